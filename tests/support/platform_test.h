@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/node.h"
+#include "platform/scene/runtime.h"
+#include "platform/templates/library.h"
+
+namespace lumora {
+
+// A headless run with fixed steps. A fault that the test does not take with `TakeFaults` fails it.
+// The test is an `Object`, so it can own subscriptions: `event.Subscribe(this, [&] { ... })`.
+class PlatformTest : public testing::Test, public Object {
+ protected:
+  PlatformTest();
+  ~PlatformTest() override;
+
+  void Step(int frames = 1);
+  // Steps through this much real time.
+  void RunFor(double seconds);
+  // False when `condition` still does not hold after `limit` seconds.
+  [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limit = 60);
+
+  // Instantiates a template that is given as text.
+  Node& Build(const std::string& json, const Ref<Node>& parent = nullptr);
+  // A library of files that are given as texts; it lives as long as the run.
+  Library& MakeLibrary(std::map<std::string, std::string> files);
+
+  std::unique_ptr<Runtime> m_runtime;
+};
+
+}  // namespace lumora
