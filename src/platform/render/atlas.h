@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/ext/vector_int2.hpp>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/raster/bitmap.h"
+#include "platform/render/text_style.h"
+
+namespace lumora {
+
+class Fonts;
+
+struct AtlasRegion {
+  int texture = 0;
+  Vec2 uvBottomLeft{0};
+  Vec2 uvTopRight{0};
+  Vec2 pixels{0};   // Its size; zero when there is nothing to draw.
+  float scale = 1;  // Pixels to a design pixel, or to an em.
+  int margin = 0;   // Of a picture: the pixels on each side that hold only shadow and glow.
+  Vec2 topLeft{0};  // Of a letter: in pixels from the pen.
+};
+
+// Rasterises pictures and letters when they are first drawn, about as large as they appear, and
+// packs them into a few large textures. It only lists the pixels to upload, and needs no GPU.
+class Atlas {
+ public:
+  struct Upload {
+    int texture = 0;
+    glm::ivec2 position{0};
+    Bitmap bitmap;
+  };
+
+  struct Changes {
+    bool dropTextures = false;            // Comes first.
+    std::vector<glm::ivec2> newTextures;  // Their sizes. Textures are numbered from 0.
+    std::vector<Upload> uploads;
+  };
+
+  explicit Atlas(Fonts& fonts) : m_fonts(fonts) {}
+
+  // `picture` over `size` design pixels, with about `scale` pixels to each.
+  const AtlasRegion& PictureRegion(const Picture& picture, Vec2 size, float scale);
+
+  // A letter of about `pixelSize` pixels an em, grown by `outline` ems.
+  const AtlasRegion& LetterRegion(char32_t letter, FontWeight weight, float pixelSize,
+                                  float outline);
+
+  // Call between frames: starts afresh when the textures have outgrown their budget. What is still
+  // in use comes back as it is drawn.
+  void Trim();
+
+  Changes TakeChanges();
+
+ private:
+  // A row of regions of about one height, filled from the left.
+  struct Shelf {
+    int texture = 0;
+    glm::ivec2 next{0};
+    int height = 0;
+  };
+
+  AtlasRegion Add(const Bitmap& bitmap);
+  Shelf& ShelfFor(glm::ivec2 size);
+  int AddTexture(glm::ivec2 size);
+
+  Fonts& m_fonts;
+  std::map<std::tuple<uint64_t, int, int, int>, AtlasRegion> m_pictures;        // Id, size, level.
+  std::map<std::tuple<char32_t, FontWeight, int, int>, AtlasRegion> m_letters;  // Size, outline.
+  std::vector<Shelf> m_shelves;
+  int m_textureCount = 0;
+  int64_t m_texturePixels = 0;
+  int64_t m_budget = 0;
+  bool m_justTrimmed = false;
+  Changes m_changes;
+};
+
+}  // namespace lumora

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/ext/vector_int4.hpp>
+#include <span>
+#include <vector>
+
+#include "platform/base/geometry.h"
+#include "platform/render/paint.h"
+#include "platform/render/raster/bitmap.h"
+
+namespace lumora {
+
+class Atlas;
+class Picture;
+class TextLayout;
+struct AtlasRegion;
+struct PlacedGlyph;
+struct TextPass;
+
+// One frame as triangles, in the order in which they cover each other. Neighbours that share a
+// texture, clip and effect become one batch.
+//
+// Positions are in the space of the last `SetTransform`, whose unit should be the design pixel:
+// the corners of panels, shadows and type are measured in it.
+class DrawList {
+ public:
+  struct Vertex {
+    Vec4 position;  // After projection.
+    Vec2 uv;
+    Pixel color;
+  };
+
+  struct Batch {
+    int texture = 0;
+    glm::ivec4 clip{0};  // Left, bottom, right and top in screen pixels.
+    ColorEffect effect;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+
+  struct MeshVertex {
+    Vec2 position;
+    Vec2 uv;  // From (0, 0) at the picture's bottom left to (1, 1).
+    Color color{1, 1, 1, 1};
+  };
+
+  explicit DrawList(Atlas& atlas) : m_atlas(atlas) {}
+
+  void SetTransform(const Mat4& localToWorld);
+
+  // Multiplies the colour of all that follows.
+  void SetTint(const Color& tint) { m_tint = tint; }
+  const Color& GetTint() const { return m_tint; }
+
+  // Until the matching `PopClip`, nothing is drawn outside the upright screen rectangle around
+  // `rect`, nor outside the clips pushed before.
+  void PushClip(const Rect& rect);
+  void PopClip();
+
+  // Fills `rect`. Panels and sliced pictures keep their corners; shadow and glow lie outside it.
+  void DrawPicture(const Picture& picture, const Rect& rect, const Paint& paint = {});
+
+  // Draws only the part within a fan of triangles about `fan[0]`, given from (0, 0) at the bottom
+  // left of `rect` to (1, 1). This is how pictures are filled by an amount.
+  void DrawPicturePart(const Picture& picture, const Rect& rect, std::span<const Vec2> fan,
+                       const Paint& paint = {});
+
+  // Three indices make a triangle. The picture has the detail of its natural size.
+  void DrawMesh(const Picture& picture, std::span<const MeshVertex> vertices,
+                std::span<const uint32_t> indices, const Paint& paint = {});
+
+  void DrawText(const TextLayout& text, const Paint& paint = {});
+
+  // For whoever puts a frame together.
+  void BeginFrame(Vec2 screenSize);
+  void SetView(const Mat4& worldToClip);
+  void Clear(const Color& color);
+  Vec2 ScreenSize() const { return m_screenSize; }
+  const Color& Background() const { return m_background; }
+  const std::vector<Vertex>& Vertices() const { return m_vertices; }
+  const std::vector<uint32_t>& Indices() const { return m_indices; }
+  const std::vector<Batch>& Batches() const { return m_batches; }
+
+ private:
+  struct Cell;
+
+  Vec2 ToScreen(Vec2 local) const;
+  Rect ScreenBounds(const Rect& rect) const;
+  bool IsVisible(const Rect& rect) const;
+  Vec2 Magnification() const;
+  Vec4 Ink(const Paint& paint) const;
+  void ForEachCell(const Picture& picture, const Rect& rect, const Paint& paint, auto draw);
+  void DrawLetter(const PlacedGlyph& glyph, const TextPass& pass, const Paint& paint);
+
+  void Use(int texture, const Paint& paint);
+  void AddVertex(Vec2 position, Vec2 uv, Vec4 color);
+  void AddQuad(const Cell& cell, Vec4 bottomColor, Vec4 topColor);
+  void CloseFan(size_t vertexCount);
+
+  Atlas& m_atlas;
+  Vec2 m_screenSize{0};
+  Mat4 m_worldToClip{1};
+  Mat4 m_localToClip{1};
+  Color m_tint{1, 1, 1, 1};
+  Color m_background{0, 0, 0, 1};
+  bool m_additive = false;
+  std::vector<glm::ivec4> m_clips;
+  std::vector<Vertex> m_vertices;
+  std::vector<uint32_t> m_indices;
+  std::vector<Batch> m_batches;
+};
+
+}  // namespace lumora

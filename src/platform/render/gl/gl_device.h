@@ -1,0 +1,49 @@
+#pragma once
+
+#include <glm/ext/vector_int2.hpp>
+#include <memory>
+#include <string>
+
+#include "platform/render/atlas.h"
+
+struct SDL_Window;
+
+namespace lumora {
+
+class DrawList;
+
+// An OpenGL context and the surface it draws to.
+class GlDevice {
+ public:
+  // Both throw std::runtime_error with the reason when there is no display or no OpenGL.
+  static std::unique_ptr<GlDevice> OpenWindow(const std::string& title, glm::ivec2 size);
+  static std::unique_ptr<GlDevice> OpenOffscreen(glm::ivec2 size);
+
+  GlDevice(const GlDevice&) = delete;
+  ~GlDevice();
+
+  SDL_Window* GetWindow() const { return m_window; }
+
+  // In pixels.
+  glm::ivec2 Size() const;
+
+  void Draw(const DrawList& list, const Atlas::Changes& changes);
+  void Present();
+
+  // What was last drawn and not yet presented.
+  Bitmap ReadPixels();
+
+ private:
+  struct State;
+
+  GlDevice() = default;
+  void Open(const std::string& title, glm::ivec2 size, bool visible);
+  void Apply(const Atlas::Changes& changes);
+
+  bool m_videoStarted = false;
+  SDL_Window* m_window = nullptr;
+  void* m_context = nullptr;
+  std::unique_ptr<State> m_state;
+};
+
+}  // namespace lumora

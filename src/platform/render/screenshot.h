@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/raster/bitmap.h"
+
+namespace lumora {
+
+// Draws the scene as it is now, at the screen's size. Needs OpenGL but no display, and does not
+// advance the run. Throws std::runtime_error when there is no OpenGL.
+Bitmap TakeScreenshot();
+
+// Writes it as a PNG file.
+void SaveScreenshot(const std::string& path);
+
+}  // namespace lumora
