@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/renderer.h"
+#include "platform/ui/canvas_state.h"
+
+namespace lumora {
+
+class Camera;
+
+// Draws the graphics at and below its node, parents before children and siblings in order, and
+// lets the pointer reach them. A disabled canvas hides them.
+//
+// A canvas below another takes its mode and camera from the outermost one, and is drawn in its
+// place in that one's order unless it has `ownSorting`.
+class Canvas final : public Renderer {
+ public:
+  // The first two size and place the node so that it covers the screen.
+  enum class Mode {
+    Overlay,  // Over all cameras. Its world is measured in screen pixels.
+    Camera,   // In front of its camera, which alone sees it.
+    World,    // Wherever its node is, for every camera that sees its layer.
+  };
+
+  Mode GetMode() const { return m_mode; }
+  void SetMode(Mode mode);
+  // Without a camera of its own, a canvas takes the lowest one that sees its layer. None for an
+  // overlay.
+  Ref<Camera> GetCamera() const;
+  void SetCamera(const Ref<Camera>& camera);
+
+  const Canvas& RootCanvas() const;
+  // Screen pixels for each design pixel.
+  float ScaleFactor() const;
+  // Covers the screen now, which otherwise happens in the frame's layout phase.
+  void FitToScreen();
+
+  bool IsSeenBy(const Camera* camera) const override;
+  void Draw(DrawList& list) override;
+  void Bind(Binder& b) override;
+
+  bool ownSorting = false;
+  float planeDistance = 10;  // From the camera, in world units.
+  bool takesPointer = true;
+  bool ignoreReversedGraphics = true;  // Whether the pointer passes through a graphic's back.
+
+ private:
+  void OnActivate() override;
+  void OnDeactivate() override;
+  void OnReparented() override;
+
+  Mode m_mode = Mode::Camera;
+  Ref<Camera> m_camera;
+  Ref<Canvas> m_outer;
+};
+
+// Where a screen point lies in the plane of `node`, in that node's own coordinates. None when the
+// plane is seen edge on.
+std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 screenPoint);
+// Where a point of `node` appears on the screen. Both also serve nodes outside any canvas.
+Vec2 LocalToScreen(const Node& node, Vec2 localPoint = {0, 0});
+
+}  // namespace lumora
