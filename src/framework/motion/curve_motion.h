@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/motion/easings.h"
+#include "platform/base/geometry.h"
+#include "platform/scene/component.h"
+
+namespace lumora {
+
+// Flies its node to a world position along an arc. The bend is drawn from `curveMin`..`curveMax`:
+// near 0 the arc is almost flat, near 1 a half circle above the line, near -1 one below it.
+class CurveMotion : public Component {
+ public:
+  float MIN_CURVE = -1;
+  float MAX_CURVE = 1;
+  Vec3 targetPosition{};
+  Easings::Functions ease = Easings::Functions::Linear;
+  float duration = 0.5f;
+  float curveMin = -1;
+  float curveMax = 1;
+
+  void Play(Vec3 position);
+  void Stop();
+
+  void Bind(Binder& b) override;
+
+ private:
+  float DrawBend();
+  Routine Fly(Vec3 target);
+};
+
+}  // namespace lumora
