@@ -4,7 +4,6 @@
 #include <zip.h>
 
 #include <ctime>
-#include <stdexcept>
 
 #include "platform/base/files.h"
 
@@ -33,7 +32,7 @@ std::time_t FixedLocalTime() {
 }
 
 void Require(bool succeeded) {
-  if (!succeeded) throw std::runtime_error("cannot make a zip file");
+  if (!succeeded) throw Fault("cannot make a zip file");
 }
 
 }  // namespace
@@ -68,18 +67,22 @@ Archive::Archive(std::string label, std::string bytes)
     : m_label(std::move(label)),
       m_bytes(std::move(bytes)),
       m_zip(m_bytes.empty() ? nullptr : Open(SourceOver(m_bytes), ZIP_RDONLY), zip_discard) {
-  if (!m_zip) throw std::runtime_error(m_label + ": not a zip file");
+  if (!m_zip) throw Fault(m_label + ": not a zip file");
   for (zip_int64_t i = 0; i < zip_get_num_entries(m_zip.get(), 0); ++i) {
     const char* name = zip_get_name(m_zip.get(), i, 0);
     const std::string path = name ? name : "";
     if (path.ends_with('/')) continue;
     if (!files::IsPlainPath(path))
-      throw std::runtime_error(fmt::format("{}: unsafe entry \"{}\"", m_label, path));
+      throw Fault(fmt::format("{}: unsafe entry \"{}\"", m_label, path));
     m_paths.push_back(path);
   }
 }
 
 Archive::~Archive() = default;
+
+bool Archive::Has(const std::string& path) const {
+  return zip_name_locate(m_zip.get(), path.c_str(), 0) >= 0;
+}
 
 std::optional<std::string> Archive::Read(const std::string& path) const {
   zip_stat_t status;
@@ -94,7 +97,7 @@ std::optional<std::string> Archive::Read(const std::string& path) const {
         zip_fread(file.get(), &beyond, 1) == 0)
       return contents;
   }
-  throw std::runtime_error(fmt::format("{}: the entry \"{}\" is damaged", m_label, path));
+  throw Fault(fmt::format("{}: the entry \"{}\" is damaged", m_label, path));
 }
 
 }  // namespace lumora

@@ -6,26 +6,29 @@
 #include <string>
 #include <vector>
 
+#include "platform/templates/library.h"
+
 struct zip;
 
 namespace lumora {
 
 // A zip file held in memory. Nothing in it is ever unpacked to disk.
-class Archive {
+class Archive final : public FileSource {
  public:
   // The same entries always give the same bytes.
   static std::string Pack(const std::map<std::string, std::string>& entries);
 
-  // Throws a std::runtime_error that begins with `label` when `bytes` are not a zip file or an
+  // Throws a `Fault` that begins with `label` when `bytes` are not a zip file or an
   // entry's path could lead outside a folder.
   Archive(std::string label, std::string bytes);
-  ~Archive();
+  ~Archive() override;
   Archive(const Archive&) = delete;
   Archive& operator=(const Archive&) = delete;
 
-  const std::vector<std::string>& Paths() const { return m_paths; }
+  bool Has(const std::string& path) const override;
+  std::vector<std::string> List() const override { return m_paths; }
   // None when there is no such entry; throws when it is damaged.
-  std::optional<std::string> Read(const std::string& path) const;
+  std::optional<std::string> Read(const std::string& path) const override;
 
  private:
   std::string m_label;

@@ -17,7 +17,7 @@ struct HttpExchange {
   bool IsOver() const { return response.outcome != HttpOutcome::Pending; }
 };
 
-// What carries requests to a server. Neither call may block.
+// What carries requests to a server; a run `Provide`s one. Neither call may block.
 class HttpTransport {
  public:
   virtual ~HttpTransport() = default;
