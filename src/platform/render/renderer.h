@@ -59,7 +59,7 @@ class SortingGroup final : public Component {
 };
 
 // Multiplies the colour and opacity of the renderers on and below its node.
-class Tint final : public Component {
+class Tint : public Component {
  public:
   void Bind(Binder& b) override;
 
