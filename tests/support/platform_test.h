@@ -19,6 +19,8 @@ class PlatformTest : public testing::Test, public Object {
  protected:
   PlatformTest();
   ~PlatformTest() override;
+  // Ends the run while the members of a derived fixture still exist.
+  void TearDown() override;
 
   void Step(int frames = 1);
   // Steps through this much real time.

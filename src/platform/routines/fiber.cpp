@@ -1,0 +1,141 @@
+#include "platform/routines/fiber.h"
+
+#include <fmt/core.h>
+
+#include "platform/routines/scheduler.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/node.h"
+#include "platform/scene/service.h"
+#include "platform/scene/type_name.h"
+
+namespace lumora::detail {
+namespace {
+
+// Sixty steps of 1/60 s make a second, however they were rounded.
+constexpr double kTimeTolerance = 1e-5;
+
+}  // namespace
+
+Fiber::Fiber(Object& routineOwner, Routine routine, std::string_view routineName)
+    : owner(&routineOwner),
+      name(routineName),
+      leaf(routine.m_promise),
+      m_root(std::move(routine)),
+      m_component(dynamic_cast<Component*>(&routineOwner)) {
+  leaf->m_fiber = this;
+  if (m_component) ++m_component->m_routineCount;
+}
+
+void Fiber::Run() {
+  const std::shared_ptr<Fiber> keepAlive = shared_from_this();
+  Scheduler& scheduler = Service<Scheduler>();
+  isWaiting = false;
+  awaited = nullptr;
+
+  isExecuting = true;
+  scheduler.Enter(*this);
+  while (RunLeaf()) {
+  }
+  scheduler.Leave();
+  isExecuting = false;
+
+  if (isWaiting) {
+    if (stopRequested) End();
+    return;
+  }
+  ReportFailure();
+  End();
+  scheduler.ResumeWaitersOf(*this);
+}
+
+// True when the chain has a new leaf that goes on at once.
+bool Fiber::RunLeaf() {
+  Promise& running = *leaf;
+  running.m_handle.resume();
+  if (isWaiting) return false;
+  if (leaf != &running) return true;
+  if (!running.m_parent) return false;
+
+  leaf = running.m_parent;
+  if (running.m_hasWaited || running.m_inline || running.m_exception) return true;
+  BeginWait(NextFrame());
+  return false;
+}
+
+void Fiber::BeginWait(Wait next) {
+  wait = std::move(next);
+  waitFrame = Clock::Frame();
+  dueTime = (wait.kind == Wait::Kind::RealTime ? Clock::RealTime() : Clock::Time()) + wait.seconds -
+            kTimeTolerance;
+  isWaiting = true;
+  ++waitCount;
+  for (Promise* routine = leaf; routine; routine = routine->m_parent) routine->m_hasWaited = true;
+  Service<Scheduler>().Add(*this);
+}
+
+bool Fiber::IsDue(int64_t frame, double gameTime, double realTime) {
+  if (wait.kind == Wait::Kind::EndOfFrame || wait.kind == Wait::Kind::PhysicsStep) return true;
+  if (frame == waitFrame) return false;
+  if (wait.kind == Wait::Kind::GameTime) return gameTime >= dueTime;
+  if (wait.kind == Wait::Kind::RealTime) return realTime >= dueTime;
+  if (wait.kind == Wait::Kind::Frame) return true;
+
+  // The condition may stop this very routine, whose frame it lives in.
+  isExecuting = true;
+  bool holds = true;
+  try {
+    holds = wait.condition();
+  } catch (...) {
+    conditionError = std::current_exception();
+  }
+  isExecuting = false;
+  if (stopRequested) End();
+  return holds && !hasEnded;
+}
+
+bool Fiber::DropOrphans() {
+  Promise* orphan = nullptr;
+  for (Promise* routine = leaf; routine; routine = routine->m_parent) {
+    if (routine->m_self.HasEnded()) orphan = routine;
+  }
+  if (owner.HasEnded() || (orphan && !orphan->m_parent)) {
+    End();
+    return false;
+  }
+  if (orphan) {
+    leaf = orphan->m_parent;
+    wait = NextFrame();
+    awaited = nullptr;
+  }
+  return true;
+}
+
+void Fiber::Stop() {
+  stopRequested = true;
+  if (!isExecuting) End();
+}
+
+void Fiber::End() {
+  if (std::exchange(hasEnded, true)) return;
+  const std::shared_ptr<Fiber> keepAlive = shared_from_this();
+  if (m_component) --m_component->m_routineCount;
+  isWaiting = false;
+  leaf = nullptr;
+  wait = {};
+  m_root.reset();
+}
+
+void Fiber::ReportFailure() const {
+  try {
+    leaf->RethrowIfFailed();
+  } catch (const std::exception& exception) {
+    const Object* object = owner.Get();
+    ReportFault(fmt::format("a routine of {}{}: {}", object ? TypeName(typeid(*object)) : "nobody",
+                            m_component ? " on " + m_component->GetNode().Path() : "",
+                            exception.what()));
+  } catch (...) {
+    ReportCurrentException();
+  }
+}
+
+}  // namespace lumora::detail

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/routines/routine.h"
+
+namespace lumora {
+class Component;
+}
+
+namespace lumora::detail {
+
+// A started routine with the chain of children it is waiting for. Only the innermost of them, the
+// leaf, ever waits for time or a condition.
+struct Fiber : std::enable_shared_from_this<Fiber> {
+  Fiber(Object& owner, Routine routine, std::string_view name);
+
+  // Runs to the next wait or to the end.
+  void Run();
+  void Stop();
+  void BeginWait(Wait next);
+  // Whether the wait is over, given that it is this kind of wait's turn.
+  bool IsDue(int64_t frame, double gameTime, double realTime);
+  // Cuts off the children whose objects are gone. False when nothing is left to run.
+  bool DropOrphans();
+
+  Lifetime owner;
+  std::string name;
+  Promise* leaf = nullptr;
+
+  Wait wait;
+  uint64_t waitCount = 0;
+  int64_t waitFrame = 0;
+  double dueTime = 0;
+  const Fiber* awaited = nullptr;
+  std::exception_ptr conditionError;
+
+  bool isWaiting = false;
+  bool isExecuting = false;
+  bool stopRequested = false;
+  bool hasEnded = false;
+
+ private:
+  bool RunLeaf();
+  void ReportFailure() const;
+  void End();
+
+  std::optional<Routine> m_root;
+  Ref<Component> m_component;
+};
+
+}  // namespace lumora::detail

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/routines/routine.h"
+
+namespace lumora {
+
+// Holds the routines that are under way, in the order in which they began to wait.
+class Scheduler {
+ public:
+  enum class Turn { Frame, PhysicsStep, EndOfFrame };
+
+  void Resume(Turn turn);
+  void ResumeWaitersOf(const detail::Fiber& ended);
+  void StopWhere(const std::function<bool(const detail::Fiber&)>& matches);
+  void StopAll();
+
+  void Add(detail::Fiber& waiting);
+  void Enter(detail::Fiber& executing) { m_executing.push_back(&executing); }
+  void Leave() { m_executing.pop_back(); }
+
+ private:
+  // One wait of one routine. It is left behind when the wait ends, and swept out later.
+  struct Entry {
+    std::shared_ptr<detail::Fiber> fiber;
+    uint64_t waitCount;
+    Turn turn;
+    bool IsCurrent() const;
+  };
+
+  std::vector<Entry> m_waiting;
+  std::vector<detail::Fiber*> m_executing;
+};
+
+}  // namespace lumora

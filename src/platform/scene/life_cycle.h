@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/node.h"
+
+namespace lumora {
+
+// Makes the life-cycle calls of all components. A fault in one call ends only that call.
+class LifeCycle {
+ public:
+  // Brings the node's tree in line with its active flags, after a change to them or to its parent.
+  static void Refresh(Node& node);
+  // The same for one component that was added, enabled or disabled.
+  static void Refresh(Component& component);
+
+  static void SendResized(Node& node);
+  static void SendChildrenChanged(Node* node);
+  static void SendReparented(Node& node);
+  static void SendPause(bool paused);
+  static void SendFocus(bool focused);
+
+  void DestroyLater(Node& node) { m_doomedNodes.emplace_back(node); }
+  void DestroyLater(Component& component) { m_doomedComponents.emplace_back(component); }
+
+  void RunStarts();
+  void RunFrame();
+  void RunLateFrame();
+  void RunDestruction();
+  void Quit();
+
+ private:
+  using Components = std::vector<Ref<Component>>;
+  using Call = void (Component::*)();
+  using Flag = bool Component::*;
+
+  static void Collect(const Node& node, Components& components);
+  static void Propagate(Node& node, bool parentActive, Components& changed);
+  static void Create(Component& component);
+  static void Finish(Component& component);
+  static void Send(Node& node, Call call);
+  static void Run(Components& list, Call call, Flag wanted, Flag listed);
+  static void Destroy(Node& node);
+  static void Destroy(Component& component);
+  void Enlist(Component& component);
+
+  Components m_unstarted;
+  Components m_frame;
+  Components m_lateFrame;
+  Components m_doomedComponents;
+  std::vector<Ref<Node>> m_doomedNodes;
+};
+
+}  // namespace lumora

@@ -1,0 +1,133 @@
+#include "platform/templates/expansion.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "platform/scene/fault.h"
+#include "platform/templates/expression.h"
+#include "platform/templates/merge.h"
+
+namespace lumora {
+namespace {
+
+constexpr int64_t kMaxRepeat = 10'000;
+
+bool IsTrue(const Json& value) {
+  if (value.IsBool()) return value.AsBool();
+  return value.AsDouble() != 0 || !value.AsString().empty() || value.Size() > 0;
+}
+
+// "replace" has done its work once all merging is over.
+void DropReplaceMarks(Json& value) {
+  if (value.IsArray()) {
+    for (Json& item : value.EditItems()) DropReplaceMarks(item);
+  } else if (value.IsObject()) {
+    if (value["replace"].IsBool()) value.Erase("replace");
+    for (auto& member : value.EditMembers()) DropReplaceMarks(member.second);
+  }
+}
+
+class Expander {
+ public:
+  explicit Expander(const SourceReader& read) : m_read(read) {}
+
+  Json File(const std::string& name, const Json& given) {
+    if (std::find(m_openFiles.begin(), m_openFiles.end(), name) != m_openFiles.end()) {
+      throw Fault(fmt::format("\"{}\" extends itself", name));
+    }
+    const Json source = m_read(name);
+    m_openFiles.push_back(name);
+    try {
+      Json expanded = source.IsObject() ? Record(source, given, given) : Value(source, given);
+      m_openFiles.pop_back();
+      return expanded;
+    } catch (const Fault& fault) {
+      throw Fault(fmt::format("{}.json: {}", name, fault.what()));
+    }
+  }
+
+ private:
+  Json Value(const Json& value, const Json& scope) {
+    if (value.IsString()) return Substitute(value.AsString(), scope);
+    if (value.IsArray()) return List(value, scope, false);
+    return value.IsObject() ? Record(value, scope, {}) : value;
+  }
+
+  // `given` are the parameters that a derived file has set, which win over this record's own.
+  Json Record(const Json& record, Json scope, Json given) {
+    for (const auto& [name, value] : record["params"].Members()) {
+      if (given.Has(name)) continue;
+      given.Set(name, Value(value, scope));
+      scope.Set(name, given[name]);
+    }
+
+    Json body = JsonObject{};
+    for (const auto& [key, member] : record.Members()) {
+      if (key == "extends" || (key == "params" && member.IsObject())) continue;
+      const Json name = Substitute(key, scope);
+      body.Set(name.IsString() ? name.AsString() : name.Dump(),
+               member.IsArray() ? List(member, scope, key == "children") : Value(member, scope));
+    }
+    if (!record.Has("extends")) return body;
+
+    Json merged = File(Value(record["extends"], scope).AsString(), given);
+    MergeInto(merged, body);
+    return merged;
+  }
+
+  Json List(const Json& list, const Json& scope, bool ofNodes) {
+    Json expanded = JsonArray{};
+    for (const Json& item : list.Items()) {
+      const bool repeats = item.Has("repeat") && !item["repeat"].IsBool();
+      if (!repeats && !item.Has("if")) {
+        expanded.Push(Item(item, scope, ofNodes));
+        continue;
+      }
+      Json body = item;
+      for (const char* directive : {"repeat", "as", "if"}) body.Erase(directive);
+      if (body.Size() == 1 && body.Has("value")) body = body["value"];
+      for (const Json& inner : repeats ? Repetitions(item, scope) : JsonArray(1, scope)) {
+        if (item.Has("if") && !IsTrue(Value(item["if"], inner))) continue;
+        expanded.Push(Item(body, inner, ofNodes));
+      }
+    }
+    return expanded;
+  }
+
+  Json Item(const Json& item, const Json& scope, bool isNode) {
+    Json expanded = Value(item, scope);
+    if (isNode && item.Has("extends") && !expanded.Has("name")) {
+      const std::string base = Value(item["extends"], scope).AsString();
+      expanded.Set("name", base.substr(base.rfind('/') + 1));
+    }
+    return expanded;
+  }
+
+  // The scope of each repetition.
+  JsonArray Repetitions(const Json& item, const Json& scope) {
+    const Json over = Value(item["repeat"], scope);
+    const int64_t count = over.IsArray() ? static_cast<int64_t>(over.Size()) : over.AsInt(-1);
+    if (count < 0 || count > kMaxRepeat) throw Fault("\"repeat\" takes a count or a list");
+    const std::string& name = item["as"].AsString();
+    JsonArray scopes(count, scope);
+    for (int64_t i = 0; i < count; ++i) {
+      scopes[i].Set(name.empty() ? "i" : name, i);
+      if (over.IsArray()) scopes[i].Set(name.empty() ? "item" : name + "Item", over[i]);
+    }
+    return scopes;
+  }
+
+  const SourceReader& m_read;
+  std::vector<std::string> m_openFiles;
+};
+
+}  // namespace
+
+Json Expand(const std::string& name, const SourceReader& read) {
+  Json expanded = Expander(read).File(name, {});
+  DropReplaceMarks(expanded);
+  return expanded;
+}
+
+}  // namespace lumora

@@ -1,0 +1,113 @@
+#include "platform/templates/template_nodes.h"
+
+#include <fmt/core.h>
+
+#include "platform/templates/binder.h"
+#include "platform/templates/component_registry.h"
+#include "platform/templates/library.h"
+
+namespace lumora {
+namespace {
+
+// Minimum x and y, then maximum x and y.
+Vec4 ReadAnchors(const Json& value, const ReadContext& context) {
+  static const std::pair<std::string_view, Vec4> kNamed[] = {
+      {"center", {0.5, 0.5, 0.5, 0.5}}, {"top", {0.5, 1, 0.5, 1}},
+      {"bottom", {0.5, 0, 0.5, 0}},     {"left", {0, 0.5, 0, 0.5}},
+      {"right", {1, 0.5, 1, 0.5}},      {"top-left", {0, 1, 0, 1}},
+      {"top-right", {1, 1, 1, 1}},      {"bottom-left", {0, 0, 0, 0}},
+      {"bottom-right", {1, 0, 1, 0}},   {"stretch", {0, 0, 1, 1}},
+      {"stretch-x", {0, 0.5, 1, 0.5}},  {"stretch-y", {0.5, 0, 0.5, 1}},
+      {"stretch-top", {0, 1, 1, 1}},    {"stretch-bottom", {0, 0, 1, 0}},
+      {"stretch-left", {0, 0, 0, 1}},   {"stretch-right", {1, 0, 1, 1}}};
+  for (const auto& [name, anchors] : kNamed) {
+    if (name == value.AsString()) return anchors;
+  }
+  if (!value.IsArray()) context.Expected("an anchor's name or a list of numbers", value);
+  Vec4 anchors{};
+  ReadField(anchors, value.Size() == 2 ? JsonArray{value[0], value[1], value[0], value[1]} : value,
+            context);
+  return anchors;
+}
+
+}  // namespace
+
+TemplateNodes::TemplateNodes(Library& library, const std::string& name)
+    : m_library(library), m_file(fmt::format("{}/{}.json", library.Name(), name)) {}
+
+Node& TemplateNodes::Load(Library& library, const std::string& name) {
+  const Json source = library.Document(name);
+  Node& root = *new Node(name.substr(name.rfind('/') + 1));
+  // It is registered before its fields are read, because templates may refer to one another.
+  library.m_templates[name].reset(&root);
+  try {
+    TemplateNodes loader(library, name);
+    loader.Build(root, source);
+    for (const auto& [component, fields, context] : loader.m_unread) {
+      ReadField(*component, fields, context);
+    }
+  } catch (...) {
+    library.m_templates.erase(name);
+    throw;
+  }
+  return root;
+}
+
+void TemplateNodes::Build(Node& node, const Json& source) {
+  if (source["name"].IsString()) node.m_name = source["name"].AsString();
+  const ReadContext context{&m_library, &node, fmt::format("{}: {}", m_file, node.Path())};
+  if (!source.IsObject()) context.Expected("a node", source);
+
+  for (const auto& [key, value] : source.Members()) {
+    if (key != "components" && key != "children") ReadProperty(node, key, value, context.At(key));
+  }
+
+  const Json& components = source["components"];
+  if (!components.IsNull() && !components.IsObject())
+    context.Expected("components by name", components);
+  for (const auto& [key, fields] : components.Members()) {
+    std::unique_ptr<Component> made = MakeComponent(std::string_view(key).substr(0, key.find('#')));
+    if (!made) context.Fail(fmt::format("unknown component \"{}\"", key));
+    m_unread.push_back({&node.Attach(std::move(made)), fields, context.At(key)});
+  }
+
+  const Json& children = source["children"];
+  if (!children.IsNull() && !children.IsArray()) context.Expected("a list of children", children);
+  for (const Json& childSource : children.Items()) {
+    Node& child = *new Node("Node");
+    child.m_layer = node.m_layer;
+    child.Link(&node);
+    Build(child, childSource);
+  }
+}
+
+void TemplateNodes::ReadProperty(Node& node, const std::string& key, const Json& value,
+                                 const ReadContext& context) {
+  if (key == "name") {
+    ReadField(node.m_name, value, context);
+  } else if (key == "tag") {
+    ReadField(node.m_tag, value, context);
+  } else if (key == "active") {
+    ReadField(node.m_activeSelf, value, context);
+  } else if (key == "layer") {
+    ReadField(node.m_layer, value, context);
+  } else if (key == "position") {
+    ReadField(node.m_position, value, context);
+  } else if (key == "rotation") {
+    ReadField(node.m_rotation, value.IsNumber() ? JsonArray{0, 0, value} : value, context);
+  } else if (key == "scale") {
+    ReadField(node.m_scale, value, context);
+  } else if (key == "size") {
+    ReadField(node.m_extraSize, value, context);
+  } else if (key == "anchor") {
+    const Vec4 anchors = ReadAnchors(value, context);
+    node.m_anchorMin = {anchors.x, anchors.y};
+    node.m_anchorMax = {anchors.z, anchors.w};
+  } else if (key == "pivot") {
+    node.m_pivot = ReadAnchors(value, context);
+  } else {
+    context.Fail("a node has no such key");
+  }
+}
+
+}  // namespace lumora
