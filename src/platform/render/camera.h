@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/color.h"
@@ -31,6 +32,9 @@ class Camera final : public Component {
   bool Sees(Layer layer) const { return (layerMask & kAllLayers & MaskOf(layer)) != 0; }
   float Aspect() const;
 
+  // How far a point lies in front of the camera.
+  float DistanceTo(Vec3 worldPoint) const;
+
   // The world size of what is seen at `distance` in front of the camera.
   Vec2 ViewSize(float distance) const;
 
@@ -50,11 +54,13 @@ class Camera final : public Component {
   Color background = kBlack;
 
  private:
+  void OnCreate() override;
   void OnActivate() override;
   void OnDeactivate() override;
 
   Mat4 ViewToWorld() const;
-  Mat4 WorldToView() const;
+
+  std::optional<std::vector<Layer>> m_layers;  // From a template; becomes the mask.
 };
 
 }  // namespace lumora

@@ -87,11 +87,12 @@ class DrawList {
 
   Vec2 ToScreen(Vec2 local) const;
   Rect ScreenBounds(const Rect& rect) const;
+  Vec2 SnappedToPixel(Vec2 local) const;
   bool IsVisible(const Rect& rect) const;
   Vec2 Magnification() const;
   Vec4 Ink(const Paint& paint) const;
   void ForEachCell(const Picture& picture, const Rect& rect, const Paint& paint, auto draw);
-  void DrawLetter(const PlacedGlyph& glyph, const TextPass& pass, const Paint& paint);
+  void DrawLetter(const PlacedGlyph& glyph, const TextPass& pass, const Paint& paint, float magnification);
 
   void Use(int texture, const Paint& paint);
   void AddVertex(Vec2 position, Vec2 uv, Vec4 color);

@@ -70,4 +70,7 @@ struct Art {
   std::vector<Art> layers;
 };
 
+// Reads a picture's description, as docs/pictures.md gives it.
+LUMORA_PLAIN_FIELD_TYPE(Art);
+
 }  // namespace lumora

@@ -1,0 +1,170 @@
+#include "platform/render/atlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/render/raster/fonts.h"
+#include "platform/render/raster/rasterize.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kLargestSharedHeight = kPageSide / 3;
+constexpr int64_t kLeastBudget = int64_t{8} * kPageSide * kPageSide;
+constexpr float kLargestRasterSide = 2560;
+constexpr int kLargestLetter = 400;
+
+// Rasters come in steps of the square root of two, so that what grows or shrinks on screen needs
+// only a few. A little enlargement does not show.
+int LevelOf(float scale) {
+  constexpr float kTolerance = 0.3f, kSmallest = 0.25f, kLargest = 16;
+  return static_cast<int>(
+      std::ceil(2 * std::log2(std::clamp(scale, kSmallest, kLargest)) - kTolerance));
+}
+
+float ScaleOf(int level) { return std::exp2(level / 2.0f); }
+
+// Letters are sharpest at their exact size, which matters only while they are small.
+int LetterSize(float pixelSize) {
+  constexpr float kExactUpTo = 32;
+  const float size = std::clamp<float>(pixelSize, 4, kLargestLetter);
+  if (size <= kExactUpTo) return static_cast<int>(std::lround(size));
+  return static_cast<int>(std::lround(std::exp2(std::ceil(4 * std::log2(size) - 0.1f) / 4)));
+}
+
+// Repeats the edge pixels outwards, so that filtering never reaches a neighbour.
+Bitmap WithGutter(const Bitmap& bitmap) {
+  Bitmap padded(bitmap.width + 2, bitmap.height + 2);
+  for (int y = 0; y < padded.height; ++y) {
+    const Pixel* row = &bitmap.At(0, std::clamp(y - 1, 0, bitmap.height - 1));
+    padded.At(0, y) = row[0];
+    std::copy_n(row, bitmap.width, &padded.At(1, y));
+    padded.At(padded.width - 1, y) = row[bitmap.width - 1];
+  }
+  return padded;
+}
+
+// Plain rectangles and files may be laid side by side, and must leave no seam.
+bool HasHardEdges(const Art& art) {
+  return art.kind == Art::Kind::Image || (art.kind == Art::Kind::Panel && art.radius == 0);
+}
+
+// An empty pixel all round lets the edge be filtered when it is turned or lies between pixels.
+void Soften(Raster& raster) {
+  Bitmap padded(raster.bitmap.width + 2, raster.bitmap.height + 2);
+  Composite(padded, raster.bitmap, 1, 1);
+  raster = {std::move(padded), raster.margin + 1};
+}
+
+// Files and emoji have no more detail than their own pixels, and a halo has none to speak of.
+float MostUsefulScale(const Art& art, Vec2 size) {
+  constexpr float kEmojiSide = 256, kHaloSide = 256;
+  const float longest = std::max(size.x, size.y);
+  if (art.kind == Art::Kind::Halo) return kHaloSide / longest;
+  if (art.kind == Art::Kind::Emoji) return kEmojiSide / longest;
+  const float limit = kLargestRasterSide / (longest + 2 * art.Margin());
+  return art.kind == Art::Kind::Image ? std::min(limit, 1.0f) : limit;
+}
+
+}  // namespace
+
+const AtlasRegion& Atlas::PictureRegion(const Picture& picture, Vec2 size, float scale) {
+  const Art& art = picture.GetArt();
+  const float mostUseful = MostUsefulScale(art, size);
+  const int level = LevelOf(std::min(scale, mostUseful));
+  const auto keyOf = [&](int level) {
+    return std::tuple(picture.Id(), static_cast<int>(size.x), static_cast<int>(size.y), level);
+  };
+  for (const int usable : {level, level + 1}) {
+    if (const auto found = m_pictures.find(keyOf(usable)); found != m_pictures.end()) {
+      return found->second;
+    }
+  }
+  const float rasterScale = std::min(ScaleOf(level), mostUseful);
+  Raster raster = Rasterize(art, size, rasterScale, m_fonts);
+  if (!HasHardEdges(art)) Soften(raster);
+  AtlasRegion region = Add(raster.bitmap);
+  region.scale = rasterScale;
+  region.margin = raster.margin;
+  return m_pictures[keyOf(level)] = region;
+}
+
+const AtlasRegion& Atlas::LetterRegion(char32_t letter, FontWeight weight, float pixelSize,
+                                       float outline) {
+  const int size = LetterSize(pixelSize);
+  const int grown =
+      outline > 0 ? std::max(1, static_cast<int>(std::lround(std::min(outline, 1.0f) * size))) : 0;
+  const auto [entry, isNew] = m_letters.try_emplace({letter, weight, size, grown});
+  if (isNew) {
+    const Fonts::Glyph glyph = m_fonts.RenderLetter(letter, weight, size, grown);
+    entry->second = Add(glyph.coverage);
+    entry->second.scale = static_cast<float>(size);
+    entry->second.topLeft = glyph.topLeft;
+  }
+  return entry->second;
+}
+
+void Atlas::Trim() {
+  // A screen that needs more than the budget by itself must not start afresh every frame.
+  if (std::exchange(m_justTrimmed, false)) m_budget = 2 * m_texturePixels;
+  if (m_texturePixels <= std::max(m_budget, kLeastBudget)) return;
+  m_pictures.clear();
+  m_letters.clear();
+  m_shelves.clear();
+  m_textureCount = 0;
+  m_texturePixels = 0;
+  m_justTrimmed = true;
+  m_changes = {.dropTextures = true};
+}
+
+Atlas::Changes Atlas::TakeChanges() { return std::exchange(m_changes, {}); }
+
+AtlasRegion Atlas::Add(const Bitmap& bitmap) {
+  if (bitmap.IsEmpty()) return {};
+  Upload upload{.bitmap = WithGutter(bitmap)};
+  const glm::ivec2 size(upload.bitmap.width, upload.bitmap.height);
+  Vec2 textureSize(kPageSide);
+  if (size.y > kLargestSharedHeight || size.x > kPageSide) {
+    upload.texture = AddTexture(size);
+    textureSize = size;
+  } else {
+    Shelf& shelf = ShelfFor(size);
+    upload.texture = shelf.texture;
+    upload.position = shelf.next;
+    shelf.next.x += size.x;
+  }
+  const Vec2 topLeft(upload.position + 1);
+  const AtlasRegion region{.texture = upload.texture,
+                           .uvBottomLeft = (topLeft + Vec2(0, bitmap.height)) / textureSize,
+                           .uvTopRight = (topLeft + Vec2(bitmap.width, 0)) / textureSize,
+                           .pixels = Vec2(bitmap.width, bitmap.height)};
+  m_changes.uploads.push_back(std::move(upload));
+  return region;
+}
+
+Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
+  constexpr int kHeightStep = 16;
+  const int height = (size.y + kHeightStep - 1) / kHeightStep * kHeightStep;
+  for (Shelf& shelf : m_shelves) {
+    const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
+    if (suits && shelf.next.x + size.x <= kPageSide) return shelf;
+  }
+  if (!m_shelves.empty()) {
+    const Shelf last = m_shelves.back();
+    const int top = last.next.y + last.height;
+    if (top + height <= kPageSide) {
+      return m_shelves.emplace_back(last.texture, glm::ivec2(0, top), height);
+    }
+  }
+  return m_shelves.emplace_back(AddTexture(glm::ivec2(kPageSide)), glm::ivec2(0), height);
+}
+
+int Atlas::AddTexture(glm::ivec2 size) {
+  m_changes.newTextures.push_back(size);
+  m_texturePixels += int64_t{size.x} * size.y;
+  return m_textureCount++;
+}
+
+}  // namespace lumora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/gl/gl_device.h"
+
+namespace lumora {
+
+// Draws the scene on a device, and keeps the rasters that the device's textures hold.
+class Display {
+ public:
+  explicit Display(std::unique_ptr<GlDevice> device);
+
+  GlDevice& Device() { return *m_device; }
+  void DrawScene();
+
+ private:
+  std::unique_ptr<GlDevice> m_device;
+  Atlas m_atlas;
+  DrawList m_list{m_atlas};
+};
+
+}  // namespace lumora

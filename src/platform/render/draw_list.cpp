@@ -1,0 +1,316 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/glm.hpp>
+
+#include "platform/render/atlas.h"
+#include "platform/render/raster/art.h"
+#include "platform/render/raster/fonts.h"
+#include "platform/render/text_layout.h"
+
+namespace lumora {
+
+// A rectangle and the part of a texture that covers it.
+struct DrawList::Cell {
+  Vec2 UvAt(Vec2 point) const { return glm::mix(uv.min, uv.max, (point - rect.min) / rect.Size()); }
+
+  Rect rect;
+  Rect uv;
+};
+
+namespace {
+
+float Larger(Vec2 v) { return std::max(v.x, v.y); }
+
+std::array<Vec2, 4> CornersOf(const Rect& rect) {
+  return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+}
+
+// Sizes within a few percent share a raster, whose middle is stretched to make up the rest.
+float RasterLength(float length) {
+  constexpr float kStepsPerDoubling = 32;
+  length = std::clamp<float>(length, 1, Bitmap::kMaxSide);
+  const float step = std::max(1.0f, std::exp2(std::floor(std::log2(length))) / kStepsPerDoubling);
+  return std::floor(length / step) * step;
+}
+
+// How a picture is made to cover a rectangle.
+struct Fit {
+  Vec2 rasterSize;
+  Vec2 stretch{1};  // Of the whole, shadow included.
+  Vec2 border{0};   // The edge that is not stretched.
+};
+
+Fit FitTo(const Art& art, Vec2 size) {
+  constexpr float kStretchedMiddle = 4;
+  const std::optional<float> corner = art.CornerReach();
+  if (!corner) {
+    if (art.slice == 0) return {art.size, size / art.size};
+    return {.rasterSize = art.size, .border = glm::min(Vec2(art.slice), art.size / 2.0f)};
+  }
+  Vec2 raster(RasterLength(size.x), RasterLength(size.y));
+  const float reach = std::ceil(std::min(*corner, raster.y / 2 + art.Margin()));
+  if (!art.VariesAcross()) raster.x = std::min(raster.x, 2 * reach + kStretchedMiddle);
+  if (reach == 0 && art.layers.empty() && art.gloss == 0 && art.fill.stops.size() <= 1) {
+    raster = Vec2(kStretchedMiddle);
+  }
+  return {.rasterSize = raster, .border = glm::min(Vec2(reach), raster / 2.0f - 0.5f)};
+}
+
+// The part of a convex polygon that lies within `rect`.
+std::vector<Vec2> Clipped(std::vector<Vec2> polygon, const Rect& rect) {
+  for (int side = 0; side < 4; ++side) {
+    const int axis = side % 2;
+    const auto depth = [&](Vec2 p) {
+      return side < 2 ? p[axis] - rect.min[axis] : rect.max[axis] - p[axis];
+    };
+    std::vector<Vec2> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+      if (depth(from) >= 0) kept.push_back(from);
+      if ((depth(from) >= 0) != (depth(to) >= 0)) {
+        kept.push_back(glm::mix(from, to, depth(from) / (depth(from) - depth(to))));
+      }
+    }
+    polygon = std::move(kept);
+  }
+  return polygon;
+}
+
+}  // namespace
+
+void DrawList::BeginFrame(Vec2 screenSize) {
+  m_atlas.Trim();
+  m_screenSize = screenSize;
+  m_tint = kWhite;
+  Clear(kBlack);
+  SetView(Mat4(1));
+}
+
+void DrawList::SetView(const Mat4& worldToClip) {
+  m_worldToClip = m_localToClip = worldToClip;
+  m_clips = {glm::ivec4(0, 0, m_screenSize)};
+}
+
+void DrawList::Clear(const Color& color) {
+  m_background = color;
+  m_vertices.clear();
+  m_indices.clear();
+  m_batches.clear();
+}
+
+void DrawList::SetTransform(const Mat4& localToWorld) {
+  m_localToClip = m_worldToClip * localToWorld;
+}
+
+void DrawList::PushClip(const Rect& rect) {
+  const Rect bounds = ScreenBounds(rect);
+  const Vec4 outer(m_clips.back());
+  const auto limited = [&](Vec2 point) {
+    return glm::ivec2(std::lround(std::fmin(std::fmax(point.x, outer.x), outer.z)),
+                      std::lround(std::fmin(std::fmax(point.y, outer.y), outer.w)));
+  };
+  m_clips.emplace_back(limited(bounds.min), glm::max(limited(bounds.min), limited(bounds.max)));
+}
+
+void DrawList::PopClip() {
+  if (m_clips.size() > 1) m_clips.pop_back();
+}
+
+Vec2 DrawList::ToScreen(Vec2 local) const {
+  constexpr float kNearest = 1e-4f;
+  const Vec4 clip = m_localToClip * Vec4(local, 0, 1);
+  return (Vec2(clip) / std::max(clip.w, kNearest) + 1.0f) * m_screenSize / 2.0f;
+}
+
+Rect DrawList::ScreenBounds(const Rect& rect) const {
+  Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (const Vec2 corner : CornersOf(rect)) {
+    const Vec2 point = ToScreen(corner);
+    bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  }
+  return bounds;
+}
+
+// Only an upright, unmirrored transform has a nearest pixel to speak of.
+Vec2 DrawList::SnappedToPixel(Vec2 local) const {
+  const Mat4& m = m_localToClip;
+  if (m[0][1] != 0 || m[1][0] != 0 || m[0][0] <= 0 || m[1][1] <= 0 || m[3][3] <= 0) return local;
+  const Vec2 screen = ToScreen(local);
+  const Vec2 pixelsPerUnit = Vec2(m[0][0], m[1][1]) / m[3][3] * m_screenSize / 2.0f;
+  return local + (glm::round(screen) - screen) / pixelsPerUnit;
+}
+
+bool DrawList::IsVisible(const Rect& rect) const {
+  const glm::ivec4 clip = m_clips.back();
+  return ScreenBounds(rect).Overlaps({Vec2(clip.x, clip.y), Vec2(clip.z, clip.w)});
+}
+
+// Screen pixels to a local unit, along the local axes.
+Vec2 DrawList::Magnification() const {
+  const Vec2 origin = ToScreen({0, 0});
+  return {glm::distance(ToScreen({1, 0}), origin), glm::distance(ToScreen({0, 1}), origin)};
+}
+
+Vec4 DrawList::Ink(const Paint& paint) const { return Premultiplied(paint.color * m_tint); }
+
+void DrawList::ForEachCell(const Picture& picture, const Rect& rect, const Paint& paint,
+                           auto draw) {
+  const Art& art = picture.GetArt();
+  if (picture.IsBlank() || Ink(paint).a <= 0 || !(rect.Width() > 0 && rect.Height() > 0)) return;
+  const Fit fit = FitTo(art, rect.Size());
+  const Vec2 overhang = art.Margin() * fit.stretch;
+  const float scale = Larger(Magnification() * fit.stretch);
+  if (!(scale > 0) || !IsVisible({rect.min - overhang, rect.max + overhang})) return;
+
+  const AtlasRegion& region = m_atlas.PictureRegion(picture, fit.rasterSize, scale);
+  Use(region.texture, paint);
+  const Vec2 margin = region.margin / region.scale * fit.stretch;
+  const Vec2 border = glm::min(fit.border, rect.Size() / 2.0f);
+  const Vec2 uvBorder = (fit.border * region.scale + Vec2(region.margin)) / region.pixels *
+                        (region.uvTopRight - region.uvBottomLeft);
+  const std::array at{rect.min - margin, rect.min + border, rect.max - border, rect.max + margin};
+  const std::array uv{region.uvBottomLeft, region.uvBottomLeft + uvBorder,
+                      region.uvTopRight - uvBorder, region.uvTopRight};
+  const int step = fit.border == Vec2(0) ? 3 : 1;
+  for (int y = 0; y < 3; y += step) {
+    for (int x = 0; x < 3; x += step) {
+      const Cell cell{{{at[x].x, at[y].y}, {at[x + step].x, at[y + step].y}},
+                      {{uv[x].x, uv[y].y}, {uv[x + step].x, uv[y + step].y}}};
+      if (cell.rect.Width() > 0 && cell.rect.Height() > 0) draw(cell);
+    }
+  }
+}
+
+void DrawList::DrawPicture(const Picture& picture, const Rect& rect, const Paint& paint) {
+  const Vec4 ink = Ink(paint);
+  ForEachCell(picture, rect, paint, [&](const Cell& cell) { AddQuad(cell, ink, ink); });
+}
+
+void DrawList::DrawPicturePart(const Picture& picture, const Rect& rect, std::span<const Vec2> fan,
+                               const Paint& paint) {
+  const Vec4 ink = Ink(paint);
+  const auto placed = [&](size_t i) { return rect.min + fan[i] * rect.Size(); };
+  ForEachCell(picture, rect, paint, [&](const Cell& cell) {
+    for (size_t i = 2; i < fan.size(); ++i) {
+      const std::vector<Vec2> part = Clipped({placed(0), placed(i - 1), placed(i)}, cell.rect);
+      for (const Vec2 point : part) AddVertex(point, cell.UvAt(point), ink);
+      CloseFan(part.size());
+    }
+  });
+}
+
+void DrawList::DrawMesh(const Picture& picture, std::span<const MeshVertex> vertices,
+                        std::span<const uint32_t> indices, const Paint& paint) {
+  if (picture.IsBlank()) return;
+  const AtlasRegion& region = m_atlas.PictureRegion(picture, picture.Size(), 1);
+  const Vec2 margin = Vec2(region.margin) / region.pixels;
+  Use(region.texture, paint);
+  const Vec4 ink = Ink(paint);
+  const auto first = static_cast<uint32_t>(m_vertices.size());
+  for (const MeshVertex& vertex : vertices) {
+    const Vec2 within = glm::mix(margin, 1.0f - margin, vertex.uv);
+    AddVertex(vertex.position, glm::mix(region.uvBottomLeft, region.uvTopRight, within),
+              ink * Premultiplied(vertex.color));
+  }
+  for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+    const auto triangle = indices.subspan(i, 3);
+    if (std::ranges::max(triangle) >= vertices.size()) continue;
+    for (const uint32_t index : triangle) m_indices.push_back(first + index);
+    m_batches.back().indexCount += 3;
+  }
+}
+
+void DrawList::DrawText(const TextLayout& text, const Paint& paint) {
+  const float magnification = Larger(Magnification());
+  if (Ink(paint).a <= 0 || !(magnification > 0)) return;
+  const Vec4 tint = Premultiplied(m_tint);
+  for (const TextPass& pass : text.Passes(paint.color)) {
+    for (const PlacedGlyph& glyph : text.Glyphs()) {
+      if (glyph.letter > U' ') {
+        DrawLetter(glyph, pass, paint, magnification);
+      } else if (glyph.icon && pass.isBody) {
+        const Vec4 ink = pass.ColorOf(glyph, 0) * tint;
+        ForEachCell(glyph.icon, glyph.IconBox(), paint,
+                    [&](const Cell& cell) { AddQuad(cell, ink, ink); });
+      }
+    }
+  }
+}
+
+void DrawList::DrawLetter(const PlacedGlyph& glyph, const TextPass& pass, const Paint& paint,
+                          float magnification) {
+  constexpr float kSnappedUpTo = 32;
+  Vec2 pen = glyph.pen + pass.offset;
+  if (!IsVisible({pen - glyph.size, pen + 2 * glyph.size})) return;
+  const float pixelSize = glyph.size * magnification;
+  const AtlasRegion& region =
+      m_atlas.LetterRegion(glyph.letter, glyph.weight, pixelSize, pass.outline / glyph.size);
+  if (region.pixels.x == 0) return;
+
+  // Small type is drawn pixel for pixel, or it would blur.
+  float unit = glyph.size / region.scale;
+  if (pixelSize <= kSnappedUpTo) {
+    pen = SnappedToPixel(glyph.pen) + SnappedToPixel(pass.offset) - SnappedToPixel({0, 0});
+    if (std::abs(region.scale - pixelSize) <= 0.5f) unit = 1 / magnification;
+  }
+  const Vec2 corner = pen + (region.topLeft - Vec2(0, region.pixels.y)) * unit;
+  const Cell whole{{corner, corner + region.pixels * unit}, {region.uvBottomLeft, region.uvTopRight}};
+
+  // The letter is cut into bands at the stops of its gradient.
+  Use(region.texture, paint);
+  const Vec4 tint = Premultiplied(m_tint);
+  const size_t stopCount = pass.gradient ? pass.gradient->stops.size() : 0;
+  const size_t cutCount = stopCount > 1 ? stopCount : 0;
+  float bottom = whole.rect.min.y;
+  for (size_t cut = 0; cut <= cutCount; ++cut) {
+    float top = whole.rect.max.y;
+    if (cut < cutCount) {
+      top = std::min(top, pen.y + Fonts::kCapHeight * glyph.size * cut / (cutCount - 1));
+    }
+    if (top <= bottom) continue;
+    const Rect band{{whole.rect.min.x, bottom}, {whole.rect.max.x, top}};
+    AddQuad({band, {whole.UvAt(band.min), whole.UvAt(band.max)}},
+            pass.ColorOf(glyph, bottom - pen.y) * tint, pass.ColorOf(glyph, top - pen.y) * tint);
+    bottom = top;
+  }
+}
+
+void DrawList::Use(int texture, const Paint& paint) {
+  m_additive = paint.additive;
+  if (!m_batches.empty()) {
+    const Batch& last = m_batches.back();
+    if (last.texture == texture && last.clip == m_clips.back() && last.effect == paint.effect) return;
+  }
+  m_batches.push_back(
+      {texture, m_clips.back(), paint.effect, static_cast<uint32_t>(m_indices.size())});
+}
+
+void DrawList::AddVertex(Vec2 position, Vec2 uv, Vec4 color) {
+  Pixel pixel = ToPixel(color);
+  // A premultiplied colour that covers nothing is added, so adding needs no batch of its own.
+  if (m_additive) pixel.a = 0;
+  m_vertices.push_back({m_localToClip * Vec4(position, 0, 1), uv, pixel});
+}
+
+void DrawList::AddQuad(const Cell& cell, Vec4 bottomColor, Vec4 topColor) {
+  const auto corners = CornersOf(cell.rect), uvs = CornersOf(cell.uv);
+  for (size_t i = 0; i < corners.size(); ++i) {
+    AddVertex(corners[i], uvs[i], i < 2 ? bottomColor : topColor);
+  }
+  CloseFan(corners.size());
+}
+
+// Joins the last `vertexCount` vertices into a convex polygon.
+void DrawList::CloseFan(size_t vertexCount) {
+  const auto end = static_cast<uint32_t>(m_vertices.size());
+  const auto first = static_cast<uint32_t>(end - vertexCount);
+  for (uint32_t i = first + 2; i < end; ++i) {
+    for (const uint32_t index : {first, i - 1, i}) m_indices.push_back(index);
+    m_batches.back().indexCount += 3;
+  }
+}
+
+}  // namespace lumora

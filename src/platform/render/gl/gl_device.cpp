@@ -1,0 +1,275 @@
+#include "platform/render/gl/gl_device.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <glm/trigonometric.hpp>
+#include <stdexcept>
+
+#include "platform/render/draw_list.h"
+
+namespace lumora {
+namespace {
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+// OpenGL is loaded when a context opens and is not linked, so headless runs never load it.
+struct Functions {
+  static void* Find(const char* name) {
+    void* address = SDL_GL_GetProcAddress(name);
+    if (!address) Fail(fmt::format("OpenGL lacks {}", name));
+    return address;
+  }
+
+#define LUMORA_GL(name) \
+  decltype(&gl##name) name = reinterpret_cast<decltype(&gl##name)>(Find("gl" #name))
+  LUMORA_GL(AttachShader);
+  LUMORA_GL(BindAttribLocation);
+  LUMORA_GL(BindBuffer);
+  LUMORA_GL(BindTexture);
+  LUMORA_GL(BlendFunc);
+  LUMORA_GL(BufferData);
+  LUMORA_GL(Clear);
+  LUMORA_GL(ClearColor);
+  LUMORA_GL(CompileShader);
+  LUMORA_GL(CreateProgram);
+  LUMORA_GL(CreateShader);
+  LUMORA_GL(DeleteTextures);
+  LUMORA_GL(Disable);
+  LUMORA_GL(DrawElements);
+  LUMORA_GL(Enable);
+  LUMORA_GL(EnableVertexAttribArray);
+  LUMORA_GL(GenBuffers);
+  LUMORA_GL(GenTextures);
+  LUMORA_GL(GetProgramiv);
+  LUMORA_GL(GetUniformLocation);
+  LUMORA_GL(LinkProgram);
+  LUMORA_GL(ReadPixels);
+  LUMORA_GL(Scissor);
+  LUMORA_GL(ShaderSource);
+  LUMORA_GL(TexImage2D);
+  LUMORA_GL(TexParameteri);
+  LUMORA_GL(TexSubImage2D);
+  LUMORA_GL(Uniform4f);
+  LUMORA_GL(UseProgram);
+  LUMORA_GL(VertexAttribPointer);
+  LUMORA_GL(Viewport);
+#undef LUMORA_GL
+};
+
+enum Attribute : GLuint { kPosition, kUv, kColor };
+
+constexpr const char* kVertexShader = R"(#version 120
+attribute vec4 position;
+attribute vec2 uv;
+attribute vec4 color;
+varying vec2 at;
+varying vec4 ink;
+void main() {
+  gl_Position = position;
+  at = uv;
+  ink = color;
+})";
+
+constexpr const char* kPlainShader = R"(#version 120
+uniform sampler2D atlas;
+varying vec2 at;
+varying vec4 ink;
+void main() { gl_FragColor = texture2D(atlas, at) * ink; })";
+
+// The effect is hue in radians, saturation, value and flash. Hue turns about the grey axis.
+constexpr const char* kEffectShader = R"(#version 120
+uniform sampler2D atlas;
+uniform vec4 effect;
+varying vec2 at;
+varying vec4 ink;
+void main() {
+  const vec3 axis = vec3(0.57735);
+  vec4 texel = texture2D(atlas, at);
+  vec3 rgb = texel.rgb * ink.rgb;
+  rgb = mix(axis * dot(axis, rgb), rgb, cos(effect.x)) + cross(axis, rgb) * sin(effect.x);
+  rgb = mix(vec3(dot(rgb, vec3(0.299, 0.587, 0.114))), rgb, effect.y) * effect.z;
+  vec3 white = vec3(texel.a * max(max(ink.r, ink.g), max(ink.b, ink.a)));
+  gl_FragColor = vec4(mix(clamp(rgb, vec3(0.0), white), white, effect.w), texel.a * ink.a);
+})";
+
+GLuint BuildProgram(const Functions& gl, const char* fragmentShader) {
+  const GLuint program = gl.CreateProgram();
+  for (const auto& [stage, source] : {std::pair(GL_VERTEX_SHADER, kVertexShader),
+                                      std::pair(GL_FRAGMENT_SHADER, fragmentShader)}) {
+    const GLuint shader = gl.CreateShader(stage);
+    gl.ShaderSource(shader, 1, &source, nullptr);
+    gl.CompileShader(shader);
+    gl.AttachShader(program, shader);
+  }
+  gl.BindAttribLocation(program, kPosition, "position");
+  gl.BindAttribLocation(program, kUv, "uv");
+  gl.BindAttribLocation(program, kColor, "color");
+  gl.LinkProgram(program);
+  GLint linked = GL_FALSE;
+  gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("OpenGL 2.1 shaders are not supported");
+  return program;
+}
+
+const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+// Everything here goes with the context.
+struct GlDevice::State {
+  State() {
+    for (const GLenum target : {GL_ARRAY_BUFFER, GL_ELEMENT_ARRAY_BUFFER}) {
+      GLuint buffer = 0;
+      gl.GenBuffers(1, &buffer);
+      gl.BindBuffer(target, buffer);
+    }
+    using Vertex = DrawList::Vertex;
+    const auto describe = [this](Attribute attribute, int count, GLenum type, size_t offset) {
+      gl.EnableVertexAttribArray(attribute);
+      gl.VertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                             BufferOffset(offset));
+    };
+    describe(kPosition, 4, GL_FLOAT, offsetof(Vertex, position));
+    describe(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+    describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    gl.Enable(GL_BLEND);
+    gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+
+  Functions gl;
+  GLuint plainProgram = BuildProgram(gl, kPlainShader);
+  GLuint effectProgram = BuildProgram(gl, kEffectShader);
+  GLint effectUniform = gl.GetUniformLocation(effectProgram, "effect");
+  std::vector<GLuint> textures;
+};
+
+std::unique_ptr<GlDevice> GlDevice::OpenWindow(const std::string& title, glm::ivec2 size) {
+  std::unique_ptr<GlDevice> device(new GlDevice);
+  device->Open(title, size, true);
+  return device;
+}
+
+std::unique_ptr<GlDevice> GlDevice::OpenOffscreen(glm::ivec2 size) {
+  std::unique_ptr<GlDevice> device(new GlDevice);
+  device->Open("", size, false);
+  return device;
+}
+
+void GlDevice::Open(const std::string& title, glm::ivec2 size, bool visible) {
+  if (!visible) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Without a loop to read SDL's quit event, an interrupt must keep its usual effect.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  m_videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+  if (!m_videoStarted) Fail("cannot open a display");
+  // SDL falls back to drawing off screen by itself, which would leave the player with nothing.
+  if (visible && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+      std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    throw std::runtime_error("cannot open a window: there is no display");
+  }
+
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+  m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                              size.y, SDL_WINDOW_OPENGL | flags);
+  if (!m_window) Fail("cannot open a window");
+  m_context = SDL_GL_CreateContext(m_window);
+  if (!m_context) Fail("cannot start OpenGL");
+  if (visible) SDL_GL_SetSwapInterval(1);
+  m_state = std::make_unique<State>();
+}
+
+GlDevice::~GlDevice() {
+  if (m_context) SDL_GL_DeleteContext(m_context);
+  if (m_window) SDL_DestroyWindow(m_window);
+  if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 GlDevice::Size() const {
+  glm::ivec2 size(0);
+  SDL_GL_GetDrawableSize(m_window, &size.x, &size.y);
+  return size;
+}
+
+void GlDevice::Apply(const Atlas::Changes& changes) {
+  const Functions& gl = m_state->gl;
+  std::vector<GLuint>& textures = m_state->textures;
+  if (changes.dropTextures) {
+    gl.DeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+    textures.clear();
+  }
+  for (const glm::ivec2 size : changes.newTextures) {
+    gl.GenTextures(1, &textures.emplace_back());
+    gl.BindTexture(GL_TEXTURE_2D, textures.back());
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  for (const auto& [texture, position, bitmap] : changes.uploads) {
+    gl.BindTexture(GL_TEXTURE_2D, textures.at(texture));
+    gl.TexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, bitmap.width, bitmap.height, GL_RGBA,
+                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  }
+}
+
+void GlDevice::Draw(const DrawList& list, const Atlas::Changes& changes) {
+  SDL_GL_MakeCurrent(m_window, m_context);
+  Apply(changes);
+
+  const Functions& gl = m_state->gl;
+  const glm::ivec2 size(list.ScreenSize());
+  const Color& background = list.Background();
+  gl.Viewport(0, 0, size.x, size.y);
+  gl.Disable(GL_SCISSOR_TEST);
+  gl.ClearColor(background.r, background.g, background.b, 1);
+  gl.Clear(GL_COLOR_BUFFER_BIT);
+  gl.Enable(GL_SCISSOR_TEST);
+
+  const auto upload = [&gl](GLenum target, const auto& items) {
+    gl.BufferData(target, std::span(items).size_bytes(), items.data(), GL_STREAM_DRAW);
+  };
+  upload(GL_ARRAY_BUFFER, list.Vertices());
+  upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+  for (const auto& [texture, clip, effect, firstIndex, indexCount] : list.Batches()) {
+    if (effect == ColorEffect{}) {
+      gl.UseProgram(m_state->plainProgram);
+    } else {
+      gl.UseProgram(m_state->effectProgram);
+      gl.Uniform4f(m_state->effectUniform, glm::radians(effect.hue), effect.saturation,
+                   effect.value, effect.flash);
+    }
+    gl.BindTexture(GL_TEXTURE_2D, m_state->textures.at(texture));
+    gl.Scissor(clip.x, clip.y, clip.z - clip.x, clip.w - clip.y);
+    gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                    BufferOffset(firstIndex * sizeof(uint32_t)));
+  }
+}
+
+void GlDevice::Present() { SDL_GL_SwapWindow(m_window); }
+
+Bitmap GlDevice::ReadPixels() {
+  const glm::ivec2 size = Size();
+  Bitmap bitmap(size.x, size.y);
+  m_state->gl.ReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  // OpenGL gives the bottom row first.
+  for (int y = 0; y < size.y / 2; ++y) {
+    std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + size.x, &bitmap.At(0, size.y - 1 - y));
+  }
+  return bitmap;
+}
+
+}  // namespace lumora

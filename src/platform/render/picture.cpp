@@ -1,0 +1,97 @@
+#include "platform/render/picture.h"
+
+#include "platform/render/raster/fonts.h"
+#include "platform/render/raster/image_codec.h"
+#include "platform/render/raster/rasterize.h"
+
+namespace lumora {
+namespace {
+
+constexpr Vec2 kEmojiSize(128, 128);
+constexpr Vec2 kPlainSize(100, 100);
+
+uint64_t Mixed(uint64_t id, std::string_view bytes) {
+  constexpr uint64_t kPrime = 0x100000001b3;
+  return id * kPrime + std::hash<std::string_view>()(bytes);
+}
+
+// Two bundles may mean different things by the same words, so a picture's identity comes from what
+// its "@" values and file names stand for.
+uint64_t MixedWithValues(uint64_t id, const Json& value, const ReadContext& context, int depth = 0) {
+  constexpr int kDeepest = 32;
+  if (depth > kDeepest) context.Fail("the picture contains itself");
+  const Json followed = context.Follow(value);
+  id = Mixed(id, followed.Dump());
+  for (const Json& item : followed.Items()) id = MixedWithValues(id, item, context, depth + 1);
+  for (const auto& [key, member] : followed.Members()) {
+    if (key != "text") id = MixedWithValues(id, member, context, depth + 1);
+  }
+  return id;
+}
+
+uint64_t MixedWithFiles(uint64_t id, const Art& art) {
+  for (const Art& layer : art.layers) id = MixedWithFiles(id, layer);
+  return Mixed(id, art.source);
+}
+
+}  // namespace
+
+struct Picture::Shared {
+  Art art;
+  uint64_t id;
+};
+
+Picture::Picture(Art art, uint64_t id) {
+  id = MixedWithFiles(id, art);
+  m_shared = std::make_shared<const Shared>(std::move(art), id | 1);
+}
+
+Picture Picture::Parse(const Json& description, const ReadContext& context) {
+  const uint64_t id = MixedWithValues(0, description, context);
+  Art art;
+  ReadField(art, description, context);
+  return {std::move(art), id};
+}
+
+Picture Picture::Decode(std::string bytes) {
+  const std::optional<Vec2> size = ReadImageSize(bytes);
+  if (!size) return {};
+  return {{.kind = Art::Kind::Image, .size = *size, .source = std::move(bytes)}, Mixed(0, "file")};
+}
+
+Picture Picture::Emoji(std::string_view emoji) {
+  return {{.kind = Art::Kind::Emoji, .size = kEmojiSize, .source = std::string(emoji)},
+          Mixed(0, "emoji")};
+}
+
+Picture Picture::White() {
+  static const Picture white({.kind = Art::Kind::Panel, .size = kPlainSize}, Mixed(0, "white"));
+  return white;
+}
+
+Picture Picture::Blank() { return {{.size = kPlainSize}, Mixed(0, "blank")}; }
+
+Vec2 Picture::Size() const { return GetArt().size; }
+
+bool Picture::IsBlank() const { return GetArt().kind == Art::Kind::Blank; }
+
+uint64_t Picture::Id() const { return m_shared ? m_shared->id : 0; }
+
+const Art& Picture::GetArt() const {
+  static const Art kNone;
+  return m_shared ? m_shared->art : kNone;
+}
+
+std::string Picture::EncodePng() const {
+  if (!m_shared) return {};
+  const Art& art = m_shared->art;
+  if (art.kind == Art::Kind::Image && DecodeImage(art.source).IsEmpty()) return {};
+  Fonts fonts;
+  return lumora::EncodePng(Rasterize(art, art.size, 1, fonts).bitmap);
+}
+
+void FieldType<Picture>::Read(Picture& field, const Json& value, const ReadContext& context) {
+  field = value.IsNull() ? Picture() : Picture::Parse(value, context);
+}
+
+}  // namespace lumora

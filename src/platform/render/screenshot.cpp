@@ -1,0 +1,32 @@
+#include "platform/render/screenshot.h"
+
+#include "platform/base/files.h"
+#include "platform/render/display.h"
+#include "platform/render/raster/image_codec.h"
+#include "platform/scene/screen.h"
+#include "platform/scene/service.h"
+
+namespace lumora {
+namespace {
+
+// Opened by the first screenshot of a run, and again when the screen has another size.
+struct OffscreenDisplay {
+  std::unique_ptr<Display> display;
+};
+
+}  // namespace
+
+Bitmap TakeScreenshot() {
+  const glm::ivec2 size(Screen::Width(), Screen::Height());
+  std::unique_ptr<Display>& display = Service<OffscreenDisplay>().display;
+  if (!display || display->Device().Size() != size) {
+    display.reset();
+    display = std::make_unique<Display>(GlDevice::OpenOffscreen(size));
+  }
+  display->DrawScene();
+  return display->Device().ReadPixels();
+}
+
+void SaveScreenshot(const std::string& path) { files::Write(path, EncodePng(TakeScreenshot())); }
+
+}  // namespace lumora
