@@ -23,8 +23,12 @@ Vec3 Direction(const Vec4& axis, Vec3 fallback) {
 }  // namespace
 
 std::vector<Ref<Camera>> Camera::All() {
-  std::vector<Ref<Camera>> cameras = Service<ActiveCameras>().cameras;
-  std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+  const auto depthOf = [](const Ref<Camera>& camera) { return camera->depth; };
+  std::vector<Ref<Camera>> cameras;
+  for (const Ref<Camera>& camera : Service<ActiveCameras>().cameras) {
+    if (camera)
+      cameras.insert(std::ranges::upper_bound(cameras, camera->depth, {}, depthOf), camera);
+  }
   return cameras;
 }
 

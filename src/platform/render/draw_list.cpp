@@ -257,7 +257,8 @@ void DrawList::DrawLetter(const PlacedGlyph& glyph, const TextPass& pass, const 
     if (std::abs(region.scale - pixelSize) <= 0.5f) unit = 1 / magnification;
   }
   const Vec2 corner = pen + (region.topLeft - Vec2(0, region.pixels.y)) * unit;
-  const Cell whole{{corner, corner + region.pixels * unit}, {region.uvBottomLeft, region.uvTopRight}};
+  const Cell whole{{corner, corner + region.pixels * unit},
+                   {region.uvBottomLeft, region.uvTopRight}};
 
   // The letter is cut into bands at the stops of its gradient.
   Use(region.texture, paint);
@@ -282,7 +283,8 @@ void DrawList::Use(int texture, const Paint& paint) {
   m_additive = paint.additive;
   if (!m_batches.empty()) {
     const Batch& last = m_batches.back();
-    if (last.texture == texture && last.clip == m_clips.back() && last.effect == paint.effect) return;
+    if (last.texture == texture && last.clip == m_clips.back() && last.effect == paint.effect)
+      return;
   }
   m_batches.push_back(
       {texture, m_clips.back(), paint.effect, static_cast<uint32_t>(m_indices.size())});

@@ -92,7 +92,8 @@ class DrawList {
   Vec2 Magnification() const;
   Vec4 Ink(const Paint& paint) const;
   void ForEachCell(const Picture& picture, const Rect& rect, const Paint& paint, auto draw);
-  void DrawLetter(const PlacedGlyph& glyph, const TextPass& pass, const Paint& paint, float magnification);
+  void DrawLetter(const PlacedGlyph& glyph, const TextPass& pass, const Paint& paint,
+                  float magnification);
 
   void Use(int texture, const Paint& paint);
   void AddVertex(Vec2 position, Vec2 uv, Vec4 color);

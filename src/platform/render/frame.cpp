@@ -57,10 +57,11 @@ class FrameBuilder {
   void Gather(const Node& node, Inherited inherited, std::vector<Item>* items) {
     if (!node.IsActiveInScene()) return;
     for (const auto& component : node.Components()) {
-      if (!component->IsEnabled()) continue;
       if (const auto* tint = dynamic_cast<Tint*>(component.get())) {
         inherited.tint = inherited.tint * tint->color;
-      } else if (const auto* group = dynamic_cast<SortingGroup*>(component.get())) {
+      }
+      if (!component->IsEnabled()) continue;
+      if (const auto* group = dynamic_cast<SortingGroup*>(component.get())) {
         items = &items->emplace_back(nullptr, group).members;
       } else if (dynamic_cast<Mask*>(component.get())) {
         m_masks.push_back({&node, inherited.mask});
@@ -87,7 +88,8 @@ class FrameBuilder {
       const SortKey key = KeyOf(item, camera);
       if (!std::isnan(key.nearness)) seen.emplace_back(key, &item);
     }
-    std::ranges::stable_sort(seen, [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The items lie in the order of the tree, so their addresses settle ties.
+    std::sort(seen.begin(), seen.end());
     for (const auto& [key, item] : seen) {
       if (item->renderer) {
         Draw(*item->renderer, item->inherited);

@@ -30,7 +30,9 @@ Vec2 Normal(Vec2 from, Vec2 to) { return glm::normalize(Vec2(from.y - to.y, to.x
 void Mitre(std::vector<Joint>& joints, bool closed) {
   constexpr float kSharpestBend = 0.25f;
   const size_t last = joints.size() - 1;
-  const auto normalOf = [&](size_t i) { return Normal(joints[i].position, joints[i + 1].position); };
+  const auto normalOf = [&](size_t i) {
+    return Normal(joints[i].position, joints[i + 1].position);
+  };
   for (size_t i = 0; i <= last; ++i) {
     const Vec2 before = normalOf(i > 0 ? i - 1 : closed ? last - 1 : 0);
     const Vec2 after = normalOf(i < last ? i : closed ? 0 : last - 1);
@@ -105,8 +107,8 @@ void LineRenderer::Draw(DrawList& list) {
               {1, reach, 0}},
              true);
   }
-  DrawBand(list, joints, {{-1, kFeather, 0}, {-1, -kFeather, 1}, {1, -kFeather, 1}, {1, kFeather, 0}},
-           additive);
+  DrawBand(list, joints,
+           {{-1, kFeather, 0}, {-1, -kFeather, 1}, {1, -kFeather, 1}, {1, kFeather, 0}}, additive);
 }
 
 LUMORA_COMPONENT(LineRenderer);

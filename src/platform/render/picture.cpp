@@ -17,7 +17,8 @@ uint64_t Mixed(uint64_t id, std::string_view bytes) {
 
 // Two bundles may mean different things by the same words, so a picture's identity comes from what
 // its "@" values and file names stand for.
-uint64_t MixedWithValues(uint64_t id, const Json& value, const ReadContext& context, int depth = 0) {
+uint64_t MixedWithValues(uint64_t id, const Json& value, const ReadContext& context,
+                         int depth = 0) {
   constexpr int kDeepest = 32;
   if (depth > kDeepest) context.Fail("the picture contains itself");
   const Json followed = context.Follow(value);

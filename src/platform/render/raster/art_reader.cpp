@@ -97,7 +97,8 @@ struct Description {
 
   void BindShape(Binder& b) {
     b.Field(key, art.fill);
-    if (key == "star" || key == "polygon" || key == "wheel" || key == "rays") b.Field("count", count);
+    if (key == "star" || key == "polygon" || key == "wheel" || key == "rays")
+      b.Field("count", count);
     if (art.kind == Kind::Halo || art.kind == Kind::Rays) return;
     b.Field("border", art.border);
     b.Field("gloss", art.gloss);
@@ -147,7 +148,7 @@ void ShapeCorners(Description& description, const ReadContext& context) {
   art.count = description.count.value_or(key == "star"      ? kStarPoints
                                          : key == "polygon" ? kPolygonSides
                                          : key == "rays"    ? kRays
-                                                            : static_cast<int>(art.fill.stops.size()));
+                                                         : static_cast<int>(art.fill.stops.size()));
   if (art.count < 1 || art.count > kMostCorners) context.Fail("count must be from 1 to 360");
   if (description.angle <= 0 || description.angle > 180) context.Fail("angle must be up to 180");
   if (key == "star") art.corners = CornersOnCircle(2 * art.count, description.inner);

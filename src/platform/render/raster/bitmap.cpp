@@ -1,8 +1,8 @@
 #include "platform/render/raster/bitmap.h"
 
 #include <algorithm>
-#include <glm/glm.hpp>
 #include <cmath>
+#include <glm/glm.hpp>
 
 namespace lumora {
 namespace {
@@ -88,9 +88,9 @@ Bitmap Rotated(const Bitmap& source, float degrees) {
                         Vec2(source.width - 1, source.height - 1) * 0.5f;
       const glm::ivec2 cell(glm::floor(from));
       const Vec2 part = from - Vec2(cell);
-      result.At(x, y) = ToPixel(
-          glm::mix(glm::mix(read(cell.x, cell.y), read(cell.x + 1, cell.y), part.x),
-                   glm::mix(read(cell.x, cell.y + 1), read(cell.x + 1, cell.y + 1), part.x), part.y));
+      result.At(x, y) = ToPixel(glm::mix(
+          glm::mix(read(cell.x, cell.y), read(cell.x + 1, cell.y), part.x),
+          glm::mix(read(cell.x, cell.y + 1), read(cell.x + 1, cell.y + 1), part.x), part.y));
     }
   }
   return result;
@@ -105,7 +105,8 @@ Bitmap Silhouette(const Bitmap& source, const Color& color, float radius, float 
   for (int pass = 0; pass < kPasses; ++pass) {
     const int reach = (static_cast<int>(radius) + pass) / kPasses;
     if (reach <= 0) continue;
-    alpha = BoxBlurAndTranspose(BoxBlurAndTranspose(alpha, source.width, reach), source.height, reach);
+    alpha =
+        BoxBlurAndTranspose(BoxBlurAndTranspose(alpha, source.width, reach), source.height, reach);
   }
   Bitmap result(source.width, source.height);
   const Vec4 ink = Premultiplied(color);

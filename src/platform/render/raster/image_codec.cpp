@@ -3,8 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <glm/glm.hpp>
 #include <cstdio>
+#include <glm/glm.hpp>
 #include <stdexcept>
 
 #include "platform/render/raster/surface.h"
@@ -17,7 +17,8 @@ constexpr std::string_view kJpegStart = "\xff\xd8";
 
 uint32_t BigEndian(std::string_view bytes, size_t offset, size_t count) {
   uint32_t value = 0;
-  for (const char byte : bytes.substr(offset, count)) value = value << 8 | static_cast<uint8_t>(byte);
+  for (const char byte : bytes.substr(offset, count))
+    value = value << 8 | static_cast<uint8_t>(byte);
   return value;
 }
 

@@ -1,8 +1,8 @@
 #include "platform/render/raster/rasterize.h"
 
 #include <algorithm>
-#include <glm/glm.hpp>
 #include <cmath>
+#include <glm/glm.hpp>
 
 #include "platform/render/raster/fonts.h"
 #include "platform/render/raster/image_codec.h"
@@ -114,7 +114,8 @@ Bitmap WithEffects(const Art& art, const Bitmap& body, float scale) {
 
 Raster Rasterize(const Art& art, Vec2 size, float scale, Fonts& fonts) {
   Raster raster;
-  raster.margin = static_cast<int>(std::min(std::ceil(art.Margin() * scale), Bitmap::kMaxSide / 4.0f));
+  raster.margin =
+      static_cast<int>(std::min(std::ceil(art.Margin() * scale), Bitmap::kMaxSide / 4.0f));
   raster.bitmap = Bitmap(Pixels(size.x * scale) + 2 * raster.margin,
                          Pixels(size.y * scale) + 2 * raster.margin);
   Easel(raster.bitmap, scale, fonts).Draw(art, size);

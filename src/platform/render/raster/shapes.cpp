@@ -1,8 +1,8 @@
 #include "platform/render/raster/shapes.h"
 
 #include <algorithm>
-#include <glm/glm.hpp>
 #include <cmath>
+#include <glm/glm.hpp>
 #include <numbers>
 
 // Every shape is a signed distance from its edge, in pixels and negative inside. Smooth edges,
@@ -17,7 +17,8 @@ float Coverage(float distance) { return Clamp01(0.5f - distance); }
 
 float PanelDistance(Vec2 point, Vec2 half, float radius) {
   const Vec2 beyond = glm::abs(point) - half + radius;
-  return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
+  return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) -
+         radius;
 }
 
 float EllipseDistance(Vec2 point, Vec2 half) {
@@ -122,7 +123,8 @@ class Shape {
     constexpr float kHubShade = 0.45f, kSpokeToBorder = 0.2f;
     const float sector = SectorAt(point, m_art.count) + 0.5f;
     const std::vector<Color>& colors = m_art.fill.stops;
-    const Vec4 color = Premultiplied(colors[static_cast<int>(sector) % m_art.count % colors.size()]);
+    const Vec4 color =
+        Premultiplied(colors[static_cast<int>(sector) % m_art.count % colors.size()]);
     const Vec4 shaded = Lit(color, -kHubShade * Clamp01(1 - glm::length(point / m_half)));
     const float fromSpoke =
         std::abs(sector - std::round(sector)) * kFullTurn / m_art.count * glm::length(point);
