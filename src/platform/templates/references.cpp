@@ -5,6 +5,7 @@
 #include "platform/scene/type_name.h"
 #include "platform/templates/component_registry.h"
 #include "platform/templates/library.h"
+#include "platform/templates/template_nodes.h"
 
 namespace lumora {
 namespace {
@@ -66,10 +67,13 @@ Node& ResolvePath(std::string_view path, const ReadContext& context) {
 Object* detail::ReadReference(const Json& value, const ReferenceType& type,
                               const ReadContext& context) {
   if (value.IsNull()) return nullptr;
-  if (!value.IsString()) context.Expected("a path", value);
-  Object* target = Resolve(value.AsString(), type, context);
-  if (!target)
-    context.Fail(fmt::format("\"{}\" gives no {}", value.AsString(), TypeName(type.type)));
+  if (!value.IsString() && !value.IsObject()) context.Expected("a path or a template", value);
+  Object* target = value.IsString() ? Resolve(value.AsString(), type, context)
+                                    : Select(TemplateNodes::LoadInline(value, context), type);
+  if (!target) {
+    context.Fail(fmt::format("{} gives no {}", value.IsString() ? value.Dump() : "the template",
+                             TypeName(type.type)));
+  }
   return target;
 }
 

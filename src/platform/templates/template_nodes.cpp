@@ -32,22 +32,29 @@ Vec4 ReadAnchors(const Json& value, const ReadContext& context) {
 
 }  // namespace
 
-TemplateNodes::TemplateNodes(Library& library, const std::string& name)
-    : m_library(library), m_file(fmt::format("{}/{}.json", library.Name(), name)) {}
-
 Node& TemplateNodes::Load(Library& library, const std::string& name) {
-  const Json source = library.Document(name);
-  Node& root = *new Node(name.substr(name.rfind('/') + 1));
+  return TemplateNodes(library, fmt::format("{}/{}.json", library.Name(), name))
+      .Keep(name, name.substr(name.rfind('/') + 1), library.Document(name));
+}
+
+Node& TemplateNodes::LoadInline(const Json& source, const ReadContext& context) {
+  if (!context.library) context.Expected("a path", source);
+  const std::string key = source.Dump();
+  const auto known = context.library->m_templates.find(key);
+  if (known != context.library->m_templates.end()) return *known->second;
+  return TemplateNodes(*context.library, context.where).Keep(key, "Template", source);
+}
+
+Node& TemplateNodes::Keep(const std::string& key, std::string name, const Json& source) {
+  Node& root = *new Node(std::move(name));
   // It is registered before its fields are read, because templates may refer to one another.
-  library.m_templates[name].reset(&root);
+  m_library.m_templates[key].reset(&root);
   try {
-    TemplateNodes loader(library, name);
-    loader.Build(root, source);
-    for (const auto& [component, fields, context] : loader.m_unread) {
+    Build(root, source);
+    for (const auto& [component, fields, context] : m_unread)
       ReadField(*component, fields, context);
-    }
   } catch (...) {
-    library.m_templates.erase(name);
+    m_library.m_templates.erase(key);
     throw;
   }
   return root;

@@ -13,6 +13,8 @@ class TemplateNodes {
  public:
   // Leaves the template in the library. Throws a `Fault`.
   static Node& Load(Library& library, const std::string& name);
+  // The same for a template that is written out in a field.
+  static Node& LoadInline(const Json& source, const ReadContext& context);
 
  private:
   struct UnreadComponent {
@@ -21,7 +23,8 @@ class TemplateNodes {
     ReadContext context;
   };
 
-  TemplateNodes(Library& library, const std::string& name);
+  TemplateNodes(Library& library, std::string file) : m_library(library), m_file(std::move(file)) {}
+  Node& Keep(const std::string& key, std::string name, const Json& source);
   void Build(Node& node, const Json& source);
   void ReadProperty(Node& node, const std::string& key, const Json& value,
                     const ReadContext& context);

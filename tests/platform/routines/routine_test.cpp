@@ -17,7 +17,9 @@ class Actor : public Component {
  public:
   explicit Actor(Marks& marks) : m_marks(marks) {}
 
-  void Mark(const std::string& name) { m_marks.push_back(name + "@" + std::to_string(Clock::Frame())); }
+  void Mark(const std::string& name) {
+    m_marks.push_back(name + "@" + std::to_string(Clock::Frame()));
+  }
 
   template <class Awaited>
   Routine After(Awaited awaited, std::string mark) {
@@ -171,7 +173,8 @@ TEST_F(RoutineTest, DisablingKeepsRoutinesAndAnInactiveOwnerStartsNone) {
 TEST_F(RoutineTest, AnExceptionReachesTheParentOrEndsThatRoutineAlone) {
   actor.StartRoutine(actor.Catch());
   Start(actor.Throw(), "never");
-  Start(Until([]() -> bool { return Clock::Frame() > 0 ? throw Fault("condition") : false; }), "never");
+  Start(Until([]() -> bool { return Clock::Frame() > 0 ? throw Fault("condition") : false; }),
+        "never");
   Start(NextFrame(), "other");
   Step(2);
   EXPECT_THAT(marks, ElementsAre("broken@1", "other@1"));

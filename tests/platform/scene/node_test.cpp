@@ -27,7 +27,9 @@ class LifeProbe : public Component, public ITagged {
   void Bind(Binder& b) override { b.Handler("OnPing", &LifeProbe::OnPing); }
 
  private:
-  void Note(const std::string& call) { Service<Calls>().all.push_back(GetNode().Name() + " " + call); }
+  void Note(const std::string& call) {
+    Service<Calls>().all.push_back(GetNode().Name() + " " + call);
+  }
   void OnPing(int value) { Note("ping " + std::to_string(value)); }
   void OnCreate() override { Note("create"); }
   void OnActivate() override { Note("activate"); }

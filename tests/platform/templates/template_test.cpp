@@ -102,6 +102,14 @@ TEST_F(TemplateTest, ADerivedTemplateSaysOnlyWhatDiffers) {
   EXPECT_THAT(nested->nodes, ElementsAre(node.Find("Base/Row/Cell0")));
 }
 
+TEST_F(TemplateTest, ATemplateMayBeWrittenOutInAField) {
+  Node& node =
+      Build(R"({"components": {"Gadget": {"other": {"components": {"Gadget": {"label": "x"}}}}}})");
+  const Ref<Gadget> original = node.Get<Gadget>()->other;
+  EXPECT_FALSE(original->GetNode().IsActiveInScene());
+  EXPECT_EQ(Instantiate(*original).label, "x");
+}
+
 TEST_F(TemplateTest, ABlankCanBeUsedButIsNoChild) {
   Node& node = Build(R"({"components": {"Gadget": {"other": "blank"}}})");
   const Ref<Gadget> blank = node.Get<Gadget>()->other;
