@@ -1,0 +1,96 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "platform/assets/packed_content.h"
+#include "platform/assets/scenes.h"
+#include "platform/audio/sound_device.h"
+#include "platform/base/crypto.h"
+#include "platform/base/encoding.h"
+#include "platform/device/host.h"
+#include "platform/device/launch_options.h"
+#include "platform/net/curl_transport.h"
+#include "platform/net/url.h"
+#include "platform/scene/runtime.h"
+#include "platform/window/window.h"
+
+namespace lumora {
+namespace {
+
+constexpr const char* kFirstScene = "Sample";
+constexpr int kMinWindowSide = 200;
+constexpr int kMaxWindowSide = 8192;
+
+struct Options {
+  Runtime::Options runtime{.seed = std::random_device()()};
+  LaunchOptions launch;
+  std::string dataFolder = Host::DefaultDataFolder();
+  std::string caFile;
+};
+
+void Declare(CLI::App& app, Options& options) {
+  const auto setServer = [&](const std::string& text) {
+    const auto url = Url::Parse(text);
+    if (!url || !(url->scheme == "https" || (url->scheme == "http" && url->IsLoopback())))
+      throw CLI::ValidationError("--server", "expected an https URL, or http on this machine");
+    options.launch.serverUrl = text.ends_with('/') ? text : text + "/";
+  };
+  const auto setSize = [&](const std::pair<int, int>& size) {
+    std::tie(options.runtime.screenWidth, options.runtime.screenHeight) = size;
+  };
+  const auto setIv = [&](const std::string& text) {
+    options.launch.iv = FromHex(text);
+    if (options.launch.iv.value_or("").size() != crypto::kAesBlockSize)
+      throw CLI::ValidationError("--iv", "expected 32 hexadecimal digits");
+  };
+
+  app.add_option_function<std::string>("--server", setServer, "The game server")
+      ->option_text("URL");
+  app.add_option("--data-dir", options.dataFolder, "Where preferences and caches are kept")
+      ->option_text("DIR");
+  app.add_option_function<std::pair<int, int>>("--size", setSize, "The size of the window")
+      ->delimiter('x')
+      ->check(CLI::Range(kMinWindowSide, kMaxWindowSide))
+      ->option_text("WxH");
+  app.add_option("--slot", options.launch.slotKind, "The slot game to enter after logging in")
+      ->check(CLI::Range(1, INT_MAX))
+      ->option_text("KIND");
+  app.add_option_function<std::string>("--iv", setIv, "The IV shared with the server")
+      ->option_text("HEX");
+  app.add_option("--ca-file", options.caFile, "Further certificate authorities to trust")
+      ->check(CLI::ExistingFile)
+      ->option_text("PEM");
+}
+
+void Play(const Options& options) {
+  Runtime runtime(options.runtime);
+  Provide<LaunchOptions>(std::make_unique<LaunchOptions>(options.launch));
+  Provide<HttpTransport>(MakeCurlTransport(options.caFile));
+  Provide<Host>(std::make_unique<Host>(options.dataFolder))
+      .onOpenUrl.Subscribe([](const std::string& url) { OpenOnDesktop(url); });
+  PackedContent().LoadResources();
+  OpenSoundDevice();
+
+  Service<Scenes>().Load(kFirstScene);
+  RunInWindow(runtime, "Lumora");
+}
+
+}  // namespace
+}  // namespace lumora
+
+int main(int argc, char** argv) {
+  CLI::App app("Lumora, a social casino.", "lumora");
+  try {
+    lumora::Options options;
+    lumora::Declare(app, options);
+    app.parse(argc, argv);
+    lumora::Play(options);
+    return EXIT_SUCCESS;
+  } catch (const CLI::Success& help) {
+    return app.exit(help);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "lumora: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,146 @@
+#include "tools/packer/packer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/assets/archive.h"
+#include "platform/assets/bundle.h"
+#include "platform/assets/bundle_manifest.h"
+#include "platform/base/crypto.h"
+#include "platform/base/encoding.h"
+#include "platform/render/picture.h"
+#include "tools/packer/output_tree.h"
+
+namespace lumora {
+namespace {
+
+struct SourceFile {
+  std::string origin;  // For messages.
+  std::string contents;
+};
+
+// By path in the archive.
+using Sources = std::map<std::string, SourceFile>;
+
+void Gather(Sources& sources, const std::string& folder, const std::string& prefix = "") {
+  for (const std::string& path : files::ListFilesBelow(folder)) {
+    if (path.starts_with('.') || path.find("/.") != path.npos) continue;
+    const std::string origin = folder + "/" + path;
+    const auto contents = files::Read(origin);
+    if (!contents) throw Fault(origin + ": cannot be read");
+    if (!sources.try_emplace(prefix + path, origin, *contents).second)
+      throw Fault(fmt::format("{}: the name {}{} is taken", origin, prefix, path));
+  }
+}
+
+Json Parse(const SourceFile& file) {
+  std::string error;
+  const auto json = Json::Parse(file.contents, Json::Comments::Allow, &error);
+  if (!json) throw Fault(file.origin + ": " + error);
+  return *json;
+}
+
+std::map<std::string, std::string> CheckedEntries(const Sources& sources) {
+  std::map<std::string, std::string> entries;
+  for (const auto& [path, file] : sources) {
+    if (path.ends_with(".json")) Parse(file);
+    entries[path] = file.contents;
+  }
+  return entries;
+}
+
+void PackArchive(OutputTree& tree, const std::string& target, const Sources& sources) {
+  std::string recipe;
+  for (const auto& [path, file] : sources)
+    recipe += fmt::format("{} {} {}", path, file.contents.size(), file.contents);
+  tree.Produce(target, recipe, [&] { return Archive::Pack(CheckedEntries(sources)); });
+}
+
+void PackResources(OutputTree& tree, const std::string& content, const PackedContent& output) {
+  Sources sources;
+  Gather(sources, content + "/resources");
+  Gather(sources, content + "/kit", "kit/");
+  PackArchive(tree, output.ResourcesFile(), sources);
+}
+
+std::vector<std::string> Dependencies(const Sources& bundle,
+                                      const std::vector<std::string>& allNames) {
+  const auto found = bundle.find(std::string(Bundle::kSettingsName) + ".json");
+  if (found == bundle.end()) return {};
+  const Json settings = Parse(found->second);
+  const Json& listed = settings["dependencies"];
+  if (!listed.IsArray()) throw Fault(found->second.origin + ": expected a list of dependencies");
+
+  std::vector<std::string> names;
+  for (const Json& name : listed.Items()) {
+    if (std::ranges::count(allNames, name.AsString()) == 0)
+      throw Fault(fmt::format("{}: there is no bundle {}", found->second.origin, name.Dump()));
+    names.push_back(name.AsString());
+  }
+  return names;
+}
+
+void PackBundles(OutputTree& tree, const std::string& content, const PackedContent& output) {
+  const std::vector<std::string> names = files::ListFolders(content + "/bundles");
+  BundleManifest manifest;
+  for (const std::string& name : names) {
+    Sources sources;
+    Gather(sources, content + "/bundles/" + name);
+    const std::string target = output.BundleFolder() + "/" + name;
+    PackArchive(tree, target, sources);
+    manifest.Add(name, ToHex(crypto::Sha256(files::Read(target).value())),
+                 Dependencies(sources, names));
+  }
+  PackArchive(tree, output.BundleFolder() + "/" + PackedContent::kManifestName,
+              {{std::string(BundleManifest::kAssetName) + ".json",
+                {.contents = manifest.ToJson().DumpIndented()}}});
+}
+
+// Calls `use` with the name, below the image folder, and the picture of all that a file describes.
+template <class Use>
+void ForEachPicture(Library& images, const std::string& name, Use use) {
+  const Json document = images.Document(name);
+  const ReadContext context{.library = &images, .where = images.Name() + "/" + name + ".json"};
+  if (!document.Has("pictures")) return use(name, Picture::Parse(document, context));
+
+  const std::string folder = name.substr(0, name.rfind('/') + 1);
+  for (const Json& item : document["pictures"].Items()) {
+    const std::string& itemName = item["name"].AsString();
+    if (!files::IsPlainPath(itemName)) context.Expected("the name of a picture", item["name"]);
+    use(folder + itemName, Picture::Parse(item["picture"], context.At(itemName)));
+  }
+}
+
+void PackImages(OutputTree& tree, const std::string& content, const PackedContent& output,
+                const std::string& painterVersion) {
+  Sources sources;
+  Gather(sources, content + "/images");
+  Library images(content + "/images", FilesInMemory(CheckedEntries(sources)));
+  output.LoadResources();  // Descriptions may extend the kit's.
+
+  for (const std::string& file : images.Names()) {
+    ForEachPicture(images, file, [&](const std::string& name, const Picture& picture) {
+      tree.Produce(fmt::format("{}/{}.png", output.ImageFolder(), name),
+                   fmt::format("{} {}", picture.Id(), painterVersion), [&] {
+                     std::string png = picture.EncodePng();
+                     if (png.empty())
+                       throw Fault(fmt::format("{}/{}.json: {} cannot be drawn", images.Name(), file, name));
+                     return png;
+                   });
+    });
+  }
+}
+
+}  // namespace
+
+void PackContent(const std::string& contentFolder, const PackedContent& output,
+                 const std::string& painterVersion) {
+  OutputTree tree(output.folder);
+  PackResources(tree, contentFolder, output);
+  PackBundles(tree, contentFolder, output);
+  PackImages(tree, contentFolder, output, painterVersion);
+  tree.Finish();
+}
+
+}  // namespace lumora
