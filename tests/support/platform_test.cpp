@@ -1,5 +1,9 @@
 #include "tests/support/platform_test.h"
 
+#include "platform/assets/bundle_manifest.h"
+#include "platform/assets/packed_content.h"
+#include "platform/device/host.h"
+#include "platform/net/local_transport.h"
 #include "platform/scene/clock.h"
 
 namespace lumora {
@@ -11,17 +15,37 @@ struct TestLibraries {
   std::vector<std::unique_ptr<Library>> all;
 };
 
+std::shared_ptr<Bundle> LoadPacked(const std::string& name) {
+  auto bundle = Bundle::LoadFile(PackedContent().BundleFolder() + "/" + name);
+  if (!bundle) throw Fault("There is no packed bundle \"" + name + "\"");
+  return bundle;
+}
+
+void FailOnFaults() {
+  for (const std::string& fault : TakeFaults()) ADD_FAILURE() << "fault: " << fault;
+}
+
 }  // namespace
 
-PlatformTest::PlatformTest()
-    : m_runtime(std::make_unique<Runtime>(Runtime::Options{.calendarStartMs = kCalendarStartMs})) {}
+PlatformTest::PlatformTest() { Restart(); }
 
 PlatformTest::~PlatformTest() { PlatformTest::TearDown(); }
 
 void PlatformTest::TearDown() {
   Expire();
   m_runtime.reset();
-  for (const std::string& fault : TakeFaults()) ADD_FAILURE() << "fault: " << fault;
+  FailOnFaults();
+}
+
+void PlatformTest::Restart() {
+  m_runtime.reset();
+  FailOnFaults();
+  m_runtime = std::make_unique<Runtime>(Runtime::Options{.calendarStartMs = kCalendarStartMs});
+
+  const PackedContent content;
+  content.LoadResources();
+  Provide<Host>(std::make_unique<Host>(m_dataFolder.Path()));
+  Provide<HttpTransport>(std::make_unique<LocalTransport>(ServeFolder(content.ServerFolder())));
 }
 
 void PlatformTest::Step(int frames) {
@@ -48,6 +72,13 @@ Node& PlatformTest::Build(const std::string& json, const Ref<Node>& parent) {
 Library& PlatformTest::MakeLibrary(std::map<std::string, std::string> files) {
   return *Service<TestLibraries>().all.emplace_back(
       std::make_unique<Library>("test", FilesInMemory(std::move(files))));
+}
+
+std::shared_ptr<Bundle> PlatformTest::LoadBundle(const std::string& name) {
+  const auto manifest = BundleManifest::From(*LoadPacked(PackedContent::kManifestName));
+  for (const std::string& dependency : manifest.value().AllDependencies(name))
+    LoadPacked(dependency);
+  return LoadPacked(name);
 }
 
 }  // namespace lumora

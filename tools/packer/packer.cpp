@@ -121,13 +121,14 @@ void PackImages(OutputTree& tree, const std::string& content, const PackedConten
 
   for (const std::string& file : images.Names()) {
     ForEachPicture(images, file, [&](const std::string& name, const Picture& picture) {
-      tree.Produce(fmt::format("{}/{}.png", output.ImageFolder(), name),
-                   fmt::format("{} {}", picture.Id(), painterVersion), [&] {
-                     std::string png = picture.EncodePng();
-                     if (png.empty())
-                       throw Fault(fmt::format("{}/{}.json: {} cannot be drawn", images.Name(), file, name));
-                     return png;
-                   });
+      tree.Produce(
+          fmt::format("{}/{}.png", output.ImageFolder(), name),
+          fmt::format("{} {}", picture.Id(), painterVersion), [&] {
+            std::string png = picture.EncodePng();
+            if (png.empty())
+              throw Fault(fmt::format("{}/{}.json: {} cannot be drawn", images.Name(), file, name));
+            return png;
+          });
     });
   }
 }

@@ -119,7 +119,9 @@ TEST_F(BundleTest, NoNameLeadsOutOfTheCache) {
 }
 
 TEST_F(BundleTest, TheCacheDropsWhatWasUsedLongestAgo) {
-  const auto wait = [](int seconds) { Calendar::Set(Calendar::UnixMilliseconds() + seconds * 1000); };
+  const auto wait = [](int seconds) {
+    Calendar::Set(Calendar::UnixMilliseconds() + seconds * 1000);
+  };
   Cache().SetMaxBytes(25);
   Cache().SetExpirySeconds(100);
   for (const int version : {1, 2}) {
@@ -138,8 +140,7 @@ TEST_F(BundleTest, TheCacheDropsWhatWasUsedLongestAgo) {
 }
 
 TEST_F(BundleTest, SeesItsDependenciesInEitherOrderOfLoading) {
-  Load("early", {
-                                    {"base.json", R"({"tag": "early"})"}});
+  Load("early", {{"base.json", R"({"tag": "early"})"}});
   const auto game = Load("game", {{"bundle.json", R"({"dependencies": ["early", "late"]})"},
                                   {"x.json", R"({"extends": "base"})"},
                                   {"y.json", R"({"extends": "other"})"}});
@@ -163,7 +164,8 @@ TEST_F(BundleTest, TheManifestListsIndirectDependenciesAndRefusesNonsense) {
   const auto read = [&](const std::string& text) {
     return BundleManifest::From(MakeLibrary({{"AssetBundleManifest.json", text}}));
   };
-  const auto with = [&](const std::string& name, const std::string& hash, const std::string& needs) {
+  const auto with = [&](const std::string& name, const std::string& hash,
+                        const std::string& needs) {
     BundleManifest manifest;
     manifest.Add("a", HashOf("a"), {"b"});
     manifest.Add("b", HashOf("b"), {name});

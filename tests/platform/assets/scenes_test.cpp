@@ -77,8 +77,8 @@ TEST_F(ScenesTest, AnAdditiveSceneJoinsAndOutlivesTheFirst) {
 
 TEST_F(ScenesTest, LoadsFromABundleThatIsDroppedMeanwhile) {
   const auto load = m_scenes.LoadAsync(
-      std::make_shared<Library>("game", FilesInMemory({{"scenes/Bonus.json",
-                                                        R"({"children": [{"name": "Wheel"}]})"}})),
+      std::make_shared<Library>(
+          "game", FilesInMemory({{"scenes/Bonus.json", R"({"children": [{"name": "Wheel"}]})"}})),
       "Bonus");
   ASSERT_TRUE(RunUntil([&] { return load->IsDone(); }));
   EXPECT_EQ(SceneGraph::Get().Find("Wheel")->SceneName(), "Bonus");

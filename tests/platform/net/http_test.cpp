@@ -63,7 +63,8 @@ TEST_F(HttpTest, PlainHttpReachesLoopbackAndPicturesOnly) {
 }
 
 TEST_F(HttpTest, RetriesAFailureOnceButNeverATimeOut) {
-  for (const auto [outcome, tries] : {std::pair{HttpOutcome::Failed, 2}, {HttpOutcome::TimedOut, 1}}) {
+  for (const auto [outcome, tries] :
+       {std::pair{HttpOutcome::Failed, 2}, {HttpOutcome::TimedOut, 1}}) {
     m_served = 0;
     m_answer = HttpResponse::Failure("down", outcome);
     const auto call = Send({.url = m_url, .retriesOnce = true});
