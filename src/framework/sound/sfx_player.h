@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "platform/audio/sound_clip.h"
+#include "platform/scene/component.h"
+
+namespace lumora {
+
+// Something that plays effects under an id.
+class ISFXPlayer {
+ public:
+  virtual void SetID(std::string id) = 0;
+  virtual std::string GetID() const = 0;
+
+ protected:
+  ~ISFXPlayer() = default;
+};
+
+// Plays one clip through the `SoundManager`, under an id of its own. Templates may bind "Play".
+class SFXPlayer : public Component, public ISFXPlayer {
+ public:
+  SoundClip audioClip;
+  bool playOnStart = false;  // At each activation.
+  bool stopOnDisable = false;
+  int repeat = 1;
+  float volume = 1;
+  float delay = 0;
+  float startTime = 0;
+  float endTime = 0;
+
+  void Play();
+  void SetID(std::string id) override { m_FxName = std::move(id); }
+  std::string GetID() const override { return m_FxName; }
+
+  void Bind(Binder& b) override;
+
+ protected:
+  void OnCreate() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+ private:
+  std::string m_FxName;
+};
+
+// Gives the `ISFXPlayer` on its node a fixed id, at each activation.
+class SfxIdRegenerator : public Component {
+ public:
+  std::string id;
+
+  void Bind(Binder& b) override;
+
+ protected:
+  void OnCreate() override;
+  void OnActivate() override;
+
+ private:
+  Ref<ISFXPlayer> m_SFXPlayer;
+};
+
+}  // namespace lumora
