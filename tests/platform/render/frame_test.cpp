@@ -1,0 +1,160 @@
+#include "platform/render/frame.h"
+
+#include "platform/render/atlas.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/raster/fonts.h"
+#include "platform/render/screenshot.h"
+#include "platform/scene/screen.h"
+#include "tests/support/platform_test.h"
+
+namespace lumora {
+namespace {
+
+// The screen is 400 x 200 pixels and shows 4 x 2 units about the origin.
+class FrameTest : public PlatformTest {
+ protected:
+  FrameTest() {
+    Screen::Resize(400, 200);
+    m_camera = Build(R"({"position": [0, 0, -10], "components": {
+        "Camera": {"orthographicSize": 1, "layers": ["Default"]}}})")
+                   .Get<Camera>();
+  }
+
+  void Show(const std::string& children) {
+    Build(R"({"children": [)" + children + "]}");
+    m_shot = TakeScreenshot();
+  }
+
+  // The colour at a world point, each channel as one digit from 0 to 2: "200" is red.
+  std::string At(float x, float y = 0) {
+    const Pixel pixel = m_shot.At(static_cast<int>(200 + x * 100), static_cast<int>(100 - y * 100));
+    std::string digits;
+    for (const int channel : {pixel.r, pixel.g, pixel.b}) digits += '0' + (channel + 64) / 128;
+    return digits;
+  }
+
+  // A square node of one unit with a sprite.
+  static std::string Square(const std::string& picture, const std::string& position,
+                            const std::string& fields = "") {
+    return R"({"size": 1, "position": [)" + position +
+           R"(], "components": {"Sprite": {"picture": ")" + picture + '"' + fields + "}}}";
+  }
+
+  Ref<Camera> m_camera;
+  Bitmap m_shot;
+};
+
+TEST_F(FrameTest, SortsByLayerOrderDistanceAndTree) {
+  Show(Square("#f00", "-1.5, 0", R"(, "sortingLayer": "Reel")") + "," +
+       Square("#00f", "-1.5, 0, -1", R"(, "sortingOrder": 9)") + "," +
+       Square("#f00", "-0.5, 0, 1", R"(, "sortingOrder": 1)") + "," + Square("#00f", "-0.5, 0") +
+       "," + Square("#f00", "0.5, 0, -1") + "," + Square("#00f", "0.5, 0") + "," +
+       Square("#00f", "1.5, 0") + "," + Square("#f00", "1.5, 0"));
+  for (const float x : {-1.5f, -0.5f, 0.5f, 1.5f}) EXPECT_EQ(At(x), "200") << x;
+}
+
+TEST_F(FrameTest, AGroupKeepsItsMembersTogether) {
+  Show(Square("#f00", "0, 0", R"(, "sortingOrder": 1)") +
+       R"(, {"components": {"SortingGroup": {}}, "children": [)" +
+       Square("#00f", "0.5, 0", R"(, "sortingOrder": 9)") + "," + Square("#0f0", "1, 0") + "]}");
+  EXPECT_EQ(At(0.25f), "200");
+  EXPECT_EQ(At(0.75f), "002");
+}
+
+TEST_F(FrameTest, DeeperCamerasDrawTheirOwnLayersOnTop) {
+  Show(R"({"components": {"Camera": {"orthographicSize": 2, "depth": 50, "layers": ["Popup"]}}},
+          {"layer": "Popup", "children": [)" +
+       Square("#f00", "0, 0") + R"(]},
+          {"layer": "Reel", "children": [)" +
+       Square("#0f0", "1, 0") + "]}," + Square("#00f", "0, 0", R"(, "sortingOrder": 9)"));
+  EXPECT_EQ(At(0.2f), "200");
+  EXPECT_EQ(At(0.4f), "002");
+  EXPECT_EQ(At(1), "000");
+}
+
+TEST_F(FrameTest, MasksNestAndCanBeLeft) {
+  Show(R"({"size": [4, 0.4], "components": {"Mask": {}}, "children": [
+          {"size": [0.4, 2], "components": {"Mask": {}}, "children": [)" +
+       Square("#f00", "0, 0") + "," + Square("#00f", "1, 0", R"(, "masked": false)") + "]}]}");
+  EXPECT_EQ(At(0.1f, 0.1f), "200");
+  EXPECT_EQ(At(0.3f, 0.1f), "000");
+  EXPECT_EQ(At(0.1f, 0.3f), "000");
+  EXPECT_EQ(At(1, 0.3f), "002");
+}
+
+TEST_F(FrameTest, TintsBlendsAndEffects) {
+  Show(R"({"components": {"Tint": {"color": "#ff00ff80"}}, "children": [)" +
+       Square("#fff", "-1.5, 0.5", R"(, "color": "#ff0")") + "]}," + Square("#f00", "-0.5, 0.5") +
+       "," + Square("#00f", "-0.5, 0.5", R"(, "additive": true)") + "," +
+       Square("#f00", "0.5, 0.5", R"(, "hue": 120)") + "," +
+       Square("#0f0", "1.5, 0.5", R"(, "saturation": 0)") + "," +
+       Square("#800000", "0.5, -0.5", R"(, "value": 2)") + "," +
+       Square("#00f", "1.5, -0.5", R"(, "flash": 1)"));
+  EXPECT_EQ(At(-1.5f, 0.5f), "100");
+  EXPECT_EQ(At(-0.5f, 0.5f), "202");
+  EXPECT_EQ(At(0.5f, 0.5f), "020");
+  EXPECT_EQ(At(1.5f, 0.5f), "111");
+  EXPECT_EQ(At(0.5f, -0.5f), "200");
+  EXPECT_EQ(At(1.5f, -0.5f), "222");
+}
+
+TEST_F(FrameTest, APanelKeepsItsBorderAtAnySize) {
+  Show(R"({"size": [3.6, 0.8], "components": {"Sprite": {"picture":
+          {"panel": "#f00", "size": 40, "radius": 10, "border": [5, "#00f"]}}}})");
+  EXPECT_EQ(At(1.805f), "000");
+  EXPECT_EQ(At(1.755f), "002");
+  EXPECT_EQ(At(1.745f), "200");
+  EXPECT_EQ(At(0, 0.355f), "002");
+  EXPECT_EQ(At(0, 0.345f), "200");
+}
+
+TEST_F(FrameTest, AClosedLineHasSquareCornersAndNoInside) {
+  Show(R"({"components": {"LineRenderer": {"loop": true, "startWidth": 0.2, "endWidth": 0.2,
+          "points": [[-0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0.5, -0.5], [-0.5, -0.5]]}}})");
+  EXPECT_EQ(At(-0.57f, 0.57f), "222");
+  EXPECT_EQ(At(-0.5f, 0), "222");
+  EXPECT_EQ(At(-0.37f, 0), "000");
+}
+
+TEST_F(FrameTest, TextIsCentredOnItsCapitalsWithinItsOutline) {
+  Show(R"({"components": {"WorldText": {"text": "I", "fontSize": 100, "color": "#f00",
+          "outline": [10, "#00f"]}}})");
+  for (const float side : {-1.0f, 1.0f}) {
+    EXPECT_EQ(At(0, side * 0.31f), "200");
+    EXPECT_EQ(At(0, side * 0.39f), "002");
+    EXPECT_EQ(At(0, side * 0.48f), "000");
+    EXPECT_EQ(At(side * 0.13f), "002");
+  }
+}
+
+TEST_F(FrameTest, PerspectiveAgreesWithWhatIsDrawn) {
+  m_camera->orthographic = false;
+  m_camera->fieldOfView = 90;
+  Show(Square("#f00", "2, 1, -8") + "," + Square("#00f", "0, 0, -11"));
+  EXPECT_EQ(At(1, 0.5f), "200");
+  EXPECT_EQ(At(0), "000") << "what is behind the camera";
+
+  const Vec3 screen = m_camera->WorldToScreen({2, 1, -8});
+  const Vec3 world = m_camera->ScreenToWorld({300, 150, 2});
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(screen[i], Vec3(300, 150, 2)[i], 1e-3f);
+    EXPECT_NEAR(world[i], Vec3(2, 1, -8)[i], 1e-3f);
+  }
+}
+
+TEST_F(FrameTest, BatchesAndRasterisesOnlyWhatIsNewAndVisible) {
+  Build(R"({"children": [{"repeat": 20, "position": ["${i / 20}", 0], "components": {
+      "Sprite": {"picture": "🍒"}, "WorldText": {"text": "7"}}},)" +
+        Square("🔔", "9, 0") + "]}");
+  Atlas atlas(Service<Fonts>());
+  DrawList list(atlas);
+  BuildFrame(list);
+  EXPECT_EQ(list.Batches().size(), 1u);
+  EXPECT_EQ(atlas.TakeChanges().uploads.size(), 2u);
+  BuildFrame(list);
+  EXPECT_TRUE(atlas.TakeChanges().uploads.empty());
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,101 @@
+#include "platform/render/picture.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/render/raster/image_codec.h"
+#include "tests/support/platform_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Pixel kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kEmpty{};
+
+class PictureTest : public PlatformTest {
+ protected:
+  static Picture Parse(const std::string& json, Library* library = nullptr) {
+    return Picture::Parse(Json::Parse(json).value(), {.library = library, .where = "art.json"});
+  }
+  static Bitmap Pixels(const std::string& json) { return DecodeImage(Parse(json).EncodePng()); }
+};
+
+TEST_F(PictureTest, KnowsItsSizeFromItsDescription) {
+  const std::pair<const char*, Vec2> cases[] = {
+      {R"("🍒")", {128, 128}},
+      {R"({"panel": "#f00", "size": [30, 20], "shadow": 9})", {30, 20}},
+      {R"("<svg viewBox='0,0,40,10'/>")", {40, 10}},
+      {R"("<svg stroke-width='3' width='7' height='9'/>")", {7, 9}},
+      {R"([{"ellipse": "#fff", "size": [50, 60]}, "🍒"])", {50, 60}},
+  };
+  for (const auto& [json, size] : cases) EXPECT_EQ(Parse(json).Size(), size) << json;
+}
+
+TEST_F(PictureTest, AMalformedDescriptionNamesItsFile) {
+  Library& library =
+      MakeLibrary({{"bad.png", "\x89PNG\r\n\x1a\nshort"}, {"loop.json", R"(["@loop"])"}});
+  for (const char* json :
+       {R"("cherry")", "5", R"({"size": 5})", R"({"panel": "#f00", "raduis": 3})",
+        R"({"panel": "#f00", "ellipse": "#f00"})", R"({"panel": "#f00", "size": [0, 10]})",
+        R"({"panel": "#f00", "size": 1e9})", R"({"star": "#f00", "count": 0})",
+        R"({"polygon": "#f00", "corners": [[0, 0]]})", R"({"ellipse": "#f00", "border": 4})",
+        R"("<svg/>")", R"("missing.png")", R"("bad.png")", R"([[{"halo": "nocolour"}]])",
+        R"("@loop")"}) {
+    EXPECT_THAT([&] { Parse(json, &library); }, ThrowsMessage<Fault>(HasSubstr("art.json")))
+        << json;
+  }
+}
+
+TEST_F(PictureTest, IdentityFollowsWhatNamesStandFor) {
+  const auto in = [&](const std::string& color, const std::string& width) {
+    Library& library = MakeLibrary({{"palette.json", R"({"main": ")" + color + R"("})"},
+                                    {"a.svg", "<svg width='" + width + "' height='5'/>"}});
+    return Parse(R"([{"panel": "@palette#main"}, "a.svg"])", &library);
+  };
+  EXPECT_EQ(in("#f00", "5"), in("#f00", "5"));
+  EXPECT_NE(in("#f00", "5"), in("#00f", "5"));
+  EXPECT_NE(in("#f00", "5"), in("#f00", "6"));
+}
+
+TEST_F(PictureTest, PanelHasBorderAndRoundCorners) {
+  const Bitmap panel =
+      Pixels(R"({"panel": "#f00", "size": [60, 40], "radius": 12, "border": [4, "#00f"]})");
+  EXPECT_EQ(panel.At(0, 0), kEmpty);
+  EXPECT_EQ(panel.At(30, 3), kBlue);
+  EXPECT_EQ(panel.At(30, 4), kRed);
+}
+
+TEST_F(PictureTest, LayersArePlacedWithYUpAndTurnAnticlockwise) {
+  const Bitmap art = Pixels(R"({"size": 100, "layers": [
+      {"svg": "<svg viewBox='0 0 1 1'><rect width='1' height='1' fill='red'/></svg>", "size": 20, "at": [-40, 40]},
+      {"panel": "#00f", "size": [80, 10], "rotation": 45}]})");
+  EXPECT_EQ(art.At(10, 10), kRed);
+  EXPECT_EQ(art.At(70, 29), kBlue);
+  EXPECT_EQ(art.At(70, 70), kEmpty);
+}
+
+TEST_F(PictureTest, FilesSurviveEncodingAndDamageIsRefused) {
+  const std::string png = Parse(R"({"panel": "#ff000080", "size": [8, 4]})").EncodePng();
+  const Picture decoded = Picture::Decode(png);
+  EXPECT_EQ(decoded.Size(), Vec2(8, 4));
+  EXPECT_EQ(DecodeImage(decoded.EncodePng()).At(1, 1), (Pixel{128, 0, 0, 128}));
+
+  EXPECT_FALSE(Picture::Decode("<html>Not found</html>"));
+  EXPECT_FALSE(Picture::Decode(png.substr(0, png.size() - 20)));
+  EXPECT_FALSE(Picture::Decode(std::string(png).replace(16, 1, "\x7f"))) << "an absurd width";
+  EXPECT_EQ(
+      Picture::Decode(std::string(png).replace(png.find("IDAT") + 4, 6, "broken")).EncodePng(), "");
+}
+
+TEST_F(PictureTest, ReadsTheSizeOfAJpegPastOtherSegments) {
+  using namespace std::string_literals;
+  const std::string jpeg = "\xff\xd8\xff\xe0\0\4ab\xff\xc0\0\x08\x08\0\x20\1\0\0\xff\xd9"s;
+  EXPECT_EQ(Picture::Decode(jpeg).Size(), Vec2(256, 32));
+  for (size_t length = 0; length < jpeg.size(); ++length) {
+    EXPECT_FALSE(Picture::Decode(jpeg.substr(0, length))) << length;
+  }
+}
+
+}  // namespace
+}  // namespace lumora

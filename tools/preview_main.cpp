@@ -1,0 +1,103 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <set>
+
+#include "platform/assets/bundle.h"
+#include "platform/assets/packed_content.h"
+#include "platform/render/camera.h"
+#include "platform/render/screenshot.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/runtime.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/graphic.h"
+
+namespace lumora {
+namespace {
+
+constexpr Color kBackdrop{0.1f, 0.05f, 0.2f, 1};
+constexpr float kCameraDistance = 10;
+
+struct Options {
+  std::string name;
+  std::string bundle;
+  std::string out;
+  std::pair<int, int> size{Runtime::Options().screenWidth, Runtime::Options().screenHeight};
+  double seconds = 0;
+};
+
+Library& LoadWithDependencies(const std::string& name, std::set<std::string>& loaded) {
+  const auto bundle = Bundle::LoadFile(PackedContent().BundleFolder() + "/" + name);
+  if (!bundle) throw std::runtime_error("there is no bundle " + name);
+  loaded.insert(name);
+  if (!bundle->Has(Bundle::kSettingsName)) return *bundle;
+  const Json settings = bundle->Document(Bundle::kSettingsName);
+  for (const Json& dependency : settings["dependencies"].Items()) {
+    if (!loaded.contains(dependency.AsString()))
+      LoadWithDependencies(dependency.AsString(), loaded);
+  }
+  return *bundle;
+}
+
+// Makes the camera and the canvas that a template would find in its scene, and gives its parent.
+Ref<Node> SetStageFor(const Node& original) {
+  if (!original.GetInChildren<Camera>(Inactive::Include)) {
+    Node& node = Node::Create("Camera");
+    node.SetLocalPosition({0, 0, -kCameraDistance});
+    Camera& camera = node.Add<Camera>();
+    camera.clear = Camera::Clear::Color;
+    camera.background = kBackdrop;
+  }
+  const Ref<Graphic> graphic = original.GetInChildren<Graphic>(Inactive::Include);
+  if (!graphic || graphic->GetNode().GetInParents<Canvas>()) return nullptr;
+  Node& canvas = Node::Create("Canvas");
+  canvas.Add<CanvasScaler>();
+  canvas.Add<Canvas>();
+  return canvas;
+}
+
+// False when the template reported faults; the picture is saved all the same.
+bool Preview(const Options& options) {
+  Runtime runtime({.screenWidth = options.size.first, .screenHeight = options.size.second});
+  PackedContent().LoadResources();
+  std::set<std::string> loaded;
+  Library& library =
+      options.bundle.empty() ? Library::BuiltIn() : LoadWithDependencies(options.bundle, loaded);
+  const Ref<Node> original = library.Template(options.name);
+  if (!original) throw std::runtime_error("there is no template " + options.name);
+
+  Instantiate(*original, SetStageFor(*original)).SetActive(true);
+  do runtime.Step();
+  while (Clock::RealTime() < options.seconds);
+  SaveScreenshot(options.out);
+  return TakeFaults().empty();
+}
+
+}  // namespace
+}  // namespace lumora
+
+int main(int argc, char** argv) {
+  CLI::App app("Draws a template of the packed content into a PNG file.", "lumora-preview");
+  try {
+    lumora::Options options;
+    app.add_option("TEMPLATE", options.name, "Its name, such as kit/ui/button")->required();
+    app.add_option("--out", options.out, "The file to write")->required()->option_text("PNG");
+    app.add_option("--bundle", options.bundle, "The bundle that holds it, unless it is built in")
+        ->option_text("NAME");
+    app.add_option("--size", options.size, "The size of the screen")
+        ->delimiter('x')
+        ->check(CLI::Range(1, lumora::Bitmap::kMaxSide))
+        ->option_text("WxH");
+    app.add_option("--seconds", options.seconds, "How long it runs first")
+        ->check(CLI::Range(0.0, 3600.0))
+        ->option_text("S");
+    app.parse(argc, argv);
+    return lumora::Preview(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const CLI::Success& help) {
+    return app.exit(help);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "lumora-preview: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
