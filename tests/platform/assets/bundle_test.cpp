@@ -192,5 +192,22 @@ TEST_F(BundleTest, APictureMayComeOverPlainHttpButMustBeOne) {
   EXPECT_THAT(m_log, HasSubstr(url));
 }
 
+using PackedContentTest = PlatformTest;
+
+TEST_F(PackedContentTest, EveryBundleOfTheManifestDownloadsWithItsHash) {
+  const std::string base = std::string(kContentUrl) + "AssetBundles/Android/Lumora_1/";
+  const auto fetch = [&](const std::string& name, BundleVersion version) {
+    const auto download = BundleDownload::Start(base + name, std::move(version));
+    Step();
+    return download;
+  };
+  const auto root = fetch("Lumora_1", {})->GetBundle();
+  ASSERT_TRUE(root);
+  const BundleManifest manifest = BundleManifest::From(*root).value();
+  for (const std::string& name : manifest.BundleNames())
+    EXPECT_EQ(fetch(name, manifest.Hash(name))->Error(), "");
+  EXPECT_TRUE(fetch("..%2f..%2f..%2f..%2fresources.zip", {})->IsHttpError());
+}
+
 }  // namespace
 }  // namespace lumora
