@@ -60,7 +60,7 @@ void Soften(Raster& raster) {
 
 // Files and emoji have no more detail than their own pixels, and a halo has none to speak of.
 float MostUsefulScale(const Art& art, Vec2 size) {
-  constexpr float kEmojiSide = 256, kHaloSide = 256;
+  constexpr float kEmojiSide = 384, kHaloSide = 256;
   const float longest = std::max(size.x, size.y);
   if (art.kind == Art::Kind::Halo) return kHaloSide / longest;
   if (art.kind == Art::Kind::Emoji) return kEmojiSide / longest;

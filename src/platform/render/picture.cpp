@@ -86,7 +86,12 @@ const Art& Picture::GetArt() const {
 std::string Picture::EncodePng() const {
   if (!m_shared) return {};
   const Art& art = m_shared->art;
-  if (art.kind == Art::Kind::Image && DecodeImage(art.source).IsEmpty()) return {};
+  if (art.kind == Art::Kind::Image) {
+    const bool unchanged =
+        art.size == ReadImageSize(art.source) && art.Margin() == 0 && art.opacity == 1;
+    if (unchanged && IsPng(art.source)) return art.source;
+    if (DecodeImage(art.source).IsEmpty()) return {};
+  }
   Fonts fonts;
   return lumora::EncodePng(Rasterize(art, art.size, 1, fonts).bitmap);
 }

@@ -21,7 +21,7 @@ class Picture {
   // and the "@" values that the description names.
   static Picture Parse(const Json& description, const ReadContext& context = {});
 
-  // From the contents of a PNG or JPEG file. None when they are neither, or are cut short.
+  // From the contents of a PNG or JPEG file. None when they are neither, or are damaged.
   static Picture Decode(std::string bytes);
 
   static Picture Emoji(std::string_view emoji);

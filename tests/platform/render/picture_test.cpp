@@ -83,9 +83,8 @@ TEST_F(PictureTest, FilesSurviveEncodingAndDamageIsRefused) {
 
   EXPECT_FALSE(Picture::Decode("<html>Not found</html>"));
   EXPECT_FALSE(Picture::Decode(png.substr(0, png.size() - 20)));
-  EXPECT_FALSE(Picture::Decode(std::string(png).replace(16, 1, "\x7f"))) << "an absurd width";
-  EXPECT_EQ(
-      Picture::Decode(std::string(png).replace(png.find("IDAT") + 4, 6, "broken")).EncodePng(), "");
+  EXPECT_FALSE(Picture::Decode(std::string(png).replace(png.find("IDAT") + 4, 6, "broken")));
+  EXPECT_FALSE(Picture::Decode(EncodePng(Bitmap(Bitmap::kMaxSide + 1, 1))));
 }
 
 TEST_F(PictureTest, ReadsTheSizeOfAJpegPastOtherSegments) {

@@ -72,6 +72,34 @@ Bitmap Resized(const Bitmap& source, int width, int height) {
   return ResampleAndTranspose(ResampleAndTranspose(source, width), height);
 }
 
+// Each channel is pushed towards the nearer of the extremes around it, which steepens an edge and
+// leaves an even slope as it is.
+Bitmap ResizedCrisply(const Bitmap& source, int width, int height) {
+  Bitmap soft = Resized(source, width, height);
+  if (soft.IsEmpty() || width <= source.width) return soft;
+  const float enlargement = static_cast<float>(width) / source.width;
+  const float strength = Clamp01(2 * (enlargement - 1));
+  const int reach = static_cast<int>(std::lround(enlargement));
+  Bitmap crisp(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      Vec4 least(1), most(0);
+      for (const int dy : {-reach, 0, reach}) {
+        for (const int dx : {-reach, 0, reach}) {
+          const Vec4 near = Channels(
+              soft.At(std::clamp(x + dx, 0, width - 1), std::clamp(y + dy, 0, height - 1)));
+          least = glm::min(least, near);
+          most = glm::max(most, near);
+        }
+      }
+      const Vec4 here = Channels(soft.At(x, y));
+      const Vec4 steep = glm::mix(least, most, glm::smoothstep(least, most + 1e-4f, here));
+      crisp.At(x, y) = ToPixel(glm::mix(here, steep, strength));
+    }
+  }
+  return crisp;
+}
+
 Bitmap Rotated(const Bitmap& source, float degrees) {
   const float cos = std::cos(glm::radians(degrees));
   const float sin = std::sin(glm::radians(degrees));

@@ -43,6 +43,9 @@ Pixel ToPixel(Vec4 premultiplied, float rounding = 0.5f);
 // A smooth copy at another size.
 Bitmap Resized(const Bitmap& source, int width, int height);
 
+// Like `Resized`, but an enlargement keeps its edges crisp. For flat art such as emoji.
+Bitmap ResizedCrisply(const Bitmap& source, int width, int height);
+
 // A copy turned anticlockwise about its centre, on a bitmap large enough to hold it.
 Bitmap Rotated(const Bitmap& source, float degrees);
 

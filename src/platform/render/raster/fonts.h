@@ -15,7 +15,7 @@ namespace lumora {
 class Fonts {
  public:
   // The height of a capital letter. Lines are centred on it, since most texts are capitals.
-  static constexpr float kCapHeight = 0.7f;
+  static constexpr float kCapHeight = 0.66f;
 
   struct Glyph {
     Bitmap coverage;  // White.

@@ -1,6 +1,7 @@
 #include "platform/render/raster/image_codec.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,10 +23,23 @@ uint32_t BigEndian(std::string_view bytes, size_t offset, size_t count) {
   return value;
 }
 
+// Walks the chunks to the last, checking each: length, type, data, checksum of type and data.
 std::optional<Vec2> ReadPngSize(std::string_view bytes) {
-  constexpr size_t kWidthOffset = 16, kHeightOffset = 20, kHeaderSize = 33;
-  if (bytes.find("IEND", kHeaderSize) == std::string_view::npos) return std::nullopt;
-  return Vec2(BigEndian(bytes, kWidthOffset, 4), BigEndian(bytes, kHeightOffset, 4));
+  constexpr size_t kWord = 4;
+  std::optional<Vec2> size;
+  for (bytes.remove_prefix(kPngStart.size()); bytes.size() >= 3 * kWord;) {
+    const size_t length = BigEndian(bytes, 0, kWord);
+    if (length > bytes.size() - 3 * kWord) break;
+    const std::string_view chunk = bytes.substr(kWord, kWord + length);
+    const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size());
+    if (checksum != BigEndian(bytes, 2 * kWord + length, kWord)) break;
+    if (chunk.starts_with("IEND")) return size;
+    if (chunk.starts_with("IHDR") && length >= 2 * kWord) {
+      size = Vec2(BigEndian(chunk, kWord, kWord), BigEndian(chunk, 2 * kWord, kWord));
+    }
+    bytes.remove_prefix(3 * kWord + length);
+  }
+  return std::nullopt;
 }
 
 // Walks the segments to the frame header: marker, length, precision, height, width.
@@ -61,8 +75,10 @@ SDL_RWops* Reader(std::string_view bytes) {
 
 }  // namespace
 
+bool IsPng(std::string_view bytes) { return bytes.starts_with(kPngStart); }
+
 std::optional<Vec2> ReadImageSize(std::string_view bytes) {
-  if (bytes.starts_with(kPngStart)) return IfUsable(ReadPngSize(bytes));
+  if (IsPng(bytes)) return IfUsable(ReadPngSize(bytes));
   if (bytes.starts_with(kJpegStart)) return IfUsable(ReadJpegSize(bytes));
   return std::nullopt;
 }

@@ -8,8 +8,10 @@
 
 namespace lumora {
 
+bool IsPng(std::string_view bytes);
+
 // The size that a PNG or JPEG file declares, read without decoding it. None for anything else,
-// for a file that is cut short, and for a side above `Bitmap::kMaxSide`.
+// for a file that is cut short or fails its checksums, and for a side above `Bitmap::kMaxSide`.
 std::optional<Vec2> ReadImageSize(std::string_view bytes);
 
 // Empty when the bytes are not a sound PNG or JPEG file.

@@ -26,7 +26,8 @@ class Easel {
     const int width = Pixels(size.x * m_scale), height = Pixels(size.y * m_scale);
     switch (art.kind) {
       case Art::Kind::Blank: return;
-      case Art::Kind::Emoji: return Place(Resized(m_fonts.RenderEmoji(art.source), width, height));
+      case Art::Kind::Emoji:
+        return Place(ResizedCrisply(m_fonts.RenderEmoji(art.source), width, height));
       case Art::Kind::Svg: return Place(RasterizeSvg(art.source, width, height));
       case Art::Kind::Image: return Place(Resized(DecodeImage(art.source), width, height));
       case Art::Kind::Text: return DrawText(art, size);

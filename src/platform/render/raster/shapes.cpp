@@ -142,8 +142,10 @@ class Shape {
   Vec4 Rays(Vec2 point) const {
     const float reach = Clamp01(glm::length(point / m_half));
     const float wave = std::cos(SectorAt(point, m_art.count) * kFullTurn);
-    return m_art.fill.PremultipliedAt(reach) * glm::smoothstep(-0.25f, 0.45f, wave) *
-           (1 - glm::smoothstep(0.1f, 1.0f, reach));
+    // The rays run together at the hub, where they would be thinner than a pixel.
+    const float beam =
+        glm::mix(1.0f, glm::smoothstep(-0.25f, 0.45f, wave), glm::smoothstep(0.0f, 0.25f, reach));
+    return m_art.fill.PremultipliedAt(reach) * beam * (1 - glm::smoothstep(0.1f, 1.0f, reach));
   }
 
   const Art& m_art;
