@@ -21,6 +21,8 @@ enum class Timbre {
 };
 
 struct Note {
+  bool operator==(const Note&) const = default;
+
   float start = 0;  // Seconds into the tune.
   float held = 0;   // Seconds; the note rings on after them.
   float hertz = 0;
@@ -29,24 +31,32 @@ struct Note {
 
 // What one instrument plays.
 struct Voice {
+  bool operator==(const Voice&) const = default;
+
   Timbre timbre = Timbre::Bell;
   float volume = 1;
   std::vector<Note> notes;
-  float length = 0;  // Seconds, rests included.
-
-  // Appends notes written as in "C5 E5 - C5+E5+G5:4 C4>C6:2": a pitch or a rest takes one step of
-  // `step` seconds, "+" makes a chord, ">" a glide, and ":" gives the number of steps. Bar lines
-  // ("|") are for the reader. Raises a fault that quotes the first note it cannot read.
-  void Append(std::string_view text, float step);
 };
 
 // A sound as content describes it.
 struct Tune {
+  bool operator==(const Tune&) const = default;
+
   std::vector<Voice> voices;
   float length = 0;
-  // Whether the notes still ringing at the end carry over to the start, so that repeats are
-  // seamless.
+  // Whether notes still ringing at the end carry over to the start, so that repeats are seamless.
   bool loops = false;
 };
+
+// Notes and the seconds they take, rests included.
+struct Phrase {
+  std::vector<Note> notes;
+  float length = 0;
+};
+
+// Reads text such as "C5 E5 - C5+E5+G5:4 C4>C6:2". A pitch or a rest takes one step of `step`
+// seconds; "+" makes a chord, ">" a glide, ":" gives the number of steps and "*" repeats. Bar lines
+// ("|") are for the reader. Throws a `Fault` that quotes the first note it cannot read.
+Phrase ReadPhrase(std::string_view text, float step);
 
 }  // namespace lumora

@@ -34,7 +34,7 @@ class Tween {
   Tween Loops(int count, LoopStyle style = LoopStyle::Restart) const;
   // Jumps to the given value at once, and goes from there to the present one.
   Tween From() const;
-  // Takes the given value as an amount to add.
+  // Takes the given value as an amount to add. It goes before `From`.
   Tween Relative() const;
   Tween InRealTime() const;
   Tween InGameTime() const;
