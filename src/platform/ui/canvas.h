@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas_state.h"
@@ -30,7 +31,12 @@ class Canvas final : public Renderer {
   Ref<Camera> GetCamera() const;
   void SetCamera(const Ref<Camera>& camera);
 
+  // Those that are active and enabled.
+  static const std::vector<Ref<Canvas>>& All();
+
   const Canvas& RootCanvas() const;
+  // The canvas in whose turn this one is drawn: the nearest that is outermost or has `ownSorting`.
+  const Canvas& SortingCanvas() const;
   // Screen pixels for each design pixel.
   float ScaleFactor() const;
   // Covers the screen now, which otherwise happens in the frame's layout phase.
@@ -46,14 +52,29 @@ class Canvas final : public Renderer {
   bool ignoreReversedGraphics = true;  // Whether the pointer passes through a graphic's back.
 
  private:
+  struct Fit {
+    Vec2 size{0, 0};
+    Vec3 position{0, 0, 0};
+    Vec3 rotation{0, 0, 0};
+    float scale = 1;
+    Mat4 result{1};  // The node's world matrix afterwards, to notice when something else moves it.
+    bool operator==(const Fit&) const = default;
+  };
+
   void OnActivate() override;
   void OnDeactivate() override;
   void OnReparented() override;
 
   Mode m_mode = Mode::Camera;
   Ref<Camera> m_camera;
+  mutable Ref<Camera> m_foundCamera;
   Ref<Canvas> m_outer;
+  std::optional<Fit> m_fit;
 };
+
+// Whether a walk through a canvas goes on into `child`, which it does not for a canvas that is
+// disabled or has its own turn.
+bool IsDrawnWithParent(const Node& child);
 
 // Where a screen point lies in the plane of `node`, in that node's own coordinates. None when the
 // plane is seen edge on.

@@ -7,10 +7,13 @@
 
 namespace lumora {
 
+class Node;
+
 // What a graphic inherits from the nodes above it.
 struct CanvasState {
   Color tint = kWhite;
   float saturation = 1;
+  float brightness = 1;
   bool catchesPointer = true;
   // Moves what is drawn, in the world, but neither the nodes nor where they catch the pointer.
   std::optional<Mat4> nudge;
@@ -24,5 +27,10 @@ class CanvasModifier {
  protected:
   ~CanvasModifier() = default;
 };
+
+// Applies the modifiers on `node`.
+void ApplyModifiers(const Node& node, CanvasState& state);
+// What the modifiers on `node` and above it add up to.
+CanvasState CanvasStateAt(const Node& node);
 
 }  // namespace lumora

@@ -26,7 +26,7 @@ class Control : public Component,
   void Bind(Binder& b) override;
 
   float pressedScale = 1;
-  Color pressedTint{0.82f, 0.82f, 0.82f, 1};
+  Color pressedTint{0.82f, 0.82f, 0.82f, 1};  // White also does without the hover glow.
   bool dimsWhenLocked = true;
 
  protected:

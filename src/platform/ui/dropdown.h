@@ -28,6 +28,7 @@ class Dropdown : public Control, public PointerClickHandler {
 
   void OnPointerClick(const PointerEvent&) override;
   bool AcceptsClicks() const override { return IsUsable(); }
+  void Modify(CanvasState& state) const override;
   void Bind(Binder& b) override;
 
   BoundEvent<int> onValueChanged;

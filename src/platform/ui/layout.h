@@ -86,6 +86,7 @@ class GridLayout final : public Layout {
   int rows = 0;
 
  private:
+  int CellsInLine(float width) const;
   Vec2 Measure(const std::vector<Node*>& children, Vec2 room) const override;
   void Arrange(const std::vector<Node*>& children, Rect area) const override;
 };

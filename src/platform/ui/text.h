@@ -32,6 +32,7 @@ class Text : public Graphic {
 
  protected:
   void OnActivate() override { FitNode(); }
+  void OnResized() override { FitNode(); }
 
  private:
   void Changed();
@@ -41,6 +42,7 @@ class Text : public Graphic {
   TextStyle m_style;
   bool m_fitWidth = false;  // The node follows the text.
   bool m_fitHeight = false;
+  bool m_fitting = false;
   std::unique_ptr<TextLayout> m_layout;  // Made when first drawn.
   Rect m_layoutBox;
 };

@@ -1,0 +1,189 @@
+#include "platform/ui/canvas.h"
+
+#include "platform/input/pointer.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/screen.h"
+#include "platform/templates/binder.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/curved_canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/projection.h"
+
+namespace lumora {
+namespace {
+
+// Cameras move and zoom without telling anyone, so the canvases that follow one look every frame.
+struct ActiveCanvases : Object {
+  ActiveCanvases() {
+    OnPhase(Phase::Layout).Subscribe(this, &ActiveCanvases::FitAll);
+    Screen::OnResized().Subscribe(this, &ActiveCanvases::FitAll);
+  }
+
+  void FitAll() {
+    // By index, as a resize may switch canvases on or off.
+    for (size_t i = 0; i < list.size(); ++i) list[i]->FitToScreen();
+  }
+
+  std::vector<Ref<Canvas>> list;
+};
+
+void Place(DrawList& list, const Node& node, const CanvasState& state) {
+  list.SetTransform(state.nudge ? *state.nudge * node.WorldMatrix() : node.WorldMatrix());
+}
+
+void DrawGraphics(DrawList& list, const Node& node, const CanvasState& state) {
+  for (const auto& component : node.Components()) {
+    Graphic* const graphic = AsListening<Graphic>(*component);
+    if (!graphic || !graphic->HasContent()) continue;
+    Paint paint{graphic->GetColor() * state.tint, graphic->additive, graphic->effect};
+    paint.effect.saturation *= state.saturation;
+    paint.effect.value *= state.brightness;
+    Place(list, node, state);
+    graphic->Draw(list, paint);
+  }
+}
+
+// The tint and mask on the canvas's own node come with the list; those below it are applied here.
+void DrawTree(DrawList& list, const Node& node, const CanvasState& state) {
+  if (state.tint.a <= 0) return;
+  DrawGraphics(list, node, state);
+  for (const Node* child : node.Children()) {
+    if (!IsDrawnWithParent(*child)) continue;
+    CanvasState inherited = state;
+    ApplyModifiers(*child, inherited);
+    if (const Ref<Tint> tint = child->Get<Tint>(); tint && tint->IsEnabled()) {
+      inherited.tint = inherited.tint * tint->color;
+    }
+    const Ref<Mask> mask = child->Get<Mask>();
+    const bool clips = mask && mask->IsEnabled();
+    if (clips) {
+      Place(list, *child, inherited);
+      list.PushClip(child->LocalRect());
+    }
+    DrawTree(list, *child, inherited);
+    if (clips) list.PopClip();
+  }
+}
+
+}  // namespace
+
+bool IsDrawnWithParent(const Node& child) {
+  if (!child.IsActiveSelf() || child.GetLayer() == Layer::Hidden) return false;
+  const Ref<Canvas> canvas = child.Get<Canvas>();
+  return !canvas || (canvas->IsEnabled() && !canvas->ownSorting);
+}
+
+const std::vector<Ref<Canvas>>& Canvas::All() { return Service<ActiveCanvases>().list; }
+
+void Canvas::SetMode(Mode mode) {
+  m_mode = mode;
+  FitToScreen();
+}
+
+Ref<Camera> Canvas::GetCamera() const {
+  if (m_outer) return m_outer->GetCamera();
+  if (m_mode == Mode::Overlay) return nullptr;
+  if (m_camera) return m_camera;
+  const Layer layer = GetNode().GetLayer();
+  if (!m_foundCamera || !m_foundCamera->IsActiveAndEnabled() || !m_foundCamera->Sees(layer)) {
+    m_foundCamera = LowestCameraOf(layer);
+  }
+  return m_foundCamera;
+}
+
+void Canvas::SetCamera(const Ref<Camera>& camera) {
+  m_camera = camera;
+  FitToScreen();
+}
+
+const Canvas& Canvas::RootCanvas() const { return m_outer ? m_outer->RootCanvas() : *this; }
+
+const Canvas& Canvas::SortingCanvas() const {
+  return m_outer && !ownSorting ? m_outer->SortingCanvas() : *this;
+}
+
+float Canvas::ScaleFactor() const {
+  const Ref<CanvasScaler> scaler = RootCanvas().GetNode().Get<CanvasScaler>();
+  return scaler && scaler->IsEnabled() ? scaler->ScaleFactor() : 1;
+}
+
+void Canvas::FitToScreen() {
+  if (m_outer || m_mode == Mode::World || !IsActiveAndEnabled()) return;
+  Node& node = GetNode();
+  const float factor = ScaleFactor();
+  const Vec2 middle = Screen::Size() * 0.5f;
+  Fit fit{.size = Screen::Size() / factor,
+          .position = Vec3(middle, 0),
+          .scale = factor,
+          .result = node.WorldMatrix()};
+  if (const Ref<Camera> camera = GetCamera()) {
+    fit.position = camera->ScreenToWorld(Vec3(middle, planeDistance));
+    fit.rotation = camera->GetNode().WorldRotation();
+    fit.scale = camera->ViewSize(planeDistance).y / fit.size.y;
+  }
+  if (m_fit == fit) return;
+
+  Vec3 scale(fit.scale);
+  const Vec3 inherited = node.ParentOrNull() ? node.ParentOrNull()->WorldScale() : Vec3(1);
+  for (int axis = 0; axis < 3; ++axis) {
+    if (inherited[axis] != 0) scale[axis] /= inherited[axis];
+  }
+  node.SetPivot({0.5f, 0.5f});
+  node.SetLocalScale(scale);
+  node.SetWorldRotation(fit.rotation);
+  node.SetWorldPosition(fit.position);
+  node.SetSize(fit.size);
+  fit.result = node.WorldMatrix();
+  m_fit = fit;
+}
+
+bool Canvas::IsSeenBy(const Camera* camera) const {
+  if (&SortingCanvas() != this || GetNode().GetLayer() == Layer::Hidden) return false;
+  for (const Canvas* outer = m_outer.Get(); outer; outer = outer->m_outer.Get()) {
+    if (!outer->IsEnabled()) return false;
+  }
+  if (RootCanvas().m_mode == Mode::World) return Renderer::IsSeenBy(camera);
+  return GetCamera().Get() == camera;
+}
+
+void Canvas::Draw(DrawList& list) {
+  list.SetBend(BendAt(GetNode()));
+  DrawTree(list, GetNode(), CanvasStateAt(GetNode()));
+  list.SetBend(0);
+}
+
+void Canvas::Bind(Binder& b) {
+  Renderer::Bind(b);
+  b.Field("mode", m_mode);
+  b.Field("camera", m_camera);
+  b.Field("ownSorting", ownSorting);
+  b.Field("planeDistance", planeDistance);
+  b.Field("takesPointer", takesPointer);
+  b.Field("ignoreReversedGraphics", ignoreReversedGraphics);
+}
+LUMORA_COMPONENT(Canvas);
+
+void Canvas::OnActivate() {
+  Service<ActiveCanvases>().list.emplace_back(this);
+  OnReparented();
+}
+
+void Canvas::OnDeactivate() { std::erase(Service<ActiveCanvases>().list, this); }
+
+void Canvas::OnReparented() {
+  Node& node = GetNode();
+  m_outer = node.ParentOrNull() ? node.ParentOrNull()->GetInParents<Canvas>() : nullptr;
+  if (m_outer && m_fit) {
+    // Its place in the world means nothing inside another canvas.
+    m_fit.reset();
+    node.SetLocalScale(1);
+    node.SetLocalRotation({0, 0, 0});
+    node.SetLocalPosition({0, 0, 0});
+    node.SetSize(m_outer->RootCanvas().GetNode().Size());
+  }
+  FitToScreen();
+}
+
+}  // namespace lumora
