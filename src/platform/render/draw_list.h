@@ -53,6 +53,11 @@ class DrawList {
   void SetTint(const Color& tint) { m_tint = tint; }
   const Color& GetTint() const { return m_tint; }
 
+  // Stretches all that follows away from the screen's middle line, more towards the sides. Clips
+  // stay straight. `x` runs from -1 at the left edge to 1 at the right.
+  void SetBend(float amount) { m_bend = amount; }
+  static constexpr float BendStretch(float x, float amount) { return 1 + amount * Clamp01(x * x); }
+
   // Until the matching `PopClip`, nothing is drawn outside the upright screen rectangle around
   // `rect`, nor outside the clips pushed before.
   void PushClip(const Rect& rect);
@@ -106,6 +111,7 @@ class DrawList {
   Mat4 m_localToClip{1};
   Color m_tint{1, 1, 1, 1};
   Color m_background{0, 0, 0, 1};
+  float m_bend = 0;
   bool m_additive = false;
   std::vector<glm::ivec4> m_clips;
   std::vector<Vertex> m_vertices;

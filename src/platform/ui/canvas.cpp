@@ -53,9 +53,7 @@ void DrawTree(DrawList& list, const Node& node, const CanvasState& state) {
     if (!IsDrawnWithParent(*child)) continue;
     CanvasState inherited = state;
     ApplyModifiers(*child, inherited);
-    if (const Ref<Tint> tint = child->Get<Tint>(); tint && tint->IsEnabled()) {
-      inherited.tint = inherited.tint * tint->color;
-    }
+    inherited.tint = inherited.tint * TintOn(*child);
     const Ref<Mask> mask = child->Get<Mask>();
     const bool clips = mask && mask->IsEnabled();
     if (clips) {

@@ -1,6 +1,7 @@
 #include "platform/ui/canvas_state.h"
 
 #include "platform/input/pointer.h"
+#include "platform/render/renderer.h"
 
 namespace lumora {
 
@@ -8,6 +9,14 @@ void ApplyModifiers(const Node& node, CanvasState& state) {
   for (const auto& component : node.Components()) {
     if (const auto* modifier = AsListening<CanvasModifier>(*component)) modifier->Modify(state);
   }
+}
+
+Color TintOn(const Node& node) {
+  Color color = kWhite;
+  for (const auto& component : node.Components()) {
+    if (const auto* tint = dynamic_cast<Tint*>(component.get())) color = color * tint->color;
+  }
+  return color;
 }
 
 CanvasState CanvasStateAt(const Node& node) {

@@ -30,6 +30,8 @@ class CanvasModifier {
 
 // Applies the modifiers on `node`.
 void ApplyModifiers(const Node& node, CanvasState& state);
+// The product of the `Tint`s on `node`.
+Color TintOn(const Node& node);
 // What the modifiers on `node` and above it add up to.
 CanvasState CanvasStateAt(const Node& node);
 
