@@ -91,6 +91,7 @@ void DrawList::BeginFrame(Vec2 screenSize) {
 
 void DrawList::SetView(const Mat4& worldToClip) {
   m_worldToClip = m_localToClip = worldToClip;
+  m_bend = 0;
   m_clips = {glm::ivec4(0, 0, m_screenSize)};
 }
 
@@ -294,10 +295,26 @@ void DrawList::AddVertex(Vec2 position, Vec2 uv, Vec4 color) {
   Pixel pixel = ToPixel(color);
   // A premultiplied colour that covers nothing is added, so adding needs no batch of its own.
   if (m_additive) pixel.a = 0;
-  m_vertices.push_back({m_localToClip * Vec4(position, 0, 1), uv, pixel});
+  Vec4 projected = m_localToClip * Vec4(position, 0, 1);
+  if (m_bend != 0) projected.y *= BendStretch(projected.x / projected.w, m_bend);
+  m_vertices.push_back({projected, uv, pixel});
 }
 
 void DrawList::AddQuad(const Cell& cell, Vec4 bottomColor, Vec4 topColor) {
+  if (m_bend == 0) return AddStrip(cell, bottomColor, topColor);
+
+  // Only corners are bent, so a wide quad is cut into strips.
+  constexpr float kStripPixels = 32, kMostStrips = 256;
+  const float pixels = cell.rect.Width() * Magnification().x;
+  const int count = static_cast<int>(std::fmin(std::ceil(pixels / kStripPixels), kMostStrips));
+  for (int i = 0; i < count; ++i) {
+    const auto edge = [&](int at) { return cell.rect.min.x + cell.rect.Width() * at / count; };
+    const Rect strip{{edge(i), cell.rect.min.y}, {edge(i + 1), cell.rect.max.y}};
+    AddStrip({strip, {cell.UvAt(strip.min), cell.UvAt(strip.max)}}, bottomColor, topColor);
+  }
+}
+
+void DrawList::AddStrip(const Cell& cell, Vec4 bottomColor, Vec4 topColor) {
   const auto corners = CornersOf(cell.rect), uvs = CornersOf(cell.uv);
   for (size_t i = 0; i < corners.size(); ++i) {
     AddVertex(corners[i], uvs[i], i < 2 ? bottomColor : topColor);

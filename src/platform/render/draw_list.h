@@ -103,6 +103,7 @@ class DrawList {
   void Use(int texture, const Paint& paint);
   void AddVertex(Vec2 position, Vec2 uv, Vec4 color);
   void AddQuad(const Cell& cell, Vec4 bottomColor, Vec4 topColor);
+  void AddStrip(const Cell& cell, Vec4 bottomColor, Vec4 topColor);
   void CloseFan(size_t vertexCount);
 
   Atlas& m_atlas;

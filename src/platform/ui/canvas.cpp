@@ -149,7 +149,6 @@ bool Canvas::IsSeenBy(const Camera* camera) const {
 void Canvas::Draw(DrawList& list) {
   list.SetBend(BendAt(GetNode()));
   DrawTree(list, GetNode(), CanvasStateAt(GetNode()));
-  list.SetBend(0);
 }
 
 void Canvas::Bind(Binder& b) {
