@@ -10,8 +10,9 @@ InputFeed& Feed() { return Service<InputFeed>(); }
 }  // namespace
 
 Node& UiTest::BuildCanvas(const std::string& children) {
-  return Build(R"({"name": "Canvas", "components": {"Canvas": {"mode": "Overlay"}}, "children": [)" +
-               children + "]}");
+  return Build(
+      R"({"name": "Canvas", "components": {"Canvas": {"mode": "Overlay"}}, "children": [)" +
+      children + "]}");
 }
 
 void UiTest::Click(const Ref<Node>& target) {

@@ -48,7 +48,8 @@ void Dropdown::Open() {
   if (IsOpen() || !IsUsable()) return;
   const Ref<Canvas> canvas = GetNode().GetInParents<Canvas>();
   if (!canvas || !m_listTemplate || !m_listTemplate->GetInChildren<Toggle>(Inactive::Include)) {
-    throw Fault(GetNode().Path() + ": a drop-down needs a canvas and a list template with a toggle");
+    throw Fault(GetNode().Path() +
+                ": a drop-down needs a canvas and a list template with a toggle");
   }
   AddBlocker();
   LiftOver(*m_blocker, *canvas, kListOrder - 1);

@@ -228,8 +228,8 @@ bool IsVisible(const Graphic& graphic) {
 
   // A text on a node without a size is drawn around it.
   const Rect rect = node.LocalRect();
-  return HasArea(ShownArea(node, {glm::min(rect.min, rect.Center() - 1.0f),
-                                  glm::max(rect.max, rect.Center() + 1.0f)}));
+  return HasArea(ShownArea(
+      node, {glm::min(rect.min, rect.Center() - 1.0f), glm::max(rect.max, rect.Center() + 1.0f)}));
 }
 
 }  // namespace lumora

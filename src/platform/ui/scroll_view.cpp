@@ -43,7 +43,8 @@ Vec2 ScrollView::NormalizedPosition() const {
   for (int axis = 0; axis < 2; ++axis) {
     const float hidden = bounds.Size()[axis] - view.Size()[axis];
     const float scrolled = view.min[axis] - bounds.min[axis];
-    position[axis] = hidden > kRestDistance ? scrolled / hidden : (scrolled > kRestDistance ? 1 : 0);
+    position[axis] =
+        hidden > kRestDistance ? scrolled / hidden : (scrolled > kRestDistance ? 1 : 0);
   }
   return position;
 }

@@ -27,7 +27,8 @@ size_t PreviousCharacter(const std::string& text, size_t at) {
 }
 
 int CountCharacters(const std::string& text) {
-  return static_cast<int>(text.size() - std::count_if(text.begin(), text.end(), ContinuesCharacter));
+  return static_cast<int>(text.size() -
+                          std::count_if(text.begin(), text.end(), ContinuesCharacter));
 }
 
 std::string FirstCharacters(const std::string& text, int count) {

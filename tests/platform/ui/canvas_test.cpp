@@ -62,7 +62,8 @@ TEST_F(CanvasTest, ThePointerFindsWhatIsDrawnLast) {
       {R"("components": {"Image": {}, "Canvas": {"enabled": false}})", "Back"},
       {R"("components": {"Image": {}, "Canvas": {"takesPointer": false}})", "Back"},
       {R"("components": {"Image": {}, "Canvas": {"sortingOrder": -1}})", "Front"},
-      {R"("components": {"Image": {}, "Canvas": {"sortingOrder": -1, "ownSorting": true}})", "Back"},
+      {R"("components": {"Image": {}, "Canvas": {"sortingOrder": -1, "ownSorting": true}})",
+       "Back"},
       {R"("components": {"Mask": {}}, "position": [200, 0], "children": [
           {"name": "Wide", "size": [900, 50], "components": {"Image": {}}}])",
        "Back"},
