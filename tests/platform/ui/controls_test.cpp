@@ -12,6 +12,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/toggle.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/ui_test.h"
 
 namespace lumora {
@@ -127,11 +128,14 @@ TEST_F(ControlsTest, TheSampleSceneWorksThroughBindingsAlone) {
   Service<Scenes>().Load("Sample");
   Step();
   const Ref<Node> canvas = SceneGraph::Get().Find("Canvas");
+  Shot("sample");
   Click(canvas->Find("Spin"));
+  Shot("sample_win");
   EXPECT_TRUE(IsVisible(*canvas->Find("BigWin/Dialog/Amount")->Get<Text>()));
   EXPECT_FALSE(FindClickPoint(*canvas->Find("Spin")));
   Click(canvas->Find("BigWin/Dialog/Collect"));
   Click(canvas->Find("Options"));
+  Shot("sample_settings");
   Click(canvas->Find("Settings/Dialog/Panel/Close"));
   EXPECT_TRUE(FindClickPoint(*canvas->Find("Spin")));
 }

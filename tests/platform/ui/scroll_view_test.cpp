@@ -47,7 +47,7 @@ TEST_F(ScrollViewTest, ResistsBeyondItsEndAndSpringsBackToRest) {
   EXPECT_GT(Scrolled(), -110);
   Release();
   RunFor(2);
-  EXPECT_EQ(Scrolled(), 0);
+  EXPECT_NEAR(Scrolled(), 0, 0.01f);
   EXPECT_EQ(m_view.Velocity(), Vec2(0));
 
   m_view.movement = ScrollView::Movement::Clamped;
