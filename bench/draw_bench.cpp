@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/render/display.h"
+#include "platform/render/frame.h"
+#include "platform/render/raster/fonts.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/screen.h"
+#include "platform/templates/library.h"
+
+namespace lumora {
+namespace {
+
+// As busy as a slot machine during a win: a backdrop, five masked reels, lines, buttons and sparks.
+constexpr const char* kScene = R"({
+  "params": {"symbols": ["🍒", "🔔", "💎", "🍀", "🦁"]},
+  "children": [
+    {"position": [0, 0, -10], "components": {"Camera": {}}},
+    {"size": [13.34, 7.5], "components": {"Sprite": {"picture": {"panel": {"radial": ["#528", "#102"]}}}}},
+    {"size": [10, 5.4], "components": {"Sprite": {"picture": {"panel": "#214", "radius": 30, "shadow": 20}}}},
+    {"repeat": 5, "position": ["${i * 1.9 - 3.8}", 0], "size": [1.9, 5], "components": {"Mask": {}},
+     "children": [
+       {"repeat": 5, "as": "row", "position": [0, "${row * 1.7 - 3}"], "size": [1.8, 1.6],
+        "components": {"Sprite": {"picture": {"panel": ["#428", "#214"], "radius": 20, "border": [4, "#fc5"]}}},
+        "children": [{"components": {"Sprite": {"picture": "${symbols[row]}"}}}]}]},
+    {"repeat": 5, "position": [0, "${i - 2}"], "components": {"LineRenderer": {
+       "useWorldSpace": false, "glow": 0.1, "points": [[-4, 0], [-2, 0.5], [0, 0], [2, 0.5], [4, 0]]}}},
+    {"repeat": 12, "position": ["${i % 6 * 2.2 - 5.5}", "${i % 4 * 2.2 - 3.3}"], "size": [2, 0.7],
+     "components": {
+       "Sprite": {"picture": {"panel": ["#7e4", "#191"], "radius": 30, "gloss": 0.3}},
+       "WorldText": {"text": "1,250,000", "gradient": ["#fff", "#fc0"], "outline": [3, "#000"]}}},
+    {"repeat": 200, "position": ["${i % 20 * 0.6 - 6}", "${i / 30 - 3}"], "size": 0.3,
+     "components": {"Sprite": {"picture": {"halo": "#fd8"}, "additive": true}}}]})";
+
+struct BusyScene {
+  BusyScene() {
+    Library::SetBuiltIn(FilesInMemory({{"scene.json", kScene}}));
+    Instantiate(*Library::BuiltIn().Template("scene"));
+  }
+
+  Runtime runtime{{}};
+};
+
+void BuildBusyFrame(benchmark::State& state) {
+  BusyScene scene;
+  Atlas atlas(Service<Fonts>());
+  DrawList list(atlas);
+  BuildFrame(list);
+  for (auto _ : state) BuildFrame(list);
+  state.counters["batches"] = static_cast<double>(list.Batches().size());
+}
+BENCHMARK(BuildBusyFrame)->Unit(benchmark::kMicrosecond);
+
+// Reading the pixels back makes the time include all of the drawing.
+void DrawBusyFrame(benchmark::State& state) {
+  BusyScene scene;
+  Display display(GlDevice::OpenOffscreen({Screen::Width(), Screen::Height()}));
+  const auto draw = [&] {
+    display.DrawScene();
+    return display.Device().ReadPixels();
+  };
+  draw();
+  for (auto _ : state) benchmark::DoNotOptimize(draw());
+}
+BENCHMARK(DrawBusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace lumora
