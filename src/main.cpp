@@ -1,6 +1,3 @@
-#include <fmt/format.h>
-
-#include <CLI/CLI.hpp>
 #include <random>
 
 #include "platform/assets/packed_content.h"
@@ -8,6 +5,7 @@
 #include "platform/audio/sound_device.h"
 #include "platform/base/crypto.h"
 #include "platform/base/encoding.h"
+#include "platform/base/program.h"
 #include "platform/device/host.h"
 #include "platform/device/launch_options.h"
 #include "platform/net/curl_transport.h"
@@ -81,16 +79,10 @@ void Play(const Options& options) {
 
 int main(int argc, char** argv) {
   CLI::App app("Lumora, a social casino.", "lumora");
-  try {
-    lumora::Options options;
-    lumora::Declare(app, options);
-    app.parse(argc, argv);
+  lumora::Options options;
+  lumora::Declare(app, options);
+  return lumora::RunProgram(app, argc, argv, [&] {
     lumora::Play(options);
     return EXIT_SUCCESS;
-  } catch (const CLI::Success& help) {
-    return app.exit(help);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "lumora: {}\n", error.what());
-    return EXIT_FAILURE;
-  }
+  });
 }

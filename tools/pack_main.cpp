@@ -1,7 +1,4 @@
-#include <fmt/format.h>
-
-#include <CLI/CLI.hpp>
-
+#include "platform/base/program.h"
 #include "platform/scene/runtime.h"
 #include "tools/packer/packer.h"
 
@@ -14,16 +11,10 @@ int main(int argc, char** argv) {
   app.add_option("content", content, "The hand-written tree")->required();
   app.add_option("--output", output.folder, "Where to put it; beside this program by default");
   app.add_option("--painter-version", painterVersion, "Pictures are redrawn when this changes");
-  try {
-    app.parse(argc, argv);
+  return lumora::RunProgram(app, argc, argv, [&] {
     if (!lumora::files::IsFolder(content)) throw std::runtime_error(content + ": no such folder");
     const lumora::Runtime runtime({});
     lumora::PackContent(content, output, painterVersion);
     return EXIT_SUCCESS;
-  } catch (const CLI::Success& help) {
-    return app.exit(help);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "lumora-pack: {}\n", error.what());
-    return EXIT_FAILURE;
-  }
+  });
 }

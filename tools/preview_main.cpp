@@ -1,10 +1,6 @@
-#include <fmt/format.h>
-
-#include <CLI/CLI.hpp>
-#include <set>
-
 #include "platform/assets/bundle.h"
 #include "platform/assets/packed_content.h"
+#include "platform/base/program.h"
 #include "platform/render/camera.h"
 #include "platform/render/screenshot.h"
 #include "platform/scene/clock.h"
@@ -27,19 +23,6 @@ struct Options {
   double seconds = 0;
 };
 
-Library& LoadWithDependencies(const std::string& name, std::set<std::string>& loaded) {
-  const auto bundle = Bundle::LoadFile(PackedContent().BundleFolder() + "/" + name);
-  if (!bundle) throw std::runtime_error("there is no bundle " + name);
-  loaded.insert(name);
-  if (!bundle->Has(Bundle::kSettingsName)) return *bundle;
-  const Json settings = bundle->Document(Bundle::kSettingsName);
-  for (const Json& dependency : settings["dependencies"].Items()) {
-    if (!loaded.contains(dependency.AsString()))
-      LoadWithDependencies(dependency.AsString(), loaded);
-  }
-  return *bundle;
-}
-
 // Makes the camera and the canvas that a template would find in its scene, and gives its parent.
 Ref<Node> SetStageFor(const Node& original) {
   if (!original.GetInChildren<Camera>(Inactive::Include)) {
@@ -61,9 +44,8 @@ Ref<Node> SetStageFor(const Node& original) {
 bool Preview(const Options& options) {
   Runtime runtime({.screenWidth = options.size.first, .screenHeight = options.size.second});
   PackedContent().LoadResources();
-  std::set<std::string> loaded;
   Library& library =
-      options.bundle.empty() ? Library::BuiltIn() : LoadWithDependencies(options.bundle, loaded);
+      options.bundle.empty() ? Library::BuiltIn() : *PackedContent().LoadBundle(options.bundle);
   const Ref<Node> original = library.Template(options.name);
   if (!original) throw std::runtime_error("there is no template " + options.name);
 
@@ -79,25 +61,18 @@ bool Preview(const Options& options) {
 
 int main(int argc, char** argv) {
   CLI::App app("Draws a template of the packed content into a PNG file.", "lumora-preview");
-  try {
-    lumora::Options options;
-    app.add_option("TEMPLATE", options.name, "Its name, such as kit/ui/button")->required();
-    app.add_option("--out", options.out, "The file to write")->required()->option_text("PNG");
-    app.add_option("--bundle", options.bundle, "The bundle that holds it, unless it is built in")
-        ->option_text("NAME");
-    app.add_option("--size", options.size, "The size of the screen")
-        ->delimiter('x')
-        ->check(CLI::Range(1, lumora::Bitmap::kMaxSide))
-        ->option_text("WxH");
-    app.add_option("--seconds", options.seconds, "How long it runs first")
-        ->check(CLI::Range(0.0, 3600.0))
-        ->option_text("S");
-    app.parse(argc, argv);
-    return lumora::Preview(options) ? EXIT_SUCCESS : EXIT_FAILURE;
-  } catch (const CLI::Success& help) {
-    return app.exit(help);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "lumora-preview: {}\n", error.what());
-    return EXIT_FAILURE;
-  }
+  lumora::Options options;
+  app.add_option("TEMPLATE", options.name, "Its name, such as kit/ui/button")->required();
+  app.add_option("--out", options.out, "The file to write")->required()->option_text("PNG");
+  app.add_option("--bundle", options.bundle, "The bundle that holds it, unless it is built in")
+      ->option_text("NAME");
+  app.add_option("--size", options.size, "The size of the screen")
+      ->delimiter('x')
+      ->check(CLI::Range(1, lumora::Bitmap::kMaxSide))
+      ->option_text("WxH");
+  app.add_option("--seconds", options.seconds, "How long it runs first")
+      ->check(CLI::Range(0.0, 3600.0))
+      ->option_text("S");
+  return lumora::RunProgram(app, argc, argv,
+                            [&] { return lumora::Preview(options) ? EXIT_SUCCESS : EXIT_FAILURE; });
 }

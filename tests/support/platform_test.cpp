@@ -1,6 +1,5 @@
 #include "tests/support/platform_test.h"
 
-#include "platform/assets/bundle_manifest.h"
 #include "platform/assets/packed_content.h"
 #include "platform/device/host.h"
 #include "platform/net/local_transport.h"
@@ -14,12 +13,6 @@ constexpr int64_t kCalendarStartMs = 1'767'268'800'000;  // 2026-01-01, 12:00 UT
 struct TestLibraries {
   std::vector<std::unique_ptr<Library>> all;
 };
-
-std::shared_ptr<Bundle> LoadPacked(const std::string& name) {
-  auto bundle = Bundle::LoadFile(PackedContent().BundleFolder() + "/" + name);
-  if (!bundle) throw Fault("There is no packed bundle \"" + name + "\"");
-  return bundle;
-}
 
 void FailOnFaults() {
   for (const std::string& fault : TakeFaults()) ADD_FAILURE() << "fault: " << fault;
@@ -75,10 +68,7 @@ Library& PlatformTest::MakeLibrary(std::map<std::string, std::string> files) {
 }
 
 std::shared_ptr<Bundle> PlatformTest::LoadBundle(const std::string& name) {
-  const auto manifest = BundleManifest::From(*LoadPacked(PackedContent::kManifestName));
-  for (const std::string& dependency : manifest.value().AllDependencies(name))
-    LoadPacked(dependency);
-  return LoadPacked(name);
+  return PackedContent().LoadBundle(name);
 }
 
 }  // namespace lumora

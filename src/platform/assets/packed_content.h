@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/base/files.h"
 
 namespace lumora {
+
+class Bundle;
 
 // Where the packer puts its work: beside the programs, unless another folder is named.
 struct PackedContent {
@@ -23,6 +26,8 @@ struct PackedContent {
 
   // Makes the packed resources this run's `Library::BuiltIn()`.
   void LoadResources() const;
+  // For tools and tests: loads a bundle and its dependencies without a download, or throws.
+  std::shared_ptr<Bundle> LoadBundle(const std::string& name) const;
 };
 
 }  // namespace lumora
