@@ -156,5 +156,19 @@ TEST_F(FrameTest, BatchesAndRasterisesOnlyWhatIsNewAndVisible) {
   EXPECT_TRUE(atlas.TakeChanges().uploads.empty());
 }
 
+TEST_F(FrameTest, TheAtlasStartsAfreshWhenOverBudgetButNotEveryFrame) {
+  Atlas atlas(Service<Fonts>());
+  const auto dropsAfterAHugeFrame = [&] {
+    for (const float width : {2500, 2501, 2502, 2503, 2504, 2505}) {
+      atlas.PictureRegion(Picture::Blank(), {width, 2500}, 1);
+    }
+    EXPECT_EQ(atlas.TakeChanges().uploads.size(), 6u);
+    atlas.Trim();
+    return atlas.TakeChanges().dropTextures;
+  };
+  EXPECT_TRUE(dropsAfterAHugeFrame());
+  EXPECT_FALSE(dropsAfterAHugeFrame());
+}
+
 }  // namespace
 }  // namespace lumora
