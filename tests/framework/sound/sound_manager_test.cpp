@@ -1,5 +1,7 @@
 #include "framework/sound/sound_manager.h"
 
+#include <algorithm>
+
 #include "framework/sound/sfx_player.h"
 #include "platform/audio/sound_player.h"
 #include "platform/scene/clock.h"
