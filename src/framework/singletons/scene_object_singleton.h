@@ -6,7 +6,7 @@
 
 #include "framework/singletons/instance_slot.h"
 #include "framework/singletons/singleton_interface.h"
-#include "framework/singletons/type_name.h"
+#include "platform/scene/type_name.h"
 #include "platform/scene/node.h"
 
 namespace lumora {
@@ -33,7 +33,7 @@ class SceneObjectSingleton : public SceneObjectSingletonBase {
   static Ref<T> TryInstance() {
     RefusePublicConstructor<T>();
     if (!InstanceSlot<T>() && !Service<Shutdown>().isApplicationQuit) {
-      Component& made = CreateHolder(TypeName<T>()).Attach(std::unique_ptr<T>(new T()));
+      Component& made = CreateHolder(TypeName(typeid(T))).Attach(std::unique_ptr<T>(new T()));
       InstanceSlot<T>() = static_cast<T&>(made);
     }
     return InstanceSlot<T>();

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/singletons/type_name.h"
+#include "platform/scene/type_name.h"
 #include "platform/scene/node.h"
 
 namespace lumora::SceneObjectExtension {
@@ -18,7 +18,7 @@ inline Node& CreateEmptyContainer(const Ref<Node>& parent, std::string name) {
 // A T on a new node that is named after it.
 template <class T>
 T& Create(const Ref<Node>& parent) {
-  return CreateEmptyContainer(parent, TypeName<T>()).template Add<T>();
+  return CreateEmptyContainer(parent, TypeName(typeid(T))).template Add<T>();
 }
 
 // Says whether something is there, for the log.

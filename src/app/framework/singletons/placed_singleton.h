@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/singletons/instance_slot.h"
-#include "framework/singletons/type_name.h"
+#include "platform/scene/type_name.h"
 #include "platform/scene/scene_graph.h"
 
 namespace lumora {
@@ -13,7 +13,7 @@ class PlacedSingleton : public Component {
   static T& Instance() {
     Ref<T>& instance = InstanceSlot<T>();
     if (!instance) instance = SceneGraph::Get().FindFirst<T>();
-    if (!instance) instance = Node::Create(TypeName<T>()).template Add<T>();
+    if (!instance) instance = Node::Create(TypeName(typeid(T))).template Add<T>();
     return *instance;
   }
 
