@@ -160,7 +160,10 @@ Routine AssetBundleManager::Fetch(std::string uri, std::string assetBundleName, 
 }
 
 std::string AssetBundleManager::GetStreamingAssetsPath() {
-  return std::string(kPackageScheme).append(files::ProgramFolder()).append("!").append(kPackagedFolder);
+  return std::string(kPackageScheme)
+      .append(files::ProgramFolder())
+      .append("!")
+      .append(kPackagedFolder);
 }
 
 }  // namespace lumora

@@ -55,6 +55,7 @@ Routine AnimatedNumber::CountToTarget() {
     count.Advance();
     UpdateText();
     co_await NextFrame();
+    if (Duration() == 0) break;  // Also when no time has passed.
   }
   m_CurrentMoney = m_TargetMoney;
   UpdateText();

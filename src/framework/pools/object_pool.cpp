@@ -23,7 +23,9 @@ Ref<Node> FindOrCreateRoot(const Ref<Node>& parent) {
 }  // namespace
 
 ObjectPoolBase::ObjectPoolBase(int size, Create create, const Ref<Node>& parent, bool autoPooling)
-    : m_CreateFunc(std::move(create)), m_AutoPooling(autoPooling), m_Root(FindOrCreateRoot(parent)) {
+    : m_CreateFunc(std::move(create)),
+      m_AutoPooling(autoPooling),
+      m_Root(FindOrCreateRoot(parent)) {
   for (int i = 0; i < size; ++i) Grow();
 }
 

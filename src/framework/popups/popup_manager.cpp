@@ -24,10 +24,9 @@ constexpr ScaleCondition kSmallerOnSquareScreens{
 
 Popup& MakePopup(const PopupOptions& options) {
   const bool isBundled = options.pathType == PopupPathType::ASSETS_BUNDLE;
-  const Ref<Node> original =
-      isBundled ? AssetBundleManager::Instance().GetSceneObject(options.assetBundleName,
-                                                                options.path, false)
-                : Library::BuiltIn().Template(options.path);
+  const Ref<Node> original = isBundled ? AssetBundleManager::Instance().GetSceneObject(
+                                             options.assetBundleName, options.path, false)
+                                       : Library::BuiltIn().Template(options.path);
   if (!original || !original->Get<Popup>()) {
     throw Fault(fmt::format("There is no popup \"{}\" in {}", options.path,
                             isBundled ? options.assetBundleName : "the built-in resources"));

@@ -67,7 +67,8 @@ void Resolution::Fit(Camera& camera) const {
 
 void Resolution::Fit(CanvasScaler& scaler) const {
   const bool fixesHeight = resolutionMode == ResolutionMode::FIX_HEIGHT;
-  scaler.ScaleWithScreen(size, fixesHeight ? CanvasScaler::kMatchHeight : CanvasScaler::kMatchWidth);
+  scaler.ScaleWithScreen(size,
+                         fixesHeight ? CanvasScaler::kMatchHeight : CanvasScaler::kMatchWidth);
 }
 
 void Resolution::Bind(Binder& b) {

@@ -6,8 +6,8 @@
 
 #include "framework/singletons/instance_slot.h"
 #include "framework/singletons/singleton_interface.h"
-#include "platform/scene/type_name.h"
 #include "platform/scene/node.h"
+#include "platform/scene/type_name.h"
 
 namespace lumora {
 

@@ -30,7 +30,8 @@ std::optional<UnitAmount> UnitAmount::Of(uint64_t magnitude, const UnitRules& ru
     return std::nullopt;
   }
 
-  UnitAmount amount{.level = std::clamp(std::min(thousands, rules.maxUnitLevel), 0, kUnitCount - 1)};
+  UnitAmount amount{.level =
+                        std::clamp(std::min(thousands, rules.maxUnitLevel), 0, kUnitCount - 1)};
   uint64_t unit = 1;
   for (int i = 0; i < amount.level; ++i) unit *= kThousand;
   amount.whole = magnitude / unit;

@@ -27,7 +27,8 @@ TEST_F(Singletons, TheFrameworkStartsItsServicesOnceAndInOrder) {
   const Ref<Node> root = SceneGraph::Get().Find("Singleton Objects");
   std::vector<std::string> names;
   for (const Node* holder : root->Children()) names.push_back(holder->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"AssetBundleManager", "PopupManager", "SoundManager"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"AssetBundleManager", "PopupManager", "SoundManager"}));
   EXPECT_EQ(root->SceneName(), "");
   EXPECT_EQ(root->Child(2).ChildCount(), 2);
 }

@@ -15,7 +15,8 @@ TEST(StringUtil, ParsesWholeTextsOnly) {
   EXPECT_EQ(ParseULong("-5", 9), 9u);
   EXPECT_EQ(ParseULong("-0", 9), 0u);
   EXPECT_EQ(ParseDouble(" -1,234.5e1 "), -12345);
-  for (const char* text : {"1.2,3", "1e999", "nan", "."}) EXPECT_EQ(ParseDouble(text, 7), 7) << text;
+  for (const char* text : {"1.2,3", "1e999", "nan", "."})
+    EXPECT_EQ(ParseDouble(text, 7), 7) << text;
   EXPECT_EQ(ParseFloat("1e39", 7), 7);
   EXPECT_TRUE(ParseBoolean(" TRUE "));
   EXPECT_FALSE(ParseBoolean("False", true));

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/type_name.h"
 #include "platform/scene/node.h"
+#include "platform/scene/type_name.h"
 
 namespace lumora::SceneObjectExtension {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/singletons/instance_slot.h"
-#include "platform/scene/type_name.h"
 #include "platform/scene/scene_graph.h"
+#include "platform/scene/type_name.h"
 
 namespace lumora {
 
