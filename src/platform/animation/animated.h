@@ -17,7 +17,6 @@ class Animated {
   // Has `Advance` called in each frame from this one on, until that returns false or the component
   // is no longer active and enabled.
   void Wake();
-  bool IsAwake() const { return m_awake; }
   Rig& GetRig();
 
  private:

@@ -14,6 +14,7 @@
 namespace lumora {
 
 class Animator;
+struct AnimatorGraph;
 struct AnimatorState;
 struct Transition;
 
@@ -39,15 +40,9 @@ class StateBehaviour : public Component {
 
 // The states of an animator as content gives them; docs/motion.md has the format.
 struct AnimatorStates {
-  std::shared_ptr<const std::vector<AnimatorState>> list;
+  std::shared_ptr<const AnimatorGraph> graph;
 };
 LUMORA_PLAIN_FIELD_TYPE(AnimatorStates);
-
-// Conditions, each with the state it leads to.
-struct Transitions {
-  std::shared_ptr<const std::vector<Transition>> list;
-};
-LUMORA_PLAIN_FIELD_TYPE(Transitions);
 
 // A graph of states that each play a clip, driven by named parameters. It takes at most one
 // transition a frame, and a clip's events call the handlers of that name on its node.
@@ -110,23 +105,26 @@ class Animator final : public Component, private Animated {
 
   std::shared_ptr<const AnimatorState> FindState(std::string_view name) const;
   Stay Current() const;
-  StateInfo InfoOf(const Stay& stay) const;
+  static StateInfo InfoOf(const Stay& stay);
   std::optional<Parameter> Declared(std::string_view name) const;
   Parameter ValueOf(std::string_view name) const;
   void Set(std::string_view name, Parameter parameter);
+  void CatchUp();  // With the time that it has slept.
   void Rouse();
+  bool NeedsFrames() const;
 
   const Transition* DueTransition() const;
   bool Holds(const Transition& transition) const;
   bool UsesTrigger(const Transition& transition) const;
   void Take(const Transition& transition);
   void SwitchTo(Stay stay);
+  // These three tell whether the state has a behaviour.
+  bool Enter(Stay& stay);
   bool AdvanceStay(Stay& stay, float seconds);
-  bool Tell(const Stay& stay, void (StateBehaviour::*hook)(Animator&, const StateInfo&));
+  bool Tell(Stay stay, void (StateBehaviour::*hook)(Animator&, const StateInfo&));
   void Pose();
 
   AnimatorStates m_states;
-  Transitions m_fromAnyState;
   std::map<std::string, Json, std::less<>> m_declared;
   float m_speed = 1;
 

@@ -53,10 +53,11 @@ class ParticleEmitter final : public Renderer {
 
   void OnActivate() override;
   void OnDeactivate() override;
+  void OnReparented() override;
 
   void ForTree(void (*action)(ParticleEmitter&));
   void Start();
-  bool IsEmitting() const;
+  void JoinCanvas();
   void DrawParticle(DrawList& list, const Paint& paint, float pixel, int64_t index, double born);
 
   // Game times.

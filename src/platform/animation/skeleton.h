@@ -24,7 +24,7 @@ class Playback {
   bool IsComplete() const { return m_complete; }  // It has played through at least once.
   bool keepWaiting() const { return !m_complete && !m_ended; }
 
-  float time = 0;  // Seconds played, over all loops. Set it to seek.
+  float time = 0;  // Seconds played, over all loops. To seek, set it and `AdvanceBy(0)`.
   float timeScale = 1;
   bool loop = false;
 
@@ -72,8 +72,8 @@ class Skeleton final : public Tint, private Animated {
   void ClearTracks();
   // Puts the bones back as the template has them, until a track next moves them.
   void SetToSetupPose();
-  // Back to how the template starts it: pose, skin and first animation. Listeners, colour and time
-  // scale stay.
+  // As good as new: the template's pose, skin and first animation, white, at time scale 1, and
+  // without listeners but those of `onPosed`.
   void Reset();
   // Moves the tracks on and poses the bones now, whether or not it is active.
   void AdvanceBy(float seconds);
@@ -114,12 +114,11 @@ class Skeleton final : public Tint, private Animated {
   void OnActivate() override;
   bool Advance(float gameSeconds) override;
 
-  void StartAsAuthored();
+  AnimationClip ClipNamed(std::string_view name) const;
   std::shared_ptr<Playback> NewPlayback(std::string_view name, bool loop, int track);
-  void AdvanceTrack(size_t track, float seconds);
+  void AdvanceTrack(int track, float seconds);
   void AdvancePlayback(Playback& playback, float seconds);
-  void End(Playback& playback);
-  void PoseBones();
+  void EndAll(const TrackQueue& queue);
 
   std::map<std::string, AnimationClip, std::less<>> m_animations;
   std::string m_firstAnimation;
@@ -129,7 +128,6 @@ class Skeleton final : public Tint, private Animated {
 
   std::string m_skin;
   std::vector<TrackQueue> m_tracks;
-  bool m_skinWasSet = false;
 };
 
 }  // namespace lumora

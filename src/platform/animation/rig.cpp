@@ -1,0 +1,148 @@
+#include "platform/animation/rig.h"
+
+#include <algorithm>
+
+#include "platform/render/renderer.h"
+#include "platform/templates/binder.h"
+
+namespace lumora {
+namespace {
+
+using Values = std::array<float, kChannelCount>;
+
+constexpr int Index(Channel channel) { return static_cast<int>(channel); }
+constexpr bool IsAdded(int channel) { return channel < Index(Channel::ScaleX); }
+constexpr float Neutral(int channel) { return IsAdded(channel) ? 0 : 1; }
+
+}  // namespace
+
+// Added to each node that a clip changes. It remembers the node's own values and combines the poses
+// of all the rigs that reach it. A value that code changes meanwhile becomes the node's own.
+class Bone final : public Tint {
+ public:
+  // A copy of the node starts without a pose.
+  void Bind(Binder& b) override { Component::Bind(b); }
+
+  void Forget(const Rig* rig) {
+    std::erase_if(m_poses, [rig](const auto& each) { return each.first == rig; });
+  }
+
+  void SetPose(const Rig* rig, const Pose& pose) {
+    Forget(rig);
+    if (pose.isSet.any()) m_poses.emplace_back(rig, pose);
+    if (m_poses.empty() && !m_posed) return;
+
+    const Values present = Present();
+    for (int i = 0; i < kChannelCount; ++i) {
+      if (!m_posed || present[i] != m_shown[i]) m_own[i] = present[i];
+    }
+    m_posed = !m_poses.empty();
+    m_shown = Combined();
+    Show(m_shown, present);
+  }
+
+ private:
+  Values Combined() const {
+    Values values = m_own;
+    for (const auto& [rig, pose] : m_poses) {
+      for (int i = 0; i < kChannelCount; ++i) {
+        if (!pose.isSet[i]) continue;
+        if (i == Index(Channel::Active)) {
+          values[i] = pose.values[i];
+        } else {
+          values[i] = IsAdded(i) ? values[i] + pose.values[i] : values[i] * pose.values[i];
+        }
+      }
+    }
+    for (int i = Index(Channel::Red); i <= Index(Channel::Alpha); ++i)
+      values[i] = Clamp01(values[i]);
+    return values;
+  }
+
+  // In the order of `Channel`.
+  Values Present() const {
+    const Node& node = GetNode();
+    const Vec2 at = node.AnchoredPosition();
+    const Vec3 turn = node.LocalRotation();
+    const Vec3 scale = node.LocalScale();
+    const float active = node.IsActiveSelf() ? 1 : 0;
+    return {at.x,    at.y,    turn.x,  turn.y,  turn.z,  scale.x,
+            scale.y, color.r, color.g, color.b, color.a, active};
+  }
+
+  void Show(Values values, const Values& present) {
+    using enum Channel;
+    const auto value = [&](Channel channel) { return values[Index(channel)]; };
+    const auto differs = [&](Channel first, Channel last) {
+      return !std::equal(&values[Index(first)], &values[Index(last)] + 1, &present[Index(first)]);
+    };
+    Node& node = GetNode();
+    if (differs(X, Y)) node.SetAnchoredPosition({value(X), value(Y)});
+    if (differs(RotationX, RotationZ)) {
+      node.SetLocalRotation({value(RotationX), value(RotationY), value(RotationZ)});
+    }
+    if (differs(ScaleX, ScaleY)) {
+      node.SetLocalScale({value(ScaleX), value(ScaleY), node.LocalScale().z});
+    }
+    color = {value(Red), value(Green), value(Blue), value(Alpha)};
+    if (differs(Active, Active)) node.SetActive(value(Active) != 0);
+  }
+
+  std::vector<std::pair<const Rig*, Pose>> m_poses;
+  Values m_own{};
+  Values m_shown{};
+  bool m_posed = false;
+};
+
+LUMORA_COMPONENT(Bone);
+
+Rig::~Rig() {
+  for (const Joint& joint : m_joints) {
+    if (joint.bone) joint.bone->Forget(this);
+  }
+}
+
+void Rig::Overlay(const Keyframes& clip, float time) {
+  for (const Keyframes::Part& part : clip.parts) {
+    Pose& pose = NextPoseOf(part.path);
+    for (const Keyframes::Line& line : part.lines) {
+      pose.values[Index(line.channel)] = line.ValueAt(time);
+      pose.isSet.set(Index(line.channel));
+    }
+  }
+}
+
+void Rig::Blend(const Keyframes& clip, float time, float weight) {
+  for (const Keyframes::Part& part : clip.parts) {
+    Pose& pose = NextPoseOf(part.path);
+    for (const Keyframes::Line& line : part.lines) {
+      const int i = Index(line.channel);
+      if (line.channel == Channel::Active) {
+        pose.values[i] = line.ValueAt(time);
+      } else {
+        if (!pose.isSet[i]) pose.values[i] = Neutral(i);
+        pose.values[i] += (line.ValueAt(time) - Neutral(i)) * weight;
+      }
+      pose.isSet.set(i);
+    }
+  }
+}
+
+void Rig::Apply() {
+  for (size_t i = 0; i < m_joints.size(); ++i) {
+    const Pose pose = std::exchange(m_joints[i].next, {});
+    if (const Ref<Bone>& bone = m_joints[i].bone) bone->SetPose(this, pose);
+  }
+}
+
+Pose& Rig::NextPoseOf(const std::string& path) {
+  auto joint = std::ranges::find(m_joints, path, &Joint::path);
+  if (joint == m_joints.end()) {
+    const Ref<Node> node = path.empty() ? Ref<Node>(m_root) : m_root.Find(path);
+    joint =
+        m_joints.insert(joint, {.path = path, .bone = node ? &node->GetOrAdd<Bone>() : nullptr});
+  }
+  return joint->next;
+}
+
+}  // namespace lumora
