@@ -124,6 +124,19 @@ TEST_F(ControlsTest, ATextFieldEditsWholeCharactersUpToItsLimit) {
   EXPECT_THAT(ended, ElementsAre("z<b>", "z<b>é"));
 }
 
+TEST_F(ControlsTest, EveryKitTemplateWorksWithItsDefaults) {
+  Node& canvas = BuildCanvas();
+  for (const std::string& name : Library::BuiltIn().Names()) {
+    if (!name.starts_with("kit/ui/") || name == "kit/ui/theme") continue;
+    EXPECT_NO_THROW(Build(
+        R"({"components": {"ToggleGroup": {}}, "children": [{"extends": ")" + name + R"("}]})",
+        canvas))
+        << name;
+  }
+  Step();
+  EXPECT_GT(canvas.ChildCount(), 0);
+}
+
 TEST_F(ControlsTest, TheSampleSceneWorksThroughBindingsAlone) {
   Service<Scenes>().Load("Sample");
   Step();
