@@ -1,0 +1,84 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/templates/bound_event.h"
+#include "slot/engine/model/slot_data_info.h"
+
+namespace lumora {
+
+class BaseSlotModel;
+class ReelController;
+class Symbol;
+
+// Anticipation: counts trigger symbols as the reels land, and when one more would do, makes the
+// next reel spin longer under an effect. It sits on the reel controller's node, and takes its rules
+// from the game's data asset.
+class ReelAccEffect : public Component {
+ public:
+  enum class ReelAccType {
+    GENERAL,  // By the rules' counts.
+    ALWAYS,   // On every reel in turn.
+    NONE,
+  };
+
+  void Bind(Binder& b) override;
+
+  // A blocked rule is not counted.
+  void AddBlockInfoIndex(int index);
+  void RemoveBlockInfoIndex(int index);
+  void SetAccSkip(bool flag) { m_ReelAccFlag = flag; }
+
+  ReelAccType accType = ReelAccType::GENERAL;
+  bool includeStickySymbols = false;
+  BoundEvent<int> onStartReelAcc;  // With the index of the reel that shows an effect.
+  BoundEvent<int> onEndReelAcc;    // With the index of every reel that lands.
+
+ protected:
+  using Rule = SlotDataReelAccelerationEffectInfo;
+
+  // The count of a broken sequence, which never reaches a start count.
+  static constexpr int MIN_COUNT = -99999999;
+
+  // A sequence that is being counted.
+  struct AccInfo {
+    int paylineIndex = -1;  // -1 when the rule ignores paylines.
+    int count = 0;
+  };
+  struct ReelAccEffectInfo {
+    Ref<Node> reelEffectObject;
+    int totalCount = 0;
+  };
+
+  // The controller's messages.
+  virtual void OnReelControllerInit();
+  virtual void OnSpin(int reelIndex);
+  virtual void OnSlowdownEnd(int reelIndex);
+  virtual void OnSkip(int reelIndex) { OnSlowdownEnd(reelIndex); }
+
+  // The steps of counting.
+  virtual void ResetCounts();
+  virtual void CountStickySymbols(int infoIndex);
+  // Counts a landed reel, and gives the rule's new total.
+  virtual int CountReel(int infoIndex, int reelIndex);
+  virtual void CalcCount(const Rule& info, std::vector<AccInfo>& accInfoList, int targetColumn);
+  // What a symbol adds under a rule; none when it does not match.
+  virtual std::optional<int> CountOf(const Rule& info, const Symbol& symbol) const;
+  virtual bool IsOneShort(int infoIndex) const;
+
+  // Lengthens the reel's stop and shows the rule's effect on it.
+  virtual void Anticipate(int reelIndex, int infoIndex);
+  virtual void ShowEffect(int reelIndex, int infoIndex);
+  virtual void HideEffect(int reelIndex);
+
+  Ref<BaseSlotModel> m_SlotModel;
+  Ref<ReelController> m_ReelController;
+  SharedList<ReelAccEffectInfo> m_EffectInfoList;  // By rule, as is the next.
+  SharedList<std::vector<AccInfo>> m_AccInfoList;
+  Ref<Node> m_LatestEffectObject;
+  bool m_IsStart = false;  // The spin's first reel has been handled.
+  std::vector<int> m_BlockInfoIndexList;
+  bool m_ReelAccFlag = false;
+};
+
+}  // namespace lumora

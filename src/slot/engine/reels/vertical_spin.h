@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+
+#include "slot/engine/reels/base_reel_spin.h"
+
+namespace lumora {
+
+class Symbol;
+
+// Moves a reel's symbols along a straight column. All of its work is in terms of a symbol's
+// distance along the reel, so another axis or shape only needs `SymbolLength`, `CalcDist` and
+// `SetPos`. A direction is -1 for downward and +1 for upward.
+class VerticalSpin : public BaseReelSpin {
+ public:
+  void Init() override;
+  void ForceUpdateSymbolsPos() override;
+
+ protected:
+  // What is left of a slowdown once the symbol that leads the result is on the reel.
+  struct Landing {
+    float distance = 0;  // From that symbol to its resting place.
+    float duration = 0;  // Less what a late stop and the search have used up.
+  };
+
+  Routine IdleState() override;
+  Routine ReadyState() override;
+  Routine StartState() override;
+  Routine SlowdownState() override;
+  Routine EndState() override;
+  Routine NudgeState() override;
+
+  // Geometry.
+  virtual float SymbolLength() const { return m_SymbolSize.y; }
+  virtual float CalcDist(Vec3 pos) const { return pos.y; }
+  virtual void SetPos(Symbol& symbol, float dist);
+  float DistOf(const Symbol& symbol) const;
+  float GetZ(float ty) const;
+  virtual float CalcSpinSpeed(int dir) const;
+  float CalcDurationForForceStop(float duration) const;
+
+  // The flow of symbols.
+  virtual void CreateDefaultSymbols();
+  // Called for every symbol that the spin puts on the reel, once it is in place.
+  virtual void OnSymbolPlaced(Symbol& /*symbol*/) {}
+  virtual void MoveSymbols(float speed);
+  bool ValidSymbolPos(const Symbol& symbol, int dir) const;
+  // Drops the leading symbol, and gives the one that comes in at the other end.
+  virtual Symbol& SwapSymbol(int dir, SymbolState state, int subIndex);
+  // Swaps every symbol that is past the swap line, and tells how many.
+  int SwapSymbols(int dir, SymbolState state, int subIndex);
+  // Swaps until the strip's stop position is on the lowest visible row.
+  void CorrectSymbols(SymbolState state, int subIndex);
+  // One frame at full speed. Tells how many symbols were swapped.
+  virtual int Scroll();
+  virtual Routine MoveSymbolsRelativeCoroutine(float dist, float duration, Curve curve);
+
+  // The steps of the slowdown.
+  // Scrolls until a symbol comes in, and turns it into the target. None when the state was changed.
+  Task<std::optional<Landing>> SeekTarget();
+  // The strip position of the first symbol of the result to come in.
+  virtual int TargetStripIndex() const;
+  // Brings the target to rest, and overshoots.
+  virtual Routine Land(Landing landing);
+  // `APPEAR` in the active rows, `NOT_APPEAR` elsewhere.
+  virtual void ShowLandedSymbols();
+
+  // The steps of the nudge.
+  virtual bool IsNudgeReleased() const { return m_NudgeImmediately || m_IsForceStop; }
+  Routine NudgeSymbols();
+
+  float m_ReelIndexZ = 0;
+  float m_BottomSwapLineY = 0;
+  float m_BottomBaseLineY = 0;  // The centre of the lowest slot.
+  float m_TopSwapLineY = 0;
+  float m_TopBaseLineY = 0;
+  float m_ReelHeight = 0;
+  int m_GlobalDir = -1;
+};
+
+}  // namespace lumora
