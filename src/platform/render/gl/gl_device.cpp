@@ -118,6 +118,18 @@ GLuint BuildProgram(const Functions& gl, const char* fragmentShader) {
   return program;
 }
 
+// Video and the OpenGL driver stay for the rest of the process: drivers are slow to load, and leak
+// when they are unloaded.
+void StartVideo(bool visible) {
+  if (!visible) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Without a loop to read SDL's quit event, an interrupt must keep its usual effect.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a display");
+  if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("cannot load OpenGL");
+}
+
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 }  // namespace
@@ -163,15 +175,7 @@ std::unique_ptr<GlDevice> GlDevice::OpenOffscreen(glm::ivec2 size) {
 }
 
 void GlDevice::Open(const std::string& title, glm::ivec2 size, bool visible) {
-  if (!visible) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // Without a loop to read SDL's quit event, an interrupt must keep its usual effect.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  }
-  m_videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-  SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
-  if (!m_videoStarted) Fail("cannot open a display");
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) StartVideo(visible);
   // SDL falls back to drawing off screen by itself, which would leave the player with nothing.
   if (visible && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
       std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
@@ -196,7 +200,6 @@ void GlDevice::Open(const std::string& title, glm::ivec2 size, bool visible) {
 GlDevice::~GlDevice() {
   if (m_context) SDL_GL_DeleteContext(m_context);
   if (m_window) SDL_DestroyWindow(m_window);
-  if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 glm::ivec2 GlDevice::Size() const {

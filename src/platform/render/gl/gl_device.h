@@ -40,7 +40,6 @@ class GlDevice {
   void Open(const std::string& title, glm::ivec2 size, bool visible);
   void Apply(const Atlas::Changes& changes);
 
-  bool m_videoStarted = false;
   SDL_Window* m_window = nullptr;
   void* m_context = nullptr;
   std::unique_ptr<State> m_state;
