@@ -186,6 +186,7 @@ void ListView::ExcuteTriggerEvent(int index, ListViewEventTriggerType triggerTyp
 }
 
 void ListView::OnFrame() {
+  m_flickStart = m_lastDragCoordinate;
   if (Count() == 0) return;
   if (UseAutoUpdateSizeAndPosition) UpdateSizeAndPosition();
   if (m_move && !m_dragging) StepMove();
@@ -278,7 +279,7 @@ void ListView::OnBeginDrag(const PointerEvent& event) {
   m_blockEvent = true;
   m_move.reset();
   m_dragging = true;
-  m_lastDragCoordinate = event.position[Axis()];
+  m_flickStart = m_lastDragCoordinate = event.position[Axis()];
 }
 
 void ListView::OnDrag(const PointerEvent& event) { m_lastDragCoordinate = event.position[Axis()]; }
@@ -291,7 +292,7 @@ void ListView::OnEndDrag(const PointerEvent& event) {
   if (Count() == 0) return;
   if (movementType == MovementType::MAGNETIC) SnapToRest();
   if (movementType == MovementType::PAGE) {
-    TurnPage(-Sign() * (event.position[Axis()] - m_lastDragCoordinate));
+    TurnPage(-Sign() * (event.position[Axis()] - m_flickStart));
   }
 }
 

@@ -160,6 +160,7 @@ class ListView : public Component, public DragHandler, public PointerPressHandle
   bool m_dragging = false;
   bool m_blockEvent = false;
   float m_lastDragCoordinate = 0;
+  float m_flickStart = 0;  // Where the pointer was a frame ago: a flick is the last frame's way.
   Vec2 m_startVelocity{};  // At the last release.
 };
 

@@ -2,7 +2,6 @@
 
 #include "framework/popups/auto_close_popup.h"
 #include "framework/screen/resolution_detecter.h"
-#include "platform/device/preferences.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/image.h"

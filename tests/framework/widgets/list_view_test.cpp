@@ -40,10 +40,8 @@ class Lists : public UiTest {
     const Vec2 from = kCentre - Vec2(distance > 0 ? 280 : -280, 0);
     PressAt(from);
     for (int i = 1; i <= 10; ++i) MoveTo(from + Vec2(distance * i / 10, 0));
-    m_list->OnEndDrag({.position = from + Vec2(distance + flick, 0)});
-    const auto movement = std::exchange(m_list->movementType, ListView::MovementType::NORMAL);
+    Service<InputFeed>().MovePointer(from + Vec2(distance + flick, 0));
     Release();
-    m_list->movementType = movement;
     RunFor(3);
   }
 
