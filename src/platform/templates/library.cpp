@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/scene/service.h"
-#include "platform/templates/expansion.h"
+#include "platform/base/expansion/expansion.h"
 #include "platform/templates/template_nodes.h"
 
 namespace lumora {
@@ -100,7 +100,7 @@ Json Library::Document(const std::string& name) {
   try {
     Json document = Expand(name, [this](const std::string& file) { return Source(file); });
     return m_documents[name] = std::move(document);
-  } catch (const Fault& fault) {
+  } catch (const std::runtime_error& fault) {
     throw Fault(fmt::format("{}: {}", m_name, fault.what()));
   }
 }

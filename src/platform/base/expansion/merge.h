@@ -5,7 +5,7 @@
 namespace lumora {
 
 // Lays the members of `changes` over what was inherited, as docs/templates.md says of `extends`
-// and `override`. Throws a `Fault`.
+// and `override`. Throws a std::runtime_error.
 void MergeInto(Json& inherited, const Json& changes);
 
 }  // namespace lumora

@@ -1,10 +1,9 @@
-#include "platform/templates/merge.h"
+#include "platform/base/expansion/merge.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-
-#include "platform/scene/fault.h"
+#include <stdexcept>
 
 namespace lumora {
 namespace {
@@ -17,7 +16,8 @@ JsonArray::iterator FindChild(JsonArray& children, std::string_view name) {
 
 JsonArray::iterator RequireChild(JsonArray& children, std::string_view name) {
   const auto child = FindChild(children, name);
-  if (child == children.end()) throw Fault(fmt::format("no node \"{}\" is inherited", name));
+  if (child == children.end())
+    throw std::runtime_error(fmt::format("no node \"{}\" is inherited", name));
   return child;
 }
 
@@ -40,7 +40,7 @@ void ChangeChild(JsonArray& children, JsonArray::iterator child, const Json& cha
 }
 
 void MergeChildren(JsonArray& children, const Json& changes) {
-  if (!changes.IsArray()) throw Fault("\"children\" must be a list");
+  if (!changes.IsArray()) throw std::runtime_error("\"children\" must be a list");
   JsonArray inherited = children;
   for (Json change : changes.Items()) {
     const std::string name = change["name"].AsString();
@@ -61,7 +61,8 @@ void MergeComponents(Json& components, const Json& changes) {
       continue;
     }
     if (const std::string replaced = fields["replaces"].AsString(); !replaced.empty()) {
-      if (!components.Has(replaced)) throw Fault(fmt::format("no {} is inherited", replaced));
+      if (!components.Has(replaced))
+        throw std::runtime_error(fmt::format("no {} is inherited", replaced));
       for (auto& component : components.EditMembers()) {
         if (component.first == replaced) component.first = name;
       }

@@ -1,12 +1,12 @@
-#include "platform/templates/expansion.h"
+#include "platform/base/expansion/expansion.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <stdexcept>
 
-#include "platform/scene/fault.h"
-#include "platform/templates/expression.h"
-#include "platform/templates/merge.h"
+#include "platform/base/expansion/expression.h"
+#include "platform/base/expansion/merge.h"
 
 namespace lumora {
 namespace {
@@ -34,7 +34,7 @@ class Expander {
 
   Json File(const std::string& name, const Json& given) {
     if (std::find(m_openFiles.begin(), m_openFiles.end(), name) != m_openFiles.end()) {
-      throw Fault(fmt::format("\"{}\" extends itself", name));
+      throw std::runtime_error(fmt::format("\"{}\" extends itself", name));
     }
     const Json source = m_read(name);
     m_openFiles.push_back(name);
@@ -42,8 +42,8 @@ class Expander {
       Json expanded = source.IsObject() ? Record(source, given, given) : Value(source, given);
       m_openFiles.pop_back();
       return expanded;
-    } catch (const Fault& fault) {
-      throw Fault(fmt::format("{}.json: {}", name, fault.what()));
+    } catch (const std::runtime_error& fault) {
+      throw std::runtime_error(fmt::format("{}.json: {}", name, fault.what()));
     }
   }
 
@@ -108,7 +108,8 @@ class Expander {
   JsonArray Repetitions(const Json& item, const Json& scope) {
     const Json over = Value(item["repeat"], scope);
     const int64_t count = over.IsArray() ? static_cast<int64_t>(over.Size()) : over.AsInt(-1);
-    if (count < 0 || count > kMaxRepeat) throw Fault("\"repeat\" takes a count or a list");
+    if (count < 0 || count > kMaxRepeat)
+      throw std::runtime_error("\"repeat\" takes a count or a list");
     const std::string& name = item["as"].AsString();
     JsonArray scopes(count, scope);
     for (int64_t i = 0; i < count; ++i) {

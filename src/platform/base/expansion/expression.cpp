@@ -1,11 +1,10 @@
-#include "platform/templates/expression.h"
+#include "platform/base/expansion/expression.h"
 
 #include <fmt/core.h>
 
 #include <cctype>
 #include <cmath>
-
-#include "platform/scene/fault.h"
+#include <stdexcept>
 
 namespace lumora {
 namespace {
@@ -115,7 +114,7 @@ class Parser {
   }
 
   [[noreturn]] void Fail(std::string_view problem) const {
-    throw Fault(fmt::format("in \"${{{}}}\": {}", m_whole, problem));
+    throw std::runtime_error(fmt::format("in \"${{{}}}\": {}", m_whole, problem));
   }
 
   std::string_view m_whole;
@@ -131,7 +130,8 @@ Json Substitute(std::string_view text, const Json& parameters) {
     const size_t open = rest.find("${");
     if (open == std::string_view::npos) return result += rest;
     const size_t close = rest.find('}', open);
-    if (close == std::string_view::npos) throw Fault(fmt::format("\"{}\" lacks a \"}}\"", text));
+    if (close == std::string_view::npos)
+      throw std::runtime_error(fmt::format("\"{}\" lacks a \"}}\"", text));
     const Json value = Parser(rest.substr(open + 2, close - open - 2), parameters).Evaluate();
     if (close - open + 1 == text.size()) return value;
     result += rest.substr(0, open);

@@ -10,7 +10,7 @@ namespace lumora {
 using SourceReader = std::function<Json(const std::string& name)>;
 
 // The file `name` as plain JSON: with `extends`, `params`, `repeat` and `if` worked out. Throws a
-// `Fault` that names the file.
+// std::runtime_error that names the file.
 Json Expand(const std::string& name, const SourceReader& read);
 
 }  // namespace lumora
