@@ -1,0 +1,34 @@
+#include "sandbox/core/documents.h"
+
+#include "sandbox/core/database.h"
+
+namespace lumora::sandbox {
+
+void Documents::CreateTable(Database& database) {
+  database.Run(
+      "CREATE TABLE IF NOT EXISTS documents (owner INTEGER NOT NULL, name TEXT NOT NULL,"
+      " json TEXT NOT NULL, PRIMARY KEY (owner, name))");
+}
+
+Json& Documents::Get(std::string_view name, const Json& initial) {
+  auto [entry, isNew] = m_documents.try_emplace(std::string(name));
+  Document& document = entry->second;
+  if (isNew) {
+    const auto rows =
+        m_database.Run("SELECT json FROM documents WHERE owner = ? AND name = ?", {m_owner, name});
+    if (!rows.empty()) document.stored = Json::Parse(rows[0].Text(0)).value_or(Json());
+    document.value = document.stored;
+  }
+  if (document.value.IsNull()) document.value = initial;
+  return document.value;
+}
+
+void Documents::Save() {
+  for (const auto& [name, document] : m_documents) {
+    if (document.value == document.stored) continue;
+    m_database.Run("INSERT OR REPLACE INTO documents VALUES (?, ?, ?)",
+                   {m_owner, name, document.value.Dump()});
+  }
+}
+
+}  // namespace lumora::sandbox

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "sandbox/core/call.h"
+
+namespace lumora::sandbox {
+
+struct Game;
+
+// A game as the lobby's lists name it.
+Json CatalogueEntry(Call& call, const Game& game);
+
+// The games that the player has spun, with how often; the most played first.
+std::vector<std::pair<const Game*, int64_t>> MostPlayedGames(Catalogue& games, Player& player);
+
+}  // namespace lumora::sandbox

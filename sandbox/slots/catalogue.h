@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sandbox/slots/game.h"
+
+namespace lumora::sandbox {
+
+// The games that have both a bundle folder and a rounds file. Each is read when it is first
+// asked for; a faulty file throws a std::runtime_error that names the place.
+class Catalogue {
+ public:
+  Catalogue(std::string bundlesFolder, std::string roundsFolder);
+
+  const Game* Find(int kind);
+  // In order of kind, and so with the high-roller editions last.
+  std::vector<const Game*> All();
+
+ private:
+  Game Read(int kind) const;
+
+  std::string m_bundlesFolder;
+  std::string m_roundsFolder;
+  std::map<int, std::optional<Game>> m_games;
+  std::map<int, Game> m_editions;
+};
+
+}  // namespace lumora::sandbox

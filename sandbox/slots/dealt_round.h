@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lumora::sandbox {
+
+// A popup that the player must see, and the amounts it must show.
+struct Sight {
+  int answer = 0;  // Which of the round's answers brings it; 0 is the trigger.
+  std::string popup;
+  std::vector<uint64_t> amounts;
+
+  bool operator==(const Sight&) const = default;
+};
+
+// What has become of a round so far.
+struct DealtRound {
+  enum class State {
+    Running,
+    Finished,  // Its last answer has been issued.
+    Dropped,   // Given up, or voided.
+  };
+
+  int kind = 0;
+  std::string name;
+  State state = State::Running;
+  int answers = 0;
+  std::vector<Sight> sights;  // In order, for the answers issued.
+};
+
+}  // namespace lumora::sandbox

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/json.h"
+#include "sandbox/slots/dealer.h"
+
+// Rounds as their files give them; docs/sandbox.md says what each key means.
+namespace lumora::sandbox {
+
+// A cell that shows what it showed in the answer before.
+inline constexpr int kKeptCell = -2;
+
+// A pay that lies on no payline.
+struct SpecialPay {
+  int line = -1;
+  SymbolSet on;
+  LineBets pay = 0;
+  std::optional<size_t> prog;  // Pays this jackpot instead.
+  Json send;
+};
+
+// A stretch of "extras".
+struct Extra {
+  enum class Source { Values, Board, Overlay, Multipliers };
+  Source source = Source::Values;
+  std::vector<int64_t> values;
+};
+
+// A part of an amount that a popup shows.
+struct Term {
+  enum class Kind { Number, LineBets, Win, LineWin, BonusWin, JackpotWin, Total, Spins, Prog };
+  Kind kind = Kind::Number;
+  uint64_t value = 0;
+};
+
+struct PlannedSight {
+  std::string popup;
+  std::vector<std::vector<Term>> amounts;  // Each is the sum of its terms.
+};
+
+// One answer.
+struct Step {
+  std::string mode;
+  Board board;
+  Board overlay;
+  std::optional<WinRange> lineWin;
+  int multiplier = 1;
+  std::vector<SpecialPay> pays;
+  std::vector<Extra> extras;
+  std::optional<std::vector<Extra>> enterExtras;
+  int freeSpins = 0;
+  bool respin = false;
+  std::optional<int> freeKind;
+  std::optional<int> gauge;
+  Json send;
+  std::vector<PlannedSight> see;
+};
+
+struct Script {
+  int choice = 0;     // Of a branch: what picks it,
+  int freeSpins = 0;  // and what it awards.
+  std::string freeSpinMode;
+  std::vector<Step> spins;
+  Step rest;  // Dealt for as long as the run outlasts `spins`.
+  std::vector<PlannedSight> finally;
+  std::vector<Script> branches;  // The player picks one after the last of `spins`.
+
+  const Script* Branch(int picked) const;
+};
+
+struct Round {
+  std::string name;
+  int weight = 1;
+  bool creditRespinsAtEnd = false;
+  Script script;
+};
+
+// Every sequence of choices that leads to an end.
+std::vector<std::vector<int>> WaysThrough(const Script& script);
+
+// What a run still owes the player.
+struct Counters {
+  int answers = 0;
+  int freeSpins = 0;
+  int freeIndex = 0;  // How many of them have been played.
+  bool respinPending = false;
+
+  bool NextIsFreeSpin() const { return answers > 0 && !respinPending; }
+  bool OwesSpins() const { return respinPending || freeIndex < freeSpins; }
+  void Count(const Step& step);
+};
+
+}  // namespace lumora::sandbox

@@ -1,0 +1,141 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "platform/base/files.h"
+#include "sandbox/core/chance.h"
+#include "sandbox/slots/catalogue.h"
+#include "sandbox/slots/run.h"
+#include "tests/sandbox/sandbox_test.h"
+
+namespace lumora::sandbox {
+namespace {
+
+constexpr char kBundles[] = LUMORA_FIXTURE_FOLDER "/bundles";
+constexpr char kRounds[] = LUMORA_FIXTURE_FOLDER "/rounds";
+
+class DealerTest : public testing::Test {
+ protected:
+  Catalogue games{kBundles, kRounds};
+  const Machine& machine = games.Find(900)->machine;
+  Chance chance{1};
+};
+
+TEST_F(DealerTest, ALinePaysItsBestRunFromTheLeft) {
+  struct Case {
+    std::vector<int> row;
+    LineBets base;
+    int multiplier;
+    size_t length;
+  };
+  const Case cases[] = {
+      {{1, 1, 1}, 10, 1, 3},     {{1, 2, 1}, 4, 1, 3},    {{8, 8, 4}, 5, 1, 2},
+      {{16, 2, 2}, 20, 2, 3},    {{32, 4, 16}, 30, 6, 3}, {{16, 16, 32}, 100, 12, 3},
+      {{8, 16, 64}, 5, 2, 2},    {{4, 8, 8}, 0, 0, 0},    {{64, 16, 64}, 0, 0, 0},
+      {{4, kOpenCell, 4}, 0, 0, 0},
+  };
+  for (const Case& expected : cases) {
+    SCOPED_TRACE(testing::PrintToString(expected.row));
+    Board board(9, kOpenCell);
+    std::copy(expected.row.begin(), expected.row.end(), board.begin() + 3);
+    const std::vector<LinePay> pays = PayLines(machine, board);
+    ASSERT_EQ(pays.size(), expected.base > 0 ? 1u : 0u);
+    if (pays.empty()) continue;
+    EXPECT_EQ(std::tuple(pays[0].line, pays[0].base, pays[0].multiplier, pays[0].cells.size()),
+              std::tuple(0, expected.base, expected.multiplier, expected.length));
+  }
+}
+
+TEST_F(DealerTest, ChanceNeverStartsAFeatureNorShowsAMystery) {
+  int mostScatters = 0;
+  for (int spin = 0; spin < 500; ++spin) {
+    const Board board = DealBoard(machine, {.lineWin = WinRange{}}, chance);
+    mostScatters = std::max<int>(mostScatters, std::count(board.begin(), board.end(), 64));
+    EXPECT_THAT(board, testing::Each(testing::AnyOf(1, 2, 4, 8, 16, 32, 64)));
+  }
+  EXPECT_EQ(mostScatters, 2);
+}
+
+TEST_F(DealerTest, OpenCellsAddNoPayAndNoFeatureSymbolToWhatIsWritten) {
+  constexpr int o = kOpenCell;
+  for (int spin = 0; spin < 100; ++spin) {
+    const Board board = DealBoard(machine, {.written = {64, o, o, 4, 16, 4, o, o, o}}, chance);
+    EXPECT_EQ(PayLines(machine, board).size(), 1u);
+    EXPECT_EQ(std::count(board.begin(), board.end(), 64), 1);
+  }
+  EXPECT_THROW(DealBoard(machine, {.lineWin = WinRange{1, 3}}, chance), std::runtime_error);
+}
+
+TEST(Paylines, TheStandardOnesAreDistinctAndBeginWithTheFamiliarFive) {
+  const std::vector<Payline> lines = StandardPaylines(5, 3, 100);
+  EXPECT_EQ(std::set(lines.begin(), lines.end()).size(), 100u);
+  const std::vector<Payline> five{
+      {5, 6, 7, 8, 9}, {0, 1, 2, 3, 4}, {10, 11, 12, 13, 14}, {0, 6, 12, 8, 4}, {10, 6, 2, 8, 14}};
+  EXPECT_EQ(std::vector(lines.begin(), lines.begin() + 5), five);
+}
+
+TEST(RoundFiles, AMistakeIsReportedWithItsPlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"spins": [{"freespins": 3}]})", "r/spins/0/freespins: unknown key"},
+      {R"({"spins": [{"board": ["1 1 1", "1 1", "1 1 1"]}]})", "board/1: needs 3 cells"},
+      {R"({"spins": [{"board": ["1 1 3"]}]})", "board/0: the game has no symbol 3"},
+      {R"({"spins": [{"board": ["= 1 1", "1 1 1", "1 1 1"]}]})", "there is no board to keep"},
+      {R"({"spins": [{"freeSpins": 1}, {"repeat": 2}]})", "spins/2: the run is over by then"},
+      {R"({"spins": [{"respin": true}], "rest": {"respin": true}})", "rest: would never end"},
+      {R"({"spins": [{"mode": "gold"}]})", "mode: has no strips"},
+      {R"({"spins": [{"pays": [{"prog": 0}]}]})", "prog: there is no such jackpot"},
+      {R"({"spins": [{"see": ["Popup totl"]}]})", "see/0: \"totl\" is not understood"},
+      {R"({"spins": [{"freeSpins": 1}], "choice": {"1": {}}})", "must follow a last spin"},
+      {"{}", "r: needs \"spins\""},
+  };
+  const files::TemporaryFolder folder;
+  for (const auto& [round, problem] : cases) {
+    files::Write(folder.Path() + "/slot_900.json",
+                 fmt::format(R"({{"lines": 1, "rounds": {{"r": {}}}}})", round));
+    EXPECT_THAT([&] { Catalogue(kBundles, folder.Path()).Find(900); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(problem)));
+  }
+}
+
+void PlayThrough(const Game& game, const Round& round, const std::vector<int>& way, Chance& chance) {
+  Run run(game, round, 1);
+  Coins unbooked = 0;
+  for (auto choice = way.begin(); !run.IsOver();) {
+    if (run.AwaitsChoice()) ASSERT_TRUE(run.Choose(*choice++));
+    Run::Answer answer;
+    ASSERT_NO_THROW(answer = run.Play(chance)) << "answer " << run.Answers();
+    unbooked += answer.win - answer.due;
+  }
+  EXPECT_EQ(unbooked, 0u);
+}
+
+// Finds a board that the dealer can only sometimes complete, long before a player would.
+TEST(RoundFiles, EveryRoundOfEveryGameCanBeDealt) {
+  constexpr int kTries = 5;
+  Chance chance(1);
+  for (Catalogue games : {Catalogue(kBundles, kRounds),
+                          Catalogue(DefaultBundlesFolder(), DefaultRoundsFolder())}) {
+    for (const Game* game : games.All()) {
+      if (game->IsHighRoller()) continue;
+      for (const Round& round : game->rounds) {
+        SCOPED_TRACE(fmt::format("game {}, round {}", game->kind, round.name));
+        for (const std::vector<int>& way : WaysThrough(round.script)) {
+          for (int i = 0; i < kTries; ++i) PlayThrough(*game, round, way, chance);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(SandboxTest, ListsItsGamesWithTheWaysThroughTheirRounds) {
+  const std::vector<GameListing> games = server->Games();
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_EQ(games[1].kind, 1900);
+  EXPECT_EQ(games[0].rounds.front().ways, std::vector<std::vector<int>>(1));
+  EXPECT_EQ(games[0].rounds.back().ways, (std::vector<std::vector<int>>{{1}, {2}}));
+  EXPECT_THROW(server->DealNext(kKind, "nothing"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace lumora::sandbox
