@@ -189,7 +189,8 @@ Sandbox::~Sandbox() = default;
 
 Response Sandbox::Handle(const Request& request) {
   const std::string_view path = PathOf(request.path);
-  if (path.starts_with(kContentPath)) return ContentFile(settings, path.substr(kContentPath.size()));
+  if (path.starts_with(kContentPath))
+    return ContentFile(settings, path.substr(kContentPath.size()));
   if (path == kVersionPath) return VersionCheck(settings);
   if (path.ends_with(".php")) return {.body = m_server->Reply(path, request)};
   return NotFound();

@@ -29,7 +29,7 @@ struct Settings {
 
   // The rest may change between requests.
   std::string contentFolder = DefaultContentFolder();  // The packed tree that is served.
-  std::string url = "http://127.0.0.1/";       // The client's web path.
+  std::string url = "http://127.0.0.1/";               // The client's web path.
   std::string ivHex = "4c756d6f726153616e64626f78495621";
   std::function<int64_t()> clock = SystemTimeMs;  // Unix milliseconds.
   Newcomer newcomer = Newcomer::Veteran;

@@ -89,8 +89,8 @@ inline void Acknowledge(Call&) {}
 
 }  // namespace lumora::sandbox
 
-#define LUMORA_SANDBOX_FEATURE(Name)                                                           \
-  static void Describe##Name##Feature(::lumora::sandbox::Features& features);                  \
-  static const ::lumora::sandbox::Features::Registration k##Name##Feature(                     \
-      #Name, Describe##Name##Feature);                                                         \
+#define LUMORA_SANDBOX_FEATURE(Name)                                          \
+  static void Describe##Name##Feature(::lumora::sandbox::Features& features); \
+  static const ::lumora::sandbox::Features::Registration k##Name##Feature(    \
+      #Name, Describe##Name##Feature);                                        \
   static void Describe##Name##Feature(::lumora::sandbox::Features& features)

@@ -13,7 +13,8 @@ Response VersionCheck(const Settings& settings) {
       {"myhttp_request_method", settings.requestMethod},
       {"predefined", JsonObject{{"interval", settings.predefinedAfterSeconds}}},
   };
-  if (settings.maintenanceHours) answer.Edit("maintenance").Set("hours", *settings.maintenanceHours);
+  if (settings.maintenanceHours)
+    answer.Edit("maintenance").Set("hours", *settings.maintenanceHours);
   return {.body = answer.Dump()};
 }
 

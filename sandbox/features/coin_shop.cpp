@@ -26,9 +26,9 @@ constexpr Package kPackages[] = {
 LUMORA_SANDBOX_FEATURE(CoinShop) {
   for (const Package& package : kPackages) {
     features.Sell(package.productId, [&package](Call& call) {
-      return PutInInbox(
-          call,
-          {.subCategory = "pay", .content = "Thank you for your purchase!", .reward = package.reward});
+      return PutInInbox(call, {.subCategory = "pay",
+                               .content = "Thank you for your purchase!",
+                               .reward = package.reward});
     });
   }
   features.After("slot/allin",

@@ -39,7 +39,9 @@ void CheckStoreReceipt(Call& call) {
   Settle(call, receipt["productID"].AsString(), receipt["transactionID"].AsString());
 }
 
-void CheckWebPayment(Call& call) { Settle(call, call.Text("productID"), call.Text("signedRequest")); }
+void CheckWebPayment(Call& call) {
+  Settle(call, call.Text("productID"), call.Text("signedRequest"));
+}
 
 void QueryWebPayment(Call& call) { GiveVerdict(call, Payment(call, call.Text("requestID"))); }
 

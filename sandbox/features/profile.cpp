@@ -26,7 +26,8 @@ void Query(Call& call) {
   JsonArray favourites;
   for (const auto& [game, spins] : MostPlayedGames(call.games, *player)) {
     if (favourites.size() == kFavouritesShown) break;
-    favourites.push_back(JsonObject{{"slotID", game->kind}, {"name", game->name}, {"spins", spins}});
+    favourites.push_back(
+        JsonObject{{"slotID", game->kind}, {"name", game->name}, {"spins", spins}});
   }
   call.answer.Set("favorite", favourites);
 }

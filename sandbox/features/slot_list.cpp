@@ -52,8 +52,9 @@ std::vector<std::pair<const Game*, int64_t>> MostPlayedGames(Catalogue& games, P
   for (const auto& [kind, spins] : SpinCounts(player).Members()) {
     if (const Game* game = games.Find(std::stoi(kind))) played.emplace_back(game, spins.AsInt());
   }
-  std::sort(played.begin(), played.end(),
-                   [](const auto& a, const auto& b) { return std::pair(b.second, a.first->kind) < std::pair(a.second, b.first->kind); });
+  std::sort(played.begin(), played.end(), [](const auto& a, const auto& b) {
+    return std::pair(b.second, a.first->kind) < std::pair(a.second, b.first->kind);
+  });
   return played;
 }
 

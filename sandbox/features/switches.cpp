@@ -6,10 +6,11 @@ namespace lumora::sandbox {
 namespace {
 
 Json& Switches(Call& call) {
-  return call.player.State(
-      "switches",
-      JsonObject{
-          {"soundFX", true}, {"music", true}, {"broadcast", true}, {"push", true}, {"stamp", true}});
+  return call.player.State("switches", JsonObject{{"soundFX", true},
+                                                  {"music", true},
+                                                  {"broadcast", true},
+                                                  {"push", true},
+                                                  {"stamp", true}});
 }
 
 void Query(Call& call) { call.answer = Switches(call); }

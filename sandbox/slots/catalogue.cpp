@@ -70,7 +70,8 @@ Game Catalogue::Read(int kind) const {
             .tile = file["tile"].Object(),
             .enter = file["enter"].Object(),
             .bet = file["bet"].Object()};
-  for (const Source& jackpot : file["jackpots"].Items()) game.jackpots.push_back(jackpot.AtLeast(1));
+  for (const Source& jackpot : file["jackpots"].Items())
+    game.jackpots.push_back(jackpot.AtLeast(1));
   game.plain = ReadPlainSpin(file["plain"], game);
   for (const auto& [name, round] : file["rounds"].Members()) {
     game.rounds.push_back(ReadRound(name, round, game));

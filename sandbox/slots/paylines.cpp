@@ -47,7 +47,7 @@ std::vector<Payline> StandardPaylines(int reels, int rows, size_t count) {
     Extend(path, reels, rows, steepest, paths);
   }
   std::sort(paths.begin(), paths.end(),
-                   [rows](const Path& a, const Path& b) { return Rank(a, rows) < Rank(b, rows); });
+            [rows](const Path& a, const Path& b) { return Rank(a, rows) < Rank(b, rows); });
   paths.resize(std::min(count, paths.size()));
 
   for (Path& path : paths) {

@@ -74,7 +74,8 @@ bool Run::Choose(int choice) {
 Run::Answer Run::Play(Chance& chance) {
   const Step& step = m_step < m_script->spins.size() ? m_script->spins[m_step] : m_script->rest;
   const Outcome outcome = DealStep(*m_game, step, {m_lineBet, Mode(), m_lastBoard}, chance);
-  Answer answer{.win = outcome.Win(), .isFreeSpin = m_counters.NextIsFreeSpin(), .gauge = step.gauge};
+  Answer answer{
+      .win = outcome.Win(), .isFreeSpin = m_counters.NextIsFreeSpin(), .gauge = step.gauge};
 
   ++m_step;
   m_counters.Count(step);
@@ -127,12 +128,10 @@ std::string Run::Mode() const {
 Json Run::Progress() const {
   const FreeGame freeGame =
       AwaitsChoice() ? kChoicePending : (m_counters.freeSpins > 0 ? kFreeSpins : kNoFreeGame);
-  Json progress = JsonObject{{"freegame", static_cast<int>(freeGame)},
-                             {"freekind", m_freeKind},
-                             {"freespin", m_counters.freeSpins},
-                             {"freeindx", m_counters.freeIndex},
-                             {"respin", m_counters.respinPending ? 1 : 0},
-                             {"totwin", m_total}};
+  Json progress =
+      JsonObject{{"freegame", static_cast<int>(freeGame)},     {"freekind", m_freeKind},
+                 {"freespin", m_counters.freeSpins},           {"freeindx", m_counters.freeIndex},
+                 {"respin", m_counters.respinPending ? 1 : 0}, {"totwin", m_total}};
   if (m_counters.respinPending) {
     progress.Set("reflag", 1).Set(m_inFreeSpins ? "respin_freegame" : "respin_main", 1);
   }

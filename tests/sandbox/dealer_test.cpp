@@ -30,9 +30,9 @@ TEST_F(DealerTest, ALinePaysItsBestRunFromTheLeft) {
     size_t length;
   };
   const Case cases[] = {
-      {{1, 1, 1}, 10, 1, 3},     {{1, 2, 1}, 4, 1, 3},    {{8, 8, 4}, 5, 1, 2},
-      {{16, 2, 2}, 20, 2, 3},    {{32, 4, 16}, 30, 6, 3}, {{16, 16, 32}, 100, 12, 3},
-      {{8, 16, 64}, 5, 2, 2},    {{4, 8, 8}, 0, 0, 0},    {{64, 16, 64}, 0, 0, 0},
+      {{1, 1, 1}, 10, 1, 3},        {{1, 2, 1}, 4, 1, 3},    {{8, 8, 4}, 5, 1, 2},
+      {{16, 2, 2}, 20, 2, 3},       {{32, 4, 16}, 30, 6, 3}, {{16, 16, 32}, 100, 12, 3},
+      {{8, 16, 64}, 5, 2, 2},       {{4, 8, 8}, 0, 0, 0},    {{64, 16, 64}, 0, 0, 0},
       {{4, kOpenCell, 4}, 0, 0, 0},
   };
   for (const Case& expected : cases) {
@@ -98,7 +98,8 @@ TEST(RoundFiles, AMistakeIsReportedWithItsPlace) {
   }
 }
 
-void PlayThrough(const Game& game, const Round& round, const std::vector<int>& way, Chance& chance) {
+void PlayThrough(const Game& game, const Round& round, const std::vector<int>& way,
+                 Chance& chance) {
   Run run(game, round, 1);
   Coins unbooked = 0;
   for (auto choice = way.begin(); !run.IsOver();) {
@@ -114,8 +115,8 @@ void PlayThrough(const Game& game, const Round& round, const std::vector<int>& w
 TEST(RoundFiles, EveryRoundOfEveryGameCanBeDealt) {
   constexpr int kTries = 5;
   Chance chance(1);
-  for (Catalogue games : {Catalogue(kBundles, kRounds),
-                          Catalogue(DefaultBundlesFolder(), DefaultRoundsFolder())}) {
+  for (Catalogue games :
+       {Catalogue(kBundles, kRounds), Catalogue(DefaultBundlesFolder(), DefaultRoundsFolder())}) {
     for (const Game* game : games.All()) {
       if (game->IsHighRoller()) continue;
       for (const Round& round : game->rounds) {

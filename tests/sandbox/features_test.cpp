@@ -36,7 +36,8 @@ TEST_F(FeatureTest, ARewardIsBookedWhenItIsClaimedAndOnlyOnce) {
   EXPECT_EQ(CoinsBooked(), kStart);
 
   const Json claim = client.Claim(id);
-  EXPECT_EQ(ValuesOf(claim, {"action", "cat", "scat", "vipUP"}), J(R"(["claim","vault","pay",true])"));
+  EXPECT_EQ(ValuesOf(claim, {"action", "cat", "scat", "vipUP"}),
+            J(R"(["claim","vault","pay",true])"));
   EXPECT_EQ(ValuesOf(claim["reward"], {"coins", "extraBonus", "gems", "vipUP"}),
             J("[1000, 500, 4, true]"));
   EXPECT_EQ(client.ErrorOf("user/inbox", {{"action", "claim"}, {"inboxID", id}}), 12);
@@ -111,7 +112,8 @@ TEST_F(FeatureTest, OnlyItsOwnerChangesAProfile) {
   EXPECT_EQ(modify({{"name", ""}, {"email", "z@example.com"}, {"picture", ""}}), 0);
   EXPECT_EQ(modify({{"name", ""}, {"avatarID", 6}}), 13);
   EXPECT_EQ(modify({{"userID", "1"}, {"private", true}}), 11);
-  const Json profile = client.Send("user/profile", {{"action", "query"}, {"userID", client.userId}});
+  const Json profile =
+      client.Send("user/profile", {{"action", "query"}, {"userID", client.userId}});
   EXPECT_EQ(ValuesOf(profile, {"name", "avatarID", "private", "level"}), J(R"(["Zoë",5,false,1])"));
   EXPECT_EQ(client.LogIn()["userInfo"]["email"], "z@example.com");
 }

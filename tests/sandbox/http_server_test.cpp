@@ -16,12 +16,14 @@ TEST_F(SandboxTest, AnswersBothKindsOfFormOverHttp) {
   httplib::Client connection(OriginOf(http));
 
   const Request login = client.Compose("login");
-  const auto encoded = connection.Post(login.path, httplib::Params(login.form.begin(), login.form.end()));
+  const auto encoded =
+      connection.Post(login.path, httplib::Params(login.form.begin(), login.form.end()));
   ASSERT_TRUE(encoded);
   EXPECT_EQ(client.Open({.body = encoded->body})["cdnurl"], http.Url() + "content/");
 
   httplib::MultipartFormDataItems sections;
-  for (const auto& [name, value] : client.Compose("login", {{"vars", std::string(20'000, 'x')}}).form) {
+  for (const auto& [name, value] :
+       client.Compose("login", {{"vars", std::string(20'000, 'x')}}).form) {
     sections.push_back({name, value});
   }
   const auto multipart = connection.Post(login.path, sections);

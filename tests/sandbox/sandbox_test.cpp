@@ -11,7 +11,8 @@ constexpr char kIv[] = "LumoraSandboxIV!";
 
 std::string ScriptOf(const std::string& proto) {
   if (proto == "login") return "login/login.php";
-  for (const char* slot : {"enter", "bet", "spin", "next", "choice", "giveup", "leave", "freegame"}) {
+  for (const char* slot :
+       {"enter", "bet", "spin", "next", "choice", "giveup", "leave", "freegame"}) {
     if (proto == slot) return "slot/" + proto + ".php";
   }
   return proto + ".php";

@@ -143,7 +143,8 @@ TEST_F(SlotTest, SpecialPaysExtrasAndTheGaugeAreSentAsWritten) {
   EXPECT_EQ(result["pays"], J(R"([{"line": 0, "pos": 56, "pay": 5000, "ori": 1000, "mul": 5},
                                   {"jackpot": 1, "line": -2, "pos": 320, "pay": 50000, "prog": 50000},
                                   {"bucks": 5, "line": -1, "pos": 0, "pay": 300}])"));
-  EXPECT_EQ(ValuesOf(result, {"extran", "extras", "jackpot", "gauge"}), J("[4, [9,50,0,20], 1, 7]"));
+  EXPECT_EQ(ValuesOf(result, {"extran", "extras", "jackpot", "gauge"}),
+            J("[4, [9,50,0,20], 1, 7]"));
   EXPECT_EQ(Profit(), 55'300 - kTotalBet);
   EXPECT_EQ(server->LastRound()->sights,
             (std::vector<Sight>{{0, "JackpotPopup", {50'000, 50'000, 5300, 200}}}));
@@ -297,7 +298,10 @@ TEST_F(SlotTest, FreePlayDealsRoundsRepeatsWithItsSeedAndAddsUp) {
     Json results;
     for (Json last; results.Size() < 200; results.Push(last)) {
       const bool owed = last["respin"] == Json(1) || last["freeindx"] != last["freespin"];
-      last = Result(last["freegame"] == Json(2) ? "choice" : owed ? "next" : "spin", {{"choice", 1}});
+      last = Result(last["freegame"] == Json(2) ? "choice"
+                    : owed                      ? "next"
+                                                : "spin",
+                    {{"choice", 1}});
     }
     return results;
   };

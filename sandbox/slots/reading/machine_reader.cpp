@@ -32,7 +32,8 @@ void ReadMysteries(const Source& list, Machine& machine) {
 
 Machine::Strip ReadStrip(const Source& text, const Machine& machine) {
   Machine::Strip strip;
-  for (const std::string& word : Words(text.Text())) strip.push_back(ReadSymbol(machine, word, text));
+  for (const std::string& word : Words(text.Text()))
+    strip.push_back(ReadSymbol(machine, word, text));
   return strip;
 }
 

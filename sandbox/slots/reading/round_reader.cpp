@@ -64,9 +64,9 @@ class RoundReader {
 
     for (const Source& entry : source["spins"].Items()) {
       const Step& step = script.spins.emplace_back(ReadRoundStep(entry));
-        if (counters.answers > 0 && !counters.OwesSpins()) entry.Fail("the run is over by then");
-        if (counters.answers == 0 && KeepsCells(step)) entry.Fail("there is no board to keep yet");
-        counters.Count(step);
+      if (counters.answers > 0 && !counters.OwesSpins()) entry.Fail("the run is over by then");
+      if (counters.answers == 0 && KeepsCells(step)) entry.Fail("there is no board to keep yet");
+      counters.Count(step);
     }
     if (counters.answers == 0) source.Fail("needs \"spins\"");
 
@@ -133,7 +133,8 @@ class RoundReader {
     Board board;
     for (const Source& row : rows.Items()) {
       const std::vector<std::string> cells = Words(row.Text());
-      if (std::ssize(cells) != machine.reels) row.Fail(fmt::format("needs {} cells", machine.reels));
+      if (std::ssize(cells) != machine.reels)
+        row.Fail(fmt::format("needs {} cells", machine.reels));
       for (const std::string& cell : cells) {
         board.push_back(cell == "."   ? kOpenCell
                         : cell == "=" ? kKeptCell

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "platform/scene/service.h"
 #include "platform/base/expansion/expansion.h"
+#include "platform/scene/service.h"
 #include "platform/templates/template_nodes.h"
 
 namespace lumora {
