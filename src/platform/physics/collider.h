@@ -22,11 +22,12 @@ struct PhysicsMaterial {
 // called on the node of each, with the other `Collider`.
 class Collider : public Component {
  public:
-  // A disc when it has a radius, else the lines through `points` or the area within them.
   struct Outline {
-    std::vector<Vec2> points;  // For a disc, its centre.
+    enum class Kind { Disc, Area, Lines };
+
+    Kind kind = Kind::Lines;
+    std::vector<Vec2> points;  // A disc's centre, the corners of a convex area, or a line's points.
     float radius = 0;
-    bool filled = true;
   };
 
   // The active and enabled colliders that contain the point, in the order they became so.
@@ -35,7 +36,7 @@ class Collider : public Component {
   void Bind(Binder& b) override;
 
   bool Contains(Vec2 worldPoint) const;  // Never true of lines.
-  virtual Outline LocalOutline() const = 0;
+  Outline WorldOutline() const;
 
   // Everything passes through a trigger.
   bool IsTrigger() const { return m_isTrigger; }
@@ -46,6 +47,8 @@ class Collider : public Component {
   Vec2 offset{0, 0};
 
  protected:
+  virtual Outline LocalOutline() const = 0;  // Without the offset.
+
   void OnActivate() override;
   void OnDeactivate() override;
   void OnReparented() override;
