@@ -96,6 +96,18 @@ struct GraphicSearch {
   Vec2 point;
 };
 
+bool IsListenedTo(Node& node) {
+  return FindReceiver<PointerClickHandler>(&node) || FindReceiver<PointerPressHandler>(&node) ||
+         FindReceiver<PointerHoverHandler>(&node) || FindReceiver<DragHandler>(&node);
+}
+
+// Where the camera's ray through a screen point meets the plane of the colliders, z = 0.
+Vec2 OnGround(const Camera& camera, Vec2 screenPoint) {
+  const Camera::Ray ray = camera.ScreenRay(screenPoint);
+  if (ray.direction.z == 0) return Vec2(ray.origin);
+  return Vec2(ray.origin - ray.direction * (ray.origin.z / ray.direction.z));
+}
+
 // What is on top among the things that `camera` draws, or among the overlays for none.
 Node* NodeSeenBy(const Camera* camera, Vec2 point) {
   Node* top = nullptr;
@@ -113,6 +125,14 @@ Node* NodeSeenBy(const Camera* camera, Vec2 point) {
       offer(*found, RankOf(root, canvas.Get(), camera));
     }
   }
+  if (!camera) return top;
+  for (const Ref<Collider>& collider : Collider::AllAt(OnGround(*camera, point))) {
+    Node& node = collider->GetNode();
+    if (!camera->Sees(node.GetLayer()) || !IsListenedTo(node)) continue;
+    // A collider stands where its picture is drawn.
+    const Ref<Renderer> picture = node.GetInChildren<Renderer>();
+    offer(node, RankOf(picture ? picture->GetNode() : node, picture.Get(), camera));
+  }
   return top;
 }
 
@@ -121,12 +141,30 @@ Rect ShownArea(const Node& node, const Rect& localRect) {
   return Intersection(projection.ToScreen(node, localRect), UnmaskedArea(node, projection.camera));
 }
 
+Rect ShownArea(const Collider& collider) {
+  const Ref<Camera> camera = LowestCameraOf(collider.GetNode().GetLayer());
+  if (!camera) return {};
+  constexpr float kFar = std::numeric_limits<float>::max();
+  Rect bounds{Vec2(kFar), Vec2(-kFar)};
+  const Collider::Outline outline = collider.WorldOutline();
+  for (const Vec2 point : outline.points) {
+    for (const Vec2 reach : {point - outline.radius, point + outline.radius}) {
+      const Vec2 seen(camera->WorldToScreen(Vec3(reach, 0)));
+      bounds = {glm::min(bounds.min, seen), glm::max(bounds.max, seen)};
+    }
+  }
+  return Intersection(bounds, {{0, 0}, Screen::Size()});
+}
+
 // The parts of the screen in which something at or below `target` may catch the pointer.
 std::vector<Rect> CatchingAreas(const Node& target) {
   std::vector<Rect> areas;
   for (const Ref<Graphic>& graphic : target.GetAllInChildren<Graphic>()) {
     const Node& node = graphic->GetNode();
     if (graphic->catchesPointer) areas.push_back(ShownArea(node, node.LocalRect()));
+  }
+  for (const Ref<Collider>& collider : target.GetAllInChildren<Collider>()) {
+    areas.push_back(ShownArea(*collider));
   }
   std::erase_if(areas, [](const Rect& area) { return !HasArea(area); });
   return areas;

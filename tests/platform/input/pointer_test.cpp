@@ -106,6 +106,23 @@ TEST_F(PointerTest, ANodeMayGoWhileItIsPressed) {
   EXPECT_THAT(Take(), IsEmpty());
 }
 
+TEST_F(PointerTest, CollidersAreTappedInTheOrderOfDrawing) {
+  m_canvas.SetActive(false);
+  Build(R"({"position": [0, 0, -10], "components": {"Camera": {}}})");
+  Node& card = Build(R"({"name": "Card", "position": [2, 1],
+      "components": {"Sprite": {"picture": "#fff", "sortingOrder": 5}, "BoxCollider": {}}})");
+  card.Add<Tap>(&m_log);
+  Node& screen = Build(R"({"components": {"Canvas": {"sortingOrder": 4}, "Image": {}}})");
+
+  ClickAt(kMiddle + Vec2(140, 100));
+  EXPECT_THAT(Take(), IsEmpty());
+  Click(card);
+  EXPECT_THAT(Take(), ElementsAre("Card down", "Card up", "Card click"));
+
+  screen.Get<Canvas>()->sortingOrder = 6;
+  EXPECT_FALSE(FindClickPoint(card));
+}
+
 TEST_F(PointerTest, KeysKeepTheirStateForAFrame) {
   InputFeed& feed = Service<InputFeed>();
   feed.PressKey(Key::Space);
