@@ -65,7 +65,8 @@ void Serve(const Settings& settings, const Listening& listening) {
   const sigset_t stopSignals = BlockStopSignals();
   Sandbox sandbox(settings);
   if (!settings.firstRound.empty() && !sandbox.HasRound(settings.firstRound)) {
-    throw std::runtime_error(fmt::format("--deal: no game has a round \"{}\"", settings.firstRound));
+    throw std::runtime_error(
+        fmt::format("--deal: no game has a round \"{}\"", settings.firstRound));
   }
   const HttpServer server(sandbox, listening);
   fmt::print("{}\n", server.Url());
