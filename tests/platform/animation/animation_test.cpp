@@ -129,9 +129,9 @@ TEST_F(AnimationTest, ASkeletonPlaysItsQueueAndRaisesEvents) {
   RunFor(2);
   skeleton.Queue("undefined");
   RunFor(5);
-  EXPECT_THAT(heard, ElementsAre("start start", "first", "last", "done start", "start loop", "beat",
-                                 "done loop", "beat", "done loop", "start undefined",
-                                 "done undefined"));
+  EXPECT_THAT(heard,
+              ElementsAre("start start", "first", "last", "done start", "start loop", "beat",
+                          "done loop", "beat", "done loop", "start undefined", "done undefined"));
 
   skeleton.Play("loop");
   skeleton.Queue("start", false, 0.25f);

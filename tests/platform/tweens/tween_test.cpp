@@ -18,12 +18,12 @@ TEST(EaseTest, FollowsPennersEquations) {
     Ease ease;
     float at, expected;
   } cases[] = {
-      {Ease::Linear, 0.3f, 0.3f},          {Ease::InQuad, 0.5f, 0.25f},
-      {Ease::OutCubic, 0.5f, 0.875f},      {Ease::InOutQuart, 0.25f, 0.03125f},
+      {Ease::Linear, 0.3f, 0.3f},           {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::OutCubic, 0.5f, 0.875f},       {Ease::InOutQuart, 0.25f, 0.03125f},
       {Ease::InOutQuint, 0.75f, 0.984375f}, {Ease::OutSine, 1 / 3.0f, 0.5f},
-      {Ease::InCirc, 0.6f, 0.2f},          {Ease::InExpo, 0.8f, 0.25f},
-      {Ease::OutElastic, 0.15f, 1.35355f}, {Ease::OutBack, 0.5f, 1.0876975f},
-      {Ease::InOutBack, 0.25f, -0.09968f}, {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::InCirc, 0.6f, 0.2f},           {Ease::InExpo, 0.8f, 0.25f},
+      {Ease::OutElastic, 0.15f, 1.35355f},  {Ease::OutBack, 0.5f, 1.0876975f},
+      {Ease::InOutBack, 0.25f, -0.09968f},  {Ease::OutBounce, 0.5f, 0.765625f},
   };
   for (const auto& each : cases) {
     EXPECT_NEAR(Eased(each.ease, each.at), each.expected, 1e-4) << EnumName(each.ease);
