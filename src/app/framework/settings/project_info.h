@@ -28,10 +28,8 @@ class ProjectInfo final : public Object {
 
   void Bind(Binder& b);
 
-  // The game server's address for the deploy type; empty when that has none.
+  // The game server's address for the deploy type; empty when that has none. `--server` overrides it.
   std::string webPath() const;
-  // Makes `url` the web path whatever the deploy type, as `--server` does.
-  void OverrideWebPath(std::string_view url);
 
   std::string FullVersion() const;
   int AssetBundleVersion() const;
@@ -59,7 +57,6 @@ class ProjectInfo final : public Object {
 
  private:
   int _assetBundleVersion = 0;
-  std::string m_webPathOverride;
 };
 
 }  // namespace lumora
