@@ -30,7 +30,7 @@ class ABManagerTest : public PlatformTest {
   ABManagerTest() {
     Author("resources/Empty.json", "{}");
     Author("bundles/icons/Icons.json", R"({"cherry": "🍒", "bell": "🔔"})");
-    Author("bundles/icons/Badge.json", R"({"tag": "from icons"})");
+    Author("bundles/lounge/Badge.json", R"({"tag": "from the lounge"})");
     Author("bundles/lounge/bundle.json", R"({"dependencies": ["icons"]})");
     Author("bundles/lounge/scenes/Lounge.json", R"({"children": [{"name": "Carpet"}]})");
     Author("bundles/game/bundle.json", R"({"dependencies": ["lounge"]})");
@@ -53,7 +53,11 @@ class ABManagerTest : public PlatformTest {
   void Author(const std::string& path, const std::string& text) {
     files::Write(m_sources.Path() + "/" + path, text);
   }
-  void Pack() { PackContent(m_sources.Path(), m_packed, "test"); }
+  void Pack() {
+PackContent(m_sources.Path(), m_packed, "test");
+// The packer has made the tree's own resources the built-in ones.
+PackedContent().LoadResources();
+}
   std::string Served(const std::string& bundle) { return m_packed.BundleFolder() + "/" + bundle; }
 
   void Serve(const std::string& path, httplib::Response& response) {
@@ -121,7 +125,7 @@ TEST_F(ABManagerTest, LoadsABundleWithItsDependenciesAndHandsOutItsAssets) {
   ASSERT_TRUE(load->IsSuccess()) << load->ErrorMessage();
   EXPECT_THAT(TakeDownloads(), UnorderedElementsAre("Lumora_1", "game", "lounge", "icons"));
   EXPECT_EQ(load->Name(), "'Machine' From 'game'");
-  EXPECT_EQ(load->GetAsset<Node>()->Tag(), "from icons");
+  EXPECT_EQ(load->GetAsset<Node>()->Tag(), "from the lounge");
   EXPECT_EQ(Manager().GetSceneObject("game", "Machine")->LocalPosition(), Vec3(0));
   EXPECT_EQ(Manager().GetAsset<Picture>("icons", "Icons", "bell"), Picture::Emoji("🔔"));
   EXPECT_FALSE(Manager().GetAsset<Picture>("icons", "Icons", "plum"));

@@ -13,6 +13,7 @@ namespace {
 constexpr char kNarrow[] = "https://content.example/narrow/icon.png";
 constexpr char kWide[] = "https://content.example/wide/icon.png";
 constexpr char kMissing[] = "https://content.example/missing.png";
+constexpr int kLatencyFrames = 3;
 
 class MyLoadTest : public PlatformTest {
  protected:
@@ -23,7 +24,7 @@ class MyLoadTest : public PlatformTest {
       const JsonArray size{request.url == kWide ? 40 : 10, 10};
       return HttpResponse::Answer(
           200, Picture::Parse(JsonObject{{"panel", "#ff0000"}, {"size", size}}).EncodePng());
-    }));
+    }, kLatencyFrames));
     Node::Create("MyLoad").Add<MyLoad>();
   }
 
