@@ -123,7 +123,8 @@ void ABManager::CheckDependencies(ABOLoadAsset& operation) {
 void ABManager::AddDependencyList(const std::string& bundleName) {
   if (CollectionExtension::Contains(_addedDependenceNames, bundleName)) return;
   _addedDependenceNames.push_back(bundleName);
-  const Callback<> unlist{this, [this, bundleName] { std::erase(_addedDependenceNames, bundleName); }};
+  const Callback<> unlist{this,
+                          [this, bundleName] { std::erase(_addedDependenceNames, bundleName); }};
   const Operation load = LoadAssetBundle(bundleName, true);
   if (load->IsDone()) return unlist();
   load->OnComplete({this, unlist});
@@ -131,9 +132,9 @@ void ABManager::AddDependencyList(const std::string& bundleName) {
 
 bool ABManager::IsReadyDependencies(LoadedAssetBundle& record) const {
   if (!record.IsLoadedDependencies) {
-    record.IsLoadedDependencies =
-        std::ranges::all_of(m_rootManifest->AllDependencies(record.BundleName()),
-                            [this](const auto& name) { return GetLoadedAssetBundle(name) != nullptr; });
+    record.IsLoadedDependencies = std::ranges::all_of(
+        m_rootManifest->AllDependencies(record.BundleName()),
+        [this](const auto& name) { return GetLoadedAssetBundle(name) != nullptr; });
   }
   return record.IsLoadedDependencies;
 }

@@ -111,7 +111,7 @@ void InfinityScrollView::LayOutSlots() {
   }
 
   float next = firstPadding;
-  for (int location = 0; ItemArea& slot : m_slots) {
+  for (int location = 0; ItemArea & slot : m_slots) {
     slot.pos = next;
     next = slot.endPos() + gap;
     if (!slot.isFix && !slot.isSpace) m_entryLocations.push_back(location);

@@ -188,9 +188,10 @@ void CustomPopupManager::DimOn(float alpha) {
 void CustomPopupManager::DimOff() {
   if (!_dimmedPannel) return;
   _dimmedTweener.Kill();
-  _dimmedTweener = FadeTo(_dimmedPannel, 0, kDimFadeSeconds).OnComplete({this, [this] {
-    _dimmedPannel->SetNodeActive(false);
-  }});
+  _dimmedTweener =
+      FadeTo(_dimmedPannel, 0, kDimFadeSeconds).OnComplete({this, [this] {
+                                                              _dimmedPannel->SetNodeActive(false);
+                                                            }});
 }
 
 void CustomPopupManager::OnDimClicked() {

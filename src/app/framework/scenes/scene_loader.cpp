@@ -51,7 +51,8 @@ Routine SceneLoader::StartLoad() {
   m_progress = 0;
   if (!ContainsInBuild(_sceneToLoad)) {
     m_errorMessage =
-        "[SceneLoader] 포합되지 않은 씬을 로드하려고 한다. 에셋번들을 통해 받거나 잘못된 씬 로드 호출.";
+        "[SceneLoader] 포합되지 않은 씬을 로드하려고 한다. 에셋번들을 통해 받거나 잘못된 씬 로드 "
+        "호출.";
     co_return;
   }
   _asyncOperation = Service<Scenes>().LoadAsync(_sceneToLoad, _mode);

@@ -28,7 +28,8 @@ class ProjectInfo final : public Object {
 
   void Bind(Binder& b);
 
-  // The game server's address for the deploy type; empty when that has none. `--server` overrides it.
+  // The game server's address for the deploy type; empty when that has none. `--server` overrides
+  // it.
   std::string webPath() const;
 
   std::string FullVersion() const;

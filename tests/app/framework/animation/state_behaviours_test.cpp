@@ -64,12 +64,15 @@ TEST_F(AnimationBridgeTest, StartsTheSkeletonAfterItsDelay) {
 }
 
 TEST_F(AnimationBridgeTest, NodesFollowABoneInTheChosenCoordinatesUntilStopped) {
-  const std::pair<std::string, Vec3> cases[] = {
-      {"BOTH", {111, 222, 0}}, {"ONLY_X", {1, 222, 0}}, {"ONLY_Y", {111, 2, 0}}, {"NEITHER", {1, 2, 0}}};
+  const std::pair<std::string, Vec3> cases[] = {{"BOTH", {111, 222, 0}},
+                                                {"ONLY_X", {1, 222, 0}},
+                                                {"ONLY_Y", {111, 2, 0}},
+                                                {"NEITHER", {1, 2, 0}}};
   for (const auto& [type, expected] : cases) {
     const Node& root = Build(R"({
       "components": {"SkeletonBoneChaser": {"m_SkeletonAnimation": "Body", "m_BoneName": "Hand",
-        "m_ChaseObject": ["Coin"], "m_OnlyShowChasing": true, "m_ChaseType": ")" + type + R"("}},
+        "m_ChaseObject": ["Coin"], "m_OnlyShowChasing": true, "m_ChaseType": ")" +
+                             type + R"("}},
       "children": [
         {"name": "Body", "position": [100, 200], "components": {"Skeleton": {}},
          "children": [{"name": "Hand", "position": [10, 20]}]},

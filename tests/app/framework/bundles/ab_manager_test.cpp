@@ -54,10 +54,10 @@ class ABManagerTest : public PlatformTest {
     files::Write(m_sources.Path() + "/" + path, text);
   }
   void Pack() {
-PackContent(m_sources.Path(), m_packed, "test");
-// The packer has made the tree's own resources the built-in ones.
-PackedContent().LoadResources();
-}
+    PackContent(m_sources.Path(), m_packed, "test");
+    // The packer has made the tree's own resources the built-in ones.
+    PackedContent().LoadResources();
+  }
   std::string Served(const std::string& bundle) { return m_packed.BundleFolder() + "/" + bundle; }
 
   void Serve(const std::string& path, httplib::Response& response) {
@@ -127,7 +127,7 @@ TEST_F(ABManagerTest, LoadsABundleWithItsDependenciesAndHandsOutItsAssets) {
   EXPECT_EQ(load->Name(), "'Machine' From 'game'");
   EXPECT_EQ(load->GetAsset<Node>()->Tag(), "from the lounge");
   EXPECT_EQ(Manager().GetSceneObject("game", "Machine")->LocalPosition(), Vec3(0));
-  EXPECT_EQ(Manager().GetAsset<Picture>("icons", "Icons", "bell"), Picture::Emoji("🔔"));
+  EXPECT_EQ(Manager().GetAsset<Picture>("icons", "Icons", "bell"), Picture::Parse("🔔"));
   EXPECT_FALSE(Manager().GetAsset<Picture>("icons", "Icons", "plum"));
   EXPECT_FALSE(Manager().GetSceneObject("game", "Absent"));
 

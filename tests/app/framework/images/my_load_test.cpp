@@ -18,13 +18,15 @@ constexpr int kLatencyFrames = 3;
 class MyLoadTest : public PlatformTest {
  protected:
   MyLoadTest() {
-    Provide<HttpTransport>(std::make_unique<LocalTransport>([this](const HttpRequest& request) {
-      ++m_downloads;
-      if (request.url == kMissing) return HttpResponse::Answer(404, "");
-      const JsonArray size{request.url == kWide ? 40 : 10, 10};
-      return HttpResponse::Answer(
-          200, Picture::Parse(JsonObject{{"panel", "#ff0000"}, {"size", size}}).EncodePng());
-    }, kLatencyFrames));
+    Provide<HttpTransport>(std::make_unique<LocalTransport>(
+        [this](const HttpRequest& request) {
+          ++m_downloads;
+          if (request.url == kMissing) return HttpResponse::Answer(404, "");
+          const JsonArray size{request.url == kWide ? 40 : 10, 10};
+          return HttpResponse::Answer(
+              200, Picture::Parse(JsonObject{{"panel", "#ff0000"}, {"size", size}}).EncodePng());
+        },
+        kLatencyFrames));
     Node::Create("MyLoad").Add<MyLoad>();
   }
 

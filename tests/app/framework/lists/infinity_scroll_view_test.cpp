@@ -25,18 +25,21 @@ class InfinityScrollViewTest : public UiTest {
   // Six slots of 100 in view.
   InfinityScrollViewTest() { MakeList(R"("watchScrollRectChange": false)"); }
 
-  void MakeList(const std::string& fields, const std::string& params = R"("rowSize": 100, "gap": 0)",
-                int rowHeight = 100) {
+  void MakeList(const std::string& fields,
+                const std::string& params = R"("rowSize": 100, "gap": 0)", int rowHeight = 100) {
     if (m_list) m_list->GetNode().Root().SetActive(false);
     const Node& canvas = BuildCanvas(R"(
       {"name": "Backdrop", "extends": "kit/ui/backdrop"},
       {"name": "Dialog", "extends": "kit/ui/dialog", "position": [0, -16],
        "params": {"title": "INBOX", "width": 860, "height": 610}},
       {"name": "List", "extends": "kit/app/list", "position": [0, -30], "size": [780, 500],
-       "params": {"row": "Row", )" + params + R"(},
-       "components": {"InfinityScrollView": {)" + fields + R"(}}},
+       "params": {"row": "Row", )" + params +
+                                     R"(},
+       "components": {"InfinityScrollView": {)" +
+                                     fields + R"(}}},
       {"name": "Row", "extends": "kit/app/list_row", "active": false,
-       "params": {"height": )" + std::to_string(rowHeight) + R"(},
+       "params": {"height": )" + std::to_string(rowHeight) +
+                                     R"(},
        "components": {"NumberedRow": {"replaces": "InfinityBaseItem"},
                       "Button": {"onClick": "TriggerEvent"}},
        "children": [{"name": "Label", "extends": "kit/ui/label", "params": {"align": "Left"},

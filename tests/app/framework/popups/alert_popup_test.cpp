@@ -57,7 +57,9 @@ TEST(PopupMessage, ShowsOnlyPositiveCodes) {
 
 TEST_F(AlertPopupTest, OnlyTheSubmitButtonAnswersAndEachUseStartsAfresh) {
   Provide<HttpTransport>(std::make_unique<LocalTransport>(
-      [](const HttpRequest&) { return HttpResponse::Answer(200, Picture::Emoji("🎁").EncodePng()); },
+      [](const HttpRequest&) {
+        return HttpResponse::Answer(200, Picture::Emoji("🎁").EncodePng());
+      },
       60));
   Node::Create("MyLoad").Add<MyLoad>();
   const float usualSize = Part("Message")->Get<Text>()->FontSize();
@@ -79,7 +81,8 @@ TEST_F(AlertPopupTest, OnlyTheSubmitButtonAnswersAndEachUseStartsAfresh) {
   EXPECT_THAT(m_answered, IsEmpty());
 
   Request("error", [&] {
-    m_alert->Alert(WithErrorCode("The connection was lost. Please try again.", 12010), "", "WARNING");
+    m_alert->Alert(WithErrorCode("The connection was lost. Please try again.", 12010), "",
+                   "WARNING");
   });
   Settle();
   Shot("alert");
@@ -145,6 +148,7 @@ TEST_F(AlertPopupTest, AnAlertReplacesANoticeEvenWhileTimeStandsStill) {
   Clock::SetTimeScale(0);
   Alert("retry");
   Step();
+  Shot("alert_in_place_of_notice");
   EXPECT_EQ(Seen("Message"), "retry");
   EXPECT_EQ(m_stack->Count(), 1);
   EXPECT_FLOAT_EQ(m_dim->Alpha(), 0.8f);

@@ -16,14 +16,16 @@ using enum CustomPopupManager::Event;
 class CustomPopupTest : public PopupStackTest {
  protected:
   CustomPopup& MakePopup(const std::string& fields = "") {
-    return *Build(R"({"extends": "kit/app/popup", "components": {"CustomPopup": {)" + fields + "}}}")
+    return *Build(R"({"extends": "kit/app/popup", "components": {"CustomPopup": {)" + fields +
+                  "}}}")
                 .Get<CustomPopup>();
   }
   CustomPopup& MakeDialog(const std::string& params, const std::string& text) {
     return *Build(R"({"extends": "kit/app/dialog_popup", "params": {)" + params + R"(},
       "override": {"Content/Dialog": {"children": [
         {"name": "Text", "extends": "kit/ui/paragraph", "size": [440, 160],
-         "params": {"fontSize": 32, "text": ")" + text + R"("}}]}}})")
+         "params": {"fontSize": 32, "text": ")" +
+                  text + R"("}}]}}})")
                 .Get<CustomPopup>();
   }
   bool IsDimRightBelow(const CustomPopup& popup) const {

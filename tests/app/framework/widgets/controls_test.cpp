@@ -68,7 +68,8 @@ TEST_F(ControlsTest, AGaugeWrapsRoundToALowerValueUnlessItMayDecrease) {
   std::vector<double> laps;
   const double start = Clock::Time();
   for (const char* name : {"Gauge", "Meter"}) {
-    Get<VeskSlider>(name).OnAchieved.Subscribe(this, [&] { laps.push_back(Clock::Time() - start); });
+    Get<VeskSlider>(name).OnAchieved.Subscribe(this,
+                                               [&] { laps.push_back(Clock::Time() - start); });
     Get<VeskSlider>(name).SetValue(0.3f);
   }
   RunFor(0.3);
