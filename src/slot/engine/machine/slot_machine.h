@@ -490,7 +490,7 @@ class SlotMachine : public BaseSlotMachine {
   void InitUI();
   void CompleteExit();
   Routine RunStates();
-  Routine RoutineOfState();
+  Routine RoutineOf(SlotState state);
   SpinRequest MakeSpinRequest(const SpinDebug& developer) const;
 };
 

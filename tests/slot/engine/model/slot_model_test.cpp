@@ -1,0 +1,247 @@
+#include "slot/engine/model/slot_model.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/platform_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// `base` with the members of `changes`, a JSON object without its braces. Null removes a member.
+Json Changed(const std::string& base, const std::string& changes) {
+  Json answer = Json::Parse(base).value();
+  const Json members = Json::Parse("{" + changes + "}").value();
+  for (const auto& [key, value] : members.Members()) {
+    value.IsNull() ? answer.Erase(key) : void(answer.Set(key, value));
+  }
+  return answer;
+}
+
+Json EnterAnswer(const std::string& changes = "") {
+  return Changed(R"({"payline": 20, "paylines": [[5, 6, 7, 8, 9], [0, 6, 12, 8, 4]], "betrange": [
+      {"unlockLevel": 10, "betIndex": 1, "bets": [1, 2]},
+      {"unlockLevel": 50, "betIndex": 0, "bets": [5, 10, 20]},
+      {"unlockLevel": 1000, "betIndex": 2, "bets": [10, 20, "50", 100]}]})",
+                 changes);
+}
+
+Json SpinAnswer(const std::string& changes = "") {
+  return Changed(R"({"kind": 31, "ts": 77, "bet": 20,
+                     "syms": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]})",
+                 changes);
+}
+
+class SlotModelTest : public PlatformTest {
+ protected:
+  SlotModelTest() {
+    m_model.Init({.general = {.kind = 31, .reelRowCount = 3, .reelColumnCount = 5}}, "slot_31",
+                 100'000, 100);
+    EXPECT_TRUE(m_model.ParseEnterData(EnterAnswer()));
+    m_model.SetPrevBetRange(60, true);
+  }
+
+  const SpinResult& Spin(const std::string& changes = "") {
+    EXPECT_TRUE(m_model.ParseSpinData(SpinAnswer(changes)));
+    return m_model.spinResult.value();
+  }
+
+  SlotModel m_model;
+};
+
+TEST_F(SlotModelTest, EnteringTurnsThePaylinesOverAndSelectsTheRangesBet) {
+  EXPECT_THAT(m_model.paylines[1].ToVector(), ElementsAre(10, 6, 2, 8, 14));
+  EXPECT_EQ(m_model.lineBet.Get(), 50u);
+  EXPECT_EQ(m_model.totalBet.Get(), 1000u);
+  EXPECT_FALSE(m_model.enterExtras);
+}
+
+TEST_F(SlotModelTest, RefusesAnEnterAnswerThatCannotBePlayed) {
+  EXPECT_FALSE(m_model.ParseEnterData(nullptr));
+  for (const char* change :
+       {R"("paylines": null)", R"("paylines": [3])", R"("betrange": null)", R"("betrange": [])",
+        R"("betrange": [{"unlockLevel": 9}])", R"("betrange": [{"bets": []}])"}) {
+    EXPECT_FALSE(m_model.ParseEnterData(EnterAnswer(change))) << change;
+  }
+  EXPECT_TRUE(m_model.ParseEnterData(EnterAnswer(R"("betrange": [{"bets": [7]}, {}])")));
+}
+
+TEST_F(SlotModelTest, TheLevelSelectsTheFirstRangeThatIsStillLocked) {
+  for (const auto [level, firstBet] : {std::pair{5, 1}, {10, 5}, {999, 10}, {9, 1}, {1000, 10}}) {
+    m_model.SetPrevBetRange(level, false);
+    EXPECT_EQ(m_model.betList[0], Coins(firstBet)) << level;
+    EXPECT_EQ(m_model.lineBet.Get(), 50u);
+  }
+}
+
+TEST_F(SlotModelTest, APlayerBeyondEveryRangeStillGetsABet) {
+  SlotModel model;
+  model.Init(m_model.m_SlotInfo, "", 0, 100);
+  ASSERT_TRUE(model.ParseEnterData(
+      EnterAnswer(R"("betrange": [{"unlockLevel": 5, "betIndex": 9, "bets": [3, 4]}])")));
+  model.SetPrevBetRange(20, true);
+  EXPECT_EQ(model.lineBet.Get(), 3u);
+}
+
+TEST_F(SlotModelTest, TheDefaultBetIsTheHighestThatTheCoinsPayAHundredTimes) {
+  m_model.betindex.Set(0);
+  m_model.SetDefaultLinebet();
+  EXPECT_EQ(m_model.lineBet.Get(), 50u);
+}
+
+TEST_F(SlotModelTest, ReadsABetAnswer) {
+  EXPECT_FALSE(m_model.ParseBetData(Changed("{}", R"("kind": 30, "bet": 10)")));
+  EXPECT_EQ(m_model.lineBet.Get(), 50u);
+
+  ASSERT_TRUE(m_model.ParseBetData(Changed("{}", R"("kind": "31", "bet": 15, "gauge": 4,
+      "progn": 2, "progs": [900, "800"], "extras": [0, -1], "vars": {"a": 12, "b": "x"})")));
+  EXPECT_EQ(m_model.betindex.Get(), -1);
+  EXPECT_EQ(m_model.totalBet.Get(), 300u);
+  EXPECT_EQ(m_model.gauge.Get(), 4);
+  EXPECT_THAT(m_model.progs.Get().ToVector(), ElementsAre(900, 800));
+  EXPECT_EQ(m_model.vars, (std::map<std::string, std::string>{{"a", "12"}, {"b", "x"}}));
+
+  ASSERT_TRUE(m_model.ParseBetData(Changed("{}", R"("kind": 31, "bet": 20, "extras": [])")));
+  EXPECT_THAT(m_model.betExtras.ToVector(), ElementsAre(0, -1));
+  EXPECT_THAT(m_model.vars, IsEmpty());
+}
+
+TEST_F(SlotModelTest, DealsTheSymbolsOutToTheReels) {
+  const SpinResult& result = Spin();
+  EXPECT_EQ(result.symbols.size(), 5);
+  EXPECT_THAT(result.symbols[0].ToVector(), ElementsAre(0, 5, 10));
+  EXPECT_EQ(result.SymbolAt({4, 0}), 14);
+  EXPECT_FALSE(result.hitReelIndexList);
+  EXPECT_FALSE(result.hitReelIndexListExceptNotExistLine);
+}
+
+TEST_F(SlotModelTest, ARefusedSpinAnswerLeavesTheResultAlone) {
+  Spin();
+  for (const char* change : {R"("kind": "31")", R"("kind": 30)", R"("kind": null)",
+                             R"("syms": null)", R"("syms": [1, 2, "3"])", R"("syms": [1, 2, 3])",
+                             R"("syms": [5000000000, 1, 1])", R"("progn": 1)"}) {
+    EXPECT_FALSE(m_model.ParseSpinData(SpinAnswer(std::string(R"("ts": 78, )") + change)))
+        << change;
+    EXPECT_EQ(m_model.spinResult->ts, 77u);
+    EXPECT_FALSE(m_model.prevSpinResult);
+  }
+}
+
+TEST_F(SlotModelTest, SortsThePaysIntoTheirTotals) {
+  m_model.IncludePaylineForWinPay(-2);
+  const SpinResult& result = Spin(R"("pays": [
+      {"line": 0, "pay": 30, "ori": 10}, {"line": -1, "pay": 200}, {"line": -2, "pay": 4000},
+      {"line": 1, "pay": 50000, "jackpot": 0}, 7])");
+  EXPECT_EQ(result.paylineHitDataList.size(), 4);
+  EXPECT_EQ(result.totalEarnCoin, 54230u);
+  EXPECT_EQ(result.totalJackpotCoin, 50000u);
+  EXPECT_EQ(result.totalWinCoin, 4230u);
+  EXPECT_EQ(result.totalWinCoinExceptNotExistLine, 4030u);
+  EXPECT_EQ(result.totalOriWinCoin, 4210u);
+  EXPECT_EQ(result.totalOriWinCoinExceptNotExistLine, 4010u);
+  EXPECT_FALSE(result.paylineHitDataList[0].reelPositionList);
+}
+
+TEST_F(SlotModelTest, ACellBelongsToTheFirstPayThatNamesIt) {
+  // The scatter has server cells 0 and 10; the line has 0, 6 and 12.
+  const SpinResult& result =
+      Spin(R"("pays": [{"line": -1, "pos": 1025}, {"line": 1, "pos": 4161}])");
+  using Rows = std::vector<std::vector<int>>;
+  EXPECT_EQ(result.paylineHitDataList[1].length, 3);
+  EXPECT_EQ(result.hitReelIndexList.ToVector(), (Rows{{2, 0}, {1}, {0}, {}, {}}));
+  EXPECT_EQ(result.hitReelIndexListExceptNotExistLine.ToVector(), (Rows{{}, {1}, {0}, {}, {}}));
+}
+
+TEST(PaylineHitInfoTest, TheSignBitStandsForEveryCellFromThere) {
+  EXPECT_EQ(PaylineHitInfo::Parse(JsonObject{{"pos", INT32_MIN}}, {6, 6}).length, 5);
+}
+
+TEST_F(SlotModelTest, CopiesOfAResultShareTheirListsButNotTheirTotals) {
+  SpinResult copy = Spin(R"("extras": [0, 0], "pays": [{"pay": 5}])");
+  copy.SymbolAt({0, 2}) = 99;
+  copy.paylineHitDataList[0].skipPay = true;
+  copy.totalWinCoin = 0;
+  EXPECT_EQ(m_model.spinResult->symbols[0][0], 99);
+  EXPECT_TRUE(m_model.spinResult->paylineHitDataList[0].skipPay);
+  EXPECT_EQ(m_model.spinResult->totalWinCoin, 5u);
+
+  EXPECT_THAT(copy.extras.Slice(1, 3, -1), ElementsAre(0, -1, -1));
+  EXPECT_THROW(copy.extras[2], Fault);
+  EXPECT_FALSE(Spin(R"("extras": [])").extras);
+}
+
+TEST_F(SlotModelTest, TheSameAmountsInANewListAreAChange) {
+  int changes = 0;
+  m_model.progs.SubscribeDistinct(this, [&] { ++changes; });
+  Spin(R"("progn": 1, "progs": [5])");
+  Spin(R"("progn": 1, "progs": [5])");
+  m_model.progs.Set(m_model.progs.Get());
+  EXPECT_EQ(changes, 3);
+}
+
+TEST_F(SlotModelTest, ReadsTheBetCountAndTheMysterySymbols) {
+  for (const auto& [change, count] :
+       {std::pair{R"("betcount": 3)", 3}, {"", 4}, {R"("betcount": 20)", 4}}) {
+    Spin(change);
+    EXPECT_EQ(m_model.betCount, count) << change;
+  }
+  Spin(R"("vars": [8, 0, "4", -1])");
+  EXPECT_THAT(m_model.mysterySymbols.ToVector(), ElementsAre(8, 4));
+  Spin(R"("vars": {"b": 2, "a": 1})");
+  EXPECT_THAT(m_model.mysterySymbols.ToVector(), ElementsAre(2, 1));
+}
+
+// Plays answers that each win 10, and describes the model after each.
+class SlotModelRunTest : public SlotModelTest {
+ protected:
+  std::vector<std::string> Play(const std::vector<std::string>& answers) {
+    std::vector<std::string> described;
+    for (const std::string& answer : answers) {
+      Spin(answer + R"(, "pays": [{"pay": 10}])");
+      std::string text = std::to_string(m_model.totalFreespinWinCoin.Get()) + "/" +
+                         std::to_string(m_model.totalRespinWinCoin.Get());
+      if (m_model.isFreeSpin.Get()) text += " free";
+      if (m_model.isFreeSpinStart.Get()) text += " start";
+      if (m_model.isFreeSpinEnd.Get()) text += " end";
+      if (m_model.isExtraFreeSpinStart.Get())
+        text += " +" + std::to_string(m_model.extraFreeSpins.Get());
+      if (m_model.isRespinStart) text += " respin-start";
+      if (m_model.isRespinEnd) text += " respin-end";
+      if (m_model.isRespinContinue) text += " respin-continue";
+      described.push_back(text);
+    }
+    return described;
+  }
+
+  static std::string Free(int played, int awarded, const std::string& more = "") {
+    return R"("freegame": 1, "freeindx": )" + std::to_string(played) + R"(, "freespin": )" +
+           std::to_string(awarded) + more;
+  }
+  static constexpr const char* kPlain = R"("freegame": 0)";
+};
+
+TEST_F(SlotModelRunTest, FreeSpinsWithAnAddition) {
+  EXPECT_THAT(Play({Free(0, 2), Free(1, 5), Free(4, 5), Free(5, 5), kPlain}),
+              ElementsAre("10/0 free start", "20/0 free +3", "30/0 free", "40/0 free end", "0/0"));
+}
+
+TEST_F(SlotModelRunTest, TheSpinsOfAChoiceAreNoAddition) {
+  EXPECT_THAT(Play({R"("freegame": 2)", Free(1, 8)}), ElementsAre("10/0 free start", "20/0 free"));
+}
+
+TEST_F(SlotModelRunTest, Respins) {
+  EXPECT_THAT(Play({R"("respin": 1)", R"("respin_main": 2)", kPlain, kPlain}),
+              ElementsAre("0/10 respin-start", "0/20", "0/30 respin-end", "0/0"));
+}
+
+TEST_F(SlotModelRunTest, OnlyARespinOfTheRunItselfHoldsItsEndBack) {
+  EXPECT_THAT(Play({Free(0, 1), Free(1, 1, R"(, "respin_freegame": 1)"),
+                    Free(1, 1, R"(, "respin_main": 1)"), R"("respin_main": 1)"}),
+              ElementsAre("10/0 free start", "20/0 free respin-start", "30/0 free end",
+                          "0/10 respin-continue"));
+}
+
+}  // namespace
+}  // namespace lumora
