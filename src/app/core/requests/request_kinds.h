@@ -43,7 +43,8 @@ struct RequestKinds {
   static constexpr HTTPProtocol LUCKY_MACHINE{"bonus/luckymachine", "bonus/luckymachine.php"};
   static constexpr HTTPProtocol LUCKY_BOX{"bonus/luckybox", "bonus/luckybox.php"};
   static constexpr HTTPProtocol LUCKY_BALL{"bonus/luckyball", "bonus/luckyball.php"};
-  static constexpr HTTPProtocol STAMP_COLLECTION{"bonus/stampcollection", "bonus/stampcollection.php"};
+  static constexpr HTTPProtocol STAMP_COLLECTION{"bonus/stampcollection",
+                                                 "bonus/stampcollection.php"};
 
   static constexpr HTTPProtocol SHOP{"pay/coinshop", "pay/coinshop.php"};
   static constexpr HTTPProtocol FIRST_PURCHASE{"pay/firstpurchase", "pay/firstpurchase.php"};
