@@ -57,8 +57,17 @@ class Paylines : public Component, public IPaylines {
   virtual void DrawDotLine(int lineIndex);
   virtual void DrawBox(int lineIndex, int boxCount);
   virtual void DrawBoxAndLine(int lineIndex, int boxCount, LineType connector);
+  // The two ends of the stroke that joins the boxes of neighbouring cells.
+  virtual std::pair<Vec3, Vec3> Connector(int lineIndex, SymbolCoord from, SymbolCoord to,
+                                          LineType connector) const;
   // A pooled renderer through the points, which belongs to the line until the next `Clear`.
   virtual LineRenderer& AddStroke(int lineIndex, std::vector<Vec3> points, bool loop = false);
+
+  float StrokeWidth() const;
+  // Boxes and connectors lie at the drawer's own depth, and each line a little behind the last.
+  float DepthOfLine(int lineIndex) const;
+  // Where the segments a1-a2 and b1-b2 cross, at the line's depth; the origin when they do not.
+  Vec3 GetIntersectPoint(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2, int lineIndex) const;
 
   PaylinesType m_PaylinesType = PaylinesType::Line;
   Ref<Node> m_SlotTransform;
@@ -66,6 +75,9 @@ class Paylines : public Component, public IPaylines {
   PaylineList m_PaylineList;
 
  private:
+  // The middle of a cell's left (-1) or right (+1) side.
+  Vec2 SideOf(SymbolCoord cell, float side) const;
+
   std::optional<ObjectPool<LineRenderer>> m_ObjectPool;
   std::map<int, std::vector<Ref<LineRenderer>>> m_ActivatedPaylineDic;
   std::map<std::pair<int, int>, Ref<LineRenderer>> m_BoxPaylineDic;  // By reel and row.

@@ -18,4 +18,7 @@ class IPaylines {
   ~IPaylines() = default;
 };
 
+// The cells of a payline, from the left; none for a line that the list does not have.
+std::vector<SymbolCoord> CellsOfPayline(const PaylineList& paylines, int lineIndex, int reelCount);
+
 }  // namespace lumora

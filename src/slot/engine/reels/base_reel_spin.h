@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/events/event.h"
 #include "platform/scene/node.h"
+#include "platform/templates/bound_event.h"
 #include "platform/tweens/curve.h"
 #include "slot/engine/symbols/symbol_state.h"
 
@@ -52,15 +52,15 @@ class BaseReelSpin : public Component {
   bool IsValidSymbolState(SymbolState state) const { return m_SubIndexDic.contains(state); }
 
   // In the order in which a spin raises them.
-  Event<> onReady;
-  Event<> onSpin;
-  Event<> onSlowdownStart;
-  Event<> onSlowdownReachedStopLine;
-  Event<> onSlowdownEnd;
-  Event<> onEnd;
-  Event<> onNudgeStart;
-  Event<> onNudgeEnd;
-  Event<> onIdle;
+  BoundEvent<> onReady;
+  BoundEvent<> onSpin;
+  BoundEvent<> onSlowdownStart;
+  BoundEvent<> onSlowdownReachedStopLine;
+  BoundEvent<> onSlowdownEnd;
+  BoundEvent<> onEnd;
+  BoundEvent<> onNudgeStart;
+  BoundEvent<> onNudgeEnd;
+  BoundEvent<> onIdle;
 
   // Distances are in the reel's units, and times in seconds.
   float forceStopSpeed = 1.5f;  // Divides the slowdown time of a forced stop.
@@ -104,6 +104,7 @@ class BaseReelSpin : public Component {
   bool m_IsNudge = false;
 
  private:
+  void RestartStates();
   Routine RunStates();
   Routine RoutineOfState();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -110,6 +111,11 @@ class Reel : public Component {
 
  private:
   SymbolPools& Pools() const;
+  Symbol& TakeSymbol(int id, int reelStripsIndex);
+  Symbol& Replace(int position, int id, int reelStripsIndex);
+  int PositionOf(int row) const { return row + m_ExtraSymbolCount; }
+  void SetStates(const std::function<bool(int row, const Symbol&)>& isSelected, SymbolParam target,
+                 std::optional<SymbolParam> other, bool ignoreStickySymbols);
 
   int m_index = 0;
   int m_symbolCount = 0;
@@ -117,7 +123,7 @@ class Reel : public Component {
   std::map<int, Ref<Symbol>> m_StickySymbolDic;
   ReelStrips m_ReelStrips;
   Ref<BaseReelSpin> m_ReelSpin;
-  Ref<SymbolPools> m_ownPools;
+  std::optional<Ref<SymbolPools>> m_ownPools;
 };
 
 }  // namespace lumora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/templates/bound_event.h"
@@ -8,6 +9,7 @@
 namespace lumora {
 
 class BaseSlotModel;
+class Reel;
 class ReelController;
 class Symbol;
 
@@ -66,6 +68,15 @@ class ReelAccEffect : public Component {
   virtual std::optional<int> CountOf(const Rule& info, const Symbol& symbol) const;
   virtual bool IsOneShort(int infoIndex) const;
 
+  const SharedList<Rule>& Rules() const;
+  bool IsBlocked(int infoIndex) const;
+  // The symbol that counts in a cell: the reel's own, or a sticky one when those are included.
+  const Symbol& SymbolAt(int reelIndex, int row) const;
+  // The row in which a payline crosses a reel, if it does.
+  std::optional<int> RowOfPayline(int paylineIndex, int reelIndex) const;
+  bool ContainsSymbol(const Reel& reel, int symbolID, const std::vector<bool>& enabledRows,
+                      bool includeSticky) const;
+
   // Lengthens the reel's stop and shows the rule's effect on it.
   virtual void Anticipate(int reelIndex, int infoIndex);
   virtual void ShowEffect(int reelIndex, int infoIndex);
@@ -79,6 +90,12 @@ class ReelAccEffect : public Component {
   bool m_IsStart = false;  // The spin's first reel has been handled.
   std::vector<int> m_BlockInfoIndexList;
   bool m_ReelAccFlag = false;
+
+ private:
+  void AnticipateFirstReel(int reelIndex);
+  void CountAnywhere(const Rule& info, std::vector<AccInfo>& accInfoList, int column);
+  void CountAlongPaylines(const Rule& info, std::vector<AccInfo>& accInfoList, int column);
+  void HideLatestEffect();
 };
 
 }  // namespace lumora

@@ -118,6 +118,12 @@ class ReelController : public Component {
   bool m_ForceStop = false;
   bool m_IsStart = false;
   bool m_AutoStartNudge = false;
+
+ private:
+  struct Relay;
+
+  std::vector<Relay> Relays();
+  void ReleaseNudgesAfter(int reelIndex);
 };
 
 // Stops its reels in a designed order.

@@ -46,6 +46,9 @@ class ReelStripsHelper {
   std::string mode;
 
  private:
+  const SharedList<int>& StripOf(int reelIndex) const;
+  ReelStripsSymbolInfo EntryOf(int id) const { return {ConvertMysterySymbol(id), id}; }
+
   SharedList<SlotDataMysterySymbols> m_MysterySymbolsList;
   std::map<std::string, SharedList<SharedList<int>>, std::less<>> m_ReelStripsDic;
   std::map<int, int> m_MysteryDic;

@@ -41,7 +41,7 @@ class VerticalSpin : public BaseReelSpin {
 
   // The flow of symbols.
   virtual void CreateDefaultSymbols();
-  // Called for every symbol that the spin puts on the reel, once it is in place.
+  // Called for the first symbols and for each that is swapped in, once it is in place.
   virtual void OnSymbolPlaced(Symbol& /*symbol*/) {}
   virtual void MoveSymbols(float speed);
   bool ValidSymbolPos(const Symbol& symbol, int dir) const;
@@ -51,23 +51,33 @@ class VerticalSpin : public BaseReelSpin {
   int SwapSymbols(int dir, SymbolState state, int subIndex);
   // Swaps until the strip's stop position is on the lowest visible row.
   void CorrectSymbols(SymbolState state, int subIndex);
-  // One frame at full speed. Tells how many symbols were swapped.
-  virtual int Scroll();
+  // One frame at a signed speed. Tells how many symbols were swapped.
+  virtual int Scroll(float speed, int subIndex);
+  // Moves the symbols by one frame's share of a relative move, and swaps them as `state`.
+  void StepSymbols(float step, SymbolState state, int subIndex);
   virtual Routine MoveSymbolsRelativeCoroutine(float dist, float duration, Curve curve);
 
   // The steps of the slowdown.
+  // Every symbol goes back to `NORMAL`.
+  virtual void BeginSlowdown();
   // Scrolls until a symbol comes in, and turns it into the target. None when the state was changed.
-  Task<std::optional<Landing>> SeekTarget();
+  virtual Task<std::optional<Landing>> SeekTarget();
+  // Turns the newest symbol into the target, and gives its distance from its resting place.
+  float PlaceTarget();
   // The strip position of the first symbol of the result to come in.
   virtual int TargetStripIndex() const;
   // Brings the target to rest, and overshoots.
   virtual Routine Land(Landing landing);
+  // `Land` in two moves, the first of which follows `approach`.
+  Routine ApproachAndOvershoot(Landing landing, Curve approach);
+  // `Land` in one move along the slowdown curve, for spins that do not pause at the stop line.
+  Routine LandInOneMove(Landing landing);
   // `APPEAR` in the active rows, `NOT_APPEAR` elsewhere.
   virtual void ShowLandedSymbols();
 
   // The steps of the nudge.
   virtual bool IsNudgeReleased() const { return m_NudgeImmediately || m_IsForceStop; }
-  Routine NudgeSymbols();
+  virtual Routine NudgeSymbols();
 
   float m_ReelIndexZ = 0;
   float m_BottomSwapLineY = 0;
@@ -76,6 +86,9 @@ class VerticalSpin : public BaseReelSpin {
   float m_TopBaseLineY = 0;
   float m_ReelHeight = 0;
   int m_GlobalDir = -1;
+
+ private:
+  Symbol& AddSymbol(bool atBottom, float dist);
 };
 
 }  // namespace lumora

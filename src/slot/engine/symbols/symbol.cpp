@@ -4,6 +4,7 @@
 
 #include "platform/templates/binder.h"
 #include "slot/engine/model/slot_data_info.h"
+#include "slot/engine/symbols/symbol_state_display.h"
 
 namespace lumora {
 
@@ -13,6 +14,8 @@ void Symbol::Bind(Binder& b) {
   Component::Bind(b);
   b.Field("autoRemoveOverwriteStateOnReset", autoRemoveOverwriteStateOnReset);
 }
+
+void Symbol::OnCreate() { symbolStateDisplay = GetNode().Get<SymbolStateDisplay>(); }
 
 void Symbol::Init(const SlotDataSymbolInfo& definition) {
   m_ID = definition.id;

@@ -8,6 +8,7 @@
 
 namespace lumora {
 
+class SymbolStateDisplay;
 struct SlotDataSymbolInfo;
 
 // A symbol on a reel. It only holds state: the other components of its node listen and show it.
@@ -60,8 +61,10 @@ class Symbol : public Component {
   bool extra = false;
   bool blank = false;
   bool autoRemoveOverwriteStateOnReset = false;
+  Ref<SymbolStateDisplay> symbolStateDisplay;  // Of its node, if any.
 
  protected:
+  void OnCreate() override;
   void OnDeactivate() override { Reset(); }
 
  private:

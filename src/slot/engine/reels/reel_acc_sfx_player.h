@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/sound_clip.h"
+#include "platform/scene/component.h"
+
+namespace lumora {
+
+// Plays a sound for a reel. Templates bind "Play" to an event of a `ReelAccSymbolTrigger`.
+class ReelAccSFXPlayer : public Component {
+ public:
+  enum class Type {
+    SINGLE,  // One sound for all reels.
+    MULTI,   // Each reel's own.
+  };
+
+  struct SingleItem {
+    SoundClip audioClip;
+    int repeat = 1;
+    float volume = 1;
+    float delay = 0;
+    float startTime = 0;
+    float endTime = 0;
+
+    void Bind(Binder& b);
+  };
+  struct Item : SingleItem {
+    int reelIndex = 0;
+    std::string id;
+
+    void Bind(Binder& b);
+  };
+
+  void Bind(Binder& b) override;
+
+  void Play(int targetReelIndex, int symbolID = 0);
+
+  std::vector<Item> m_Items;
+  SingleItem m_SingleItem;
+  Type m_Type = Type::MULTI;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void PlayForReel(int reelIndex) { Play(reelIndex); }
+};
+
+}  // namespace lumora
