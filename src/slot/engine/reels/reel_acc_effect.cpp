@@ -44,7 +44,8 @@ void ReelAccEffect::OnReelControllerInit() {
   m_ReelController = GetNode().Get<ReelController>();
 
   for (const Rule& rule : Rules()) {
-    const Ref<Node> effect = rule.effectObject ? &Instantiate(*rule.effectObject, GetNode()) : nullptr;
+    const Ref<Node> effect =
+        rule.effectObject ? &Instantiate(*rule.effectObject, GetNode()) : nullptr;
     if (effect) effect->SetActive(false);
     m_EffectInfoList.push_back({effect});
     m_AccInfoList.push_back({});
@@ -151,7 +152,8 @@ void ReelAccEffect::CountAnywhere(const Rule& info, std::vector<AccInfo>& accInf
 
 void ReelAccEffect::CountAlongPaylines(const Rule& info, std::vector<AccInfo>& accInfoList,
                                        int column) {
-  const auto firstColumn = std::ranges::find(info.enabledColumns, true) - info.enabledColumns.begin();
+  const auto firstColumn =
+      std::ranges::find(info.enabledColumns, true) - info.enabledColumns.begin();
   if (column == firstColumn) {
     for (int line = 0; line < m_SlotModel->paylines.size(); ++line) {
       const std::optional<int> row = RowOfPayline(line, column);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/scene/node.h"
 #include "platform/templates/bound_event.h"
 #include "slot/engine/model/slot_data_info.h"
 

@@ -92,7 +92,8 @@ bool ReelAccSymbolTrigger::LandsUncovered(int reelIndex) const {
   if (!reel.ContainsStickySymbols()) return true;
   const int rows = std::min(reel.activeSymbolCount(), m_result->symbols[reelIndex].size());
   for (int row = 0; row < rows; ++row) {
-    if (!reel.IsStickySymbol(row) && m_result->SymbolAt({reelIndex, row}) == m_SymbolID) return true;
+    if (!reel.IsStickySymbol(row) && m_result->SymbolAt({reelIndex, row}) == m_SymbolID)
+      return true;
   }
   return false;
 }

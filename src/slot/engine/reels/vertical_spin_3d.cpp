@@ -29,7 +29,9 @@ Routine VerticalSpin3D::IdleState() {
   return VerticalSpin::IdleState();
 }
 
-void VerticalSpin3D::MeasureDrum() { m_CircleLenghtQuater = radius * std::numbers::pi_v<float> / 2; }
+void VerticalSpin3D::MeasureDrum() {
+  m_CircleLenghtQuater = radius * std::numbers::pi_v<float> / 2;
+}
 
 float VerticalSpin3D::CalcDist(Vec3 pos) const {
   if (pos.z > radius) return std::copysign(pos.z - radius + m_CircleLenghtQuater, pos.y);

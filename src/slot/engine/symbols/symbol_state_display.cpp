@@ -30,7 +30,8 @@ void SymbolStateDisplayItem::Prepare() {
   if (useSkeleton) {
     m_SkeletonAnim = sceneObject->GetInChildren<Skeleton>(Inactive::Include);
     if (!useSortingOrder) sortingOrder = m_SkeletonAnim->SortingOrder();
-    for (const auto& bone : m_SkeletonAnim->GetNode().GetAllInChildren<Renderer>(Inactive::Include)) {
+    for (const auto& bone :
+         m_SkeletonAnim->GetNode().GetAllInChildren<Renderer>(Inactive::Include)) {
       bone->masked = useSkeletonMask;
     }
   } else if (!useSortingOrder && !m_SpriteRenderer.empty()) {
