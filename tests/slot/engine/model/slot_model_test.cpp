@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/slot/engine/scripted_handler.h"
 #include "tests/support/platform_test.h"
 
 namespace lumora {
@@ -10,14 +11,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// `base` with the members of `changes`, a JSON object without its braces. Null removes a member.
 Json Changed(const std::string& base, const std::string& changes) {
-  Json answer = Json::Parse(base).value();
-  const Json members = Json::Parse("{" + changes + "}").value();
-  for (const auto& [key, value] : members.Members()) {
-    value.IsNull() ? answer.Erase(key) : void(answer.Set(key, value));
-  }
-  return answer;
+  return WithMembers(Json::Parse(base).value(), changes);
 }
 
 Json EnterAnswer(const std::string& changes = "") {
@@ -92,10 +87,10 @@ TEST_F(SlotModelTest, TheDefaultBetIsTheHighestThatTheCoinsPayAHundredTimes) {
 }
 
 TEST_F(SlotModelTest, ReadsABetAnswer) {
-  EXPECT_FALSE(m_model.ParseBetData(Changed("{}", R"("kind": 30, "bet": 10)")));
+  EXPECT_FALSE(m_model.ParseBetData(WithMembers({}, R"("kind": 30, "bet": 10)")));
   EXPECT_EQ(m_model.lineBet.Get(), 50u);
 
-  ASSERT_TRUE(m_model.ParseBetData(Changed("{}", R"("kind": "31", "bet": 15, "gauge": 4,
+  ASSERT_TRUE(m_model.ParseBetData(WithMembers({}, R"("kind": "31", "bet": 15, "gauge": 4,
       "progn": 2, "progs": [900, "800"], "extras": [0, -1], "vars": {"a": 12, "b": "x"})")));
   EXPECT_EQ(m_model.betindex.Get(), -1);
   EXPECT_EQ(m_model.totalBet.Get(), 300u);
@@ -103,7 +98,7 @@ TEST_F(SlotModelTest, ReadsABetAnswer) {
   EXPECT_THAT(m_model.progs.Get().ToVector(), ElementsAre(900, 800));
   EXPECT_EQ(m_model.vars, (std::map<std::string, std::string>{{"a", "12"}, {"b", "x"}}));
 
-  ASSERT_TRUE(m_model.ParseBetData(Changed("{}", R"("kind": 31, "bet": 20, "extras": [])")));
+  ASSERT_TRUE(m_model.ParseBetData(WithMembers({}, R"("kind": 31, "bet": 20, "extras": [])")));
   EXPECT_THAT(m_model.betExtras.ToVector(), ElementsAre(0, -1));
   EXPECT_THAT(m_model.vars, IsEmpty());
 }

@@ -1,0 +1,162 @@
+// From the bet to the reels at rest.
+
+#include "slot/engine/machine/slot_machine.h"
+
+namespace lumora {
+
+void SlotMachine::Spin() { Spin(SpinOptions{}); }
+
+void SlotMachine::Spin(SpinOptions options) {
+  if (m_State == SlotState::EnterState) return;
+  if (m_ReelController->IsSpin()) {
+    options.onCompleteCallback(false);
+    return;
+  }
+  model->spinResult.reset();
+  if (options.enableAutoPay && !TakeBet()) {
+    options.onCompleteCallback(false);
+    return;
+  }
+
+  m_ReelController->StartSpin(options.reelIndexFlag);
+  if (options.jsonData.IsNull()) {
+    RequestSpin(options.developer, options.onCompleteCallback);
+  } else {
+    ReceiveSpinAnswer(options.jsonData, options.onCompleteCallback);
+  }
+}
+
+bool SlotMachine::TakeBet() {
+  if (model->HasUnfinishedRun()) return true;
+  if (!CheckCoin()) {
+    MoreCoin();
+    return false;
+  }
+  PayCoin();
+  return true;
+}
+
+void SlotMachine::RequestSpin(const SpinDebug& developer, Callback<bool> onCompleteCallback) {
+  const AnswerCallback onAnswer(this, [this, onCompleteCallback](const Json& answer) {
+    ReceiveSpinAnswer(answer, onCompleteCallback);
+  });
+  if (model->FreeSpinsContinue() || model->respin > 0) {
+    RequestSlotNext(onAnswer, developer);
+  } else {
+    RequestSlotSpin(onAnswer, developer);
+  }
+}
+
+void SlotMachine::ReceiveSpinAnswer(const Json& jsonData, Callback<bool> onCompleteCallback) {
+  const char* problem = "The result of the spin could not be read.";
+  try {
+    if (!jsonData.IsNull()) SpinHandler(jsonData, onCompleteCallback);
+    if (HasFreshResult()) return;
+    if (model->spinResult) problem = "The server repeated the last spin.";
+  } catch (...) {
+    ReportCurrentException();
+  }
+  // Without a result, the stop button cannot bring the reels to a spin that would then be paid.
+  model->spinResult.reset();
+  slotHandler->OnSlotFailure(problem);
+}
+
+void SlotMachine::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
+  const bool parsed = model->ParseSpinData(jsonData);
+  if (parsed) SetResultStrips();
+  onCompleteCallback(parsed);
+}
+
+void SlotMachine::SetResultStrips() {
+  const SharedList<SharedList<int>> columns = model->spinResult.value().symbols;
+  for (int i = 0; i < m_ReelController->GetCount(); ++i) {
+    const ReelStrips strips = OnSpinHandler(i, m_ReelStripsHelper.CreateReelStrips(i, columns[i]));
+    m_ReelController->GetReel(i).SetReelStrips(strips);
+  }
+}
+
+bool SlotMachine::HasFreshResult() const {
+  return model->spinResult && model->spinResult != m_CurrentSpinResult;
+}
+
+Routine SlotMachine::SpinState() {
+  PlaySpinSFX();
+  ClearWinDisplay();
+  ResetShownWin();
+  ResetSymbols(/*hideHighlightSymbols=*/!ContainsStickySymbols());
+  co_await StopReelsOnResult();
+}
+
+void SlotMachine::ClearWinDisplay() {
+  HideInstantWinCoinsText();
+  ClearPaylines();
+  StopLoopHitSymbolsAndDrawPaylines();
+}
+
+void SlotMachine::ResetShownWin() {
+  // The model describes this spin if its answer is there already, and else the one before. So a run
+  // lies ahead if it only starts with this spin, or behind if it ended with the last one.
+  const bool isThisSpin = HasFreshResult();
+  const bool freeSpinEdge = isThisSpin ? model->isFreeSpinStart.Get() : model->isFreeSpinEnd.Get();
+  const bool respinEdge = isThisSpin ? model->isRespinStart : model->isRespinEnd;
+  const bool withinFreeSpins = model->isFreeSpin.Get() != freeSpinEdge;
+  const bool withinRespins = keepWinCoinWhileRespin && model->isRespin() != respinEdge;
+  if (!withinFreeSpins && !withinRespins) OnWinSpin(0);
+}
+
+Routine SlotMachine::StopReelsOnResult() {
+  bool isForceStop = false;
+  bool isStop = false;
+  while (m_State == SlotState::SpinState) {
+    if (!isForceStop && m_ReelController->IsForceStop()) {
+      isForceStop = true;
+      OnForceStopHandler();
+    }
+    if (!m_ReelController->IsSpin()) m_State = SlotState::EndSpinState;
+    if (!isStop && HasFreshResult()) {
+      StopSpin(false);
+      isStop = true;
+      OnStopHandler();
+    }
+    co_await NextFrame();
+  }
+}
+
+void SlotMachine::StopSpin(bool forceStop) { StopSpin(ReelStop{.forceStop = forceStop}); }
+
+void SlotMachine::StopSpin(ReelStop stop) {
+  if (!model->spinResult || ignoreStop) return;
+  if (m_ReelController->IsSpin()) {
+    if (ignoreForceStop) stop.forceStop = false;
+    m_ReelController->StopSpin(stop);
+  } else if (m_State == SlotState::ResultState && resultSkipType != ResultSkipType::NONE) {
+    m_IsResultSkip = true;
+  }
+}
+
+void SlotMachine::OnReelSlowdownEndHandler(int /*reelIndex*/, Reel& /*reel*/) { PlayStopSFX(); }
+
+void SlotMachine::SetBet(Coins bet, Callback<bool> onComplete) {
+  const auto onAnswer = [this, onComplete](const Json& answer) {
+    const bool accepted = model->ParseBetData(answer);
+    if (accepted) OnBetChange(model->totalBet.Get());
+    onComplete(accepted);
+  };
+  RequestSlotBet(bet, {this, onAnswer});
+}
+
+bool SlotMachine::IsFirstBet() const { return model->betindex.Get() == 0; }
+bool SlotMachine::IsLastBet() const { return model->betindex.Get() + 1 == model->betCount; }
+
+Coins SlotMachine::GetNextBet() const {
+  const Coins current = model->lineBet.Get();
+  return IsLastBet() ? current : model->betList.Get(model->betindex.Get() + 1, current);
+}
+
+Coins SlotMachine::GetPrevBet() const {
+  const Coins current = model->lineBet.Get();
+  // A bet that is not in the list has the index -1, and leads to the first.
+  return IsFirstBet() ? current : model->betList.Get(std::max(model->betindex.Get() - 1, 0), current);
+}
+
+}  // namespace lumora
