@@ -48,12 +48,16 @@ MachineTest::MachineTest() {
 }
 
 Node& MachineTest::AddMachineNode() {
-  const Ref<Symbol> symbol =
-      MakeLibrary({{"Symbol.json", R"({"components": {"Symbol": {}}})"}}).Template("Symbol")->Get<Symbol>();
+  const Ref<Symbol> symbol = MakeLibrary({{"Symbol.json", R"({"components": {"Symbol": {}}})"}})
+                                 .Template("Symbol")
+                                 ->Get<Symbol>();
   m_asset.symbolList = {};
   for (int id = 0; id <= kExtra; ++id) {
-    m_asset.symbolList.push_back({.id = id, .symbol = symbol, .scatter = id == kScatter,
-                                  .multiply = id == kMultiplier, .extra = id == kExtra});
+    m_asset.symbolList.push_back({.id = id,
+                                  .symbol = symbol,
+                                  .scatter = id == kScatter,
+                                  .multiply = id == kMultiplier,
+                                  .extra = id == kExtra});
   }
   Node& node = Node::Create("SlotMachine");
   node.Add<LoggedDisplays>(m_handler);
@@ -81,7 +85,8 @@ void MachineTest::Enter(const std::string& members) {
   m_model.Init(m_asset, "", m_handler.coins, 100);
   ASSERT_TRUE(m_model.ParseEnterData(m_handler.enterAnswer));
   m_model.SetPrevBetRange(1, true);
-  m_model.mode.SubscribeToChanges(this, [this](const std::string& mode) { m_handler.Note("mode " + mode); });
+  m_model.mode.SubscribeToChanges(
+      this, [this](const std::string& mode) { m_handler.Note("mode " + mode); });
   m_machine->Init(m_model, m_handler, m_handler);
   m_machine->Enter();
 }
@@ -98,11 +103,13 @@ void MachineTest::Play() {
 }
 
 void MachineTest::RunToRest() {
-  ASSERT_TRUE(RunUntil([this] {
-    return m_machine->GetCurrentState() == SlotState::IdleState &&
-           !m_machine->reelController()->IsSpin() && !m_model.HasUnfinishedRun() &&
-           !m_model.activateAutoSpin.Get();
-  }, 120));
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        return m_machine->GetCurrentState() == SlotState::IdleState &&
+               !m_machine->reelController()->IsSpin() && !m_model.HasUnfinishedRun() &&
+               !m_model.activateAutoSpin.Get();
+      },
+      120));
 }
 
 void MachineTest::RunToState(SlotState state) {
@@ -111,7 +118,8 @@ void MachineTest::RunToState(SlotState state) {
 
 std::string MachineTest::LinePay(int line, Coins pay, const std::string& members) {
   constexpr int kMaskOfLine[] = {0b000'111'000, 0b000'000'111, 0b111'000'000};
-  return WithMembers(JsonObject{{"line", line}, {"pos", kMaskOfLine[line]}, {"pay", pay}}, members).Dump();
+  return WithMembers(JsonObject{{"line", line}, {"pos", kMaskOfLine[line]}, {"pay", pay}}, members)
+      .Dump();
 }
 
 Symbol& MachineTest::SymbolOfCell(int cell) const {
@@ -120,7 +128,8 @@ Symbol& MachineTest::SymbolOfCell(int cell) const {
 
 MachineTest::Cells MachineTest::ShownIds() const {
   Cells ids;
-  for (int cell = 0; cell < m_model.board().CellCount(); ++cell) ids.push_back(SymbolOfCell(cell).ID());
+  for (int cell = 0; cell < m_model.board().CellCount(); ++cell)
+    ids.push_back(SymbolOfCell(cell).ID());
   return ids;
 }
 

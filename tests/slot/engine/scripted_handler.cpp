@@ -20,7 +20,9 @@ Json WithMembers(Json base, const std::string& changes) {
   return base;
 }
 
-void ScriptedHandler::Script(const std::string& members) { m_script.push_back(MakeAnswer(members)); }
+void ScriptedHandler::Script(const std::string& members) {
+  m_script.push_back(MakeAnswer(members));
+}
 
 Json ScriptedHandler::MakeAnswer(const std::string& members) {
   return WithMembers(Json(plainSpin).Set("ts", ++m_lastTimeStamp), members);
@@ -45,7 +47,8 @@ void ScriptedHandler::RequestSlotSpin(const SpinRequest& request, AnswerCallback
   Answer(request.autoSpin ? "auto spin" : "spin", callback);
 }
 
-void ScriptedHandler::RequestSlotNext(const SpinRequest&, const RunProgress&, AnswerCallback callback) {
+void ScriptedHandler::RequestSlotNext(const SpinRequest&, const RunProgress&,
+                                      AnswerCallback callback) {
   Answer("next", callback);
 }
 
@@ -97,7 +100,8 @@ void ScriptedHandler::OpenCommonEpicwinPopup(Coins winCoin, Coins, int, Callback
   StartRoutine(*this, ShowPopup("epic win", winCoin, onClose));
 }
 
-void ScriptedHandler::OpenCommonCoinUpPopup(Coins winCoin, Coins, bool, SoundClip, SoundClip, Callback<> onClose) {
+void ScriptedHandler::OpenCommonCoinUpPopup(Coins winCoin, Coins, bool, SoundClip, SoundClip,
+                                            Callback<> onClose) {
   StartRoutine(*this, ShowPopup("coins", winCoin, onClose));
 }
 
@@ -112,7 +116,9 @@ Routine ScriptedHandler::ShowPopup(std::string name, Coins amount, Callback<> on
   onClose();
 }
 
-void ScriptedHandler::OnStateChange(SlotState state) { Note(fmt::format("state {}", EnumName(state))); }
+void ScriptedHandler::OnStateChange(SlotState state) {
+  Note(fmt::format("state {}", EnumName(state)));
+}
 
 void ScriptedHandler::OnFreespinActive(bool value) {
   if (std::exchange(m_showsFreeSpins, value) != value) Note(value ? "counter on" : "counter off");

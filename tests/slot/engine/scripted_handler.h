@@ -23,7 +23,7 @@ class ScriptedHandler : public Object, public ISlotHandler, public ISlotUiHandle
   // Queues a spin answer: `plainSpin` with these members, and a new "ts" unless they have one.
   void Script(const std::string& members = "");
   Json MakeAnswer(const std::string& members = "");
-  bool HasScript() const { return !m_script.empty(); }
+  void ScriptEmptyAnswer() { m_script.emplace_back(); }
 
   void Note(std::string line) { m_log.push_back(std::move(line)); }
   // The lines since the last call. Given first words, only the lines that begin with one of them.
@@ -48,13 +48,16 @@ class ScriptedHandler : public Object, public ISlotHandler, public ISlotUiHandle
   bool PayCoin(Coins totalBet) override;
   void EarnCoin(Coins totalWinCoin) override;
   void MoreCoin() override { Note("offer coins"); }
-  bool IsBigWin(Coins winCoin, Coins totalBet) override { return winCoin >= totalBet * kBigWinMultiple; }
+  bool IsBigWin(Coins winCoin, Coins totalBet) override {
+    return winCoin >= totalBet * kBigWinMultiple;
+  }
   void Share(const std::string& value) override { Note("share " + value); }
 
   void OpenCommonBigwinPopup(Coins winCoin, Coins, int, Callback<> onClose) override;
   void OpenCommonJackpotPopup(Coins winCoin, Coins, int, Callback<> onClose) override;
   void OpenCommonEpicwinPopup(Coins winCoin, Coins, int, Callback<> onClose) override;
-  void OpenCommonCoinUpPopup(Coins winCoin, Coins, bool, SoundClip, SoundClip, Callback<> onClose) override;
+  void OpenCommonCoinUpPopup(Coins winCoin, Coins, bool, SoundClip, SoundClip,
+                             Callback<> onClose) override;
   void OpenCommonFreespinResultPopup(Coins winCoin, Callback<> onClose) override;
 
   void OnStateChange(SlotState state) override;

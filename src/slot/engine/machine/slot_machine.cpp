@@ -167,7 +167,8 @@ void SlotMachine::InitPayliens() {
 
 void SlotMachine::InitUI() {
   if (model->includeSlotUI()) slotUiHandler = nullptr;
-  m_InstantWinCoinHUDList = GetNode().Root().GetAllInChildren<IInstantWinCoinHUD>(Inactive::Include);
+  m_InstantWinCoinHUDList =
+      GetNode().Root().GetAllInChildren<IInstantWinCoinHUD>(Inactive::Include);
   m_HighlightPanelArray = GetNode().GetAllInChildren<IHighlightPanel>();
 }
 
@@ -239,7 +240,8 @@ Routine SlotMachine::RunStates() {
   } catch (...) {
     // Running the state again could pay twice, and going on could leave a win unpaid.
     ReportCurrentException();
-    slotHandler->OnSlotFailure(fmt::format("The game has stopped working ({}).", EnumName(running)));
+    slotHandler->OnSlotFailure(
+        fmt::format("The game has stopped working ({}).", EnumName(running)));
   }
 }
 

@@ -22,7 +22,8 @@ void AlignChildUsingCamera(const Node& root, float pixels) {
   const bool underCanvas = static_cast<bool>(root.GetInParents<Canvas>());
   for (Node* child : root.Children()) {
     if (const Ref<Camera> camera = child->Get<Camera>()) {
-      const float units = pixels / kPixelsPerUnit * camera->orthographicSize / kDesignOrthographicSize;
+      const float units =
+          pixels / kPixelsPerUnit * camera->orthographicSize / kDesignOrthographicSize;
       MoveXTo(child, child->LocalPosition().x - units, kTourneyShiftSeconds, Space::World);
     } else if (underCanvas) {
       MoveXTo(child, child->AnchoredPosition().x + pixels, kTourneyShiftSeconds);
@@ -123,8 +124,8 @@ bool SlotMachine::CanReplayWins() const {
 void SlotMachine::RestartWinReplay() {
   StopLoopHitSymbolsAndDrawPaylines();
   const bool paylinesOnly = hitSymbolsAllType == ResultHitSymbolsAllType::PAYLINES;
-  m_HitSymbolsAndDrawPaylinesSeq = StartRoutine(
-      HitSymbolsAndDrawPaylinesSequence(symbolAnimationTime, paylinesOnly, /*showHighlightPanel=*/true));
+  m_HitSymbolsAndDrawPaylinesSeq = StartRoutine(HitSymbolsAndDrawPaylinesSequence(
+      symbolAnimationTime, paylinesOnly, /*showHighlightPanel=*/true));
 }
 
 Routine SlotMachine::HitSymbolsAndDrawPaylinesSequence(float delay, bool ignoreNotExistLines,
@@ -152,7 +153,8 @@ Routine SlotMachine::ReplayPay(PaylineHitInfo pay, float delay, bool showHighlig
   }
   if (showHighlightPanel) ShowHighlightPanel();
   for (const SymbolCoord cell : CellsOf(pay.reelPositionList)) {
-    if (const Ref<Symbol> symbol = m_ReelController->FindSymbol(cell)) symbol->SetState(SymbolState::HIT);
+    if (const Ref<Symbol> symbol = m_ReelController->FindSymbol(cell))
+      symbol->SetState(SymbolState::HIT);
     co_await Seconds(delay);
   }
 }

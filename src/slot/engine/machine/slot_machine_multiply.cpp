@@ -128,7 +128,8 @@ void SlotMachine::ShowMultiplier(const MultiplyData& data, WinAmounts& amounts) 
                         LookOf(data.multiplyValue, convertMultiplyValueToStateIndexList));
 }
 
-Routine SlotMachine::MultiplyStep(std::vector<MultiplyData> lit, std::optional<MultiplyGroups> groups) {
+Routine SlotMachine::MultiplyStep(std::vector<MultiplyData> lit,
+                                  std::optional<MultiplyGroups> groups) {
   PlayMultiplySFX();
   const MultiplyHitData step{CalculationHitPayLine(lit), std::move(groups)};
   DispatchoOnStartMultiplyEffect(step);
@@ -136,7 +137,8 @@ Routine SlotMachine::MultiplyStep(std::vector<MultiplyData> lit, std::optional<M
   DispatchOnEndMultiplyEffect(step);
 }
 
-std::vector<int> SlotMachine::CalculationHitPayLine(const std::vector<MultiplyData>& hitData) const {
+std::vector<int> SlotMachine::CalculationHitPayLine(
+    const std::vector<MultiplyData>& hitData) const {
   std::vector<SymbolCoord> cells;
   for (int reel = 0; reel < m_ReelController->GetCount(); ++reel) {
     for (const MultiplyData& data : hitData) {
@@ -150,7 +152,8 @@ std::vector<int> SlotMachine::CalculationHitPayLine(const std::vector<MultiplyDa
   for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
     const SharedList<int> payline = model->paylines.Get(pay.line);
     for (const SymbolCoord cell : cells) {
-      if (payline.Get(cell.col, -1) == cell.row * payline.size() + cell.col) lines.push_back(pay.line);
+      if (payline.Get(cell.col, -1) == cell.row * payline.size() + cell.col)
+        lines.push_back(pay.line);
     }
   }
   return lines;

@@ -27,11 +27,13 @@ void SlotMachine::RequestSlotNext(AnswerCallback callback, const SpinDebug& deve
   slotHandler->RequestSlotNext(MakeSpinRequest(developer), progress, callback);
 }
 
-void SlotMachine::RequestSlotChoice(int choice, AnswerCallback callback, const SpinDebug& developer) {
+void SlotMachine::RequestSlotChoice(int choice, AnswerCallback callback,
+                                    const SpinDebug& developer) {
   slotHandler->RequestSlotChoice(choice, MakeSpinRequest(developer), callback);
 }
 
-void SlotMachine::RequestSlotSelect(int select, AnswerCallback callback, const SpinDebug& developer) {
+void SlotMachine::RequestSlotSelect(int select, AnswerCallback callback,
+                                    const SpinDebug& developer) {
   slotHandler->RequestSlotSelect(select, MakeSpinRequest(developer), callback);
 }
 
@@ -54,20 +56,24 @@ bool SlotMachine::IsBigWin(Coins winCoin) {
 }
 
 void SlotMachine::OpenCommonBigwinPopup(Coins winCoin, Callback<> onCloseCallback) {
-  slotHandler->OpenCommonBigwinPopup(winCoin, model->lineBet.Get(), model->paylineCount, onCloseCallback);
+  slotHandler->OpenCommonBigwinPopup(winCoin, model->lineBet.Get(), model->paylineCount,
+                                     onCloseCallback);
 }
 
 void SlotMachine::OpenCommonEpicwinPopup(Coins winCoin, Callback<> onCloseCallback) {
-  slotHandler->OpenCommonEpicwinPopup(winCoin, model->lineBet.Get(), model->paylineCount, onCloseCallback);
+  slotHandler->OpenCommonEpicwinPopup(winCoin, model->lineBet.Get(), model->paylineCount,
+                                      onCloseCallback);
 }
 
 void SlotMachine::OpenCommonJackPotPopup(Coins winCoin, Callback<> onCloseCallback) {
-  slotHandler->OpenCommonJackpotPopup(winCoin, model->lineBet.Get(), model->paylineCount, onCloseCallback);
+  slotHandler->OpenCommonJackpotPopup(winCoin, model->lineBet.Get(), model->paylineCount,
+                                      onCloseCallback);
 }
 
 void SlotMachine::OpenCommonCoinUpPopup(Coins winCoin, bool sound, SoundClip bgmAudio,
                                         SoundClip winCountAudio, Callback<> onCloseCallback) {
-  slotHandler->OpenCommonCoinUpPopup(winCoin, model->lineBet.Get(), sound, bgmAudio, winCountAudio, onCloseCallback);
+  slotHandler->OpenCommonCoinUpPopup(winCoin, model->lineBet.Get(), sound, bgmAudio, winCountAudio,
+                                     onCloseCallback);
 }
 
 void SlotMachine::OpenCommonFreespinResultPopup(Coins winCoin, Callback<> onCloseCallback) {
@@ -105,7 +111,8 @@ void SlotMachine::OnWinSpin(Coins value, float duration) {
 Routine SlotMachine::OpenBigwinPopup(Coins coins) { co_await WinPopupCoroutine(coins); }
 Routine SlotMachine::OpenJackpotPopup(Coins coins) { co_await JackpotPopupCoroutine(coins); }
 
-Routine SlotMachine::OpenCoinUpPopup(Coins coins, bool sound, SoundClip bgmAudio, SoundClip winCountAudio) {
+Routine SlotMachine::OpenCoinUpPopup(Coins coins, bool sound, SoundClip bgmAudio,
+                                     SoundClip winCountAudio) {
   co_await CoinUpCoroutine(coins, sound, bgmAudio, winCountAudio);
 }
 
@@ -131,7 +138,8 @@ Routine SlotMachine::JackpotPopupCoroutine(Coins winCoins) {
   co_await closed;
 }
 
-Routine SlotMachine::CoinUpCoroutine(Coins winCoins, bool sound, SoundClip bgmAudio, SoundClip winCountAudio) {
+Routine SlotMachine::CoinUpCoroutine(Coins winCoins, bool sound, SoundClip bgmAudio,
+                                     SoundClip winCountAudio) {
   const Signal closed;
   OpenCommonCoinUpPopup(winCoins, sound, bgmAudio, winCountAudio, closed);
   co_await closed;

@@ -157,7 +157,8 @@ WinAmounts SlotMachine::ShowWinAmounts(WinAmounts amounts) {
 }
 
 Routine SlotMachine::HoldWinDisplay(float seconds) {
-  for (float elapsed = 0; elapsed < seconds && !IsWinDisplaySkipped(elapsed); elapsed += Clock::Delta()) {
+  for (float elapsed = 0; elapsed < seconds && !IsWinDisplaySkipped(elapsed);
+       elapsed += Clock::Delta()) {
     co_await NextFrame();
   }
 }

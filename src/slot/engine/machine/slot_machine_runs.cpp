@@ -164,7 +164,8 @@ void SlotMachine::SaveSymbols() {
     const Reel& reel = m_ReelController->GetReel(i);
     for (int row = 0; row < reel.activeSymbolCount(); ++row) {
       m_SaveSymbolIdList[i][row] = reel.GetSymbol(row).ID();
-      if (reel.IsStickySymbol(row)) m_SaveStickySymbolIdList[i][row] = reel.GetSymbol(row, true).ID();
+      if (reel.IsStickySymbol(row))
+        m_SaveStickySymbolIdList[i][row] = reel.GetSymbol(row, true).ID();
     }
   }
   SavedSymbols(model->kind()).Write(*m_ReelController);
@@ -214,7 +215,8 @@ void SlotMachine::SetRespinMode(bool force) {
   SetMode(model->isFreeSpin.Get() ? freespinRespinMode : normalRespinMode, force);
 }
 
-Routine SlotMachine::ShowStickySymbolsForRespin(Extras extras, int startIndex, bool showHighlightPanel) {
+Routine SlotMachine::ShowStickySymbolsForRespin(Extras extras, int startIndex,
+                                                bool showHighlightPanel) {
   PlaceStickySymbols(extras, startIndex);
   if (showHighlightPanel) ShowHighlightPanel();
   PlayStickySFX();
@@ -258,7 +260,9 @@ void SlotMachine::OnChangeMode(const std::string& mode) {
   }
 }
 
-void SlotMachine::SetRandomMysterySymbolsInReelstrips() { m_ReelStripsHelper.SetRandomMysterySymbols(); }
+void SlotMachine::SetRandomMysterySymbolsInReelstrips() {
+  m_ReelStripsHelper.SetRandomMysterySymbols();
+}
 
 void SlotMachine::AddMysterySymbol(int currentID, int newID) {
   m_ReelStripsHelper.AddMysterySymbol(currentID, newID);

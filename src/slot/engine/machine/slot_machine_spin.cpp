@@ -156,7 +156,8 @@ Coins SlotMachine::GetNextBet() const {
 Coins SlotMachine::GetPrevBet() const {
   const Coins current = model->lineBet.Get();
   // A bet that is not in the list has the index -1, and leads to the first.
-  return IsFirstBet() ? current : model->betList.Get(std::max(model->betindex.Get() - 1, 0), current);
+  return IsFirstBet() ? current
+                      : model->betList.Get(std::max(model->betindex.Get() - 1, 0), current);
 }
 
 }  // namespace lumora

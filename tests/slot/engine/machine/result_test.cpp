@@ -13,8 +13,11 @@ using testing::IsEmpty;
 TEST(WinAmountsTest, FollowTheRules) {
   using enum ResultWincoinsType;
   // A doubled line of 40, a scatter pay of 5 and a jackpot of 1000.
-  const SpinResult result{.totalEarnCoin = 1045, .totalJackpotCoin = 1000, .totalWinCoin = 45,
-                          .totalWinCoinExceptNotExistLine = 40, .totalOriWinCoin = 25,
+  const SpinResult result{.totalEarnCoin = 1045,
+                          .totalJackpotCoin = 1000,
+                          .totalWinCoin = 45,
+                          .totalWinCoinExceptNotExistLine = 40,
+                          .totalOriWinCoin = 25,
                           .totalOriWinCoinExceptNotExistLine = 20};
   const std::pair<WinRules, WinAmounts> cases[] = {
       {{ALL, false, {}}, {1045, 1045}},   {{PAYLINES, false, {}}, {40, 40}},
@@ -42,7 +45,8 @@ class ResultTest : public MachineTest {
 
   std::vector<std::string> FinishResult() {
     RunToRest();
-    return m_handler.TakeLog({"popup", "line", "lines", "replay", "win", "instant", "earn", "step"});
+    return m_handler.TakeLog(
+        {"popup", "line", "lines", "replay", "win", "instant", "earn", "step"});
   }
 };
 
@@ -57,8 +61,8 @@ TEST_F(ResultTest, ALineWinIsShownThenPaidThenReplayed) {
   RunFor(0.2);
   EXPECT_FALSE(SoundManager::Instance().HasFX("win"));
 
-  EXPECT_THAT(FinishResult(), ElementsAre("line 0", "line 2", "win 75", "instant 75", "lines cleared",
-                                          "earn 75", "replay 0"));
+  EXPECT_THAT(FinishResult(), ElementsAre("line 0", "line 2", "win 75", "instant 75",
+                                          "lines cleared", "earn 75", "replay 0"));
   EXPECT_NEAR(Clock::Time() - start, 2.1, 0.11);
   EXPECT_EQ(m_handler.coins, 1045u);
 
@@ -126,7 +130,8 @@ TEST_F(ResultTest, ASkipCompletesTheWinAtOnceAndLeavesOutTheReplay) {
 }
 
 TEST_F(ResultTest, AStopIsNoSkipDuringTheBigWinPopupOrWithoutTheSetting) {
-  for (const auto [type, pay] : {std::pair{ResultSkipType::CLEAR, 300}, {ResultSkipType::NONE, 50}}) {
+  for (const auto [type, pay] :
+       {std::pair{ResultSkipType::CLEAR, 300}, {ResultSkipType::NONE, 50}}) {
     m_machine->resultSkipType = type;
     SpinToResult(LinePay(0, pay));
     m_machine->StopSpin(true);
@@ -152,15 +157,17 @@ class MultiplyTest : public ResultTest {
   void SpinMultiplied(ResultMultiplyAnimationType type, const std::string& members) {
     m_machine->multiplyType = type;
     m_machine->loopHitSymbolsAndPaylines = ResultHitSymbolsLoopType::NONE;
-    m_machine->onProcessStartMultiplyEffect.Subscribe(this, [this] { m_handler.Note("step first"); });
+    m_machine->onProcessStartMultiplyEffect.Subscribe(this,
+                                                      [this] { m_handler.Note("step first"); });
     m_machine->onStartMultiplyEffect.Subscribe(this, [this](const MultiplyHitData& step) {
       m_handler.Note(fmt::format("step lines {}", step.hitLineList));
       m_lastStep = step;
     });
     m_machine->onEndMultiplyEffect.Subscribe(this, [this] { m_handler.Note("step done"); });
     m_machine->onProcessEndMultiplyEffect.Subscribe(this, [this] { m_handler.Note("step last"); });
-    SpinToResult(LinePay(0, 50, R"("ori": 10, "mul": 5)") + "," + LinePay(1, 28, R"("ori": 7, "mul": 4)"),
-                 kBoard + members);
+    SpinToResult(
+        LinePay(0, 50, R"("ori": 10, "mul": 5)") + "," + LinePay(1, 28, R"("ori": 7, "mul": 4)"),
+        kBoard + members);
   }
 
   MultiplyHitData m_lastStep;
@@ -168,12 +175,13 @@ class MultiplyTest : public ResultTest {
 
 TEST_F(MultiplyTest, TheWinGrowsSymbolBySymbol) {
   m_machine->multiplyDataStartIndex = 1;
-  SpinMultiplied(ResultMultiplyAnimationType::SYMBOL, R"(, "extras": [99, 4, 0, 0, 2, 0, 3, 0, 0, 0])");
+  SpinMultiplied(ResultMultiplyAnimationType::SYMBOL,
+                 R"(, "extras": [99, 4, 0, 0, 2, 0, 3, 0, 0, 0])");
   EXPECT_THAT(FinishResult(),
-              ElementsAre("line 0", "line 1", "win 17", "instant 17", "step first",     //
-                          "win 38", "instant 38", "step lines [1]", "step done",        //
-                          "win 48", "instant 48", "step lines [0]", "step done",        //
-                          "win 78", "instant 78", "step lines [0]", "step done",        //
+              ElementsAre("line 0", "line 1", "win 17", "instant 17", "step first",  //
+                          "win 38", "instant 38", "step lines [1]", "step done",     //
+                          "win 48", "instant 48", "step lines [0]", "step done",     //
+                          "win 78", "instant 78", "step lines [0]", "step done",     //
                           "step last", "lines cleared", "earn 78"));
   EXPECT_EQ(CellsIn(SymbolState::MULTIPLY), (Cells{0, 3, 5}));
   EXPECT_EQ(m_lastStep.datas.value().at(0).coins, 31u);
@@ -183,14 +191,15 @@ TEST_F(MultiplyTest, TheWinGrowsSymbolBySymbol) {
 TEST_F(MultiplyTest, ReelByReelWithTablesForTheValuesAndTheLooks) {
   m_machine->convertSymbolIDToMultiplyValue = {{70, 2}, {71, 3}, {72, 4}};
   m_machine->convertMultiplyValueToStateIndexList = {2, 3, 5, 3};
-  SpinMultiplied(ResultMultiplyAnimationType::REEL, R"(, "extras": [72, 0, 0, 70, 0, 71, 0, 0, 0])");
+  SpinMultiplied(ResultMultiplyAnimationType::REEL,
+                 R"(, "extras": [72, 0, 0, 70, 0, 71, 0, 0, 0])");
   SymbolParam look;
   m_machine->reelController()->FindSymbol({2, 1})->OnChageState.Subscribe(
       this, [&](SymbolParam param) { look = param; });
   RunToRest();
   EXPECT_THAT(m_handler.TakeLog({"win", "step"}),
-              ElementsAre("win 17", "step first", "win 38", "win 48", "step lines [0, 1]", "step done",
-                          "win 78", "step lines [0]", "step done", "step last"));
+              ElementsAre("win 17", "step first", "win 38", "win 48", "step lines [0, 1]",
+                          "step done", "win 78", "step lines [0]", "step done", "step last"));
   EXPECT_EQ(look, (SymbolParam{SymbolState::MULTIPLY, 3}));
   m_machine->reelController()->FindSymbol({2, 1})->OnChageState.Unsubscribe(this);
 }
@@ -200,8 +209,8 @@ TEST_F(MultiplyTest, AFixedMultiplierNeedsNoExtrasAndAnnouncesNoGroups) {
   SpinMultiplied(ResultMultiplyAnimationType::ALL, "");
   RunToRest();
   EXPECT_THAT(m_handler.TakeLog({"win", "step"}),
-              ElementsAre("win 17", "step first", "win 24", "win 34", "win 54", "step lines [0, 0, 1]",
-                          "step done", "step last"));
+              ElementsAre("win 17", "step first", "win 24", "win 34", "win 54",
+                          "step lines [0, 0, 1]", "step done", "step last"));
   EXPECT_FALSE(m_lastStep.datas);
 }
 
@@ -218,8 +227,9 @@ TEST_F(MultiplyTest, InFreeSpinsTheWinGrowsToTheRunsTotal) {
                    LinePay(1, 120, R"("ori": 40, "mul": 3)") + "]" + kBoard);
   Enter(R"("freegame": 1, "freespin": 5, "freeindx": 4, "totwin": 380)");
   RunToRest();
-  EXPECT_THAT(m_handler.TakeLog({"win", "instant", "earn"}),
-              ElementsAre("win 380", "win 420", "instant 40", "win 500", "instant 120", "earn 500"));
+  EXPECT_THAT(
+      m_handler.TakeLog({"win", "instant", "earn"}),
+      ElementsAre("win 380", "win 420", "instant 40", "win 500", "instant 120", "earn 500"));
 }
 
 }  // namespace

@@ -34,14 +34,16 @@ class RunsTest : public MachineTest {
   static std::string Wins(Coins pay) { return R"("pays": [)" + LinePay(0, pay) + "]"; }
 
   std::vector<std::string> Story() {
-    return m_handler.TakeLog({"pay", "earn", "request", "win", "instant", "counter", "mode", "popup"});
+    return m_handler.TakeLog(
+        {"pay", "earn", "request", "win", "instant", "counter", "mode", "popup"});
   }
 
   Cells StickyCells() const {
     Cells cells;
     for (int index = 0; index < m_model.board().CellCount(); ++index) {
       const SymbolCoord cell = m_model.board().FromServerIndex(index);
-      if (m_machine->reelController()->GetReel(cell.col).IsStickySymbol(cell.row)) cells.push_back(index);
+      if (m_machine->reelController()->GetReel(cell.col).IsStickySymbol(cell.row))
+        cells.push_back(index);
     }
     return cells;
   }
@@ -52,7 +54,8 @@ class RunsTest : public MachineTest {
 TEST_F(RunsTest, FreeSpinsWithARetriggerAreCreditedOnceAtTheirEnd) {
   m_machine->extraSymbolType = ResultExtraSymbolAnimationType::SYMBOL;
   EnterAndRest();
-  ScriptFreeSpin(0, 2, kScatters + std::string(R"(, "pays": [{"line": -1, "pos": 273, "pay": 60}])"));
+  ScriptFreeSpin(0, 2,
+                 kScatters + std::string(R"(, "pays": [{"line": -1, "pos": 273, "pay": 60}])"));
   ScriptFreeSpin(1, 2, Wins(20));
   ScriptFreeSpin(2, 5, R"("syms": [6, 1, 1, 2, 2, 2, 3, 3, 6])");
   ScriptFreeSpin(3, 5);
@@ -66,16 +69,38 @@ TEST_F(RunsTest, FreeSpinsWithARetriggerAreCreditedOnceAtTheirEnd) {
   EXPECT_EQ(Device().GetString(kSavedSymbolsKey), "1,2,4,2,4,0,4,3,1,");
   RunToRest();
 
-  EXPECT_THAT(Story(),
-              testing::ElementsAreArray(
-                  {"pay 30", "request spin", "win 0", "win 60", "instant 60",                      //
-                   "mode freespin", "counter on", "counter 0/2", "popup free spins",               //
-                   "counter 1/2", "request next", "win 80", "instant 20",                          //
-                   "counter 2/2", "request next", "counter 2/3", "counter 2/4", "popup more spins",  //
-                   "counter 3/5", "request next", "counter 4/5", "request next",                   //
-                   "counter 5/5", "request next", "win 130", "instant 50",                         //
-                   "popup free spins won 130", "popup closed", "counter off", "counter 0/0",       //
-                   "earn 130", "mode normal"}));
+  EXPECT_THAT(Story(), testing::ElementsAreArray({"pay 30",
+                                                  "request spin",
+                                                  "win 0",
+                                                  "win 60",
+                                                  "instant 60",  //
+                                                  "mode freespin",
+                                                  "counter on",
+                                                  "counter 0/2",
+                                                  "popup free spins",  //
+                                                  "counter 1/2",
+                                                  "request next",
+                                                  "win 80",
+                                                  "instant 20",  //
+                                                  "counter 2/2",
+                                                  "request next",
+                                                  "counter 2/3",
+                                                  "counter 2/4",
+                                                  "popup more spins",  //
+                                                  "counter 3/5",
+                                                  "request next",
+                                                  "counter 4/5",
+                                                  "request next",  //
+                                                  "counter 5/5",
+                                                  "request next",
+                                                  "win 130",
+                                                  "instant 50",  //
+                                                  "popup free spins won 130",
+                                                  "popup closed",
+                                                  "counter off",
+                                                  "counter 0/0",  //
+                                                  "earn 130",
+                                                  "mode normal"}));
   EXPECT_EQ(m_handler.coins, 1100u);
   EXPECT_EQ(ShownIds(), (Cells{4, 0, 1, 2, 4, 3, 1, 2, 4}));
   EXPECT_FALSE(Device().Has(kSavedSymbolsKey));
@@ -95,10 +120,10 @@ TEST_F(RunsTest, TheSettingsMoveTheCounterBehindThePopupsAndKeepTheLastSpinOnThe
   ScriptFreeSpin(2, 2, Wins(20));
   Play();
   EXPECT_THAT(m_handler.TakeLog({"popup", "counter", "mode", "replay"}),
-              testing::ElementsAreArray({"popup free spins", "counter on", "counter 0/1", "mode freespin",
-                          "counter 1/1", "popup more spins", "counter 1/2", "counter 2/2",
-                          "popup free spins won 20", "popup closed", "counter off", "counter 0/0",
-                          "mode normal", "replay 0"}));
+              testing::ElementsAreArray(
+                  {"popup free spins", "counter on", "counter 0/1", "mode freespin", "counter 1/1",
+                   "popup more spins", "counter 1/2", "counter 2/2", "popup free spins won 20",
+                   "popup closed", "counter off", "counter 0/0", "mode normal", "replay 0"}));
   EXPECT_EQ(ShownIds(), (Cells{1, 2, 3, 2, 3, 1, 3, 1, 2}));
 }
 
@@ -107,10 +132,11 @@ TEST_F(RunsTest, ComingBackIntoFreeSpinsGoesOnAndRestoresTheSymbolsFromTheDevice
   ScriptFreeSpin(4, 4, Wins(20));
   Enter(R"("freegame": 1, "freespin": 4, "freeindx": 3, "totwin": 500)");
   RunToRest();
-  EXPECT_THAT(Story(), testing::ElementsAreArray({"mode freespin", "counter on", "counter 3/4", "win 500",
-                                   "counter 4/4", "request next", "win 520", "instant 20",
-                                   "popup free spins won 520", "popup closed", "counter off",
-                                   "counter 0/0", "earn 520", "mode normal"}));
+  EXPECT_THAT(Story(),
+              testing::ElementsAreArray({"mode freespin", "counter on", "counter 3/4", "win 500",
+                                         "counter 4/4", "request next", "win 520", "instant 20",
+                                         "popup free spins won 520", "popup closed", "counter off",
+                                         "counter 0/0", "earn 520", "mode normal"}));
   EXPECT_EQ(ShownIds(), (Cells{4, 0, 1, 2, 4, 3, 1, 2, 4}));
   EXPECT_FALSE(Device().Has(kSavedSymbolsKey));
 }
@@ -141,9 +167,10 @@ TEST_F(RunsTest, ARespinHoldsItsStickySymbolsAndItsWinUntilItEnds) {
   RunToRest();
 
   EXPECT_THAT(StickyCells(), IsEmpty());
-  EXPECT_THAT(Story(), testing::ElementsAreArray({"pay 30", "request spin", "win 0", "win 20", "instant 20", "earn 20",
-                                   "mode freespin", "popup respin", "request next", "win 70",
-                                   "instant 50", "earn 50", "mode normal"}));
+  EXPECT_THAT(Story(),
+              testing::ElementsAreArray({"pay 30", "request spin", "win 0", "win 20", "instant 20",
+                                         "earn 20", "mode freespin", "popup respin", "request next",
+                                         "win 70", "instant 50", "earn 50", "mode normal"}));
   EXPECT_EQ(m_handler.coins, 1040u);
 }
 
@@ -155,7 +182,8 @@ TEST_F(RunsTest, ComingBackIntoARespinPlacesTheStickySymbolsOfTheEnterAnswer) {
   EXPECT_EQ(StickyCells(), (Cells{1, 6}));
   EXPECT_EQ(ShownIds()[6], kExtra);
   RunToRest();
-  EXPECT_THAT(Story(), ElementsAre("mode normal", "request next", "win 50", "instant 50", "earn 50"));
+  EXPECT_THAT(Story(),
+              ElementsAre("mode normal", "request next", "win 50", "instant 50", "earn 50"));
   EXPECT_THAT(StickyCells(), IsEmpty());
 }
 

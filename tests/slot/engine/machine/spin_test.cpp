@@ -28,9 +28,9 @@ TEST_F(SpinTest, ALossGoesThroughEveryState) {
   EnterAndRest();
   m_handler.Script();
   Play();
-  EXPECT_THAT(m_handler.TakeLog(),
-              ElementsAre("pay 30", "request spin", "state SpinState", "win 0", "state EndSpinState",
-                          "state ResultState", "earn 0", "state EndResultState", "state IdleState"));
+  EXPECT_THAT(m_handler.TakeLog(), ElementsAre("pay 30", "request spin", "state SpinState", "win 0",
+                                               "state EndSpinState", "state ResultState", "earn 0",
+                                               "state EndResultState", "state IdleState"));
   EXPECT_EQ(m_handler.coins, 970u);
   EXPECT_EQ(ShownIds(), (Cells{1, 2, 3, 2, 3, 1, 3, 1, 2}));
 }
@@ -188,6 +188,14 @@ INSTANTIATE_TEST_SUITE_P(, UnplayableAnswerTest,
                          testing::Values(UnplayableAnswer{R"("kind": 8)"},
                                          UnplayableAnswer{R"("ts": 500)"},
                                          UnplayableAnswer{R"("syms": [])", true}));
+
+TEST_F(SpinTest, AnAnswerWithoutContentIsReported) {
+  EnterAndRest();
+  m_handler.ScriptEmptyAnswer();
+  m_machine->Spin({.onCompleteCallback = [] { ADD_FAILURE(); }});
+  RunFor(1);
+  EXPECT_THAT(m_handler.TakeLog({"failure"}), SizeIs(1));
+}
 
 class BrokenGame : public SlotMachine {
   Routine BucksCoroutine(SpinResult result) override {
