@@ -1,0 +1,100 @@
+#include "slot/engine/reels/reel_acc_effect.h"
+#include "slot/engine/reels/reel_acc_symbol_trigger.h"
+#include "tests/slot/engine/board_test.h"
+
+namespace lumora {
+namespace {
+
+using Reels = std::vector<int>;
+
+class AnticipationTest : public BoardTest {
+ protected:
+  static constexpr int S = kScatter;
+  static constexpr int W = kWild;
+
+  // The first reels of a result whose others are plain.
+  Grid Beginning(const Grid& first) const {
+    Grid grid = Plain();
+    std::ranges::copy(first, grid.begin());
+    return grid;
+  }
+  ReelAccEffect& Effect() const { return *m_reels->GetNode().Get<ReelAccEffect>(); }
+
+  Reels Anticipated(const Grid& first, const ReelStop& stop = {}) {
+    Reels reels;
+    Subscription listening =
+        Effect().onStartReelAcc.Subscribe(this, [&](int reel) { reels.push_back(reel); });
+    Play(Beginning(first), stop);
+    listening.Cancel();
+    return reels;
+  }
+};
+
+TEST_F(AnticipationTest, FollowsTheRule) {
+  const struct {
+    std::string rule;
+    Grid first;
+    Reels expected;
+  } cases[] = {
+      {"", {{S, 1, 1}, {1, 1, 1}, {1, 1, S}}, {3, 4}},
+      {R"("ignoreSequence": false)", {{S, 1, 1}, {1, 1, 1}, {1, 1, S}}, {}},
+      {R"("ignoreSequence": false)", {{S, 1, 1}, {1, S, 1}}, {2}},
+      {"", {{S, S, 1}}, {}},
+      {R"("ignoreMultipleSymbols": false)", {{S, S, 1}}, {1, 2, 3, 4}},
+      {R"("includeWild": true)", {{S, 1, 1}, {W, 1, 1}}, {2, 3, 4}},
+      {R"("enabledRows": [true, true, false])", {{S, 1, 1}, {1, 1, S}}, {}},
+      {R"("enabledColumns": [true, true, false, true, false])", {{S, 1, 1}, {S, 1, 1}}, {3}},
+      {R"("ignorePaylines": false)", {{1, 1, S}, {1, S, 1}}, {2, 3, 4}},
+      {R"("ignorePaylines": false)", {{1, 1, S}, {S, 1, 1}}, {}},
+  };
+  for (const auto& [rule, first, expected] : cases) {
+    MakeBoard({.rule = rule});
+    m_model.paylines = {SharedList<int>{0, 6, 12, 8, 4}};
+    EXPECT_EQ(Anticipated(first), expected) << rule;
+  }
+}
+
+TEST_F(AnticipationTest, CountsLastOneSpinAndCanBeSwitchedOff) {
+  MakeBoard({});
+  const Grid two{{S, 1, 1}, {S, 1, 1}};
+  EXPECT_EQ(Anticipated(two), (Reels{2, 3, 4}));
+  EXPECT_FALSE(m_reels->GetNode().Children().back()->IsActiveSelf());
+  EXPECT_EQ(Anticipated({}), Reels{});
+  EXPECT_EQ(Anticipated(two, {.forceStop = true}), Reels{});
+  Effect().AddBlockInfoIndex(0);
+  EXPECT_EQ(Anticipated(two), Reels{});
+  Effect().accType = ReelAccEffect::ReelAccType::ALWAYS;
+  EXPECT_EQ(Anticipated({}), (Reels{0, 1, 2, 3, 4}));
+  Effect().SetAccSkip(true);
+  EXPECT_EQ(Anticipated({}), Reels{});
+}
+
+TEST_F(AnticipationTest, StickySymbolsAnticipateFromTheFirstReel) {
+  MakeBoard({});
+  Effect().includeStickySymbols = true;
+  m_reels->GetReel(1).AddStickySymbol(0, S, false);
+  m_reels->GetReel(2).AddStickySymbol(0, S, false);
+  EXPECT_EQ(Anticipated({}), (Reels{0, 3, 4}));
+}
+
+TEST_F(AnticipationTest, TriggerTellsOfSymbolsThatCanStillCount) {
+  MakeBoard({.members = R"("override": {"Reels": {"components": {
+      "ReelAccSymbolTrigger": {"m_SymbolID": 7, "onStop": "Play"},
+      "ReelAccSFXPlayer": {"m_Items": [{"reelIndex": 0, "audioClip": "scatter"}]},
+      "ReelAccSymbolState": {"reelAccSymbolTrigger": ".", "eventType": "SlowdownEnd", "state": "ETC_1"}}}})"});
+  Reels told;
+  m_reels->GetNode().Get<ReelAccSymbolTrigger>()->onStop.Subscribe(
+      this, [&](int reel, int) { told.push_back(reel); });
+  const auto tells = [&](const Grid& result) {
+    Play(Beginning(result));
+    return std::exchange(told, {});
+  };
+  const std::vector<int> none{1, 1, 1}, top{S, 1, 1};
+  EXPECT_EQ(tells({top, none, top, none, top}), (Reels{0, 2, 4}));
+  EXPECT_EQ(tells({top, none, none, none, top}), Reels{0});
+  m_reels->GetReel(0).AddStickySymbol(2);
+  EXPECT_EQ(tells({top, top}), Reels{1});
+}
+
+}  // namespace
+}  // namespace lumora

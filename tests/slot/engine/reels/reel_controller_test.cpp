@@ -1,0 +1,124 @@
+#include "framework/sound/sound_manager.h"
+#include "platform/scene/clock.h"
+#include "slot/engine/reels/reel_layout.h"
+#include "slot/engine/reels/reel_sound.h"
+#include "slot/engine/reels/reel_vibration.h"
+#include "tests/slot/engine/board_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+class ReelControllerTest : public BoardTest {
+ protected:
+  // Steps to rest, and gives the frame in which each reel was first seen in that state.
+  std::vector<int64_t> FramesOf(SpinState state) {
+    std::vector<int64_t> frames(m_reels->GetCount());
+    EXPECT_TRUE(RunUntil([&] {
+      for (const Ref<Reel>& reel : m_reels->Reels()) {
+        int64_t& frame = frames[reel->index()];
+        if (frame == 0 && reel->spin()->currentState() == state) frame = Clock::Frame();
+      }
+      return !m_reels->IsSpin();
+    }));
+    return frames;
+  }
+
+  void SpinUp() {
+    Start(Plain());
+    RunFor(1);
+  }
+};
+
+TEST_F(ReelControllerTest, EachReelStopsItsDelayAfterTheLastHasLanded) {
+  MakeBoard({.columns = 3});
+  m_reels->SetAllReelStopDelay(0.2f);
+  m_reels->SetAdditionalDurationTimeOnce(2, 1.5f);
+  std::vector<int64_t> landed;
+  m_reels->onSlowdownEnd.Subscribe(this, [&] { landed.push_back(Clock::Frame()); });
+  SpinUp();
+  m_reels->StopSpin(false);
+  const auto slowing = FramesOf(SpinState::SlowdownState);
+  // The sequence and the reel each take up to a frame to see what the other has done.
+  EXPECT_NEAR(slowing[1] - landed[0], 0.2 * 60 + 2, 2);
+  EXPECT_NEAR(slowing[2] - landed[1], 1.7 * 60 + 2, 2);
+  EXPECT_EQ(m_reels->GetAdditionalDurationTime(2), 0);
+}
+
+TEST_F(ReelControllerTest, ForcedStopsAndGroupsStopTogether) {
+  MakeBoard({});
+  SpinUp();
+  m_reels->StopSpin(true);
+  auto frames = FramesOf(SpinState::SlowdownState);
+  EXPECT_THAT(frames, Each(frames[0]));
+
+  SpinUp();
+  m_reels->StopSpin({.asyncStartIdx = 1, .asyncEndIdx = 3});
+  frames = FramesOf(SpinState::SlowdownState);
+  EXPECT_THAT(frames, ElementsAre(testing::Lt(frames[1]), frames[1], frames[1], frames[1],
+                                  testing::Gt(frames[1])));
+}
+
+TEST_F(ReelControllerTest, HoldsAndFlagsLeaveReelsTurning) {
+  MakeBoard({.columns = 3});
+  SpinUp();
+  m_reels->delaySpinStop = true;
+  m_reels->StopSpin({.reelIndexFlag = ReelController::ConvertIndexFlag({0, 2})});
+  RunFor(3);
+  EXPECT_EQ(m_reels->GetReel(0).spin()->currentState(), SpinState::StartState);
+  m_reels->delaySpinStop = false;
+  RunFor(3);
+  for (const Ref<Reel>& reel : m_reels->Reels()) EXPECT_EQ(reel->isSpin(), reel->index() == 1);
+}
+
+TEST_F(ReelControllerTest, SpinOfNoReelLastsUntilItIsStopped) {
+  MakeBoard({});
+  const Grid before = Shown();
+  Start(Plain(), kNoReels);
+  RunFor(1);
+  EXPECT_TRUE(m_reels->IsSpin());
+  m_reels->StopSpin(false);
+  EXPECT_FALSE(m_reels->IsSpin());
+  EXPECT_EQ(Shown(), before);
+}
+
+TEST_F(ReelControllerTest, DesignedOrderHoldsAndNudgesWaitForItsEnd) {
+  MakeBoard({.params = R"("controller": "IndivReelController")"});
+  m_reels.As<IndivReelController>()->m_StopSeqArray = {4, 0, 7, 3, 1};
+  std::vector<int> order;
+  m_reels->onEnd.Subscribe(this, [&](int index, Reel&) { order.push_back(index); });
+  m_reels->onNudgeEnd.Subscribe(this, [&] { EXPECT_EQ(order.size(), 5u); });
+  Play(Plain(), {.nudgeCountArr = {1, 1, 0, -1, 0}});
+  EXPECT_THAT(order, ElementsAre(4, 0, 2, 3, 1));
+  EXPECT_EQ(Shown(), Plain());
+}
+
+TEST_F(ReelControllerTest, SoundAndVibrationLastAsLongAsTheSpin) {
+  MakeBoard({.columns = 2});
+  Node& reel = m_reels->GetReel(0).GetNode();
+  reel.Add<ReelVibration>();
+  const Vec3 rest = reel.LocalPosition();
+  SpinUp();
+  EXPECT_TRUE(SoundManager::Instance().HasFX(ReelSound::kDefaultId));
+  EXPECT_NE(reel.LocalPosition().x, rest.x);
+  EXPECT_NEAR(reel.LocalPosition().x, rest.x, 0.1f);
+  m_reels->StopSpin(true);
+  RunToRest();
+  EXPECT_FALSE(SoundManager::Instance().HasFX(ReelSound::kDefaultId));
+  EXPECT_EQ(reel.LocalPosition(), rest);
+}
+
+TEST_F(ReelControllerTest, LayoutFillsACentredGridFromTheTopLeft) {
+  MakeBoard({});
+  ReelLayout& layout = m_reels->GetNode().Add<ReelLayout>();
+  layout.column = 3;
+  layout.UpdatePosition();
+  const Vec3 fourth = m_reels->GetReel(3).GetNode().LocalPosition();
+  EXPECT_FLOAT_EQ(fourth.x, -1.6f);
+  EXPECT_FLOAT_EQ(fourth.y, -0.8f);
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,202 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <numbers>
+
+#include "platform/scene/clock.h"
+#include "platform/scene/random.h"
+#include "slot/engine/reels/vertical_spin_3d.h"
+#include "slot/engine/symbols/symbol_manager.h"
+#include "tests/slot/engine/board_test.h"
+
+namespace lumora {
+namespace {
+
+using enum SymbolState;
+using testing::ElementsAre;
+
+class ReelSpinTest : public BoardTest {
+ protected:
+  static int RandomId() { return Random::Range(kLowestId, kScatter + 1); }
+  static bool OneIn(int count) { return Random::Range(0, count) == 0; }
+
+  void RandomiseStrips() {
+    SlotDataReelStrips mode{.id = "normal"};
+    for (int reel = 0; reel < m_reels->GetCount(); ++reel) {
+      std::vector<int> ids(OneIn(3) ? Random::Range(1, 5) : Random::Range(5, 40));
+      std::ranges::generate(ids, RandomId);
+      mode.symbolIdList.push_back(fmt::to_string(fmt::join(ids, ",")));
+    }
+    m_strips.Init({mode});
+  }
+
+  void RandomiseSpins() {
+    for (const Ref<Reel>& reel : m_reels->Reels()) {
+      BaseReelSpin& spin = *reel->spin();
+      spin.reverse = OneIn(3);
+      spin.m_SpinSpeed = Random::Range(8.0f, 90.0f);
+      spin.m_SlowdownSpinDuration = OneIn(5) ? 0 : Random::Range(0.05f, 0.4f);
+      spin.m_SlowdownSpinRelativePosY = OneIn(5) ? 0 : Random::Range(-2.0f, 2.0f);
+    }
+  }
+
+  void ExpectSymbolsInTheirCells() const {
+    for (const Ref<Reel>& reel : m_reels->Reels()) {
+      ASSERT_EQ(reel->SymbolListCount(), reel->symbolCount());
+      for (int row = 0; row < reel->activeSymbolCount(); ++row) {
+        const float y = kCell.y * static_cast<float>(2 * row + 1 - reel->activeSymbolCount()) / 2;
+        ASSERT_NEAR(reel->GetSymbol(row).GetNode().LocalPosition().y, y, 0.001f);
+      }
+    }
+  }
+};
+
+TEST_F(ReelSpinTest, RestsOnExactlyTheAnswerWhateverTheStripsAndSettings) {
+  for (const auto& [columns, rows] : {std::pair{3, 3}, {5, 3}, {5, 4}, {9, 1}}) {
+    MakeBoard({.columns = columns, .rows = rows, .board = rows == 1 ? "cell_board" : "board"});
+    m_reels->SetAllReelStopDelay(0);
+    for (int spin = 0; spin < 40; ++spin) {
+      SCOPED_TRACE(fmt::format("{}x{}, spin {}", columns, rows, spin));
+      RandomiseStrips();
+      RandomiseSpins();
+      Grid answer(columns, std::vector<int>(rows));
+      for (std::vector<int>& column : answer) std::ranges::generate(column, RandomId);
+      ReelStop stop{.nudgeImmediately = OneIn(2)};
+      if (OneIn(4)) {
+        for (int i = 0; i < columns; ++i) stop.nudgeCountArr.push_back(Random::Range(-2, 3));
+      }
+      Clock::SetTimeScale(OneIn(4) ? 10 : 1);
+
+      m_reels->StartSpin();
+      Step(Random::Range(0, 20));
+      Answer(answer);
+      m_reels->StopSpin(stop);
+      Step(Random::Range(0, 60));
+      stop.forceStop = true;
+      if (OneIn(2)) m_reels->StopSpin(stop);
+      ASSERT_NO_FATAL_FAILURE(RunToRest());
+
+      ASSERT_EQ(Shown(), answer);
+      ASSERT_NO_FATAL_FAILURE(ExpectSymbolsInTheirCells());
+    }
+  }
+}
+
+TEST_F(ReelSpinTest, RaisesItsEventsInOrderAndNudgesOntoTheAnswer) {
+  MakeBoard({.columns = 1});
+  BaseReelSpin& spin = *m_reels->GetReel(0).spin();
+  std::string log;
+  for (const auto& [event, name] :
+       {std::pair{&spin.onReady, "ready "}, {&spin.onSpin, "spin "}, {&spin.onSlowdownStart, "slow "},
+        {&spin.onSlowdownReachedStopLine, "line "}, {&spin.onSlowdownEnd, "landed "},
+        {&spin.onEnd, "end "}, {&spin.onNudgeStart, "nudge "}, {&spin.onNudgeEnd, "nudged "},
+        {&spin.onIdle, "idle"}}) {
+    event->Subscribe(this, [&log, name] { log += name; });
+  }
+  Grid landed;
+  spin.onEnd.Subscribe(this, [&] { landed = Shown(); });
+
+  Play({{3, 2, 1}}, {.nudgeCountArr = {-2}});
+  EXPECT_EQ(log, "ready spin slow line landed end nudge nudged idle");
+  EXPECT_EQ(landed[0][0], 1);
+  EXPECT_EQ(Shown(), (Grid{{3, 2, 1}}));
+}
+
+TEST_F(ReelSpinTest, ForcedStopDividesTheSlowdown) {
+  MakeBoard({.columns = 1});
+  BaseReelSpin& spin = *m_reels->GetReel(0).spin();
+  spin.m_SlowdownSpinDuration = 1.5f;
+  for (const auto& [forced, overTime, seconds] :
+       {std::tuple{false, 0.0f, 1.5}, {true, 0.0f, 1.0}, {false, 0.7f, 0.8}}) {
+    spin.StartSpin();
+    RunFor(0.5);
+    const double start = Clock::Time();
+    spin.StopSpin(forced, overTime);
+    ASSERT_TRUE(RunUntil([&] { return spin.currentState() == SpinState::EndState; }));
+    EXPECT_NEAR(Clock::Time() - start, seconds, 0.06);
+    RunToRest();
+  }
+}
+
+TEST_F(ReelSpinTest, SymbolsAppearOnlyInActiveRowsThatAreNotCovered) {
+  MakeBoard({.columns = 1});
+  Reel& reel = m_reels->GetReel(0);
+  reel.spin()->SetActiveRow(2, false);
+  const Ref<Symbol> sticky = reel.AddStickySymbol(1, kWild, false);
+  Start(Plain());
+  m_reels->StopSpin(false);
+  ASSERT_TRUE(RunUntil([&] { return reel.spin()->currentState() == SpinState::EndState; }));
+  EXPECT_THAT(StatesOf(0), ElementsAre(NOT_APPEAR, APPEAR, NORMAL, NOT_APPEAR, NOT_APPEAR));
+  RunToRest();
+  EXPECT_THAT(StatesOf(0), ElementsAre(NOT_APPEAR, SPIN_STOP, SPIN_STOP, SPIN_STOP, NOT_APPEAR));
+  EXPECT_EQ(sticky->GetState(), STICKY);
+  EXPECT_NEAR(sticky->GetNode().LocalPosition().y, 0, 0.001f);
+}
+
+TEST_F(ReelSpinTest, GoesOnAfterItsNodeWasInactive) {
+  MakeBoard({.columns = 1});
+  Start(Plain());
+  RunFor(0.5);
+  m_board->SetActive(false);
+  Step();
+  m_board->SetActive(true);
+  m_reels->StopSpin(false);
+  RunToRest();
+  EXPECT_EQ(Shown(), Plain());
+}
+
+TEST_F(ReelSpinTest, DrumBendsTheReelAndLeavesStraightBackward) {
+  BuildBoard({.columns = 1, .params = R"("spin": "VerticalSpin3D")"});
+  constexpr float kRadius = 2 * kCell.y / std::numbers::pi_v<float>;  // A cell is a quarter turn.
+  Reel& reel = m_reels->GetReel(0);
+  reel.GetNode().Get<VerticalSpin3D>()->radius = kRadius;
+  InitReels();
+  Play(Plain());
+  EXPECT_EQ(Shown(), Plain());
+  for (const auto& [row, y, z, turn] : {std::tuple{1, 0.0f, 0.0f, 0},
+                                        {2, kRadius, kRadius, 90},
+                                        {-1, -kRadius, kRadius + kCell.y, -90}}) {
+    const Node& symbol = reel.GetSymbol(row).GetNode();
+    EXPECT_NEAR(symbol.LocalPosition().y, y, 0.01f);
+    EXPECT_NEAR(symbol.LocalPosition().z, z, 0.01f);
+    EXPECT_NEAR(symbol.WorldRotation().x, turn, 0.5f);
+  }
+}
+
+TEST_F(ReelSpinTest, ReelSetsStatesAndReplacesSymbolsByRow) {
+  MakeBoard({.columns = 1});
+  Play({{3, 2, 1}});
+  Reel& reel = m_reels->GetReel(0);
+  reel.SetAllSymbolsState(std::vector{0, 2}, HIT, NO_HIT);
+  EXPECT_THAT(StatesOf(0), ElementsAre(NO_HIT, HIT, NO_HIT, HIT, NO_HIT));
+
+  const Ref<Symbol> sticky = reel.AddStickySymbol(1, kWild, false);
+  EXPECT_FALSE(reel.AddStickySymbol(1));
+  reel.SetAllSymbolsState(kWild, ETC_1, NORMAL, /*ignoreStickySymbols=*/false);
+  EXPECT_THAT(StatesOf(0), ElementsAre(NORMAL, NORMAL, NO_HIT, NORMAL, NORMAL));
+  EXPECT_EQ(sticky->GetState(), ETC_1);
+  EXPECT_TRUE(reel.ContainSymbol(kWild, true));
+  EXPECT_FALSE(reel.ContainSymbol(kWild, false));
+
+  EXPECT_EQ(reel.SetSymbol(1, 5).reelStripsIndex, 1);
+  reel.SetSymbol(2, 0);
+  reel.ReplaceSymbol(0, 0);
+  EXPECT_EQ(Shown(), (Grid{{1, 5, 0}}));
+  ExpectSymbolsInTheirCells();
+  EXPECT_EQ(reel.GetSymbolIndex(reel.GetSymbol(-1)), -1);
+  EXPECT_THROW(reel.GetSymbol(4), Fault);
+}
+
+TEST_F(ReelSpinTest, ReelsWithPoolsOfTheirOwnDoNotNeedTheGames) {
+  BuildBoard({.columns = 1});
+  SymbolPools pools;
+  pools.Init(m_model.symbolInfoList(), 0);
+  m_reels->UseSymbolPools(pools);
+  SymbolManager::Instance().Release();
+  InitReels();
+  Play(Plain());
+  EXPECT_EQ(Shown(), Plain());
+}
+
+}  // namespace
+}  // namespace lumora
