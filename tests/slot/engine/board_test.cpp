@@ -93,7 +93,8 @@ void BoardTest::Play(const Grid& result, const ReelStop& stop) {
 BoardTest::Grid BoardTest::Plain() const {
   Grid grid(m_model.reelColumn());
   for (int reel = 0; reel < m_model.reelColumn(); ++reel) {
-    for (int row = 0; row < m_model.reelRow(); ++row) grid[reel].push_back((2 * reel + row) % kWild);
+    for (int row = 0; row < m_model.reelRow(); ++row)
+      grid[reel].push_back((2 * reel + row) % kWild);
   }
   return grid;
 }

@@ -69,7 +69,8 @@ Routine MultiplyPaylineColorChanger::Highlight(std::vector<int> lines) {
     }
     color = m_ChangeColor;
     Paint(line, m_ChangeColor, m_TopOrder);
-    for (const auto& stroke : m_Paylines->GetPaylineRenderer(line)) m_LineRendererList.push_back(stroke);
+    for (const auto& stroke : m_Paylines->GetPaylineRenderer(line))
+      m_LineRendererList.push_back(stroke);
   }
 }
 

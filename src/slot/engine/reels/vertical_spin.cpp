@@ -175,7 +175,9 @@ void VerticalSpin::CorrectSymbols(SymbolState state, int subIndex) {
 }
 
 int VerticalSpin::Scroll(float speed, int subIndex) {
-  MoveSymbols(speed * Clock::SmoothDelta());
+  // In a very long frame the symbols must not get further than the swaps can make up for.
+  const float reach = m_TopBaseLineY - m_BottomSwapLineY;
+  MoveSymbols(std::clamp(speed * Clock::SmoothDelta(), -reach, reach));
   return SwapSymbols(m_GlobalDir, SymbolState::SPIN, subIndex);
 }
 

@@ -22,13 +22,15 @@ class DisplaysTest : public BoardTest {
   }
   static std::string Visible(const Node& display) {
     std::string names;
-    for (const Node* child : display.Children()) names += child->IsActiveSelf() ? child->Name() : "";
+    for (const Node* child : display.Children())
+      names += child->IsActiveSelf() ? child->Name() : "";
     return names;
   }
 };
 
 TEST_F(DisplaysTest, ModeIsTakenOnActivationOrFromTheDefault) {
-  const std::string json = Display(R"("SlotModeDisplay": {"m_DefaultMode": "freespin", "m_InfoList": [
+  const std::string json =
+      Display(R"("SlotModeDisplay": {"m_DefaultMode": "freespin", "m_InfoList": [
       {"mode": "normal", "sceneObject": "A"}, {"mode": "freespin", "sceneObject": "B"}]})");
   EXPECT_EQ(Visible(Build(json)), "B");
   Node& display = Build(json, m_board);
@@ -41,12 +43,15 @@ TEST_F(DisplaysTest, ModeIsTakenOnActivationOrFromTheDefault) {
 
 TEST_F(DisplaysTest, ImagesSpritesAndSkinsFollowTheMode) {
   Node& images = Build(Display(R"("SlotModeImageDisplay": {"actionType": "ALWAYS", "m_InfoList": [
-      {"mode": "normal", "imageList": ["A", "C"]}, {"mode": "freespin", "imageList": ["B", "C"]}]})"), m_board);
+      {"mode": "normal", "imageList": ["A", "C"]}, {"mode": "freespin", "imageList": ["B", "C"]}]})"),
+                       m_board);
   Node& sprites = Build(Display(R"("SlotModeSpriteDisplay": {"actionType": "ALWAYS", "m_InfoList": [
-      {"mode": "normal", "spriteRenderer": "A"}, {"mode": "freespin", "spriteRenderer": "B"}]})"), m_board);
+      {"mode": "normal", "spriteRenderer": "A"}, {"mode": "freespin", "spriteRenderer": "B"}]})"),
+                        m_board);
   Node& skins = Build(Display(R"("Skeleton": {"skins": "."}, "SlotModeSkeletonSkinDisplay": {
       "actionType": "ALWAYS", "m_SkinInfoList": [{"mode": "normal", "skinName": "A"},
-                                                 {"mode": "freespin", "skinName": "B"}]})"), m_board);
+                                                 {"mode": "freespin", "skinName": "B"}]})"),
+                      m_board);
   const auto all = [&] { return Visible(images) + " " + Visible(sprites) + " " + Visible(skins); };
   EXPECT_EQ(sprites.Find("A")->Get<Sprite>()->color.a, 1);
   RunFor(1);
@@ -81,7 +86,8 @@ TEST_F(DisplaysTest, HighlightPanelStaysUpWhenShownAgain) {
 
 TEST_F(DisplaysTest, JackpotShowsItsFirstAmountAtOnceAndCountsToTheNext) {
   Node& hud = Build(R"({"components": {"SingleJackpotHUD": {"m_JackpotText": "Amount"}},
-      "children": [{"name": "Amount", "extends": "kit/counters/animated_number"}]})", m_board);
+      "children": [{"name": "Amount", "extends": "kit/counters/animated_number"}]})",
+                    m_board);
   const AnimatedNumberCount& number = *hud.GetInChildren<AnimatedNumberCount>();
   m_model.progs.Set({5000, 1});
   EXPECT_EQ(number.GetNumber(), 5000);

@@ -11,7 +11,9 @@ TEST_F(MultiplyPaylinesTest, EachStepStandsOutAndTheEndPutsTheColoursBack) {
   EnterAndRest();
   Paylines& paylines = *Build(R"({"extends": "kit/slot/paylines", "components": {
       "MultiplyPaylineColorChanger": {"m_ChangeColor": "black", "m_DelayTime": 0.1, "m_TopOrder": 5},
-      "MultiplyPaylineDisplayer": {}}})", m_machine->GetNode()).Get<Paylines>();
+      "MultiplyPaylineDisplayer": {}}})",
+                              m_machine->GetNode())
+                            .Get<Paylines>();
   paylines.Init(*m_machine->reelController(), m_model.paylines);
   const std::vector<Color> colors = paylines.colors;
   m_model.spinResult = SpinResult{.paylineHitDataList = {{.line = 0}, {.line = 1}}};

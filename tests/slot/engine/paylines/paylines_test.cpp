@@ -33,8 +33,8 @@ class PaylinesTest : public BoardTest {
   }
   size_t StrokesShown() const { return m_board->GetAllInChildren<LineRenderer>().size(); }
 
-  const PaylineList m_lines = std::vector<std::vector<int>>{
-      {5, 6, 7, 8, 9}, {0, 6, 12, 8, 4}, {0, 11, 2, 13, 4}};
+  const PaylineList m_lines =
+      std::vector<std::vector<int>>{{5, 6, 7, 8, 9}, {0, 6, 12, 8, 4}, {0, 11, 2, 13, 4}};
   Ref<Paylines> m_paylines;
 };
 
@@ -45,7 +45,10 @@ TEST_F(PaylinesTest, EachStyleDrawsItsStrokes) {
     size_t strokes;
     Points last;
   } cases[] = {
-      {Line, kHill, 3, 1,
+      {Line,
+       kHill,
+       3,
+       1,
        {{-4.25, -1.5}, {-3.4, -1.5}, {-1.7, 0}, {0, 1.5}, {1.7, 0}, {3.4, -1.5}, {4.25, -1.5}}},
       {Dotline, kMiddle, 3, 4, {{2.65, 0}, {2.45, 0}}},
       {Box, kMiddle, 3, 5, {{2.58, 0.72}, {4.22, 0.72}, {4.22, -0.72}, {2.58, -0.72}}},
@@ -84,7 +87,8 @@ TEST_F(PaylinesTest, MarkersAndPicturesAreShownUntilCleared) {
   Node& node = Build(R"({
     "components": {"ObjectPaylines": {"m_TargetObject": {"components": {"LineRenderer": {}}}},
                    "ImagePaylines": {"m_LineObjectList": ["Middle"]}},
-    "children": [{"name": "Middle", "components": {"LineRenderer": {}}}]})", m_board);
+    "children": [{"name": "Middle", "components": {"LineRenderer": {}}}]})",
+                     m_board);
   ObjectPaylines& markers = *node.Get<ObjectPaylines>();
   ImagePaylines& pictures = *node.Get<ImagePaylines>();
   markers.Init(*m_reels, m_lines);

@@ -44,7 +44,8 @@ TEST_F(BoardLookTest, SpinAnticipationAndWin) {
 }
 
 TEST_F(BoardLookTest, OtherShapesAndPalettes) {
-  MakeBoard({.rows = 4, .params = R"("colors": ["#03251c", "#13694a", "#03251c"], "back": "#02140f")"});
+  MakeBoard(
+      {.rows = 4, .params = R"("colors": ["#03251c", "#13694a", "#03251c"], "back": "#02140f")"});
   m_reels->GetReel(3).AddStickySymbol(1, kWild, false);
   m_reels->GetReel(4).AddStickySymbol(2, 0, false);
   Start(Plain(), ReelController::ConvertIndexFlag({3, 4}));

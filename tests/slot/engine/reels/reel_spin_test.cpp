@@ -86,11 +86,15 @@ TEST_F(ReelSpinTest, RaisesItsEventsInOrderAndNudgesOntoTheAnswer) {
   MakeBoard({.columns = 1});
   BaseReelSpin& spin = *m_reels->GetReel(0).spin();
   std::string log;
-  for (const auto& [event, name] :
-       {std::pair{&spin.onReady, "ready "}, {&spin.onSpin, "spin "}, {&spin.onSlowdownStart, "slow "},
-        {&spin.onSlowdownReachedStopLine, "line "}, {&spin.onSlowdownEnd, "landed "},
-        {&spin.onEnd, "end "}, {&spin.onNudgeStart, "nudge "}, {&spin.onNudgeEnd, "nudged "},
-        {&spin.onIdle, "idle"}}) {
+  for (const auto& [event, name] : {std::pair{&spin.onReady, "ready "},
+                                    {&spin.onSpin, "spin "},
+                                    {&spin.onSlowdownStart, "slow "},
+                                    {&spin.onSlowdownReachedStopLine, "line "},
+                                    {&spin.onSlowdownEnd, "landed "},
+                                    {&spin.onEnd, "end "},
+                                    {&spin.onNudgeStart, "nudge "},
+                                    {&spin.onNudgeEnd, "nudged "},
+                                    {&spin.onIdle, "idle"}}) {
     event->Subscribe(this, [&log, name] { log += name; });
   }
   Grid landed;

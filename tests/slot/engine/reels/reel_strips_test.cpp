@@ -19,7 +19,8 @@ class ReelStripsTest : public PlatformTest {
   }
   static Ids IdsOf(const ReelStrips& strips) {
     Ids ids;
-    for (const ReelStripsSymbolInfo& entry : strips.reelStripsSymbolInfoList) ids.push_back(entry.id);
+    for (const ReelStripsSymbolInfo& entry : strips.reelStripsSymbolInfoList)
+      ids.push_back(entry.id);
     return ids;
   }
   // All that merging the column gives, over many random starts.

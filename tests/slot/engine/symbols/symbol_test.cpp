@@ -69,7 +69,8 @@ TEST_F(SymbolTest, KitSymbolAnimatesItsLitStatesAndTakesAddedLooks) {
   Node& node = Build(R"({"extends": "kit/slot/symbol", "components": {"SymbolStateDisplay": {
       "add": [{"state": "ETC_5", "itemList": [{"sceneObject": "Blur"}]}]}}})");
   const Skeleton& skeleton = *node.Find("Motion")->Get<Skeleton>();
-  for (const SymbolState state : {APPEAR, HIT, STICKY, WILD, JACKPOT, EXTRA, MULTIPLY, ETC_1, ETC_4}) {
+  for (const SymbolState state :
+       {APPEAR, HIT, STICKY, WILD, JACKPOT, EXTRA, MULTIPLY, ETC_1, ETC_4}) {
     node.Get<Symbol>()->SetState(state);
     EXPECT_TRUE(skeleton.IsActiveAndEnabled());
     EXPECT_TRUE(skeleton.HasAnimation(skeleton.Current()->Name()));
