@@ -11,6 +11,7 @@
 #include "platform/net/curl_transport.h"
 #include "platform/net/url.h"
 #include "platform/scene/runtime.h"
+#include "platform/services/local/local_services.h"
 #include "platform/window/window.h"
 
 namespace lumora {
@@ -68,6 +69,7 @@ void Play(const Options& options) {
   Provide<Host>(std::make_unique<Host>(options.dataFolder))
       .onOpenUrl.Subscribe([](const std::string& url) { OpenOnDesktop(url); });
   PackedContent().LoadResources();
+  ProvideLocalServices();
   OpenSoundDevice();
 
   Service<Scenes>().Load(kFirstScene);

@@ -1,10 +1,9 @@
 #include "sandbox/http/http_server.h"
 
-#include <fmt/format.h>
 #include <httplib.h>
 
-#include "platform/base/files.h"
 #include "tests/sandbox/sandbox_test.h"
+#include "tests/support/test_certificate.h"
 
 namespace lumora::sandbox {
 namespace {
@@ -38,16 +37,11 @@ TEST_F(SandboxTest, RefusesAPortThatIsTaken) {
 }
 
 TEST_F(SandboxTest, SpeaksHttpsWithACertificate) {
-  const files::TemporaryFolder folder;
-  const Listening listening{.tlsCertificate = folder.Path() + "/cert.pem",
-                            .tlsKey = folder.Path() + "/key.pem"};
-  EXPECT_THROW(HttpServer(*server, listening), std::runtime_error);
-  const std::string makeCertificate = fmt::format(
-      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 "
-      "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
-      listening.tlsCertificate, listening.tlsKey);
-  ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+  EXPECT_THROW(HttpServer(*server, {.tlsCertificate = "/absent.pem", .tlsKey = "/absent.pem"}),
+               std::runtime_error);
 
+  const TestCertificate test;
+  const Listening listening{.tlsCertificate = test.certificate, .tlsKey = test.key};
   const HttpServer https(*server, listening);
   ASSERT_TRUE(https.Url().starts_with("https://"));
   httplib::Client connection(OriginOf(https));

@@ -4,6 +4,7 @@
 #include "platform/device/host.h"
 #include "platform/net/local_transport.h"
 #include "platform/scene/clock.h"
+#include "platform/services/local/local_services.h"
 
 namespace lumora {
 namespace {
@@ -38,6 +39,7 @@ void PlatformTest::Restart() {
   const PackedContent content;
   content.LoadResources();
   Provide<Host>(std::make_unique<Host>(m_dataFolder.Path()));
+  ProvideLocalServices();
   Provide<HttpTransport>(std::make_unique<LocalTransport>(ServeFolder(content.ServerFolder())));
 }
 

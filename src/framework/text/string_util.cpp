@@ -57,15 +57,6 @@ T ParseNumber(std::string_view text, T dv) {
   return isNegative && std::is_unsigned_v<T> && value != 0 ? dv : value;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (size_t at; (at = text.find(separator)) != text.npos; text.remove_prefix(at + 1)) {
-    pieces.push_back(text.substr(0, at));
-  }
-  pieces.push_back(text);
-  return pieces;
-}
-
 }  // namespace
 
 int ParseInt(std::string_view text, int dv) { return ParseNumber(text, dv); }
@@ -165,6 +156,15 @@ bool CheckUnicodeString(std::string_view text) {
   return std::ranges::any_of(SplitCharacters(text), [](std::string_view character) {
     return u_charType(CodePointOf(character)) == U_OTHER_LETTER;
   });
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (size_t at; (at = text.find(separator)) != text.npos; text.remove_prefix(at + 1)) {
+    pieces.push_back(text.substr(0, at));
+  }
+  pieces.push_back(text);
+  return pieces;
 }
 
 std::string_view Trim(std::string_view text) {

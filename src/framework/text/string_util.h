@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumora {
 
@@ -61,6 +62,8 @@ std::string_view ToCountryCode(SystemLanguage language);
 // Whether the text has a letter of a script without letter case, such as Hangul, kana or Thai.
 bool CheckUnicodeString(std::string_view text);
 
+// Empty pieces too, so at least one. They point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);  // ASCII letters only.
 

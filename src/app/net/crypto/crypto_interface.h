@@ -1,16 +1,11 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace lumora {
+#include "app/net/crypto/crypto_error.h"
 
-// Input that cannot be decoded, decrypted or inflated. A wrong key shows as one too.
-class CryptoError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace lumora {
 
 // The cipher of the envelope. Bytes are held in strings, and texts are their UTF-8 bytes.
 class ICrypto {

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/framework/popups/custom_popup.h"
+
+namespace lumora {
+
+class PaymentFailurePopup final : public CustomPopup {};
+
+}  // namespace lumora
