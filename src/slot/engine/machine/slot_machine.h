@@ -75,7 +75,7 @@ class SlotMachine : public BaseSlotMachine {
   virtual void Spin(SpinOptions options);
   // The stop button. It has no effect until the answer is there; during a result it skips.
   virtual void StopSpin(bool forceStop);
-  void StopSpin(ReelStop stop);
+  virtual void StopSpin(ReelStop stop);
 
   void SetBet(Coins bet, Callback<bool> onComplete = {});
   // At the ends of the list these give the current line bet.
