@@ -1,5 +1,6 @@
 #include <random>
 
+#include "app/core/constants.h"
 #include "platform/assets/packed_content.h"
 #include "platform/assets/scenes.h"
 #include "platform/audio/sound_device.h"
@@ -17,7 +18,6 @@
 namespace lumora {
 namespace {
 
-constexpr const char* kFirstScene = "Sample";
 constexpr int kMinWindowSide = 200;
 constexpr int kMaxWindowSide = 8192;
 
@@ -72,7 +72,7 @@ void Play(const Options& options) {
   ProvideLocalServices();
   OpenSoundDevice();
 
-  Service<Scenes>().Load(kFirstScene);
+  Service<Scenes>().Load(Constants::Scene::LOGIN);
   RunInWindow(runtime, "Lumora");
 }
 

@@ -46,6 +46,8 @@ class Lumora final : public Component {
   RoutineHandle LoadSlot(int slotID);
   RoutineHandle LoadSlot(const Ref<SlotInfo>& slotInfo);
   bool IsSceneLoading() const { return _sceneLoading; }
+  // Goes into the game that `--slot` names, once in a run, as soon as the lobby has listed it.
+  void EnterLaunchSlot();
 
   // The game that was chosen last; 0 before the first.
   int CurrentSlotID() const;
@@ -56,6 +58,7 @@ class Lumora final : public Component {
 
   // Takes over the scene that was loaded last, and starts its preparation. None without a scene.
   std::shared_ptr<WaitForScene> PrepareScene();
+  // The newest scene other than the one that is being driven.
   Ref<VeskScene> FindVeskScene() const;
   void StartScene();
   void SceneLoadingComplete();
@@ -95,7 +98,9 @@ class Lumora final : public Component {
   Routine LoadScene(std::string sceneName);
   Routine MoveSlot();
   Routine FollowPreparation(std::shared_ptr<WaitForScene> preparation, float from, float to);
-  void OnSceneLoadFailed(const std::string& sceneName);
+  Routine LoadSlotWhenListed(int slotID);
+  void ClearCurrentScene();
+  void OnSceneLoadFailed();
 
   void GetFBAppLink();
   void SendOpenURL(bool ingame);

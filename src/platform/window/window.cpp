@@ -33,6 +33,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
+    case SDLK_LSHIFT: return Key::LeftShift;
     default: return std::nullopt;
   }
 }

@@ -7,7 +7,7 @@
 #include "app/core/developer/options_panel.h"
 #include "app/core/developer/scene_options.h"
 #include "platform/scene/service.h"
-#include "slot/engine/machine/slot_handler.h"
+#include "slot/engine/machine/slot_machine.h"
 
 namespace lumora::LMDebugger {
 namespace {
@@ -72,6 +72,11 @@ SpinDebug SetDebugCodeForSpin() {
   if (auto composed = std::exchange(state._userDefinedArray, std::nullopt))
     return {"user_defined", std::move(*composed)};
   return state._SpinCheatValue ? SpinDebug{*state._SpinCheatValue} : SpinDebug();
+}
+
+void SpinIfIdle(SlotMachine& machine) {
+  if (machine.GetCurrentState() == SlotState::IdleState)
+    machine.Spin({.developer = SetDebugCodeForSpin()});
 }
 
 }  // namespace lumora::LMDebugger

@@ -6,6 +6,7 @@
 
 namespace lumora {
 
+class SlotMachine;
 struct SpinDebug;
 
 // The developers' option pages, and the cheats that they prepare for the next spins. A build that
@@ -24,6 +25,8 @@ void SetUserDefineedArray(std::vector<int> array);
 void ResetDebug();
 // What the next spin request is to carry.
 SpinDebug SetDebugCodeForSpin();
+// A paid spin that carries it.
+void SpinIfIdle(SlotMachine& machine);
 
 }  // namespace LMDebugger
 }  // namespace lumora

@@ -180,8 +180,7 @@ void UserDefinedPopup::OnSave() {
 
 void UserDefinedPopup::OnSpin() {
   LMDebugger::SetUserDefineedArray(Composition());
-  if (_slot && _slot->GetCurrentState() == SlotState::IdleState)
-    _slot->Spin({.developer = LMDebugger::SetDebugCodeForSpin()});
+  if (_slot) LMDebugger::SpinIfIdle(*_slot);
   Close();
 }
 

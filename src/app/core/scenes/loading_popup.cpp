@@ -5,7 +5,7 @@
 
 namespace lumora {
 namespace {
-constexpr const char* kSpinnerPath = "Prefabs/Spinner";
+constexpr const char* kSpinnerPath = "kit/app/spinner";
 }
 
 LUMORA_COMPONENT(LoadingPopup);

@@ -42,9 +42,17 @@ Routine SceneLoader::LoadScene(std::string name, SceneMode mode) {
   co_await StartLoad();
   if (!IsError()) co_await FollowLoad();
 
+  if (IsError()) _sceneToLoad.clear();
   _asyncOperation = nullptr;
   m_isLoading = false;
   m_isDone = true;
+}
+
+void SceneLoader::UnloadCurrentScene() {
+  Service<Scenes>().Unload(CurrentSceneName());
+  std::swap(Names().current, Names().last);
+  _sceneToLoad = CurrentSceneName();
+  Service<Scenes>().SetActive(CurrentSceneName());
 }
 
 Routine SceneLoader::StartLoad() {

@@ -22,6 +22,8 @@ class SceneLoader final : public Component {
 
   // Does nothing during another load, or for the current scene or the one requested last.
   Routine LoadScene(std::string name, SceneMode mode = SceneMode::Single);
+  // Takes back the additive load of the current scene, so that it can be loaded again.
+  void UnloadCurrentScene();
 
   float Progress() const { return m_progress; }
   bool IsLoading() const { return m_isLoading; }
