@@ -72,8 +72,8 @@ void TestNetwork::Delay(std::string what, double seconds, int times) {
   m_rules.push_back({std::move(what), times, seconds, ServeSandbox(m_server)});
 }
 
-void TestNetwork::Answer(std::string what, Json data, int times) {
-  m_rules.push_back({std::move(what), times, 0, [this, data](const HttpRequest& request) {
+void TestNetwork::Answer(std::string what, Json data, int times, double afterSeconds) {
+  m_rules.push_back({std::move(what), times, afterSeconds, [this, data](const HttpRequest& request) {
                        return Sealed(request, FieldOf(request, "sessid"), data.Dump());
                      }});
 }

@@ -37,7 +37,7 @@ class TestNetwork {
   void Delay(std::string what, double seconds, int times = 1);
   // The reply has this data (or for a request without an envelope, this body) in place of the
   // server's, which never sees the request.
-  void Answer(std::string what, Json data, int times = 1);
+  void Answer(std::string what, Json data, int times = 1, double afterSeconds = 0);
   // Ends all of the above.
   void Heal() { m_rules.clear(); }
 

@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "platform/assets/scenes.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/scene/screen.h"
+#include "tests/support/sample_scene.h"
 #include "tests/support/platform_test.h"
 
 namespace lumora {
@@ -34,7 +34,7 @@ class WindowTest : public PlatformTest {
 };
 
 TEST_F(WindowTest, ARealClickPressesAButtonOfTheResizedWindow) {
-  Service<Scenes>().Load("Sample");
+  Build(SampleScene());
   const Ref<Node> popup = SceneGraph::Get().Find("Canvas")->Find("BigWin");
   ASSERT_FALSE(popup->IsActiveSelf());
 

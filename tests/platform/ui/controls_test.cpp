@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "platform/assets/scenes.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/toggle.h"
+#include "tests/support/sample_scene.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/ui_test.h"
 
@@ -138,7 +138,7 @@ TEST_F(ControlsTest, EveryKitTemplateWorksWithItsDefaults) {
 }
 
 TEST_F(ControlsTest, TheSampleSceneWorksThroughBindingsAlone) {
-  Service<Scenes>().Load("Sample");
+  Build(SampleScene());
   Step();
   const Ref<Node> canvas = SceneGraph::Get().Find("Canvas");
   Shot("sample");

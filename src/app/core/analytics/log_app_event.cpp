@@ -2,15 +2,17 @@
 
 #include "app/core/constants.h"
 #include "app/core/requests/lm_http.h"
-#include "platform/device/advertising_id.h"
+#include "platform/scene/service.h"
+#include "platform/services/advertising.h"
 
 namespace lumora {
 
 void LogAppEvent::SendAdvertisingID() {
-  RequestAdvertisingId({this, [](const std::string& id) {
-                          LMHTTP::Instance().SendHiEvent(Constants::HiEvents::ADVERTISING_ID,
-                                                         JsonObject{{"adid", id}});
-                        }});
+  const auto report = [](const AdvertisingId& answer) {
+    LMHTTP::Instance().SendHiEvent(Constants::HiEvents::ADVERTISING_ID,
+                                   JsonObject{{"adid", answer.id}});
+  };
+  Service<Advertising>().RequestId({this, report});
 }
 
 }  // namespace lumora
