@@ -1,0 +1,77 @@
+#include "app/core/model/bingo_model.h"
+
+#include "app/core/countdown/remain_time_checker.h"
+#include "app/core/model/element_at.h"
+#include "app/core/model/json_lists.h"
+#include "framework/json/json_wrapper.h"
+
+namespace lumora {
+
+using namespace JsonWrapper;
+
+void BingoModel::SetQueryData(const Json& data, bool isClaim) {
+  matrix.clear();
+  numbers.clear();
+  if (!isClaim) {
+    prizelist.clear();
+    productList.clear();
+  }
+  completeLine = -1;
+  isEnable = GetBoolean(data, "isActive");
+  if (!isEnable) return;
+
+  m_timeChecker->Set(RemainTimeType::Event, GetInt(data, "remainSeconds"));
+  claimable = GetBoolean(data, "claimable");
+  gauge = GetInt(data, "gauge");
+  leftdraws = GetInt(data, "draw");
+  CurrentStage = BingoStage{GetInt(data, "stageNo")};
+  startText = GetString(data, "startText");
+  endText = GetString(data, "endText");
+  startTime = GetInt(data, "startTime");
+  endTime = GetInt(data, "endTime");
+  for (const Json& cell : data["stage"].Items()) {
+    matrix.push_back(GetInt(cell, "no"));
+    if (GetBoolean(cell, "pick")) numbers.push_back(matrix.back());
+  }
+  if (isClaim) return;
+
+  prizelist = ReadInts(data["reward"]);
+  for (const Json& pack : data["info"].Items()) {
+    productList.push_back({.count = GetInt(pack, "count"),
+                           .amount = GetDouble(pack, "amount"),
+                           .productID = GetString(pack, "productID")});
+  }
+}
+
+void BingoModel::SetClaimData(const Json& data) {
+  SetQueryData(data, true);
+  completeLine = GetInt(data, "completeLine");
+  if (const Json& inbox = data["inbox"]; completeLine >= 0 && inbox.IsObject()) {
+    inboxID = GetInt(inbox, "inboxID");
+  }
+  lastball = GetInt(data, "ballNo");
+}
+
+void BingoModel::ProcessLogin(const Json& login) {
+  if (const Json& bingo = login["events"]["bingo"]; bingo.IsObject()) SetQueryData(bingo);
+}
+
+void BingoModel::SetSpinData(const Json& spin) {
+  const Json& bingo = spin["events"]["bingo"];
+  if (!bingo.IsObject()) return;
+  gauge = GetInt(bingo, "gauge");
+  leftdraws = GetInt(bingo, "draw");
+}
+
+int BingoModel::PrizeOf(int stage) const {
+  return stage > 0 ? ElementAt(prizelist, stage - 1).value_or(0) : 0;
+}
+
+int BingoModel::GetCurrentStagePrize() const { return PrizeOf(static_cast<int>(CurrentStage)); }
+
+int BingoModel::GetNextStagePrize() const {
+  if (CurrentStage >= BingoStage::Stage5) return GetCurrentStagePrize();
+  return PrizeOf(static_cast<int>(CurrentStage) + 1);
+}
+
+}  // namespace lumora
