@@ -80,7 +80,8 @@ TEST_F(DeveloperToolsTest, TheLobbysPageCleansTheCacheOfAGame) {
 TEST_F(DeveloperToolsTest, TheReelEditorComposesRowByRowAndKeepsPresets) {
   const auto bundle = LoadBundle("slot_4");
   const auto game = bundle->Data<SlotDataInfo>("SlotDataInfo");
-  SlotModel model(game);
+  SlotModel model;
+  model.Init(game, "slot_4", 0, 1);
   SymbolManager::Instance().Init(game.symbolList);
   Node& stage = Node::Create("Machine");
   stage.SetActive(false);

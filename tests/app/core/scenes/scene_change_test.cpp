@@ -57,7 +57,7 @@ class WithRecordingScenes final : public FileSource {
 
  private:
   std::unique_ptr<FileSource> m_packed =
-      Archive::Open(files::Read(PackedContent().ResourcesFile()).value());
+      std::make_unique<Archive>("resources", files::Read(PackedContent().ResourcesFile()).value());
 };
 
 class SceneChangeTest : public ClientTest {
