@@ -4,6 +4,7 @@
 
 #include "app/core/lumora.h"
 #include "app/core/requests/lm_http.h"
+#include "tests/support/json_printing.h"
 #include "tests/support/test_network.h"
 #include "tests/support/ui_test.h"
 

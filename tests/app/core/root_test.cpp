@@ -38,8 +38,8 @@ TEST_F(RootTest, AGameIsUsableWhenThisBuildHasItAndIsNewEnough) {
 }
 
 TEST_F(RootTest, LinksWaitForTheLoginAndThenGoOutByThemselves) {
+  m_network.Delay("version.php", 1);
   Launch();
-  Step();
   Root().AppsFlyerAppLinkCallback("lumora://open?early=1");
   ASSERT_TRUE(WaitForScene("Lobby"));
   EXPECT_EQ(m_network.Sent("login").at(0)["vars"], "lumora://open?early=1");

@@ -6,7 +6,6 @@
 #include "platform/services/local/local_play_games.h"
 #include "platform/services/local/local_services.h"
 #include "tests/support/client_test.h"
-#include "tests/support/json_printing.h"
 
 namespace lumora {
 namespace {

@@ -124,7 +124,7 @@ TEST_F(SceneChangeTest, ASceneThatCannotBeLoadedLeadsBackThroughTheLogin) {
   LogIn();
   Root().LoadChallenge();
   ClickText("RECONNECT");
-  ASSERT_TRUE(WaitForScene("Login"));
+  ASSERT_TRUE(WaitForText("Welcome"));
   ASSERT_TRUE(WaitForScene("Lobby"));
   EXPECT_THAT(TakeCalls(), ElementsAre("Lobby start", "Lobby complete", "Lobby leave",
                                        "Lobby clear", "Lobby start", "Lobby complete"));
