@@ -56,7 +56,8 @@ bool ClientTest::WaitForScene(std::string_view name) {
     const Ref<Lumora> root = Lumora::TryInstance();
     if (!root || !root->LoadingScreen || root->LoadingScreen->IsOpen) return false;
     return SceneLoader::CurrentSceneName() == name &&
-           (name == Constants::Scene::LOGIN || !Service<Scenes>().IsLoaded(Constants::Scene::LOGIN));
+           (name == Constants::Scene::LOGIN ||
+            !Service<Scenes>().IsLoaded(Constants::Scene::LOGIN));
   });
 }
 

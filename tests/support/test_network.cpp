@@ -73,9 +73,10 @@ void TestNetwork::Delay(std::string what, double seconds, int times) {
 }
 
 void TestNetwork::Answer(std::string what, Json data, int times, double afterSeconds) {
-  m_rules.push_back({std::move(what), times, afterSeconds, [this, data](const HttpRequest& request) {
-                       return Sealed(request, FieldOf(request, "sessid"), data.Dump());
-                     }});
+  m_rules.push_back(
+      {std::move(what), times, afterSeconds, [this, data](const HttpRequest& request) {
+         return Sealed(request, FieldOf(request, "sessid"), data.Dump());
+       }});
 }
 
 std::vector<Json> TestNetwork::Sent(const std::string& what) const {
@@ -114,8 +115,8 @@ HttpResponse TestNetwork::Sealed(const HttpRequest& request, const std::string& 
                                  const std::string& payload) const {
   const std::string proto = FieldOf(request, "proto");
   if (proto.empty()) return HttpResponse::Answer(200, payload);
-  const Json reply = JsonObject{{"proto", proto},
-                                {"data", EnvelopeOf(m_server, sessionId).Seal(payload, false)}};
+  const Json reply =
+      JsonObject{{"proto", proto}, {"data", EnvelopeOf(m_server, sessionId).Seal(payload, false)}};
   return HttpResponse::Answer(200, reply.Dump());
 }
 

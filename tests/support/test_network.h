@@ -18,12 +18,12 @@ namespace lumora {
 class TestNetwork {
  public:
   enum class Trouble {
-    Unreachable,     // The request fails, and the server never sees it.
-    Silence,         // The same, but it stays unanswered for good.
-    LostReply,       // The server acts on it, and then the request fails.
-    Garbage,         // The reply is no JSON.
-    GarbageInside,   // The reply decrypts to what is no JSON.
-    WrongKey,        // The reply does not decrypt.
+    Unreachable,    // The request fails, and the server never sees it.
+    Silence,        // The same, but it stays unanswered for good.
+    LostReply,      // The server acts on it, and then the request fails.
+    Garbage,        // The reply is no JSON.
+    GarbageInside,  // The reply decrypts to what is no JSON.
+    WrongKey,       // The reply does not decrypt.
   };
   static constexpr int kAlways = -1;
 

@@ -7,8 +7,8 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/scene/screen.h"
-#include "tests/support/sample_scene.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/sample_scene.h"
 
 namespace lumora {
 namespace {

@@ -46,7 +46,7 @@ class Lumora final : public Component {
   RoutineHandle LoadSlot(int slotID);
   RoutineHandle LoadSlot(const Ref<SlotInfo>& slotInfo);
   bool IsSceneLoading() const { return _sceneLoading; }
-  // Goes into the game that `--slot` names, once in a run, as soon as the lobby has listed it.
+  // Goes into the game that `--slot` names, once in a run, when the lobby has had its answers.
   void EnterLaunchSlot();
 
   // The game that was chosen last; 0 before the first.

@@ -19,6 +19,7 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/scene/service.h"
+#include "slot/engine/model/slot_data_list.h"
 
 namespace lumora {
 namespace {
@@ -26,7 +27,6 @@ namespace {
 constexpr int kSlotFrameRate = 60;
 constexpr int kCalmFrameRate = 30;
 constexpr int kDragThresholdPixels = 18;  // Half a centimetre at a monitor's 96 dots an inch.
-constexpr float kSlotListPatienceSeconds = 10;
 
 // How far the bar goes in each stage of a scene change, and of a move between two games.
 constexpr float kBarSpeed = 0.4f;
@@ -88,9 +88,11 @@ void Lumora::EnterLaunchSlot() {
 }
 
 Routine Lumora::LoadSlotWhenListed(int slotID) {
-  const double deadline = Clock::Time() + kSlotListPatienceSeconds;
-  co_await Until([=] { return SlotInfo::GetSlotInfo(slotID) || Clock::Time() > deadline; });
-  if (!LoadSlot(slotID).IsRunning()) LogWarning(fmt::format("Cannot enter slot game {}.", slotID));
+  if (!SlotDataList::Current().GetItem(slotID))
+    co_return LogWarning(fmt::format("There is no slot game {}.", slotID));
+  co_await Until([] { return LMHTTP::Instance().IsIdle(); });
+  // A game that the lobby's list does not name gets a bare entry.
+  LoadSlot(SlotInfo::GetSlotInfo(JsonObject{{"slotID", slotID}}));
 }
 
 Routine Lumora::LoadScene(std::string sceneName) {

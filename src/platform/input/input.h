@@ -11,7 +11,19 @@
 namespace lumora {
 
 // `Escape` is the back key.
-enum class Key { Space, Escape, Enter, Backspace, Delete, Left, Right, Home, End, LeftShift, Count };
+enum class Key {
+  Space,
+  Escape,
+  Enter,
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Home,
+  End,
+  LeftShift,
+  Count
+};
 
 // The state of the keys and of the one pointer, which stays the same throughout a frame.
 namespace Input {

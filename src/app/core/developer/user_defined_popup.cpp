@@ -123,7 +123,8 @@ void UserDefinedPopup::WritePresets() const {
 std::vector<int> UserDefinedPopup::Composition() const {
   std::vector<int> composition;
   for (int row = 0; row < _row; ++row) {
-    for (const Ref<UDReelItem>& reel : _reelList) composition.push_back(reel->SymbolList[row]->ID());
+    for (const Ref<UDReelItem>& reel : _reelList)
+      composition.push_back(reel->SymbolList[row]->ID());
   }
   return composition;
 }
@@ -146,8 +147,8 @@ void UserDefinedPopup::ShowPresetStates() {
 
 void UserDefinedPopup::OnFrame() {
   const std::vector<int> composition = Composition();
-  m_actions->SetActive(std::any_of(composition.begin(), composition.end(),
-                                   [](int id) { return id != kAnySymbol; }));
+  m_actions->SetActive(
+      std::any_of(composition.begin(), composition.end(), [](int id) { return id != kAnySymbol; }));
 }
 
 void UserDefinedPopup::OnMenuItem(UDSymbolItem& item) {

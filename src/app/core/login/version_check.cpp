@@ -68,7 +68,8 @@ bool ApplyVersionList(const Json& answer) {
   // The first entry stands for the build's own bundles, whatever it says.
   AppVersionData chosen{project.appVersion, std::to_string(project.AssetBundleVersion())};
   for (size_t i = 1; i < list.Size(); ++i) {
-    const AppVersionData entry{GetString(list[i], "appVersion"), GetString(list[i], "bundleVersion")};
+    const AppVersionData entry{GetString(list[i], "appVersion"),
+                               GetString(list[i], "bundleVersion")};
     if (entry.appVersion == project.appVersion) chosen = entry;
   }
   if (!ABManager::UseSimulateInEditor) {

@@ -45,9 +45,9 @@ TEST_F(PaymentCheckTest, ReadsTheServersVerdict) {
     int inboxID;
     FailType failType;
   } cases[] = {
-      {"completed", 1234, FailType::None},   {"failed", 0, FailType::ServerError},
-      {"failed", 7, FailType::ServerError},  {"initiated", 0, FailType::Pending},
-      {"", 0, FailType::ServerError},        {"", 5, FailType::None},
+      {"completed", 1234, FailType::None},  {"failed", 0, FailType::ServerError},
+      {"failed", 7, FailType::ServerError}, {"initiated", 0, FailType::Pending},
+      {"", 0, FailType::ServerError},       {"", 5, FailType::None},
   };
   for (const auto& [status, inboxID, failType] : cases) {
     m_network.Answer("pay/playstore", JsonObject{{"status", status}, {"inboxID", inboxID}});

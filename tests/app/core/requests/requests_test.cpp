@@ -45,7 +45,8 @@ TEST_F(RequestsTest, SlotRequestsCarryWhatTheirKindNeeds) {
   m_network.Disturb("", Trouble::Silence, TestNetwork::kAlways);
   SlotInfo game(4);
   Root().CurrentSlotInfo = game;
-  ExpectFields(http.SlotEnter("1.0", 4), "enter", R"({"prefetch": 1, "version": "1.0", "kind": 4})");
+  ExpectFields(http.SlotEnter("1.0", 4), "enter",
+               R"({"prefetch": 1, "version": "1.0", "kind": 4})");
   ExpectFields(http.SlotAllin("1.0", 50, ""), "slot/allin", R"({"version": "1.0", "bet": 50})");
 
   SlotSpinFields spin{.version = "1.0", .kind = 4, .lineBet = 50, .lines = 20, .freeSpinCount = 6};

@@ -87,7 +87,8 @@ TEST_F(SceneChangeTest, LeavesOneSceneAndStartsTheNextBehindTheLoadingScreen) {
   Shot("loading_slot");
 
   ASSERT_TRUE(WaitForScene("Slot"));
-  EXPECT_THAT(TakeCalls(), ElementsAre("Lobby leave", "Lobby clear", "Slot start", "Slot complete"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("Lobby leave", "Lobby clear", "Slot start", "Slot complete"));
   EXPECT_EQ(Root().CurrentSlotID(), 4);
   EXPECT_TRUE(Root().Model->PopupList.empty());
   EXPECT_TRUE(unanswered->IsAbandoned());
@@ -98,11 +99,11 @@ TEST_F(SceneChangeTest, LeavesOneSceneAndStartsTheNextBehindTheLoadingScreen) {
   Shot("loading_common");
   EXPECT_TRUE(FindText("CASINO SLOTS"));
   ASSERT_TRUE(WaitForScene("Lobby"));
-  EXPECT_THAT(TakeCalls(), ElementsAre("Slot leave", "Slot clear", "Lobby start", "Lobby complete"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("Slot leave", "Slot clear", "Lobby start", "Lobby complete"));
 }
 
 TEST_F(SceneChangeTest, MovesBetweenGamesWithoutLoadingAScene) {
-  Listed(4);
   Service<LaunchOptions>().slotKind = 4;
   Launch();
   ASSERT_TRUE(WaitForScene("Slot"));
