@@ -22,6 +22,9 @@ enum class Key {
   Home,
   End,
   LeftShift,
+  A,
+  S,
+  D,
   Count
 };
 

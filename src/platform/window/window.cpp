@@ -34,6 +34,9 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
     case SDLK_LSHIFT: return Key::LeftShift;
+    case SDLK_a: return Key::A;
+    case SDLK_s: return Key::S;
+    case SDLK_d: return Key::D;
     default: return std::nullopt;
   }
 }

@@ -28,7 +28,8 @@ TEST_F(CountdownTest, ShowsZeroThenCompletesAndIsDropped) {
   m_checker.AddListener(DailyBonus, 3, Recorder());
   m_checker.AddListener(DailyBonus, Recorder());
   RunFor(7);
-  EXPECT_THAT(m_seen, ElementsAre("DailyBonus:2", "DailyBonus:1", "DailyBonus:0", "DailyBonus Expired"));
+  EXPECT_THAT(m_seen,
+              ElementsAre("DailyBonus:2", "DailyBonus:1", "DailyBonus:0", "DailyBonus Expired"));
   EXPECT_FALSE(m_checker.Get(DailyBonus));
 }
 

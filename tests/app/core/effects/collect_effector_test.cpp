@@ -31,10 +31,14 @@ class FlyInTest : public ClientTest {
   }
 
   static CollectEffector& Effector() { return *Root().Effector; }
-  static std::vector<Ref<Sprite>> Pieces() { return Effector().GetNode().GetAllInChildren<Sprite>(); }
+  static std::vector<Ref<Sprite>> Pieces() {
+    return Effector().GetNode().GetAllInChildren<Sprite>();
+  }
   static std::pair<Coins, int> Wallet() { return {User::Me().Coin.Get(), User::Me().Gem.Get()}; }
   static std::pair<Coins, int> Holding(Coins coins, int gems) { return {coins, gems}; }
-  static void Resync(Coins balance) { Root().Model->Apply("lobby/tolobby", JsonObject{{"balance", balance}}); }
+  static void Resync(Coins balance) {
+    Root().Model->Apply("lobby/tolobby", JsonObject{{"balance", balance}});
+  }
 };
 
 TEST_F(FlyInTest, ARewardIsAddedWhenItsFirstPiecesArrive) {
@@ -42,7 +46,8 @@ TEST_F(FlyInTest, ARewardIsAddedWhenItsFirstPiecesArrive) {
   Root().Popup->OpenSystemAlert("Here is your gift!");
   RunFor(0.5);
   int completions = 0;
-  Effector().AddReward({.coins = 1000, .gems = 3, .extraBonus = 500}, kStart, {this, [&] { ++completions; }});
+  Effector().AddReward({.coins = 1000, .gems = 3, .extraBonus = 500}, kStart,
+                       {this, [&] { ++completions; }});
   EXPECT_THAT(Pieces().size(), AnyOf(14, 15, 16));
   RunFor(0.6);
   Shot("fly_in");
@@ -61,7 +66,8 @@ TEST_F(FlyInTest, ARewardIsAddedWhenItsFirstPiecesArrive) {
 
 TEST_F(FlyInTest, ARewardWithoutCoinsOrGemsIsDoneAtOnce) {
   EXPECT_TRUE(Effector().AddReward({}, kStart)->IsDone());
-  EXPECT_TRUE(Effector().AddReward({.vipPoint = 5, .count = 10, .extraBonus = 7}, kStart)->IsDone());
+  EXPECT_TRUE(
+      Effector().AddReward({.vipPoint = 5, .count = 10, .extraBonus = 7}, kStart)->IsDone());
   EXPECT_TRUE(Pieces().empty());
 }
 

@@ -56,7 +56,9 @@ TEST_F(ModelTest, ALaterLoginOverwritesOnlyWhatItMust) {
     "shareChecked": {"hugewin": true}, "shopBonus": {"remainSeconds": 60}})");
   EXPECT_TRUE(User::Me().IsLogin);
   EXPECT_THAT(m_model.NruSlotRewardIDs, ElementsAre(4, 9));
-  EXPECT_THAT((std::vector{m_model.StampCollection.HasNew.Get(), m_model.Inbox.IndicateCount.Get(), m_model.BonusCount.Get()}), ElementsAre(1, 2, 3));
+  EXPECT_THAT((std::vector{m_model.StampCollection.HasNew.Get(), m_model.Inbox.IndicateCount.Get(),
+                           m_model.BonusCount.Get()}),
+              ElementsAre(1, 2, 3));
   EXPECT_EQ(SecondsOf(RemainTimeType::ShopBonus), 60);
   EXPECT_EQ(m_model.Shop.CurrentShopType, ShopType::Normal);
 
@@ -92,7 +94,8 @@ TEST_F(ModelTest, ASpinsLevelWaitsAndItsWinsQueueUp) {
 }
 
 TEST_F(ModelTest, TheCatalogueKeepsAGameAsItWasFirstListed) {
-  const auto slot = SlotInfo::GetSlotInfo(Parsed(R"({"slotID": 1015, "name": "Fox", "tag": "New", "jackpot": [5, "x"]})"));
+  const auto slot = SlotInfo::GetSlotInfo(
+      Parsed(R"({"slotID": 1015, "name": "Fox", "tag": "New", "jackpot": [5, "x"]})"));
   EXPECT_EQ(SlotInfo::GetSlotInfo(Parsed(R"({"slotID": 1015, "name": "Hen"})")), slot);
   EXPECT_EQ(SlotInfo::GetSlotInfo(1015), slot);
   EXPECT_FALSE(SlotInfo::GetSlotInfo(15));
@@ -166,7 +169,8 @@ TEST_F(ModelTest, ABingoClaimReplacesTheCardAndKeepsThePrizes) {
   EXPECT_EQ(bingo.GetNextStagePrize(), 30);
   EXPECT_EQ(SecondsOf(RemainTimeType::Event), 50);
 
-  bingo.SetClaimData(Parsed(R"({"isActive": true, "stageNo": 5, "ballNo": 8, "inbox": {"inboxID": 6},
+  bingo.SetClaimData(
+      Parsed(R"({"isActive": true, "stageNo": 5, "ballNo": 8, "inbox": {"inboxID": 6},
     "stage": [{"no": 7}, {"no": 8, "pick": true}]})"));
   EXPECT_THAT(bingo.matrix, ElementsAre(7, 8));
   EXPECT_THAT(bingo.numbers, ElementsAre(8));
@@ -183,7 +187,9 @@ TEST_F(ModelTest, ABingoClaimReplacesTheCardAndKeepsThePrizes) {
 
 TEST_F(ModelTest, ThePuzzleRunsUntilItIsFinishedOrInactive) {
   PuzzleModel& puzzle = m_model.Puzzle;
-  const auto state = [&] { return std::tuple(puzzle.isEnable, puzzle.IsComplete(), puzzle.Gauge()); };
+  const auto state = [&] {
+    return std::tuple(puzzle.isEnable, puzzle.IsComplete(), puzzle.Gauge());
+  };
   Answer("login", R"({"events": {"puzzle": {"gauge": 10}}})");
   EXPECT_EQ(state(), std::tuple(true, false, 10));
   puzzle.SetQueryData(Parsed(R"({"finish": false, "gauge": 20})"));
@@ -221,7 +227,9 @@ TEST_F(ModelTest, StampsLastUntilTheNextSpin) {
     "stamps": [{"groups": 4, "stampNo": 5}], "inbox": {"inboxID": 6}}})");
   ASSERT_TRUE(stamps.bReceiveStamp);
   const auto& stamp = stamps.m_stampInfos.at(0);
-  EXPECT_THAT((std::vector{stamp.season, stamp.stageId, stamp.setId, stamp.stampId, stamps.m_inboxID}), ElementsAre(2, 3, 4, 5, 6));
+  EXPECT_THAT(
+      (std::vector{stamp.season, stamp.stageId, stamp.setId, stamp.stampId, stamps.m_inboxID}),
+      ElementsAre(2, 3, 4, 5, 6));
 
   Spin(R"({"stampCollection": {"popuptype": "B", "stamps": []}})");
   EXPECT_FALSE(stamps.bReceiveStamp);
@@ -230,16 +238,19 @@ TEST_F(ModelTest, StampsLastUntilTheNextSpin) {
 }
 
 TEST_F(ModelTest, AWheelClaimBringsRoundsWithTheirMultipliersAndJackpots) {
-  Answer("bonus/megawheel", R"({"action": "claim", "normalInfo": ["500", "MINOR 2", "Mini"], "bonusInfo": [2, 5],
+  Answer("bonus/megawheel",
+         R"({"action": "claim", "normalInfo": ["500", "MINOR 2", "Mini"], "bonusInfo": [2, 5],
     "winInfo": [{"coin": 1000, "normalIdx": 1, "bonusIdx": 1}, {"coin": 30, "normalIdx": 2},
                 {"coin": 500}, {"coin": 7, "normalIdx": 9, "bonusIdx": 9}]})");
   using Round = std::tuple<std::string, int, Coins, Coins>;
   std::vector<Round> rounds;
   while (m_model.MegaWheel.HasNextRound()) {
     const auto round = m_model.MegaWheel.NextRound();
-    rounds.emplace_back(round.jackpotType, round.Multiplier, round.originalCoin, round.multipliedCoin);
+    rounds.emplace_back(round.jackpotType, round.Multiplier, round.originalCoin,
+                        round.multipliedCoin);
   }
-  EXPECT_THAT(rounds, ElementsAre(Round("minor", 5, 200, 800), Round("mini", 1, 30, 0), Round("", 1, 500, 0), Round("", 1, 7, 0)));
+  EXPECT_THAT(rounds, ElementsAre(Round("minor", 5, 200, 800), Round("mini", 1, 30, 0),
+                                  Round("", 1, 500, 0), Round("", 1, 7, 0)));
 }
 
 TEST_F(ModelTest, DuringPlayOnlyAnExactlyFullVaultIsOffered) {
@@ -248,9 +259,9 @@ TEST_F(ModelTest, DuringPlayOnlyAnExactlyFullVaultIsOffered) {
   EXPECT_TRUE(vault.IsMaxOutNow && vault.IsCompleted);
   vault.PaymentCompleted();
 
-  for (const char* notFull : {R"({"vault": {"coins": 500, "maxCoins": 400, "payment": {"productID": "w"}}})",
-                              R"({"vault": {"coins": 400, "maxCoins": 400}})",
-                              R"({"vault": {"locked": true}})"}) {
+  for (const char* notFull :
+       {R"({"vault": {"coins": 500, "maxCoins": 400, "payment": {"productID": "w"}}})",
+        R"({"vault": {"coins": 400, "maxCoins": 400}})", R"({"vault": {"locked": true}})"}) {
     Spin(notFull);
     EXPECT_FALSE(vault.IsMaxOutNow) << notFull;
   }
@@ -262,7 +273,8 @@ TEST_F(ModelTest, DuringPlayOnlyAnExactlyFullVaultIsOffered) {
 TEST_F(ModelTest, TheLinkJackpotsReelsWrapAndLowBetsLockItsTopTiers) {
   LinkJackpotModel& link = m_model.LinkJackpot;
   EXPECT_THAT(link.GetNormalSymbols(), IsEmpty());
-  Spin(R"({"linkjackpot": {"winInfo": {"normal": {"normalIdx": 0}, "normalReel": [{}, {}, {}, {}, {}],
+  Spin(
+      R"({"linkjackpot": {"winInfo": {"normal": {"normalIdx": 0}, "normalReel": [{}, {}, {}, {}, {}],
     "jackpot": {"jackpotIdx": 3},
     "jackpotReel": [{"type": "GRAND"}, {"type": "MAJOR"}, {"type": "MINOR"}, {"type": "MINI"}]}}})");
   EXPECT_TRUE(link.HasLinkJackpotWin);
@@ -271,7 +283,8 @@ TEST_F(ModelTest, TheLinkJackpotsReelsWrapAndLowBetsLockItsTopTiers) {
 
   link.JackpotLockGrade = 2;
   std::vector<bool> locks;
-  for (int symbol = 9001000; symbol < 9001005; ++symbol) locks.push_back(link.IsJackpotLock(symbol));
+  for (int symbol = 9001000; symbol < 9001005; ++symbol)
+    locks.push_back(link.IsJackpotLock(symbol));
   EXPECT_THAT(locks, ElementsAre(true, true, false, false, true));
 
   Spin(R"({"linkjackpot": {"progressiveInfo": [9, 8]}})");
@@ -286,7 +299,9 @@ TEST_F(GiftedGameTest, EachAnswersWinIsAddedOnce) {
   SlotInfo slot(4);
   slot.IsFreegame = true;
   Root().CurrentSlotInfo = slot;
-  const auto play = [](const char* proto, const char* data) { Root().Model->ProcessSpinResult(proto, Parsed(data)); };
+  const auto play = [](const char* proto, const char* data) {
+    Root().Model->ProcessSpinResult(proto, Parsed(data));
+  };
 
   play("freegame", R"({"gameServer": {"earn": 1}, "freegame": {"count": 3, "totalcount": 10}})");
   EXPECT_EQ(slot.FreegameRemain.Get(), 7);

@@ -29,7 +29,8 @@ class PopupManagerTest : public ClientTest {
     Popups().CloseAll();
     Settle();
     m_plain = MakeLibrary({{"Plain.json", R"({"extends": "kit/app/popup",
-      "components": {"TabbedTestPopup": {"replaces": "CustomPopup"}}})"}}).Template("Plain");
+      "components": {"TabbedTestPopup": {"replaces": "CustomPopup"}}})"}})
+                  .Template("Plain");
   }
 
   static LMPopupManager& Popups() { return *Root().Popup; }
@@ -50,7 +51,8 @@ class PopupManagerTest : public ClientTest {
 TEST_F(PopupManagerTest, APopupOpensBehindTheSpinnerWithItsArgumentsAndIsReused) {
   UsePlain(Popups().friends);
   Ref<CustomPopup> closed;
-  const auto opening = Popups().OpenFriends(FriendsTab::Gift, {this, [&](const Ref<CustomPopup>& popup) { closed = popup; }});
+  const auto opening = Popups().OpenFriends(
+      FriendsTab::Gift, {this, [&](const Ref<CustomPopup>& popup) { closed = popup; }});
   EXPECT_EQ(Top(), PopupType::Loading);
   Settle();
   const auto popup = Popups().GetPopup<TabbedTestPopup>(PopupType::Friends);
@@ -84,8 +86,10 @@ TEST_F(PopupManagerTest, APopupThatCannotBeLoadedCallsBackWithNone) {
   const std::pair<PopupAsset, const char*> cases[] = {
       {{.assetBundleName = "absent"}, "absent"},
       {{.assetBundleName = "popup_builtin"}, "Popup object'Gone' (LuckyBox) Not Loaded."},
-      {{.assetType = AssetType::Resource, .resourcePath = "Gone"}, "Popup asset'Gone' (LuckyBox) Not Loaded."},
-      {{.assetType = AssetType::Resource, .resourcePath = "kit/ui/label"}, "Prefab 'Gone' Can't Found."},
+      {{.assetType = AssetType::Resource, .resourcePath = "Gone"},
+       "Popup asset'Gone' (LuckyBox) Not Loaded."},
+      {{.assetType = AssetType::Resource, .resourcePath = "kit/ui/label"},
+       "Prefab 'Gone' Can't Found."},
       {{.assetType = AssetType::Inspector}, "Prefab 'Gone' Can't Found."},
   };
   for (auto [asset, message] : cases) {
@@ -96,7 +100,8 @@ TEST_F(PopupManagerTest, APopupThatCannotBeLoadedCallsBackWithNone) {
     int calls = 0;
     const auto wait = std::make_shared<WaitForPopup>();
     wait->OnComplete({this, [&] { firstError = wait->ErrorMessage(); }});
-    Popups().OpenPopupAsync(wait, asset, {this, [&](const Ref<CustomPopup>& popup) { calls += popup ? 10 : 1; }});
+    Popups().OpenPopupAsync(
+        wait, asset, {this, [&](const Ref<CustomPopup>& popup) { calls += popup ? 10 : 1; }});
     Settle();
     EXPECT_THAT(firstError, testing::HasSubstr(message));
     EXPECT_EQ(wait->ErrorMessage(), "Popup is null");
