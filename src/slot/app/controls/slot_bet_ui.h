@@ -40,6 +40,9 @@ class SlotBetUI : public SlotUIModule {
   void SetBetPopText(std::string text);
   void ShowStampProbGuidePopup(Coins totalBet, bool show);
 
+ protected:
+  void OnDeactivate() override;
+
  private:
   void StepBetOnTap(Button& button, Coins (SlotMachine::*step)() const);
   void LockButtons();

@@ -20,7 +20,6 @@ class SlotFreeSpinGiftUI : public SlotUIModule {
   void ShowRemaining(int remaining);
   void ShowContent(bool shown);
   Routine StartAutoSpin();
-  bool IsFeatureRunning() const;
   void EndGift();
 
   Ref<Node> m_content;  // Optional.

@@ -36,6 +36,9 @@ class JackpotRollingHUD : public SlotUIModule {
   bool isJackpot = false;
   bool isRolling = false;
 
+ protected:
+  void OnDeactivate() override { isRolling = false; }
+
  private:
   void ShowAmounts(const Progs& progs);
   void OnReelsSpinning(bool spinning);

@@ -21,8 +21,8 @@ class SlotPaytablePopup : public Popup {
  public:
   static constexpr const char* kName = "PayTable";  // The template's name and the popup's id.
 
-  // Opens and initialises the paytable of that game.
-  static void Open(const BaseSlotModel& game, Callback<bool> onCloseCallback);
+  // Opens and initialises the paytable of that game. `onClose` also runs when there is none.
+  static void Open(const BaseSlotModel& game, Callback<> onClose);
 
   void Bind(Binder& b) override;
 
@@ -40,7 +40,11 @@ class SlotPaytablePopup : public Popup {
 
   bool LoadComplete = false;  // Keys act on the popup only from then on.
 
+ protected:
+  void OnDestroy() override { IgnoreReversedGraphics(true); }
+
  private:
+  void IgnoreReversedGraphics(bool ignore);
   Routine Build();
   void ShowSpinner();
   Routine LoadFrame();
