@@ -15,7 +15,7 @@
 #include "platform/tweens/tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/image.h"
+#include "platform/ui/fill_tween.h"
 #include "platform/ui/text.h"
 #include "slot/engine/machine/slot_machine.h"
 

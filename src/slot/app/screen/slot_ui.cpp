@@ -52,7 +52,7 @@ void SlotUI::CreateBottomUI() {
 }
 
 void SlotUI::CreateHighRollerWidgets() {
-  if (Lumora::Instance().CurrentSlotInfo->LinkJackpot) {
+  if (!Lumora::Instance().CurrentSlotInfo->LinkJackpot.empty()) {
     if (const Ref<Node> game =
             AddFromBundle(Constants::AssetBundle::LINK_JACKPOT_GAME, "LinkJackpotGame")) {
       const Ref<IBottomBarUser> user = game->Get<IBottomBarUser>();
