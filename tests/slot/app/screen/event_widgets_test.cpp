@@ -1,0 +1,110 @@
+#include <fmt/format.h>
+
+#include "app/framework/bundles/ab_manager.h"
+#include "platform/scene/screen.h"
+#include "platform/ui/image.h"
+#include "tests/slot/app/screen/slot_screen_test.h"
+#include "tests/support/screenshot.h"
+
+namespace lumora {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string kCard = "Bingo_Badge/Content/Banner/Card/";
+
+class EventWidgetsTest : public SlotScreenTest {
+ protected:
+  void EnterWithEvents() {
+    for (const char* bundle : {"event_bingo", "event_puzzle"}) {
+      Await(ABManager::Instance().LoadAssetBundle(bundle));
+    }
+    Model().Puzzle.isEnable = Model().Bingo.isEnable = true;
+    Enter();
+  }
+
+  // Gives the model one mission, and shows a result.
+  void Advance(int id, int current) {
+    Model().Challenge.SetData(WithMembers(
+        {}, fmt::format(R"("missions": [{{"missionID": {}, "current": {}, "max": 2000,
+                                          "message": "Spin 2,000 times"}}])",
+                        id, current)));
+    m_hub->ResultState();
+  }
+};
+
+TEST_F(EventWidgetsTest, BingoMarksAnEarnedDrawAndClosesFiveSecondsAfterItsEvent) {
+  BingoModel& bingo = Model().Bingo;
+  bingo.leftdraws = 3;
+  EnterWithEvents();
+  bingo.leftdraws = 2;
+  RunFor(1.1);
+  EXPECT_EQ(TextOf(kCard + "Draws"), "2");
+  EXPECT_FALSE(IsShown(kCard + "New"));
+
+  bingo.leftdraws = 3;
+  bingo.gauge = 40;
+  RunFor(3);
+  EXPECT_EQ(TextOf(kCard + "Draws"), "3");
+  EXPECT_TRUE(IsShown(kCard + "New"));
+  EXPECT_NEAR(Part(kCard + "Gauge/Track/Fill")->Get<Image>()->FillAmount(), 0.4f, 0.01f);
+  Shot("slot-screen-events");
+
+  bingo.isEnable = false;
+  RunFor(4.9);
+  EXPECT_TRUE(IsShown("Bingo_Badge"));
+  RunFor(1.3);
+  EXPECT_FALSE(IsShown("Bingo_Badge"));
+}
+
+TEST_F(EventWidgetsTest, PuzzleCelebratesAChanceAndBothBadgesCloseWithTheCountdown) {
+  EnterWithEvents();
+  Model().Puzzle.UpdateChance(1);
+  ASSERT_TRUE(RunUntil([&] { return IsShown("PuzzleUI/Widget/Won"); }, 2));
+  Model().Puzzle.UpdateChance(4);
+  ASSERT_TRUE(RunUntil([&] { return !IsShown("PuzzleUI/Widget/Won"); }, 2));
+  EXPECT_EQ(TextOf("PuzzleUI/Widget/Chances"), "<sprite=1>");
+  Screen::SetSize({1024, 768});
+  RunFor(4);
+  Shot("slot-screen-events-pad");
+  EXPECT_TRUE(IsShown("PuzzleUI/Widget/Max"));
+  EXPECT_EQ(Part("PuzzleUI/Widget")->LocalPosition(), Vec3(-20, 250, 0));
+
+  Model().TimeChecker->Set(RemainTimeType::Event, 1);
+  RunFor(3.1);
+  EXPECT_FALSE(IsShown("PuzzleUI"));
+  EXPECT_FALSE(IsShown("Bingo_Badge"));
+}
+
+TEST_F(EventWidgetsTest, AMissionIsAnnouncedOnlyWhenItPassesAMilestone) {
+  Enter();
+  struct Case {
+    int id;
+    int current;
+    const char* notice;
+  };
+  for (const Case& c : {Case{901, 500, nullptr},
+                        {901, 1100, "Spin 2,000 times"},
+                        {901, 1400, nullptr},
+                        {902, 1800, nullptr},
+                        {902, 2000, "YOU'VE COMPLETED A CHALLENGE"}}) {
+    Advance(c.id, c.current);
+    RunFor(1);
+    EXPECT_EQ(IsShown("Challenge/Notice"), c.notice != nullptr) << c.current;
+    if (c.notice) {
+      Shot(fmt::format("slot-screen-challenge-{}", c.current));
+      EXPECT_THAT(TextOf("Challenge/Notice/Message"), HasSubstr(c.notice));
+    }
+    RunFor(5);
+  }
+  EXPECT_EQ(TextOf("Challenge/Notice/Bar/Count"), "2,000 / 2,000 ");
+  EXPECT_EQ(Part("Challenge/Mark")->Get<Image>()->Alpha(), 1);
+
+  m_hub->SpinStateFromIdle();
+  Click(Part("Challenge"));
+  EXPECT_THAT(TextOf("Challenge/Notice/Message"), HasSubstr("PLEASE USE AFTER SPIN"));
+  EXPECT_FALSE(IsShown("Challenge/Notice/Bar"));
+}
+
+}  // namespace
+}  // namespace lumora
