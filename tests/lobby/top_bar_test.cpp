@@ -7,6 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "sandbox/features/inbox.h"
 #include "tests/support/client_test.h"
 #include "tests/support/screenshot.h"
 
@@ -93,7 +94,8 @@ TEST_F(TopBarTest, TheLevelBarFillsUpAndStartsAgain) {
 
 TEST_F(TopBarTest, ALevelsRewardArrivesAlsoWhileTheBarIsHidden) {
   int inboxID = 0;
-  ARRANGE
+  m_server.Arrange(
+      [&](sandbox::Call& call) { inboxID = PutInInbox(call, {.reward = {.coins = 5000}}); });
   LevelUp(inboxID);
   Part("Bar")->Parent()->SetActive(false);
   RunFor(6);

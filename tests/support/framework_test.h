@@ -20,6 +20,7 @@ class FrameworkTest : public UiTest {
     KoaMain::Init();
   }
 
+ public:
   // Makes a bundle of files that are given as texts known to the `AssetBundleManager`.
   static void RegisterBundle(const std::string& name,
                              const std::map<std::string, std::string>& files) {

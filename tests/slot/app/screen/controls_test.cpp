@@ -31,10 +31,10 @@ struct Probe : SlotUIModule {
 TEST_F(SlotScreenTest, EveryControlCanBeReachedOnEveryScreen) {
   Enter();
   m_hub->OnWinSpin(1'250'400'000, 0);
-  for (const Vec2 size : {Vec2(1334, 750), Vec2(1024, 768), Vec2(1624, 750)}) {
-    Screen::SetSize(size);
+  for (const glm::ivec2 size : {glm::ivec2(1334, 750), {1024, 768}, {1624, 750}}) {
+    Screen::Resize(size.x, size.y);
     RunFor(1);
-    Shot("slot-screen-" + std::to_string(static_cast<int>(size.x)));
+    Shot("slot-screen-" + std::to_string(size.x));
     for (const char* control : {kSpin, kAuto, kDown, kUp, kPaytable, kLobby, kMenu, "Challenge"}) {
       EXPECT_TRUE(FindClickPoint(*Part(control))) << control << " at " << size.x;
     }

@@ -26,8 +26,8 @@ class EventWidgetsTest : public SlotScreenTest {
   // Gives the model one mission, and shows a result.
   void Advance(int id, int current) {
     Model().Challenge.SetData(WithMembers(
-        {}, fmt::format(R"("missions": [{{"missionID": {}, "current": {}, "max": 2000,
-                                          "message": "Spin 2,000 times"}}])",
+        {}, fmt::format(R"("list": [{{"missionID": {}, "amount": {}, "maxAmount": 2000,
+                                          "content": "Spin 2,000 times"}}])",
                         id, current)));
     m_hub->ResultState();
   }
@@ -64,7 +64,7 @@ TEST_F(EventWidgetsTest, PuzzleCelebratesAChanceAndBothBadgesCloseWithTheCountdo
   Model().Puzzle.UpdateChance(4);
   ASSERT_TRUE(RunUntil([&] { return !IsShown("PuzzleUI/Widget/Won"); }, 2));
   EXPECT_EQ(TextOf("PuzzleUI/Widget/Chances"), "<sprite=1>");
-  Screen::SetSize({1024, 768});
+  Screen::Resize(1024, 768);
   RunFor(4);
   Shot("slot-screen-events-pad");
   EXPECT_TRUE(IsShown("PuzzleUI/Widget/Max"));

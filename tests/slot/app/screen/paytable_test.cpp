@@ -1,11 +1,10 @@
 #include "app/framework/images/my_load.h"
 #include "app/framework/settings/project_info.h"
-#include "framework/bundles/asset_bundle_manager.h"
 #include "framework/popups/popup_manager.h"
-#include "platform/assets/archive.h"
 #include "platform/scene/screen.h"
 #include "slot/app/paytable/slot_paytable_popup.h"
 #include "tests/slot/app/screen/slot_screen_test.h"
+#include "tests/support/framework_test.h"
 #include "tests/support/screenshot.h"
 
 namespace lumora {
@@ -20,7 +19,9 @@ class PaytableTest : public SlotScreenTest {
           ProjectInfo::Instance()->cdnPath + "images/paytable/" + name + ".png",
           Picture::Parse(WithMembers({}, R"("panel": "#446", "size": [1100, 560])")));
     }
-    REGISTER
+    FrameworkTest::RegisterBundle(
+        "game", {{"PayTable.json",
+                  R"({"extends": "kit/slot/paytable", "params": {"pages": ["a", "b", "c"]}})"}});
     Enter();
     Click(Part("SlotBottomUI/Paytable"));
   }
@@ -47,7 +48,7 @@ TEST_F(PaytableTest, PagesStopAtBothEndsAndClosingGivesTheButtonBack) {
   Press("Right");
   EXPECT_EQ(Paytable()->CurrentPage(), 2);
   EXPECT_NEAR(Paytable()->GetNode().Find("Pages/Content/page2")->WorldPosition().x, 0, 0.01);
-  Screen::SetSize({1024, 768});
+  Screen::Resize(1024, 768);
   RunFor(1);
   Shot("paytable-pad");
 
