@@ -82,7 +82,8 @@ TEST_F(IconsTest, BundledIconsShowTheirKindOrNothing) {
   inbox.UpdateIcon(IconInbox::IconType{5});
   EXPECT_FALSE(inbox.GetNode().Get<Image>()->IsEnabled());
 
-  IconVIPCard& card = MakeIcon<IconVIPCard>(R"("IconVIPCard": {"_gradeName": ".", "_size": "Big"})");
+  IconVIPCard& card =
+      MakeIcon<IconVIPCard>(R"("IconVIPCard": {"_gradeName": ".", "_size": "Big"})");
   EXPECT_EQ(card.GetSprite(), Bundled("Icons", "VIPCard_big_0"));
   card.UpdateIcon(VIPGrade::BLACKDIAMOND);
   EXPECT_EQ(card.GetSprite(), Bundled("Icons", "VIPCard_big_9"));

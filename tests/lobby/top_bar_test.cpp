@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "app/core/model/lm_model.h"
-#include "app/framework/scenes/vesk_scene.h"
 #include "app/net/user/user.h"
 #include "lobby/top_bar/lobby_top_ui.h"
 #include "platform/animation/animator.h"
@@ -18,7 +17,7 @@ class TopBarTest : public ClientTest {
  protected:
   void SetUp() override {
     LogIn();
-    VeskScene::runningScene()->GetNode().Root().SetActive(false);
+    HideLobby();
     User::Me().Coin.Set(1000);
     User::Me().IsSyncing = false;
     User::Me().LevelInfo = {9, 1250, 62.5f, 10'000};

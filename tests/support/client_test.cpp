@@ -51,6 +51,13 @@ void ClientTest::LogIn() {
   ASSERT_TRUE(WaitForScene(Constants::Scene::LOBBY));
 }
 
+void ClientTest::HideLobby() {
+  for (const Ref<Component>& component : SceneGraph::Get().FindAll<Component>()) {
+    Node& root = component->GetNode().Root();
+    if (root.SceneName() == Constants::Scene::LOBBY) root.SetActive(false);
+  }
+}
+
 bool ClientTest::WaitForScene(std::string_view name) {
   return RunUntil([name] {
     const Ref<Lumora> root = Lumora::TryInstance();

@@ -28,6 +28,8 @@ class ClientTest : public UiTest {
   void Launch();
   // Launches it, and fails the test unless the lobby starts.
   void LogIn();
+  // Clears the screen for a test that builds its own.
+  static void HideLobby();
   // False unless that scene comes to be started, with no loading screen or login scene over it.
   [[nodiscard]] bool WaitForScene(std::string_view name);
   // Steps until the operation has ended, and gives it back; fails the test if it never does.

@@ -147,9 +147,9 @@ void SlotBetUI::ShowStampProbGuidePopup(Coins totalBet, bool show) {
   group.SetAlpha(1);
   if (!show) return;
   m_stampGuide->SetActive(true);
-  FadeTo(group, 0, kGuideFadeSeconds).Delay(kGuideStaySeconds).OnComplete({this, [this] {
-    m_stampGuide->SetActive(false);
-  }});
+  FadeTo(group, 0, kGuideFadeSeconds)
+      .Delay(kGuideStaySeconds)
+      .OnComplete({this, [this] { m_stampGuide->SetActive(false); }});
 }
 
 }  // namespace lumora

@@ -16,8 +16,9 @@ LMModel& EventBadge::Model() { return *Lumora::Instance().Model; }
 
 void EventBadge::OnStart() {
   Model().TimeChecker->AddListener(RemainTimeType::Event, {this, [this](const Remaintime& time) {
-                                     if (time.IsComplete || HasEndedEarly()) Close();
-                                   }});
+                                                             if (time.IsComplete || HasEndedEarly())
+                                                               Close();
+                                                           }});
   ResolutionDetecter::Instance().AddListener({this, &EventBadge::UpdateResolution}, true);
   StartRoutine(Poll());
 }

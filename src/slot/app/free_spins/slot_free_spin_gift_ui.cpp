@@ -41,7 +41,8 @@ void SlotFreeSpinGiftUI::OnExit() {
 }
 
 void SlotFreeSpinGiftUI::ShowRemaining(int remaining) {
-  const bool running = m_slotInfo->FreegameTotal > 0 && !m_slotInfo->IsFreegameEnd;
+  // The count reaches 0 just before the game is marked as ended.
+  const bool running = remaining > 0 && m_slotInfo->FreegameTotal > 0 && !m_slotInfo->IsFreegameEnd;
   ShowContent(running);
   if (running) m_countText->SetText(std::to_string(remaining));
 }
@@ -71,7 +72,6 @@ Routine SlotFreeSpinGiftUI::StartAutoSpin() {
   }
   slot->model->activateAutoSpin.Set(true);
 }
-
 
 void SlotFreeSpinGiftUI::EndGift() {
   // A start that is still to come would spin on the player's own coins.

@@ -157,6 +157,7 @@ class GiftTest : public SlotScreenTest {
   void SetPlayed(int spins) {
     m_slotInfo.FreegameCount = spins;
     m_slotInfo.CalcFreegameRemain();
+    m_slotInfo.IsFreegameEnd = spins == m_slotInfo.FreegameTotal;
   }
 };
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/core/countdown/remain_time_checker.h"
 #include "app/framework/bundles/ab_manager.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/image.h"
@@ -25,10 +26,10 @@ class EventWidgetsTest : public SlotScreenTest {
 
   // Gives the model one mission, and shows a result.
   void Advance(int id, int current) {
-    Model().Challenge.SetData(WithMembers(
-        {}, fmt::format(R"("list": [{{"missionID": {}, "amount": {}, "maxAmount": 2000,
+    Model().Challenge.SetData(
+        WithMembers({}, fmt::format(R"("list": [{{"missionID": {}, "amount": {}, "maxAmount": 2000,
                                           "content": "Spin 2,000 times"}}])",
-                        id, current)));
+                                    id, current)));
     m_hub->ResultState();
   }
 };

@@ -41,7 +41,7 @@ TEST_F(PaytableTest, PagesStopAtBothEndsAndClosingGivesTheButtonBack) {
   Press("Left");
   EXPECT_EQ(Paytable()->CurrentPage(), 0);
   Shot("paytable");
-  Drag({900, 400}, {300, 400});
+  Drag({1100, 400}, {300, 400});
   RunFor(0.5);
   EXPECT_EQ(Paytable()->CurrentPage(), 1);
   Press("Right");

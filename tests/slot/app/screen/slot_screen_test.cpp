@@ -56,7 +56,7 @@ void SlotScreenTest::Handler::OnStateChange(SlotState state) {
 
 void SlotScreenTest::SetUp() {
   LogIn();
-  VeskScene::runningScene()->GetNode().Root().SetActive(false);
+  HideLobby();
   Root().CurrentSlotInfo = m_slotInfo;
   VeskScene::SetCurrentSlotID(m_slotInfo.ID);
   Model().Puzzle.isEnable = Model().Bingo.isEnable = false;
