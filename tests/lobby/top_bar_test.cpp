@@ -3,6 +3,7 @@
 #include "app/core/model/lm_model.h"
 #include "app/net/user/user.h"
 #include "lobby/top_bar/lobby_top_ui.h"
+#include "lobby/widgets/lm_popup_button.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -107,6 +108,12 @@ TEST_F(TopBarTest, ARefusedRewardIsReportedAndGivesNothing) {
   RunFor(4);
   EXPECT_FALSE(IsShown("LevelUp/Panel"));
   EXPECT_EQ(User::Me().Coin.Get(), 1000u);
+}
+
+TEST_F(TopBarTest, APopupButtonOpensItsKind) {
+  Part("Bar/Profile")->Get<LMPopupButton>()->popupType = PopupType::Alert;
+  Click(Part("Bar/Profile"));
+  EXPECT_TRUE(WaitForText("TestMessasge", 2));
 }
 
 TEST_F(TopBarTest, ATapBesideTheMenuClosesIt) {
