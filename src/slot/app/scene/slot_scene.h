@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/core/scenes/slot_host.h"
@@ -8,17 +9,16 @@
 #include "platform/routines/signal.h"
 #include "slot/app/scene/win_thresholds.h"
 #include "slot/engine/machine/slot_handler.h"
+#include "slot/engine/model/slot_data_info.h"
 
 namespace lumora {
 
-class LobbyLevelUI;
 class SlotInfo;
 class SlotKeyboardControl;
 class SlotModel;
 class SlotSpin;
 class SlotUI;
 class WaitForHTTPReq;
-struct SlotDataInfo;
 struct SpinOrder;
 
 // Runs the scene "Slot": loads and enters one game at a time, and is its machine's port to the
@@ -108,14 +108,12 @@ class SlotScene : public VeskScene, public ISlotHandler, public SlotHost {
  private:
   // ---- Loading, in slot_scene.cpp. A step that fails has told the player, and gives false.
 
-  Routine MoveSlotCoroutine();
-  Routine PrepareGame();
+  Routine PrepareGame(float progressWhileEntering);
   Task<bool> LoadSlotAssetBundle();
   Task<bool> InitSlotModel();
   void ParseEnterData(const Json& enterData);
   void InitPrefetchSpin();
-  void Listen();
-  void CreateMachine();
+  bool CreateMachine();
   void EnterSlot();
   void StartPlay();
   void ClearSlot();
@@ -123,13 +121,16 @@ class SlotScene : public VeskScene, public ISlotHandler, public SlotHost {
   void LoadError(const std::string& message, int code);
   void ReturnToLobby();
   Routine LoadLobbyOnceLeft();
+  Wait UntilLeft() const;
 
   // ---- Requests, in slot_scene_requests.cpp
 
-  void RequestResult(SpinOrder order, AnswerCallback callback);
+  void RequestResult(const SpinOrder& order, AnswerCallback callback);
   Routine ChangeBet(int kind, int lines, Coins bet, AnswerCallback callback);
   Routine GiveUp(AnswerCallback callback);
   Routine RequestAllin();
+  Wait UntilNoSpinInFlight() const;
+  void CancelRequests();
 
   // ---- Play, in slot_scene_play.cpp
 
@@ -143,7 +144,7 @@ class SlotScene : public VeskScene, public ISlotHandler, public SlotHost {
   Callback<float> CountAlong(Coins winCoin);
 
   Ref<SlotInfo> _slotInfo;
-  std::unique_ptr<SlotDataInfo> _slotDataInfo;
+  std::optional<SlotDataInfo> _slotDataInfo;
   std::unique_ptr<SlotModel> _model;
   // The last game's. Its machine and displays still refer to it while they are being destroyed.
   std::unique_ptr<SlotModel> m_retiredModel;
@@ -153,7 +154,6 @@ class SlotScene : public VeskScene, public ISlotHandler, public SlotHost {
   WinThresholds _winMultipleDic;
 
   Ref<SlotUI> _ui;
-  Ref<LobbyLevelUI> _levelUI;
   Ref<SlotKeyboardControl> _keyboard;
   Ref<SlotSpin> _slotSpin;
 
@@ -162,7 +162,7 @@ class SlotScene : public VeskScene, public ISlotHandler, public SlotHost {
   SlotState _lastState = SlotState::IdleState;
   bool _betSuceess = false;
   bool m_isLoadedSlot = false;
-  bool m_isPlaying = false;  // The machine has been told to start.
+  bool m_isPlaying = false;  // From the machine's start until the game is left.
   bool m_waitingServerResponse = false;
   std::optional<Signal> m_leaveSent;  // Of the last leave, which may have to wait for a spin.
 };
