@@ -1,0 +1,63 @@
+#include "account/slot_popups/slot_freespin_gift_popup.h"
+
+#include "app/core/constants.h"
+#include "app/core/lumora.h"
+#include "app/core/model/slot_info.h"
+#include "app/core/popups/lm_popup_manager.h"
+#include "app/core/requests/lm_http.h"
+#include "framework/json/json_wrapper.h"
+#include "framework/sound/sound_manager.h"
+#include "platform/templates/binder.h"
+
+namespace lumora {
+
+LUMORA_COMPONENT(SlotFreespinGiftPopup);
+
+void SlotFreespinGiftPopup::SetArguments(const SlotFreespinGiftArguments& arguments) {
+  _inboxID = arguments.inboxID;
+  _slotID = arguments.reward.slotID;
+  m_isClaimed = true;
+}
+
+Routine SlotFreespinGiftPopup::Ready() {
+  if (!m_isClaimed) {
+    const Json entry = Info ? Info->data : Json();
+    _inboxID = JsonWrapper::GetInt(entry, "inboxID");
+    _slotID = JsonWrapper::GetInt(entry["reward"], "slotID");
+  }
+  return CustomPopup::Ready();
+}
+
+void SlotFreespinGiftPopup::OnButtonClose() {
+  if (m_isClaimed) {
+    CustomPopup::OnButtonClose();
+    SoundManager::Instance().PlayFX(Constants::Sound::COMMON_CLOSE);
+  } else if (!_claimCoroutine.IsRunning()) {
+    _claimCoroutine = StartRoutine(ClaimInbox());
+  }
+}
+
+Routine SlotFreespinGiftPopup::ClaimInbox() {
+  const RequestPtr claim = co_await LMHTTP::Instance().ClaimInbox(_inboxID);
+  m_isClaimed = claim->IsSuccess();
+  if (!m_isClaimed) co_await Lumora::Instance().Popup->OpenSystemAlert(claim->ErrorMessage(), "ok", "Error");
+  CustomPopup::OnButtonClose();
+}
+
+void SlotFreespinGiftPopup::OnCloseAnimCompleteListener() {
+  if (std::exchange(m_isClaimed, false)) PlaySlotNow();
+  CustomPopup::OnCloseAnimCompleteListener();
+}
+
+void SlotFreespinGiftPopup::PlaySlotNow() {
+  SoundManager::Instance().PlayFX(Constants::Sound::COMMON_COLLECT);
+  const Ref<SlotInfo> game = SlotInfo::GetSlotInfo(_slotID);
+  if (!game) return;
+
+  game->IsFreegame = true;
+  game->InboxID = _inboxID;
+  Lumora::Instance().Popup->StopQueue();
+  Lumora::Instance().LoadSlot(game);
+}
+
+}  // namespace lumora
