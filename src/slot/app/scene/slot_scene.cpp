@@ -41,12 +41,18 @@ constexpr int kDefaultBetLevel = 100;
 
 LMPopupManager& Popups() { return *Lumora::Instance().Popup; }
 
-Ref<SlotMachine> InstantiateMachine(const std::string& bundle, Node& parent) {
+// A bundle has this template when its high-roller edition is a class of its own.
+constexpr const char* kHighRollerTemplateName = "SlotMachine_highRoller";
+
+Ref<SlotMachine> InstantiateMachine(const SlotInfo& game, Node& parent) {
   using namespace Constants::AssetBundle;
-  const ABManager& bundles = ABManager::Instance();
+  const auto instantiate = [&](const char* name) {
+    return ABManager::Instance().GetSceneObject(game.BundleNameWithVariant(), name, parent);
+  };
   Ref<Node> node;
-  if (Constants::App::isPad()) node = bundles.GetSceneObject(bundle, SLOTMACHINE_PAD_TEMPLATE_NAME, parent);
-  if (!node) node = bundles.GetSceneObject(bundle, SLOTMACHINE_TEMPLATE_NAME, parent);
+  if (game.IsHighRoller()) node = instantiate(kHighRollerTemplateName);
+  if (!node && Constants::App::isPad()) node = instantiate(SLOTMACHINE_PAD_TEMPLATE_NAME);
+  if (!node) node = instantiate(SLOTMACHINE_TEMPLATE_NAME);
   return node ? node->Get<SlotMachine>() : nullptr;
 }
 
@@ -208,7 +214,7 @@ void SlotScene::StartScene() {
 }
 
 bool SlotScene::CreateMachine() {
-  if (!m_machine) m_machine = InstantiateMachine(_slotInfo->BundleNameWithVariant(), GetNode());
+  if (!m_machine) m_machine = InstantiateMachine(*_slotInfo, GetNode());
   if (!m_machine) {
     PrepareError("SlotScene machine null. go to lobby", ClientError::SLOTMACHINE_NULL);
     return false;
