@@ -1,7 +1,9 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "app/core/popups/lm_popup_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "platform/routines/signal.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/button.h"
 #include "tests/support/client_test.h"
