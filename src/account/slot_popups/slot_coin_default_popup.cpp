@@ -24,7 +24,8 @@ void SlotCoinDefaultPopup::SetArguments(const SlotCoinArguments& arguments) {
   if (arguments.useDefaultSound) {
     m_sounds = {_sfxSound};
   } else {
-    m_sounds = {{"coin_popup_music", arguments.bgmAudio}, {"coin_popup_count", arguments.winCountAudio}};
+    m_sounds = {{"coin_popup_music", arguments.bgmAudio},
+                {"coin_popup_count", arguments.winCountAudio}};
   }
 }
 

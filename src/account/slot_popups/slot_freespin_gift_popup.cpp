@@ -40,7 +40,8 @@ void SlotFreespinGiftPopup::OnButtonClose() {
 Routine SlotFreespinGiftPopup::ClaimInbox() {
   const RequestPtr claim = co_await LMHTTP::Instance().ClaimInbox(_inboxID);
   m_isClaimed = claim->IsSuccess();
-  if (!m_isClaimed) co_await Lumora::Instance().Popup->OpenSystemAlert(claim->ErrorMessage(), "ok", "Error");
+  if (!m_isClaimed)
+    co_await Lumora::Instance().Popup->OpenSystemAlert(claim->ErrorMessage(), "ok", "Error");
   CustomPopup::OnButtonClose();
 }
 

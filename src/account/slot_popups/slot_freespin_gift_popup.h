@@ -6,7 +6,8 @@
 namespace lumora {
 
 // Announces a gifted free game, claims it unless the inbox has, and takes the player to its slot.
-class SlotFreespinGiftPopup final : public CustomPopup, public TakesArguments<SlotFreespinGiftArguments> {
+class SlotFreespinGiftPopup final : public CustomPopup,
+                                    public TakesArguments<SlotFreespinGiftArguments> {
  public:
   void SetArguments(const SlotFreespinGiftArguments& arguments) override;
   void OnButtonClose() override;

@@ -8,10 +8,13 @@ namespace lumora {
 class Text;
 
 // Shows what a gifted free game has won. Closing it pays that, and ends the gift.
-class SlotFreespinResultPopup final : public CustomPopup, public TakesArguments<SlotFreespinResultArguments> {
+class SlotFreespinResultPopup final : public CustomPopup,
+                                      public TakesArguments<SlotFreespinResultArguments> {
  public:
   void Bind(Binder& b) override;
-  void SetArguments(const SlotFreespinResultArguments& arguments) override { _winCoin = arguments.winCoin; }
+  void SetArguments(const SlotFreespinResultArguments& arguments) override {
+    _winCoin = arguments.winCoin;
+  }
 
  private:
   Routine Ready() override;

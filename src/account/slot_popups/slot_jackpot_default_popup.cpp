@@ -28,8 +28,13 @@ void SlotJackpotDefaultPopup::SetArguments(const SlotJackpotArguments& arguments
 }
 
 SlotCelebrationPopup::Show SlotJackpotDefaultPopup::ChooseShow() const {
-  return {.parameter = "isJackpot", .state = "jackpot", .countTime = _coinsTextDuration, .skipTime = _skipFixedTime,
-          .sound = _sfxJackpot, .endSound = _sfxJackpotEnd, .feed = ShareFeed::FeedType::SlotJackpot};
+  return {.parameter = "isJackpot",
+          .state = "jackpot",
+          .countTime = _coinsTextDuration,
+          .skipTime = _skipFixedTime,
+          .sound = _sfxJackpot,
+          .endSound = _sfxJackpotEnd,
+          .feed = ShareFeed::FeedType::SlotJackpot};
 }
 
 Routine SlotJackpotDefaultPopup::CheckAutoCloseCoroutine() {

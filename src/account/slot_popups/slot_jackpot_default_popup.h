@@ -5,7 +5,8 @@
 namespace lumora {
 
 // The celebration of a jackpot, for games without one of their own.
-class SlotJackpotDefaultPopup final : public SlotCelebrationPopup, public TakesArguments<SlotJackpotArguments> {
+class SlotJackpotDefaultPopup final : public SlotCelebrationPopup,
+                                      public TakesArguments<SlotJackpotArguments> {
  public:
   void Bind(Binder& b) override;
   void SetArguments(const SlotJackpotArguments& arguments) override;

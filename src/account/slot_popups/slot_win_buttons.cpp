@@ -16,13 +16,17 @@ void SlotJackpotButton::Bind(Binder& b) {
   b.Field("_lines", _lines);
 }
 
-void SlotJackpotButton::ClickAction() { Lumora::Instance().Popup->OpenSlotJackpot(win, _lineBet, _lines, {}); }
+void SlotJackpotButton::ClickAction() {
+  Lumora::Instance().Popup->OpenSlotJackpot(win, _lineBet, _lines, {});
+}
 
 void SlotWinButton::Bind(Binder& b) {
   SlotJackpotButton::Bind(b);
   b.Field("winType", winType);
 }
 
-void SlotWinButton::ClickAction() { Lumora::Instance().Popup->OpenSlotWin(win, _lineBet, _lines, winType, {}); }
+void SlotWinButton::ClickAction() {
+  Lumora::Instance().Popup->OpenSlotWin(win, _lineBet, _lines, winType, {});
+}
 
 }  // namespace lumora

@@ -43,7 +43,8 @@ void SlotWinDefaultPopup::SetArguments(const SlotWinArguments& arguments) {
   SetWin(arguments.winCoin, arguments.durationTime);
   // The player's choice holds for as long as wins of one class follow each other.
   const bool isSameClass = std::exchange(_winType, arguments.winType) == arguments.winType;
-  PrepareControls(isSameClass ? _isShareCheck : Lumora::Instance().Model->ShareChecked.GetShareInfo(_winType));
+  PrepareControls(isSameClass ? _isShareCheck
+                              : Lumora::Instance().Model->ShareChecked.GetShareInfo(_winType));
 }
 
 void SlotWinDefaultPopup::OpenAction() {
@@ -54,8 +55,10 @@ void SlotWinDefaultPopup::OpenAction() {
 SlotCelebrationPopup::Show SlotWinDefaultPopup::ChooseShow() const {
   using enum ShareFeed::FeedType;
   const auto index = static_cast<size_t>(_winType);
-  const auto show = [&](const char* parameter, const char* state, const Sounds& sounds, ShareFeed::FeedType feed) {
-    return Show{parameter, state, _coinTimeArr.at(index), _skipTimeArr.at(index), sounds.main, sounds.end, feed};
+  const auto show = [&](const char* parameter, const char* state, const Sounds& sounds,
+                        ShareFeed::FeedType feed) {
+    return Show{parameter,  state, _coinTimeArr.at(index), _skipTimeArr.at(index), sounds.main,
+                sounds.end, feed};
   };
 
   const SoundSet& sounds = SoundsOfCurrentSlot();
@@ -77,7 +80,9 @@ const SlotWinDefaultPopup::SoundSet& SlotWinDefaultPopup::SoundsOfCurrentSlot() 
 
 void SlotWinDefaultPopup::SendFBAppEvent() const {
   if (_winType == WinType::NORMAL) return;
-  const char* winClass = _winType == WinType::MEGAWIN ? "Megawin" : _winType == WinType::HUGEWIN ? "Hugewin" : "Bigwin";
+  const char* winClass = _winType == WinType::MEGAWIN   ? "Megawin"
+                         : _winType == WinType::HUGEWIN ? "Hugewin"
+                                                        : "Bigwin";
   MyFB::LogAppEvent("Win_popup", 1, JsonObject{{winClass, 1}});
 }
 

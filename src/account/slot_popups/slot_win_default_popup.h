@@ -7,7 +7,8 @@
 namespace lumora {
 
 // The celebration of a big, huge or mega win.
-class SlotWinDefaultPopup final : public SlotCelebrationPopup, public TakesArguments<SlotWinArguments> {
+class SlotWinDefaultPopup final : public SlotCelebrationPopup,
+                                  public TakesArguments<SlotWinArguments> {
  public:
   void Bind(Binder& b) override;
   void SetArguments(const SlotWinArguments& arguments) override;

@@ -52,7 +52,8 @@ class SlotCountPopupsTest : public ClientTest {
 };
 
 TEST_F(SlotCountPopupsTest, AWinCountsForTheTimeOfItsClassAndThenClosesByItself) {
-  const std::pair<WinType, float> classes[] = {{WinType::BIGWIN, 13}, {WinType::HUGEWIN, 17}, {WinType::MEGAWIN, 20}};
+  const std::pair<WinType, float> classes[] = {
+      {WinType::BIGWIN, 13}, {WinType::HUGEWIN, 17}, {WinType::MEGAWIN, 20}};
   for (const auto& [winType, seconds] : classes) {
     m_durations.clear();
     OpenWin(winType);

@@ -24,9 +24,12 @@ void DevSlotDebug::Bind(Binder& b) {
 
   b.Handler("OnButtonClick_OpenFreeGamePopup", [this] { StartRoutine(slot->OpenFreeGamePopup()); });
   b.Handler("OnButtonClick_OpenExtraPopup", [this] { StartRoutine(slot->OpenExtraPopup()); });
-  b.Handler("OnButtonClick_OpenFreespinsResultPopup", [this] { StartRoutine(slot->OpenFreespinsResultPopup()); });
-  b.Handler("OnButtonClick_OpenFreespinsResultCoinsPopup", [this] { StartRoutine(slot->OpenFreespinsResultPopup(coins)); });
-  b.Handler("OnButtonClick_OpenJackpotPopup", [this] { StartRoutine(slot->OpenJackpotPopup(kTestJackpot)); });
+  b.Handler("OnButtonClick_OpenFreespinsResultPopup",
+            [this] { StartRoutine(slot->OpenFreespinsResultPopup()); });
+  b.Handler("OnButtonClick_OpenFreespinsResultCoinsPopup",
+            [this] { StartRoutine(slot->OpenFreespinsResultPopup(coins)); });
+  b.Handler("OnButtonClick_OpenJackpotPopup",
+            [this] { StartRoutine(slot->OpenJackpotPopup(kTestJackpot)); });
   b.Handler("OnButtonClick4", &DevSlotDebug::TestFunc0);
   b.Handler("OnButtonClick5", &DevSlotDebug::TestFunc1);
   b.Handler("OnButtonClick6", &DevSlotDebug::TestFunc2);

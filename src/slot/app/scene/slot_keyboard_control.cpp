@@ -15,10 +15,10 @@ namespace lumora {
 namespace {
 
 constexpr std::array kBlockingPopups{
-    PopupType::Shop,        PopupType::Challenge,     PopupType::Vault,
-    PopupType::LuckySpin,   PopupType::FirstPurchase, PopupType::Puzzle,
-    PopupType::Bingo,       PopupType::NeedHelpQuestion, PopupType::GemExchange,
-    PopupType::VIP,         PopupType::VIP_CONGRAT};
+    PopupType::Shop,      PopupType::Challenge,        PopupType::Vault,
+    PopupType::LuckySpin, PopupType::FirstPurchase,    PopupType::Puzzle,
+    PopupType::Bingo,     PopupType::NeedHelpQuestion, PopupType::GemExchange,
+    PopupType::VIP,       PopupType::VIP_CONGRAT};
 
 bool BackKeyWentDown() {
   return Input::KeyWentDown(Key::Escape) && RuntimeUtil::GetPlatformType() == PlatformType::Android;
@@ -45,7 +45,8 @@ void SlotKeyboardControl::OnPopupEvent(CustomPopupManager::Event event, CustomPo
 }
 
 void SlotKeyboardControl::OnOpenPopup() {
-  _payTablePopup = PopupManager::Instance().GetPopup(SlotPaytablePopup::kName).As<SlotPaytablePopup>();
+  _payTablePopup =
+      PopupManager::Instance().GetPopup(SlotPaytablePopup::kName).As<SlotPaytablePopup>();
 }
 
 void SlotKeyboardControl::OnFrame() {

@@ -110,7 +110,8 @@ void SlotScene::InitSlotInfo() { _slotInfo = Lumora::Instance().CurrentSlotInfo;
 
 Task<bool> SlotScene::LoadSlotAssetBundle() {
   ABManager& bundles = ABManager::Instance();
-  const auto load = bundles.LoadAssetBundle(_slotInfo->BundleNameWithVariant(), /*checkDependency=*/false);
+  const auto load =
+      bundles.LoadAssetBundle(_slotInfo->BundleNameWithVariant(), /*checkDependency=*/false);
   while (!load->IsDone()) {
     _sceneYield->SetProgress(kBundleDownloaded * load->Progress());
     co_await NextFrame();
@@ -121,9 +122,12 @@ Task<bool> SlotScene::LoadSlotAssetBundle() {
   }
 
   const ABManager::Record loaded = load->LoadedBundle;
-  AssetBundleManager::Instance().AddAssetBundleInfo(_slotInfo->BundleName(), loaded->Bundle, loaded->Bundle->Names());
+  AssetBundleManager::Instance().AddAssetBundleInfo(_slotInfo->BundleName(), loaded->Bundle,
+                                                    loaded->Bundle->Names());
   _slotDataInfo.reset();
-  ContainFaults([&] { _slotDataInfo = loaded->GetAsset<SlotDataInfo>(Constants::AssetBundle::SLOTDATA_NAME); });
+  ContainFaults([&] {
+    _slotDataInfo = loaded->GetAsset<SlotDataInfo>(Constants::AssetBundle::SLOTDATA_NAME);
+  });
   if (!_slotDataInfo) {
     PrepareError(fmt::format("Unknown Slot ({}) ", _slotInfo->ID), ClientError::UNKNOWN_SLOT);
     co_return false;
@@ -150,7 +154,8 @@ Task<bool> SlotScene::InitSlotModel() {
   }
   _enterData = enter->Data;
   _model = std::make_unique<SlotModel>();
-  _model->Init(*_slotDataInfo, SlotUtil::GetAssetBundleName(_slotInfo->ID), User::Me().Coin.Get(), kDefaultBetLevel);
+  _model->Init(*_slotDataInfo, SlotUtil::GetAssetBundleName(_slotInfo->ID), User::Me().Coin.Get(),
+               kDefaultBetLevel);
   if (!_model->ParseEnterData(_enterData[MyHTTP::GAMESERVER])) {
     PrepareError("invalid enterdata", ClientError::INVALID_ENTERDATA);
     co_return false;
@@ -158,7 +163,8 @@ Task<bool> SlotScene::InitSlotModel() {
   ParseEnterData(_enterData);
   _model->SetPrevBetRange(User::Me().LevelInfo.Level, /*isEnter=*/true);
 
-  const RequestPtr bet = co_await server.SlotBet(_model->version(), _model->kind(), _model->paylineCount, _model->lineBet.Get(), {});
+  const RequestPtr bet = co_await server.SlotBet(_model->version(), _model->kind(),
+                                                 _model->paylineCount, _model->lineBet.Get(), {});
   if (bet->IsError()) {
     PrepareError(bet->ErrorMessage(), bet->ErrorCode());
     co_return false;
@@ -226,7 +232,8 @@ bool SlotScene::CreateMachine() {
   m_machine->SetNodeActive(true);
   m_machine->Init(*_model, *this, _ui);
   _ui->Init(*m_machine);
-  for (const auto& module : GetNode().GetAllInChildren<LobbyUIModule>(Inactive::Include)) module->Init();
+  for (const auto& module : GetNode().GetAllInChildren<LobbyUIModule>(Inactive::Include))
+    module->Init();
   if (_resolution) _resolution->ForceUpdate();
   return true;
 }
@@ -238,7 +245,8 @@ void SlotScene::EnterSlot() {
 
   const auto onEnter = [this](const Json& answer) {
     if (answer.IsNull() || !_model->ParseEnterData(answer)) return m_machine->Exit(false);
-    m_machine->SetBet(_model->lineBet.Get(), {this, [this](bool accepted) { _betSuceess = accepted; }});
+    m_machine->SetBet(_model->lineBet.Get(),
+                      {this, [this](bool accepted) { _betSuceess = accepted; }});
   };
   m_machine->RequestSlotEnter({this, onEnter});
 }
@@ -327,7 +335,9 @@ void SlotScene::ClearScene() {
   }
   if (_slotInfo) {
     AssetBundleManager::Instance().Unload(_slotInfo->BundleName(), /*unloadAllLoadedObjects=*/true);
-    ABManager::Instance().UnloadAssetBundle(_slotInfo->BundleNameWithVariant(), /*unloadAllLoadedObjects=*/true, /*unloadDependencies=*/false);
+    ABManager::Instance().UnloadAssetBundle(_slotInfo->BundleNameWithVariant(),
+                                            /*unloadAllLoadedObjects=*/true,
+                                            /*unloadDependencies=*/false);
     // A move to another game has ended this one's gift.
     if (_slotInfo != Lumora::Instance().CurrentSlotInfo) _slotInfo->ClearFreegame();
   }
@@ -355,12 +365,14 @@ void SlotScene::ClearSlot() {
 
 void SlotScene::PrepareError(const std::string& message, int code) {
   _errorMessage = message;
-  Popups().OpenSystemAlert(PopupMessage::New(Constants::Popups::NETWORK_ERROR, code), {this, &SlotScene::ReturnToLobby});
+  Popups().OpenSystemAlert(PopupMessage::New(Constants::Popups::NETWORK_ERROR, code),
+                           {this, &SlotScene::ReturnToLobby});
 }
 
 void SlotScene::LoadError(const std::string& message, int code) {
   _errorMessage = message;
-  Popups().OpenSystemAlert(fmt::format("{} [{}]", message, code), "TO LOBBY", "LOAD ERROR", {this, &SlotScene::ReturnToLobby});
+  Popups().OpenSystemAlert(fmt::format("{} [{}]", message, code), "TO LOBBY", "LOAD ERROR",
+                           {this, &SlotScene::ReturnToLobby});
 }
 
 }  // namespace lumora

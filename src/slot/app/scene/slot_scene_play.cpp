@@ -19,7 +19,9 @@ namespace {
 
 constexpr float kResultPopupDim = 0.5f;
 
-PopupCallback IgnoringPopup(Callback<> callback) { return PopupCallback::Unowned([callback] { callback(); }); }
+PopupCallback IgnoringPopup(Callback<> callback) {
+  return PopupCallback::Unowned([callback] { callback(); });
+}
 
 }  // namespace
 
@@ -28,7 +30,9 @@ PopupCallback IgnoringPopup(Callback<> callback) { return PopupCallback::Unowned
 // Its spins cost nothing, and its wins are credited together by its result popup.
 bool SlotScene::IsGiftedGame() const { return _slotInfo && _slotInfo->IsFreegame; }
 
-bool SlotScene::CheckCoin(Coins totalBet) { return IsGiftedGame() || User::Me().Coin.Get() >= totalBet; }
+bool SlotScene::CheckCoin(Coins totalBet) {
+  return IsGiftedGame() || User::Me().Coin.Get() >= totalBet;
+}
 
 bool SlotScene::PayCoin(Coins totalBet) {
   if (!CheckCoin(totalBet)) return false;
@@ -58,25 +62,38 @@ Callback<float> SlotScene::CountAlong(Coins winCoin) {
           }};
 }
 
-void SlotScene::OpenCommonBigwinPopup(Coins winCoin, Coins currentLinebet, int lines, Callback<> onCloseCallback) {
-  Lumora::Instance().Popup->OpenSlotWin(winCoin, currentLinebet, lines, _latestWinType, CountAlong(winCoin), IgnoringPopup(onCloseCallback));
+void SlotScene::OpenCommonBigwinPopup(Coins winCoin, Coins currentLinebet, int lines,
+                                      Callback<> onCloseCallback) {
+  Lumora::Instance().Popup->OpenSlotWin(winCoin, currentLinebet, lines, _latestWinType,
+                                        CountAlong(winCoin), IgnoringPopup(onCloseCallback));
 }
 
-void SlotScene::OpenCommonJackpotPopup(Coins winCoin, Coins currentLinebet, int lines, Callback<> onCloseCallback) {
-  Lumora::Instance().Popup->OpenSlotJackpot(winCoin, currentLinebet, lines, CountAlong(winCoin), IgnoringPopup(onCloseCallback));
+void SlotScene::OpenCommonJackpotPopup(Coins winCoin, Coins currentLinebet, int lines,
+                                       Callback<> onCloseCallback) {
+  Lumora::Instance().Popup->OpenSlotJackpot(winCoin, currentLinebet, lines, CountAlong(winCoin),
+                                            IgnoringPopup(onCloseCallback));
 }
 
-void SlotScene::OpenCommonEpicwinPopup(Coins /*winCoin*/, Coins /*currentLinebet*/, int /*lines*/, Callback<> onCloseCallback) {
+void SlotScene::OpenCommonEpicwinPopup(Coins /*winCoin*/, Coins /*currentLinebet*/, int /*lines*/,
+                                       Callback<> onCloseCallback) {
   onCloseCallback();
 }
 
-void SlotScene::OpenCommonCoinUpPopup(Coins winCoin, Coins currentLinebet, bool sound, SoundClip bgmAudio, SoundClip winCountAudio, Callback<> onCloseCallback) {
-  Lumora::Instance().Popup->OpenCoinAnimation(winCoin, currentLinebet, sound, bgmAudio, winCountAudio, CountAlong(winCoin), IgnoringPopup(onCloseCallback), Constants::Slot::COIN_UP_DURATION_TIME);
+void SlotScene::OpenCommonCoinUpPopup(Coins winCoin, Coins currentLinebet, bool sound,
+                                      SoundClip bgmAudio, SoundClip winCountAudio,
+                                      Callback<> onCloseCallback) {
+  Lumora::Instance().Popup->OpenCoinAnimation(
+      winCoin, currentLinebet, sound, bgmAudio, winCountAudio, CountAlong(winCoin),
+      IgnoringPopup(onCloseCallback), Constants::Slot::COIN_UP_DURATION_TIME);
 }
 
 void SlotScene::OpenCommonFreespinResultPopup(Coins winCoin, Callback<> onCloseCallback) {
-  const auto show = [this, winCoin](CommonFreespinResult& popup) { popup.ShowResult(winCoin, _model->totalBet.Get()); };
-  PopupManager::Instance().Open<CommonFreespinResult>(PopupOptions::New(CommonFreespinResult::kTemplate, "", kResultPopupDim), {this, show}, onCloseCallback);
+  const auto show = [this, winCoin](CommonFreespinResult& popup) {
+    popup.ShowResult(winCoin, _model->totalBet.Get());
+  };
+  PopupManager::Instance().Open<CommonFreespinResult>(
+      PopupOptions::New(CommonFreespinResult::kTemplate, "", kResultPopupDim), {this, show},
+      onCloseCallback);
 }
 
 // ---- The machine's states

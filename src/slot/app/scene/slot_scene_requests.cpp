@@ -49,7 +49,8 @@ void SlotScene::RequestSlotEnter(int /*kind*/, AnswerCallback callback) {
 }
 
 void SlotScene::RequestSlotBet(int kind, int lines, Coins bet, AnswerCallback callback) {
-  if (const auto firstBet = std::exchange(_startBetJsonData, std::nullopt)) return callback(*firstBet);
+  if (const auto firstBet = std::exchange(_startBetJsonData, std::nullopt))
+    return callback(*firstBet);
   StartRoutine(ChangeBet(kind, lines, bet, std::move(callback)), kRequestRoutine);
 }
 
@@ -61,7 +62,8 @@ Routine SlotScene::ChangeBet(int kind, int lines, Coins bet, AnswerCallback call
 
   allowSpins(false);
   co_await UntilNoSpinInFlight();
-  const RequestPtr request = co_await LMHTTP::Instance().SlotBet(_model->version(), kind, lines, bet, _slotSpin->GetUnusedUUID());
+  const RequestPtr request = co_await LMHTTP::Instance().SlotBet(_model->version(), kind, lines,
+                                                                 bet, _slotSpin->GetUnusedUUID());
   allowSpins(true);
 
   if (request->IsError()) {
@@ -79,10 +81,12 @@ Wait SlotScene::UntilNoSpinInFlight() const {
 void SlotScene::RequestSlotSpin(const SpinRequest& request, AnswerCallback callback) {
   _ui->StopButtonInteractable(false);
   const Ref<SlotInfo> game = SlotInfo::GetSlotInfo(request.kind);
-  RequestResult(game && game->IsFreegame ? SpinOrder::Freegame(request) : SpinOrder::Spin(request), std::move(callback));
+  RequestResult(game && game->IsFreegame ? SpinOrder::Freegame(request) : SpinOrder::Spin(request),
+                std::move(callback));
 }
 
-void SlotScene::RequestSlotNext(const SpinRequest& request, const RunProgress& progress, AnswerCallback callback) {
+void SlotScene::RequestSlotNext(const SpinRequest& request, const RunProgress& progress,
+                                AnswerCallback callback) {
   RequestResult(SpinOrder::Next(request, progress), std::move(callback));
 }
 
@@ -91,7 +95,8 @@ void SlotScene::RequestSlotChoice(int choice, const SpinRequest& request, Answer
   RequestResult(SpinOrder::Choice(request, choice), std::move(callback));
 }
 
-void SlotScene::RequestSlotSelect(int /*select*/, const SpinRequest& /*request*/, AnswerCallback callback) {
+void SlotScene::RequestSlotSelect(int /*select*/, const SpinRequest& /*request*/,
+                                  AnswerCallback callback) {
   callback(Json());
 }
 
@@ -99,7 +104,8 @@ void SlotScene::RequestResult(const SpinOrder& order, AnswerCallback callback) {
   // A machine runs on for a moment after its game was left.
   if (!m_isPlaying) return;
 
-  const auto onResult = [this, proto = order.protocol.Proto, callback](const Json& data, const ErrorData& error) {
+  const auto onResult = [this, proto = order.protocol.Proto, callback](const Json& data,
+                                                                       const ErrorData& error) {
     m_waitingServerResponse = false;
     Lumora::Instance().Model->ProcessSpinResult(proto, data);
     if (error.HasError()) return RequestError(error.errorMessage, error.errorCode);
@@ -117,8 +123,9 @@ void SlotScene::RequestSlotLeave() {
   _slotSpin->CancelDelivery();
 
   // The request may have to wait until the game is gone, so it takes along all that it reports.
-  const auto send = [version = _model->version(), kind = _model->kind(), lines = _model->paylineCount,
-                     bet = _model->lineBet.Get(), unreported = Service<PreDefineSpinState>(),
+  const auto send = [version = _model->version(), kind = _model->kind(),
+                     lines = _model->paylineCount, bet = _model->lineBet.Get(),
+                     unreported = Service<PreDefineSpinState>(),
                      sent = m_leaveSent.emplace()](const std::string& unusedUUID) {
     Service<PreDefineSpinState>() = unreported;
     LMHTTP::Instance().SlotLeave(version, kind, lines, bet, unusedUUID);
@@ -131,11 +138,14 @@ void SlotScene::RequestSlotGiveUp(int /*kind*/, Coins /*lineBet*/, AnswerCallbac
   const auto onYes = [this, callback] {
     if (m_machine) StartRoutine(GiveUp(callback), kRequestRoutine);
   };
-  Lumora::Instance().Popup->OpenSystemConfirm("Would you give up your spins\nand go back to the lobby?", "YES", "NO", "Free Game in Progress", {this, onYes});
+  Lumora::Instance().Popup->OpenSystemConfirm(
+      "Would you give up your spins\nand go back to the lobby?", "YES", "NO",
+      "Free Game in Progress", {this, onYes});
 }
 
 Routine SlotScene::GiveUp(AnswerCallback callback) {
-  const RequestPtr request = co_await LMHTTP::Instance().SlotGiveup(_model->version(), _model->kind(), _model->lineBet.Get());
+  const RequestPtr request = co_await LMHTTP::Instance().SlotGiveup(
+      _model->version(), _model->kind(), _model->lineBet.Get());
   if (request->IsError()) {
     RequestError(request->ErrorMessage(), request->ErrorCode());
   } else {
@@ -152,7 +162,8 @@ void SlotScene::MoreCoin() {
 Routine SlotScene::RequestAllin() {
   MyFB::LogAppEvent("All_in", 1);
   co_await UntilNoSpinInFlight();
-  const RequestPtr request = co_await LMHTTP::Instance().SlotAllin(_model->version(), _model->lineBet.Get(), _slotSpin->GetUnusedUUID());
+  const RequestPtr request = co_await LMHTTP::Instance().SlotAllin(
+      _model->version(), _model->lineBet.Get(), _slotSpin->GetUnusedUUID());
   if (request->IsError()) {
     RequestError(request->ErrorMessage(), request->ErrorCode());
   } else {
@@ -171,7 +182,8 @@ void SlotScene::RequestError(const std::string& message, int code) {
   LMHTTP::Instance().Logging(DescribeFailure(message), code);
 
   const auto leave = [this] { m_machine ? m_machine->Exit(/*forceExit=*/true) : ReturnToLobby(); };
-  Lumora::Instance().Popup->OpenSystemAlert(PopupMessage::New(Constants::Popups::NETWORK_ERROR, code), {this, leave});
+  Lumora::Instance().Popup->OpenSystemAlert(
+      PopupMessage::New(Constants::Popups::NETWORK_ERROR, code), {this, leave});
 }
 
 void SlotScene::OnSlotFailure(const std::string& message) { RequestError(message, kNoErrorCode); }
@@ -179,10 +191,11 @@ void SlotScene::OnSlotFailure(const std::string& message) { RequestError(message
 void SlotScene::CheckSpinLatency() {
   LMHTTP& server = LMHTTP::Instance();
   if (server.LatestSpinElapsedSec <= static_cast<float>(MyHTTP::WWW_SPIN_DELAY_THRESHOLD())) return;
-  server.Logging(fmt::format("'{}' Delayed. elapsedTime: {}, retryCount: {}, timeout: {}, uuid: {} ",
-                             server.LatestSpinProto, server.LatestSpinElapsedSec,
-                             server.LatestSpinRetryCount, server.LatestSpinTimeout, server.LatestSpinUUID),
-                 kNoErrorCode);
+  server.Logging(
+      fmt::format("'{}' Delayed. elapsedTime: {}, retryCount: {}, timeout: {}, uuid: {} ",
+                  server.LatestSpinProto, server.LatestSpinElapsedSec, server.LatestSpinRetryCount,
+                  server.LatestSpinTimeout, server.LatestSpinUUID),
+      kNoErrorCode);
 }
 
 }  // namespace lumora

@@ -35,7 +35,9 @@ SlotSpinFields FieldsOf(const SpinOrder& order, const std::string& version) {
           .userDefinedArr = order.request.developer.userDefinedArr};
 }
 
-uint64_t TimeStampOf(const Json& answer) { return JsonWrapper::GetULong(answer[kGameServer], "ts"); }
+uint64_t TimeStampOf(const Json& answer) {
+  return JsonWrapper::GetULong(answer[kGameServer], "ts");
+}
 
 bool HasResult(const Json& answer) {
   const Json& result = answer[kGameServer];
@@ -125,7 +127,8 @@ void SlotSpin::Send(const SpinOrder& order) {
     inbox->Receive(request);
     if (self && self->m_inbox == inbox) self->OnSpinFinished();
   };
-  const RequestPtr request = LMHTTP::Instance().SlotSpin(order.protocol, FieldsOf(order, Model->version()), RequestCallback::Unowned(onComplete));
+  const RequestPtr request = LMHTTP::Instance().SlotSpin(
+      order.protocol, FieldsOf(order, Model->version()), RequestCallback::Unowned(onComplete));
   request->onAbandoned.Subscribe(Callback<>::Unowned([inbox] { inbox->EndRequest(); }));
 }
 
@@ -162,7 +165,8 @@ std::optional<Json> SlotSpin::TakeResult(const SpinOrder& order, float elapsed) 
 
   if (m_inbox->error.HasError()) return Json();
   if (IsRequestInFlight() || hasFallback) return std::nullopt;
-  m_inbox->error.SetError("The game server gave no result.", ServerError::NO_RESPONSE_FROM_GAME_SERVER);
+  m_inbox->error.SetError("The game server gave no result.",
+                          ServerError::NO_RESPONSE_FROM_GAME_SERVER);
   return Json();
 }
 
@@ -199,7 +203,8 @@ Json SlotSpin::GetPreDefineSpin() {
 void SlotSpin::LogPredefineUsed() const {
   LMHTTP::Instance().Logging(
       fmt::format("[SlotSpin] LogPredefineUsed: Predefine used. {} remain: {}, client_ts: {}",
-                  Service<PreDefineSpinState>().Used, PreDefined.Count(), Calendar::UnixMilliseconds()),
+                  Service<PreDefineSpinState>().Used, PreDefined.Count(),
+                  Calendar::UnixMilliseconds()),
       kNoErrorCode);
 }
 

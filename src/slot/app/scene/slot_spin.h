@@ -29,8 +29,9 @@ struct SpinOrder {
   RunProgress progress{kUnused, kUnused, kUnused};
 };
 
-// The spin prefetcher. It keeps at most one request in flight, hands out the results that the server
-// has sent ahead before it asks for more, and plays a predefined spin when a paid one is late.
+// The spin prefetcher. It keeps at most one request in flight, hands out the results that the
+// server has sent ahead before it asks for more, and plays a predefined spin when a paid one is
+// late.
 class SlotSpin final : public Component {
  public:
   // Gets a whole answer, or null and what went wrong.
@@ -51,7 +52,8 @@ class SlotSpin final : public Component {
   void AddNexts(const Json& data);
 
   bool IsRequestInFlight() const;
-  // Empties the queue, and gives the uuid by which the server voids what it held; empty for nothing.
+  // Empties the queue, and gives the uuid by which the server voids what it held; empty for
+  // nothing.
   std::string GetUnusedUUID();
   // The same, once no request is in flight. That may be after `Clear`, and after this has gone.
   void TakeUnusedUUIDWhenIdle(Callback<const std::string&> callback);
