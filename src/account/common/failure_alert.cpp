@@ -1,0 +1,12 @@
+#include "account/common/failure_alert.h"
+
+#include "app/core/lumora.h"
+
+namespace lumora {
+
+LMPopupManager::Opening FailureAlert::Open(const RequestPtr& failed, PopupCallback onSubmit) const {
+  return Lumora::Instance().Popup->OpenSystemAlert(failed->ErrorMessage(), submit, title,
+                                                   std::move(onSubmit));
+}
+
+}  // namespace lumora
