@@ -90,9 +90,8 @@ std::shared_ptr<WaitForScene> SlotScene::MoveSlot() {
   return preparation;
 }
 
-// After a failure the preparation never ends: the loading screen stays behind the alert.
 Routine SlotScene::PrepareGame(float progressWhileEntering) {
-  _errorMessage.clear();
+  _errorMessage.reset();
   LMHTTP::Instance().AddListener(LMHTTP::REWARD_BONUS, {this, &SlotScene::OnActivateHandler});
   Lumora::Instance().ListenToPush();
   InitSlotInfo();
@@ -201,6 +200,7 @@ void SlotScene::InitPrefetchSpin() {
 
 void SlotScene::StartScene() {
   VeskScene::StartScene();
+  if (_errorMessage) return;
   if (SceneLoader::LastSceneName() == Constants::Scene::CHALLENGE) Popups().OpenChallenge();
 
   _betSuceess = false;
@@ -253,7 +253,7 @@ void SlotScene::EnterSlot() {
 
 void SlotScene::SceneLoadingComplete() {
   VeskScene::SceneLoadingComplete();
-  if (!m_machine || !_errorMessage.empty()) return;
+  if (!m_machine || _errorMessage) return;
 
   if (!_betSuceess) {
     m_machine->Exit(false);
@@ -305,7 +305,7 @@ void SlotScene::ReturnToLobby() {
 
 // The lobby shows the server's balance, which is right only once unplayed spins are voided.
 Routine SlotScene::LoadLobbyOnceLeft() {
-  if (m_leaveSent && !m_leaveSent->IsSet()) {
+  if (m_left && !m_left->IsSet()) {
     Popups().OpenLoading();
     co_await UntilLeft();
     Popups().CloseLoading();
@@ -314,7 +314,7 @@ Routine SlotScene::LoadLobbyOnceLeft() {
 }
 
 Wait SlotScene::UntilLeft() const {
-  return Until([sent = m_leaveSent] { return !sent || sent->IsSet(); });
+  return Until([left = m_left] { return !left || left->IsSet(); });
 }
 
 void SlotScene::LeaveScene() {
@@ -365,6 +365,8 @@ void SlotScene::ClearSlot() {
 
 void SlotScene::PrepareError(const std::string& message, int code) {
   _errorMessage = message;
+  // That takes the loading screen away, which covers every popup.
+  if (!_sceneYield->IsDone()) _sceneYield->Fail(message);
   Popups().OpenSystemAlert(PopupMessage::New(Constants::Popups::NETWORK_ERROR, code),
                            {this, &SlotScene::ReturnToLobby});
 }

@@ -149,8 +149,8 @@ class SlotScene : public VeskScene, public ISlotHandler, public SlotHost {
   // The last game's. Its machine and displays still refer to it while they are being destroyed.
   std::unique_ptr<SlotModel> m_retiredModel;
   Json _enterData;
-  std::optional<Json> _startBetJsonData;  // For the machine's first bet.
-  std::string _errorMessage;
+  std::optional<Json> _startBetJsonData;     // For the machine's first bet.
+  std::optional<std::string> _errorMessage;  // Set once loading has failed.
   WinThresholds _winMultipleDic;
 
   Ref<SlotUI> _ui;
@@ -164,7 +164,7 @@ class SlotScene : public VeskScene, public ISlotHandler, public SlotHost {
   bool m_isLoadedSlot = false;
   bool m_isPlaying = false;  // From the machine's start until the game is left.
   bool m_waitingServerResponse = false;
-  std::optional<Signal> m_leaveSent;  // Of the last leave, which may have to wait for a spin.
+  std::optional<Signal> m_left;  // The last leave has settled what there was to settle.
 };
 
 }  // namespace lumora

@@ -126,10 +126,13 @@ void SlotScene::RequestSlotLeave() {
   const auto send = [version = _model->version(), kind = _model->kind(),
                      lines = _model->paylineCount, bet = _model->lineBet.Get(),
                      unreported = Service<PreDefineSpinState>(),
-                     sent = m_leaveSent.emplace()](const std::string& unusedUUID) {
+                     left = m_left.emplace()](const std::string& unusedUUID) {
     Service<PreDefineSpinState>() = unreported;
-    LMHTTP::Instance().SlotLeave(version, kind, lines, bet, unusedUUID);
-    sent.Set();
+    const RequestPtr request = LMHTTP::Instance().SlotLeave(version, kind, lines, bet, unusedUUID);
+    // A scene change drops the requests in flight, and one that moves coins must not be lost.
+    if (unusedUUID.empty() && unreported.Used == 0) return left.Set();
+    request->OnComplete(left);
+    request->onAbandoned.Subscribe(left);
   };
   _slotSpin->TakeUnusedUUIDWhenIdle(Callback<const std::string&>::Unowned(send));
 }
