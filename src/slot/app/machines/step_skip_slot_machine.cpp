@@ -71,4 +71,10 @@ void StepSkipSlotMachine::DoSkipHitAllSymbols() {
   if (m_SpinWinCoin != 0) OnWinSpin(m_SpinWinCoin, 0);
 }
 
+Routine StepSkipSlotMachine::WaitUnlessStepSkipped(float seconds) {
+  for (float elapsed = 0; elapsed < seconds && !m_IsStepSkip; elapsed += Clock::Delta()) {
+    co_await NextFrame();
+  }
+}
+
 }  // namespace lumora

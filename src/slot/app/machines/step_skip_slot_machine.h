@@ -42,6 +42,9 @@ class StepSkipSlotMachine : public SlotMachine {
   // Ends the step. Counters that are still counting jump to their amounts.
   virtual void DoSkipHitAllSymbols();
 
+  // For the waits of a game's own features. No wait while `m_IsStepSkip` is set.
+  Routine WaitUnlessStepSkipped(float seconds);
+
   bool m_IsStepSkip = false;  // The last stop was a forced one.
   bool m_bUseWinSkip = true;
   double m_WinStartT = 0;

@@ -10,19 +10,19 @@ Routine VeskSlotMachine::ResultState() {
   const SpinResult result = TakeResult();
   ResetSymbolsForResult();
   StartBigWin(result);
-  m_IsResultSkip = false;
-  co_await HitSymbolsAndDrawPaylinesCoroutine(result);
-  co_await MultiplySymbolsCoroutine(result);
-  co_await BucksCoroutine(result);
+  co_await Inline(ShowWins(result));
   co_await Inline(AwaitBigWin());
   EndWinDisplay();
   co_await Inline(SettleResult(result));
 }
 
-void VeskSlotMachine::StartBigWin(const SpinResult& result) {
+void VeskSlotMachine::WeighWin(Coins win) {
   bigWinCoroutine.reset();
-  const Coins win = WinOf(result);
   _isBigwin = IsBigWin(win);
+}
+
+void VeskSlotMachine::StartBigWin(Coins win) {
+  WeighWin(win);
   if (_isBigwin) bigWinCoroutine = StartRoutine(OpenBigwinPopup(win));
 }
 

@@ -27,8 +27,11 @@ class VeskSlotMachine : public StepSkipSlotMachine {
  protected:
   Routine ResultState() override;
 
-  // Sets `_isBigwin`, and for a big win opens the popup without waiting for it.
-  void StartBigWin(const SpinResult& result);
+  // Sets `_isBigwin`, and forgets the last popup.
+  void WeighWin(Coins win);
+  // `WeighWin`, and for a big win opens the popup without waiting for it.
+  void StartBigWin(Coins win);
+  void StartBigWin(const SpinResult& result) { StartBigWin(WinOf(result)); }
   // Replays the pays until that popup has closed. No wait when none was opened.
   Routine AwaitBigWin();
 

@@ -9,6 +9,7 @@
 #include "slot/engine/machine/base_slot_machine.h"
 #include "slot/engine/machine/interlude_event.h"
 #include "slot/engine/machine/multiply_data.h"
+#include "slot/engine/machine/run_phase.h"
 #include "slot/engine/machine/win_amounts.h"
 #include "slot/engine/reels/reel_controller.h"
 #include "slot/engine/reels/reel_strips_helper.h"
@@ -277,6 +278,7 @@ class SlotMachine : public BaseSlotMachine {
 
   // The model holds a result that has not been presented yet.
   bool HasFreshResult() const;
+  RunPhase Phase() const { return {*model, HasFreshResult()}; }
   void ClearWinDisplay();
   // Empties the win box, unless a run keeps its total there.
   virtual void ResetShownWin();
@@ -303,6 +305,8 @@ class SlotMachine : public BaseSlotMachine {
   void ResetSymbolsForResult();
   // Opens the big-win popup, if the result deserves it.
   Routine CelebrateBigWin(SpinResult result);
+  // The next three in turn.
+  Routine ShowWins(SpinResult result);
   virtual Routine HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData);
   virtual Routine MultiplySymbolsCoroutine(SpinResult spinData);
   virtual Routine BucksCoroutine(SpinResult spinData);
@@ -362,6 +366,9 @@ class SlotMachine : public BaseSlotMachine {
   void RestartWinReplay();
   virtual Routine HitSymbolsAndDrawPaylinesSequence(float delay, bool ignoreNotExistLines,
                                                     bool showHighlightPanel);
+  // Called as each pay comes up, also one that is then passed over.
+  virtual void OnReplayTurn(const PaylineHitInfo& /*pay*/, bool /*isFirstRound*/) {}
+  virtual void ResetSymbolsForReplay() { ResetSymbols(false); }
   virtual Routine ReplayPay(PaylineHitInfo pay, float delay, bool showHighlightPanel);
 
   // ---- Multipliers

@@ -131,10 +131,15 @@ void SlotMachine::RestartWinReplay() {
 Routine SlotMachine::HitSymbolsAndDrawPaylinesSequence(float delay, bool ignoreNotExistLines,
                                                        bool showHighlightPanel) {
   ClearPaylines();
+  bool isFirstRound = true;
   for (int next = 0; model->spinResult; ++next) {
     const SharedList<PaylineHitInfo> pays = model->spinResult->paylineHitDataList;
     if (pays.empty()) co_return;
-    if (!pays.Has(next)) next = 0;
+    if (!pays.Has(next)) {
+      next = 0;
+      isFirstRound = false;
+    }
+    OnReplayTurn(pays[next], isFirstRound);
     if (ignoreNotExistLines && !pays[next].IsOnPayline()) {
       co_await NextFrame();
     } else {
@@ -144,7 +149,7 @@ Routine SlotMachine::HitSymbolsAndDrawPaylinesSequence(float delay, bool ignoreN
 }
 
 Routine SlotMachine::ReplayPay(PaylineHitInfo pay, float delay, bool showHighlightPanel) {
-  ResetSymbols(false);
+  ResetSymbolsForReplay();
   if (m_paylines) m_paylines->Draw(pay.line, pay.length, /*clear=*/true);
   if (loopHitSymbolsAndPaylines == ResultHitSymbolsLoopType::PAYLINES) {
     HitSymbols(pay.reelPositionList, showHighlightPanel);

@@ -26,9 +26,7 @@ Routine SlotMachine::ResultState() {
   ResetSymbolsForResult();
   co_await Inline(CelebrateBigWin(result));
   m_IsResultSkip = false;
-  co_await HitSymbolsAndDrawPaylinesCoroutine(result);
-  co_await MultiplySymbolsCoroutine(result);
-  co_await BucksCoroutine(result);
+  co_await Inline(ShowWins(result));
   EndWinDisplay();
   co_await Inline(SettleResult(result));
 }
@@ -42,6 +40,7 @@ SpinResult SlotMachine::TakeResult() {
 SpinResult SlotMachine::MakeResultCurrent() {
   if (!model->spinResult) throw Fault("there is no spin result to present");
   m_CurrentSpinResult = model->spinResult;
+  m_IsResultSkip = false;
   return *m_CurrentSpinResult;
 }
 
@@ -58,6 +57,12 @@ void SlotMachine::ResetSymbolsForResult() {
 Routine SlotMachine::CelebrateBigWin(SpinResult result) {
   const Coins win = WinOf(result);
   if (IsBigWin(win)) co_await OpenBigwinPopup(win);
+}
+
+Routine SlotMachine::ShowWins(SpinResult result) {
+  co_await HitSymbolsAndDrawPaylinesCoroutine(result);
+  co_await MultiplySymbolsCoroutine(result);
+  co_await BucksCoroutine(result);
 }
 
 Routine SlotMachine::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {

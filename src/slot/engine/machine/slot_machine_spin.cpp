@@ -94,14 +94,8 @@ void SlotMachine::ClearWinDisplay() {
 }
 
 void SlotMachine::ResetShownWin() {
-  // The model describes this spin if its answer is there already, and else the one before. So a run
-  // lies ahead if it only starts with this spin, or behind if it ended with the last one.
-  const bool isThisSpin = HasFreshResult();
-  const bool freeSpinEdge = isThisSpin ? model->isFreeSpinStart.Get() : model->isFreeSpinEnd.Get();
-  const bool respinEdge = isThisSpin ? model->isRespinStart : model->isRespinEnd;
-  const bool withinFreeSpins = model->isFreeSpin.Get() != freeSpinEdge;
-  const bool withinRespins = keepWinCoinWhileRespin && model->isRespin() != respinEdge;
-  if (!withinFreeSpins && !withinRespins) OnWinSpin(0);
+  const RunPhase phase = Phase();
+  if (!phase.IsFreeSpin() && !(keepWinCoinWhileRespin && phase.IsRespin())) OnWinSpin(0);
 }
 
 Routine SlotMachine::StopReelsOnResult() {
