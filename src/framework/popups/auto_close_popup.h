@@ -39,6 +39,12 @@ class AutoClosePopup : public Popup {
   Routine AutoCloseCoroutine();
 };
 
-class JackpotPopup : public AutoClosePopup {};
+// Marks a popup as one that shows a jackpot, whatever else it derives from.
+class IJackpotPopup {
+ public:
+  virtual ~IJackpotPopup() = default;
+};
+
+class JackpotPopup : public AutoClosePopup, public IJackpotPopup {};
 
 }  // namespace lumora

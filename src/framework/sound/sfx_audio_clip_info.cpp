@@ -4,9 +4,27 @@
 
 namespace lumora {
 
-void SFXAudioClipInfo::Bind(Binder& b) {
-  b.Field("id", id);
-  b.Field("audioClip", audioClip);
+namespace {
+
+struct LongForm : SFXAudioClipInfo {
+  void Bind(Binder& b) {
+    b.Field("id", id);
+    b.Field("audioClip", audioClip);
+  }
+};
+
+}  // namespace
+
+void FieldType<SFXAudioClipInfo>::Read(SFXAudioClipInfo& field, const Json& value,
+                                       const ReadContext& context) {
+  LongForm read;
+  if (value.Has("id") || value.Has("audioClip")) {
+    ReadField(read, value, context);
+  } else if (!value.IsNull()) {
+    read.id = context.where;
+    ReadField(read.audioClip, value, context);
+  }
+  field = read;
 }
 
 }  // namespace lumora
