@@ -1,0 +1,44 @@
+#include "slot/kit/board/visible_symbols.h"
+
+#include <algorithm>
+
+namespace lumora {
+
+std::vector<SymbolInCell> VisibleSymbols(const Reel& reel, Scan scan) {
+  const int margin = scan.innerRowsOnly ? 1 : 0;
+  std::vector<SymbolInCell> symbols;
+  for (int row = margin; row < reel.activeSymbolCount() - margin; ++row) {
+    symbols.push_back({{reel.index(), row}, reel.GetSymbol(row, scan.includeSticky)});
+  }
+  if (scan.fromTop) std::ranges::reverse(symbols);
+  return symbols;
+}
+
+std::vector<SymbolInCell> VisibleSymbols(const ReelController& reels, Scan scan) {
+  std::vector<SymbolInCell> symbols;
+  for (const Ref<Reel>& reel : reels.Reels()) {
+    std::ranges::move(VisibleSymbols(*reel, scan), std::back_inserter(symbols));
+  }
+  return symbols;
+}
+
+bool ShowsSymbol(const Reel& reel, int id, Scan scan) {
+  return std::ranges::any_of(VisibleSymbols(reel, scan),
+                             [id](const SymbolInCell& each) { return each.symbol->ID() == id; });
+}
+
+void LightScatters(const ReelController& reels) {
+  for (const auto& [cell, symbol] : VisibleSymbols(reels, {.includeSticky = true})) {
+    if (symbol->scatter) symbol->SetState(SymbolState::HIT);
+  }
+}
+
+std::vector<int> ReelsOfSymbol(const SpinResult& result, int id) {
+  std::vector<int> reels;
+  for (int reel = 0; reel < result.symbols.size(); ++reel) {
+    reels.insert(reels.end(), std::ranges::count(result.symbols[reel], id), reel);
+  }
+  return reels;
+}
+
+}  // namespace lumora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "slot/engine/model/spin_result.h"
+#include "slot/engine/reels/reel_controller.h"
+
+// Reading and marking what the reels show.
+//
+//   for (const auto& [cell, symbol] : VisibleSymbols(reel)) ...
+namespace lumora {
+
+struct SymbolInCell {
+  SymbolCoord cell;
+  Ref<Symbol> symbol;
+};
+
+struct Scan {
+  bool fromTop = false;
+  bool includeSticky = false;  // A row's sticky symbol stands for the reel's own.
+  bool innerRowsOnly = false;  // Without the lowest and the highest row.
+};
+
+std::vector<SymbolInCell> VisibleSymbols(const Reel& reel, Scan scan = {});
+// Reel after reel, from the left.
+std::vector<SymbolInCell> VisibleSymbols(const ReelController& reels, Scan scan = {});
+
+bool ShowsSymbol(const Reel& reel, int id, Scan scan = {});
+
+// Sets every symbol with the scatter flag to `HIT`, sticky ones included, and leaves the others.
+void LightScatters(const ReelController& reels);
+
+// The reel of each cell of the result that holds `id`: a reel with two of them is listed twice.
+std::vector<int> ReelsOfSymbol(const SpinResult& result, int id);
+
+}  // namespace lumora

@@ -1,0 +1,59 @@
+#include "slot/kit/displays/dropping_instant_win_hud.h"
+
+#include "platform/templates/binder.h"
+#include "platform/tweens/tweens.h"
+
+namespace lumora {
+namespace {
+
+constexpr Vec3 kPopFromScale{0.3f, 0.3f, 1};
+constexpr float kPopSeconds = 0.3f;
+constexpr float kHopPixels = 20;
+constexpr float kHopSeconds = 0.2f;
+constexpr float kFallPixels = 80;
+constexpr float kFallSeconds = 0.4f;
+
+}  // namespace
+
+LUMORA_COMPONENT(DroppingInstantWinHUD);
+
+void DroppingInstantWinHUD::OnCreate() {
+  m_rest = Rest{GetNode().LocalPosition(), GetNode().LocalScale()};
+  InstantWinCoinHUD::OnCreate();
+}
+
+void DroppingInstantWinHUD::ShowInstantWinCoins(Coins coins, float durationTime) {
+  ShowAndDrop(coins, durationTime, durationTime + delayTime);
+}
+
+void DroppingInstantWinHUD::ShowAndDrop(Coins coins, float countFor, float dropAfter) {
+  m_InstantWinCoinsText->duration = countFor;
+  StartCounter(*m_InstantWinCoinsText, coins);
+  if (!m_rest) return;  // It has never been on the screen, and is not now.
+  ResetTextTransform();
+  if (countFor > 0) {
+    GetNode().SetLocalScale(m_rest->scale * kPopFromScale);
+    ScaleTo(GetNode(), m_rest->scale, kPopSeconds).Ease(Ease::OutBack);
+  }
+  StartRoutine(Drop(dropAfter));
+}
+
+void DroppingInstantWinHUD::ResetTextTransform() {
+  if (!m_rest) return;
+  KillTweens(GetNode());
+  GetNode().SetLocalPosition(m_rest->position);
+  GetNode().SetLocalScale(m_rest->scale);
+}
+
+Routine DroppingInstantWinHUD::Drop(float after) {
+  co_await Seconds(after);
+  Node& node = GetNode();
+  const float restY = m_rest->position.y;
+  ScaleTo(node, Vec3(0, 0, m_rest->scale.z), kHopSeconds + kFallSeconds).Ease(Ease::OutSine);
+  MoveYTo(node, restY + kHopPixels, kHopSeconds).Ease(Ease::Linear);
+  MoveYTo(node, restY - kFallPixels, kFallSeconds).Ease(Ease::Linear).Delay(kHopSeconds);
+  co_await Seconds(delayTime);
+  HideInstantWinCoinsText();
+}
+
+}  // namespace lumora

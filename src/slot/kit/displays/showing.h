@@ -1,0 +1,17 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "platform/scene/node.h"
+
+// Switching a game's objects on and off. One that the template leaves out is passed over.
+namespace lumora {
+
+void ShowNodes(std::initializer_list<Ref<Node>> nodes, bool shown = true);
+void HideNodes(std::initializer_list<Ref<Node>> nodes);
+void ShowEither(bool condition, const Ref<Node>& whenTrue, const Ref<Node>& whenFalse);
+// An index outside the list hides them all.
+void ShowOnly(const std::vector<Ref<Node>>& nodes, int index);
+
+}  // namespace lumora

@@ -1,0 +1,151 @@
+#include "slot/kit/popups/game_popup.h"
+
+#include <algorithm>
+
+#include "platform/templates/binder.h"
+#include "platform/tweens/tweens.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+
+namespace lumora {
+namespace {
+
+constexpr Vec3 kPopFromScale{0.3f, 0.3f, 1};
+constexpr float kPopSeconds = 0.3f;
+
+void FadeIn(Node& node, float seconds, float delay = 0) {
+  CanvasGroup& group = node.GetOrAdd<CanvasGroup>();
+  KillTweens(group);
+  group.SetAlpha(seconds > 0 ? 0 : 1);
+  if (seconds > 0) FadeTo(group, 1, seconds).Delay(delay);
+}
+
+void PopIn(Node& node) {
+  KillTweens(node);
+  node.SetLocalScale(kPopFromScale);
+  ScaleTo(node, 1, kPopSeconds).Ease(Ease::OutBack);
+}
+
+}  // namespace
+
+LUMORA_COMPONENT(GamePopup);
+
+void GamePopup::Bind(Binder& b) {
+  AutoClosePopup::Bind(b);
+  b.Field("m_Skeleton", m_Skeleton);
+}
+
+void GamePopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
+  StopAllRoutines();
+  AutoClosePopup::Init(autoCloseDelay, std::move(onCloseCallback));
+  m_isLeaving = false;
+  m_closeIsOverdue = false;
+  Lock();
+  HideButtons();
+  SetButtonsUsable(false);
+  const Style style = GetStyle();
+  FadeIn(GetNode(), style.fadeIn, style.fadeInAfter);
+  StartRoutine(Opening());
+}
+
+Routine GamePopup::Opening() {
+  const Style style = GetStyle();
+  PlayAnimations(style);
+  Cue(style.buttonsShownAfter, {this, [this, style] { ShowButtons(style.buttonEntrance); }});
+  Cue(std::max(style.lockedFor, style.buttonsUsableAfter),
+      {this, [this] { SetButtonsUsable(true); }});
+  Cue(std::max(style.lockedFor, style.spaceAfter), {this, &GamePopup::EnableSpace});
+  if (style.lockedFor > 0) co_await Seconds(style.lockedFor);
+  Unlock();
+}
+
+void GamePopup::PlayAnimations(const Style& style) {
+  if (!m_Skeleton) return;
+  m_Skeleton->Reset();
+  if (!style.intro.empty()) m_Skeleton->Play(style.intro);
+  if (!style.loop.empty()) m_Skeleton->QueueLoop(style.loop);
+  m_Skeleton->AdvanceBy(0);
+}
+
+void GamePopup::Cue(float seconds, Callback<> step) {
+  if (seconds > 0) {
+    StartRoutine(CueLater(seconds, std::move(step)));
+  } else {
+    step();
+  }
+}
+
+Routine GamePopup::CueLater(float seconds, Callback<> step) {
+  co_await Seconds(seconds);
+  step();
+}
+
+void GamePopup::Unlock() {
+  if (m_isLeaving) return;
+  m_IsClose = false;
+  if (m_closeIsOverdue) Close();
+}
+
+void GamePopup::onSpaceInput() {
+  if (GetStyle().onSpace != SpaceAction::None) Close();
+}
+
+void GamePopup::Close() {
+  if (IsLocked()) {
+    m_closeIsOverdue = m_CloseType == CloseType::AUTO;
+    return;
+  }
+  Lock();
+  m_isLeaving = true;
+  StopAllRoutines();
+  OnClosing();
+  StartRoutine(FadeOutAndClose(GetStyle().fadeOut));
+}
+
+Routine GamePopup::FadeOutAndClose(float seconds) {
+  if (seconds > 0) {
+    CanvasGroup& group = GetNode().GetOrAdd<CanvasGroup>();
+    KillTweens(group);
+    co_await FadeTo(group, 0, seconds);
+  }
+  AutoClosePopup::Close();
+}
+
+void GamePopup::OfferButton(const Ref<Node>& button, bool offered) {
+  if (!button) return;
+  button->SetActive(false);
+  std::erase(m_buttons, button);
+  if (offered) m_buttons.push_back(button);
+}
+
+bool GamePopup::IsOffered(const Ref<Node>& button) const {
+  return button && std::ranges::count(m_buttons, button) > 0;
+}
+
+void GamePopup::ShowButtons(Entrance entrance) {
+  for (const Ref<Node>& button : m_buttons) {
+    button->SetActive(true);
+    if (entrance == Entrance::FadeIn) FadeIn(*button, kButtonFadeSeconds);
+    if (entrance == Entrance::PopIn) PopIn(*button);
+  }
+}
+
+void GamePopup::HideButtons() {
+  for (const Ref<Node>& button : m_buttons) button->SetActive(false);
+}
+
+void GamePopup::SetButtonsUsable(bool usable) {
+  for (const Ref<Node>& node : m_buttons) {
+    for (const Ref<Button>& button : node->GetAllInChildren<Button>(Inactive::Include)) {
+      button->SetInteractable(usable);
+    }
+  }
+}
+
+void GamePopup::OnDeactivate() {
+  // Nothing that is left over from this showing may close the next one.
+  Lock();
+  m_isLeaving = true;
+}
+
+}  // namespace lumora

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "framework/popups/auto_close_popup.h"
+#include "platform/animation/skeleton.h"
+
+namespace lumora {
+
+// What the games' popups have in common: an opening during which they cannot be closed, buttons and
+// a Space key that come alive on cue, and a closing fade. A game derives from one of the roles
+// (`NoticePopup`, `ResultPopup`, `JackpotWinPopup`, `ChoicePopup`) and gives its `Style`.
+class GamePopup : public AutoClosePopup {
+ public:
+  enum class Entrance { Appear, FadeIn, PopIn };
+  enum class Amount { Counted, Written };
+  enum class SpaceAction {
+    None,
+    Close,
+    Share,  // Closes where sharing is not offered.
+  };
+
+  // Times are seconds from the opening. The defaults are a popup that is ready at once.
+  struct Style {
+    std::string_view intro = "intro";  // The skeleton's animations; empty for none.
+    std::string_view loop = "loop";
+    float fadeInAfter = 0;
+    float fadeIn = 0;
+    float lockedFor = 0;  // Closing is refused, and the buttons and Space are off.
+    float buttonsShownAfter = 0;
+    Entrance buttonEntrance = Entrance::Appear;
+    float buttonsUsableAfter = 0;  // These two are for what outlasts the lock.
+    float spaceAfter = 0;
+    Amount amount = Amount::Counted;
+    SpaceAction onSpace = SpaceAction::Close;
+    float fadeOut = 0;
+  };
+
+  static constexpr float kButtonFadeSeconds = 0.5f;
+
+  void Bind(Binder& b) override;
+
+  // Starts a showing. A role's own `Init` fills the popup in, and then calls this one.
+  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
+  // Refused while the popup is locked. The timer's close is then made up for when the lock ends.
+  void Close() override;
+  void onSpaceInput() override;
+
+ protected:
+  virtual Style GetStyle() const { return {}; }
+  // Plays the style's animations and cues. An opening that no style describes overrides it, and
+  // takes the steps below in its own order; the popup is locked when it begins.
+  virtual Routine Opening();
+  // The close has been accepted, and the fade is about to begin.
+  virtual void OnClosing() {}
+
+  void Lock() { m_IsClose = true; }
+  void Unlock();
+  bool IsLocked() const { return m_IsClose; }
+  void EnableSpace() { m_EnableSpaceKey = true; }
+
+  // Before `Init`: whether a button is part of this showing. None is passed over.
+  void OfferButton(const Ref<Node>& button, bool offered);
+  bool IsOffered(const Ref<Node>& button) const;
+  void ShowButtons(Entrance entrance = Entrance::Appear);
+  void HideButtons();
+  void SetButtonsUsable(bool usable);
+
+  void OnDeactivate() override;
+
+  Ref<Skeleton> m_Skeleton;  // Optional.
+
+ private:
+  void PlayAnimations(const Style& style);
+  void Cue(float seconds, Callback<> step);
+  Routine CueLater(float seconds, Callback<> step);
+  Routine FadeOutAndClose(float seconds);
+
+  std::vector<Ref<Node>> m_buttons;
+  bool m_IsClose = false;
+  bool m_isLeaving = false;
+  bool m_closeIsOverdue = false;
+};
+
+}  // namespace lumora

@@ -1,0 +1,39 @@
+#include "slot/kit/popups/notice_popup.h"
+
+#include "platform/templates/binder.h"
+#include "platform/ui/text.h"
+#include "slot/kit/displays/showing.h"
+
+namespace lumora {
+
+LUMORA_COMPONENT(NoticePopup);
+
+void NoticePopup::Bind(Binder& b) {
+  GamePopup::Bind(b);
+  b.Field("m_Free", m_Free);
+  b.Field("m_FreeCount", m_FreeCount);
+  b.Field("m_FreeExtra", m_FreeExtra);
+  b.Field("m_FreeExtraCount", m_FreeExtraCount);
+  b.Field("m_StartButton", m_StartButton);
+}
+
+void NoticePopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
+  Init(false, autoCloseDelay, std::move(onCloseCallback));
+}
+
+void NoticePopup::Init(bool isExtra, float autoCloseDelay, CloseCallback onCloseCallback) {
+  m_IsExtra = isExtra;
+  ShowEither(isExtra, m_FreeExtra, m_Free);
+  OfferButton(m_StartButton, !isExtra);
+  GamePopup::Init(autoCloseDelay, std::move(onCloseCallback));
+}
+
+void NoticePopup::Init(bool isExtra, int spins, float autoCloseDelay,
+                       CloseCallback onCloseCallback) {
+  if (const Ref<Text> count = isExtra ? m_FreeExtraCount : m_FreeCount) {
+    count->SetText(std::to_string(spins));
+  }
+  Init(isExtra, autoCloseDelay, std::move(onCloseCallback));
+}
+
+}  // namespace lumora

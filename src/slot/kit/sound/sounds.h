@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/sound/sound_manager.h"
+
+// A game's own sounds. One that is not set plays nothing.
+namespace lumora {
+
+using SoundList = std::vector<SFXAudioClipInfo>;
+
+void PlaySFX(const SFXAudioClipInfo& sound, const SoundOptions& options = {});
+void StopSFX(const SFXAudioClipInfo& sound);
+
+// Both give a sound that is not set where the list has none.
+SFXAudioClipInfo SoundAt(const SoundList& sounds, int index);
+SFXAudioClipInfo RandomSound(const SoundList& sounds);
+
+// Runs `step` while the music waits.
+Routine WithMusicPaused(Routine step);
+
+}  // namespace lumora
