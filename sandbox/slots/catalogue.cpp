@@ -60,8 +60,8 @@ Game Catalogue::Read(int kind) const {
   const Source asset =
       Source::Load("SlotDataInfo", {m_bundlesFolder + "/" + name, m_bundlesFolder + "/.."});
   const Source file = Source::Load(name, {m_roundsFolder});
-  file.AllowOnly({"highRoller", "tile", "lines", "paytable", "wildMultipliers", "limits",
-                  "jackpots", "enter", "bet", "plain", "rounds"});
+  file.AllowOnly({"highRoller", "tile", "lines", "paytable", "wildMultipliers", "wildsAddUp",
+                  "limits", "jackpots", "enter", "bet", "plain", "rounds"});
 
   Game game{.kind = kind,
             .name = asset["general"]["name"].Text(""),

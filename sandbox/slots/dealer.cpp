@@ -24,7 +24,8 @@ LinePay PayRun(const Machine& machine, const Machine::PayRule& rule, const Payli
     if (rule.symbols.contains(symbol)) continue;
     const auto wild = machine.wilds.find(symbol);
     if (wild == machine.wilds.end()) break;
-    pay.multiplier *= wild->second;
+    const bool adds = machine.wildsAddUp && pay.multiplier > 1 && wild->second > 1;
+    pay.multiplier = adds ? pay.multiplier + wild->second : pay.multiplier * wild->second;
   }
   pay.base = rule.byLength[length];
   if (pay.base > 0) pay.cells.assign(line.begin(), line.begin() + length);

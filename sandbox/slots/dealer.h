@@ -18,7 +18,7 @@ struct LinePay {
   int line = 0;
   std::vector<int> cells;
   LineBets base = 0;
-  int multiplier = 1;  // The product of the wilds that stand in for another symbol.
+  int multiplier = 1;  // That of the wilds that stand in for another symbol.
 };
 
 // The best pay of each line that has one.

@@ -39,6 +39,7 @@ struct Machine {
   std::map<int, int> wilds;                          // The multiplier of each, mostly 1.
   std::map<int, std::vector<int>> mysteries;         // What each may turn into.
   std::map<std::string, std::vector<Strip>> strips;  // By mode.
+  bool wildsAddUp = false;                           // Instead of multiplying each other.
   std::vector<Payline> paylines;
   std::vector<PayRule> paytable;
   std::vector<Limit> limits;

@@ -99,11 +99,13 @@ void PackBundles(OutputTree& tree, const std::string& content, const PackedConte
 
 // Calls `use` with the name, below the image folder, and the picture of all that a file describes.
 template <class Use>
-void ForEachPicture(Library& images, const std::string& name, const PackedContent& output, Use use) {
+void ForEachPicture(Library& images, const std::string& name, const PackedContent& output,
+                    Use use) {
   const Json document = images.Document(name);
   const std::shared_ptr<Bundle> bundle =
       document.Has("bundle") ? output.LoadBundle(document["bundle"].AsString()) : nullptr;
-  const ReadContext context{.library = bundle ? bundle.get() : &images, .where = images.Name() + "/" + name + ".json"};
+  const ReadContext context{.library = bundle ? bundle.get() : &images,
+                            .where = images.Name() + "/" + name + ".json"};
   if (!document.Has("pictures")) return use(name, Picture::Parse(document, context));
 
   const std::string folder = name.substr(0, name.rfind('/') + 1);

@@ -113,6 +113,7 @@ Machine ReadMachine(const Source& asset, const Source& file) {
   ReadPaylines(file["lines"], machine);
   ReadPaytable(file["paytable"], machine);
   ReadWildMultipliers(file["wildMultipliers"], machine);
+  machine.wildsAddUp = file["wildsAddUp"].Flag();
   ReadLimits(file["limits"], machine);
   return machine;
 }

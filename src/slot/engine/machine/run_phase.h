@@ -21,8 +21,8 @@ struct RunPhase {
     return model.isRespin() != (hasFreshResult ? model.isRespinStart : model.isRespinEnd);
   }
 
-  // For a counter of the spins left, from the arguments of `SetFreespins`: spins that a fresh result
-  // adds are not given away. None when the counter is to stay as it is.
+  // For a counter of the spins left, from the arguments of `SetFreespins`: spins that a fresh
+  // result adds are not given away. None when the counter is to stay as it is.
   std::optional<int> FreeSpinsLeft(int cnt, int totalCnt) const {
     if (!IsFreeSpin()) return std::nullopt;
     return totalCnt - cnt - (hasFreshResult ? model.extraFreeSpins.Get() : 0);

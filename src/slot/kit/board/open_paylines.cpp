@@ -14,7 +14,8 @@ void OpenPaylines::CloseThrough(SymbolCoord cell) {
 }
 
 bool OpenPaylines::AnyThrough(SymbolCoord cell) const {
-  return std::ranges::any_of(m_open, [&](const SharedList<int>& line) { return Passes(line, cell); });
+  return std::ranges::any_of(m_open,
+                             [&](const SharedList<int>& line) { return Passes(line, cell); });
 }
 
 bool OpenPaylines::Passes(const SharedList<int>& line, SymbolCoord cell) const {

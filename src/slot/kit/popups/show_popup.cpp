@@ -16,11 +16,13 @@ class CachedPopups final : public Component {
 
  private:
   void Drop() {
-    for (const std::string& id : std::exchange(ids, {})) PopupManager::Instance().RemovePopupCache(id);
+    for (const std::string& id : std::exchange(ids, {}))
+      PopupManager::Instance().RemovePopupCache(id);
   }
 };
 
-PopupOptions OptionsFor(const BaseSlotMachine& machine, const std::string& templateName, float dim) {
+PopupOptions OptionsFor(const BaseSlotMachine& machine, const std::string& templateName,
+                        float dim) {
   return PopupOptions::New(machine.model->assetBundleName, templateName, /*id=*/"", dim);
 }
 

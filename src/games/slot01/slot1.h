@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+
+#include "slot/app/machines/vesk_slot_machine.h"
+#include "slot/kit/board/reel_chain.h"
+#include "slot/kit/sound/sounds.h"
+
+namespace lumora {
+
+class AnimatedNumberCount;
+class Skeleton;
+
+// Sunken Doubloons: coins that turn over and are counted from the left, jackpots, and free spins.
+// A result with `extras`, the value of each cell's coin, is shown in two passes: the lines, and
+// then the coins and whatever else lies off the lines.
+class Slot1 : public VeskSlotMachine {
+ public:
+  static constexpr int SCATTER_SYMBOL_INDEX = 1024;
+  static constexpr int BONUS_SYMBOL_INDEX = 4096;  // A coin as it lands. Higher ids are its faces.
+  static constexpr float SLOT_EXTRA_POPUP_AUTOCLOSE_TIME = 3;
+
+  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot1FreespinsPopup";
+  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot1FreespinsResultPopup";
+
+  void Bind(Binder& b) override;
+
+  Routine OpenFreeGamePopup() override;
+  Routine OpenExtraPopup() override;
+  Routine OpenFreespinsResultPopup() override;
+  using SlotMachine::OpenFreespinsResultPopup;
+
+ protected:
+  void OnSlotMachineEnter() override;
+  void HandlingReentryFreespins() override;
+
+  Routine SpinState() override;
+  ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;
+  void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
+  Routine EndSpinState() override;
+
+  Routine ResultState() override;
+  WinAmounts WinAmountsOf(const SpinResult& result) const override;
+  void OnReplayTurn(const PaylineHitInfo& pay, bool isFirstRound) override;
+  void ResetSymbolsForReplay() override {}
+
+ private:
+  // A reel sound set begins with the stop sound of each reel.
+  static constexpr int kSpinStartSound = 5;
+  static constexpr int kSpinningSound = 6;
+
+  void AddCachedAllSound();
+  SFXAudioClipInfo ReelSound(int entry) const;
+  void ShowFreeSpinInfo(bool shown);
+
+  Routine ShowLineWins(SpinResult result);
+  Routine CelebrateAndShowWins(SpinResult result, Coins win);
+
+  // The coin phase, in slot1_coins.cpp.
+  Routine ShowBonusCoin(Extras values);
+  void TurnCoinsOver(const Extras& values);
+  Routine ShowBonusIntro();
+  Routine CollectCoin(Ref<Symbol> coin, int value, int64_t newTotal);
+  Routine CheerCoinTotal();
+  int CoinValueAt(const Extras& values, SymbolCoord cell) const;
+
+  Ref<Node> BonusGameIntro;
+  Ref<Node> BlackPanel;
+  Ref<AnimatedNumberCount> BonusTotalCoinText;
+  Ref<Skeleton> TopCoin;
+  Ref<Node> JackpotHUD;
+  Ref<Node> freeSpinInfo;
+  Ref<Node> normalSpinInfo;
+
+  SFXAudioClipInfo FreespinPopupStep1;
+  SFXAudioClipInfo FreespinPopupStep2;
+  SFXAudioClipInfo FreespinPopupStep3;
+  SFXAudioClipInfo MorePopupSFX;
+  SFXAudioClipInfo TotalPopupSFX;
+  SFXAudioClipInfo BonusGameIntroSFX;
+  SFXAudioClipInfo TopCoinCounting;
+  SFXAudioClipInfo PaylineSFX;
+  std::array<SoundList, 3> m_reelSoundSets;
+  SoundList CoinChange;  // For small, middling and the largest coins.
+
+  int choiceReelSounds = 0;
+  bool bonusPlay = false;  // From the coin phase until the next spin.
+  ReelChain m_scatterChain{SCATTER_SYMBOL_INDEX, /*step=*/2};
+  ReelChain m_coinChain{BONUS_SYMBOL_INDEX};
+};
+
+// The high-roller edition.
+class Slot1001 final : public Slot1 {};
+
+}  // namespace lumora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "slot/kit/popups/notice_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+class Slot1_FreespinsPopup final : public NoticePopup {
+  Style GetStyle() const override {
+    return {.intro = m_IsExtra ? "Extra" : "Start",
+            .lockedFor = 1.0f,
+            .buttonsShownAfter = 1.0f,
+            .fadeOut = 0.2f};
+  }
+};
+
+class Slot1_FreeSpinsResultPopup final : public ResultPopup {
+ public:
+  void Bind(Binder& b) override;
+  // The popup stays, whatever else is pressed, until the share reports back.
+  void OnButtonShare();
+
+ private:
+  Style GetStyle() const override {
+    return {.intro = "Result", .lockedFor = 1.0f, .buttonsShownAfter = 1.0f, .fadeOut = 0.2f};
+  }
+  void OnClosing() override { HideButtons(); }
+};
+
+// Shows a win, also in line bets, or a jackpot. No step of the game opens it.
+class Slot1_SlotWinPopup final : public GamePopup {
+ public:
+  void Bind(Binder& b) override;
+
+  using GamePopup::Init;
+  void Init(bool isJackpot, Coins totalWinCoin, Coins currnetLineBet, int lines,
+            float autoCloseDelay, CloseCallback onCloseCallback = {});
+
+ private:
+  Style GetStyle() const override {
+    if (m_IsJackpot) return {.lockedFor = 0.333f, .onSpace = SpaceAction::None};
+    return {.intro = "start", .lockedFor = 3.333f, .onSpace = SpaceAction::None};
+  }
+
+  Ref<Skeleton> m_WinSkel;
+  Ref<Node> m_WinBox;
+  Ref<AnimatedNumberCount> m_WinCoinsText;
+  Ref<Text> m_LineBetText;
+  Ref<Skeleton> m_JackpotSkel;
+  Ref<AnimatedNumberCount> m_JackpotCoinsText;
+  bool m_IsJackpot = false;
+};
+
+}  // namespace lumora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "slot/kit/popups/notice_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+class Slot4_FreespinsPopup final : public NoticePopup {
+  Style GetStyle() const override {
+    const float introLength = m_Skeleton->LengthOf("win");
+    return {.intro = "win",
+            .lockedFor = introLength + kButtonFadeSeconds,
+            .buttonsShownAfter = introLength,
+            .buttonEntrance = Entrance::FadeIn,
+            .onSpace = CloseUnlessExtra()};
+  }
+};
+
+class Slot4_FreespinsResultPopup final : public ResultPopup {
+  Style GetStyle() const override {
+    return {.fadeInAfter = 0.5f, .fadeIn = 1.0f, .lockedFor = 1.0f, .onSpace = SpaceAction::Share};
+  }
+};
+
+}  // namespace lumora
