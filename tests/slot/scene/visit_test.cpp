@@ -1,0 +1,287 @@
+#include "app/core/constants.h"
+#include "app/core/model/slot_info.h"
+#include "app/core/popups/lm_popup_manager.h"
+#include "framework/popups/popup_manager.h"
+#include "sandbox/core/call.h"
+#include "sandbox/core/popups.h"
+#include "sandbox/features/inbox.h"
+#include "sandbox/slots/gifted_game.h"
+#include "slot/app/paytable/slot_paytable_popup.h"
+#include "tests/slot/scene/slot_scene_test.h"
+#include "tests/support/json_printing.h"
+#include "tests/support/screenshot.h"
+
+namespace lumora {
+namespace {
+
+using Constants::Scene::LOBBY;
+using Constants::Scene::SLOT;
+
+class VisitTest : public SlotSceneTest {
+ protected:
+  void StartFreeSpins() {
+    m_server.DealNext(kGame, "free-spins");
+    Press(Key::Space);
+    ASSERT_TRUE(RunUntil([] { return Model().freeSpinCount.Get() == 2; }, 120));
+  }
+
+  void AcceptGift(int spins) {
+    Listed(kGame);
+    PopupInfo entry{.popupType = "freegame"};
+    m_server.Arrange([&](sandbox::Call& call) {
+      entry.data = JsonObject{{"inboxID", sandbox::GiveFreeGame(call, kGame, spins)},
+                              {"reward", JsonObject{{"count", spins}, {"slotID", kGame}}}};
+    });
+    Root().Popup->OpenPopupFromServer(entry);
+    ASSERT_TRUE(WaitForText("PLAY NOW"));
+    RunFor(0.5);
+    Shot("slot_gift");
+    ClickText("PLAY NOW");
+  }
+
+  void PressBackBetweenSpins() {
+    ASSERT_TRUE(RunUntil([] { return Scene().CurrentState() == SlotState::EndSpinState; }));
+    Press(Key::Escape);
+  }
+};
+
+TEST_F(VisitTest, EnteringTakesTwoRequestsAndLeavingOne) {
+  EnterGame();
+  Shot("slot_scene");
+  EXPECT_EQ(m_network.Count("enter"), 1);
+  EXPECT_EQ(m_network.Count("bet"), 1);
+  EXPECT_EQ(VeskScene::CurrentSlotID(), kGame);
+
+  for (int i = 0; i < 5; ++i) Spin();
+  EXPECT_EQ(ShownCoins(), BookedCoins());
+
+  LeaveGame();
+  EXPECT_EQ(m_network.Count("leave"), 1);
+  EXPECT_EQ(VeskScene::CurrentSlotID(), 0);
+}
+
+TEST_F(VisitTest, AFailedPreparationIsReportedAndLeadsBackToTheLobby) {
+  LogIn();
+  const struct {
+    std::function<void()> trouble;
+    const char* shown;
+  } cases[] = {
+      {[this] { m_network.Disturb("/slot_4", Trouble::Unreachable, TestNetwork::kAlways); }, "NETWORK ERROR"},
+      {[this] { m_server.RefuseNext("enter"); }, "ERROR CODE"},
+      {[this] { m_network.Answer("enter", JsonObject{}); }, "ERROR CODE: 10002"},
+      {[this] { m_server.RefuseNext("bet"); }, "ERROR CODE"},
+      {[this] { m_network.Answer("bet", JsonObject{}); }, "ERROR CODE: 10003"},
+  };
+  for (const auto& each : cases) {
+    each.trouble();
+    Root().LoadSlot(Listed(kGame));
+    ASSERT_TRUE(WaitForText(each.shown)) << each.shown;
+    ClickText("RECONNECT");
+    ASSERT_TRUE(WaitForScene(LOBBY)) << each.shown;
+    m_network.Heal();
+  }
+  EnterGame();
+  Spin();
+}
+
+TEST_F(VisitTest, TheGameCannotBeLeftWhileASpinWaitsAndAFailedSpinEndsIt) {
+  EnterGame();
+  m_network.Delay("spin", 2);
+  m_server.RefuseNext("spin");
+  Press(Key::Space);
+  Press(Key::Escape);
+  EXPECT_EQ(m_network.Count("leave"), 0);
+
+  ClickText("RECONNECT");
+  ASSERT_TRUE(WaitForScene(LOBBY));
+  EXPECT_EQ(m_network.Count("leave"), 1);
+}
+
+TEST_F(VisitTest, NoKeyActsDuringABetRequest) {
+  EnterGame();
+  m_network.Delay("bet", 2);
+  Machine().SetBet(Machine().GetNextBet());
+  Press(Key::Space);
+  Press(Key::Escape);
+  RunFor(3);
+  EXPECT_EQ(m_network.Count("spin") + m_network.Count("leave"), 0);
+  Spin();
+}
+
+TEST_F(VisitTest, NoKeyActsUntilTheLastBlockingPopupCloses) {
+  EnterGame();
+  const auto open = [this](PopupType type) {
+    const Ref<CustomPopup> popup = Build(R"({"extends": "kit/app/popup"})").Get<CustomPopup>();
+    Root().Popup->OpenPopup(Root().Popup->SetPopup(static_cast<int>(type), *popup, false), {}, 0);
+    RunFor(1);
+    return popup;
+  };
+  const Ref<CustomPopup> shop = open(PopupType::Shop);
+  const Ref<CustomPopup> vault = open(PopupType::Vault);
+  open(PopupType::Bonus);
+
+  vault->Close();
+  Press(Key::Space);
+  Press(Key::Escape);
+  EXPECT_EQ(m_network.Count("spin") + m_network.Count("leave"), 0);
+  shop->Close();
+  Spin();
+}
+
+TEST_F(VisitTest, TheBackKeyClosesThePaytableBeforeItLeavesTheGame) {
+  EnterGame();
+  SlotPaytablePopup::Open(Model(), {});
+  ASSERT_TRUE(RunUntil([] {
+    const auto paytable = PopupManager::Instance().GetPopup<SlotPaytablePopup>();
+    return paytable && paytable->LoadComplete;
+  }));
+
+  Press(Key::Escape);
+  EXPECT_EQ(PopupManager::Instance().Count(), 0);
+  EXPECT_EQ(m_network.Count("leave"), 0);
+  LeaveGame();
+}
+
+TEST_F(VisitTest, AnUnfinishedRunWaitsForItsNoticeAndIsCreditedWhole) {
+  EnterGame();
+  StartFreeSpins();
+  LogIn();
+  EnterGame();
+
+  ASSERT_TRUE(WaitForText("Missing Free Spins!"));
+  m_network.ForgetSent();
+  Press(Key::Space);
+  RunFor(2);
+  EXPECT_EQ(m_network.Count("next"), 0);
+
+  ClickText("Play");
+  RunToRest();
+  EXPECT_EQ(ShownCoins(), BookedCoins());
+}
+
+TEST_F(VisitTest, ARunIsGivenUpOnlyWhenThePlayerConfirmsAndAHeldBackKeyAsksOnce) {
+  EnterGame();
+  StartFreeSpins();
+
+  Service<InputFeed>().PressKey(Key::Escape);
+  ClickText("NO");
+  RunFor(1);
+  EXPECT_FALSE(Root().Popup->IsAnyOpened());
+  EXPECT_EQ(m_network.Count("giveup"), 0);
+  Service<InputFeed>().ReleaseKey(Key::Escape);
+
+  PressBackBetweenSpins();
+  const Coins shown = ShownCoins();
+  ClickText("YES");
+  ASSERT_TRUE(WaitForScene(LOBBY));
+  EXPECT_EQ(m_network.Count("giveup"), 1);
+  EXPECT_EQ(m_network.Count("leave"), 1);
+  EXPECT_EQ(BookedCoins(), shown);
+}
+
+TEST_F(VisitTest, ServerPopupsWaitForTheEndOfARunAndStopAutoSpin) {
+  EnterGame();
+  StartFreeSpins();
+  Model().autoSpinCnt.Set(100);
+  Model().activateAutoSpin.Set(true);
+  m_server.Arrange([](sandbox::Call& call) {
+    sandbox::QueuePopup(call.player, JsonObject{{"type", "alert"}, {"content", "Good news"}});
+  });
+
+  ASSERT_TRUE(WaitForText("Good news", 600));
+  EXPECT_FALSE(Model().HasUnfinishedRun());
+  EXPECT_FALSE(Model().activateAutoSpin.Get());
+  EXPECT_EQ(ShownCoins(), BookedCoins());
+}
+
+TEST_F(VisitTest, WithoutEnoughCoinsASpinAsksForMoreInstead) {
+  m_server.Arrange([](sandbox::Call& call) { call.player.SetBalance({.coins = 1}); });
+  EnterGame();
+  Press(Key::Space);
+  RunFor(1);
+  EXPECT_EQ(m_network.Count("slot/allin"), 1);
+  EXPECT_EQ(m_network.Count("spin"), 0);
+}
+
+TEST_F(VisitTest, TheCommonPopupsOfEveryKindCallBack) {
+  EnterGame();
+  const Signal epic, selected, result;
+  Machine().OpenCommonEpicwinPopup(5000, epic);
+  Machine().RequestSlotSelect(1, selected);
+  EXPECT_TRUE(epic.IsSet() && selected.IsSet());
+
+  Machine().OpenCommonFreespinResultPopup(1'234'500, result);
+  ASSERT_TRUE(WaitForText("1,234,500"));
+  RunFor(1);
+  Shot("slot_common_result");
+  EXPECT_FALSE(result.IsSet());
+  ClickText("COLLECT");
+  EXPECT_TRUE(RunUntil([&] { return result.IsSet(); }, 2));
+}
+
+TEST_F(VisitTest, AGiftedGameTakesNoCoinsAndPaysItsWinsAtItsEnd) {
+  constexpr int kSpins = 12;
+  LogIn();
+  const Coins before = ShownCoins();
+  AcceptGift(kSpins);
+
+  const auto isOver = [&] {
+    EXPECT_EQ(ShownCoins(), before);
+    return static_cast<bool>(FindText("FREE GAME OVER"));
+  };
+  ASSERT_TRUE(RunUntil(isOver, 600));
+  RunFor(0.5);
+  Shot("slot_gift_result");
+  EXPECT_EQ(m_network.Count("freegame"), kSpins);
+  EXPECT_EQ(m_network.Count("spin"), 0);
+  ClickText("COLLECT");
+  RunToRest();
+  EXPECT_GT(ShownCoins(), before);
+  EXPECT_EQ(ShownCoins(), BookedCoins());
+
+  RunFor(1);
+  Spin();
+  EXPECT_EQ(m_network.Count("spin"), 1);
+  EXPECT_EQ(ShownCoins(), BookedCoins());
+}
+
+TEST_F(VisitTest, AGiftedGameThatIsGivenUpPaysNothingAndTheNextVisitIsOrdinary) {
+  LogIn();
+  const Coins before = ShownCoins();
+  AcceptGift(20);
+  ASSERT_TRUE(WaitForScene(SLOT));
+
+  PressBackBetweenSpins();
+  ClickText("YES");
+  ASSERT_TRUE(WaitForScene(LOBBY));
+  EXPECT_EQ(BookedCoins(), before);
+
+  EnterGame();
+  Spin();
+  EXPECT_EQ(m_network.Count("spin"), 1);
+  EXPECT_EQ(ShownCoins(), BookedCoins());
+}
+
+TEST_F(VisitTest, AGiftMayBeAcceptedInTheGameThatItIsFor) {
+  EnterGame();
+  AcceptGift(2);
+  ASSERT_TRUE(WaitForText("FREE GAME OVER", 120));
+  ClickText("COLLECT");
+  RunToRest();
+  EXPECT_EQ(m_network.Count("freegame"), 2);
+  EXPECT_EQ(ShownCoins(), BookedCoins());
+}
+
+TEST_F(VisitTest, AGiftWhoseClaimFailsLoadsNoGame) {
+  LogIn();
+  m_server.RefuseNext("user/inbox", "claim");
+  AcceptGift(5);
+  ClickText("ok");
+  RunFor(5);
+  EXPECT_FALSE(Root().Popup->IsAnyOpened());
+  EXPECT_FALSE(Listed(kGame)->IsFreegame);
+  EXPECT_EQ(m_network.Count("enter"), 0);
+}
+
+}  // namespace
+}  // namespace lumora
