@@ -27,9 +27,10 @@ class PrefetchTest : public SlotSceneTest {
   // Orders a result past the machine, and gives its time stamp.
   uint64_t TakeTimeStamp() {
     const Reply<uint64_t> timeStamp;
-    Prefetcher().Prefetch(SpinOrder::Spin({.kind = kGame}), {this, [timeStamp](const Json& answer, const ErrorData&) {
-                            timeStamp.Set(answer["gameServer"]["ts"].AsInt());
-                          }});
+    Prefetcher().Prefetch(SpinOrder::Spin({.kind = kGame}),
+                          {this, [timeStamp](const Json& answer, const ErrorData&) {
+                             timeStamp.Set(answer["gameServer"]["ts"].AsInt());
+                           }});
     EXPECT_TRUE(RunUntil([&] { return timeStamp.IsSet(); }));
     return timeStamp.Get();
   }
@@ -129,7 +130,9 @@ TEST_F(PrefetchTest, ARequestThatWasHeldBackIsSentWhenTheOneBeforeItBringsNothin
 
 TEST_F(PrefetchTest, NoResultHasTheTimeStampOfTheOneBeforeIt) {
   EnterGame();
-  m_network.Answer("spin", AnswerAt(1001).Set("next", JsonArray{AnswerAt(1000), AnswerAt(7), AnswerAt(7, /*ret=*/0), AnswerAt(7)}));
+  m_network.Answer("spin",
+                   AnswerAt(1001).Set("next", JsonArray{AnswerAt(1000), AnswerAt(7),
+                                                        AnswerAt(7, /*ret=*/0), AnswerAt(7)}));
   m_network.Answer("spin", AnswerAt(1004));
 
   std::vector<uint64_t> stamps;

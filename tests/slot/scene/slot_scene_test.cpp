@@ -30,7 +30,8 @@ void SlotSceneTest::Spin() {
 
 void SlotSceneTest::RunToRest() {
   const auto isAtRest = [] {
-    return Machine().GetCurrentState() == SlotState::IdleState && Scene().CurrentState() == SlotState::IdleState &&
+    return Machine().GetCurrentState() == SlotState::IdleState &&
+           Scene().CurrentState() == SlotState::IdleState &&
            !Machine().reelController()->IsSpin() && !Model().HasUnfinishedRun() &&
            !Root().Effector->IsCollecting();
   };
@@ -49,7 +50,9 @@ void SlotSceneTest::LeaveGame() {
   ASSERT_TRUE(WaitForScene(Constants::Scene::LOBBY));
 }
 
-Ref<SlotInfo> SlotSceneTest::Listed(int kind) { return SlotInfo::GetSlotInfo(JsonObject{{"slotID", kind}}); }
+Ref<SlotInfo> SlotSceneTest::Listed(int kind) {
+  return SlotInfo::GetSlotInfo(JsonObject{{"slotID", kind}});
+}
 
 Coins SlotSceneTest::ShownCoins() { return User::Me().Coin.Get(); }
 

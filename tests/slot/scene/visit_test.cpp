@@ -66,7 +66,8 @@ TEST_F(VisitTest, AFailedPreparationIsReportedAndLeadsBackToTheLobby) {
     std::function<void()> trouble;
     const char* shown;
   } cases[] = {
-      {[this] { m_network.Disturb("/slot_4", Trouble::Unreachable, TestNetwork::kAlways); }, "NETWORK ERROR"},
+      {[this] { m_network.Disturb("/slot_4", Trouble::Unreachable, TestNetwork::kAlways); },
+       "NETWORK ERROR"},
       {[this] { m_server.RefuseNext("enter"); }, "ERROR CODE"},
       {[this] { m_network.Answer("enter", JsonObject{}); }, "ERROR CODE: 10002"},
       {[this] { m_server.RefuseNext("bet"); }, "ERROR CODE"},
