@@ -1,0 +1,95 @@
+#include "tests/games/game_test.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "platform/templates/binder.h"
+#include "slot/engine/model/slot_util.h"
+#include "slot/kit/sound/sounds.h"
+
+namespace lumora {
+namespace {
+
+Json RowsAsLines(Board board) {
+  Json lines = JsonArray{};
+  for (int row = 0; row < board.rows; ++row) {
+    Json line = JsonArray{};
+    for (int reel = 0; reel < board.columns; ++reel) line.Push(row * board.columns + reel);
+    lines.Push(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+void GameTest::Enter(int kind, const std::string& members) {
+  const std::string bundleName = SlotUtil::GetAssetBundleName(kind);
+  const std::shared_ptr<Bundle> bundle = LoadBundle(bundleName);
+  AssetBundleManager::Instance().AddAssetBundleInfo(bundleName, bundle, bundle->Names());
+  m_model.Init(bundle->Data<SlotDataInfo>("SlotDataInfo"), bundleName, m_handler.coins, 100);
+
+  const Json lines =
+      JsonObject{{"payline", m_model.reelRow()}, {"paylines", RowsAsLines(m_model.board())}};
+  m_handler.enterAnswer = WithMembers(
+      WithMembers(lines, R"("betrange": [{"unlockLevel": 1000, "betIndex": 0, "bets": [10, 20]}])"),
+      members);
+  m_handler.plainSpin = JsonObject{{"kind", kind}, {"bet", 10}};
+  ASSERT_TRUE(m_model.ParseEnterData(m_handler.enterAnswer));
+  m_model.SetPrevBetRange(1, true);
+
+  m_machine = Instantiate(*bundle->Template("SlotMachine")).Get<SlotMachine>();
+  m_machine->Init(m_model, m_handler, m_handler);
+  m_machine->Enter();
+  RunFor(1);
+  RunToState(SlotState::IdleState);
+  m_handler.TakeLog();
+}
+
+void GameTest::SpinTo(const Cells& board, const std::string& members) {
+  RunToState(SlotState::IdleState);
+  m_handler.Script(fmt::format(R"("syms": [{}]{}{})", fmt::join(board, ","),
+                               members.empty() ? "" : ",", members));
+  m_machine->Spin();
+  RunToState(SlotState::SpinState);
+}
+
+void GameTest::RunToState(SlotState state) {
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == state; }));
+}
+
+Symbol& GameTest::SymbolOfCell(int cell) const {
+  return *m_machine->reelController()->FindSymbol(m_model.board().FromServerIndex(cell), true);
+}
+
+GameTest::Cells GameTest::ShownIds() const {
+  Cells ids;
+  for (int cell = 0; cell < m_model.board().CellCount(); ++cell)
+    ids.push_back(SymbolOfCell(cell).ID());
+  return ids;
+}
+
+GameTest::Cells GameTest::CellsIn(SymbolState state) const {
+  Cells cells;
+  for (int cell = 0; cell < m_model.board().CellCount(); ++cell) {
+    if (SymbolOfCell(cell).GetState() == state) cells.push_back(cell);
+  }
+  return cells;
+}
+
+void* GameTest::FieldOfMachine(std::string_view name) const {
+  for (const Binder::BoundField& field : Binder::FieldsOf(*m_machine)) {
+    if (field.name == name) return field.address;
+  }
+  throw Fault(fmt::format("the machine has no field {}", name));
+}
+
+bool GameTest::IsPlaying(std::string_view field) const {
+  return SoundManager::Instance().HasFX(static_cast<SFXAudioClipInfo*>(FieldOfMachine(field))->id);
+}
+
+bool GameTest::IsPlaying(std::string_view field, int index) const {
+  return SoundManager::Instance().HasFX(
+      static_cast<SoundList*>(FieldOfMachine(field))->at(index).id);
+}
+
+}  // namespace lumora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "slot/engine/machine/slot_machine.h"
+#include "slot/engine/model/slot_model.h"
+#include "tests/slot/engine/scripted_handler.h"
+#include "tests/support/framework_test.h"
+
+namespace lumora {
+
+// A game from its own bundle, played against a `ScriptedHandler`. Its lines are its rows from the
+// top, and the line bet is 10. This is for the rules that a round cannot see.
+class GameTest : public FrameworkTest {
+ protected:
+  using Cells = std::vector<int>;  // In the server's order.
+
+  // `members` are added to the enter answer.
+  void Enter(int kind, const std::string& members = "");
+  // Starts a spin whose answer has this board and these further members.
+  void SpinTo(const Cells& board, const std::string& members = "");
+  void RunToState(SlotState state);
+
+  Cells ShownIds() const;
+  Cells CellsIn(SymbolState state) const;
+  // Of a sound field of the machine, or of an entry of a list.
+  bool IsPlaying(std::string_view field) const;
+  bool IsPlaying(std::string_view field, int index) const;
+
+  SlotModel m_model;
+  ScriptedHandler m_handler;
+  Ref<SlotMachine> m_machine;
+
+ private:
+  void* FieldOfMachine(std::string_view name) const;
+  Symbol& SymbolOfCell(int cell) const;
+};
+
+}  // namespace lumora

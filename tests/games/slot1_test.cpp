@@ -1,0 +1,115 @@
+#include "games/slot01/slot1_popups.h"
+#include "platform/scene/clock.h"
+#include "platform/ui/text.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int C = 4096;  // A coin.
+constexpr int S = 1024;  // A scatter.
+
+class Slot1Test : public GameTest {
+ protected:
+  Slot1Test() {
+    Enter(1);
+    m_machine->reelController()->onSlowdownEnd.Subscribe(this, [this](int reelIndex, Reel&) {
+      for (const int cell : CellsIn(SymbolState::ETC_1)) {
+        if (cell % 5 == reelIndex) m_litReels.push_back(reelIndex);
+      }
+    });
+  }
+
+  std::vector<int> ReelsLitBy(Cells topRow) {
+    topRow.resize(15, 1);
+    SpinTo(topRow);
+    RunToState(SlotState::IdleState);
+    return std::exchange(m_litReels, {});
+  }
+
+  Ref<Node> Display(const std::string& name) { return m_machine->GetNode().Find("Front/" + name); }
+  int64_t CoinTotal() { return Display("CoinTotal")->Get<AnimatedNumberCount>()->GetNumber(); }
+  int64_t InstantWin() { return Display("InstantWin")->Get<AnimatedNumberCount>()->GetNumber(); }
+
+ private:
+  std::vector<int> m_litReels;
+};
+
+TEST_F(Slot1Test, ScattersAndCoinsLightUpWhileTheirChainHolds) {
+  EXPECT_THAT(ReelsLitBy({S, S, S, S, S}), ElementsAre(0, 2, 4));
+  EXPECT_THAT(ReelsLitBy({1, 1, S, 1, S}), IsEmpty());
+  EXPECT_THAT(ReelsLitBy({C, C, 1, C, 1}), ElementsAre(0, 1));
+}
+
+TEST_F(Slot1Test, AllCoinsTurnOverAndThoseOfAnUnbrokenRunAreCounted) {
+  // The coin of 1000 has no face, and the last one has no value at all.
+  SpinTo({C, 1, 1, C, 1, 2, C, 2, 2, 2, C, C, 4, 4, 4},
+         R"("extras": [20, 0, 0, 500, 0, 0, 1000, 0, 0, 0, 100])");
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(ShownIds(), Cells({8192, 1, 1, 131072, 1, 2, C, 2, 2, 2, 32768, C, 4, 4, 4}));
+  EXPECT_THAT(CellsIn(SymbolState::ETC_2), ElementsAre(0, 6, 10, 11));
+  EXPECT_EQ(CoinTotal(), 1120);
+  EXPECT_FALSE(Display("Jackpots")->IsActiveSelf());
+
+  SpinTo(Cells(15, 1));
+  Step(2);
+  EXPECT_FALSE(Display("CoinTotal")->IsActiveSelf());
+  EXPECT_TRUE(Display("Jackpots")->IsActiveSelf());
+}
+
+TEST_F(Slot1Test, AStopHurriesOnlyTheCoinInProgress) {
+  SpinTo({C, C, 1, 1, 1, 2, 2, 4, 2, 2, 4, 4, 8, 4, 4}, R"("extras": [10, 50])");
+  ASSERT_TRUE(RunUntil([this] { return !CellsIn(SymbolState::EXTRA).empty(); }));
+  m_machine->StopSpin(true);
+  const double stoppedAt = Clock::Time();
+  Step(3);
+  EXPECT_EQ(CoinTotal(), 10);
+  ASSERT_TRUE(RunUntil([this] { return CoinTotal() == 60; }));
+  EXPECT_NEAR(Clock::Time() - stoppedAt, 1.633, 0.1);
+}
+
+TEST_F(Slot1Test, ACoinSpinShowsTheLinesAndThenTheRest) {
+  const auto play = [this](Coins linePay, Coins coinPay, const std::string& more = "") {
+    SpinTo({C, C, C, 1, 1, 8, 8, 8, 2, 2, 4, 2, 1, 4, 4},
+           R"("extras": [10, 10, 10], "pays": [{"line": 1, "pos": 224, "pay": )" +
+               std::to_string(linePay) + R"(}, {"line": -1, "pos": 7, "pay": )" +
+               std::to_string(coinPay) + "}]" + more);
+    std::vector<std::string> shown;
+    int64_t instant = InstantWin();
+    EXPECT_TRUE(RunUntil([&] {
+      for (const std::string& line : m_handler.TakeLog({"popup", "earn"})) shown.push_back(line);
+      if (std::exchange(instant, InstantWin()) != InstantWin() && instant != 0) {
+        shown.push_back("instant " + std::to_string(instant));
+      }
+      return m_machine->GetCurrentState() == SlotState::IdleState;
+    }));
+    std::erase(shown, "popup closed");
+    return shown;
+  };
+  EXPECT_THAT(play(80, 200), ElementsAre("instant 80", "instant 200", "earn 280"));
+  EXPECT_THAT(play(400, 200), ElementsAre("popup big win 400", "instant 200", "earn 600"));
+  EXPECT_THAT(play(80, 900), ElementsAre("instant 80", "popup big win 900", "earn 980"));
+  EXPECT_THAT(play(80, 900, R"(, "jackpot": 1)"),
+              ElementsAre("instant 80", "popup jackpot 980", "earn 980"));
+}
+
+TEST_F(Slot1Test, TheWinPopupShowsItsWinInLineBets) {
+  Node& node = Build(R"({
+    "components": {"Slot1_SlotWinPopup": {
+      "m_WinSkel": "blank", "m_WinBox": "blank", "m_WinCoinsText": "blank", "m_LineBetText": "Bets",
+      "m_JackpotSkel": "blank", "m_JackpotCoinsText": "blank"}},
+    "children": [{"name": "Bets", "components": {"Text": {}}}]})");
+  Slot1_SlotWinPopup& popup = *node.Get<Slot1_SlotWinPopup>();
+  const Text& bets = *node.Find("Bets")->Get<Text>();
+  popup.Init(false, 1'234'567, 100, 20, 30);
+  EXPECT_EQ(bets.GetText(), "12,345");
+  popup.Init(true, 500, 0, 20, 30);
+  EXPECT_EQ(bets.GetText(), "0");
+  EXPECT_FALSE(bets.GetNode().IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,67 @@
+#include "framework/sound/sound_manager.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+
+class Slot4Test : public GameTest {
+ protected:
+  using Sounds = std::vector<std::string>;
+
+  Slot4Test() {
+    Enter(4);
+    m_machine->reelController()->onSlowdownEnd.Subscribe(this, [this] { Listen(); });
+  }
+
+  Sounds LandingSoundsOf(const Cells& board, bool forceStop = false) {
+    SpinTo(board);
+    if (forceStop) {
+      EXPECT_TRUE(RunUntil([this] { return m_model.spinResult.has_value(); }));
+      m_machine->StopSpin(true);
+    }
+    RunToState(SlotState::IdleState);
+    return std::exchange(m_heard, {});
+  }
+
+ private:
+  void Listen() {
+    if (IsPlaying("stopSFX")) m_heard.push_back("stop");
+    if (IsPlaying("ScatterWaitSFX")) m_heard.push_back("scatter");
+    for (int i = 0; i < 3; ++i) {
+      if (IsPlaying("WildSFXList", i)) m_heard.push_back("wild" + std::to_string(i + 1));
+    }
+    SoundManager::Instance().StopFxAll();
+  }
+
+  Sounds m_heard;
+};
+
+TEST_F(Slot4Test, TheMiddleRowChoosesEachReelsLandingSound) {
+  const std::pair<Cells, Sounds> cases[] = {
+      {{1, 1, 1, 16, 32, 16, 1, 1, 1}, {"wild1", "wild2", "wild3"}},
+      {{1, 1, 1, 2, 2, 32, 1, 1, 1}, {"stop", "stop", "wild1"}},
+      {{1, 1, 1, 64, 64, 2, 1, 1, 1}, {"scatter", "scatter", "stop"}},
+      {{1, 1, 1, 16, 64, 64, 1, 1, 1}, {"wild1", "stop", "stop"}},
+      {{16, 64, 32, 1, 2, 4, 64, 16, 64}, {"stop", "stop", "stop"}},
+  };
+  for (const auto& [board, sounds] : cases) EXPECT_EQ(LandingSoundsOf(board), sounds);
+  EXPECT_THAT(LandingSoundsOf({1, 1, 1, 64, 16, 32, 1, 1, 1}, /*forceStop=*/true),
+              ElementsAre("stop", "stop", "stop"));
+}
+
+TEST_F(Slot4Test, ABigWinLeavesItsAmountToThePopupAndIsPaidAfterIt) {
+  SpinTo({1, 2, 4, 8, 8, 8, 2, 4, 1}, R"("pays": [{"line": 1, "pos": 56, "pay": 400}])");
+  RunToState(SlotState::ResultState);
+  m_handler.TakeLog();
+  RunFor(ScriptedHandler::kPopupSeconds / 2);
+  EXPECT_THAT(CellsIn(SymbolState::HIT), ElementsAre(3, 4, 5));
+  EXPECT_FALSE(IsPlaying("winSFX"));
+  EXPECT_THAT(m_handler.TakeLog({"win", "popup", "earn"}), ElementsAre("popup big win 400"));
+  RunToState(SlotState::IdleState);
+  EXPECT_THAT(m_handler.TakeLog({"win", "earn"}), ElementsAre("earn 400"));
+}
+
+}  // namespace
+}  // namespace lumora
