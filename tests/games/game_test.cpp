@@ -57,25 +57,6 @@ void GameTest::RunToState(SlotState state) {
   ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == state; }));
 }
 
-Symbol& GameTest::SymbolOfCell(int cell) const {
-  return *m_machine->reelController()->FindSymbol(m_model.board().FromServerIndex(cell), true);
-}
-
-GameTest::Cells GameTest::ShownIds() const {
-  Cells ids;
-  for (int cell = 0; cell < m_model.board().CellCount(); ++cell)
-    ids.push_back(SymbolOfCell(cell).ID());
-  return ids;
-}
-
-GameTest::Cells GameTest::CellsIn(SymbolState state) const {
-  Cells cells;
-  for (int cell = 0; cell < m_model.board().CellCount(); ++cell) {
-    if (SymbolOfCell(cell).GetState() == state) cells.push_back(cell);
-  }
-  return cells;
-}
-
 void* GameTest::FieldOfMachine(std::string_view name) const {
   for (const Binder::BoundField& field : Binder::FieldsOf(*m_machine)) {
     if (field.name == name) return field.address;

@@ -5,6 +5,7 @@
 #include "slot/engine/machine/slot_machine.h"
 #include "slot/engine/model/slot_model.h"
 #include "tests/slot/engine/scripted_handler.h"
+#include "tests/slot/engine/shown_board.h"
 #include "tests/support/framework_test.h"
 
 namespace lumora {
@@ -21,8 +22,8 @@ class GameTest : public FrameworkTest {
   void SpinTo(const Cells& board, const std::string& members = "");
   void RunToState(SlotState state);
 
-  Cells ShownIds() const;
-  Cells CellsIn(SymbolState state) const;
+  Cells ShownIds() const { return shown::Ids(*m_machine); }
+  Cells CellsIn(SymbolState state) const { return shown::CellsIn(*m_machine, state); }
   // Of a sound field of the machine, or of an entry of a list.
   bool IsPlaying(std::string_view field) const;
   bool IsPlaying(std::string_view field, int index) const;
@@ -33,7 +34,6 @@ class GameTest : public FrameworkTest {
 
  private:
   void* FieldOfMachine(std::string_view name) const;
-  Symbol& SymbolOfCell(int cell) const;
 };
 
 }  // namespace lumora

@@ -122,23 +122,4 @@ std::string MachineTest::LinePay(int line, Coins pay, const std::string& members
       .Dump();
 }
 
-Symbol& MachineTest::SymbolOfCell(int cell) const {
-  return *m_machine->reelController()->FindSymbol(m_model.board().FromServerIndex(cell), true);
-}
-
-MachineTest::Cells MachineTest::ShownIds() const {
-  Cells ids;
-  for (int cell = 0; cell < m_model.board().CellCount(); ++cell)
-    ids.push_back(SymbolOfCell(cell).ID());
-  return ids;
-}
-
-MachineTest::Cells MachineTest::CellsIn(SymbolState state) const {
-  Cells cells;
-  for (int cell = 0; cell < m_model.board().CellCount(); ++cell) {
-    if (SymbolOfCell(cell).GetState() == state) cells.push_back(cell);
-  }
-  return cells;
-}
-
 }  // namespace lumora

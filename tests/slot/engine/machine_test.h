@@ -5,6 +5,7 @@
 #include "slot/engine/machine/slot_machine.h"
 #include "slot/engine/model/slot_model.h"
 #include "tests/slot/engine/scripted_handler.h"
+#include "tests/slot/engine/shown_board.h"
 #include "tests/support/framework_test.h"
 
 namespace lumora {
@@ -44,9 +45,9 @@ class MachineTest : public FrameworkTest {
 
   // An entry of "pays" for a whole line.
   static std::string LinePay(int line, Coins pay, const std::string& members = "");
-  Cells ShownIds() const;
+  Cells ShownIds() const { return shown::Ids(*m_machine); }
   // The cells whose symbols are in that state.
-  Cells CellsIn(SymbolState state) const;
+  Cells CellsIn(SymbolState state) const { return shown::CellsIn(*m_machine, state); }
 
   SlotDataInfo m_asset;
   SlotModel m_model;
@@ -55,7 +56,6 @@ class MachineTest : public FrameworkTest {
 
  private:
   Node& AddMachineNode();
-  Symbol& SymbolOfCell(int cell) const;
 };
 
 }  // namespace lumora
