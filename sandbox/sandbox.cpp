@@ -6,6 +6,7 @@
 
 #include "platform/base/encoding.h"
 #include "platform/base/files.h"
+#include "sandbox/backstage.h"
 #include "sandbox/core/database.h"
 #include "sandbox/core/envelope.h"
 #include "sandbox/core/features.h"
@@ -191,6 +192,7 @@ Response Sandbox::Handle(const Request& request) {
   const std::string_view path = PathOf(request.path);
   if (path.starts_with(kContentPath))
     return ContentFile(settings, path.substr(kContentPath.size()));
+  if (path == kBackstagePath) return ServeBackstage(*this, request);
   if (path == kVersionPath) return VersionCheck(settings);
   if (path.ends_with(".php")) return {.body = m_server->Reply(path, request)};
   return NotFound();

@@ -30,8 +30,7 @@ struct Response {
 struct GameListing {
   struct Round {
     std::string name;
-    // Every sequence of choices that plays it to its end; a single empty one when it asks none.
-    std::vector<std::vector<int>> ways;
+    std::vector<Way> ways;  // One for each sequence of choices, so at least one.
   };
   int kind = 0;
   std::string name;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/json.h"
+
 namespace lumora::sandbox {
 
 // A popup that the player must see, and the amounts it must show.
@@ -28,6 +30,19 @@ struct DealtRound {
   State state = State::Running;
   int answers = 0;
   std::vector<Sight> sights;  // In order, for the answers issued.
+  std::vector<int> choices;   // Those made.
+  bool awaitsChoice = false;
+
+  Json ToJson() const;
+  static DealtRound FromJson(const Json& json);
+};
+
+// One way to play a round to its end.
+struct Way {
+  std::vector<int> choices;
+  std::vector<std::string> taps;  // The paths of the nodes to tap on it, in order.
+
+  bool operator==(const Way&) const = default;
 };
 
 }  // namespace lumora::sandbox

@@ -9,15 +9,16 @@ const Script* Script::Branch(int picked) const {
   return nullptr;
 }
 
-std::vector<std::vector<int>> WaysThrough(const Script& script) {
-  std::vector<std::vector<int>> ways;
+std::vector<Way> WaysThrough(const Script& script) {
+  std::vector<Way> ways;
   for (const Script& branch : script.branches) {
-    for (std::vector<int>& way : WaysThrough(branch)) {
-      way.insert(way.begin(), branch.choice);
+    for (Way& way : WaysThrough(branch)) {
+      way.choices.insert(way.choices.begin(), branch.choice);
       ways.push_back(std::move(way));
     }
   }
   if (ways.empty()) ways.emplace_back();
+  for (Way& way : ways) way.taps.insert(way.taps.begin(), script.taps.begin(), script.taps.end());
   return ways;
 }
 

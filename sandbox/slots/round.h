@@ -6,6 +6,7 @@
 
 #include "platform/base/json.h"
 #include "sandbox/slots/dealer.h"
+#include "sandbox/slots/dealt_round.h"
 
 // Rounds as their files give them; docs/sandbox.md says what each key means.
 namespace lumora::sandbox {
@@ -66,6 +67,7 @@ struct Script {
   std::vector<Step> spins;
   Step rest;  // Dealt for as long as the run outlasts `spins`.
   std::vector<PlannedSight> finally;
+  std::vector<std::string> taps;
   std::vector<Script> branches;  // The player picks one after the last of `spins`.
 
   const Script* Branch(int picked) const;
@@ -79,7 +81,7 @@ struct Round {
 };
 
 // Every sequence of choices that leads to an end.
-std::vector<std::vector<int>> WaysThrough(const Script& script);
+std::vector<Way> WaysThrough(const Script& script);
 
 // What a run still owes the player.
 struct Counters {

@@ -1,7 +1,5 @@
 #include "sandbox/slots/round_choice.h"
 
-#include "sandbox/core/json_tools.h"
-
 namespace lumora::sandbox {
 namespace {
 
@@ -33,29 +31,11 @@ const Round& ChooseRound(Call& call, const Game& game) {
 std::optional<DealtRound> LastDealtRound(Player& player) {
   const Json& record = player.State(kRecord);
   if (record.IsNull()) return std::nullopt;
-  DealtRound round{.kind = IntOf(record["kind"]),
-                   .name = record["name"].AsString(),
-                   .state = static_cast<DealtRound::State>(record["state"].AsInt()),
-                   .answers = IntOf(record["answers"])};
-  for (const Json& stored : record["sights"].Items()) {
-    Sight sight{IntOf(stored["answer"]), stored["popup"].AsString()};
-    for (const Json& amount : stored["amounts"].Items()) sight.amounts.push_back(amount.AsInt());
-    round.sights.push_back(std::move(sight));
-  }
-  return round;
+  return DealtRound::FromJson(record);
 }
 
 void SetLastDealtRound(Player& player, const DealtRound& round) {
-  JsonArray sights;
-  for (const Sight& sight : round.sights) {
-    sights.push_back(
-        JsonObject{{"answer", sight.answer}, {"popup", sight.popup}, {"amounts", sight.amounts}});
-  }
-  player.State(kRecord) = JsonObject{{"kind", round.kind},
-                                     {"name", round.name},
-                                     {"state", static_cast<int>(round.state)},
-                                     {"answers", round.answers},
-                                     {"sights", sights}};
+  player.State(kRecord) = round.ToJson();
 }
 
 }  // namespace lumora::sandbox

@@ -31,6 +31,7 @@ class Run {
   const Round& GetRound() const { return *m_round; }
   Coins LineBet() const { return m_lineBet; }
   int Answers() const { return m_counters.answers; }
+  const std::vector<int>& Choices() const { return m_choices; }
   bool AwaitsChoice() const;
   bool IsOver() const { return Answers() > 0 && !m_counters.OwesSpins() && !AwaitsChoice(); }
 

@@ -121,8 +121,8 @@ TEST(RoundFiles, EveryRoundOfEveryGameCanBeDealt) {
       if (game->IsHighRoller()) continue;
       for (const Round& round : game->rounds) {
         SCOPED_TRACE(fmt::format("game {}, round {}", game->kind, round.name));
-        for (const std::vector<int>& way : WaysThrough(round.script)) {
-          for (int i = 0; i < kTries; ++i) PlayThrough(*game, round, way, chance);
+        for (const Way& way : WaysThrough(round.script)) {
+          for (int i = 0; i < kTries; ++i) PlayThrough(*game, round, way.choices, chance);
         }
       }
     }
@@ -133,8 +133,9 @@ TEST_F(SandboxTest, ListsItsGamesWithTheWaysThroughTheirRounds) {
   const std::vector<GameListing> games = server->Games();
   ASSERT_EQ(games.size(), 2u);
   EXPECT_EQ(games[1].kind, 1900);
-  EXPECT_EQ(games[0].rounds.front().ways, std::vector<std::vector<int>>(1));
-  EXPECT_EQ(games[0].rounds.back().ways, (std::vector<std::vector<int>>{{1}, {2}}));
+  EXPECT_EQ(games[0].rounds.front().ways, std::vector<Way>(1));
+  EXPECT_EQ(games[0].rounds.back().ways,
+            (std::vector<Way>{{{1}, {"Choice1"}}, {{2}, {"Choice2"}}}));
   EXPECT_THROW(server->DealNext(kKind, "nothing"), std::invalid_argument);
 }
 

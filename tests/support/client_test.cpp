@@ -1,14 +1,14 @@
 #include "tests/support/client_test.h"
 
 #include "app/core/constants.h"
-#include "app/core/scenes/loading_screen.h"
-#include "app/framework/scenes/scene_loader.h"
+#include "platform/assets/scenes.h"
 #include "platform/device/launch_options.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/ui/button.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/text.h"
+#include "tests/support/shown_scene.h"
 
 namespace lumora {
 namespace {
@@ -59,13 +59,7 @@ void ClientTest::HideLobby() {
 }
 
 bool ClientTest::WaitForScene(std::string_view name) {
-  return RunUntil([name] {
-    const Ref<Lumora> root = Lumora::TryInstance();
-    if (!root || !root->LoadingScreen || root->LoadingScreen->IsOpen) return false;
-    return SceneLoader::CurrentSceneName() == name &&
-           (name == Constants::Scene::LOGIN ||
-            !Service<Scenes>().IsLoaded(Constants::Scene::LOGIN));
-  });
+  return RunUntil([name] { return IsSceneShown(name); });
 }
 
 Ref<Node> ClientTest::FindText(std::string_view part) {

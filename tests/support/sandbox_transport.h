@@ -5,6 +5,14 @@
 
 namespace lumora {
 
+// Empty when the form has no such field.
+inline std::string FieldOf(const HttpRequest& request, std::string_view name) {
+  for (const FormField& field : request.form) {
+    if (field.name == name) return field.value;
+  }
+  return {};
+}
+
 // Lets a `LocalTransport` reach a sandbox, which must outlive it. The client's web path is then
 // `server.settings.url`.
 inline LocalTransport::Server ServeSandbox(sandbox::Sandbox& server) {

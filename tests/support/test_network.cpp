@@ -8,13 +8,6 @@
 namespace lumora {
 namespace {
 
-std::string FieldOf(const HttpRequest& request, std::string_view name) {
-  for (const FormField& field : request.form) {
-    if (field.name == name) return field.value;
-  }
-  return {};
-}
-
 bool Matches(const HttpRequest& request, const std::string& what) {
   const std::string proto = FieldOf(request, "proto");
   if (what.empty() || proto == what) return true;

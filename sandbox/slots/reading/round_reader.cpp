@@ -61,6 +61,7 @@ class RoundReader {
                   .rest = ReadRoundStep(source["rest"]),
                   .finally = ReadSights(source["finally"])};
     if (script.rest.respin || script.rest.freeSpins > 0) source["rest"].Fail("would never end");
+    for (const Source& path : source["tap"].Items()) script.taps.push_back(path.Text());
 
     for (const Source& entry : source["spins"].Items()) {
       const Step& step = script.spins.emplace_back(ReadRoundStep(entry));
@@ -114,12 +115,13 @@ class RoundReader {
   }
 
   Script ReadBranch(const std::string& choice, const Source& source, Counters counters) const {
-    source.AllowOnly({"freeSpins", "freeSpinMode", "spins", "rest", "finally", "choice"});
+    source.AllowOnly({"freeSpins", "freeSpinMode", "spins", "rest", "finally", "choice", "tap"});
     const int freeSpins = source["freeSpins"].AtLeast(1);
     counters.freeSpins += freeSpins;
     Script branch = ReadScript(source, counters);
     branch.choice = static_cast<int>(source.ToNumber(choice));
     branch.freeSpins = freeSpins;
+    if (!source["tap"]) branch.taps = {"Choice" + choice};
     return branch;
   }
 
@@ -209,8 +211,8 @@ Round ReadPlainSpin(const Source& source, const Game& game) {
 }
 
 Round ReadRound(const std::string& name, const Source& source, const Game& game) {
-  source.AllowOnly(
-      {"weight", "creditRespinsAtEnd", "freeSpinMode", "spins", "rest", "finally", "choice"});
+  source.AllowOnly({"weight", "creditRespinsAtEnd", "freeSpinMode", "spins", "rest", "finally",
+                    "choice", "tap"});
   if (name.empty()) source.Fail("needs a name");
   return {.name = name,
           .weight = source["weight"].AtLeast(0, 1),

@@ -1,0 +1,19 @@
+# Read by ctest, with `autoplay` set to the program.
+execute_process(COMMAND ${autoplay} --list OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  add_test(autoplay_list ${autoplay} --list)
+  return()
+endif()
+
+string(REGEX MATCHALL "--slot [0-9]+" slots "${listing}")
+list(REMOVE_DUPLICATES slots)
+foreach(slot IN LISTS slots)
+  string(REPLACE "--slot " "" kind ${slot})
+  add_test(autoplay_slot_${kind} ${autoplay} --slot ${kind} --round all --spins 30)
+endforeach()
+
+string(REGEX MATCHALL "--journey [^\n]+" journeys "${listing}")
+foreach(journey IN LISTS journeys)
+  string(REPLACE "--journey " "" name ${journey})
+  add_test(autoplay_${name} ${autoplay} --journey ${name})
+endforeach()

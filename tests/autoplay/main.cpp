@@ -1,0 +1,126 @@
+#include <algorithm>
+
+#include "platform/base/program.h"
+#include "platform/net/url.h"
+#include "tests/autoplay/runner.h"
+
+namespace lumora::autoplay {
+namespace {
+
+using sandbox::GameListing;
+
+constexpr char kAll[] = "all";
+constexpr int kMinScreenSide = 200;
+constexpr int kMaxScreenSide = 8192;
+
+struct Options {
+  bool list = false;
+  std::string slot;
+  std::string round;
+  int spins = 0;
+  std::string journey;
+  Conditions conditions;
+};
+
+void Declare(CLI::App& app, Options& options) {
+  Conditions& conditions = options.conditions;
+  const auto setSize = [&](const std::pair<int, int>& size) {
+    std::tie(conditions.screenWidth, conditions.screenHeight) = size;
+  };
+  const auto setServer = [&](const std::string& text) {
+    if (!Url::Parse(text)) throw CLI::ValidationError("--server", "expected a URL");
+    conditions.serverUrl = text.ends_with('/') ? text : text + "/";
+  };
+
+  app.add_flag("--list", options.list, "Name every round and journey");
+  auto* slot = app.add_option("--slot", options.slot, "The game to play")->option_text("KIND|all");
+  app.add_option("--round", options.round, "Its round to play; all, unless --spins is given")
+      ->option_text("NAME|all")
+      ->needs(slot);
+  app.add_option("--spins", options.spins, "Play it freely for this many spins")
+      ->check(CLI::Range(1, INT_MAX))
+      ->option_text("N")
+      ->needs(slot);
+  app.add_option("--journey", options.journey,
+                 "The journey to make; \"shop-*\" is all that begin so")
+      ->option_text("NAME|all");
+  app.add_option("--seed", conditions.seed, "Seed of all chance; 1 by default")->option_text("N");
+  app.add_option_function<std::pair<int, int>>("--size", setSize, "The size of the screen")
+      ->delimiter('x')
+      ->check(CLI::Range(kMinScreenSide, kMaxScreenSide))
+      ->option_text("WxH");
+  app.add_option("--faults", conditions.faultRate, "The share of requests that go wrong")
+      ->check(CLI::Range(0.0, 1.0))
+      ->option_text("RATE");
+  app.add_option("--shots", conditions.shotsFolder, "Save pictures of popups and key moments here")
+      ->option_text("DIR");
+  app.add_option_function<std::string>("--server", setServer, "Play against this lumora-sandbox")
+      ->option_text("URL");
+}
+
+bool Selects(std::string_view pattern, std::string_view name) {
+  if (pattern.ends_with('*')) return name.starts_with(pattern.substr(0, pattern.size() - 1));
+  return pattern == kAll || pattern == name;
+}
+
+void List() {
+  for (const GameListing& game : sandbox::Sandbox().Games()) {
+    for (const auto& round : game.rounds)
+      fmt::print("--slot {} --round {}\n", game.kind, round.name);
+  }
+  for (const Journey& journey : Journeys()) fmt::print("--journey {}\n", journey.name);
+}
+
+void PlayGames(Runner& runner, const Options& options) {
+  std::vector<GameListing> games = sandbox::Sandbox().Games();
+  std::erase_if(games, [&](const GameListing& game) {
+    return !Selects(options.slot, std::to_string(game.kind));
+  });
+  if (games.empty()) throw std::runtime_error("--slot: there is no game " + options.slot);
+
+  const std::string wanted = options.round.empty() && options.spins == 0 ? kAll : options.round;
+  bool isKnown = wanted.empty() || wanted == kAll;
+  for (const GameListing& game : games) {
+    for (const GameListing::Round& round : game.rounds) {
+      if (!Selects(wanted, round.name)) continue;
+      isKnown = true;
+      runner.PlayRound(game.kind, round);
+    }
+  }
+  if (!isKnown) throw std::runtime_error("--round: there is no round " + wanted);
+
+  if (options.spins == 0) return;
+  for (const GameListing& game : games) runner.PlaySpins(game.kind, options.spins);
+}
+
+void PlayJourneys(Runner& runner, const std::string& wanted) {
+  std::vector<Journey> journeys = Journeys();
+  std::erase_if(journeys, [&](const Journey& journey) { return !Selects(wanted, journey.name); });
+  if (journeys.empty()) throw std::runtime_error("--journey: there is no journey " + wanted);
+  for (const Journey& journey : journeys) runner.PlayJourney(journey);
+}
+
+int Run(const Options& options) {
+  if (options.list) {
+    List();
+    return EXIT_SUCCESS;
+  }
+  if (options.slot.empty() && options.journey.empty()) {
+    throw std::runtime_error("give --slot, --journey or --list");
+  }
+  Runner runner(options.conditions);
+  if (!options.slot.empty()) PlayGames(runner, options);
+  if (!options.journey.empty()) PlayJourneys(runner, options.journey);
+  return runner.AllWereOk() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace lumora::autoplay
+
+int main(int argc, char** argv) {
+  CLI::App app("Plays Lumora headless, as a person does, and checks it against the sandbox.",
+               "lumora-autoplay");
+  lumora::autoplay::Options options;
+  lumora::autoplay::Declare(app, options);
+  return lumora::RunProgram(app, argc, argv, [&] { return lumora::autoplay::Run(options); });
+}

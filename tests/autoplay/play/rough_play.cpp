@@ -1,0 +1,114 @@
+#include "tests/autoplay/play/rough_play.h"
+
+#include <fmt/format.h>
+
+#include "app/core/requests/lm_http.h"
+#include "app/net/store/saved_receipts.h"
+#include "platform/device/launch_options.h"
+#include "tests/autoplay/play/balance.h"
+#include "tests/autoplay/play/seat.h"
+#include "tests/autoplay/player.h"
+#include "tests/support/shown_scene.h"
+
+namespace lumora::autoplay {
+namespace {
+
+constexpr double kCalmSeconds = 1;
+constexpr double kLongestStruggle = 3600;
+constexpr int kMostVisitsInVain = 200;
+
+class RoughPlay {
+ public:
+  explicit RoughPlay(Session& session) : m_session(session), m_seat(session) {
+    m_seat.visitors = Seat::Visitors::Accept;
+  }
+
+  // Goes through whatever comes, until the lobby or a game is at rest.
+  void Recover() {
+    const double start = m_session.Now();
+    for (double calmSince = start; m_session.Now() - calmSince < kCalmSeconds; m_seat.Glance()) {
+      // Some alerts can only end the program. A person starts it again.
+      if (Runtime::Current().IsQuitRequested()) m_session.Launch();
+      if (!IsCalm()) calmSince = m_session.Now();
+      if (m_session.Now() - start > kLongestStruggle) {
+        m_session.Disappoint("waited for the lobby or a game to come to rest; " + Seat::Describe());
+      }
+    }
+  }
+
+  void Spin(int kind, const std::string& round = {}) {
+    Recover();
+    for (int visits = 0; Seat::Kind() != kind; ++visits) {
+      if (visits == kMostVisitsInVain) m_session.Disappoint("the game cannot be entered again");
+      Service<LaunchOptions>().slotKind = kind;
+      Lumora::Instance().EnterLaunchSlot();
+      Recover();
+    }
+    if (!round.empty()) m_session.house.DealNext(kind, round);
+    m_seat.Spin();
+  }
+
+  void ExpectRecovery(int kind) {
+    m_session.saboteur.Stop();
+    Recover();
+    if (kind != 0) ExpectPlayable(kind);
+
+    Player player(m_session);
+    player.LogIn();
+    player.ClosePopups();
+    player.WaitUntil("the server's verdict on every purchase",
+                     [] { return SavedReceipts::All().empty(); });
+    ExpectSettled(m_session);
+  }
+
+ private:
+  bool IsCalm() const {
+    if (!LMHTTP::Instance().IsIdle() || Lumora::Instance().IsSceneLoading()) return false;
+    if (Seat::Kind() != 0) return m_seat.IsAtRest();
+    return IsSceneShown(Constants::Scene::LOBBY) && !m_session.popups.Top() && !IsPopupComing();
+  }
+
+  // What the faults left behind may spoil one more spin, which ends the visit.
+  void ExpectPlayable(int kind) {
+    constexpr int kTries = 2;
+    for (int tries = 0; tries < kTries; ++tries) {
+      Spin(kind);
+      const bool hasStarted = !m_seat.IsAtRest();
+      Recover();
+      if (hasStarted && Seat::Kind() == kind) return;
+    }
+    m_session.Disappoint("the game cannot be played after the faults have stopped");
+  }
+
+  Session& m_session;
+  Seat m_seat;
+};
+
+}  // namespace
+
+void PlayRoughly(Session& session, int kind, int spins, const std::string& round) {
+  RoughPlay play(session);
+  session.Launch();
+  for (int spin = 0; spin < spins; ++spin) play.Spin(kind, round);
+  play.Recover();
+  play.ExpectRecovery(kind);
+}
+
+void TravelRoughly(Session& session, const std::function<void()>& journey) {
+  try {
+    journey();
+  } catch (const Disappointment&) {
+    // The faults have led somewhere else.
+  }
+  if (!session.IsRunning()) return;
+  if (!session.house.IsRemote()) {
+    session.house.Network().Heal();
+    session.house.Server().settings.maintenanceHours.reset();
+  }
+  Player player(session);
+  if (const Target cancel = Target("Cancel").In(Class("PlainDialog")); player.CanTap(cancel))
+    player.Tap(cancel);
+  RoughPlay(session).ExpectRecovery(Seat::Kind());
+}
+
+}  // namespace lumora::autoplay

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "tests/autoplay/rig/session.h"
+
+// Play on a network that goes wrong. Nothing is expected of it but that the client neither reports
+// a fault nor hangs, can be played again once the faults stop, and after the next login shows the
+// ledger's balance and has no purchase left unsettled.
+namespace lumora::autoplay {
+
+// Answers alerts, and goes back into the game whenever it is thrown out. With a `round`, each spin
+// deals that.
+void PlayRoughly(Session& session, int kind, int spins, const std::string& round);
+// Follows the journey as far as it can be followed.
+void TravelRoughly(Session& session, const std::function<void()>& journey);
+
+}  // namespace lumora::autoplay
