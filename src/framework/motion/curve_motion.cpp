@@ -1,9 +1,8 @@
 #include "framework/motion/curve_motion.h"
 
 #include <algorithm>
-#include <cmath>
-#include <glm/geometric.hpp>
 
+#include "framework/motion/slerp.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
@@ -12,26 +11,6 @@ namespace lumora {
 namespace {
 
 constexpr float kBendUnits = 10;
-constexpr float kTiny = 1e-5f;
-
-// Turns `from` toward `to` at an even rate while its length changes evenly.
-Vec3 Swing(Vec3 from, Vec3 to, float t) {
-  const float fromLength = glm::length(from);
-  const float toLength = glm::length(to);
-  if (fromLength < kTiny || toLength < kTiny) return Lerp(from, to, t);
-
-  const Vec3 along = from / fromLength;
-  const float cosine = glm::dot(along, to / toLength);
-  Vec3 across = to / toLength - along * cosine;
-  const float angle = std::atan2(glm::length(across), cosine) * t;
-  if (glm::length(across) < kTiny) {
-    if (cosine > 0) return Lerp(from, to, t);
-    // Opposite directions have no shortest arc; this one stays in the screen's plane.
-    across = glm::length(Vec2(along)) < kTiny ? Vec3(0, 1, 0) : Vec3(along.y, -along.x, 0);
-  }
-  const Vec3 direction = along * std::cos(angle) + glm::normalize(across) * std::sin(angle);
-  return direction * Lerp(fromLength, toLength, t);
-}
 
 }  // namespace
 
@@ -55,7 +34,7 @@ Routine CurveMotion::Fly(Vec3 target) {
   const Vec3 centre = (start + target) * 0.5f - Vec3(0, DrawBend(), 0);
   for (float elapsed = 0;; elapsed += Clock::SmoothDelta()) {
     const float progress = Easings::Interpolate(duration > 0 ? elapsed / duration : 1, ease);
-    GetNode().SetWorldPosition(centre + Swing(start - centre, target - centre, Clamp01(progress)));
+    GetNode().SetWorldPosition(centre + Slerp(start - centre, target - centre, Clamp01(progress)));
     if (elapsed > duration) co_return;
     co_await NextFrame();
   }

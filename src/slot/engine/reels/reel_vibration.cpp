@@ -1,29 +1,14 @@
 #include "slot/engine/reels/reel_vibration.h"
 
 #include <algorithm>
-#include <cmath>
-#include <glm/geometric.hpp>
 
+#include "framework/motion/slerp.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
 #include "slot/engine/reels/base_reel_spin.h"
 
 namespace lumora {
-namespace {
-
-// Turns one vector into the other about the origin; in a straight line where they span no plane.
-Vec3 Slerp(Vec3 from, Vec3 to, float t) {
-  constexpr float kTiny = 1e-5f;
-  const float across = glm::length(glm::cross(from, to));
-  if (across < kTiny) return Lerp(from, to, t);
-  const float angle = std::atan2(across, glm::dot(from, to));
-  const Vec3 direction =
-      glm::normalize(from) * std::sin((1 - t) * angle) + glm::normalize(to) * std::sin(t * angle);
-  return glm::normalize(direction) * Lerp(glm::length(from), glm::length(to), t);
-}
-
-}  // namespace
 
 LUMORA_COMPONENT(ReelVibration);
 
