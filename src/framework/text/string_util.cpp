@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "framework/text/unit_amount.h"
@@ -68,6 +69,11 @@ double ParseDouble(std::string_view text, double dv) { return ParseNumber(text, 
 bool ParseBoolean(std::string_view text, bool dv) {
   const std::string word = ToLower(Trim(text));
   return word == "true" || (word != "false" && dv);
+}
+
+std::optional<int> TryParseInt(std::string_view text) {
+  const int64_t number = ParseLong(text, INT64_MAX);
+  return std::in_range<int>(number) ? std::optional(static_cast<int>(number)) : std::nullopt;
 }
 
 std::string GroupDigits(std::string number) {

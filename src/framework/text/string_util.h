@@ -30,6 +30,8 @@ uint64_t ParseULong(std::string_view text, uint64_t dv = 0);
 float ParseFloat(std::string_view text, float dv = 0);
 double ParseDouble(std::string_view text, double dv = 0);
 bool ParseBoolean(std::string_view text, bool dv = false);
+// For a caller that has no value to fall back on.
+std::optional<int> TryParseInt(std::string_view text);
 
 // Puts "," between the groups of three of a whole number's decimal text.
 std::string GroupDigits(std::string number);

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 
 #include "app/framework/settings/settings_asset.h"
+#include "framework/text/string_util.h"
 #include "platform/device/launch_options.h"
 #include "platform/templates/binder.h"
 
@@ -16,13 +16,10 @@ Ref<ProjectInfo> ProjectInfo::Instance() { return SettingsAsset<ProjectInfo>(); 
 
 int ProjectInfo::GetVersionInt(std::string_view version) {
   constexpr int64_t kWeights[] = {100000, 1000, 1};
+  const std::vector<std::string_view> parts = StringUtil::Split(version, '.');
   int64_t total = 0;
-  for (const int64_t weight : kWeights) {
-    const std::string_view part = version.substr(0, version.find('.'));
-    int number = 0;
-    std::from_chars(part.data(), part.data() + part.size(), number);
-    total += number * weight;
-    version.remove_prefix(std::min(part.size() + 1, version.size()));
+  for (size_t i = 0; i < std::min(parts.size(), std::size(kWeights)); ++i) {
+    total += StringUtil::ParseInt(parts[i]) * kWeights[i];
   }
   return static_cast<int>(std::clamp<int64_t>(total, INT_MIN, INT_MAX));
 }

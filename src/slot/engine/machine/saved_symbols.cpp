@@ -2,26 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
+#include "framework/text/string_util.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/service.h"
 #include "slot/engine/reels/reel_controller.h"
 
 namespace lumora {
-namespace {
-
-// Takes one id and its comma off the front of `text`.
-std::optional<int> TakeId(std::string_view& text) {
-  const std::string_view piece = text.substr(0, text.find(','));
-  int id = 0;
-  const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
-  if (error != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
-  text.remove_prefix(std::min(piece.size() + 1, text.size()));
-  return id;
-}
-
-}  // namespace
 
 SymbolGrid MakeSymbolGrid(const ReelController& reels, Board board) {
   const auto grid = SymbolGrid::OfSize(std::max(board.columns, reels.GetCount()));
@@ -47,11 +33,12 @@ void SavedSymbols::Write(const ReelController& reels) const {
 SymbolGrid SavedSymbols::Read(const ReelController& reels) const {
   const std::string text = Service<Preferences>().GetString(m_key);
   if (text.empty()) return {};
-  std::string_view rest = text;
+  const std::vector<std::string_view> pieces = StringUtil::Split(text, ',');
+  auto next = pieces.begin();
   const auto grid = SymbolGrid::OfSize(reels.GetCount());
   for (int i = 0; i < grid.size(); ++i) {
     for (int row = 0; row < reels.GetReel(i).activeSymbolCount(); ++row) {
-      const std::optional<int> id = TakeId(rest);
+      const std::optional<int> id = next == pieces.end() ? std::nullopt : StringUtil::TryParseInt(*next++);
       if (!id) return grid;
       grid[i].push_back(*id);
     }

@@ -1,9 +1,9 @@
 #include "slot/engine/reels/reel_strips_helper.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
+#include "framework/text/string_util.h"
 #include "platform/scene/fault.h"
 #include "platform/scene/random.h"
 
@@ -11,28 +11,15 @@ namespace lumora {
 namespace {
 
 int ParseId(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\r\n";
-  std::string_view digits = text.substr(0, text.find_last_not_of(kSpace) + 1);
-  digits.remove_prefix(std::min(digits.find_first_not_of(kSpace), digits.size()));
-  if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
-
-  int id = 0;
-  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), id);
-  if (error != std::errc() || end != digits.end()) {
-    throw Fault("A reel strip holds \"" + std::string(text) + "\", which is not a symbol id");
-  }
-  return id;
+  if (const std::optional<int> id = StringUtil::TryParseInt(text)) return *id;
+  throw Fault("A reel strip holds \"" + std::string(text) + "\", which is not a symbol id");
 }
 
 // The text runs from the top down, and the result from the bottom up.
 SharedList<int> ParseStrip(std::string_view text) {
   if (text.empty()) return {};
   std::vector<int> ids;
-  for (size_t start = 0; start <= text.size();) {
-    const size_t comma = std::min(text.find(',', start), text.size());
-    ids.push_back(ParseId(text.substr(start, comma - start)));
-    start = comma + 1;
-  }
+  for (const std::string_view piece : StringUtil::Split(text, ',')) ids.push_back(ParseId(piece));
   std::ranges::reverse(ids);
   return ids;
 }
