@@ -11,12 +11,18 @@ SoundData::SoundData(SoundPlayer& source) : m_AudioSource(source) {}
 void SoundData::Init(std::string id, SoundClip clip, const SoundOptions& options,
                      Callback<> onComplete) {
   m_ID = std::move(id);
-  m_StartTime = std::min(options.startTime, clip.Length());
-  m_EndTime = options.endTime > 0 ? options.endTime : clip.Length();
+  m_AudioSource->SetClip(std::move(clip));
+  Reset(options, std::move(onComplete));
+}
+
+void SoundData::Reset(const SoundOptions& options, Callback<> onComplete) {
+  const float length = m_AudioSource->GetClip().Length();
+  m_StartTime = std::min(options.startTime, length);
+  m_EndTime = options.endTime > 0 ? options.endTime : length;
   m_Repeat = options.repeat < 0 ? kEndlessRepeat : options.repeat;
   m_Volume = options.volume;
   m_OnCompleteCallBack = std::move(onComplete);
-  m_AudioSource->SetClip(std::move(clip));
+  m_isMidPlay = m_IsPause = false;
   SetFade(1);
 }
 
@@ -51,12 +57,20 @@ Routine SoundData::Play(float delay) {
     } else {
       m_AudioSource->Play(m_StartTime);
     }
-    co_await Seconds(m_EndTime - m_AudioSource->Position());
+    co_await Seconds(GetDeltaTime());
     m_isMidPlay = false;
-    if (m_Repeat != kEndlessRepeat) --m_Repeat;
+    DecreaseRepeat();
   }
-  m_OnCompleteCallBack();
+  DispatchCompleteCallBack();
 }
+
+void SoundData::DecreaseRepeat() {
+  if (m_Repeat != 0 && m_Repeat != kEndlessRepeat) --m_Repeat;
+}
+
+float SoundData::GetDeltaTime() const { return m_EndTime - m_AudioSource->Position(); }
+
+float SoundData::Volume() const { return Clamp01(m_mix * m_Volume); }
 
 void SoundData::SetMix(float mix) {
   m_mix = mix;
@@ -68,6 +82,6 @@ void SoundData::SetFade(float fade) {
   ApplyVolume();
 }
 
-void SoundData::ApplyVolume() { m_AudioSource->SetVolume(Clamp01(m_mix * m_Volume) * m_fade); }
+void SoundData::ApplyVolume() { m_AudioSource->SetVolume(Volume() * m_fade); }
 
 }  // namespace lumora

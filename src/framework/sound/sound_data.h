@@ -19,10 +19,15 @@ class SoundData : public Object {
   // `onComplete` runs when the plays are used up.
   void Init(std::string id, SoundClip clip, const SoundOptions& options,
             Callback<> onComplete = {});
+  // The same for the id and the clip that it has.
+  void Reset(const SoundOptions& options, Callback<> onComplete = {});
   void Start(float delay);
   void Stop();
   void Pause();
   void Resume();
+  // Counts one play as done.
+  void DecreaseRepeat();
+  void DispatchCompleteCallBack() { m_OnCompleteCallBack(); }
 
   // The player's volume is the product of these two and the clip's own.
   void SetMix(float mix);
@@ -31,6 +36,11 @@ class SoundData : public Object {
 
   const std::string& ID() const { return m_ID; }
   SoundPlayer& Source() const { return *m_AudioSource; }
+  float StartTime() const { return m_StartTime; }
+  float EndTime() const { return m_EndTime; }
+  int Repeat() const { return m_Repeat; }
+  float Volume() const;        // Before any fade.
+  float GetDeltaTime() const;  // The seconds that are left of this play.
   // From `Start` until `Stop`: also while paused, and after the last play.
   bool IsPlay() const { return m_isStarted; }
   bool IsPause() const { return m_IsPause; }
