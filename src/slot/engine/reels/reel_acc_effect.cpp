@@ -206,6 +206,8 @@ bool ReelAccEffect::ContainsSymbol(const Reel& reel, int symbolID,
 }
 
 void ReelAccEffect::Anticipate(int reelIndex, int infoIndex) {
+  // A forced stop has told every reel to stop already, so the delay would fall to the next spin.
+  if (m_ReelController->IsForceStop()) return;
   m_ReelController->SetAdditionalDurationTimeOnce(reelIndex, Rules()[infoIndex].delayTime);
   ShowEffect(reelIndex, infoIndex);
 }

@@ -69,6 +69,17 @@ TEST_F(AnticipationTest, CountsLastOneSpinAndCanBeSwitchedOff) {
   EXPECT_EQ(Anticipated({}), Reels{});
 }
 
+TEST_F(AnticipationTest, AStopForcedWhileAReelLandsLeavesNoDelayToTheNextSpin) {
+  MakeBoard({});
+  m_reels->onSlowdownStart.Subscribe(this, [&](int reel, Reel&) {
+    if (reel == 1) m_reels->StopSpin(true);
+  });
+  EXPECT_EQ(Anticipated({{S, 1, 1}, {S, 1, 1}}), Reels{});
+  for (int reel = 0; reel < m_reels->GetCount(); ++reel) {
+    EXPECT_EQ(m_reels->GetAdditionalDurationTime(reel), 0) << reel;
+  }
+}
+
 TEST_F(AnticipationTest, StickySymbolsAnticipateFromTheFirstReel) {
   MakeBoard({});
   Effect().includeStickySymbols = true;
