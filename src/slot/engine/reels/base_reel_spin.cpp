@@ -1,6 +1,8 @@
 #include "slot/engine/reels/base_reel_spin.h"
 
+#include "platform/scene/fault.h"
 #include "platform/templates/binder.h"
+#include "slot/engine/machine/base_slot_machine.h"
 #include "slot/engine/reels/reel.h"
 
 namespace lumora {
@@ -95,9 +97,18 @@ void BaseReelSpin::RestartStates() {
 }
 
 Routine BaseReelSpin::RunStates() {
-  for (;;) {
-    if (m_SpinState == SpinState::IdleState) m_IsForceStop = false;
-    co_await RoutineOfState();
+  try {
+    for (;;) {
+      if (m_SpinState == SpinState::IdleState) m_IsForceStop = false;
+      co_await RoutineOfState();
+    }
+  } catch (...) {
+    // This reel will never come to rest, and its machine would wait for it with the bet taken.
+    ReportCurrentException();
+    const Ref<BaseSlotMachine> machine = GetNode().GetInParents<BaseSlotMachine>();
+    if (machine && machine->slotHandler) {
+      machine->slotHandler->OnSlotFailure("A reel has stopped working.");
+    }
   }
 }
 

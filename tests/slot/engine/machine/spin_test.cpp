@@ -197,6 +197,16 @@ TEST_F(SpinTest, AnAnswerWithoutContentIsReported) {
   EXPECT_THAT(m_handler.TakeLog({"failure"}), SizeIs(1));
 }
 
+TEST_F(SpinTest, AReelThatCannotShowItsSymbolIsReported) {
+  EnterAndRest();
+  m_handler.Script(R"("syms": [1, 1, 1, 1, 1, 1, 1, 1, 99], "pays": [)" + LinePay(0, 50) + "]");
+  m_machine->Spin();
+  RunFor(10);
+  EXPECT_THAT(m_handler.TakeLog({"failure", "earn"}),
+              ElementsAre("failure A reel has stopped working."));
+  EXPECT_THAT(TakeFaults(), SizeIs(1));
+}
+
 class BrokenGame : public SlotMachine {
   Routine BucksCoroutine(SpinResult result) override {
     co_await Seconds(static_cast<float>(result.extras[0]));
