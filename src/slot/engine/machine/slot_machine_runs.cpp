@@ -229,9 +229,9 @@ void SlotMachine::PlaceStickySymbols(const Extras& extras, int startIndex) {
   for (int index = 0; index < board.CellCount(); ++index) {
     const SymbolCoord cell = board.FromClientIndex(index);
     const int id = static_cast<int>(extras.Get(startIndex + board.ServerIndex(cell)));
-    if (id == 0) continue;
+    if (id == 0 || !model->DefinesSymbol(id)) continue;
     Reel& reel = m_ReelController->GetReel(cell.col);
-    reel.SetSymbol(cell.row, id);
+    reel.ReplaceSymbol(cell.row, id);
     reel.AddStickySymbol(cell.row);
   }
 }

@@ -178,7 +178,7 @@ TEST_F(RunsTest, ComingBackIntoARespinPlacesTheStickySymbolsOfTheEnterAnswer) {
   m_machine->prevRespinHandleType = ReentryRespinType::STICKY_SYMBOLS;
   m_machine->respinDataStartIndex = 2;
   m_handler.Script(Wins(50));
-  Enter(R"("respin_main": 1, "extras": [0, 5, 0, 0, 0, 0, 6, 0, 0])");
+  Enter(R"("respin_main": 1, "extras": [0, 5, 0, -1, 0, 0, 6, 0, 99])");  // Two are no symbols.
   EXPECT_EQ(StickyCells(), (Cells{1, 6}));
   EXPECT_EQ(ShownIds()[6], kExtra);
   RunToRest();
