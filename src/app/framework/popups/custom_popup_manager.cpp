@@ -86,10 +86,7 @@ std::shared_ptr<WaitForPopup> CustomPopupManager::OpenPopup(std::shared_ptr<Wait
     waitPopup->Done();
   } else {
     m_waitingRequests.push_back(request);
-    if (popup->IsOpen() && popup->IsReplaceable()) {
-      popup->Close(CustomPopup::Transition::Immediate);
-      ShowNextRequest(*popup, CustomPopup::Transition::Immediate);
-    }
+    ReplaceIfItGivesWay(*popup);
     // Completed now, so that the spinner of a requester does not cover the popup that is open.
     if (!waitPopup->IsDone()) waitPopup->AwaitTurn(*popup);
   }
@@ -125,6 +122,14 @@ void CustomPopupManager::ShowNextRequest(const CustomPopup& popup,
   const Request request = std::move(*next);
   m_waitingRequests.erase(next);
   Show(request, transition);
+  // A notice may be one that never closes, with further requests waiting behind it.
+  if (request.popup) ReplaceIfItGivesWay(*request.popup);
+}
+
+void CustomPopupManager::ReplaceIfItGivesWay(CustomPopup& popup) {
+  if (!popup.IsOpen() || !popup.IsReplaceable() || !HasWaitingRequest(popup)) return;
+  popup.Close(CustomPopup::Transition::Immediate);
+  ShowNextRequest(popup, CustomPopup::Transition::Immediate);
 }
 
 void CustomPopupManager::CloseAll() {

@@ -86,6 +86,7 @@ class CustomPopupManager : public Component {
   bool HasWaitingRequest(const CustomPopup& popup) const;
   void Show(const Request& request, CustomPopup::Transition transition);
   void ShowNextRequest(const CustomPopup& popup, CustomPopup::Transition transition);
+  void ReplaceIfItGivesWay(CustomPopup& popup);
   void OnPopupCloseStart(CustomPopup& popup);
   void OnPopupCloseComplete(CustomPopup& popup);
 

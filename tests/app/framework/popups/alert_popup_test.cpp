@@ -129,6 +129,18 @@ TEST_F(AlertPopupTest, LaterAlertsWaitTheirTurn) {
   EXPECT_FALSE(m_stack->IsAnyOpened());
 }
 
+TEST_F(AlertPopupTest, ANoticeThatHadToWaitDoesNotHoldUpTheAlertBehindIt) {
+  Alert("first");
+  Request("notice", [&] { m_alert->Noti("Back in 3 hours.", 0); });
+  Alert("retry");
+  Settle();
+  Press("Submit");
+  EXPECT_EQ(Seen("Message"), "retry");
+  EXPECT_EQ(m_stack->Count(), 1);
+  Press("Submit");
+  EXPECT_THAT(m_answered, ElementsAre("first", "notice", "retry"));
+}
+
 TEST_F(AlertPopupTest, CloseAllDropsTheWaitingAlerts) {
   Alert("first");
   const auto second = Alert("second");
