@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "platform/scene/clock.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/slider.h"
@@ -31,7 +33,7 @@ void VeskSlider::OnCreate() {
 }
 
 void VeskSlider::SetValue(float value, float duration) {
-  m_target = Clamp01(value);
+  m_target = std::isnan(value) ? 0 : Clamp01(value);  // 0 of 0 is an empty bar.
   if (duration > 0) {
     StopProgress();
     m_animation = StartRoutine(Animate());

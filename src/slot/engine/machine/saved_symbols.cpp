@@ -38,7 +38,8 @@ SymbolGrid SavedSymbols::Read(const ReelController& reels) const {
   const auto grid = SymbolGrid::OfSize(reels.GetCount());
   for (int i = 0; i < grid.size(); ++i) {
     for (int row = 0; row < reels.GetReel(i).activeSymbolCount(); ++row) {
-      const std::optional<int> id = next == pieces.end() ? std::nullopt : StringUtil::TryParseInt(*next++);
+      const std::optional<int> id =
+          next == pieces.end() ? std::nullopt : StringUtil::TryParseInt(*next++);
       if (!id) return grid;
       grid[i].push_back(*id);
     }
