@@ -17,6 +17,7 @@ namespace lumora::autoplay {
 namespace {
 
 constexpr double kCalmSeconds = 1;
+constexpr double kOpeningSeconds = 0.5;
 constexpr double kScrollSeconds = 0.4;
 constexpr double kHoldStillSeconds = 0.2;
 constexpr int kMostScrolls = 100;
@@ -30,10 +31,16 @@ std::optional<Vec2> TapPointOf(const Target& target) {
   return std::nullopt;
 }
 
+bool IsPopupOpening(const Session& session) {
+  const Showing* top = session.popups.Top();
+  return top && session.Now() - top->openedAt < kOpeningSeconds;
+}
+
 Vec2 AwaitTapPoint(Session& session, const Target& target) {
   std::optional<Vec2> last;
   const auto standsStill = [&] {
-    const std::optional<Vec2> before = std::exchange(last, TapPointOf(target));
+    const std::optional<Vec2> before =
+        std::exchange(last, IsPopupOpening(session) ? std::nullopt : TapPointOf(target));
     return before && last && glm::distance(*before, *last) <= kMostDriftPixels;
   };
   // One that never stands still, such as a button that bobs, is tapped on the move.

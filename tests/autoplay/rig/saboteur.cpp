@@ -166,7 +166,6 @@ HttpResponse Saboteur::Spoil(Harm harm, const HttpRequest& request, HttpResponse
   return response;
 }
 
-// The length of a reply varies with the device's id, so each draw is a fraction of it.
 void Saboteur::DamageBytes(std::string& bytes) {
   for (int i = 0; i < kDamagedBytes; ++i) {
     const auto at = static_cast<size_t>(m_random.Range(0.0f, 1.0f) * bytes.size());

@@ -20,7 +20,7 @@ namespace {
 constexpr int64_t kCalendarStartMs = 1'767'268'800'000;  // 2026-01-01, 12:00 UTC.
 constexpr int64_t kRestartMs = 2000;
 
-// A popup is shot when it has come to stand, and again when it has changed.
+// A popup is shot when it has come to stand or is tapped, and again when it has changed.
 constexpr double kStandsAfter = 0.45;
 constexpr int kShotsOfOnePopup = 4;
 
@@ -40,6 +40,9 @@ Session::Session(const Conditions& given, std::string name)
       }),
       m_calendarMs(house.IsRemote() ? sandbox::SystemTimeMs() : kCalendarStartMs) {
   if (!conditions.shotsFolder.empty()) files::MakeFolder(conditions.shotsFolder);
+  // The envelope's keys follow from it. A server that outlasts the run must get a new player.
+  if (!house.IsRemote())
+    files::Write(m_dataFolder.Path() + "/device-id", fmt::format("{:032x}", conditions.seed));
 }
 
 Session::~Session() {
@@ -89,7 +92,7 @@ void Session::Step() {
   m_seconds += Clock::UnscaledDelta();
   popups.Update(m_seconds);
   FailOnFaults();
-  if (!conditions.shotsFolder.empty()) ShootPopup();
+  ShootPopup(kStandsAfter);
 }
 
 void Session::FailOnFaults() {
@@ -138,6 +141,7 @@ void Session::SkipTime(double seconds) {
 }
 
 void Session::PressAt(Vec2 screenPoint) {
+  ShootPopup(0);
   Feed().MovePointer(screenPoint);
   Feed().PressPointer();
   Step();
@@ -171,9 +175,10 @@ void Session::Shot(const std::string& name) {
       fmt::format("{}/{}-{:03}-{}.png", conditions.shotsFolder, m_name, ++m_shots, name));
 }
 
-void Session::ShootPopup() {
+void Session::ShootPopup(double stillFor) {
+  if (conditions.shotsFolder.empty()) return;
   const Showing* top = popups.Top();
-  if (!top || top->texts.empty() || m_seconds - top->changedAt < kStandsAfter) return;
+  if (!top || top->texts.empty() || m_seconds - top->changedAt < stillFor) return;
   auto& last = m_lastPopupShot;
   if (top != last.showing) last = {top};
   if (last.at > top->changedAt || last.count == kShotsOfOnePopup) return;

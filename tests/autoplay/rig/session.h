@@ -76,7 +76,7 @@ class Session {
  private:
   sandbox::Settings SandboxSettings();
   void FailOnFaults();
-  void ShootPopup();
+  void ShootPopup(double stillFor);
 
   std::string m_name;
   files::TemporaryFolder m_dataFolder;

@@ -1,0 +1,88 @@
+// Each test breaks the client in one way while a round is played, and reads the verdict.
+
+#include <gmock/gmock.h>
+
+#include "app/net/user/user.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "slot/app/scene/slot_scene.h"
+#include "slot/engine/machine/slot_machine.h"
+#include "tests/autoplay/play/rounds.h"
+#include "tests/autoplay/play/seat.h"
+
+namespace lumora::autoplay {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kGame = 4;
+
+class AutoplayFails : public testing::Test, public Object {
+ protected:
+  AutoplayFails() { Seat(m_session).Enter(kGame); }
+
+  void EachFrame(std::function<void()> harm) {
+    OnPhase(Phase::Draw).Subscribe(this, std::move(harm));
+  }
+
+  void WhileOpen(std::string popup, std::function<void(Node&)> harm) {
+    EachFrame([=, this] {
+      const Showing* top = m_session.popups.Top();
+      if (top && top->name == popup) harm(top->popup->GetNode());
+    });
+  }
+
+  std::string Verdict() {
+    try {
+      PlayRound(m_session, {kGame, "free-spins"});
+      return "ok";
+    } catch (const Failure& failure) {
+      return failure.what();
+    }
+  }
+
+  Session m_session{{}, "failing"};
+};
+
+TEST_F(AutoplayFails, NotWhenNothingIsBroken) { EXPECT_EQ(Verdict(), "ok"); }
+
+TEST_F(AutoplayFails, WhenACoinIsMissing) {
+  User::Me().SubtractCoin(1);
+  EXPECT_THAT(Verdict(), HasSubstr(": -1 coins"));
+}
+
+TEST_F(AutoplayFails, WhenAButtonIsNotBoundThoughItsPopupClosesByItself) {
+  WhileOpen("Slot4_FreespinsResultPopup", [](Node& popup) {
+    for (const Ref<Button>& button : popup.GetAllInChildren<Button>())
+      button->onClick.bindings = {};
+  });
+  EXPECT_THAT(Verdict(), HasSubstr("tapping Collect of Slot4_FreespinsResultPopup does nothing"));
+}
+
+TEST_F(AutoplayFails, WhenAPopupShowsAnotherAmount) {
+  WhileOpen("Slot4_FreespinsPopup", [](Node& popup) {
+    for (const Ref<Text>& text : popup.GetAllInChildren<Text>()) {
+      if (text->GetText() == "8") text->SetText("18");
+    }
+  });
+  EXPECT_THAT(Verdict(), HasSubstr("Slot4_FreespinsPopup of answer 0 never showed 8"));
+}
+
+TEST_F(AutoplayFails, WhenAPopupComesThatTheRoundDoesNotName) {
+  SlotScene::currentSlotMachine()->OpenCommonJackPotPopup(1, {});
+  EXPECT_THAT(Verdict(), HasSubstr("the popups were [SlotJackpotDefaultPopup, Slot4_"));
+}
+
+TEST_F(AutoplayFails, WhenTheMachineHangs) {
+  WhileOpen("Slot4_FreespinsPopup",
+            [](Node&) { SlotScene::currentSlotMachine()->preventStateTransition = true; });
+  EXPECT_THAT(Verdict(), HasSubstr("for the machine to rest"));
+}
+
+TEST_F(AutoplayFails, OnAFault) {
+  WhileOpen("Slot4_FreespinsPopup", [](Node& popup) { popup.Child(99); });
+  EXPECT_THAT(Verdict(), testing::StartsWith("fault: "));
+}
+
+}  // namespace
+}  // namespace lumora::autoplay
