@@ -208,7 +208,7 @@ bool SlotModel::ReadPaylines(const Json& answer) {
 }
 
 bool SlotModel::ReadSymbols(const Json& answer, SpinResult& result) const {
-  if (!answer["syms"].IsArray() || reelColumn() <= 0 || reelRow() <= 0) return false;
+  if (answer["syms"].Items().empty() || reelColumn() <= 0 || reelRow() <= 0) return false;
   const JsonArray& cells = answer["syms"].Items();
   const int cellCount = static_cast<int>(cells.size());
   result.symbols = SharedList<SharedList<int>>::OfSize(cellCount / reelRow());

@@ -157,6 +157,7 @@ TEST_F(SpinTest, AGameMaySpinOtherReelsFromInsideItsResult) {
 class OwnSpinHandler : public SlotMachine {
   void SpinHandler(const Json& jsonData, Callback<bool>) override {
     if (model->ParseSpinData(jsonData)) SetResultStrips();
+    if (jsonData.Has("upset")) throw Fault("the game cannot make sense of it");
   }
 };
 
@@ -187,7 +188,8 @@ TEST_P(UnplayableAnswerTest, IsReportedOnceAndNeverPaid) {
 INSTANTIATE_TEST_SUITE_P(, UnplayableAnswerTest,
                          testing::Values(UnplayableAnswer{R"("kind": 8)"},
                                          UnplayableAnswer{R"("ts": 500)"},
-                                         UnplayableAnswer{R"("syms": [])", true}));
+                                         UnplayableAnswer{R"("syms": [])"},
+                                         UnplayableAnswer{R"("upset": 1)", true}));
 
 TEST_F(SpinTest, AnAnswerWithoutContentIsReported) {
   EnterAndRest();
