@@ -18,14 +18,14 @@ std::string IconName(int slotid, char size) {
   return fmt::format("slot_{:02}_icon_{}", slotid, size);
 }
 
-std::string IconUrl(int slotid, char size) {
-  return fmt::format("{}images/slotIcons/{}.png", ProjectInfo::Instance()->cdnPath,
-                     IconName(slotid, size));
-}
-
 }  // namespace
 
 LUMORA_COMPONENT(IconSlot);
+
+std::string IconSlot::IconUrl(int slotid, char size) {
+  return fmt::format("{}images/slotIcons/{}.png", ProjectInfo::Instance()->cdnPath,
+                     IconName(slotid, size));
+}
 
 void IconSlot::Bind(Binder& b) {
   IconBase::Bind(b);

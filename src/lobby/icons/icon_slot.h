@@ -9,6 +9,9 @@ class IconSlot : public IconBase {
  public:
   enum class IconType { SlotIcon_S = 0, SlotIcon_L = 1, SlotIcon_H = 2, BroadCast = 10 };
 
+  // On the content server. `size` is 'S', 'L' or 'H'.
+  static std::string IconUrl(int slotid, char size);
+
   void Bind(Binder& b) override;
 
   // Draws only when the id has changed.

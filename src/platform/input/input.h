@@ -25,6 +25,7 @@ enum class Key {
   A,
   S,
   D,
+  F,
   Count
 };
 

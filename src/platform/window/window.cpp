@@ -37,6 +37,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_a: return Key::A;
     case SDLK_s: return Key::S;
     case SDLK_d: return Key::D;
+    case SDLK_f: return Key::F;
     default: return std::nullopt;
   }
 }
