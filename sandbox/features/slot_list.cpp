@@ -10,6 +10,7 @@ namespace lumora::sandbox {
 namespace {
 
 constexpr int kClassicReels = 3;
+constexpr const char* kStandingBanners[] = {"viplounge", "coinshop", "challenge", "luckyball", "vault", "newslot", "connectfb"};
 
 Json& SpinCounts(Player& player) { return player.State("spinCounts"); }
 
@@ -34,9 +35,15 @@ void ListSlots(Call& call) {
                                      {"favorite", favourite},
                                      {"classic", classic},
                                      {"banner", JsonArray{}}});
+  for (const char* action : kStandingBanners) AddBanner(call, action);
 }
 
 }  // namespace
+
+void AddBanner(Call& call, const std::string& action) {
+  call.answer.Edit("list").Edit("banner").EditItems().push_back(
+      JsonObject{{"url", "images/banners/" + action + ".png"}, {"action", action}});
+}
 
 Json CatalogueEntry(Call& call, const Game& game) {
   Json entry = game.tile;

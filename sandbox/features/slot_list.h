@@ -9,6 +9,9 @@ namespace lumora::sandbox {
 
 struct Game;
 
+// For a hook after "lobby/slotlist". content/images/banners.json has a picture for each action.
+void AddBanner(Call& call, const std::string& action);
+
 // A game as the lobby's lists name it.
 Json CatalogueEntry(Call& call, const Game& game);
 
