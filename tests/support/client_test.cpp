@@ -54,7 +54,10 @@ void ClientTest::LogIn() {
 void ClientTest::HideLobby() {
   for (const Ref<Component>& component : SceneGraph::Get().FindAll<Component>()) {
     Node& root = component->GetNode().Root();
-    if (root.SceneName() == Constants::Scene::LOBBY) root.SetActive(false);
+    if (root.SceneName() != Constants::Scene::LOBBY) continue;
+    root.SetActive(false);
+    // A hidden top bar would still follow the player, and claim level-ups.
+    for (Node* child : root.Children()) child->Destroy();
   }
 }
 

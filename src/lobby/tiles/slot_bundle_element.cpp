@@ -42,11 +42,11 @@ void SlotBundleElement::OnCreate() {
 }
 
 void SlotBundleElement::OnActivate() {
-  ABManager::Instance().OnClearCache.Subscribe(this, &SlotBundleElement::OnClearCache);
+  m_cacheWatch = ABManager::Instance().OnClearCache.Subscribe(this, &SlotBundleElement::OnClearCache);
 }
 
 void SlotBundleElement::OnDeactivate() {
-  if (const auto bundles = ABManager::TryInstance()) bundles->OnClearCache.Unsubscribe(this);
+  m_cacheWatch.Cancel();
 }
 
 void SlotBundleElement::SetSlotInfo(const Ref<SlotInfo>& slotInfo) {

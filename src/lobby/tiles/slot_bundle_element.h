@@ -56,6 +56,7 @@ class SlotBundleElement final : public Component {
   float _downloadProgress = 0;
   Ref<SlotInfo> _slotInfo;
   std::string _downloadErrorMessage;
+  Subscription m_cacheWatch;
   RoutineHandle _downloadCoroutine;
   RoutineHandle _checkProgressCoroutine;
 };

@@ -167,6 +167,7 @@ TEST_F(LoginTest, MaintenanceFreezesUntilReconnect) {
 
 TEST_F(LoginTest, MaintenanceMetOnTheWayBackToTheLoginCanBeLeftToo) {
   LogIn();
+  RunFor(1);  // The first heartbeat would announce it too.
   m_server.settings.maintenanceHours = 1;
   Root().LoadLogin();
   ASSERT_TRUE(WaitForText("NETWORK ERROR"));
