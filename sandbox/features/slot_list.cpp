@@ -10,7 +10,8 @@ namespace lumora::sandbox {
 namespace {
 
 constexpr int kClassicReels = 3;
-constexpr const char* kStandingBanners[] = {"viplounge", "coinshop", "challenge", "luckyball", "vault", "newslot", "connectfb"};
+constexpr const char* kStandingBanners[] = {"viplounge", "coinshop", "challenge", "luckyball",
+                                            "vault",     "newslot",  "connectfb"};
 
 Json& SpinCounts(Player& player) { return player.State("spinCounts"); }
 

@@ -20,7 +20,9 @@ namespace {
 
 constexpr float kSlideSeconds = 0.3f;
 
-std::string OnContentServer(const std::string& path) { return ProjectInfo::Instance()->cdnPath + path; }
+std::string OnContentServer(const std::string& path) {
+  return ProjectInfo::Instance()->cdnPath + path;
+}
 
 }  // namespace
 
@@ -75,7 +77,8 @@ void LobbyLoungeBannerItem::ReadList() {
   const bool canConnect = User::Me().IsGuest() && !User::Me().IsSNSLogin();
   _bannerData.clear();
   for (const Json& entry : _list.Items()) {
-    BannerData banner{JsonWrapper::GetString(entry, "url"), JsonWrapper::GetString(entry, "action")};
+    BannerData banner{JsonWrapper::GetString(entry, "url"),
+                      JsonWrapper::GetString(entry, "action")};
     if (banner.action != "connectfb" || canConnect) _bannerData.push_back(std::move(banner));
   }
 }
@@ -166,16 +169,18 @@ void LobbyLoungeBannerItem::Move(int index, bool toRight) {
   if (index == _currentIndex || !_currentImage) return;
   _bannerTween.Complete();
 
-  const float x = UIRectExtension::GetX(_currentImage->GetNode()) + (toRight ? _bannerWidth : -_bannerWidth);
+  const float x =
+      UIRectExtension::GetX(_currentImage->GetNode()) + (toRight ? _bannerWidth : -_bannerWidth);
   _nextImage = TakeImage(index, x);
   const auto slide = [this](float to) { UIRectExtension::SetX(*_bannerContainer, std::round(to)); };
   const auto arrive = [this] {
     ReleaseImage(_currentImage);
     _currentImage = std::exchange(_nextImage, nullptr);
   };
-  _bannerTween = TweenBetween<float>(this, UIRectExtension::GetX(*_bannerContainer), -x, kSlideSeconds, slide)
-                     .Ease(Ease::OutCubic)
-                     .OnComplete({this, arrive});
+  _bannerTween =
+      TweenBetween<float>(this, UIRectExtension::GetX(*_bannerContainer), -x, kSlideSeconds, slide)
+          .Ease(Ease::OutCubic)
+          .OnComplete({this, arrive});
   _currentIndex = index;
   ShowDots();
 }

@@ -102,7 +102,8 @@ Routine LobbyLoungeNormal::LoadSlotLists() {
 Routine LobbyLoungeNormal::LoadEventBundle() {
   if (!_model->Puzzle.isEnable && !_model->Bingo.isEnable) co_return;
   const auto load = ABManager::Instance().LoadAssetBundle(
-      _model->Puzzle.isEnable ? Constants::AssetBundle::EVENT_PUZZLE : Constants::AssetBundle::EVENT_BINGO);
+      _model->Puzzle.isEnable ? Constants::AssetBundle::EVENT_PUZZLE
+                              : Constants::AssetBundle::EVENT_BINGO);
   while (!load->IsDone()) {
     _sceneYield->SetProgress(Lerp(kEventBundleProgress, kLayoutProgress, load->Progress()));
     co_await Seconds(kBundlePollSeconds);
@@ -111,7 +112,9 @@ Routine LobbyLoungeNormal::LoadEventBundle() {
 
 Routine LobbyLoungeNormal::PreloadSlotIcons() {
   std::vector<Cell> cells = _allItems;
-  std::erase_if(cells, [](const Cell& cell) { return !cell->SlotInfo || cell->PageIndex >= kPreloadedPages; });
+  std::erase_if(cells, [](const Cell& cell) {
+    return !cell->SlotInfo || cell->PageIndex >= kPreloadedPages;
+  });
   for (size_t i = 0; i < cells.size(); ++i) {
     co_await LoadSlotIcon(cells[i]);
     _sceneYield->SetProgress(Lerp(kIconsProgress, kBannersProgress, (i + 1.0f) / cells.size()));

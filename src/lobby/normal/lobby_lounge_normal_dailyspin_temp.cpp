@@ -23,15 +23,18 @@ void LobbyLoungeNormalDailyspinTemp::Bind(Binder& b) {
 
 void LobbyLoungeNormalDailyspinTemp::Init() {
   LobbyUIModule::Init();
-  LMHTTP::Instance().AddListener(LMHTTP::DAILYSPIN, {this, &LobbyLoungeNormalDailyspinTemp::OnResponseDailyspin});
+  LMHTTP::Instance().AddListener(LMHTTP::DAILYSPIN,
+                                 {this, &LobbyLoungeNormalDailyspinTemp::OnResponseDailyspin});
   QueryBonus();
 }
 
 void LobbyLoungeNormalDailyspinTemp::Dispose() {
   if (const auto server = LMHTTP::TryInstance()) {
-    server->RemoveListener(LMHTTP::DAILYSPIN, {this, &LobbyLoungeNormalDailyspinTemp::OnResponseDailyspin});
+    server->RemoveListener(LMHTTP::DAILYSPIN,
+                           {this, &LobbyLoungeNormalDailyspinTemp::OnResponseDailyspin});
   }
-  if (_model && _model->TimeChecker) _model->TimeChecker->RemoveListener(RemainTimeType::DailySpin, this);
+  if (_model && _model->TimeChecker)
+    _model->TimeChecker->RemoveListener(RemainTimeType::DailySpin, this);
   LobbyUIModule::Dispose();
 }
 

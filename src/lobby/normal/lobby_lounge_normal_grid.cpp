@@ -33,7 +33,8 @@ void LobbyLoungeNormal::SetView() {
   FillEmptyItems();
   std::vector<Vec2> pagePositions;
   for (const Cell& cell : _allItems) {
-    if (cell->PageOrder == 0) pagePositions.emplace_back(-cell->GetX(), Content().AnchoredPosition().y);
+    if (cell->PageOrder == 0)
+      pagePositions.emplace_back(-cell->GetX(), Content().AnchoredPosition().y);
   }
   _swipeDetector->Init(0, std::move(pagePositions));
   MovePage(1, false);
@@ -62,7 +63,8 @@ void LobbyLoungeNormal::CreateItems() {
   int order = 0;
   bool bottomIsFree = false;
   for (const LobbyLoungeItemInfo& info : _slotCategoryList[_currentCategory]) {
-    LobbyLoungeNormalItem& tile = Instantiate(info.IsBig ? *_templateBigItem : *_templateSmallItem, Content());
+    LobbyLoungeNormalItem& tile =
+        Instantiate(info.IsBig ? *_templateBigItem : *_templateSmallItem, Content());
     tile.SetInfo(info);
     ++order;
     const bool goesBelow = bottomIsFree && info.IsSmall();
@@ -108,7 +110,8 @@ Routine LobbyLoungeNormal::ItemActivator() {
   int first = 0;
   while (IsOpen) {
     const float left = -ContentX();
-    const auto firstInView = std::ranges::find_if(_allItems, [left](const Cell& cell) { return cell->GetX() >= left; });
+    const auto firstInView =
+        std::ranges::find_if(_allItems, [left](const Cell& cell) { return cell->GetX() >= left; });
     if (firstInView != _allItems.end()) first = (*firstInView)->Col;
     for (const Cell& cell : _allItems) {
       if (cell->Col >= first - 1 && cell->Col <= first + _countPerPage) {

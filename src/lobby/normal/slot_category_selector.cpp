@@ -63,7 +63,9 @@ Ref<Toggle> SlotCategorySelector::OpenToggle(SlotListCategory category) const {
 }
 
 Ref<Toggle> SlotCategorySelector::WindowToggle(SlotListCategory category) const {
-  return category == POPULAR ? _windowPopular : category == CLASSIC ? _windowClassic : _windowFavofrite;
+  return category == POPULAR   ? _windowPopular
+         : category == CLASSIC ? _windowClassic
+                               : _windowFavofrite;
 }
 
 void SlotCategorySelector::SetCategory(SlotListCategory category) {
@@ -92,7 +94,9 @@ void SlotCategorySelector::CloseWindow() {
   if (!std::exchange(_isOpen, false)) return;
   KillTweens(_dimmed);
   KillTweens(_window);
-  FadeTo(_dimmed, 0, kCloseSeconds).Ease(Ease::OutCubic).OnComplete({this, [this] { ShowWindow(false); }});
+  FadeTo(_dimmed, 0, kCloseSeconds).Ease(Ease::OutCubic).OnComplete({this, [this] {
+                                                                       ShowWindow(false);
+                                                                     }});
   SlideXTo(_window, _windowClosePos, kCloseSeconds).Ease(Ease::InBack);
 }
 

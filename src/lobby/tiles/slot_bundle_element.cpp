@@ -1,7 +1,8 @@
 #include "lobby/tiles/slot_bundle_element.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "app/core/model/slot_info.h"
 #include "app/core/scenes/progress.h"
@@ -42,12 +43,11 @@ void SlotBundleElement::OnCreate() {
 }
 
 void SlotBundleElement::OnActivate() {
-  m_cacheWatch = ABManager::Instance().OnClearCache.Subscribe(this, &SlotBundleElement::OnClearCache);
+  m_cacheWatch =
+      ABManager::Instance().OnClearCache.Subscribe(this, &SlotBundleElement::OnClearCache);
 }
 
-void SlotBundleElement::OnDeactivate() {
-  m_cacheWatch.Cancel();
-}
+void SlotBundleElement::OnDeactivate() { m_cacheWatch.Cancel(); }
 
 void SlotBundleElement::SetSlotInfo(const Ref<SlotInfo>& slotInfo) {
   _slotInfo = slotInfo;
@@ -109,7 +109,8 @@ Routine SlotBundleElement::DownloadCoroutine() {
     FadeTo(_progrssGroup, 1, kFadeSeconds);
   }
 
-  const auto load = ABManager::Instance().LoadAssetBundle(_slotInfo->BundleNameWithVariant(), false);
+  const auto load =
+      ABManager::Instance().LoadAssetBundle(_slotInfo->BundleNameWithVariant(), false);
   while (!load->IsDone()) {
     _downloadProgress = std::max(load->Progress(), kFirstProgress);
     co_await NextFrame();
@@ -127,7 +128,8 @@ Routine SlotBundleElement::DownloadCoroutine() {
 
 Routine SlotBundleElement::CheckProgressCoroutine() {
   while (!IsBarFull()) {
-    ShowProgress(Approach(_progressFillAmountImage->FillAmount(), _downloadProgress, kBarsPerSecond));
+    ShowProgress(
+        Approach(_progressFillAmountImage->FillAmount(), _downloadProgress, kBarsPerSecond));
     co_await NextFrame();
   }
 }

@@ -14,8 +14,12 @@ class LobbySettingUIAlert final : public Component {
   void Bind(Binder& b) override;
 
   // At a world position. `callback` is told once whether the answer was OK.
-  void OpenPush(float x, float y, float z, Callback<bool> callback) { Open({x, y, z}, pushObject, std::move(callback)); }
-  void OpenBroadCast(float x, float y, float z, Callback<bool> callback) { Open({x, y, z}, broadcastObject, std::move(callback)); }
+  void OpenPush(float x, float y, float z, Callback<bool> callback) {
+    Open({x, y, z}, pushObject, std::move(callback));
+  }
+  void OpenBroadCast(float x, float y, float z, Callback<bool> callback) {
+    Open({x, y, z}, broadcastObject, std::move(callback));
+  }
 
  private:
   void OnCreate() override;

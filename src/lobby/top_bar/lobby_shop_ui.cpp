@@ -37,8 +37,10 @@ void LobbyShopUI::Init() {
 }
 
 void LobbyShopUI::Dispose() {
-  if (const auto server = LMHTTP::TryInstance()) server->RemoveListener(LMHTTP::OFFER, {this, &LobbyShopUI::OnOfferUpdate});
-  if (_model && _model->TimeChecker) _model->TimeChecker->RemoveListener(RemainTimeType::FirstOffer, this);
+  if (const auto server = LMHTTP::TryInstance())
+    server->RemoveListener(LMHTTP::OFFER, {this, &LobbyShopUI::OnOfferUpdate});
+  if (_model && _model->TimeChecker)
+    _model->TimeChecker->RemoveListener(RemainTimeType::FirstOffer, this);
   LobbyUIModule::Dispose();
 }
 

@@ -33,7 +33,8 @@ void FlipNumber::OnCreate() {
 
 void FlipNumber::SetNumber(int value) {
   _currentNum = GetCircularNum(value);
-  for (const Ref<Text>& text : {_topText, _bottomText, _flipText}) text->SetText(std::to_string(_currentNum));
+  for (const Ref<Text>& text : {_topText, _bottomText, _flipText})
+    text->SetText(std::to_string(_currentNum));
 }
 
 void FlipNumber::SetHead(const Ref<FlipNumber>& head) {

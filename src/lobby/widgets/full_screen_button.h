@@ -4,7 +4,8 @@
 
 namespace lumora {
 
-// The full-screen switch of a web page. An application always fills its screen, so it removes itself.
+// The full-screen switch of a web page. An application always fills its screen, so it removes
+// itself.
 class FullScreenButton final : public Component {
  private:
   void OnCreate() override;

@@ -14,7 +14,8 @@ void OfferButton::ClickAction() {
   Lumora& root = Lumora::Instance();
   if (!root.Model->Shop.HasOffer()) return;
   root.Popup->OpenFirstPurchase();
-  if (!CollectionExtension::Contains(paramsList, std::string(FIRST_PURCHASE))) paramsList.emplace_back(FIRST_PURCHASE);
+  if (!CollectionExtension::Contains(paramsList, std::string(FIRST_PURCHASE)))
+    paramsList.emplace_back(FIRST_PURCHASE);
   FBAppEventButton::ClickAction();
 }
 
