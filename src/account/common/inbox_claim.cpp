@@ -26,6 +26,10 @@ Task<InboxClaim> AwaitClaim(RequestPtr request, ClaimOptions options) {
 }  // namespace
 
 Task<InboxClaim> CollectInboxEntry(int inboxID, Ref<Node> from, ClaimOptions options) {
+  co_return co_await CollectClaim(LMHTTP::Instance().ClaimInbox(inboxID), from, options);
+}
+
+Task<InboxClaim> CollectClaim(RequestPtr request, Ref<Node> from, ClaimOptions options) {
   CollectEffector& effector = *Lumora::Instance().Effector;
   const Reply<CollectEffector::Collecting> flight;
   const auto fly = [&effector, from, flight](WaitForHTTPReq& answer) {
@@ -33,7 +37,7 @@ Task<InboxClaim> CollectInboxEntry(int inboxID, Ref<Node> from, ClaimOptions opt
     if (answer.IsSuccess()) flight.Set(effector.AddReward(InboxReward::GetReward(answer), start));
   };
 
-  const RequestPtr request = LMHTTP::Instance().ClaimInbox(inboxID, {&effector, fly});
+  request->OnComplete({&effector, fly});
   InboxClaim claim = co_await AwaitClaim(request, options);
   if (flight.IsSet()) claim.flight = flight.Get();
   co_return claim;

@@ -27,6 +27,8 @@ struct InboxClaim {
 // Claims an entry and flies its coins and gems from `from` to the counters. It ends when they take
 // off. They arrive also when the screen is closed while the claim is on its way.
 Task<InboxClaim> CollectInboxEntry(int inboxID, Ref<Node> from, ClaimOptions options = {});
+// The same for a claim that has just been sent, such as that of all entries.
+Task<InboxClaim> CollectClaim(RequestPtr request, Ref<Node> from, ClaimOptions options = {});
 
 // The two halves, for a screen that does something in between. It owes the player the flight.
 Task<InboxClaim> ClaimInboxEntry(int inboxID, ClaimOptions options = {});

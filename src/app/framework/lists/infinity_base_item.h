@@ -35,6 +35,10 @@ class InfinityBaseItem : public Component {
 
   Event<InfinityBaseItem&> OnItemClick;
 
+ protected:
+  // For a row that stays in sight for a while after its entry has gone.
+  void Unplace() { m_index = kUnplaced; }
+
  private:
   friend class InfinityScrollView;
 
