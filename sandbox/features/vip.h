@@ -13,7 +13,16 @@ int VipGradeOf(Player& player);
 // The points with which a grade begins.
 int VipPointsFor(int grade);
 
-// Writes "vipGrade", "vipPoint" and "maxVIPPoint".
+// What a grade multiplies the coins of these by. The client's table of benefits shows the same.
+struct VipBenefits {
+  double shop;
+  double dailyBonus;
+  double dailySpin;
+  double shopBonus;
+};
+VipBenefits VipBenefitsOf(Player& player);
+
+// Writes "vipGrade", "vipPoint", "maxVIPPoint" and "bonusInfo".
 void DescribeVip(Player& player, Json& answer);
 
 }  // namespace lumora::sandbox

@@ -120,8 +120,8 @@ class Reader {
     if (closes) tag.remove_prefix(1);
     const std::string name(tag.substr(0, tag.find_first_of("= ")));
     const std::string_view value = Attribute(tag, name).value_or("");
-    if (name == "color") {
-      const std::optional<Color> color = Color::Parse(value);
+    if (name == "color" || name.starts_with('#')) {
+      const std::optional<Color> color = Color::Parse(name == "color" ? value : tag);
       return (closes || color) && m_color.Apply(closes, color);
     }
     if (name == "size") return m_size.Apply(closes, ParseSize(value));
