@@ -63,10 +63,13 @@ bool HasSaleTab(const Call& call) { return IsToday(call, Weekday::Saturday); }
 bool HasCoinSale(const Call& call) { return IsToday(call, Weekday::Sunday); }
 
 Json& OfferEnd(Call& call) { return call.player.State("firstOfferEnd"); }
-int64_t OfferSeconds(Call& call) { return std::max<int64_t>(OfferEnd(call).AsInt() - call.Now(), 0); }
+int64_t OfferSeconds(Call& call) {
+  return std::max<int64_t>(OfferEnd(call).AsInt() - call.Now(), 0);
+}
 
 void BeginOffer(Call& call) {
-  if (OfferEnd(call).IsNull() && !call.player.IsVeteran()) OfferEnd(call) = call.Now() + kDaySeconds;
+  if (OfferEnd(call).IsNull() && !call.player.IsVeteran())
+    OfferEnd(call) = call.Now() + kDaySeconds;
 }
 
 ShopType TypeOfShop(Call& call) {

@@ -13,7 +13,9 @@ namespace {
 constexpr float kNoticeSeconds = 1;
 constexpr Coins kSampleReward = 123456;
 
-void OnClick() { Lumora::Instance().Popup->OpenSystemNoti("coming soon", kNoticeSeconds, "WARNING"); }
+void OnClick() {
+  Lumora::Instance().Popup->OpenSystemNoti("coming soon", kNoticeSeconds, "WARNING");
+}
 
 }  // namespace
 

@@ -107,7 +107,9 @@ void InboxItem::Remove(Callback<InfinityBaseItem&> callback) {
   FadeTo(_group, 0, kFadeSeconds).Ease(Ease::OutCubic).OnComplete({this, remove});
 }
 
-void InboxItem::SetScrolling(bool enabled) { GetInfinityScrollView()->scrollRect->SetEnabled(enabled); }
+void InboxItem::SetScrolling(bool enabled) {
+  GetInfinityScrollView()->scrollRect->SetEnabled(enabled);
+}
 
 void InboxItem::ClickCollect() {
   SoundManager::Instance().PlayFX(Constants::Sound::COMMON_COLLECT);

@@ -27,7 +27,8 @@ InboxLook InboxLook::Of(const InboxItemInfo& entry) {
     if (entry.Category == category) return look;
   }
 
-  InboxLook look = entry.SubCategory == InboxModel::SCAT_PAY ? InboxLook{Purchase, Purple} : InboxLook{};
+  InboxLook look =
+      entry.SubCategory == InboxModel::SCAT_PAY ? InboxLook{Purchase, Purple} : InboxLook{};
   if (entry.Category == InboxModel::CAT_COINS) look.icon = Gift;
   if (entry.Category == InboxModel::CAT_TTL) {
     look.icon = entry.SubCategory == InboxModel::SCAT_CLAIM ? Gift : Letter;
@@ -40,7 +41,8 @@ std::string InboxSummary(const InboxItemInfo& entry) {
   listed.extraBonus = 0;
   std::vector<std::string> parts = RewardParts(listed);
   if (entry.RemainSeconds > 0) {
-    parts.push_back(TimeUtil::GetRemainTimeDHM(entry.RemainSeconds, "The bonus will expire soon !!"));
+    parts.push_back(
+        TimeUtil::GetRemainTimeDHM(entry.RemainSeconds, "The bonus will expire soon !!"));
   }
   return JoinParts(parts, EmojiFontUtil::GetSeparater());
 }

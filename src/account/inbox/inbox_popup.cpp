@@ -130,8 +130,8 @@ bool InboxPopup::IsPopupReward(const InboxReward& reward, int inboxID) {
 Routine InboxPopup::AllCollectCoroutine() {
   SoundManager::Instance().PlayFX(Constants::Sound::COMMON_COLLECT);
   SetInteractable(false);
-  const InboxClaim claim = co_await CollectClaim(LMHTTP::Instance().ClaimAllInbox(),
-                                                 _allCollectButton->GetNode(), {.alert = kInboxAlert});
+  const InboxClaim claim = co_await CollectClaim(
+      LMHTTP::Instance().ClaimAllInbox(), _allCollectButton->GetNode(), {.alert = kInboxAlert});
   if (claim.IsSuccess()) {
     Spinner spinner;
     const RequestPtr query = co_await LMHTTP::Instance().QueryInbox();

@@ -30,7 +30,8 @@ void PurchaseAlertPopup::SetArguments(const PurchaseAlertArguments& arguments) {
   }
 }
 
-void PurchaseAlertPopup::PurchaseSuccess(const ProductInfo& productInfo, const InboxReward& reward) {
+void PurchaseAlertPopup::PurchaseSuccess(const ProductInfo& productInfo,
+                                         const InboxReward& reward) {
   OnCloseComplete.Subscribe(this, [this, reward] { AddReward(reward); });
   Show(AlertType::Success, GetRewardText(productInfo.category, reward));
 }
@@ -53,7 +54,8 @@ void PurchaseAlertPopup::Show(AlertType type, std::string text) {
   }
 }
 
-std::string PurchaseAlertPopup::GetRewardText(std::string_view category, const InboxReward& reward) {
+std::string PurchaseAlertPopup::GetRewardText(std::string_view category,
+                                              const InboxReward& reward) {
   std::vector<std::string> lines = RewardParts(reward);
   const bool isCounted = category == CategoryText(ShopCategory::Bingo) ||
                          category == CategoryText(ShopCategory::DailySpin);

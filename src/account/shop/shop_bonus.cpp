@@ -147,9 +147,9 @@ void ShopBonus::OpenInfo() {
   const float product = static_cast<float>(model.ShopBonusNextCoin) * model.ShopBonusMultiplier;
   _infoBox->SetActive(true);
   _infoVip->SetText(std::string(EnumName(User::Me().VIPInfo.Get().grade)));
-  _infoText->SetText(fmt::format("{} x {} = <#ffcc00>{}",
-                                 InUnits(static_cast<int64_t>(model.ShopBonusNextCoin)),
-                                 model.ShopBonusMultiplier, InUnits(std::llround(std::trunc(product)))));
+  _infoText->SetText(
+      fmt::format("{} x {} = <#ffcc00>{}", InUnits(static_cast<int64_t>(model.ShopBonusNextCoin)),
+                  model.ShopBonusMultiplier, InUnits(std::llround(std::trunc(product)))));
   _isInfoOpen = true;
 }
 

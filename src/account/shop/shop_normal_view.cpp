@@ -67,7 +67,8 @@ void ShopNormalView::MakeItems() {
 
   _itemContainer->SetAnchoredPosition({0, 0});
   for (const ProductInfo& product : products) {
-    ShopNormalItem& row = Instantiate(*(_isHigh && m_highRow ? m_highRow : m_normalRow), _itemContainer);
+    ShopNormalItem& row =
+        Instantiate(*(_isHigh && m_highRow ? m_highRow : m_normalRow), _itemContainer);
     row.SetNodeActive(true);
     row.Init(*this, static_cast<int>(_createdItemList.size()), product, _isHigh);
     _createdItemList.push_back(row);

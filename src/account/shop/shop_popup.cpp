@@ -120,7 +120,9 @@ void ShopPopup::CheckTapsVisibility() {
 
 void ShopPopup::SelectTab() {
   switch (shop::Model().DefaultShopTapIndex) {
-    case ShopTapIndex::Sale: (shop::Model().IsSale() ? _toggleSale : _toggleRookie)->SetOn(true); break;
+    case ShopTapIndex::Sale:
+      (shop::Model().IsSale() ? _toggleSale : _toggleRookie)->SetOn(true);
+      break;
     case ShopTapIndex::HighRoller: _toggleHighRoller->SetOn(true); break;
     case ShopTapIndex::Normal: _toggleRookie->SetOn(true); break;
     default: break;
@@ -146,7 +148,9 @@ void ShopPopup::UpdateView(ShopTapIndex type) {
 
 void ShopPopup::UpdateBG() {
   const bool isHigh = _currentType == ShopTapIndex::HighRoller;
-  _bg->SetColor(isHigh ? _highColor : _currentType == ShopTapIndex::Sale ? _saleColor : _rookieColor);
+  _bg->SetColor(isHigh                               ? _highColor
+                : _currentType == ShopTapIndex::Sale ? _saleColor
+                                                     : _rookieColor);
 
   const ShopType shopType = shop::Model().CurrentShopType;
   const bool showsFirstPurchase = shopType == ShopType::First && isHigh;

@@ -80,7 +80,8 @@ void VIPPopup::CloseAction() {
 
 int VIPPopup::GetNeedPoint(VIPGrade grade) const {
   if (_minPointArr.empty()) return 0;
-  const int index = std::clamp(static_cast<int>(grade), 1, static_cast<int>(_minPointArr.size())) - 1;
+  const int index =
+      std::clamp(static_cast<int>(grade), 1, static_cast<int>(_minPointArr.size())) - 1;
   const int points = std::max(User::Me().VIPInfo.Get().point, 0);
   return std::max(_minPointArr[index], points) - points;
 }

@@ -102,7 +102,9 @@ void VIPPopupBenefit::OnBenefitsScrollRect() {
   UpdateButtonsState(x);
 }
 
-void VIPPopupBenefit::SetCurrentIndex(int index) { _currentIndex = std::clamp(index, 0, limitIndex); }
+void VIPPopupBenefit::SetCurrentIndex(int index) {
+  _currentIndex = std::clamp(index, 0, limitIndex);
+}
 
 float VIPPopupBenefit::GetBenefitXpos(int index) const {
   return -BENEFITS_COLUMN_SIZE * static_cast<float>(index);

@@ -9,8 +9,8 @@ namespace lumora {
 namespace {
 
 TEST(PriceText, HasAtMostTwoDecimalsAndNoTrailingZeros) {
-  const std::pair<double, const char*> cases[] = {
-      {4.99, "4.99"}, {2.5, "2.5"}, {10, "10"}, {100, "100"}, {0, "0"}, {1.999, "2"}};
+  const std::pair<double, const char*> cases[] = {{4.99, "4.99"}, {2.5, "2.5"}, {10, "10"},
+                                                  {100, "100"},   {0, "0"},     {1.999, "2"}};
   for (const auto& [amount, text] : cases) EXPECT_EQ(PriceText(amount), text);
 }
 
@@ -74,7 +74,8 @@ TEST_F(FeatureStepsTest, AClaimArrivesAndLeavesNoSpinnerWhenItsScreenIsGone) {
 
 TEST_F(FeatureStepsTest, AFailedPurchaseIsReportedByItsType) {
   EnterLobby();
-  const auto expectReport = [&](PaymentFailType type, const char* text, PurchaseOptions options = {}) {
+  const auto expectReport = [&](PaymentFailType type, const char* text,
+                                PurchaseOptions options = {}) {
     EXPECT_EQ(Finish(BuyFromStore(m_product, options)).payment.FailType, type);
     RunFor(1);
     EXPECT_EQ(Popups().IsAnyOpened(), text != nullptr);

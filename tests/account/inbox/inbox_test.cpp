@@ -9,10 +9,14 @@ TEST(InboxLook, FollowsTheCategories) {
   using enum IconInbox::IconType;
   using enum InboxLook::Background;
   const std::tuple<const char*, const char*, InboxLook> cases[] = {
-      {"levelup", "", {Gift, Red}},          {"vault", "pay", {Purchase, Purple}},
-      {"coins", "pay", {Gift, Purple}},      {"luckybox", "reply", {Letter, Red}},
-      {"notice", "connectfb", {Facebook, Blue}}, {"dailyspin", "pay", {DailySpin, Purple}},
-      {"vipwheel", "", {VIP, Yellow}},       {"ttl", "claim", {Gift, Red}},
+      {"levelup", "", {Gift, Red}},
+      {"vault", "pay", {Purchase, Purple}},
+      {"coins", "pay", {Gift, Purple}},
+      {"luckybox", "reply", {Letter, Red}},
+      {"notice", "connectfb", {Facebook, Blue}},
+      {"dailyspin", "pay", {DailySpin, Purple}},
+      {"vipwheel", "", {VIP, Yellow}},
+      {"ttl", "claim", {Gift, Red}},
       {"ttl", "pay", {Letter, Purple}},
   };
   for (const auto& [category, subCategory, look] : cases) {
@@ -21,7 +25,8 @@ TEST(InboxLook, FollowsTheCategories) {
 }
 
 TEST(InboxSummary, ListsTheRewardAndThenTheTimeLeft) {
-  EXPECT_EQ(InboxSummary({.RemainSeconds = 200'000, .Reward = {.coins = 1500, .gems = 2, .extraBonus = 9}}),
+  EXPECT_EQ(InboxSummary(
+                {.RemainSeconds = 200'000, .Reward = {.coins = 1500, .gems = 2, .extraBonus = 9}}),
             "<sprite=0> 1,500 <sprite=3> <sprite=1> 2 <sprite=3> 2 Days Left");
   EXPECT_EQ(InboxSummary({.RemainSeconds = 299}), "The bonus will expire soon !!");
 }
@@ -90,7 +95,8 @@ TEST_F(InboxTest, TheSpareRowsSayComingSoon) {
   EnterLobby();
   const auto bundle = LoadBundle("popup_builtin");
   Node& canvas = BuildCanvas();
-  for (const auto& [name, button] : {std::pair{"inbox/InboxFBConnection", "Collect"}, {"inbox/InboxTTL", "Read"}}) {
+  for (const auto& [name, button] :
+       {std::pair{"inbox/InboxFBConnection", "Collect"}, {"inbox/InboxTTL", "Read"}}) {
     Node& row = Instantiate(*bundle->Template(name), canvas);
     Click(row.Find(button));
     EXPECT_TRUE(WaitForText("coming soon"));

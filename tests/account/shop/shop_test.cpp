@@ -17,7 +17,8 @@ TEST(PurchaseAlertPopup, ListsWhatWasReceived) {
 
 TEST(ShopNormalItem, RoundsThePriceToEvenAndNeverToZero) {
   const std::pair<double, Coins> cases[] = {{0.49, 1}, {2.5, 2}, {3.5, 4}, {9.99, 10}, {-3, 1}};
-  for (const auto& [amount, dollars] : cases) EXPECT_EQ(ShopNormalItem::RoundAmount(amount), dollars);
+  for (const auto& [amount, dollars] : cases)
+    EXPECT_EQ(ShopNormalItem::RoundAmount(amount), dollars);
 }
 
 class ShopTest : public AccountTest {
@@ -137,7 +138,8 @@ TEST_F(ShopTest, AFailedBonusClaimWarnsAndClosesTheShop) {
 TEST_F(ShopTest, TheOfferDoesNotOpenUnlessItStands) {
   EnterLobby();
   for (const auto& [offered, seconds] : {std::pair{true, 0}, {false, 60}}) {
-    m_network.Answer("pay/firstpurchase", JsonObject{{"offered", offered}, {"remainSeconds", seconds}});
+    m_network.Answer("pay/firstpurchase",
+                     JsonObject{{"offered", offered}, {"remainSeconds", seconds}});
     Popups().OpenFirstPurchase();
     ExpectSettled();
     EXPECT_FALSE(Popups().IsAnyOpened());

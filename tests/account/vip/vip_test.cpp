@@ -16,8 +16,9 @@ class VipTest : public AccountTest {
   void OpenWith(int grade, int points, JsonArray ladder) {
     Popups().CloseAll();
     RunFor(1);
-    m_network.Answer("user/vipstatus",
-                     JsonObject{{"vipGrade", grade}, {"vipPoint", points}, {"minVIPPoints", ladder}});
+    m_network.Answer(
+        "user/vipstatus",
+        JsonObject{{"vipGrade", grade}, {"vipPoint", points}, {"minVIPPoints", ladder}});
     Popups().OpenVIP();
     RunFor(1);
   }

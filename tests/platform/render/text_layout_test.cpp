@@ -20,6 +20,7 @@ TEST_F(TextLayoutTest, ReadsTagsEmojiAndBrokenText) {
   const TextStyle style{.icons = {{"coin", Picture::White()}, {"big gem", Picture::Emoji("💎")}}};
   const std::pair<const char*, const char*> cases[] = {
       {"<b>a</b><color=#f00>b</color></color>c", "abc"},
+      {"a<#ffcc00>b<#no>", "ab<#no>"},
       {"<sprite=1> 5<sprite name=\"big gem\">", "# 5#"},
       {"<sprite=2><sprite=-1><sprite name=\"x\">a", "a"},
       {"1 < 2 <odd> <color=no><size=0><", "1 < 2 <odd> <color=no><size=0><"},
