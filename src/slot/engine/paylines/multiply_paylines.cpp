@@ -18,7 +18,7 @@ void MultiplyPaylineDisplayer::OnStart() {
 
 void MultiplyPaylineDisplayer::ShowOnly(const std::vector<int>& lines) {
   if (lines.empty() || !m_Slot->model->spinResult) return;
-  m_Paylines->Clear();
+  if (ClearsOtherLines()) m_Paylines->Clear();
   const SharedList<PaylineHitInfo> pays = m_Slot->model->spinResult->paylineHitDataList;
   for (const int line : lines) {
     const PaylineHitInfo* pay = std::ranges::find(pays, line, &PaylineHitInfo::line);

@@ -14,6 +14,7 @@ class SlotMachine;
 class MultiplyPaylineDisplayer : public Component {
  protected:
   void OnStart() override;
+  virtual bool ClearsOtherLines() const { return true; }
 
  private:
   void ShowOnly(const std::vector<int>& lines);

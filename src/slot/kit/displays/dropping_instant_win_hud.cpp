@@ -31,11 +31,14 @@ void DroppingInstantWinHUD::ShowAndDrop(Coins coins, float countFor, float dropA
   StartCounter(*m_InstantWinCoinsText, coins);
   if (!m_rest) return;  // It has never been on the screen, and is not now.
   ResetTextTransform();
-  if (countFor > 0) {
-    GetNode().SetLocalScale(m_rest->scale * kPopFromScale);
-    ScaleTo(GetNode(), m_rest->scale, kPopSeconds).Ease(Ease::OutBack);
-  }
+  if (countFor > 0) PopIn();
   StartRoutine(Drop(dropAfter));
+}
+
+void DroppingInstantWinHUD::PopIn() {
+  if (!m_rest) return;
+  GetNode().SetLocalScale(m_rest->scale * kPopFromScale);
+  ScaleTo(GetNode(), m_rest->scale, kPopSeconds).Ease(Ease::OutBack);
 }
 
 void DroppingInstantWinHUD::ResetTextTransform() {

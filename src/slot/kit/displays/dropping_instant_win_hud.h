@@ -17,6 +17,7 @@ class DroppingInstantWinHUD : public InstantWinCoinHUD {
  protected:
   // Both times are from now. An amount that is not counted does not pop in either.
   void ShowAndDrop(Coins coins, float countFor, float dropAfter);
+  void PopIn();
   // Ends its tweens, and puts it back as the template has it.
   void ResetTextTransform();
 

@@ -1,0 +1,228 @@
+#include "games/slot05/slot5.h"
+
+#include "games/slot05/slot5_popups.h"
+#include "platform/render/line_renderer.h"
+#include "platform/templates/binder.h"
+#include "platform/tweens/tweens.h"
+#include "platform/ui/text.h"
+#include "slot/kit/board/visible_symbols.h"
+#include "slot/kit/displays/dropping_instant_win_hud.h"
+#include "slot/kit/displays/showing.h"
+#include "slot/kit/popups/show_popup.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kFirstAnticipatingReel = 1;
+constexpr int kPooledBoxes = 9;
+constexpr float kExtraPopupSeconds = 2.5f;
+constexpr float kCountBounceScale = 1.2f;
+constexpr float kCountBounceSeconds = 0.2f;
+
+class Slot5_InstantWinCoinHUD final : public DroppingInstantWinHUD {
+ public:
+  Slot5_InstantWinCoinHUD() { delayTime = 1.5f; }
+};
+
+}  // namespace
+
+LUMORA_COMPONENT(Slot5);
+LUMORA_COMPONENT(Slot5_FreespinsPopup);
+LUMORA_COMPONENT(Slot5_FreespinsResultPopup);
+LUMORA_COMPONENT(Slot5_InstantWinCoinHUD);
+
+void Slot5::Bind(Binder& b) {
+  StepSkipSlotMachine::Bind(b);
+  b.Field("m_FreeSpinReelBG", m_FreeSpinReelBG);
+  b.Field("m_FreeSpinHUD", m_FreeSpinHUD);
+  b.Field("m_FreeSpinCount", m_FreeSpinCount);
+  b.Field("m_LineObject", m_LineObject);
+  b.Field("m_BoxColor", m_BoxColor);
+  b.Field("FreespinPopupSFX", FreespinPopupSFX);
+  b.Field("ExtraPopupSFX", ExtraPopupSFX);
+  b.Field("ScatterWaitSFX", ScatterWaitSFX);
+  b.Field("WildWaitSFX", WildWaitSFX);
+  b.Field("FreespinWinSFX", FreespinWinSFX);
+  b.Field("WildTransSFX", WildTransSFX);
+  b.Field("Mulitply2SFX", Mulitply2SFX);
+  b.Field("Mulitply10SFX", Mulitply10SFX);
+  b.Field("ReelSpinSFX", ReelSpinSFX);
+  b.Field("ReelStartSFX", ReelStartSFX);
+}
+
+void Slot5::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
+                 const Ref<ISlotUiHandler>& uiHandler) {
+  StepSkipSlotMachine::Init(slotModel, handler, uiHandler);
+  m_FreeSpinRemainCount.Subscribe(this, &Slot5::ShowRemainCount);
+}
+
+void Slot5::OnSlotMachineEnter() {
+  StepSkipSlotMachine::OnSlotMachineEnter();
+  m_IsPossibleScatter = false;
+  Slot5_MultiWinDurationTime = winDurationTime;
+  m_LineObjectPool.emplace(kPooledBoxes, [original = m_LineObject] {
+    const Ref<LineRenderer> box = Instantiate(*original);
+    box->useWorldSpace = true;
+    return box;
+  });
+  CachePopup(*this, SLOT_FREESPINS_POPUP_ID, "Slot5_FreespinsPopup");
+  CachePopup(*this, SLOT_FREESPINSRESULT_POPUP_ID, "Slot5_FreespinsResultPopup");
+  SoundManager::Instance().AddCachedAudioClip(ScatterWaitSFX);
+}
+
+void Slot5::OnSlotMachineExit() {
+  StepSkipSlotMachine::OnSlotMachineExit();
+  HideHitScatterBox();
+  if (m_LineObjectPool) m_LineObjectPool->Release();
+  KillTweens(m_FreeSpinCount->GetNode());
+  StopBigwinLoopHitSymbolsAndDrawPaylines();
+  m_FreespinHitSymbolsAndDrawPaylinesCoroutine.Stop();
+}
+
+std::vector<int> Slot5::GetSymbolCount(int symbol) const {
+  return model->spinResult ? ReelsOfSymbol(*model->spinResult, symbol) : std::vector<int>{};
+}
+
+// ---- The spin
+
+Routine Slot5::SpinState() {
+  HideHitScatterBox();
+  co_await StepSkipSlotMachine::SpinState();
+}
+
+void Slot5::PlaySpinSFX() {
+  m_SpinSFX = RandomSound(ReelSpinSFX);
+  m_StartSFX = RandomSound(ReelStartSFX);
+  if (IsNormalSpin()) PlaySFX(m_SpinSFX);
+  PlaySFX(m_StartSFX);
+}
+
+void Slot5::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
+  StepSkipSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
+  // A chain that ran to the end of the last spin does not go on into this one.
+  if (reelIndex <= kFirstAnticipatingReel) {
+    m_IsPossibleScatter = reelIndex == kFirstAnticipatingReel;
+  }
+  if (!std::exchange(m_IsPossibleScatter, false)) return;
+
+  for (const auto& [cell, symbol] : VisibleSymbols(reel)) {
+    const bool isWild = symbol->ID() & WILD_SYMBOL_INDEX;
+    const bool isScatter = symbol->ID() & SCATTER_SYMBOL_INDEX;
+    if (!isWild && !isScatter) continue;
+    m_IsPossibleScatter = true;
+    symbol->SetState(SymbolState::ETC_1);
+    if (m_ReelController->IsForceStop()) continue;
+    if (isWild) PlaySFX(WildWaitSFX);
+    if (isScatter) PlaySFX(ScatterWaitSFX);
+  }
+}
+
+void Slot5::OnReelEndHandler(int reelIndex, Reel& /*reel*/) {
+  if (reelIndex + 1 != m_ReelController->GetCount()) return;
+  StopSFX(m_SpinSFX);
+  StopSFX(m_StartSFX);
+}
+
+// ---- The boxes around what starts free spins
+
+RowsByReel Slot5::ScatterCells() const {
+  const auto cells = RowsByReel::OfSize(m_ReelController->GetCount());
+  for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController, {.includeSticky = true})) {
+    if (symbol->scatter || symbol->wild) cells[cell.col].push_back(cell.row);
+  }
+  return cells;
+}
+
+Routine Slot5::ShowScatterSymbols() {
+  BoxScatters();
+  co_await StepSkipSlotMachine::ShowScatterSymbols();
+}
+
+void Slot5::LoadSymbols() {
+  StepSkipSlotMachine::LoadSymbols();
+  if (!HasSavedSymbols()) return;
+  // The turned symbols have gone back to their pool, and may be among those just restored.
+  m_TransScatterSymbols.clear();
+  BoxScatters();
+  m_ReelController->SetSymbolsStateOnAllReels(ScatterCells(), SymbolState::HIT,
+                                              /*ignoreStickySymbols=*/false);
+}
+
+void Slot5::BoxScatters() {
+  for (const SymbolCoord cell : CellsOf(ScatterCells())) {
+    const Reel& reel = m_ReelController->GetReel(cell.col);
+    DrawHitScatterBox(reel.GetSymbol(cell.row, /*includeSticky=*/true), reel.symbolSize());
+  }
+}
+
+void Slot5::DrawHitScatterBox(const Symbol& symbol, Vec2 symbolSize) {
+  const Vec2 half = symbolSize * Vec2(m_ReelController->GetNode().WorldScale()) / 2.0f;
+  const Vec2 centre(symbol.GetNode().WorldPosition());
+  const Ref<LineRenderer> box = m_LineObjectPool->Get();
+  box->GetNode().SetParent(GetNode());
+  box->points.clear();
+  // It runs on past the first corner, so that all four are joined alike.
+  for (const Vec2 corner : {Vec2(-1, 1), {1, 1}, {1, -1}, {-1, -1}, {-1, 1}, {0, 1}}) {
+    box->points.emplace_back(centre + corner * half, GetNode().WorldPosition().z - 1);
+  }
+  box->SetColor(m_BoxColor);
+  m_ScatterBoxList.push_back(box);
+}
+
+void Slot5::HideHitScatterBox() {
+  for (const Ref<LineRenderer>& box : std::exchange(m_ScatterBoxList, {})) {
+    m_LineObjectPool->Return(box);
+  }
+}
+
+// ---- Free spins
+
+void Slot5::OnChangeMode(const std::string& mode) {
+  StepSkipSlotMachine::OnChangeMode(mode);
+  if (mode == normalMode) {
+    HideNodes({m_FreeSpinReelBG, m_FreeSpinHUD});
+  } else if (mode == freespinMode) {
+    ShowNodes({m_FreeSpinReelBG, m_FreeSpinHUD});
+    m_FreeSpinRemainCount.Set(model->remainFreeSpins());
+  }
+}
+
+void Slot5::SetFreespins(bool active, int cnt, int totalCnt) {
+  if (const auto left = Phase().FreeSpinsLeft(cnt, totalCnt)) m_FreeSpinRemainCount.Set(*left);
+  StepSkipSlotMachine::SetFreespins(active, cnt, totalCnt);
+}
+
+void Slot5::ShowRemainCount(int count) {
+  m_FreeSpinCount->SetText(std::to_string(count));
+  Node& node = m_FreeSpinCount->GetNode();
+  KillTweens(node);
+  node.SetLocalScale(1);
+  ScaleTo(node, kCountBounceScale, kCountBounceSeconds).Ease(Ease::OutCubic);
+  ScaleTo(node, 1, kCountBounceSeconds).Ease(Ease::InCubic).Delay(kCountBounceSeconds);
+}
+
+Routine Slot5::OpenFreeGamePopup(bool bExtra) {
+  StopScatterSFX();
+  if (bExtra) {
+    m_FreeSpinRemainCount.Set(model->remainFreeSpins());
+  } else {
+    SoundManager::Instance().PauseBGM();
+  }
+  PlaySFX(bExtra ? ExtraPopupSFX : FreespinPopupSFX);
+  co_await ShowPopup<Slot5_FreespinsPopup>(
+      SLOT_FREESPINS_POPUP_ID, bExtra, bExtra ? model->extraFreeSpins.Get() : 0,
+      bExtra ? kExtraPopupSeconds : SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
+  SoundManager::Instance().ResumeBGM();
+  StopBigwinLoopHitSymbolsAndDrawPaylines();
+}
+
+Routine Slot5::OpenFreespinsResultPopup() {
+  const Coins win = model->totalFreespinWinCoin.Get();
+  if (win > 0) PlaySFX(FreespinWinSFX);
+  co_await WithMusicPaused(ShowPopup<Slot5_FreespinsResultPopup>(
+      SLOT_FREESPINSRESULT_POPUP_ID, win, model->totalBet.Get(),
+      SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME));
+  StopBigwinLoopHitSymbolsAndDrawPaylines();
+}
+
+}  // namespace lumora

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/pools/object_pool.h"
+#include "platform/base/color.h"
+#include "slot/app/machines/step_skip_slot_machine.h"
+#include "slot/kit/sound/sounds.h"
+
+namespace lumora {
+
+class LineRenderer;
+class Text;
+
+// Lantern Night: scatters and wilds together start free spins. In those the scatters turn wild, and
+// pays that are doubled or multiplied by ten are shown in groups.
+class Slot5 final : public StepSkipSlotMachine {
+ public:
+  // Bits of an id.
+  static constexpr int WILD_SYMBOL_INDEX = 512;
+  static constexpr int SCATTER_SYMBOL_INDEX = 1024;
+
+  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot5FreespinsPopup";
+  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot5FreespinsResultPopup";
+
+  Slot5() : StepSkipSlotMachine(kBriefWinDisplay) {}
+  void Bind(Binder& b) override;
+  void Init(BaseSlotModel& slotModel, ISlotHandler& handler,
+            const Ref<ISlotUiHandler>& uiHandler) override;
+
+  void HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbols, int stateIndex,
+                  int otherIndex, bool ignoreStickySymbols) override;
+
+  Routine OpenFreeGamePopup() override { return OpenFreeGamePopup(/*bExtra=*/false); }
+  Routine OpenExtraPopup() override { return OpenFreeGamePopup(/*bExtra=*/true); }
+  Routine OpenFreespinsResultPopup() override;
+  using SlotMachine::OpenFreespinsResultPopup;
+
+  // The reel of each cell of the model's result that holds the id.
+  std::vector<int> GetSymbolCount(int symbol) const;
+
+ protected:
+  void OnSlotMachineEnter() override;
+  void OnSlotMachineExit() override;
+  void OnChangeMode(const std::string& mode) override;
+  void SetFreespins(bool active, int cnt, int totalCnt) override;
+
+  Routine SpinState() override;
+  void PlaySpinSFX() override;
+  void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
+  void OnReelEndHandler(int reelIndex, Reel& reel) override;
+
+  Routine ResultState() override;
+  void ResetSymbols(bool hideHighlightSymbols) override;
+  void OnReplayTurn(const PaylineHitInfo& pay, bool isFirstRound) override;
+  Routine ReplayPay(PaylineHitInfo pay, float delay, bool showHighlightPanel) override;
+
+  RowsByReel ScatterCells() const override;
+  Routine ShowScatterSymbols() override;
+  void LoadSymbols() override;
+
+ private:
+  void ShowRemainCount(int count);
+  bool IsNormalSpin() const { return !Phase().IsFreeSpin(); }
+  // A spin of a run, as against the one that starts it.
+  bool IsRunningFreeSpin() const {
+    return model->isFreeSpin.Get() && !model->isFreeSpinStart.Get();
+  }
+  Routine OpenFreeGamePopup(bool bExtra);
+  void DrawHitScatterBox(const Symbol& symbol, Vec2 symbolSize);
+  void BoxScatters();
+  void HideHitScatterBox();
+
+  // The result and its displays, in slot5_result.cpp.
+  Routine TransScatterSymbol();
+  bool IsTurned(const Ref<Symbol>& symbol) const;
+  // The distinct multipliers of the pays, from the largest down.
+  std::vector<int> GetSpinResultMultiply() const;
+  Routine Slot5HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData, std::vector<int> multiply);
+  Routine ShowMultiplierGroups(std::vector<int> multiply);
+  Routine FreespinHitSymbolsAndDrawPaylines(std::vector<int> multiply);
+  Routine StartBigWinLoopHitSymbolsAndDrawPaylines();
+  void StopBigwinLoopHitSymbolsAndDrawPaylines();
+  Routine LightPay(PaylineHitInfo pay, float pause, bool showHighlightPanel);
+  void PlayMultiplierSFX(int multiply) const;
+  bool ShowsPaylinesOnly() const { return hitSymbolsAllType == ResultHitSymbolsAllType::PAYLINES; }
+
+  Ref<Node> m_FreeSpinReelBG;
+  Ref<Node> m_FreeSpinHUD;
+  Ref<Text> m_FreeSpinCount;
+  Ref<LineRenderer> m_LineObject;
+  Color m_BoxColor;
+
+  SFXAudioClipInfo FreespinPopupSFX;
+  SFXAudioClipInfo ExtraPopupSFX;
+  SFXAudioClipInfo ScatterWaitSFX;
+  SFXAudioClipInfo WildWaitSFX;
+  SFXAudioClipInfo FreespinWinSFX;
+  SFXAudioClipInfo WildTransSFX;
+  SFXAudioClipInfo Mulitply2SFX;
+  SFXAudioClipInfo Mulitply10SFX;
+  SoundList ReelSpinSFX;  // Each spin picks one of either list.
+  SoundList ReelStartSFX;
+
+  Observable<int> m_FreeSpinRemainCount;
+  SFXAudioClipInfo m_SpinSFX;
+  SFXAudioClipInfo m_StartSFX;
+  bool m_IsPossibleScatter = false;  // The last reel that was examined had a wild or a scatter.
+  std::vector<Ref<Symbol>> m_TransScatterSymbols;
+  std::optional<ObjectPool<LineRenderer>> m_LineObjectPool;
+  std::vector<Ref<LineRenderer>> m_ScatterBoxList;
+
+  float Slot5_MultiWinDurationTime = 0;  // How long the present win counts.
+  bool m_IsBigWin = false;
+  bool m_IsFreespinMultiply = false;
+  bool m_isFirstReplay = false;
+  RoutineHandle m_FreespinHitSymbolsAndDrawPaylinesCoroutine;
+  RoutineHandle m_BigwinHitSymbolsAndDrawPaylinesCoroutine;
+};
+
+}  // namespace lumora

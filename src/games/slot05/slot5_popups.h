@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ui/text.h"
+#include "slot/kit/popups/notice_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+class Slot5_FreespinsPopup final : public NoticePopup {
+ public:
+  using GamePopup::Init;
+  // The start form keeps the count that its template has.
+  void Init(bool IsExtra, int iExtraCnt, float autoCloseDelay, CloseCallback onCloseCallback = {}) {
+    m_FreeExtraCount->SetText(std::to_string(iExtraCnt));
+    NoticePopup::Init(IsExtra, autoCloseDelay, std::move(onCloseCallback));
+  }
+
+ private:
+  Style GetStyle() const override {
+    return {.intro = m_IsExtra ? "extra" : "freeSpin",
+            .fadeIn = m_IsExtra ? 0.3f * m_Skeleton->LengthOf("extra") : 0.5f,
+            .lockedFor = 1.0f,
+            .onSpace = CloseUnlessExtra()};
+  }
+};
+
+class Slot5_FreespinsResultPopup final : public ResultPopup {
+  Style GetStyle() const override {
+    return {.fadeInAfter = 0.5f,
+            .fadeIn = 1.0f,
+            .lockedFor = 1.0f,
+            .amount = Amount::Written,
+            .onSpace = SpaceAction::Share};
+  }
+};
+
+}  // namespace lumora
