@@ -11,8 +11,9 @@ class Slot3_MainBg;
 class Slot3_ReelBg;
 class Slot3_ReelEffector;
 
-// Frostfang: respins in which the wolves and wilds that `extras` name are held, wilds that multiply,
-// and free spins with a look of their own. A respin's wins are credited together, at its end.
+// Frostfang: respins in which the wolves and wilds that `extras` name are held, wilds that
+// multiply, and free spins with a look of their own. A respin's wins are credited together, at its
+// end.
 class Slot3 final : public VeskSlotMachine {
  public:
   static constexpr int HIGH_SYMBOL_ID = 256;

@@ -32,7 +32,8 @@ bool IsFullOf(const Reel& reel, bool (*isKind)(int id)) {
 bool IsLongWolfPay(const PaylineHitInfo& pay, const SpinResult& result) {
   const std::vector<SymbolCoord> cells = CellsOf(pay.reelPositionList);
   return !cells.empty() && cells.back().col >= kFourthReel &&
-         std::ranges::any_of(cells, [&](SymbolCoord cell) { return IsWolf(result.SymbolAt(cell)); });
+         std::ranges::any_of(cells,
+                             [&](SymbolCoord cell) { return IsWolf(result.SymbolAt(cell)); });
 }
 
 void Hide(const Ref<Slot3_ReelEffector>& effect) {
@@ -126,7 +127,8 @@ void Slot3::AnticipateLastReel() {
   }
   const Reel& lastReel = m_ReelController->GetReel(kLastReel);
   if (!m_ReelAccel || !lastReel.isSpin()) return;
-  m_ReelAccel->GetNode().SetWorldPosition({Vec2(lastReel.GetNode().WorldPosition()), kAcceleratorZ});
+  m_ReelAccel->GetNode().SetWorldPosition(
+      {Vec2(lastReel.GetNode().WorldPosition()), kAcceleratorZ});
   m_ReelAccel->Restart();
 }
 

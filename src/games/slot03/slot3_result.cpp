@@ -42,8 +42,8 @@ Routine Slot3::ResultState() {
 }
 
 bool Slot3::CheckMultiPayline(const SpinResult& result) {
-  bIsNotMulti = std::ranges::any_of(result.paylineHitDataList,
-                                    [](const PaylineHitInfo& pay) { return pay.oriPay == pay.pay; });
+  bIsNotMulti = std::ranges::any_of(
+      result.paylineHitDataList, [](const PaylineHitInfo& pay) { return pay.oriPay == pay.pay; });
   return bIsNotMulti;
 }
 

@@ -30,6 +30,14 @@ bool IsBusy(const SlotMachine& machine) {
          machine.model->activateAutoSpin.Get();
 }
 
+bool IsEntering() { return Machine() && Machine()->GetCurrentState() == SlotState::EnterState; }
+
+// A game's popup then belongs to the run or choice that was left. Otherwise it is an intro.
+bool IsResuming() {
+  return Seat::IsInRun() ||
+         (Machine() && Machine()->model->freeGame.Get() != BaseSlotModel::FreegameType::NONE);
+}
+
 std::optional<Vec2> PointOfButton(const char* path) {
   const auto buttons = SlotScene::Current()->GetNode().GetInChildren<SlotSpinButtonUI>();
   const Ref<Node> button = buttons ? buttons->GetNode().Find(path) : nullptr;
@@ -61,7 +69,8 @@ void Seat::Enter(int kind) {
   const double end = m_session.Now() + kLongestEntry;
   for (double calmSince = m_session.Now(); m_session.Now() - calmSince < kRestSeconds;) {
     const Showing* top = m_session.popups.Top();
-    const bool isGreeted = top ? top->role != Showing::Role::Game : IsPopupComing();
+    const bool isGreeted =
+        top ? top->role != Showing::Role::Game || !IsResuming() : IsPopupComing() || IsEntering();
     if (Kind() != kind || isGreeted) calmSince = m_session.Now();
     if (top && isGreeted) habits.Attend(*top);
     m_session.Wait(Session::kGlanceSeconds);
