@@ -16,8 +16,9 @@ constexpr float kPopSeconds = 0.3f;
 void FadeIn(Node& node, float seconds, float delay = 0) {
   CanvasGroup& group = node.GetOrAdd<CanvasGroup>();
   KillTweens(group);
-  group.SetAlpha(seconds > 0 ? 0 : 1);
-  if (seconds > 0) FadeTo(group, 1, seconds).Delay(delay);
+  const bool isAtOnce = seconds <= 0 && delay <= 0;
+  group.SetAlpha(isAtOnce ? 1 : 0);
+  if (!isAtOnce) FadeTo(group, 1, seconds).Delay(delay);
 }
 
 void PopIn(Node& node) {
