@@ -1,0 +1,44 @@
+#pragma once
+
+#include "slot/engine/symbols/symbol_state.h"
+#include "slot/kit/displays/jackpot_hud.h"
+
+namespace lumora {
+
+class Skeleton;
+
+// The ladder of jackpots, the highest first. It counts the jackpot symbols as they land, and lights
+// the tier that they have reached.
+class Slot6_JackpotHUD final : public JackpotHUD {
+ public:
+  void Bind(Binder& b) override;
+  void OnInitSlotUI(SlotUI& slotUI) override;
+
+  int jackpotCount() const { return m_JackpotCount; }
+  void AppearJackpotSymbol(int count);
+  // The tier's highlight takes the place of its amount. An index outside the ladder lights none.
+  void SetJackpotState(int targetIndex);
+
+ private:
+  void ShowAmount(int tier, Coins amount, bool isFirst) override;
+  void OnReelsStart();
+
+  std::vector<Ref<Skeleton>> m_JackpotSkelArray;
+  std::vector<float> m_JackpotFontSize;  // As the template has them.
+  int m_JackpotCount = 0;
+};
+
+// On a jackpot symbol: reports its worth to the ladder whenever it lands.
+class Slot6_JackpotCountTrigger final : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+ private:
+  void OnStart() override;
+  void OnSymbolState(SymbolParam param);
+
+  int jackpotCount = 0;
+  Ref<Slot6_JackpotHUD> m_JackpotHUD;
+};
+
+}  // namespace lumora

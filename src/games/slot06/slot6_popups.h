@@ -1,0 +1,36 @@
+#pragma once
+
+#include "slot/kit/popups/notice_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+class Slot6_FreespinsPopup final : public NoticePopup {
+  Style GetStyle() const override {
+    return {.loop = m_IsExtra ? "" : "loop",
+            .fadeInAfter = 0.1f,
+            .lockedFor = 0.1f,
+            .buttonsShownAfter = 0.699f,
+            .buttonsUsableAfter = 1.199f,
+            .spaceAfter = 1.199f,
+            .onSpace = CloseUnlessExtra(),
+            .fadeOut = 0.1f};
+  }
+  void OnClosing() override { HideButtons(); }
+};
+
+class Slot6_FreeSpinsResultPopup final : public ResultPopup {
+  Style GetStyle() const override {
+    return {
+        .fadeInAfter = 0.1f, .lockedFor = 0.733f, .onSpace = SpaceAction::Share, .fadeOut = 0.2f};
+  }
+  void OnClosing() override { SetButtonsUsable(false); }
+};
+
+class Slot6_JackpotPopup final : public JackpotWinPopup {
+  Style GetStyle() const override {
+    return {.fadeInAfter = 0.1f, .lockedFor = 0.833f, .onSpace = SpaceAction::Share};
+  }
+};
+
+}  // namespace lumora
