@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/animation/skeleton.h"
+#include "slot/kit/popups/notice_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+// The hop of the start count and the fading of the extra count are part of the animation "intro".
+class Slot10_FreespinsPopup final : public NoticePopup {
+  Style GetStyle() const override {
+    return {.loop = m_IsExtra ? "" : "loop",
+            .fadeIn = m_IsExtra ? 0.3f * m_Skeleton->LengthOf("intro") : 0.5f,
+            .lockedFor = 1.0f,
+            .onSpace = CloseUnlessExtra()};
+  }
+};
+
+class Slot10_FreespinsResultPopup final : public ResultPopup {
+  Style GetStyle() const override {
+    return {.fadeInAfter = 0.5f,
+            .fadeIn = 1.0f,
+            .lockedFor = 1.0f,
+            .amount = Amount::Written,
+            .onSpace = SpaceAction::Share};
+  }
+};
+
+}  // namespace lumora
