@@ -9,6 +9,7 @@ namespace lumora {
 struct FailureAlert {
   // Shows the request's error message. Waiting on the result waits until the alert has closed.
   LMPopupManager::Opening Open(const RequestPtr& failed, PopupCallback onSubmit = {}) const;
+  LMPopupManager::Opening Open(const AwaitableOperation& failed, PopupCallback onSubmit = {}) const;
 
   const char* submit;
   const char* title;

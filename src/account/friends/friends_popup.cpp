@@ -1,8 +1,7 @@
 #include "account/friends/friends_popup.h"
 
+#include "account/common/spinner.h"
 #include "app/core/constants.h"
-#include "app/core/lumora.h"
-#include "app/core/popups/lm_popup_manager.h"
 #include "app/core/requests/lm_http.h"
 #include "app/net/user/user.h"
 #include "framework/json/json_wrapper.h"
@@ -51,12 +50,12 @@ void FriendsPopup::OnCreate() {
 }
 
 Routine FriendsPopup::Ready() {
-  Lumora::Instance().Popup->OpenLoading();
+  Spinner spinner;
   const RequestPtr gifts = co_await LMHTTP::Instance().CountGift();
   User::Me().Friends.GiftCount.Set(JsonWrapper::GetInt(gifts->Data, "count"));
   const RequestPtr requests = co_await LMHTTP::Instance().CountRequest();
   User::Me().Friends.RequestCount = JsonWrapper::GetInt(requests->Data, "count");
-  Lumora::Instance().Popup->CloseLoading();
+  spinner.Close();
 
   _mainContent->SetActive(true);
   MoveTab(defaultTab);

@@ -1,6 +1,6 @@
 #include "account/friends/friends_popup_gift.h"
 
-#include "account/common/alerts.h"
+#include "account/common/failure_alert.h"
 #include "account/friends/friends_popup_gift_headers.h"
 #include "account/friends/friends_popup_gift_item.h"
 #include "account/friends/row_factory.h"
@@ -158,7 +158,7 @@ RequestCallback FriendsPopupGift::BeginCollecting(std::vector<DTO> gifts, const 
   return {this, [this, gifts, left, from, callback](const WaitForHTTPReq& claim) {
             Lumora::Instance().Popup->CloseLoading();
             if (claim.IsError()) {
-              ShowFailure(claim);
+              kWarningAlert.Open(claim);
             } else {
               Lumora::Instance().Effector->AddCoin(GetULong(claim.Data, "coins"), from);
               User::Me().Friends.GiftCount.Set(left);
@@ -174,7 +174,7 @@ RequestCallback FriendsPopupGift::BeginSending(std::vector<DTO> friends, Callbac
   return {this, [this, friends, callback](const WaitForHTTPReq& request) {
             Lumora::Instance().Popup->CloseLoading();
             if (request.IsError()) {
-              ShowFailure(request);
+              kWarningAlert.Open(request);
             } else {
               MarkSent(friends);
             }

@@ -1,5 +1,6 @@
 #include "account/friends/friends_view.h"
 
+#include "account/common/spinner.h"
 #include "account/friends/friends_popup.h"
 #include "app/core/lumora.h"
 #include "app/core/popups/lm_popup_manager.h"
@@ -26,31 +27,24 @@ void FriendsView::Init(FriendsPopup& parent) {
 }
 
 void FriendsView::Hide() {
-  EndQuery();
   SetNodeActive(false);
   _scrolView->Clear();
 }
 
 Task<Json> FriendsView::QueryList(RequestPtr query) {
-  m_isQuerying = true;
-  Lumora::Instance().Popup->OpenLoading(LMPopupManager::kNoDim);
+  Spinner spinner(LMPopupManager::kNoDim);
   float budget = kLeastSpinnerSeconds;
   while (!query->IsDone()) {
     budget -= Clock::SmoothDelta();
     co_await NextFrame();
   }
   if (query->IsSuccess() && budget > 0) co_await Seconds(budget);
-  EndQuery();
+  spinner.Close();
 
   if (query->IsError()) {
     Lumora::Instance().Popup->OpenSystemNoti(query->ErrorMessage(), kNoticeSeconds, "WARNING");
   }
   co_return query->Data;
-}
-
-void FriendsView::EndQuery() {
-  const Ref<Lumora> root = Lumora::TryInstance();
-  if (std::exchange(m_isQuerying, false) && root && root->Popup) root->Popup->CloseLoading();
 }
 
 void FriendsView::Reload() { _parent->Reload(*this); }

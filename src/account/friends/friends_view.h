@@ -32,11 +32,6 @@ class FriendsView : public Component {
 
   Ref<FriendsPopup> _parent;
   Ref<InfinityScrollView> _scrolView;
-
- private:
-  void EndQuery();
-
-  bool m_isQuerying = false;
 };
 
 }  // namespace lumora

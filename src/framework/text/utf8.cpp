@@ -28,4 +28,12 @@ char32_t CodePointOf(std::string_view character) {
   return codePoint;
 }
 
+size_t Utf16Length(std::string_view text) {
+  size_t units = 0;
+  for (const std::string_view character : SplitCharacters(text)) {
+    units += CodePointOf(character) > 0xFFFF ? 2 : 1;
+  }
+  return units;
+}
+
 }  // namespace lumora

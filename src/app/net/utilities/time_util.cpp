@@ -91,6 +91,12 @@ int64_t LoginTimeStamp() {
   return std::stoll(fmt::format("{}{:02}{:02}{:02}", Today(), now.tm_hour, now.tm_min, now.tm_sec));
 }
 
+std::string LongDateTime() {
+  const std::tm now = LocalNow();
+  char text[64];
+  return {text, std::strftime(text, sizeof text, "%A, %B %d, %I:%M %p", &now)};
+}
+
 std::string Today() {
   const std::tm now = LocalNow();
   return fmt::format("{:04}{:02}{:02}", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);

@@ -18,6 +18,8 @@ inline std::string UnixTimeStampString() { return std::to_string(CurrentSecond()
 // Local time, as yyyyMMddHHmmss and yyyyMMdd.
 int64_t LoginTimeStamp();
 std::string Today();
+// Local time, as "Thursday, January 01, 03:05 PM".
+std::string LongDateTime();
 
 // "2 Days Left", "1 Hour Left", "5 Min Left", and `soonString` below five minutes.
 std::string GetRemainTimeDHM(int64_t seconds, std::string_view soonString);
