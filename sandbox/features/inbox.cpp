@@ -117,6 +117,12 @@ int PutInInbox(Call& call, Player& recipient, const InboxEntry& entry) {
   return id;
 }
 
+void DiscardFromInbox(Call& call, std::string_view category, std::string_view subCategory) {
+  std::erase_if(Entries(call), [&](const Json& entry) {
+    return entry["cat"].AsString() == category && entry["scat"].AsString() == subCategory;
+  });
+}
+
 int InboxBadge(Call& call) {
   const JsonArray& entries = Entries(call);
   return std::count_if(entries.begin(), entries.end(), [](const Json& entry) {

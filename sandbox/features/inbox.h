@@ -30,6 +30,9 @@ struct InboxEntry {
 int PutInInbox(Call& call, const InboxEntry& entry);
 int PutInInbox(Call& call, Player& recipient, const InboxEntry& entry);
 
+// Takes out, unpaid, the entries of that kind.
+void DiscardFromInbox(Call& call, std::string_view category, std::string_view subCategory);
+
 // The number on the inbox button.
 int InboxBadge(Call& call);
 

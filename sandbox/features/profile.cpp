@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/core/features.h"
+#include "sandbox/core/json_tools.h"
 #include "sandbox/features/levels.h"
 #include "sandbox/features/slot_list.h"
 #include "sandbox/features/vip.h"
@@ -61,7 +62,9 @@ Json& ProfileOf(Player& player) {
 LUMORA_SANDBOX_FEATURE(Profile) {
   features.Serve("user/profile", "query", Query);
   features.Serve("user/profile", "modify", Modify);
-  features.OnSummary([](Call& call) { call.answer.Set("userInfo", ProfileOf(call.player)); });
+  features.OnSummary([](Call& call) {
+    call.answer.Set("userInfo", Merged(call.answer["userInfo"], ProfileOf(call.player)));
+  });
 }
 
 }  // namespace lumora::sandbox

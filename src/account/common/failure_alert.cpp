@@ -5,7 +5,12 @@
 namespace lumora {
 
 LMPopupManager::Opening FailureAlert::Open(const RequestPtr& failed, PopupCallback onSubmit) const {
-  return Lumora::Instance().Popup->OpenSystemAlert(failed->ErrorMessage(), submit, title,
+  return Open(*failed, std::move(onSubmit));
+}
+
+LMPopupManager::Opening FailureAlert::Open(const AwaitableOperation& failed,
+                                           PopupCallback onSubmit) const {
+  return Lumora::Instance().Popup->OpenSystemAlert(failed.ErrorMessage(), submit, title,
                                                    std::move(onSubmit));
 }
 
