@@ -1,4 +1,5 @@
-// The regulars take turns at winning big, and the player's friends congratulate on the player's wins.
+// The regulars take turns at winning big, and the player's friends congratulate on the player's
+// wins.
 
 #include "sandbox/core/features.h"
 #include "sandbox/core/json_tools.h"
@@ -54,7 +55,8 @@ void Announce(Call& call, const Spin& spin) {
   if (FriendsOf(call.player).empty()) return;
   const int winID = Next(State(call).Edit("own"));
   State(call).Edit("open").Set(std::to_string(winID), spin.totalBet);
-  call.answer.Set("win", JsonObject{{"winID", winID}, {"type", WinTypeOf(spin.win / spin.totalBet)}});
+  call.answer.Set("win",
+                  JsonObject{{"winID", winID}, {"type", WinTypeOf(spin.win / spin.totalBet)}});
 }
 
 // The client claims nothing for these, so they are booked here.

@@ -1,4 +1,5 @@
-// The daily gifts between friends. They do not pass through the inbox, so a claim is booked at once.
+// The daily gifts between friends. They do not pass through the inbox, so a claim is booked at
+// once.
 
 #include "sandbox/core/features.h"
 #include "sandbox/features/friends.h"
@@ -56,12 +57,14 @@ LUMORA_SANDBOX_FEATURE(FriendGifts) {
   features.Serve(gifts, "query", Query);
   features.Serve(gifts, "count",
                  [](Call& call) { call.answer.Set("count", Due(call, kCollected).size()); });
-  features.Serve(gifts, "claim", [](Call& call) { Pay(call, MarkDone(call, kCollected, "giftID")); });
+  features.Serve(gifts, "claim",
+                 [](Call& call) { Pay(call, MarkDone(call, kCollected, "giftID")); });
   features.Serve(gifts, "claimAll", [](Call& call) { Pay(call, MarkDone(call, kCollected)); });
   features.Serve(gifts, "send", [](Call& call) { MarkDone(call, kSent, "friendID"); });
   features.Serve(gifts, "sendAll", [](Call& call) { MarkDone(call, kSent); });
-  features.OnSummary(
-      [](Call& call) { call.answer.Edit("userInfo").Set("friends", Due(call, kCollected).size()); });
+  features.OnSummary([](Call& call) {
+    call.answer.Edit("userInfo").Set("friends", Due(call, kCollected).size());
+  });
 }
 
 }  // namespace lumora::sandbox

@@ -97,7 +97,8 @@ LUMORA_SANDBOX_FEATURE(Friends) {
   features.Serve(requests, "request", Request);
   features.Serve(requests, "accept", [](Call& call) { Befriend(call.player, Asker(call)); });
   features.Serve(requests, "acceptAll", AcceptAll);
-  features.Serve(requests, "refuse", [](Call& call) { SetTie(call.player, Asker(call), Tie::None); });
+  features.Serve(requests, "refuse",
+                 [](Call& call) { SetTie(call.player, Asker(call), Tie::None); });
   features.Serve(requests, "refuseAll", RefuseAll);
 
   features.After("user/profile", [](Call& call) {

@@ -8,7 +8,7 @@
 namespace lumora::sandbox {
 namespace {
 
-constexpr char kCategory[] = "ttl";
+constexpr char kCategory[] = "notice";
 constexpr char kSubCategory[] = "reply";
 constexpr char kAnswer[] =
     "Thank you for writing to us!\r\n\r\nThis is a practice server, so nobody reads your message. "

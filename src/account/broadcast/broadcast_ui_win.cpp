@@ -102,7 +102,8 @@ void BroadCastUIWin::AddLikeDTO(const Json& json) {
 Routine BroadCastUIWin::ShowLoop() {
   while (true) {
     co_await Seconds(kPlayInterval);
-    const bool isCalm = currentState == SlotState::IdleState || currentState == SlotState::SpinState;
+    const bool isCalm =
+        currentState == SlotState::IdleState || currentState == SlotState::SpinState;
     if (isCalm && Available()) Play();
   }
 }

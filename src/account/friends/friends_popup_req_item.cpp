@@ -54,9 +54,10 @@ void FriendsPopupReqItem::MovePosition(Vec3 position) {
 void FriendsPopupReqItem::Remove(Callback<InfinityBaseItem&> callback) {
   DTO = {};
   _group->interactable = false;
-  FadeTo(_group, 0, kFadeSeconds)
-      .Ease(Ease::OutCubic)
-      .OnComplete({this, [this, callback] { InfinityBaseItem::Remove(callback); }});
+  FadeTo(_group, 0, kFadeSeconds).Ease(Ease::OutCubic).OnComplete({this, [this, callback] {
+                                                                     InfinityBaseItem::Remove(
+                                                                         callback);
+                                                                   }});
 }
 
 }  // namespace lumora

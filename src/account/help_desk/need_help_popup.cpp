@@ -55,7 +55,8 @@ void NeedHelpPopup::SetData(const Json& data) {
   const JsonArray& replies = data["reply"].Items();
   if (replies.empty()) return Close();
   const auto text = [&replies](const char* key) { return JsonWrapper::GetString(replies[0], key); };
-  _answerDateText->SetText(fmt::format("<color=#FFDE00> ANSWER </color> [ {} ]", text("replydate")));
+  _answerDateText->SetText(
+      fmt::format("<color=#FFDE00> ANSWER </color> [ {} ]", text("replydate")));
   _answerText->SetText(WithoutBlankLines(text("content")));
   _questionDateText->SetText(
       fmt::format("<color=#FFDE00> YOUR QUESTION </color> [ {} ]", text("talkdate")));

@@ -74,7 +74,8 @@ void NeedHelpQPopup::OnSend() {
 // After a failure the text stays, to be sent again.
 Routine NeedHelpQPopup::Send() {
   Spinner spinner;
-  const RequestPtr question = co_await LMHTTP::Instance().QueryNeedHelpQuestion(_bodyText->GetText());
+  const RequestPtr question =
+      co_await LMHTTP::Instance().QueryNeedHelpQuestion(_bodyText->GetText());
   spinner.Close();
   if (question->IsError()) {
     kWarningAlert.Open(question);

@@ -11,7 +11,12 @@ class TextField;
 // The form for a question to the help desk.
 class NeedHelpQPopup final : public CustomPopup {
  public:
-  enum class AlertType { ALERT_COMPLETE = 0, ALERT_USERID = -1, ALERT_EMPTY = -2, ALERT_SHORT = -3 };
+  enum class AlertType {
+    ALERT_COMPLETE = 0,
+    ALERT_USERID = -1,
+    ALERT_EMPTY = -2,
+    ALERT_SHORT = -3
+  };
 
   void Bind(Binder& b) override;
 

@@ -34,6 +34,8 @@ void HorizontalAnimatedToggle::OnPointerClick(const PointerEvent&) {
   }
 }
 
-void HorizontalAnimatedToggle::Animate() const { GetNode().Get<Animator>()->SetBool("isOn", _isOn); }
+void HorizontalAnimatedToggle::Animate() const {
+  GetNode().Get<Animator>()->SetBool("isOn", _isOn);
+}
 
 }  // namespace lumora
