@@ -11,6 +11,7 @@ void Button::Click() {
 void Button::Bind(Binder& b) {
   Control::Bind(b);
   b.Field("onClick", onClick);
+  b.Handler("Click", &Button::Click);
 }
 LUMORA_COMPONENT(Button);
 

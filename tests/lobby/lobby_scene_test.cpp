@@ -1,0 +1,113 @@
+#include "app/core/model/slot_info.h"
+#include "framework/sound/sound_manager.h"
+#include "lobby/high/lobby_lounge_high.h"
+#include "lobby/normal/lobby_lounge_normal.h"
+#include "lobby/popups/notice_popup.h"
+#include "lobby/top_bar/lobby_shop_ui.h"
+#include "platform/scene/runtime.h"
+#include "tests/lobby/lobby_test.h"
+#include "tests/support/screenshot.h"
+
+namespace lumora {
+namespace {
+
+using LobbySceneTest = LobbyTest;
+
+TEST_F(LobbySceneTest, AHeldBackKeyAsksOnce) {
+  EnterLobby();
+  Service<InputFeed>().PressKey(Key::Escape);
+  RunFor(1);
+  Service<InputFeed>().ReleaseKey(Key::Escape);
+  ClickText("NO");
+  RunFor(2);
+  EXPECT_FALSE(Root().Popup->IsAnyOpened());
+  EXPECT_FALSE(Runtime::Current().IsQuitRequested());
+
+  Press(Key::Escape);
+  ClickText("YES");
+  RunFor(1);
+  EXPECT_TRUE(Runtime::Current().IsQuitRequested());
+}
+
+TEST_F(LobbySceneTest, TheCurtainStaysForASecondAndAHalf) {
+  EnterLobby();
+  Lobby().ChangeLounge(true);
+  RunFor(1.4);
+  EXPECT_TRUE(All<LobbyLoungeHigh>().at(0)->IsOpen);
+  EXPECT_TRUE(Part("Curtain/Cloth")->IsActiveInScene());
+  RunFor(0.8);
+  EXPECT_FALSE(Part("Curtain/Cloth")->IsActiveInScene());
+  EXPECT_TRUE(All<LobbyLoungeNormal>(Inactive::Include).empty());
+}
+
+TEST_F(LobbySceneTest, AFailedChangeOfLoungeIsReported) {
+  for (const char* lost : {"/lounge_high", "/highslotlistskin", "lobby/viplobby"}) {
+    SCOPED_TRACE(lost);
+    EnterLobby();
+    m_network.Disturb(lost, Trouble::Unreachable, TestNetwork::kAlways);
+    Lobby().ChangeLounge(true);
+    ASSERT_TRUE(WaitForText("NETWORK ERROR"));
+    EXPECT_EQ(Model().HighRoller, !All<LobbyLoungeHigh>().empty());
+    m_network.Heal();
+  }
+}
+
+TEST_F(LobbySceneTest, TheBadgesFollowTheHelpDeskAndTheBonuses) {
+  m_network.Answer("hi/reply", JsonObject{{"reply", JsonArray{1, 2}}}, 1, 10);
+  EnterLobby();
+  const int letters = Model().Inbox.IndicateCount.Get();
+  RunFor(10);
+  EXPECT_EQ(TextOf("Bars/BottomBar/Inbox/Badge/Mark/Count"), std::to_string(letters + 1));
+
+  m_network.Answer("bonus/info", JsonObject{{"bonus", 12}}, TestNetwork::kAlways);
+  m_server.RefuseNext("bonus/dailyspin", "claim");
+  Await(Requests().ClaimDailySpin(0));
+  RunFor(1);
+  EXPECT_EQ(TextOf("Bars/BottomBar/Bonus/Badge/Mark/Count"), "12");
+}
+
+TEST_F(LobbySceneTest, TheShopButtonAsksOnceWhenItsOfferEnds) {
+  EnterLobby();
+  const std::string shop = "Bars/TopUI/Bar/Centre/Shop/";
+  Model().Shop.Offer = "first";
+  Model().Shop.OfferRemainSeconds = 3725;
+  Model().Shop.SaleValue = 3;
+  Model().Shop.HasShopBonus = true;
+  All<LobbyShopUI>().at(0)->CheckOffer();
+  EXPECT_EQ(TextOf(shop + "Offer/Time"), "01 : 02 : 05");
+  RunFor(0.5);
+  Shot("lobby-offer");
+  EXPECT_TRUE(Part(shop + "Multy/Sale")->IsActiveInScene());
+  EXPECT_FALSE(Part(shop + "Single")->IsActiveInScene());
+
+  m_network.ForgetSent();
+  m_network.Answer("pay/offer", JsonObject{{"action", "query"}});
+  Model().Shop.OfferRemainSeconds = 2;
+  All<LobbyShopUI>().at(0)->CheckOffer();
+  RunFor(8);
+  EXPECT_EQ(m_network.Count("pay/offer"), 1);
+  EXPECT_TRUE(Part(shop + "Single")->IsActiveInScene());
+}
+
+TEST_F(LobbySceneTest, ANoticeOfAnUnplayableGameSendsToTheStore) {
+  EnterLobby();
+  const auto notice = [](const char* action, int slotID) {
+    return PopupInfo{"notice", "", JsonObject{{"action", action}, {"slotID", slotID}, {"url", "a"}, {"url2", "b"}}};
+  };
+  for (const auto& [action, slotID, read, url] : {std::tuple("slot", 4, 4, "a"), {"slot", 777, -777, "b"}, {"slot", 0, 0, "a"}, {"coinshop", 4, 0, "a"}}) {
+    const NoticePopup::NoticeInfo info(notice(action, slotID));
+    EXPECT_EQ(info.slotID, read);
+    EXPECT_EQ(info.url, url);
+  }
+
+  Model().PopupList = {notice("slot", 777), {"rateus", "", {}}};
+  Root().Popup->StartQueue(Model().PopupList);
+  ClickText("OK");
+  RunFor(2);
+  EXPECT_THAT(m_openedUrl, testing::StartsWith("market://"));
+  EXPECT_EQ(Model().PopupList.size(), 1u);
+}
+
+}  // namespace
+
+}  // namespace lumora
