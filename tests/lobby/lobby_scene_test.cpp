@@ -95,7 +95,7 @@ TEST_F(LobbySceneTest, ANoticeOfAnUnplayableGameSendsToTheStore) {
     return PopupInfo{"notice", "", JsonObject{{"action", action}, {"slotID", slotID}, {"url", "a"}, {"url2", "b"}}};
   };
   for (const auto& [action, slotID, read, url] : {std::tuple("slot", 4, 4, "a"), {"slot", 777, -777, "b"}, {"slot", 0, 0, "a"}, {"coinshop", 4, 0, "a"}}) {
-    const NoticePopup::NoticeInfo info(notice(action, slotID));
+    const Vesk::NoticePopup::NoticeInfo info(notice(action, slotID));
     EXPECT_EQ(info.slotID, read);
     EXPECT_EQ(info.url, url);
   }

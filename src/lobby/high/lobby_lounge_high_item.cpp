@@ -12,6 +12,13 @@
 
 namespace lumora {
 
+// `GetX` is then the distance of the tile's left edge from the strip's.
+void LobbyLoungeHighItem::OnCreate() {
+  constexpr Vec2 kLeft{0, 0.5f};
+  GetNode().SetAnchors(kLeft, kLeft);
+  GetNode().SetPivot(kLeft);
+}
+
 void LobbyLoungeHighItem::SetInfo(ItemGroupInfo info) {
   _info = std::move(info);
   CreateSkin();

@@ -31,7 +31,7 @@ class LobbyLoungeHighItem final : public Component {
   int Index = 0;
 
  private:
-  void OnCreate() override { GetNode().SetPivot({0, 0.5f}); }
+  void OnCreate() override;
   bool AreSlotsUsable() const;
   void CreateSkin();
   void FillPlaces();

@@ -3,11 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "app/framework/images/web_image.h"
 #include "app/framework/popups/custom_popup.h"
 
-namespace lumora {
-
-class WebImage;
+namespace lumora::Vesk {
 
 // A picture from the server, whose OK button may lead into a game, to the store or to the shop.
 class NoticePopup final : public CustomPopup {
@@ -38,4 +37,4 @@ class NoticePopup final : public CustomPopup {
   Ref<WebImage> _webBG;
 };
 
-}  // namespace lumora
+}  // namespace lumora::Vesk

@@ -100,7 +100,7 @@ void LobbyScene::ClearScene() {
 
 void LobbyScene::OnFrame() {
   if (!IsDoneLoadScene() || !Input::KeyHeld(Key::Escape)) return;
-  if (m_quitQuestion && !m_quitQuestion->IsDone()) return;
+  if (m_quitQuestion && m_quitQuestion->keepWaiting()) return;
   m_quitQuestion = Lumora::Instance().Popup->OpenSystemConfirm(
       "Quit the slots and close the application?", "YES", "NO", "ARE YOU SURE?",
       [] { Runtime::Current().RequestQuit(); });
