@@ -71,7 +71,8 @@ void TellOfAWin(Call& call) {
 }  // namespace
 
 std::vector<Coins> HighGroup::LinkJackpot() const {
-  return {200 * kMiniJackpot * id, 20 * kMiniJackpot * id, 4 * kMiniJackpot * id, kMiniJackpot * id};
+  return {200 * kMiniJackpot * id, 20 * kMiniJackpot * id, 4 * kMiniJackpot * id,
+          kMiniJackpot * id};
 }
 
 std::vector<HighGroup> HighGroups(Catalogue& games) {
@@ -89,7 +90,8 @@ std::vector<HighGroup> HighGroups(Catalogue& games) {
 std::vector<Coins> EntryBets(const Game& game) {
   const std::vector<Coins> lineBets = LineBetsOf(game);
   std::vector<Coins> bets;
-  for (size_t i = 0; i < lineBets.size(); i += kEntryBetStride) bets.push_back(game.TotalBet(lineBets[i]));
+  for (size_t i = 0; i < lineBets.size(); i += kEntryBetStride)
+    bets.push_back(game.TotalBet(lineBets[i]));
   return bets;
 }
 

@@ -17,15 +17,21 @@ class HighLoungeTest : public LobbyTest {
  protected:
   static Json Group(int id, std::vector<int> slotIDs) {
     JsonArray slots;
-    for (const int slotID : slotIDs) slots.push_back(JsonObject{{"slotID", slotID}, {"jackpot", JsonArray{70'000'000}}});
-    return JsonObject{{"groupID", id}, {"slots", slots}, {"linkjackpot", JsonArray{900'000'000, 80'000'000, 7'000'000, 600'000}}};
+    for (const int slotID : slotIDs)
+      slots.push_back(JsonObject{{"slotID", slotID}, {"jackpot", JsonArray{70'000'000}}});
+    return JsonObject{{"groupID", id},
+                      {"slots", slots},
+                      {"linkjackpot", JsonArray{900'000'000, 80'000'000, 7'000'000, 600'000}}};
   }
 
   void SetUp() override {
     EnterLobby();
-    const JsonArray groups{Group(1, {1001, 1006, 1009}), Group(2, {1004}), Group(99, {1011, 1013}),
-                           Group(3, {1014, 1015, 1999}), Group(5, {1060, 1061, 1062}), Group(7, {1016, 1017, 1023})};
-    m_network.Answer("lobby/viplobby", JsonObject{{"list", groups}, {"megawheel", JsonObject{{"action", "query"}, {"gauge", 62.5}}}});
+    const JsonArray groups{Group(1, {1001, 1006, 1009}), Group(2, {1004}),
+                           Group(99, {1011, 1013}),      Group(3, {1014, 1015, 1999}),
+                           Group(5, {1060, 1061, 1062}), Group(7, {1016, 1017, 1023})};
+    m_network.Answer("lobby/viplobby",
+                     JsonObject{{"list", groups},
+                                {"megawheel", JsonObject{{"action", "query"}, {"gauge", 62.5}}}});
     Lobby().ChangeLounge(true);
     RunFor(2.1);
   }
@@ -79,7 +85,9 @@ TEST_F(HighLoungeTest, ASingleGameIsEnteredAtOnceAndCentredOnTheWayBack) {
   RunFor(3);
   Click(place);
   ASSERT_TRUE(WaitForScene("Slot"));
-  m_network.Answer("lobby/viplobby", JsonObject{{"list", JsonArray{Group(1, {1001}), Group(2, {1004}), Group(3, {1006})}}});
+  m_network.Answer(
+      "lobby/viplobby",
+      JsonObject{{"list", JsonArray{Group(1, {1001}), Group(2, {1004}), Group(3, {1006})}}});
   Root().LoadLobby();
   ASSERT_TRUE(WaitForScene("Lobby"));
   EXPECT_NEAR(Tile(1).WorldBounds().Center().x, 0, 0.01f);
@@ -88,7 +96,9 @@ TEST_F(HighLoungeTest, ASingleGameIsEnteredAtOnceAndCentredOnTheWayBack) {
 TEST_F(HighLoungeTest, ATotalBetBecomesTheFirstChannelThatCoversIt) {
   const Ref<SlotInfo> slot = SlotInfo::GetSlotInfo(1001);
   for (const auto& [total, index] : {std::pair(5, 0), {15, 2}, {25, 2}, {50, 3}, {500, 0}}) {
-    m_network.Answer("lobby/viplobby", JsonObject{{"payline", 5}, {"betchans", JsonArray{1, 2, 5, 10}}, {"betInfo", JsonArray{total}}});
+    m_network.Answer("lobby/viplobby", JsonObject{{"payline", 5},
+                                                  {"betchans", JsonArray{1, 2, 5, 10}},
+                                                  {"betInfo", JsonArray{total}}});
     const auto popup = Root().Popup->OpenHighBet(slot);
     ClickText("PLAY " + std::to_string(total));
     Await(popup);

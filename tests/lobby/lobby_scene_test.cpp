@@ -92,9 +92,14 @@ TEST_F(LobbySceneTest, TheShopButtonAsksOnceWhenItsOfferEnds) {
 TEST_F(LobbySceneTest, ANoticeOfAnUnplayableGameSendsToTheStore) {
   EnterLobby();
   const auto notice = [](const char* action, int slotID) {
-    return PopupInfo{"notice", "", JsonObject{{"action", action}, {"slotID", slotID}, {"url", "a"}, {"url2", "b"}}};
+    return PopupInfo{
+        "notice", "",
+        JsonObject{{"action", action}, {"slotID", slotID}, {"url", "a"}, {"url2", "b"}}};
   };
-  for (const auto& [action, slotID, read, url] : {std::tuple("slot", 4, 4, "a"), {"slot", 777, -777, "b"}, {"slot", 0, 0, "a"}, {"coinshop", 4, 0, "a"}}) {
+  for (const auto& [action, slotID, read, url] : {std::tuple("slot", 4, 4, "a"),
+                                                  {"slot", 777, -777, "b"},
+                                                  {"slot", 0, 0, "a"},
+                                                  {"coinshop", 4, 0, "a"}}) {
     const Vesk::NoticePopup::NoticeInfo info(notice(action, slotID));
     EXPECT_EQ(info.slotID, read);
     EXPECT_EQ(info.url, url);

@@ -22,7 +22,8 @@ class LobbyTest : public ClientTest {
     RunFor(1);
     Root().Popup->CloseAll();
     RunFor(1);
-    Service<Host>().onOpenUrl.Subscribe(&Root(), [this](const std::string& url) { m_openedUrl = url; });
+    Service<Host>().onOpenUrl.Subscribe(&Root(),
+                                        [this](const std::string& url) { m_openedUrl = url; });
   }
 
   static LobbyScene& Lobby() { return *VeskScene::GetScene<LobbyScene>(); }

@@ -20,12 +20,16 @@ class NormalLoungeTest : public LobbyTest {
     m_network.Answer("lobby/slotlist", SlotLists(std::move(popular)), TestNetwork::kAlways);
     EnterLobby();
   }
-  static Json Entry(int id, const char* key, Json value) { return JsonObject{{"slotID", id}, {key, value}}; }
+  static Json Entry(int id, const char* key, Json value) {
+    return JsonObject{{"slotID", id}, {key, value}};
+  }
   static LobbyLoungeNormal& Lounge() { return *All<LobbyLoungeNormal>().at(0); }
   static std::vector<Ref<LobbyLoungeNormalItem>> Tiles(Inactive inactive = Inactive::Include) {
     return Part("LoungeNormal/Canvas/Panel")->GetAllInChildren<LobbyLoungeNormalItem>(inactive);
   }
-  static bool Shows(int tile, const char* path) { return Tiles().at(tile)->GetNode().Find(path)->IsActiveInScene(); }
+  static bool Shows(int tile, const char* path) {
+    return Tiles().at(tile)->GetNode().Find(path)->IsActiveInScene();
+  }
   static DownloadElementState StateOf(int tile) {
     return Tiles().at(tile)->GetNode().Find("Download")->Get<SlotBundleElement>()->State();
   }
@@ -38,9 +42,12 @@ TEST_F(NormalLoungeTest, FillsColumnByColumnAndPadsTheLastPage) {
 
   std::vector<std::string> cells;
   for (const auto& tile : Tiles()) {
-    cells.push_back(std::to_string(tile->Col) + "." + std::to_string(tile->Row) + (tile->SlotInfo ? "" : " filler"));
+    cells.push_back(std::to_string(tile->Col) + "." + std::to_string(tile->Row) +
+                    (tile->SlotInfo ? "" : " filler"));
   }
-  EXPECT_THAT(cells, ElementsAre("1.0", "2.0", "3.0", "3.1", "4.0", "4.1", "5.0", "5.1", "6.0", "6.1", "7.0", "7.1 filler", "8.0 filler", "8.1 filler", "9.0 filler", "9.1 filler"));
+  EXPECT_THAT(cells, ElementsAre("1.0", "2.0", "3.0", "3.1", "4.0", "4.1", "5.0", "5.1", "6.0",
+                                 "6.1", "7.0", "7.1 filler", "8.0 filler", "8.1 filler",
+                                 "9.0 filler", "9.1 filler"));
   EXPECT_EQ(std::pair(Tiles()[5]->PageIndex, Tiles()[5]->PageOrder), std::pair(0, 6));
   EXPECT_EQ(std::pair(Tiles()[6]->PageIndex, Tiles()[6]->PageOrder), std::pair(1, 0));
 
@@ -79,7 +86,9 @@ TEST_F(NormalLoungeTest, ComesBackOnThePageOfTheLastGame) {
 
 TEST_F(NormalLoungeTest, ATagTakesThePlaceOfTheJackpots) {
   const JsonArray two{2'000'000, 50'000};
-  EnterWith({Entry(1, "jackpot", two).Set("bigIcon", true), Entry(4, "jackpot", two).Set("tag", "hot"), Entry(2, "tag", "featured"), Entry(3, "tag", "new").Set("ver", "99.0.0")});
+  EnterWith({Entry(1, "jackpot", two).Set("bigIcon", true),
+             Entry(4, "jackpot", two).Set("tag", "hot"), Entry(2, "tag", "featured"),
+             Entry(3, "tag", "new").Set("ver", "99.0.0")});
   Shot("lobby-marks");
   EXPECT_TRUE(Shows(0, "Jackpot/Grand") && Shows(0, "Jackpot/Major"));
   EXPECT_FALSE(Shows(0, "Jackpot/Minor") || Shows(0, "Hot"));
@@ -118,7 +127,8 @@ TEST_F(NormalLoungeTest, APrefetchOutlivesItsTileAndAClearedCacheShows) {
 }
 
 TEST_F(NormalLoungeTest, TheDailySpinCountsDownAndTurnsReady) {
-  m_network.Answer("bonus/info", JsonObject{{"dailyspin", JsonObject{{"remainSeconds", 59}}}}, TestNetwork::kAlways);
+  m_network.Answer("bonus/info", JsonObject{{"dailyspin", JsonObject{{"remainSeconds", 59}}}},
+                   TestNetwork::kAlways);
   EnterLobby();
   const Ref<Node> badge = Part("LoungeNormal/Canvas/DailySpin/Badge/Mark");
   EXPECT_THAT(TextOf("LoungeNormal/Canvas/DailySpin/Time"), testing::StartsWith("00:00:5"));

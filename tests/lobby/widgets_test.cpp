@@ -38,7 +38,8 @@ TEST_F(LobbyWidgetsTest, AFlipDigitCarriesAndFinishesAnInterruptedFlip) {
 }
 
 TEST_F(LobbyWidgetsTest, AParallaxLayerWrapsBothWays) {
-  Node& canvas = BuildCanvas(R"({"name": "Layer", "size": [100, 10], "components": {"ParallelMove": {"_factor": 0.5}}})");
+  Node& canvas = BuildCanvas(
+      R"({"name": "Layer", "size": [100, 10], "components": {"ParallelMove": {"_factor": 0.5}}})");
   ParallelMove& layer = *canvas.Find("Layer")->Get<ParallelMove>();
   Step(2);
   ASSERT_EQ(canvas.ChildCount(), 2);

@@ -13,7 +13,8 @@ inline JsonArray CatalogueEntries(int first, int last) {
 
 // An answer to "lobby/slotlist".
 inline Json SlotLists(JsonArray popular, JsonArray classic = {}, JsonArray banners = {}) {
-  return JsonObject{{"list", JsonObject{{"popular", popular}, {"classic", classic}, {"banner", banners}}}};
+  return JsonObject{
+      {"list", JsonObject{{"popular", popular}, {"classic", classic}, {"banner", banners}}}};
 }
 
 }  // namespace lumora

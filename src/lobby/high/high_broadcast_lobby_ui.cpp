@@ -39,7 +39,8 @@ void HighBroadcastLobbyUI::Bind(Binder& b) {
 
 void HighBroadcastLobbyUI::Init() {
   LobbyUIModule::Init();
-  Lumora::Instance().Resolution->AddListener({this, &HighBroadcastLobbyUI::HandleResolutionListener}, true);
+  Lumora::Instance().Resolution->AddListener(
+      {this, &HighBroadcastLobbyUI::HandleResolutionListener}, true);
   SetNodeActive(false);
 }
 
@@ -47,7 +48,9 @@ void HighBroadcastLobbyUI::HandleResolutionListener(ScreenResolution resolution,
   ShortResolution = resolution <= ScreenResolution::RESOLUTION_4_3;
 }
 
-bool HighBroadcastLobbyUI::Available() const { return User::Me().EnableBroadCast && !ShortResolution; }
+bool HighBroadcastLobbyUI::Available() const {
+  return User::Me().EnableBroadCast && !ShortResolution;
+}
 
 void HighBroadcastLobbyUI::StartHighBroadcast() {
   if (_highBroadcastCoroutine.IsRunning()) return;
@@ -65,7 +68,8 @@ Routine HighBroadcastLobbyUI::Poll() {
   while (_model->HighRoller) {
     if (Available()) {
       const RequestPtr query = co_await LMHTTP::Instance().QueryHighBroadcast();
-      if (query->IsSuccess() && !JsonWrapper::GetBoolean(query->Data, "empty")) ShowWin(query->Data);
+      if (query->IsSuccess() && !JsonWrapper::GetBoolean(query->Data, "empty"))
+        ShowWin(query->Data);
     }
     co_await Seconds(kPollSeconds);
   }

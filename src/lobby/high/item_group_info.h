@@ -18,7 +18,9 @@ struct ItemGroupInfo {
   }
 
   // None outside the list.
-  Ref<SlotInfo> GetInfo(int index) const { return index >= 0 && index < SlotCount() ? SlotInfoList[index] : nullptr; }
+  Ref<SlotInfo> GetInfo(int index) const {
+    return index >= 0 && index < SlotCount() ? SlotInfoList[index] : nullptr;
+  }
 
   int GroupID = 0;
   std::vector<Coins> LinkJackpot;  // Empty for none.

@@ -82,7 +82,8 @@ Routine LobbyLoungeHigh::QueryGroups() {
 
   _model->MegaWheel.SetData(query->Data["megawheel"]);
   for (const Json& entry : query->Data["list"].Items()) {
-    ItemGroupInfo group{.GroupID = JsonWrapper::GetInt(entry, "groupID"), .LinkJackpot = ReadAmounts(entry["linkjackpot"])};
+    ItemGroupInfo group{.GroupID = JsonWrapper::GetInt(entry, "groupID"),
+                        .LinkJackpot = ReadAmounts(entry["linkjackpot"])};
     for (const Json& slot : entry["slots"].Items()) group.AddSlot(*SlotInfo::GetSlotInfo(slot));
     _groupList.push_back(std::move(group));
   }
@@ -131,7 +132,8 @@ void LobbyLoungeHigh::CreateItems() {
     tile->GetNode().Destroy();
   }
   for (const ItemGroupInfo& group : _groupList) {
-    auto& tile = Node::Create("Group" + std::to_string(group.GroupID), Content()).Add<LobbyLoungeHighItem>();
+    auto& tile =
+        Node::Create("Group" + std::to_string(group.GroupID), Content()).Add<LobbyLoungeHighItem>();
     tile.Index = static_cast<int>(_allItems.size());
     tile.SetInfo(group);
     _allItems.emplace_back(tile);

@@ -1,7 +1,8 @@
 #include "lobby/high/lobby_lounge_high_item.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "app/core/constants.h"
 #include "app/core/lumora.h"
@@ -28,7 +29,8 @@ void LobbyLoungeHighItem::SetInfo(ItemGroupInfo info) {
 }
 
 bool LobbyLoungeHighItem::AreSlotsUsable() const {
-  return _info.SlotCount() > 0 && std::ranges::all_of(_info.SlotInfoList, [](const Ref<SlotInfo>& slot) {
+  return _info.SlotCount() > 0 &&
+         std::ranges::all_of(_info.SlotInfoList, [](const Ref<SlotInfo>& slot) {
            Lumora::ValidateSlot(*slot);
            return slot->CanUse;
          });
@@ -89,7 +91,8 @@ void LobbyLoungeHighItem::ResumeAnim() {
 }
 
 bool LobbyLoungeHighItem::HasSlot(int slotID) const {
-  return std::ranges::any_of(_info.SlotInfoList, [slotID](const Ref<SlotInfo>& slot) { return slot->ID == slotID; });
+  return std::ranges::any_of(_info.SlotInfoList,
+                             [slotID](const Ref<SlotInfo>& slot) { return slot->ID == slotID; });
 }
 
 void LobbyLoungeHighItem::OnLoadSlot(LobbyLoungeHighItemSlot& place) {

@@ -40,7 +40,8 @@ void LobbyLoungeHighItemJackpot::Show(bool shown) {
   SetNodeActive(shown);
   if (_jackpots.empty()) return;
   StartJackpotCounters(Counters(), _jackpots);
-  if (_jackpotStyle == JackpotStyle::Single && _anim) _anim->SetInteger("jackpot", static_cast<int>(_jackpots.size()));
+  if (_jackpotStyle == JackpotStyle::Single && _anim)
+    _anim->SetInteger("jackpot", static_cast<int>(_jackpots.size()));
 }
 
 void LobbyLoungeHighItemJackpot::SetRunning(bool running) {

@@ -27,7 +27,9 @@ void MegaWheelUI::OnCreate() {
   if (_anim) _anim->SetEnabled(false);
 }
 
-void MegaWheelUI::Init() { Lumora::Instance().Model->MegaWheel.Gauge.Subscribe(this, &MegaWheelUI::ShowGauge); }
+void MegaWheelUI::Init() {
+  Lumora::Instance().Model->MegaWheel.Gauge.Subscribe(this, &MegaWheelUI::ShowGauge);
+}
 
 void MegaWheelUI::ShowGauge(float percent) {
   const bool claimable = Lumora::Instance().Model->MegaWheel.Claimable;

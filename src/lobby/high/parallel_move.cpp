@@ -39,7 +39,8 @@ void ParallelMove::OnFrame() {
   Shift(move);
   if (!IsHorizontal()) return;
 
-  const float travelled = glm::dot(GetNode().AnchoredPosition() - _defaultAncherPos, _positiveDirection);
+  const float travelled =
+      glm::dot(GetNode().AnchoredPosition() - _defaultAncherPos, _positiveDirection);
   if (glm::dot(move, _positiveDirection) > 0) {
     if (travelled > _size) Shift(-_positiveDirection * _size);
   } else if (travelled < 0) {
@@ -48,7 +49,8 @@ void ParallelMove::OnFrame() {
 }
 
 void ParallelMove::Shift(Vec2 by) {
-  for (Node* node : {&GetNode(), &*_clone}) node->SetAnchoredPosition(node->AnchoredPosition() + by);
+  for (Node* node : {&GetNode(), &*_clone})
+    node->SetAnchoredPosition(node->AnchoredPosition() + by);
 }
 
 }  // namespace lumora

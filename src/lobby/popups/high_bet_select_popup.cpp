@@ -1,7 +1,8 @@
 #include "lobby/popups/high_bet_select_popup.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "app/core/constants.h"
 #include "app/core/lumora.h"
@@ -109,7 +110,8 @@ void HighBetSelectPopup::UpdateBets() {
 
 void HighBetSelectPopup::UpdateJackpot() {
   if (!SlotInfo || !SlotInfo->GroupID) return;
-  _jackpot = ABManager::Instance().GetSceneObject(Constants::AssetBundle::LOUNGE_SKIN_HIGH,
+  _jackpot = ABManager::Instance().GetSceneObject(
+      Constants::AssetBundle::LOUNGE_SKIN_HIGH,
       fmt::format("HighGroup_{}_jackpot", *SlotInfo->GroupID), _jackpotHolder);
   if (const auto display = _jackpot ? _jackpot->Get<LobbyLoungeHighItemJackpot>() : nullptr) {
     display->SetLinkJackpot(SlotInfo->LinkJackpot);
@@ -119,9 +121,11 @@ void HighBetSelectPopup::UpdateJackpot() {
 
 void HighBetSelectPopup::SelectBet(const HighBetButton& choice) {
   const Coins lineBet = _payline > 0 ? choice.GetTotalBet() / _payline : 0;
-  const auto channel = std::ranges::find_if(_betChans, [lineBet](Coins bet) { return bet >= lineBet; });
+  const auto channel =
+      std::ranges::find_if(_betChans, [lineBet](Coins bet) { return bet >= lineBet; });
   if (SlotInfo) {
-    SlotInfo->StartingBetIndex = channel == _betChans.end() ? 0 : static_cast<int>(channel - _betChans.begin());
+    SlotInfo->StartingBetIndex =
+        channel == _betChans.end() ? 0 : static_cast<int>(channel - _betChans.begin());
   }
   Close();
 }

@@ -45,12 +45,14 @@ LUMORA_JOURNEY(LobbyNewcomerPlaysAGame) {
   player.ClosePopups();
   player.LeaveSlot();
   player.ClosePopups();
-  player.Expect(player.CanTap(Tile(0)) && !player.Sees(Path("Prompt").In(Tile(0))), "the game stays downloaded");
+  player.Expect(player.CanTap(Tile(0)) && !player.Sees(Path("Prompt").In(Tile(0))),
+                "the game stays downloaded");
 }
 
 LUMORA_JOURNEY(LobbyPagingAndCategories) {
   // With the banner these take 11 columns: three pages, whether of four columns or of five.
-  player.Network().Answer("lobby/slotlist", SlotLists(CatalogueEntries(1, 20), CatalogueEntries(4, 4)));
+  player.Network().Answer("lobby/slotlist",
+                          SlotLists(CatalogueEntries(1, 20), CatalogueEntries(4, 4)));
   EnterLobby(player);
   SeePage(player, "1");
   player.Expect(!player.CanTap(Path("Pages/Prev")), "no page before the first");
@@ -110,7 +112,11 @@ LUMORA_JOURNEY(LobbyBanners) {
 
 LUMORA_JOURNEY(LobbyNoticeLeadsIntoAGame) {
   player.Arrange([](sandbox::Call& call) {
-    QueuePopup(call.player, JsonObject{{"type", "notice"}, {"scene", "Lobby"}, {"action", "slot"}, {"slotID", 4}, {"url", "images/notices/game.png"}});
+    QueuePopup(call.player, JsonObject{{"type", "notice"},
+                                       {"scene", "Lobby"},
+                                       {"action", "slot"},
+                                       {"slotID", 4},
+                                       {"url", "images/notices/game.png"}});
   });
   player.LogIn();
   player.See(Class("NoticePopup"));
