@@ -59,7 +59,8 @@ void Slot10_TopDisplay::SetDisplayMode(DISPLAY_MODE mode, int subValue) {
 }
 
 void Slot10_TopDisplay::WildRespin(int multi) {
-  m_WildRespinMultiply->SetText(std::to_string(multi));
+  // After a re-entry it is not known until the respin's answer comes.
+  m_WildRespinMultiply->SetText(multi > 0 ? std::to_string(multi) : "");
   m_UI_WildRespin->Loop(m_Mode == WILD_REELSPIN ? "reelspin" : "normal");
 }
 

@@ -1,0 +1,140 @@
+#include "games/slot06/slot6.h"
+
+#include "framework/sound/sound_manager.h"
+#include "games/slot06/slot6_jackpot_hud.h"
+#include "games/slot06/slot6_vertical_spin.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kRocket = Slot6::SCATTER_SYMBOL_INDEX;
+
+class Slot6Test : public GameTest {
+ protected:
+  using Sounds = std::vector<std::string>;
+
+  Slot6Test() { Enter(6); }
+
+  Slot6_VerticalSpin& LastSpin() const {
+    return *m_machine->reelController()->GetReel(2).spin().As<Slot6_VerticalSpin>();
+  }
+
+  // Adds the sound that a landing has just started.
+  void Listen() {
+    if (IsPlaying("StopSFXList", 0) || IsPlaying("StopSFXList", 1)) m_heard.push_back("stop");
+    for (int i = 0; i < 3; ++i) {
+      if (IsPlaying("ScatterSFXList", i)) m_heard.push_back("scatter" + std::to_string(i));
+      if (IsPlaying("JackpotSFXList", i)) m_heard.push_back("worth" + std::to_string(i + 1));
+    }
+    SoundManager::Instance().StopFxAll();
+  }
+
+  Sounds m_heard;
+};
+
+TEST_F(Slot6Test, WhatMayStillWinChoosesTheLandingSoundAndTheDrag) {
+  bool dragged = false;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&] {
+    Listen();
+    dragged = LastSpin().IsDragSpin();
+  });
+  const struct {
+    Cells board;
+    Sounds sounds;
+    bool drags;
+  } cases[] = {
+      {{1, 1, 1, kRocket, kRocket, 2, 256, 4, 4}, {"scatter0", "scatter1", "stop"}, true},
+      {{kRocket, 1, 1, 2, kRocket, 2, 4, 4, kRocket}, {"scatter0", "stop", "stop"}, false},
+      {{1, kRocket, 1, 2, 2, 2, 4, 4, 4}, {"stop", "stop", "stop"}, false},
+      {{1024, 1, 1, 2, 256, 2, 4, 4, 512}, {"worth3", "worth1", "worth2"}, true},
+      {{512, 1, 1, 2, 256, 2, 4, 4, 4}, {"worth2", "worth1", "stop"}, false},
+      {{256, 1, 1, 2, 2, 2, 4, 4, 256}, {"worth1", "stop", "stop"}, false},
+      {{256, 1, 1, 2, 256, 2, 4, 4, 256}, {"worth1", "worth1", "worth1"}, false},
+  };
+  for (const auto& [board, sounds, drags] : cases) {
+    SCOPED_TRACE(testing::PrintToString(board));
+    SpinTo(board);
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(std::exchange(m_heard, {}), sounds);
+    EXPECT_EQ(dragged, drags);
+    EXPECT_EQ(ShownIds(), board);
+    EXPECT_FALSE(LastSpin().IsDragSpin());
+  }
+}
+
+TEST_F(Slot6Test, AForcedStopCutsADragShort) {
+  const Cells board{1, 1, 16, kRocket, kRocket, 32, 4, 4, 64};
+  SpinTo(board);
+  ASSERT_TRUE(RunUntil([this] { return LastSpin().IsDragSpin(); }));
+  RunFor(0.3f);
+  m_machine->StopSpin(true);
+  RunFor(1);
+  EXPECT_FALSE(LastSpin().isSpin());
+  EXPECT_EQ(ShownIds(), board);
+}
+
+TEST_F(Slot6Test, ADragThatComesTooLateForAStrokeStillLands) {
+  const Cells board{1, 1, 16, 2, 2, 32, 4, 4, 64};
+  SpinTo(board);
+  ASSERT_TRUE(RunUntil([this] { return LastSpin().currentState() == SpinState::StartState; }));
+  RunFor(0.2f);
+  LastSpin().SetDragSpin(7);
+  LastSpin().StopSpin(/*forceStop=*/false, 0);
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(ShownIds(), board);
+}
+
+TEST_F(Slot6Test, OnlyAPayOnLineMinusTwoWithFiveBucksAndAnAmountIsAJackpot) {
+  const std::pair<const char*, Coins> cases[] = {
+      {R"("line": -2, "bucks": 4, "prog": 9)", 0},
+      {R"("line": -2, "bucks": 5, "prog": 0)", 0},
+      {R"("line": -1, "bucks": 5, "prog": 9)", 0},
+      {R"("line": -2, "bucks": 5, "prog": 9)", 70},
+  };
+  for (const auto& [pay, jackpot] : cases) {
+    SpinTo({1, 2, 4, 8, 16, 32, 2, 4, 1}, std::string(R"("pays": [{"pay": 70, )") + pay + "}]");
+    RunToState(SlotState::EndSpinState);
+    EXPECT_EQ(m_machine.As<Slot6>()->GetJackpotCoin(), jackpot) << pay;
+  }
+}
+
+TEST_F(Slot6Test, TheLadderLightsTheTierOfTheStarsThatHaveLanded) {
+  Slot6_JackpotHUD& ladder = *m_machine->GetNode().GetInChildren<Slot6_JackpotHUD>();
+  const auto litTiers = [&] {
+    std::vector<int> lit;
+    for (int tier = 0; tier < 5; ++tier) {
+      if (ladder.GetNode().Find("Tier" + std::to_string(tier) + "/Won")->IsActiveSelf()) {
+        lit.push_back(tier);
+      }
+    }
+    return lit;
+  };
+  ladder.AppearJackpotSymbol(4);
+  EXPECT_THAT(litTiers(), IsEmpty());
+  ladder.AppearJackpotSymbol(1);
+  EXPECT_THAT(litTiers(), ElementsAre(4));
+  ladder.AppearJackpotSymbol(4);
+  EXPECT_THAT(litTiers(), ElementsAre(0));
+  ladder.AppearJackpotSymbol(1);
+  EXPECT_THAT(litTiers(), IsEmpty());
+}
+
+TEST_F(Slot6Test, AnOrdinaryWinIsMarkedOnlyByTheReplayWhichSweepsAlongIt) {
+  SpinTo({1, 2, 4, 8, 8, 8, 2, 4, 1}, R"("pays": [{"line": 1, "pos": 56, "pay": 40}])");
+  RunToState(SlotState::ResultState);
+  RunFor(0.5f);
+  EXPECT_THAT(CellsIn(SymbolState::HIT), IsEmpty());
+  RunToState(SlotState::EndResultState);
+  EXPECT_THAT(CellsIn(SymbolState::ETC_2), ElementsAre(3));
+  RunFor(0.2f);
+  EXPECT_THAT(CellsIn(SymbolState::ETC_2), ElementsAre(3, 4));
+  RunFor(0.7f);
+  EXPECT_THAT(CellsIn(SymbolState::HIT), ElementsAre(3, 4, 5));
+}
+
+}  // namespace
+}  // namespace lumora
