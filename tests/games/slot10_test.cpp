@@ -68,7 +68,8 @@ TEST_F(Slot10Test, ScattersWaitOnlyInAnUnbrokenRunFromTheSecondReel) {
   Reels().onSlowdownEnd.Subscribe(this, [&] {
     const Node& scatters = *Top().GetNode().Find("WaitingScatter/Scatters");
     const bool isShown = Top().Mode() == Mode::WAITING_SCATTER;
-    waiting.push_back(isShown ? std::ranges::count_if(scatters.Children(), &Node::IsActiveSelf) : 0);
+    waiting.push_back(isShown ? std::ranges::count_if(scatters.Children(), &Node::IsActiveSelf)
+                              : 0);
   });
   const std::pair<Cells, std::vector<int>> cases[] = {
       {{1, S, S, 1, 1, 2, 2, 4, 4, 8, 8, 4, 2, 2, 4}, {0, 1, 2, 2, 0}},

@@ -45,24 +45,10 @@ void Slot6_VerticalSpin::SetDragSpin(int index) {
   curDragSpin = DragSpins[index >= 0 && index < std::ssize(DragSpins) ? index : 0];
 }
 
-// A stop is seen only between strokes.
-Routine Slot6_VerticalSpin::StartState() {
-  onSpin.Raise();
-  const int subIndex = GetSubIndex(SymbolState::SPIN);
-  const float speed = CalcSpinSpeed(m_GlobalDir);
-  while (m_SpinState == SpinState::StartState) {
-    if (m_IsStop) {
-      m_SpinState = SpinState::SlowdownState;
-      co_return;
-    }
-    if (isDragSpin) {
-      co_await Slot6_MoveSymbolsDragRelativeCoroutine(curDragSpin.RelativePosY,
-                                                      curDragSpin.Duration, curDragSpin.SpinCurve);
-    } else {
-      Scroll(speed, subIndex);
-    }
-    co_await NextFrame();
-  }
+std::optional<Routine> Slot6_VerticalSpin::NextStroke() {
+  if (!isDragSpin) return std::nullopt;
+  return Slot6_MoveSymbolsDragRelativeCoroutine(curDragSpin.RelativePosY, curDragSpin.Duration,
+                                                curDragSpin.SpinCurve);
 }
 
 // It leaves out the curve's last step, so that the reel is still moving when the stroke ends.

@@ -30,7 +30,7 @@ class Slot6_VerticalSpin final : public VerticalSpin {
   bool IsDragSpin() const { return isDragSpin; }
 
  private:
-  Routine StartState() override;
+  std::optional<Routine> NextStroke() override;
   Routine EndState() override;
   void BeginSlowdown() override;
   int Scroll(float speed, int subIndex) override;

@@ -62,7 +62,11 @@ Routine VerticalSpin::StartState() {
       m_SpinState = SpinState::SlowdownState;
       co_return;
     }
-    Scroll(speed, subIndex);
+    if (std::optional<Routine> stroke = NextStroke()) {
+      co_await std::move(*stroke);
+    } else {
+      Scroll(speed, subIndex);
+    }
     co_await NextFrame();
   }
 }

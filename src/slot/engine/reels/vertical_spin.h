@@ -53,6 +53,8 @@ class VerticalSpin : public BaseReelSpin {
   void CorrectSymbols(SymbolState state, int subIndex);
   // One frame at a signed speed. Tells how many symbols were swapped.
   virtual int Scroll(float speed, int subIndex);
+  // A move to make in place of a frame of the steady spin. A stop is seen only after it.
+  virtual std::optional<Routine> NextStroke() { return std::nullopt; }
   // Moves the symbols by one frame's share of a relative move, and swaps them as `state`.
   void StepSymbols(float step, SymbolState state, int subIndex);
   virtual Routine MoveSymbolsRelativeCoroutine(float dist, float duration, Curve curve);
