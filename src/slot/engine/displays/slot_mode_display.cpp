@@ -64,7 +64,12 @@ void SlotModeDisplay::Bind(Binder& b) {
 
 void SlotModeDisplay::ApplyMode() {
   if (!FindMode(m_InfoList, m_CurrentMode)) return;
-  for (const auto& info : m_InfoList) info.sceneObject->SetActive(info.mode == m_CurrentMode);
+  // A node may be listed under several modes.
+  for (const auto& info : m_InfoList) {
+    info.sceneObject->SetActive(std::ranges::any_of(m_InfoList, [&](const auto& each) {
+      return each.sceneObject == info.sceneObject && each.mode == m_CurrentMode;
+    }));
+  }
 }
 
 LUMORA_COMPONENT(SlotModeImageDisplay);
