@@ -41,7 +41,7 @@ void GameTest::Enter(int kind, const std::string& members) {
   m_machine->Init(m_model, m_handler, m_handler);
   m_machine->Enter();
   RunFor(1);
-  RunToState(SlotState::IdleState);
+  if (!m_model.HasUnfinishedRun()) RunToState(SlotState::IdleState);  // A run spins by itself.
   m_handler.TakeLog();
 }
 

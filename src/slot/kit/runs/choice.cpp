@@ -4,6 +4,10 @@
 
 namespace lumora {
 
+bool IsChoicePending(const SlotMachine& machine) {
+  return machine.model->freeGame.Get() == BaseSlotModel::FreegameType::CHOICE;
+}
+
 Task<Json> SendChoice(Ref<SlotMachine> machine, int choice) {
   const Reply<Json> answer;
   machine->RequestSlotChoice(choice, answer.Setter<const Json&>());

@@ -8,6 +8,9 @@
 //   SpinAnswer(*this, answer);
 namespace lumora {
 
+// The server waits for one.
+bool IsChoicePending(const SlotMachine& machine);
+
 // A request that fails never ends it: the slot scene reports that, and leaves the game.
 Task<Json> SendChoice(Ref<SlotMachine> machine, int choice);
 
