@@ -11,8 +11,8 @@ namespace {
 using testing::ElementsAre;
 
 TEST(Slot7Wheel, StopsOnTheFirstSegmentOfAValueOrOnTheNearestCoins) {
-  const std::pair<int64_t, int> cases[] = {{-9, 0},  {-7, 4},   {-8, 12},  {-1, 8}, {900, 1},
-                                           {600, 19}, {1, 3},    {1790, 18}, {99999, 6}, {0, 8}};
+  const std::pair<int64_t, int> cases[] = {{-9, 0},   {-7, 4}, {-8, 12},   {-1, 8},    {900, 1},
+                                           {600, 19}, {1, 3},  {1790, 18}, {99999, 6}, {0, 8}};
   for (const auto& [value, segment] : cases) {
     EXPECT_EQ(slot7_wheel::SegmentOf(value), segment) << value;
   }

@@ -81,7 +81,8 @@ void Slot7::onChooseBonus(int nReelIdx) {
 
 Routine Slot7::ChooseAfterProc(int nSelectedReel) {
   for (int i = 0; i < kPickReelCount; ++i) {
-    if (i != nSelectedReel) m_ReelController->GetReel(i).SetAllSymbolsState(kBonusSymbol, kPassedOver);
+    if (i != nSelectedReel)
+      m_ReelController->GetReel(i).SetAllSymbolsState(kBonusSymbol, kPassedOver);
   }
   for (const auto& [cell, symbol] : VisibleSymbols(m_ReelController->GetReel(nSelectedReel))) {
     if (symbol->ID() != kBonusSymbol) continue;

@@ -16,9 +16,9 @@ constexpr int64_t kMinor = -7;
 constexpr int64_t kFreeSpins = -1;
 
 // Clockwise from the top. The template "Wheel" paints them in this order.
-constexpr std::array<int64_t, 20> kSegments = {
-    kGrand, 900, 1300,   200, kMinor, 700, 2000,       1100, kFreeSpins, 300,
-    1400,   800, kMajor, 500, 1200,   400, kFreeSpins, 1000, 1800,       600};
+constexpr std::array<int64_t, 20> kSegments = {kGrand,     900,  1300, 200, kMinor, 700, 2000, 1100,
+                                               kFreeSpins, 300,  1400, 800, kMajor, 500, 1200, 400,
+                                               kFreeSpins, 1000, 1800, 600};
 
 constexpr float kSegmentDegrees = 360.0f / kSegments.size();
 constexpr float kRunUpDegrees = 720;

@@ -112,7 +112,8 @@ void Slot8_FSPopup::Bind(Binder& b) {
 
 void Slot8_FSPopup::OnCreate() {
   _extraTextTransform = m_ExtraPopup->Find("count");
-  for (const Ref<Slot8_ChoiceItem>& item : _items) item->OnPick.Subscribe(this, &Slot8_FSPopup::Pick);
+  for (const Ref<Slot8_ChoiceItem>& item : _items)
+    item->OnPick.Subscribe(this, &Slot8_FSPopup::Pick);
   m_ButtonStart->onClick.Subscribe(this, &Slot8_FSPopup::FreeSpinStart);
   HideForms();
 }
@@ -191,8 +192,12 @@ Routine Slot8_FSPopup::ExtraFreespin() {
   ShowNodes({m_ExtraPopup});
   ActiveExtraAnim();
   m_ExFreeCountImage->SetText(std::to_string(m_FreeCount));
-  ScaleTo(_extraTextTransform, 1, kExtraCountInSeconds).Ease(Ease::OutBack).Delay(kExtraCountInDelay);
-  ScaleTo(_extraTextTransform, 0, kExtraCountOutSeconds).Ease(Ease::InBack).Delay(kExtraCountOutDelay);
+  ScaleTo(_extraTextTransform, 1, kExtraCountInSeconds)
+      .Ease(Ease::OutBack)
+      .Delay(kExtraCountInDelay);
+  ScaleTo(_extraTextTransform, 0, kExtraCountOutSeconds)
+      .Ease(Ease::InBack)
+      .Delay(kExtraCountOutDelay);
   co_await Seconds(kFormOpenSeconds);
   m_ExtraGroup->interactable = true;
 }

@@ -4,8 +4,8 @@
 
 #include "framework/popups/popup_manager.h"
 #include "games/slot09/slot9_popups.h"
-#include "platform/routines/signal.h"
 #include "platform/animation/skeleton.h"
+#include "platform/routines/signal.h"
 #include "platform/templates/binder.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/displays/showing.h"
@@ -263,7 +263,8 @@ void Slot9::StartLoopHitSymbolsAndDrawPaylines() {
   if (!replays) return;
   StopLoopHitSymbolsAndDrawPaylines();
   m_HitSymbolsAndDrawPaylinesSeq = StartRoutine(HitSymbolsAndDrawPaylinesSequence(
-      symbolAnimationTime, /*ignoreNotExistLines=*/hitSymbolsAllType == ResultHitSymbolsAllType::ALL,
+      symbolAnimationTime,
+      /*ignoreNotExistLines=*/hitSymbolsAllType == ResultHitSymbolsAllType::ALL,
       /*showHighlightPanel=*/true));
 }
 
