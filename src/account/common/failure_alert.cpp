@@ -14,4 +14,8 @@ LMPopupManager::Opening FailureAlert::Open(const AwaitableOperation& failed,
                                                    std::move(onSubmit));
 }
 
+LMPopupManager::Opening FailureAlert::Open(std::string message) const {
+  return Lumora::Instance().Popup->OpenSystemAlert(std::move(message), submit, title);
+}
+
 }  // namespace lumora

@@ -10,6 +10,7 @@ struct FailureAlert {
   // Shows the request's error message. Waiting on the result waits until the alert has closed.
   LMPopupManager::Opening Open(const RequestPtr& failed, PopupCallback onSubmit = {}) const;
   LMPopupManager::Opening Open(const AwaitableOperation& failed, PopupCallback onSubmit = {}) const;
+  LMPopupManager::Opening Open(std::string message) const;
 
   const char* submit;
   const char* title;
@@ -17,5 +18,9 @@ struct FailureAlert {
 
 inline constexpr FailureAlert kWarningAlert{"OK", "WARNING"};
 inline constexpr FailureAlert kErrorAlert{"ok", "Error"};
+
+// For a good claim whose result names a segment or a symbol that the screen does not have.
+inline constexpr char kUnplayableResult[] =
+    "The result cannot be shown. Your prize is in your inbox.";
 
 }  // namespace lumora
