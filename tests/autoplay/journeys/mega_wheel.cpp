@@ -102,7 +102,8 @@ LUMORA_JOURNEY(MegaWheelFailures) {
   player.Tap(Widget("Panel"));
   player.Tap("START");
   player.Network().Answer(
-      kProto, JsonObject{{"action", "claim"}, {"winInfo", JsonArray{JsonObject{{"normalIdx", 12}}}}});
+      kProto,
+      JsonObject{{"action", "claim"}, {"winInfo", JsonArray{JsonObject{{"normalIdx", 12}}}}});
   player.Tap("TAP TO SPIN");
   player.See("cannot be shown");
   player.Tap("OK");

@@ -6,8 +6,8 @@
 
 #include "platform/physics/collider.h"
 #include "platform/scene/clock.h"
-#include "tests/support/screenshot.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/screenshot.h"
 
 namespace lumora {
 namespace {
@@ -53,7 +53,8 @@ TEST_F(WheelModuleTest, RestsOnEverySegmentWheneverTheResultComes) {
         EXPECT_FALSE(spin.IsRunning());
         EXPECT_FLOAT_EQ(AngleOf("Disc"), index * 45.0f);
 
-        const Vec3 label = Part(("Disc/Segment" + std::to_string(index) + "/Label").c_str()).WorldPosition();
+        const Vec3 label =
+            Part(("Disc/Segment" + std::to_string(index) + "/Label").c_str()).WorldPosition();
         EXPECT_NEAR(label.x, Part("Hub").WorldPosition().x, 0.01);
         EXPECT_GT(label.y, Part("Hub").WorldPosition().y);
       }
@@ -71,11 +72,14 @@ TEST_F(WheelModuleTest, ThePointerIsKickedAtSpeedAndStruckByPinsWhenSlow) {
     }
     std::vector<std::string> events;
     double stopStart = 0;
-    m_wheel->OnStopStart.Subscribe(this, [&] { events.push_back("stop"), stopStart = Clock::Time(); });
+    m_wheel->OnStopStart.Subscribe(this,
+                                   [&] { events.push_back("stop"), stopStart = Clock::Time(); });
     m_wheel->OnStopAutoClack.Subscribe(this, [&] { events.push_back("pins"); });
     m_wheel->OnWheelComplete.Subscribe(this, [&] { events.push_back("rest"); });
     const auto swings = [&] { return RunUntil([&] { return AngleOf("Pointer") > 12; }, 1); };
-    const auto hangs = [&] { return RunUntil([&] { return std::abs(AngleOf("Pointer")) < 3; }, 3); };
+    const auto hangs = [&] {
+      return RunUntil([&] { return std::abs(AngleOf("Pointer")) < 3; }, 3);
+    };
 
     const double start = Clock::Time();
     m_wheel->StartSpin(3);

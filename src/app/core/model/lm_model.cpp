@@ -74,6 +74,7 @@ void LMModel::Apply(std::string_view proto, const Json& data) {
   UpdatePopupQueue(data["popups"]);
   const auto handler = std::ranges::find(kHandlers, proto, &Handler::proto);
   if (handler != std::end(kHandlers)) (this->*handler->process)(data);
+  if (proto == "user/vault") Vault.UpdateVault(data["vault"]);
 }
 
 // The shown balance is left alone: it is yet to move by the wins and fly-ins that this one holds.

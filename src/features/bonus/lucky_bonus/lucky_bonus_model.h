@@ -14,7 +14,7 @@ struct LuckyBonusModel {
   bool claimable = false;  // A free spin is ready.
   int chance = 0;          // Free spins.
   int remainSeconds = 0;
-  int paygem = 999999;  // Out of reach until the server names the price.
+  int paygem = 999999;          // Out of reach until the server names the price.
   std::vector<Coins> coinList;  // The paytable.
 
   // Of the last claim.
