@@ -53,9 +53,8 @@ void Slot3::KeepStickySymbolsOnBoard(const Extras& extras) {
     return;
   }
   for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController)) {
-    if (const int id = static_cast<int>(extras.Get(model->board().ServerIndex(cell))); id != 0) {
-      m_ReelController->GetReel(cell.col).SetSymbol(cell.row, id);
-    }
+    const int id = static_cast<int>(extras.Get(model->board().ServerIndex(cell)));
+    if (model->DefinesSymbol(id)) m_ReelController->GetReel(cell.col).SetSymbol(cell.row, id);
   }
   RemoveAllStickySymbols();
 }
