@@ -64,6 +64,18 @@ TEST_F(Slot3Test, ARespinHoldsMarksAndKeepsItsSymbolsAndIsPaidOnce) {
   EXPECT_THAT(m_handler.TakeLog({"earn"}), ElementsAre("earn 70"));
 }
 
+TEST_F(Slot3Test, ARespinThatIsStartedAndStoppedAtOnceIsStillPaid) {
+  Enter(3);
+  SpinTo(m_wolves, std::string(kHeld) + R"(, "respin": 1)");
+  m_handler.Script(R"("syms": [1,1,1,4,8, 2,1,1,2,1, 4,8,1,1,2], "pays": [{"pos": 7, "pay": 50}])");
+  RunToState(SlotState::IdleState);
+  m_machine->Spin();
+  ASSERT_TRUE(RunUntil([this] { return m_model.spinResult.has_value(); }));
+  m_machine->StopSpin(true);
+  RunFor(5);
+  EXPECT_THAT(m_handler.TakeLog({"earn"}), ElementsAre("earn 50"));
+}
+
 TEST_F(Slot3Test, SpinSoundsTakeTurnsAndAWinThatIsAllMultipliedStartsSilent) {
   Enter(3);
   const std::pair<const char*, const char*> spins[] = {

@@ -4,6 +4,7 @@
 #include "games/slot03/slot3_instant_win_coin_hud.h"
 #include "games/slot03/slot3_popups.h"
 #include "games/slot03/slot3_reel_effector.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
@@ -104,7 +105,11 @@ Routine Slot3::ReadyToPlaySlot(float wait) {
 // ---- The spin
 
 Routine Slot3::IdleState() {
-  if (model->isRespinStart) co_await Seconds(kPauseBeforeRespin);
+  if (model->isRespinStart) {
+    // A respin that the player starts early could be over, unseen and unpaid, within the pause.
+    const double end = Clock::Time() + kPauseBeforeRespin;
+    co_await Until([this, end] { return Clock::Time() >= end || m_ReelController->IsSpin(); });
+  }
   co_await VeskSlotMachine::IdleState();
 }
 
