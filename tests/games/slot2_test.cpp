@@ -14,7 +14,8 @@ constexpr int W = 2048;
 class Slot2Test : public GameTest {
  protected:
   Slot2Test() {
-    Enter(2, R"("betrange": [{"unlockLevel": 1000, "bets": [10, 20, 30, 40, 50, 60, 70, 80, 90]}])");
+    Enter(2,
+          R"("betrange": [{"unlockLevel": 1000, "bets": [10, 20, 30, 40, 50, 60, 70, 80, 90]}])");
     m_meter = m_machine->GetNode().GetInChildren<Slot2_VolcanoHUD>();
     Node& screen = Node::Create("Screen");
     screen.SetActive(false);
@@ -82,15 +83,18 @@ TEST_F(Slot2Test, WildsTakeTheirCellsHoweverTheyFallAndAreStopped) {
 
 TEST_F(Slot2Test, TheWinIsShownBeforeAndAfterTheLastMultiplierOfTheExtras) {
   CloseIntro();
-  SpinTo(m_board, R"("extras": [5, 0, -1, 3], "pays": [{"line": 0, "pos": 7, "pay": 60, "ori": 20}])");
+  SpinTo(m_board,
+         R"("extras": [5, 0, -1, 3], "pays": [{"line": 0, "pos": 7, "pay": 60, "ori": 20}])");
   Ref<Slot2_MultiplierPopup> popup;
   ASSERT_TRUE(RunUntil([&] {
     return static_cast<bool>(popup = PopupManager::Instance().GetPopup<Slot2_MultiplierPopup>());
   }));
   RunFor(1);
-  EXPECT_EQ(popup->GetNode().Find("Body/Panel/Multiplier")->Get<Skeleton>()->Current()->Name(), "3x");
+  EXPECT_EQ(popup->GetNode().Find("Body/Panel/Multiplier")->Get<Skeleton>()->Current()->Name(),
+            "3x");
   RunToState(SlotState::IdleState);
-  EXPECT_THAT(m_handler.TakeLog({"win", "earn"}), ElementsAre("win 0", "win 20", "win 60", "earn 60"));
+  EXPECT_THAT(m_handler.TakeLog({"win", "earn"}),
+              ElementsAre("win 0", "win 20", "win 60", "earn 60"));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ class Slot3Test : public GameTest {
   // Seconds from the landing of the fourth reel to that of the last.
   double LastReelWait(const Cells& board, const std::string& members) {
     std::vector<double> landings;
-    m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&] { landings.push_back(Clock::Time()); });
+    m_machine->reelController()->onSlowdownEnd.Subscribe(
+        this, [&] { landings.push_back(Clock::Time()); });
     SpinTo(board, members);
     RunToState(SlotState::ResultState);
     m_machine->reelController()->onSlowdownEnd.Unsubscribe(this);
@@ -39,11 +40,13 @@ TEST_F(Slot3Test, ThreeLongWolfPaysHoldTheLastReelBack) {
   Enter(3);
   const auto pays = [](int lastMask) {
     return R"("pays": [{"line": 0, "pos": 15, "pay": 5}, {"line": 1, "pos": 480, "pay": 5},
-                       {"line": 2, "pay": 5, "pos": )" + std::to_string(lastMask) + "}]";
+                       {"line": 2, "pay": 5, "pos": )" +
+           std::to_string(lastMask) + "}]";
   };
   const double plain = LastReelWait(m_wolves, pays(7 << 10));
   EXPECT_NEAR(LastReelWait(m_wolves, pays(15 << 10)) - plain, 1.55, 0.1);
-  EXPECT_NEAR(LastReelWait({H, H, H, H, 1, H, H, H, H, 2, 8, 8, 8, 8, 4}, pays(15 << 10)), plain, 0.1);
+  EXPECT_NEAR(LastReelWait({H, H, H, H, 1, H, H, H, H, 2, 8, 8, 8, 8, 4}, pays(15 << 10)), plain,
+              0.1);
 }
 
 TEST_F(Slot3Test, ARespinHoldsMarksAndKeepsItsSymbolsAndIsPaidOnce) {
@@ -56,7 +59,8 @@ TEST_F(Slot3Test, ARespinHoldsMarksAndKeepsItsSymbolsAndIsPaidOnce) {
   RunToState(SlotState::IdleState);
   EXPECT_THAT(CellsIn(SymbolState::ETC_1), ElementsAre(2, 6, 7, 12));
   std::vector<Cells> marked;
-  m_machine->reelController()->onEnd.Subscribe(this, [&] { marked.push_back(CellsIn(SymbolState::ETC_3)); });
+  m_machine->reelController()->onEnd.Subscribe(
+      this, [&] { marked.push_back(CellsIn(SymbolState::ETC_3)); });
   RunToState(SlotState::ResultState);
   RunToState(SlotState::IdleState);
   EXPECT_THAT(marked, ElementsAre(Cells{0}, Cells{1}, Cells{}, Cells{}, Cells{}));
@@ -79,11 +83,14 @@ TEST_F(Slot3Test, ARespinThatIsStartedAndStoppedAtOnceIsStillPaid) {
 TEST_F(Slot3Test, SpinSoundsTakeTurnsAndAWinThatIsAllMultipliedStartsSilent) {
   Enter(3);
   const std::pair<const char*, const char*> spins[] = {
-      {"m_SFXSpinSound1", ""}, {"m_SFXSpinSound2", R"(, "ori": 10, "mul": 2)"},
-      {"m_SFXSpinSound3", ""}, {"m_SFXSpinSound1", ""}};
+      {"m_SFXSpinSound1", ""},
+      {"m_SFXSpinSound2", R"(, "ori": 10, "mul": 2)"},
+      {"m_SFXSpinSound3", ""},
+      {"m_SFXSpinSound1", ""}};
   for (const auto& [sound, multiplier] : spins) {
     SoundManager::Instance().StopFxAll();
-    SpinTo(m_wolves, std::string(R"("pays": [{"line": 0, "pos": 7, "pay": 20)") + multiplier + "}]");
+    SpinTo(m_wolves,
+           std::string(R"("pays": [{"line": 0, "pos": 7, "pay": 20)") + multiplier + "}]");
     RunFor(0.1f);
     EXPECT_TRUE(IsPlaying(sound)) << sound;
     RunToState(SlotState::ResultState);

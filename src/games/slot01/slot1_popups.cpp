@@ -1,6 +1,5 @@
 #include "games/slot01/slot1_popups.h"
 
-#include "framework/text/string_util.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/text.h"
 #include "slot/kit/displays/showing.h"
@@ -43,8 +42,7 @@ void Slot1_SlotWinPopup::Init(bool isJackpot, Coins totalWinCoin, Coins currnetL
     text->SetNumber(0, false);
     text->SetNumber(static_cast<int64_t>(totalWinCoin), true);
   }
-  m_LineBetText->SetText(
-      StringUtil::ToComma(currnetLineBet == 0 ? 0 : totalWinCoin / currnetLineBet));
+  m_LineBetText->SetText(LineBetsText(totalWinCoin, currnetLineBet));
   GamePopup::Init(autoCloseDelay, std::move(onCloseCallback));
 }
 

@@ -1,6 +1,5 @@
 #include "games/slot03/slot3_popups.h"
 
-#include "framework/text/string_util.h"
 #include "platform/ui/text.h"
 #include "slot/kit/displays/showing.h"
 #include "slot/kit/sound/sounds.h"
@@ -66,8 +65,7 @@ void Slot3_WinPopup::Bind(Binder& b) {
 
 void Slot3_WinPopup::Init(Coins totalWinCoin, Coins currentLineBet, float autoCloseDelay,
                           CloseCallback onCloseCallback) {
-  const Coins lineBets = currentLineBet == 0 ? 0 : totalWinCoin / currentLineBet;
-  m_LineBetText->SetText(StringUtil::ToComma(lineBets));
+  m_LineBetText->SetText(LineBetsText(totalWinCoin, currentLineBet));
   Slot3_TotalPopup::Init(totalWinCoin, currentLineBet, autoCloseDelay, std::move(onCloseCallback));
 }
 

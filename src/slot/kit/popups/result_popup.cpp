@@ -1,6 +1,7 @@
 #include "slot/kit/popups/result_popup.h"
 
 #include "app/net/user/user.h"
+#include "framework/text/string_util.h"
 #include "platform/routines/signal.h"
 #include "platform/templates/binder.h"
 #include "slot/kit/displays/showing.h"
@@ -10,6 +11,10 @@ namespace lumora {
 ResultButtons ResultButtonsFor(Coins win, Coins totalBet) {
   if (win < totalBet) return win == 0 ? ResultButtons::OK : ResultButtons::Collect;
   return User::Me().IsGuest() ? ResultButtons::Collect : ResultButtons::ShareAndCollect;
+}
+
+std::string LineBetsText(Coins win, Coins lineBet) {
+  return StringUtil::ToComma(lineBet == 0 ? 0 : win / lineBet);
 }
 
 LUMORA_COMPONENT(ResultPopup);

@@ -12,6 +12,9 @@ enum class ResultButtons { ShareAndCollect = 1, Collect = 2, OK = 3 };
 // A win of the total bet or more may be shared, but not by a guest.
 ResultButtons ResultButtonsFor(Coins win, Coins totalBet);
 
+// How many line bets a win is, with thousands separators; "0" without a bet.
+std::string LineBetsText(Coins win, Coins lineBet);
+
 // Shows what a feature has won, with the buttons of `ResultButtonsFor`. Templates bind "Close" and
 // "Share".
 class ResultPopup : public GamePopup {
