@@ -82,7 +82,7 @@ void Complain(std::string_view message) { fmt::print(stderr, "lumora-sandbox: {}
 
 int main(int argc, char** argv) {
   using namespace lumora::sandbox;
-  Settings settings{.seed = std::random_device()(), .onTrouble = Complain};
+  Settings settings{.seed = std::random_device()(), .surprises = true, .onTrouble = Complain};
   Listening listening{.port = kDefaultPort};
   CLI::App app("A local game and content server for Lumora. Prints its URL once it listens.",
                "lumora-sandbox");

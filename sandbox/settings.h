@@ -33,6 +33,7 @@ struct Settings {
   std::string ivHex = "4c756d6f726153616e64626f78495621";
   std::function<int64_t()> clock = SystemTimeMs;  // Unix milliseconds.
   Newcomer newcomer = Newcomer::Veteran;
+  bool surprises = false;  // Gifts pop up unasked: at a login, and after a run of losses.
   // Hears of the sandbox's own failures, such as a faulty round, and of the client's error log.
   std::function<void(std::string_view)> onTrouble = [](std::string_view) {};
 

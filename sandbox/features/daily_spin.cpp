@@ -19,7 +19,7 @@ constexpr char kPaid[] = "pay";
 constexpr char kGiven[] = "free";
 
 // The client's wheel is labelled with these.
-constexpr std::array<Coins, 10> kSegments{5'000'000, 100'000, 500'000, 200'000, 1'000'000,
+constexpr std::array<Coins, 10> kSegments{5'000'000, 100'000, 500'000, 200'000,   1'000'000,
                                           150'000,   750'000, 250'000, 2'000'000, 300'000};
 
 struct Pack {

@@ -130,7 +130,9 @@ void DailyBonusPopup::InitChangeAngle() {
 
 void DailyBonusPopup::ChangeAngle(float degrees) { _DayMov->SetLocalRotation({0, 0, degrees}); }
 
-void DailyBonusPopup::SkipOpening() { _animator->PlayFromSeconds("ToOpen", kPastTheOpeningSeconds); }
+void DailyBonusPopup::SkipOpening() {
+  _animator->PlayFromSeconds("ToOpen", kPastTheOpeningSeconds);
+}
 
 void DailyBonusPopup::SetDailyBonusRemainTime(int seconds) {
   if (!IsOpen()) return;
