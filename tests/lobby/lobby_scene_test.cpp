@@ -100,7 +100,7 @@ TEST_F(LobbySceneTest, ANoticeOfAnUnplayableGameSendsToTheStore) {
                                                   {"slot", 777, -777, "b"},
                                                   {"slot", 0, 0, "a"},
                                                   {"coinshop", 4, 0, "a"}}) {
-    const Vesk::NoticePopup::NoticeInfo info(notice(action, slotID));
+    const NoticePopup::NoticeInfo info(notice(action, slotID));
     EXPECT_EQ(info.slotID, read);
     EXPECT_EQ(info.url, url);
   }

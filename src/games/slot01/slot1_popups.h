@@ -1,11 +1,11 @@
 #pragma once
 
-#include "slot/kit/popups/notice_popup.h"
+#include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
 
-class Slot1_FreespinsPopup final : public NoticePopup {
+class Slot1_FreespinsPopup final : public AnnouncementPopup {
   Style GetStyle() const override {
     return {.intro = m_IsExtra ? "Extra" : "Start",
             .lockedFor = 1.0f,

@@ -55,7 +55,8 @@ void Slot2_FreespinPopup::Init(int spinCount, bool isStart, float autoCloseDelay
                                CloseCallback onCloseCallback) {
   const bool hasCaption = spinCount == 8 || spinCount == 12 || spinCount == 20;
   (isStart ? m_FreeCount : m_FreeExtraCount)->SetNodeActive(hasCaption);
-  NoticePopup::Init(/*isExtra=*/!isStart, spinCount, autoCloseDelay, std::move(onCloseCallback));
+  AnnouncementPopup::Init(/*isExtra=*/!isStart, spinCount, autoCloseDelay,
+                          std::move(onCloseCallback));
 }
 
 void Slot2_MultiplierPopup::Bind(Binder& b) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/sound/sfx_audio_clip_info.h"
-#include "slot/kit/popups/notice_popup.h"
+#include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
@@ -19,11 +19,11 @@ class Slot2_FadingPopup : public Role {
   }
 };
 
-class Slot2_IntroPopup final : public Slot2_FadingPopup<NoticePopup> {
+class Slot2_IntroPopup final : public Slot2_FadingPopup<AnnouncementPopup> {
   Style GetStyle() const override { return Fading(0.5f, kQuickFadeOut); }
 };
 
-class Slot2_FreespinPopup final : public Slot2_FadingPopup<NoticePopup> {
+class Slot2_FreespinPopup final : public Slot2_FadingPopup<AnnouncementPopup> {
  public:
   using GamePopup::Init;
   // Only the counts that the game awards, 8, 12 and 20, have a caption.
@@ -38,7 +38,7 @@ class Slot2_FreespinResultPopup final : public Slot2_FadingPopup<ResultPopup> {
 };
 
 // Ends free spins that won nothing.
-class Slot2_FreespinCompletePopup final : public Slot2_FadingPopup<NoticePopup> {
+class Slot2_FreespinCompletePopup final : public Slot2_FadingPopup<AnnouncementPopup> {
   Style GetStyle() const override { return Fading(1.0f, kQuickFadeOut); }
 };
 

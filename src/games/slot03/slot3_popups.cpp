@@ -26,7 +26,7 @@ void Slot3_FreespinsPopup::Bind(Binder& b) {
 }
 
 Routine Slot3_FreespinsPopup::Opening() {
-  co_await Inline(NoticePopup::Opening());
+  co_await Inline(AnnouncementPopup::Opening());
   co_await Seconds(GetStyle().buttonsShownAfter);
   PlaySFX(m_FreePopupSFX);
 }

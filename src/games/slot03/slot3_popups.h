@@ -2,7 +2,7 @@
 
 #include "framework/sound/sfx_audio_clip_info.h"
 #include "platform/templates/binder.h"
-#include "slot/kit/popups/notice_popup.h"
+#include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
@@ -35,7 +35,7 @@ class Slot3_AppearingPopup : public Role {
 };
 
 // Starts the free spins' music as it closes.
-class Slot3_FreespinsPopup final : public Slot3_AppearingPopup<NoticePopup> {
+class Slot3_FreespinsPopup final : public Slot3_AppearingPopup<AnnouncementPopup> {
  public:
   void Bind(Binder& b) override;
 

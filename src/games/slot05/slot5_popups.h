@@ -1,18 +1,18 @@
 #pragma once
 
 #include "platform/ui/text.h"
-#include "slot/kit/popups/notice_popup.h"
+#include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
 
-class Slot5_FreespinsPopup final : public NoticePopup {
+class Slot5_FreespinsPopup final : public AnnouncementPopup {
  public:
   using GamePopup::Init;
   // The start form keeps the count that its template has.
   void Init(bool IsExtra, int iExtraCnt, float autoCloseDelay, CloseCallback onCloseCallback = {}) {
     m_FreeExtraCount->SetText(std::to_string(iExtraCnt));
-    NoticePopup::Init(IsExtra, autoCloseDelay, std::move(onCloseCallback));
+    AnnouncementPopup::Init(IsExtra, autoCloseDelay, std::move(onCloseCallback));
   }
 
  private:

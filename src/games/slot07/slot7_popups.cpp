@@ -23,7 +23,7 @@ LUMORA_COMPONENT(Slot7_JackpotPopup);
 LUMORA_COMPONENT(Slot7_WheelBonusPopup);
 
 void Slot7_FreespinsPopup::Bind(Binder& b) {
-  NoticePopup::Bind(b);
+  AnnouncementPopup::Bind(b);
   b.Field("sfxStart", sfxStart);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "slot/kit/popups/notice_popup.h"
+#include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
 
-class Slot7_FreespinsPopup final : public NoticePopup {
+class Slot7_FreespinsPopup final : public AnnouncementPopup {
  public:
   void Bind(Binder& b) override;
 
@@ -17,7 +17,7 @@ class Slot7_FreespinsPopup final : public NoticePopup {
   SFXAudioClipInfo sfxStart;
 };
 
-// A notice that only its own, shorter, time closes.
+// An announcement that only its own, shorter, time closes.
 class Slot7_BriefPopup : public GamePopup {
  public:
   void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;

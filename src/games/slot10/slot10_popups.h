@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/animation/skeleton.h"
-#include "slot/kit/popups/notice_popup.h"
+#include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
 
 // The hop of the start count and the fading of the extra count are part of the animation "intro".
-class Slot10_FreespinsPopup final : public NoticePopup {
+class Slot10_FreespinsPopup final : public AnnouncementPopup {
   Style GetStyle() const override {
     return {.loop = m_IsExtra ? "" : "loop",
             .fadeIn = m_IsExtra ? 0.3f * m_Skeleton->LengthOf("intro") : 0.5f,

@@ -12,7 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
-namespace lumora::Vesk {
+namespace lumora {
 namespace {
 
 constexpr float kFadeInSeconds = 0.3f;
@@ -28,7 +28,7 @@ void ResumeQueue() { Lumora::Instance().Popup->StartQueue(Lumora::Instance().Mod
 
 }  // namespace
 
-LUMORA_COMPONENT(Vesk::NoticePopup);
+LUMORA_COMPONENT(NoticePopup);
 
 NoticePopup::NoticeInfo::NoticeInfo(const std::optional<PopupInfo>& entry) {
   if (!entry) return;
@@ -88,4 +88,4 @@ void NoticePopup::OnClickOKButton() {
   }
 }
 
-}  // namespace lumora::Vesk
+}  // namespace lumora

@@ -6,7 +6,7 @@
 #include "app/framework/images/web_image.h"
 #include "app/framework/popups/custom_popup.h"
 
-namespace lumora::Vesk {
+namespace lumora {
 
 // A picture from the server, whose OK button may lead into a game, to the store or to the shop.
 class NoticePopup final : public CustomPopup {
@@ -37,4 +37,4 @@ class NoticePopup final : public CustomPopup {
   Ref<WebImage> _webBG;
 };
 
-}  // namespace lumora::Vesk
+}  // namespace lumora

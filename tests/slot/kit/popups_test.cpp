@@ -7,8 +7,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "slot/engine/model/slot_model.h"
+#include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/choice_popup.h"
-#include "slot/kit/popups/notice_popup.h"
 #include "slot/kit/popups/result_popup.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/support/framework_test.h"
@@ -18,12 +18,12 @@ namespace {
 
 using testing::ElementsAre;
 
-class SlowNotice final : public NoticePopup {
+class SlowAnnouncement final : public AnnouncementPopup {
   Style GetStyle() const override {
     return {.lockedFor = 2, .spaceAfter = 3, .onSpace = CloseUnlessExtra(), .fadeOut = 0.5f};
   }
 };
-LUMORA_COMPONENT(SlowNotice);
+LUMORA_COMPONENT(SlowAnnouncement);
 
 class BareMachine final : public BaseSlotMachine {
   void Enter() override {}
@@ -35,8 +35,8 @@ class GamePopupTest : public FrameworkTest {
     RegisterBundle(
         "game",
         {{"Theme.json", R"({"extends": "kit/slot/theme"})"},
-         {"Notice.json",
-          R"({"extends": "kit/slot/popups/notice", "params": {"class": "SlowNotice"}})"},
+         {"Announcement.json",
+          R"({"extends": "kit/slot/popups/announcement", "params": {"class": "SlowAnnouncement"}})"},
          {"Result.json", R"({"extends": "kit/slot/popups/result"})"},
          {"Jackpot.json",
           R"({"extends": "kit/slot/popups/jackpot", "params": {"tiers": ["GRAND", "MINOR"]}})"},
@@ -45,7 +45,7 @@ class GamePopupTest : public FrameworkTest {
     m_model.assetBundleName = "game";
     m_machine = Node::Create("SlotMachine").Add<BareMachine>();
     m_machine->model = m_model;
-    for (const char* id : {"Notice", "Result", "Jackpot"}) CachePopup(*m_machine, id);
+    for (const char* id : {"Announcement", "Result", "Jackpot"}) CachePopup(*m_machine, id);
   }
 
   void Open(Routine showing) {
@@ -75,7 +75,7 @@ class GamePopupTest : public FrameworkTest {
 
 TEST_F(GamePopupTest, TheLockTheButtonsAndSpaceFollowTheStyleInEveryShowing) {
   for (int showing = 0; showing < 2; ++showing) {
-    Open(ShowPopup<SlowNotice>("Notice", false, 12, 30.0f));
+    Open(ShowPopup<SlowAnnouncement>("Announcement", false, 12, 30.0f));
     EXPECT_EQ(Part("Free/Count")->Get<Text>()->GetText(), "12");
     Top().Close();
     EXPECT_THAT(UsableButtons(), ElementsAre());
@@ -92,7 +92,7 @@ TEST_F(GamePopupTest, TheLockTheButtonsAndSpaceFollowTheStyleInEveryShowing) {
 }
 
 TEST_F(GamePopupTest, ATimerThatRunsOutDuringTheLockClosesWhenItEnds) {
-  Open(ShowPopup<SlowNotice>("Notice", true, 1.0f));
+  Open(ShowPopup<SlowAnnouncement>("Announcement", true, 1.0f));
   EXPECT_TRUE(Part("Extra")->IsActiveSelf());
   EXPECT_FALSE(Part("Start")->IsActiveSelf());
   RunFor(1.8);

@@ -10,7 +10,7 @@ namespace lumora {
 
 // What the games' popups have in common: an opening during which they cannot be closed, buttons and
 // a Space key that come alive on cue, and a closing fade. A game derives from one of the roles
-// (`NoticePopup`, `ResultPopup`, `JackpotWinPopup`, `ChoicePopup`) and gives its `Style`.
+// (`AnnouncementPopup`, `ResultPopup`, `JackpotWinPopup`, `ChoicePopup`) and gives its `Style`.
 class GamePopup : public AutoClosePopup {
  public:
   enum class Entrance { Appear, FadeIn, PopIn };

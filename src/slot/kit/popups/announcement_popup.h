@@ -8,7 +8,7 @@ class Text;
 
 // Announces a feature. The start form waits for its button; the extra form, which tells of spins
 // that are added, has none. Every field is optional.
-class NoticePopup : public GamePopup {
+class AnnouncementPopup : public GamePopup {
  public:
   void Bind(Binder& b) override;
 

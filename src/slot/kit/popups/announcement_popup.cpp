@@ -1,4 +1,4 @@
-#include "slot/kit/popups/notice_popup.h"
+#include "slot/kit/popups/announcement_popup.h"
 
 #include "platform/templates/binder.h"
 #include "platform/ui/text.h"
@@ -6,9 +6,9 @@
 
 namespace lumora {
 
-LUMORA_COMPONENT(NoticePopup);
+LUMORA_COMPONENT(AnnouncementPopup);
 
-void NoticePopup::Bind(Binder& b) {
+void AnnouncementPopup::Bind(Binder& b) {
   GamePopup::Bind(b);
   b.Field("m_Free", m_Free);
   b.Field("m_FreeCount", m_FreeCount);
@@ -17,19 +17,19 @@ void NoticePopup::Bind(Binder& b) {
   b.Field("m_StartButton", m_StartButton);
 }
 
-void NoticePopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
+void AnnouncementPopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
   Init(false, autoCloseDelay, std::move(onCloseCallback));
 }
 
-void NoticePopup::Init(bool isExtra, float autoCloseDelay, CloseCallback onCloseCallback) {
+void AnnouncementPopup::Init(bool isExtra, float autoCloseDelay, CloseCallback onCloseCallback) {
   m_IsExtra = isExtra;
   ShowEither(isExtra, m_FreeExtra, m_Free);
   OfferButton(m_StartButton, !isExtra);
   GamePopup::Init(autoCloseDelay, std::move(onCloseCallback));
 }
 
-void NoticePopup::Init(bool isExtra, int spins, float autoCloseDelay,
-                       CloseCallback onCloseCallback) {
+void AnnouncementPopup::Init(bool isExtra, int spins, float autoCloseDelay,
+                             CloseCallback onCloseCallback) {
   if (const Ref<Text> count = isExtra ? m_FreeExtraCount : m_FreeCount) {
     count->SetText(std::to_string(spins));
   }
