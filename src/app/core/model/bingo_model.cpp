@@ -1,8 +1,9 @@
 #include "app/core/model/bingo_model.h"
 
+#include <algorithm>
+
 #include "app/core/countdown/remain_time_checker.h"
 #include "app/core/model/element_at.h"
-#include "app/core/model/json_lists.h"
 #include "framework/json/json_wrapper.h"
 
 namespace lumora {
@@ -35,7 +36,9 @@ void BingoModel::SetQueryData(const Json& data, bool isClaim) {
   }
   if (isClaim) return;
 
-  prizelist = ReadInts(data["reward"]);
+  for (const Json& prize : data["reward"].Items()) {
+    prizelist.push_back(static_cast<Coins>(std::max<int64_t>(prize.AsInt(), 0)));
+  }
   for (const Json& pack : data["info"].Items()) {
     productList.push_back({.count = GetInt(pack, "count"),
                            .amount = GetDouble(pack, "amount"),
@@ -63,13 +66,13 @@ void BingoModel::SetSpinData(const Json& spin) {
   leftdraws = GetInt(bingo, "draw");
 }
 
-int BingoModel::PrizeOf(int stage) const {
+Coins BingoModel::PrizeOf(int stage) const {
   return stage > 0 ? ElementAt(prizelist, stage - 1).value_or(0) : 0;
 }
 
-int BingoModel::GetCurrentStagePrize() const { return PrizeOf(static_cast<int>(CurrentStage)); }
+Coins BingoModel::GetCurrentStagePrize() const { return PrizeOf(static_cast<int>(CurrentStage)); }
 
-int BingoModel::GetNextStagePrize() const {
+Coins BingoModel::GetNextStagePrize() const {
   if (CurrentStage >= BingoStage::Stage5) return GetCurrentStagePrize();
   return PrizeOf(static_cast<int>(CurrentStage) + 1);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/coins.h"
 #include "platform/base/json.h"
 #include "platform/scene/object.h"
 
@@ -32,8 +33,9 @@ class BingoModel {
   void SetSpinData(const Json& spin);
 
   // 0 for a stage whose prize the server has not named. The last stage is its own next.
-  int GetCurrentStagePrize() const;
-  int GetNextStagePrize() const;
+  Coins PrizeOf(int stage) const;
+  Coins GetCurrentStagePrize() const;
+  Coins GetNextStagePrize() const;
 
   BingoStage CurrentStage = BingoStage::Stage1;
   bool isEnable = false;
@@ -43,7 +45,7 @@ class BingoModel {
   int gauge = 0;  // Percent of the next draw.
   int lastball = 0;
   int completeLine = 0;  // By the last draw, as the server numbers it; -1 after a query.
-  std::vector<int> prizelist;
+  std::vector<Coins> prizelist;
   bool claimable = false;
   bool isStageStart = false;  // The bingo screen's own.
   std::string startText;
@@ -54,8 +56,6 @@ class BingoModel {
   std::vector<BingoProductInfo> productList;
 
  private:
-  int PrizeOf(int stage) const;
-
   const Ref<RemainTimeChecker>& m_timeChecker;
 };
 
