@@ -10,6 +10,7 @@
 #include "app/core/requests/lm_http.h"
 #include "app/framework/counters/number_count.h"
 #include "app/net/user/user.h"
+#include "features/common/gem_stake.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/templates/binder.h"
@@ -27,8 +28,6 @@ constexpr float kCountSeconds = 1.5f;
 constexpr float kHoldSeconds = 1;
 
 RemainTimeChecker& Countdowns() { return *Lumora::Instance().Model->TimeChecker; }
-
-void AddGems(int gems) { User::Me().Gem.Set(User::Me().Gem.Get() + gems); }
 
 }  // namespace
 
@@ -186,12 +185,7 @@ void LuckyBonusPopup::PlayState() {
 Routine LuckyBonusPopup::Claim() {
   const bool costsGems = _spinType == SpinType::Gem;
   const RequestPtr claim = LMHTTP::Instance().ClaimLuckyBonus(costsGems ? "1" : "0");
-  if (costsGems) {
-    // Also when the popup is gone by then.
-    claim->OnComplete({&Lumora::Instance(), [stake = _model.paygem](WaitForHTTPReq& answer) {
-                         if (!answer.IsSuccess()) AddGems(stake);
-                       }});
-  }
+  if (costsGems) RefundGemsOnFailure(*claim, _model.paygem);
   co_await claim;
 
   if (claim->IsSuccess()) {

@@ -1,0 +1,19 @@
+#include "features/common/gem_stake.h"
+
+#include "app/core/lumora.h"
+#include "app/net/user/user.h"
+
+namespace lumora {
+
+void AddGems(int gems) {
+  Observable<int>& balance = User::Me().Gem;
+  balance.Set(static_cast<int>(int64_t{balance.Get()} + gems));
+}
+
+void RefundGemsOnFailure(WaitForHTTPReq& claim, int stake) {
+  claim.OnComplete({&Lumora::Instance(), [stake](WaitForHTTPReq& answer) {
+                      if (!answer.IsSuccess()) AddGems(stake);
+                    }});
+}
+
+}  // namespace lumora
