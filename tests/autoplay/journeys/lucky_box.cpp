@@ -63,13 +63,16 @@ LUMORA_JOURNEY(LuckyBoxBought) {
 LUMORA_JOURNEY(LuckyBoxListsItsPrizes) {
   Enter(player, 1200);
   player.See(Part("Many"));
-  player.Network().Answer(kProto, JsonObject{{"item", JsonArray{0, 3, 3, 11, 6}}, {"usergem", 1200}});
+  player.Network().Answer(kProto,
+                          JsonObject{{"item", JsonArray{0, 3, 3, 11, 6}}, {"usergem", 1200}});
   player.Tap(Part("Many"));
   player.See(Part("Opened/Line4"));
   player.Shot("list");
   int line = 0;
-  for (const char* text : {"1,000,000 Coins", "300,000 Coins", "300,000 Coins", "90,000 Coins", "80,000 Coins"}) {
-    player.Expect(player.Read(Path("Amount").In(Part("Opened")).Nth(line++)).starts_with(text), text);
+  for (const char* text :
+       {"1,000,000 Coins", "300,000 Coins", "300,000 Coins", "90,000 Coins", "80,000 Coins"}) {
+    player.Expect(player.Read(Path("Amount").In(Part("Opened")).Nth(line++)).starts_with(text),
+                  text);
   }
   player.Tap(Part("Collect"));
   player.See(Part("Once"));

@@ -101,11 +101,16 @@ void LuckyBoxPopup::OnCreate() {
 
 Routine LuckyBoxPopup::Ready() {
   User::Me().Gem.Unsubscribe(this);
-  if (!co_await Query(LMHTTP::Instance().QueryLuckyBox(), {.alert = kWarningAlert})) co_return;
+  // The alerts are waited for, or the hub would come back on top of them.
+  const RequestPtr query = LMHTTP::Instance().QueryLuckyBox();
+  if (!co_await Query(query)) {
+    co_await kWarningAlert.Open(query);
+    co_return;
+  }
   _model.SetData(_queryData);
   if (_model.productInfos.size() < kProducts) {
     _isReady = false;
-    kWarningAlert.Open(kNoPrices);
+    co_await kWarningAlert.Open(kNoPrices);
     co_return;
   }
   UpdateDisplayCoins();
@@ -166,7 +171,8 @@ Routine LuckyBoxPopup::StartOpenCoroutine() {
 }
 
 Task<bool> LuckyBoxPopup::RequestClaimCoroutine() {
-  const RequestPtr claim = co_await LMHTTP::Instance().ClaimLuckyBox(static_cast<int>(_currentType));
+  const RequestPtr claim =
+      co_await LMHTTP::Instance().ClaimLuckyBox(static_cast<int>(_currentType));
   if (!claim->IsSuccess()) {
     kWarningAlert.Open(claim);
     co_return false;
@@ -309,7 +315,8 @@ void LuckyBoxPopup::UpdateImages() {
 void LuckyBoxPopup::UpdateImage(int index) { ShowPrize(*_itemOnceResultObject, _itemList[index]); }
 
 void LuckyBoxPopup::ShowPrize(const Node& prize, int item) const {
-  prize.GetInChildren<Text>(Inactive::Include)->SetText(StringUtil::ToComma(_model.coinsList[item]));
+  prize.GetInChildren<Text>(Inactive::Include)
+      ->SetText(StringUtil::ToComma(_model.coinsList[item]));
   SetNativePicture(*prize.GetInChildren<Image>(Inactive::Include),
                    _coinsList.at(item)->GetInChildren<Image>(Inactive::Include)->GetPicture());
 }

@@ -17,7 +17,8 @@ constexpr int kStakeStep = 2000;
 LuckySpinTypeBtn::LuckySpinTypeBtn(LuckySpinPopup& parent, LuckySpinType type) : _type(type) {
   const auto find = [&](const char* group, bool selected) {
     using SceneObjectExtension::Find;
-    const std::string name = fmt::format("btn{:02}_{}", static_cast<int>(type) + 1, selected ? 2 : 1);
+    const std::string name =
+        fmt::format("btn{:02}_{}", static_cast<int>(type) + 1, selected ? 2 : 1);
     return Find(Find(parent.GetNode(), group, true), name, true);
   };
   OnBtn = find("btnGem", true);
