@@ -117,6 +117,13 @@ int PutInInbox(Call& call, Player& recipient, const InboxEntry& entry) {
   return id;
 }
 
+Json AwardCoins(Call& call, std::string content, Coins coins, std::string category) {
+  const int id = PutInInbox(
+      call,
+      {.category = std::move(category), .content = std::move(content), .reward = {.coins = coins}});
+  return JsonObject{{"inboxID", id}, {"coins", coins}};
+}
+
 void DiscardFromInbox(Call& call, std::string_view category, std::string_view subCategory) {
   std::erase_if(Entries(call), [&](const Json& entry) {
     return entry["cat"].AsString() == category && entry["scat"].AsString() == subCategory;

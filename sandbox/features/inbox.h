@@ -30,6 +30,9 @@ struct InboxEntry {
 int PutInInbox(Call& call, const InboxEntry& entry);
 int PutInInbox(Call& call, Player& recipient, const InboxEntry& entry);
 
+// Puts coins in the inbox, and gives the "inbox" object by which an answer names them.
+Json AwardCoins(Call& call, std::string content, Coins coins, std::string category = "coins");
+
 // Takes out, unpaid, the entries of that kind.
 void DiscardFromInbox(Call& call, std::string_view category, std::string_view subCategory);
 

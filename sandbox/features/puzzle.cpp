@@ -73,17 +73,11 @@ Json Progress(Call& call) {
       .Set("chance", Chances(call));
 }
 
-Json Award(Call& call, const char* content, Coins coins) {
-  const int id =
-      PutInInbox(call, {.category = "puzzle", .content = content, .reward = {.coins = coins}});
-  return JsonObject{{"inboxID", id}, {"coins", coins}};
-}
-
 void Config(Call& call) {
-  call.answer = JsonObject{
-      {"isActive", IsRunning(call)},
-      {"maintitle", "Island Puzzle"},
-      {"tips", "Turn two cards for each chance. Spin any slot to earn more chances!"}};
+  call.answer =
+      JsonObject{{"isActive", IsRunning(call)},
+                 {"maintitle", "Island Puzzle"},
+                 {"tips", "Turn two cards for each chance. Spin any slot to earn more chances!"}};
   for (const char* key : {"skin", "title_image", "result", "card_back"}) {
     call.answer.Set(key, fmt::format("images/puzzle/{}.png", key));
   }
@@ -130,14 +124,15 @@ void Turn(Call& call) {
   second.Set("pick", isPair);
   SetPuzzleChances(call, Chances(call) - 1);
   Query(call);
-  if (isPair) call.answer.Set("inbox", Award(call, "A puzzle pair", kPairCoins * Stage(call)));
+  if (!isPair) return;
+  call.answer.Set("inbox", AwardCoins(call, "A puzzle pair", kPairCoins * Stage(call), "puzzle"));
 }
 
 void Clear(Call& call) {
   if (!IsPlayable(call) || !IsBoardDone(call)) {
     Refuse(ErrorCode::InvalidRequest, "This stage is not finished.");
   }
-  call.answer.Set("inbox", Award(call, "A puzzle stage", kStageCoins * Stage(call)));
+  call.answer.Set("inbox", AwardCoins(call, "A puzzle stage", kStageCoins * Stage(call), "puzzle"));
   SetPuzzleStage(call, Stage(call) + 1);
 }
 

@@ -48,7 +48,9 @@ constexpr int kStageCount = std::size(kStages);
 Json& Album(Call& call) { return call.player.State("stamps"); }
 
 // The album's "owned", "unseen" and "claimed" are sets of keys.
-bool Has(Call& call, const char* list, const std::string& key) { return Album(call)[list].Has(key); }
+bool Has(Call& call, const char* list, const std::string& key) {
+  return Album(call)[list].Has(key);
+}
 void Add(Call& call, const char* list, const std::string& key) {
   Album(call).Edit(list).Set(key, true);
 }
@@ -73,11 +75,6 @@ bool IsSetComplete(Call& call, int64_t stage, int64_t set) {
 }
 
 bool IsStageComplete(Call& call, int64_t stage) { return OwnsAll(call, stage, 0, kStampsInStage); }
-
-Json Award(Call& call, const char* content, Coins coins) {
-  const int id = PutInInbox(call, {.content = content, .reward = {.coins = coins}});
-  return JsonObject{{"inboxID", id}, {"coins", coins}};
-}
 
 Json DescribeSet(Call& call, int stage, int set) {
   JsonArray stamps;
@@ -139,8 +136,8 @@ void Claim(Call& call) {
     Refuse(ErrorCode::AlreadyClaimed, "There is no reward to claim. Please check your inbox.");
   }
   Add(call, "claimed", key);
-  call.answer.Set("inbox", isSet ? Award(call, "A complete stamp set", kSetCoins * stage)
-                                 : Award(call, "A complete stamp stage", kStageCoins * stage));
+  call.answer.Set("inbox", isSet ? AwardCoins(call, "A complete stamp set", kSetCoins * stage)
+                                 : AwardCoins(call, "A complete stamp stage", kStageCoins * stage));
 }
 
 Json TakeDeal(Call& call) {
@@ -179,7 +176,7 @@ void WinStamps(Call& call, const Spin& spin) {
                                        {"grade", grade},
                                        {"reward", reward}});
   }
-  if (coins > 0) won.Set("inbox", Award(call, "Stamps you had already", coins));
+  if (coins > 0) won.Set("inbox", AwardCoins(call, "Stamps you had already", coins));
   call.answer.Set("stampCollection", won);
 }
 

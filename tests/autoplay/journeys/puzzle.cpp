@@ -101,6 +101,18 @@ LUMORA_JOURNEY(PuzzleReminderAndMatch) {
   player.ExpectBalance({before.coins + kPairCoins, before.gems});
 }
 
+LUMORA_JOURNEY(PuzzleFromLobby) {
+  StartPuzzle(player, 1);
+  player.LogIn();
+  player.ClosePopups();
+  const int banner = player.Count(Path("Dots/Dot")) - 1;
+  player.Tap(Path("Dots/Dot").Nth(banner));
+  player.Wait(1);
+  player.Tap(Path("banner " + std::to_string(banner)));
+  SeeChances(player, 1);
+  ClosePuzzle(player);
+}
+
 LUMORA_JOURNEY(PuzzleStage) {
   EnterPuzzle(player, kPairs);
   const sandbox::Balance before = player.Ledger();

@@ -36,7 +36,7 @@ TEST(StampAlbumTest, ArrowsLeadToTheNeighboursOfTheNearestPage) {
   constexpr struct {
     float position;
     int previous, next;
-  } kCases[] = {{-0.7f, 0, 1}, {0, 0, 1},    {0.49f, 0, 1}, {0.5f, 0, 2},
+  } kCases[] = {{-0.7f, 0, 1}, {0, 0, 1},     {0.49f, 0, 1}, {0.5f, 0, 2},
                 {1.5f, 0, 2},  {1.51f, 1, 2}, {2, 1, 2},     {2.7f, 1, 2}};
   for (const auto& [position, previous, next] : kCases) {
     EXPECT_EQ(StampCollectionPopup::AdjacentPage(position, 3, false), previous) << position;

@@ -62,8 +62,9 @@ void PuzzleRewardPanel::Collect() {
 
 Routine PuzzleRewardPanel::CollectCoroutine() {
   _parent->PlayCommonCollect();
-  const InboxClaim claim = co_await CollectInboxEntry(
-      _parent->InboxID(), _collectButton->GetNode(), {.alert = kWarningAlert, .waitsForAlert = false});
+  const InboxClaim claim =
+      co_await CollectInboxEntry(_parent->InboxID(), _collectButton->GetNode(),
+                                 {.alert = kWarningAlert, .waitsForAlert = false});
   if (!claim.IsSuccess()) _parent->Close();
   OnClaimed(claim);
 }

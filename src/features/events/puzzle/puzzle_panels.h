@@ -67,7 +67,8 @@ class PuzzleClear final : public PuzzleRewardPanel {
  public:
   static constexpr const char* TITLE_TEXT = "Back to the ";
   static constexpr const char* BODY_TEXT_HEAD = "You found the all Symbols at ";
-  static constexpr const char* BODY_TEXT_TAIL = "\r\nCollect your Reward and uncover another Symbol!";
+  static constexpr const char* BODY_TEXT_TAIL =
+      "\r\nCollect your Reward and uncover another Symbol!";
 
   void Bind(Binder& b) override;
   void PreUpdateBg(Picture sprite);

@@ -66,7 +66,9 @@ void StampCollectionPopup::Bind(Binder& b) {
   b.Handler("EndDrag", &StampCollectionPopup::EndDrag);
 }
 
-void StampCollectionPopup::Play(const SoundStruct& sound) { SoundManager::Instance().PlayFX(sound); }
+void StampCollectionPopup::Play(const SoundStruct& sound) {
+  SoundManager::Instance().PlayFX(sound);
+}
 
 void StampCollectionPopup::OnCreate() {
   CustomPopup::OnCreate();

@@ -15,8 +15,8 @@ class ScrollView;
 class Toggle;
 struct SoundStruct;
 
-// The stamp album: a page for each stage, a stage's sets, a set's stamps and one stamp's detail. The
-// reward of a complete set or stage is offered as soon as that is looked at.
+// The stamp album: a page for each stage, a stage's sets, a set's stamps and one stamp's detail.
+// The reward of a complete set or stage is offered as soon as that is looked at.
 class StampCollectionPopup final : public CustomPopup {
  public:
   void Bind(Binder& b) override;

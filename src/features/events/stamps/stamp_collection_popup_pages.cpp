@@ -78,7 +78,8 @@ int StampCollectionPopup::AdjacentPage(float position, int pageCount, bool next)
 
 void StampCollectionPopup::MoveStage(bool next) {
   Play(Constants::Sound::COMMON_NAVI);
-  SlideToPage(AdjacentPage(PageList().NormalizedPosition().x * (PageCount() - 1), PageCount(), next));
+  SlideToPage(
+      AdjacentPage(PageList().NormalizedPosition().x * (PageCount() - 1), PageCount(), next));
 }
 
 void StampCollectionPopup::StartDrag() { m_slide.Kill(); }
