@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "app/core/constants.h"
+#include "platform/ui/button.h"
+#include "platform/ui/toggle.h"
+#include "slot/app/controls/slot_auto_button_ui.h"
+#include "slot/app/controls/slot_bet_ui.h"
 #include "slot/app/scene/slot_spin.h"
+#include "slot/app/screen/slot_ui.h"
 #include "tests/slot/scene/slot_scene_test.h"
 #include "tests/support/json_printing.h"
 
@@ -89,6 +94,22 @@ TEST_F(PrefetchTest, ABetChangeWaitsForALateAnswerAndVoidsIt) {
   Spin();
   EXPECT_EQ(m_network.Count("spin"), 2);
   EXPECT_EQ(ShownCoins(), BookedCoins());
+}
+
+TEST_F(PrefetchTest, TheBetCannotBeChangedDuringASpinNorASpinBeStartedDuringABetChange) {
+  EnterGame();
+  const SlotUI& screen = *Scene().GetNode().GetInChildren<SlotUI>();
+
+  m_network.Delay("bet", 2);
+  Machine().SetBet(Machine().GetNextBet());
+  EXPECT_FALSE(screen.autoButton->AutoButtonToggle->IsUsable());
+  ASSERT_TRUE(RunUntil([&] { return screen.autoButton->AutoButtonToggle->IsUsable(); }));
+
+  Press(Key::Space);
+  ASSERT_TRUE(RunUntil([] { return Scene().CurrentState() == SlotState::ResultState; }));
+  for (const Ref<Button>& button : screen.betUI->GetNode().GetAllInChildren<Button>()) {
+    EXPECT_FALSE(button->IsUsable()) << button->GetNode().Name();
+  }
 }
 
 TEST_F(PrefetchTest, LeavingWaitsForALateAnswerAndVoidsIt) {

@@ -22,6 +22,11 @@ void SlotAutoButtonUI::OnInitSlotUI(SlotUI& slotUI) {
   });
 }
 
+// A spin that starts while the bet is being changed would bring results booked at the old bet.
+void SlotAutoButtonUI::SpinButtonInteractable(bool value) {
+  AutoButtonToggle->SetInteractable(value);
+}
+
 void SlotAutoButtonUI::OnToggled(bool on) {
   if (on == slot->model->activateAutoSpin.Get()) return;
   if (on) {

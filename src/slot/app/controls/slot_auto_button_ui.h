@@ -13,6 +13,7 @@ class SlotAutoButtonUI : public SlotUIModule {
 
   void Bind(Binder& b) override;
   void OnInitSlotUI(SlotUI& slotUI) override;
+  void SpinButtonInteractable(bool value) override;
 
   void setAutoSpin(int count);
 

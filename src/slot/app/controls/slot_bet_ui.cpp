@@ -51,7 +51,8 @@ void SlotBetUI::OnInitSlotUI(SlotUI& slotUI) {
   SetIsBettingUpdating(false);
   StepBetOnTap(*m_downButton, &SlotMachine::GetPrevBet);
   StepBetOnTap(*m_upButton, &SlotMachine::GetNextBet);
-  slot->model->totalBet.Subscribe(this, &SlotBetUI::OnUpdateTotalBet);
+  // Every spin's answer sets the bet again, which is no change.
+  slot->model->totalBet.SubscribeDistinct(this, &SlotBetUI::OnUpdateTotalBet);
   m_levelSubscription = User::Me().OnUpdateLevel.Subscribe(this, &SlotBetUI::UpdateLevelInfo);
 }
 
