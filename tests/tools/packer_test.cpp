@@ -53,6 +53,18 @@ TEST_F(PackerTest, MakesResourcesBundlesAManifestAndPictures) {
   EXPECT_EQ(Picture::Decode(*files::Read(m_output.ImageFolder() + "/one.png")).Size(), Vec2(40));
 }
 
+TEST_F(PackerTest, AnImageFileAddsSpritesToAnotherBundlesSheet) {
+  Write("bundles/icons/Marks.json", R"({"own": "⭐"})");
+  Write("bundles/game/Theme.json", R"({"emblem": "🦊"})");
+  Write("images/game.json", R"({"bundle": "game", "pictures": [], "sprites": [
+      {"bundle": "icons", "sheet": "Marks", "name": "fox", "picture": "@Theme#emblem"}]})");
+  Pack();
+
+  const Json sheet = Bundle::LoadFile(BundlePath("icons"))->Document("Marks");
+  EXPECT_EQ(sheet["own"].AsString(), "⭐");
+  EXPECT_EQ(sheet["fox"].AsString(), "🦊");
+}
+
 TEST_F(PackerTest, RedoesOnlyWhatChangedAndGivesTheSameBytesAgain) {
   const std::string names[] = {"kept", "changed", "lost", "gone"};
   for (const std::string& name : names) Write("bundles/" + name + "/a.json", "{}");
@@ -78,6 +90,7 @@ TEST_F(PackerTest, NamesTheFileAtFault) {
       {"bundles/b/deep/a.json", "[1,\n,2]", "line 2"},
       {"bundles/b/bundle.json", R"({"dependencies": ["absent"]})", "absent"},
       {"images/a.json", R"({"pictures": [{"name": "../out", "picture": "🦊"}]})", "../out"},
+      {"images/a.json", R"({"sprites": [{"bundle": "b", "sheet": "Absent"}]})", "Absent"},
   };
   for (const auto& [path, text, detail] : cases) {
     Write(path, text);

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "platform/assets/archive.h"
 #include "platform/assets/bundle.h"
 #include "platform/assets/bundle_manifest.h"
@@ -22,6 +20,8 @@ struct SourceFile {
 
 // By path in the archive.
 using Sources = std::map<std::string, SourceFile>;
+// By name.
+using Bundles = std::map<std::string, Sources>;
 
 void Gather(Sources& sources, const std::string& folder, const std::string& prefix = "") {
   for (const std::string& path : files::ListFilesBelow(folder)) {
@@ -64,8 +64,7 @@ void PackResources(OutputTree& tree, const std::string& content, const PackedCon
   PackArchive(tree, output.ResourcesFile(), sources);
 }
 
-std::vector<std::string> Dependencies(const Sources& bundle,
-                                      const std::vector<std::string>& allNames) {
+std::vector<std::string> Dependencies(const Sources& bundle, const Bundles& all) {
   const auto found = bundle.find(std::string(Bundle::kSettingsName) + ".json");
   if (found == bundle.end()) return {};
   const Json settings = Parse(found->second);
@@ -74,23 +73,52 @@ std::vector<std::string> Dependencies(const Sources& bundle,
 
   std::vector<std::string> names;
   for (const Json& name : listed.Items()) {
-    if (std::ranges::count(allNames, name.AsString()) == 0)
+    if (!all.contains(name.AsString()))
       throw Fault(fmt::format("{}: there is no bundle {}", found->second.origin, name.Dump()));
     names.push_back(name.AsString());
   }
   return names;
 }
 
-void PackBundles(OutputTree& tree, const std::string& content, const PackedContent& output) {
-  const std::vector<std::string> names = files::ListFolders(content + "/bundles");
+Bundles GatherBundles(const std::string& content) {
+  Bundles bundles;
+  for (const std::string& name : files::ListFolders(content + "/bundles"))
+    Gather(bundles[name], content + "/bundles/" + name);
+  return bundles;
+}
+
+Library LibraryOf(const std::string& name, const Sources& sources) {
+  return Library(name, FilesInMemory(CheckedEntries(sources)));
+}
+
+// Adds the "sprites" that image files list to the bundles' sheets, which are thus no shared lists.
+void AddSprites(Bundles& bundles, Library& images) {
+  for (const std::string& file : images.Names()) {
+    const Json document = images.Document(file);
+    if (!document.Has("sprites")) continue;
+    const std::string& ownName = document["bundle"].AsString();
+    Library own = LibraryOf(ownName, bundles.contains(ownName) ? bundles[ownName] : Sources());
+    const ReadContext context{.library = &own, .where = images.Name() + "/" + file + ".json"};
+
+    for (const Json& item : document["sprites"].Items()) {
+      const auto bundle = bundles.find(item["bundle"].AsString());
+      const std::string path = item["sheet"].AsString() + ".json";
+      if (bundle == bundles.end() || !bundle->second.contains(path))
+        context.Expected("a bundle and one of its sheets", item);
+      SourceFile& sheet = bundle->second[path];
+      sheet.contents =
+          Parse(sheet).Set(item["name"].AsString(), context.Follow(item["picture"])).DumpIndented();
+    }
+  }
+}
+
+void PackBundles(OutputTree& tree, const Bundles& bundles, const PackedContent& output) {
   BundleManifest manifest;
-  for (const std::string& name : names) {
-    Sources sources;
-    Gather(sources, content + "/bundles/" + name);
+  for (const auto& [name, sources] : bundles) {
     const std::string target = output.BundleFolder() + "/" + name;
     PackArchive(tree, target, sources);
     manifest.Add(name, ToHex(crypto::Sha256(files::Read(target).value())),
-                 Dependencies(sources, names));
+                 Dependencies(sources, bundles));
   }
   PackArchive(tree, output.BundleFolder() + "/" + PackedContent::kManifestName,
               {{std::string(BundleManifest::kAssetName) + ".json",
@@ -116,13 +144,8 @@ void ForEachPicture(Library& images, const std::string& name, const PackedConten
   }
 }
 
-void PackImages(OutputTree& tree, const std::string& content, const PackedContent& output,
+void PackImages(OutputTree& tree, Library& images, const PackedContent& output,
                 const std::string& painterVersion) {
-  Sources sources;
-  Gather(sources, content + "/images");
-  Library images(content + "/images", FilesInMemory(CheckedEntries(sources)));
-  output.LoadResources();  // Descriptions may extend the kit's.
-
   for (const std::string& file : images.Names()) {
     ForEachPicture(images, file, output, [&](const std::string& name, const Picture& picture) {
       tree.Produce(
@@ -143,8 +166,16 @@ void PackContent(const std::string& contentFolder, const PackedContent& output,
                  const std::string& painterVersion) {
   OutputTree tree(output.folder);
   PackResources(tree, contentFolder, output);
-  PackBundles(tree, contentFolder, output);
-  PackImages(tree, contentFolder, output, painterVersion);
+  output.LoadResources();  // Descriptions may extend the kit's.
+
+  Sources imageFiles;
+  Gather(imageFiles, contentFolder + "/images");
+  Library images = LibraryOf(contentFolder + "/images", imageFiles);
+  Bundles bundles = GatherBundles(contentFolder);
+  AddSprites(bundles, images);
+
+  PackBundles(tree, bundles, output);
+  PackImages(tree, images, output, painterVersion);
   tree.Finish();
 }
 
