@@ -6,7 +6,7 @@
 namespace lumora::autoplay {
 namespace {
 
-constexpr int kGame = 4;
+constexpr int kGame = 1;            // Five reels, with a sign beside them.
 constexpr double kUntilShown = 25;  // A query every 20 seconds, and a look at it every 2.
 const Target kLike = Path("Like").In(Class("BroadCastUIWin"));
 
