@@ -24,9 +24,10 @@ class DailyBonusesTest : public AccountTest {
 };
 
 TEST_F(DailyBonusesTest, TheHubShowsWholeHoursAndZerosForWhatIsMissing) {
-  m_network.Answer("bonus/info", Parse(R"({"dailybonus": {"remainSeconds": 90061}})"));
+  // 25:01:05. The shared one-second tick may take a second or two off before the hub shows.
+  m_network.Answer("bonus/info", Parse(R"({"dailybonus": {"remainSeconds": 90065}})"));
   Popups().OpenBonus();
-  ASSERT_TRUE(WaitForText("25:01:01"));
+  ASSERT_TRUE(WaitForText("25:01:0"));
   EXPECT_EQ(TextAt(PopupType::Bonus, "DailySpin/Unlit/Countdown/Time"), "00:00:00");
   EXPECT_EQ(Root().Model->BonusCount.Get(), 0);
 }
