@@ -144,12 +144,18 @@ TEST_F(ABManagerTest, LoadsABundleWithItsDependenciesAndHandsOutItsAssets) {
   EXPECT_TRUE(Manager().GetLoadedAssetBundle("Lumora_1"));
 }
 
-TEST_F(ABManagerTest, EveryBundleOfTheGameLoads) {
+TEST_F(ABManagerTest, EveryBundleOfTheGameLoadsAndComesFromTheCacheNextRun) {
   m_packed = PackedContent();
   ASSERT_TRUE(Initialize()->IsSuccess());
-  for (const std::string& name : ABManager::RootManifest()->BundleNames()) {
-    EXPECT_EQ(Load(name)->ErrorMessage(), "") << name;
+  const std::vector<std::string> names = ABManager::RootManifest()->BundleNames();
+  for (const std::string& name : names) EXPECT_EQ(Load(name)->ErrorMessage(), "") << name;
+
+  RunAgain();
+  for (const std::string& name : names) {
+    EXPECT_TRUE(ABManager::IsVersionCached(name)) << name;
+    EXPECT_TRUE(Load(name)->IsSuccess()) << name;
   }
+  EXPECT_THAT(TakeDownloads(), ElementsAre(ABManager::ManifestBundleName()));
 }
 
 TEST_F(ABManagerTest, ReportsProgressAndSharesARunningOperation) {
