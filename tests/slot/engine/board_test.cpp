@@ -48,7 +48,9 @@ void BoardTest::BuildBoard(const Setup& setup) {
   m_machine->model = m_model;
   const bool ofCells = setup.board == "cell_board";
   m_board = Build(fmt::format(R"({{"extends": "kit/slot/{}", "params": {{{}{}}}{}}})", setup.board,
-                              ofCells ? R"("columns": 3, "rows": 3)" : size,
+                              ofCells ? fmt::format(R"("columns": {}, "rows": {})",
+                                                    setup.cellColumns, setup.cellRows)
+                                      : size,
                               AfterComma(setup.params), AfterComma(setup.members)),
                   m_machine->GetNode());
   m_reels = m_board->GetInChildren<ReelController>();

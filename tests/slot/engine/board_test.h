@@ -28,6 +28,8 @@ class BoardTest : public FrameworkTest {
     std::string params;   // More parameters of the board, as JSON members.
     std::string members;  // More members of the board's node.
     std::string rule;     // More members of an anticipation rule for three scatters.
+    int cellColumns = 3;  // The shape of a "cell_board", whose reels are the game's columns.
+    int cellRows = 3;
   };
 
   // Replaces the last board. `m_reels` is not initialised before `InitReels`.

@@ -199,12 +199,14 @@ SharedList<PaylineHitInfo> SlotMachine::GetPaylineHitInfoList(std::string_view s
   if (!model->spinResult) return {};
   const SpinResult& result = *model->spinResult;
   const int id = StringUtil::ParseInt(symbolID);
-  // The row is not turned over, so on a reel of several rows this looks at the mirrored cell.
+  // A pay's rows count from the bottom, and the result's columns from the top.
   const auto hasSymbol = [&](const PaylineHitInfo& pay) {
     for (int reel = 0; reel < pay.reelPositionList.size(); ++reel) {
       const std::vector<int>& rows = pay.reelPositionList[reel];
       const SharedList<int> column = result.symbols.Get(reel);
-      if (!rows.empty() && column.Has(rows.front()) && column[rows.front()] == id) return true;
+      if (rows.empty()) continue;
+      const int fromTop = column.size() - 1 - rows.front();
+      if (column.Has(fromTop) && column[fromTop] == id) return true;
     }
     return false;
   };

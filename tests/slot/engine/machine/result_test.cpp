@@ -149,6 +149,38 @@ TEST_F(ResultTest, TheBucksStepNeedsEnoughOfThem) {
   }
 }
 
+class PayLookup : public SlotMachine {
+ public:
+  using SlotMachine::ContainPaylineHitDataList;
+  using SlotMachine::GetPaylineHitInfoList;
+};
+
+using PaysOfASymbolTest = MachineTest;
+
+TEST_F(PaysOfASymbolTest, AreTheOnesWhoseCellsHoldIt) {
+  PayLookup& game = AddMachine<PayLookup>();
+  EnterAndRest();
+  // 4 on the top row, 0 in the middle and 5 at the bottom; the scatter pay names the top left.
+  m_handler.Script(R"("syms": [4, 4, 4, 0, 0, 0, 5, 5, 5], "pays": [)" + LinePay(2, 30) + "," +
+                   LinePay(0, 10) + R"(, {"line": -1, "pos": 1, "pay": 5}])");
+  Play();
+  const auto linesOf = [&game](const char* id, bool isExistLine) {
+    std::vector<int> lines;
+    for (const PaylineHitInfo& pay : game.GetPaylineHitInfoList(id, isExistLine)) {
+      lines.push_back(pay.line);
+    }
+    return lines;
+  };
+  EXPECT_THAT(linesOf("5", true), ElementsAre(2));
+  EXPECT_THAT(linesOf("0", true), ElementsAre(0));
+  EXPECT_THAT(linesOf("4", true), IsEmpty());
+  EXPECT_THAT(linesOf("4", false), ElementsAre(-1));
+  EXPECT_THAT(linesOf("5", false), IsEmpty());
+  EXPECT_TRUE(game.ContainPaylineHitDataList(5));
+  EXPECT_TRUE(game.ContainPaylineHitDataList(4));
+  EXPECT_FALSE(game.ContainPaylineHitDataList(1));
+}
+
 class MultiplyTest : public ResultTest {
  protected:
   // The middle line has multipliers on reels 0 and 2, and the top line one on reel 0.

@@ -8,7 +8,6 @@
 namespace lumora {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -61,11 +60,16 @@ TEST_F(SpinTest, AutoSpinEndsWhenTheCoinsDo) {
   RunToRest();
   Step(2);
 
-  const std::vector<std::string> log = m_handler.TakeLog({"pay", "request", "offer", "state"});
-  EXPECT_THAT(log, Contains("pay 30").Times(2));
-  EXPECT_THAT(log, Contains("request auto spin").Times(2));
-  EXPECT_THAT(std::vector(log.end() - 3, log.end()),
-              ElementsAre("state IdleState", "offer coins", "state IdleState"));
+  std::vector<std::string> expected;
+  for (int spin = 0; spin < 2; ++spin) {
+    expected.insert(expected.end(),
+                    {"pay 30", "request auto spin", "state SpinState", "state EndSpinState",
+                     "state ResultState", "earn 0", "state EndResultState", "state IdleState"});
+  }
+  expected.insert(expected.end(), {"offer coins", "state IdleState"});
+  EXPECT_THAT(m_handler.TakeLog({"pay", "request", "offer", "state", "earn"}),
+              testing::ElementsAreArray(expected));
+  EXPECT_FALSE(m_model.activateAutoSpin.Get());
   EXPECT_EQ(m_model.autoSpinCnt.Get(), 8);
   EXPECT_EQ(m_handler.coins, 10u);
 }

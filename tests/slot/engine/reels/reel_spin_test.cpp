@@ -52,10 +52,16 @@ class ReelSpinTest : public BoardTest {
 };
 
 TEST_F(ReelSpinTest, RestsOnExactlyTheAnswerWhateverTheStripsAndSettings) {
-  for (const auto& [columns, rows] : {std::pair{3, 3}, {5, 3}, {5, 4}, {9, 1}}) {
-    MakeBoard({.columns = columns, .rows = rows, .board = rows == 1 ? "cell_board" : "board"});
+  // The last two are boards of one-cell reels, 3 x 3 and 6 x 5 of them.
+  for (const auto& [columns, rows] : {std::pair{3, 3}, {5, 3}, {5, 4}, {9, 1}, {30, 1}}) {
+    const bool ofCells = rows == 1;
+    MakeBoard({.columns = columns,
+               .rows = rows,
+               .board = ofCells ? "cell_board" : "board",
+               .cellColumns = columns == 30 ? 6 : 3,
+               .cellRows = columns == 30 ? 5 : 3});
     m_reels->SetAllReelStopDelay(0);
-    for (int spin = 0; spin < 40; ++spin) {
+    for (int spin = 0; spin < (columns == 30 ? 10 : 40); ++spin) {
       SCOPED_TRACE(fmt::format("{}x{}, spin {}", columns, rows, spin));
       RandomiseStrips();
       RandomiseSpins();
