@@ -2,6 +2,8 @@
 #include "app/framework/scenes/vesk_scene.h"
 #include "app/framework/settings/project_info.h"
 #include "app/net/mobile/firebase_manager.h"
+#include "app/net/social/facebook_login.h"
+#include "app/net/social/my_sns.h"
 #include "app/net/user/save_data.h"
 #include "app/net/user/user.h"
 #include "platform/scene/clock.h"
@@ -95,7 +97,7 @@ TEST_F(LoginTest, EveryFailedStepEndsInTheAlertAndReconnects) {
   }
 }
 
-TEST_F(LoginTest, ARetryListensToPushOnlyOnce) {
+TEST_F(LoginTest, ARetryListensToPushAndTheProfileOnlyOnce) {
   m_network.Disturb("pay/product", Trouble::WrongKey, 2);
   m_network.Disturb("pay/product", Trouble::Silence);
   Launch();
@@ -105,7 +107,12 @@ TEST_F(LoginTest, ARetryListensToPushOnlyOnce) {
   }
   m_network.ForgetSent();
   FirebaseManager::Instance().OnTokenReceiveEvent.Raise("token");
+  const auto facebook = MySNS::GetSNSLogin(SNSType::Facebook).As<FacebookLogin>();
+  ASSERT_TRUE(facebook);
+  facebook->OnProfileEvent.Raise(FBInfo{.uid = "fb-1", .name = "Zoë"});
+  RunFor(1);
   EXPECT_EQ(m_network.Count("user/device"), 1);
+  EXPECT_EQ(m_network.Count("user/profile"), 1);
 }
 
 TEST_F(LoginTest, TheVersionListPicksTheBundles) {
