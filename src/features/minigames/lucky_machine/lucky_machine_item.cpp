@@ -166,9 +166,9 @@ void LuckyMachineItem::Move(float x, float y, bool isToLeft) {
     ScaleTo(node, 1, d).OnComplete({this, arrived});
     _blurCanvasGroup->catchesPointer = false;
     FadeTo(_blurCanvasGroup, 0, kBlurSeconds).OnComplete({this, [this] {
-      AllowCollision();
-      AdjustBallsGravity();
-    }});
+                                                            AllowCollision();
+                                                            AdjustBallsGravity();
+                                                          }});
     ResetBalls();
     return;
   }

@@ -96,8 +96,8 @@ Routine LuckyMachinePopup::CollectCoroutine() {
   _mainView->PlayCommonCollect();
   // A claim answer without a prize names no entry, and there is nothing to claim.
   if (_info.inboxID > 0) {
-    const InboxClaim claim = co_await CollectInboxEntry(
-        _info.inboxID, _collectButton->GetNode(), {.alert = kWarningAlert});
+    const InboxClaim claim = co_await CollectInboxEntry(_info.inboxID, _collectButton->GetNode(),
+                                                        {.alert = kWarningAlert});
     if (!claim.IsSuccess()) Close();
   }
   CloseResult();

@@ -75,8 +75,11 @@ void LuckyMachineStepButton::UpdateButtonState(LuckyMachineButtonState state) {
 }
 
 void LuckyMachineStepButton::OnClickStepButton() {
-  if (_buttonState == LuckyMachineButtonState::Buy) OnClickBuy();
-  else if (_buttonState == LuckyMachineButtonState::Ready) OnClickReady();
+  if (_buttonState == LuckyMachineButtonState::Buy) {
+    OnClickBuy();
+  } else if (_buttonState == LuckyMachineButtonState::Ready) {
+    OnClickReady();
+  }
 }
 
 void LuckyMachineStepButton::OnClickReady() {
