@@ -35,9 +35,9 @@ void ReportFailure(const PaymentData& payment, const PurchaseOptions& options) {
   LMPopupManager& popups = *Lumora::Instance().Popup;
   const std::string type(EnumName(payment.FailType));
   if (payment.FailType == PaymentFailType::PlatformError) {
-    popups.OpenPaymentFailurePopup(payment.ErrorMessage, type);
+    popups.OpenPaymentFailurePopup(payment.ErrorMessage, type, options.onFailureClosed);
   } else if (payment.FailType == PaymentFailType::Pending) {
-    popups.OpenPaymentPendingPopup(payment.ErrorMessage, type);
+    popups.OpenPaymentPendingPopup(payment.ErrorMessage, type, options.onPendingClosed);
   } else if (payment.FailType != PaymentFailType::Cancel || options.reportsCancel) {
     popups.OpenSystemAlert(payment.ErrorMessage, "ok", type, options.onErrorAlertClosed);
   }

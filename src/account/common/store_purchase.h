@@ -28,6 +28,9 @@ struct PurchaseOptions {
   bool reportsCancel = false;
   // For the button of the system alert, which reports all but store errors and pending payments.
   PopupCallback onErrorAlertClosed;
+  // For the button of the store's failure popup, and of the pending popup.
+  PopupCallback onFailureClosed;
+  PopupCallback onPendingClosed;
 };
 
 // Buys a product behind the spinner, claims its inbox entry, and reports a failure without waiting
