@@ -1,10 +1,10 @@
 #include "account/slot_popups/slot_freespin_gift_popup.h"
 
+#include "account/common/inbox_claim.h"
 #include "app/core/constants.h"
 #include "app/core/lumora.h"
 #include "app/core/model/slot_info.h"
 #include "app/core/popups/lm_popup_manager.h"
-#include "app/core/requests/lm_http.h"
 #include "framework/json/json_wrapper.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/templates/binder.h"
@@ -37,11 +37,10 @@ void SlotFreespinGiftPopup::OnButtonClose() {
   }
 }
 
+// After a failure the popup closes without taking the player to the game.
 Routine SlotFreespinGiftPopup::ClaimInbox() {
-  const RequestPtr claim = co_await LMHTTP::Instance().ClaimInbox(_inboxID);
-  m_isClaimed = claim->IsSuccess();
-  if (!m_isClaimed)
-    co_await Lumora::Instance().Popup->OpenSystemAlert(claim->ErrorMessage(), "ok", "Error");
+  const InboxClaim claim = co_await ClaimInboxEntry(_inboxID, {.alert = kErrorAlert});
+  m_isClaimed = claim.IsSuccess();
   CustomPopup::OnButtonClose();
 }
 
