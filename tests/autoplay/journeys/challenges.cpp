@@ -94,7 +94,8 @@ LUMORA_JOURNEY(ChallengeMissionChangedAndCollected) {
 }
 
 LUMORA_JOURNEY(ChallengePackOpenedAndBackToTheSlot) {
-  ArrangeLastSpin(player, kSilver, 400);
+  // The pack is full already, and must wait for the mission's reward.
+  ArrangeLastSpin(player, kSilver, 0);
   player.Arrange([](sandbox::Call& call) {
     sandbox::DealPackNext(call, {"lowCoins", "highGems", "dailySpin", "highCoins", "lowGems"});
   });
