@@ -1,4 +1,5 @@
-// Challenge missions: spins and social deeds bring missions on, collected missions fill a card pack.
+// Challenge missions: spins and social deeds bring missions on, collected missions fill a card
+// pack.
 
 #include "sandbox/features/challenges.h"
 
@@ -20,8 +21,8 @@ constexpr int kCardsInPack = 5;
 constexpr int64_t kBigWinBets = 10;
 
 // The client's grades, from 1.
-constexpr const char* kPackNames[] = {"ROOKIE", "BRONZE", "SILVER", "GOLD",
-                                      "PLATINUM", "SUPER", "ROYAL"};
+constexpr const char* kPackNames[] = {"ROOKIE",   "BRONZE", "SILVER", "GOLD",
+                                      "PLATINUM", "SUPER",  "ROYAL"};
 
 // Missions follow one another through this list, day after day and at each change. "{goal}" and
 // "{game}" are filled in.
@@ -79,8 +80,8 @@ Json NewMission(Call& call) {
   const int64_t id = state["lastId"].AsInt() + 1;
   state.Set("lastId", id);
   const int kind = static_cast<int>(cursor % kMissionKinds);
-  Json mission = JsonObject{{"id", id}, {"kind", kind}, {"amount", 0}, {"clear", false},
-                            {"level", LevelOf(call.player)}};
+  Json mission = JsonObject{
+      {"id", id}, {"kind", kind}, {"amount", 0}, {"clear", false}, {"level", LevelOf(call.player)}};
   if (std::string_view(kMissions[kind].type) == "slotSpinCount") {
     mission.Set("slot", PickGame(call, cursor));
   }
@@ -142,8 +143,7 @@ Json& FindMission(Call& call) {
 }
 
 // Adds to the missions of these types that are not yet done.
-void Advance(Call& call, std::initializer_list<std::string_view> types, int64_t by,
-             int slot = 0) {
+void Advance(Call& call, std::initializer_list<std::string_view> types, int64_t by, int slot = 0) {
   if (by <= 0) return;
   for (Json& mission : Missions(call)) {
     const auto& kind = KindOf(mission);
@@ -217,8 +217,8 @@ void OpenPack(Call& call) {
   call.answer = Describe(call);
   const std::string content = fmt::format("Your {} card pack", kPackNames[grade - 1]);
   call.answer.Set("cards", cards)
-      .Set("inboxID", PutInInbox(call, {.category = "challenge", .content = content,
-                                        .reward = reward}));
+      .Set("inboxID",
+           PutInInbox(call, {.category = "challenge", .content = content, .reward = reward}));
   if (hasDailySpin) GiveDailySpin(call);
   State(call).Set("pack", std::min(grade + 1, kHighestPack)).Set("point", 0);
 }

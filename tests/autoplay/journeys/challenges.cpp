@@ -84,9 +84,8 @@ LUMORA_JOURNEY(ChallengeMissionChangedAndCollected) {
   const sandbox::Balance before = player.Ledger();
   player.Tap(InRow(kSpinMission, "Ongoing/Collect"));
   player.See(Target("A NEW ONE ARRIVES IN").In(Row(kSpinMission)));
-  player.WaitUntil("the pack's points", [&] {
-    return player.Read(Path("Top/Bar/Count").In(Popup())) == "400 / 1,000";
-  });
+  player.WaitUntil("the pack's points",
+                   [&] { return player.Read(Path("Top/Bar/Count").In(Popup())) == "400 / 1,000"; });
   player.Wait(1);
   player.Shot("collected");
   player.ExpectBalance({before.coins + kSpinMissionCoins, before.gems});

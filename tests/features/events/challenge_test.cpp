@@ -18,9 +18,10 @@ namespace {
 std::string Missions(int collected, int count = 3) {
   std::string list;
   for (int i = 0; i < count; ++i) {
-    list += fmt::format(R"({}{{"missionID": {}, "type": "spinCount", "content": "Spin {}", "amount": 1,
+    list +=
+        fmt::format(R"({}{{"missionID": {}, "type": "spinCount", "content": "Spin {}", "amount": 1,
                            "maxAmount": 4, "rewardCoins": 1000, "rewardPoint": 100, "clear": {}}})",
-                        i == 0 ? "" : ",", i + 1, i + 1, i < collected ? "true" : "false");
+                    i == 0 ? "" : ",", i + 1, i + 1, i < collected ? "true" : "false");
   }
   return "[" + list + "]";
 }
@@ -67,7 +68,8 @@ TEST_F(ChallengeTest, TheHeaderAndTheAlertsFollowThePackAndTheMissions) {
     EXPECT_EQ(Shows("Clear"), c.clear) << c.list;
     EXPECT_EQ(Shows("NewChallenge"), c.newChallenge) << c.list;
     int rows = 0;
-    for (int i = 0; i < ChallengePopup::kRowCount; ++i) rows += Shows(fmt::format("Missions/Mission{}", i));
+    for (int i = 0; i < ChallengePopup::kRowCount; ++i)
+      rows += Shows(fmt::format("Missions/Mission{}", i));
     EXPECT_EQ(rows, c.rowsShown) << c.point << c.list;
     if (c.clear) {
       EXPECT_THAT(Part("Clear/Message")->Get<Text>()->GetText(),

@@ -22,8 +22,9 @@ constexpr int kHour = 60 * kMinute;
 constexpr int kDay = 24 * kHour;
 
 const PopupMessage kChangeQuestion{
-    .message = "Challenge change is possible only once a day.\nAre you sure you want to change "
-               "this Challenge?",
+    .message =
+        "Challenge change is possible only once a day.\nAre you sure you want to change "
+        "this Challenge?",
     .title = "Challenge Change",
     .submit = "Yes",
     .cancel = "No"};
@@ -118,15 +119,12 @@ void ChallengeItem::UpdateRemainTime(int seconds) {
 
 void ChallengeItem::OnRefresh() {
   if (!Challenge || Challenge->IsCompleted()) return;
-  Lumora::Instance().Popup->OpenSystemConfirm(kChangeQuestion, {this, [this] {
-                                                Parent().StartRoutine(
-                                                    Parent().ItemRefreshCoroutine(this));
-                                              }});
+  Lumora::Instance().Popup->OpenSystemConfirm(
+      kChangeQuestion,
+      {this, [this] { Parent().StartRoutine(Parent().ItemRefreshCoroutine(this)); }});
 }
 
-void ChallengeItem::OnCollect() {
-  Parent().StartRoutine(Parent().ItemCollectCoroutine(this));
-}
+void ChallengeItem::OnCollect() { Parent().StartRoutine(Parent().ItemCollectCoroutine(this)); }
 
 void ChallengeItem::OnGonow() { Parent().Gonow(*this); }
 

@@ -13,8 +13,8 @@
 #include "features/events/challenge/challenge_item.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/text/string_util.h"
-#include "platform/base/enum_names.h"
 #include "platform/animation/animator.h"
+#include "platform/base/enum_names.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -202,8 +202,9 @@ Routine ChallengePopup::ItemCollectCoroutine(Ref<ChallengeItem> item) {
     co_await kWarningAlert.Open(claim);
   } else if (const int inboxID = _chModel->GetChallengeInboxID(); inboxID > 0) {
     spinner.Close();
-    co_await CollectInboxEntry(inboxID, item->CollectButton()->GetNode(),
-                               {.spinner = kUsualSpinner, .alert = kWarningAlert, .playsSound = true});
+    co_await CollectInboxEntry(
+        inboxID, item->CollectButton()->GetNode(),
+        {.spinner = kUsualSpinner, .alert = kWarningAlert, .playsSound = true});
   }
   spinner.Close();
   UpdateAll();
