@@ -176,4 +176,22 @@ LUMORA_JOURNEY(ChallengeFailedClaims) {
   player.Spin();
 }
 
+LUMORA_JOURNEY(ChallengeGoNowFromTheLobby) {
+  player.LogIn();
+  player.ClosePopups();
+  player.Tap("CHALLENGE");
+  player.See(Target("Collect the shop bonus").In(Row(2)));
+  player.Wait(1);
+  player.Shot("from-the-lobby");
+  player.Tap(InRow(2, "Ongoing/GoNow"));
+  player.See(Class("ShopPopup"));
+  player.SeeNo(Popup());
+  player.ClosePopups();
+
+  // The mission in one game leads into it.
+  player.Tap("CHALLENGE");
+  player.Tap(InRow(1, "Ongoing/GoNow"));
+  player.WaitForScene("Slot");
+}
+
 }  // namespace lumora::autoplay
