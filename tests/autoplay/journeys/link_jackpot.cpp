@@ -61,6 +61,13 @@ void ExpectNoMiniGameLeft(Player& player) {
 LUMORA_JOURNEY(LinkJackpotWonByHand) {
   EnterLinkedGame(player);
   player.Shot("panel");
+  const Target tab = Path("Top/Group1/Tab").In(Class("LinkJackpotGame"));
+  player.Tap(Path("Up").In(tab));
+  player.See(Path("Down").In(tab));
+  player.Expect(!player.Sees(Path("Up").In(tab)), "one arrow at a time");
+  player.Shot("panel-tucked");
+  player.Tap(Path("Down").In(tab));
+  player.See(Path("Up").In(tab));
   Deal(player, kJackpotEntry, kMiniEntry);
   player.Spin();
   player.See(Class("LinkGameStartPopup"));
