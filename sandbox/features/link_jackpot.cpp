@@ -54,7 +54,8 @@ std::optional<std::pair<int, int>> TakeDeal(Call& call) {
 Json WinInfo(Call& call, const HighGroup& group, const Spin& spin, int normalIdx, int jackpotIdx) {
   JsonArray normalReel;
   for (const int totalBets : kLinkCoinWheel) {
-    normalReel.push_back(JsonObject{{"coin", spin.totalBet * totalBets}, {"jackpot", totalBets == 0}});
+    normalReel.push_back(
+        JsonObject{{"coin", spin.totalBet * totalBets}, {"jackpot", totalBets == 0}});
   }
   JsonArray jackpotReel;
   for (const char* tier : kLinkJackpotWheel) jackpotReel.push_back(JsonObject{{"type", tier}});
@@ -64,7 +65,8 @@ Json WinInfo(Call& call, const HighGroup& group, const Spin& spin, int normalIdx
   const bool isJackpot = kLinkCoinWheel[normalIdx] == 0;
   const Coins normalCoin = spin.totalBet * kLinkCoinWheel[normalIdx];
   Json win = JsonObject{
-      {"normal", JsonObject{{"normalIdx", normalIdx}, {"coin", normalCoin}, {"jackpot", isJackpot}}},
+      {"normal",
+       JsonObject{{"normalIdx", normalIdx}, {"coin", normalCoin}, {"jackpot", isJackpot}}},
       {"normalReel", normalReel}};
   Coins prize = normalCoin;
   if (isJackpot) {

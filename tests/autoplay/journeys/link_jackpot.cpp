@@ -1,5 +1,6 @@
-#include "sandbox/features/high_lounge.h"
 #include "sandbox/features/link_jackpot.h"
+
+#include "sandbox/features/high_lounge.h"
 #include "sandbox/slots/catalogue.h"
 #include "tests/autoplay/journey.h"
 
@@ -18,7 +19,8 @@ Target Part(const char* path) { return Path(path).In(MiniGame()); }
 // A linked edition is entered from its lounge, which tells the game its group. Gives its total bet.
 Coins EnterLinkedGame(Player& player) {
   Coins bet = 0;
-  player.Arrange([&](sandbox::Call& call) { bet = EntryBets(*call.games.Find(kLinkedGame)).at(1); });
+  player.Arrange(
+      [&](sandbox::Call& call) { bet = EntryBets(*call.games.Find(kLinkedGame)).at(1); });
   player.LogIn();
   player.ClosePopups();
   player.Tap(Path("BottomBar/HighRoller"));
@@ -36,7 +38,8 @@ Coins EnterLinkedGame(Player& player) {
 }
 
 void Deal(Player& player, int normalIdx, int jackpotIdx = 0) {
-  player.Arrange([=](sandbox::Call& call) { sandbox::DealLinkJackpotNext(call, normalIdx, jackpotIdx); });
+  player.Arrange(
+      [=](sandbox::Call& call) { sandbox::DealLinkJackpotNext(call, normalIdx, jackpotIdx); });
 }
 
 // From the intro to the prize popup, which is left open.
@@ -81,7 +84,8 @@ LUMORA_JOURNEY(LinkJackpotWonByHand) {
   player.Tap(Part("Front/Spin"));
   player.See(Amount(kGroupMini).In(Class("LinkJackpotResultPopup")));
   player.See(Target("MINI JACKPOT"));
-  player.Expect(player.Network().Count("user/inbox") == 0, "nothing is claimed before the popup closes");
+  player.Expect(player.Network().Count("user/inbox") == 0,
+                "nothing is claimed before the popup closes");
   player.Shot("jackpot");
   player.Tap(Target("COLLECT").In(Class("LinkJackpotResultPopup")));
   ExpectNoMiniGameLeft(player);
@@ -102,7 +106,8 @@ LUMORA_JOURNEY(LinkJackpotWonDuringAutoSpin) {
   player.Expect(player.Network().Count("spin") == spins, "auto spin waits for the link jackpot");
   player.Tap(Target("COLLECT").In(Class("LinkJackpotCongPopup")));
   player.SeeNo(MiniGame());
-  player.WaitUntil("auto spin going on", [&] { return player.Network().Count("spin") > spins + 1; });
+  player.WaitUntil("auto spin going on",
+                   [&] { return player.Network().Count("spin") > spins + 1; });
   player.Tap(Path("Auto").In(Class("SlotBottomUI")));
   player.PlayOn();
   player.ExpectSettled();

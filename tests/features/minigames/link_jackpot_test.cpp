@@ -37,8 +37,17 @@ TEST(LinkJackpotTest, EveryTwoPlacesOfTheBetListOpenOneTierMore) {
   constexpr struct {
     std::optional<size_t> betIndex;
     int grade;
-  } kCases[] = {{std::nullopt, 4}, {0, 4}, {1, 4}, {2, 3}, {3, 3}, {4, 2},
-                {5, 2},            {6, 1}, {7, 1}, {8, 0}, {20, 0}};
+  } kCases[] = {{std::nullopt, 4},
+                {0, 4},
+                {1, 4},
+                {2, 3},
+                {3, 3},
+                {4, 2},
+                {5, 2},
+                {6, 1},
+                {7, 1},
+                {8, 0},
+                {20, 0}};
   for (const auto& c : kCases) {
     EXPECT_EQ(LinkJackpotTopUI::LockGrade(c.betIndex), c.grade) << c.betIndex.value_or(99);
   }

@@ -48,7 +48,8 @@ void LinkJackpotModel::SetData(const Json& linkjackpot) {
   if (!linkjackpot.IsObject()) return;
   // An answer without the group or the amounts leaves those that were shown.
   groupID = GetInt(linkjackpot, "groupID", groupID);
-  if (linkjackpot["progressiveInfo"].IsArray()) progs.Set(ReadAmounts(linkjackpot["progressiveInfo"]));
+  if (linkjackpot["progressiveInfo"].IsArray())
+    progs.Set(ReadAmounts(linkjackpot["progressiveInfo"]));
   if (const Json& win = linkjackpot["winInfo"]; win.IsObject()) ReadWin(win);
 }
 

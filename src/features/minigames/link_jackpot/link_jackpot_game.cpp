@@ -34,7 +34,8 @@ void LinkJackpotGame::SetSlotBottomUI(SlotBottomUI& bottomUI) {
   const Ref<Node> buttons =
       SceneObjectExtension::Find(bottomUI.GetNode(), "SpinButtons", /*includeInactive=*/true);
   if (!buttons) return;
-  if (const Ref<Node> spin = SceneObjectExtension::Find(buttons, "Spin", /*includeInactive=*/true)) {
+  if (const Ref<Node> spin =
+          SceneObjectExtension::Find(buttons, "Spin", /*includeInactive=*/true)) {
     _slotSpinButton = spin->Get<Button>();
   }
 }

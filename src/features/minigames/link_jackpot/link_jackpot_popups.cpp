@@ -28,7 +28,8 @@ void LinkGameStartPopup::Bind(Binder& b) {
 }
 
 Routine LinkGameStartPopup::Ready() {
-  for (const Ref<Node>& artwork : {_american, _hero, _treasure, _classic}) artwork->SetActive(false);
+  for (const Ref<Node>& artwork : {_american, _hero, _treasure, _classic})
+    artwork->SetActive(false);
   switch (Model().groupID) {
     case 301: _hero->SetActive(true); break;
     case 302: _american->SetActive(true); break;

@@ -85,10 +85,12 @@ void LinkJackpotTopUI::OnBetChange(Coins /*totalBet*/) {
   if (!slot || !slot->model || slot->model->paylineCount <= 0) return;
   const BaseSlotModel& game = *slot->model;
   const Coins lineBet = game.totalBet.Get() / static_cast<Coins>(game.paylineCount);
-  const auto found = std::ranges::find_if(game.betList, [lineBet](Coins bet) { return bet >= lineBet; });
+  const auto found =
+      std::ranges::find_if(game.betList, [lineBet](Coins bet) { return bet >= lineBet; });
   const std::optional<size_t> index =
-      found == game.betList.end() ? std::nullopt
-                                  : std::optional(static_cast<size_t>(found - game.betList.begin()));
+      found == game.betList.end()
+          ? std::nullopt
+          : std::optional(static_cast<size_t>(found - game.betList.begin()));
   // The grade is the model's also without a panel to show it, so that the wheel marks the tiers.
   const int grade = LockGrade(index);
   Model().JackpotLockGrade = grade;
