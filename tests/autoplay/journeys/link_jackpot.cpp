@@ -64,6 +64,7 @@ void ExpectNoMiniGameLeft(Player& player) {
 LUMORA_JOURNEY(LinkJackpotWonByHand) {
   EnterLinkedGame(player);
   player.Shot("panel");
+  const int symbols = player.Count(Class("Symbol"));
   const Target tab = Path("Top/Group1/Tab").In(Class("LinkJackpotGame"));
   player.Tap(Path("Up").In(tab));
   player.See(Path("Down").In(tab));
@@ -89,6 +90,8 @@ LUMORA_JOURNEY(LinkJackpotWonByHand) {
   player.Shot("jackpot");
   player.Tap(Target("COLLECT").In(Class("LinkJackpotResultPopup")));
   ExpectNoMiniGameLeft(player);
+  player.Expect(symbols > 0 && player.Count(Class("Symbol")) == symbols,
+                "the machine keeps its symbols");
   player.ExpectBalance({before.coins + kGroupMini, before.gems});
   player.Spin();
   player.LeaveSlot();
