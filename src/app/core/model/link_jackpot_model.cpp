@@ -46,8 +46,10 @@ std::vector<int> SymbolsAround(const Entries& reel, int index) {
 void LinkJackpotModel::SetData(const Json& linkjackpot) {
   HasLinkJackpotWin = false;
   if (!linkjackpot.IsObject()) return;
-  groupID = GetInt(linkjackpot, "groupID");
-  progs.Set(ReadAmounts(linkjackpot["progressiveInfo"]));
+  // An answer without the group or the amounts leaves those that were shown.
+  groupID = GetInt(linkjackpot, "groupID", groupID);
+  if (linkjackpot["progressiveInfo"].IsArray())
+    progs.Set(ReadAmounts(linkjackpot["progressiveInfo"]));
   if (const Json& win = linkjackpot["winInfo"]; win.IsObject()) ReadWin(win);
 }
 

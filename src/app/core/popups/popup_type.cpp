@@ -22,6 +22,11 @@ const std::vector<detail::Enumerator>& detail::Enumerators<PopupType>() {
     add(PopupType::LuckyMachine, "LuckyMachine");
     add(PopupType::MegaWheel, "MegaWheel");
     add(PopupType::HighBetSelector, "HighBetSelector");
+    add(PopupType::LinkGameStart, "LinkGameStart");
+    add(PopupType::LinkJackpotStart, "LinkJackpotStart");
+    add(PopupType::LinkJackpotCong, "LinkJackpotCong");
+    add(PopupType::LinkJackpotResult, "LinkJackpotResult");
+    add(PopupType::LinkJackpotHelp, "LinkJackpotHelp");
     add(PopupType::NativeAlert, "NativeAlert");
     add(PopupType::NativeDialog, "NativeDialog");
     add(PopupType::RateUS, "RateUS");

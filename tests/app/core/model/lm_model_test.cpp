@@ -287,8 +287,13 @@ TEST_F(ModelTest, TheLinkJackpotsReelsWrapAndLowBetsLockItsTopTiers) {
     locks.push_back(link.IsJackpotLock(symbol));
   EXPECT_THAT(locks, ElementsAre(true, true, false, false, true));
 
-  Spin(R"({"linkjackpot": {"progressiveInfo": [9, 8]}})");
+  Spin(R"({"linkjackpot": {"groupID": 3, "progressiveInfo": [9, 8]}})");
   EXPECT_FALSE(link.HasLinkJackpotWin);
+  EXPECT_THAT(link.progs.Get(), ElementsAre(9, 8));
+
+  // What an answer leaves out is kept.
+  Spin(R"({"linkjackpot": {"progressiveInfo": "none"}})");
+  EXPECT_EQ(link.groupID, 3);
   EXPECT_THAT(link.progs.Get(), ElementsAre(9, 8));
 }
 
