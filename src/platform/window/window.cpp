@@ -20,6 +20,8 @@ using SteadyClock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
 constexpr glm::ivec2 kSmallestWindow(320, 180);
+constexpr float kLeastDpi = 50;
+constexpr float kMostDpi = 600;
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
   switch (code) {
@@ -49,8 +51,10 @@ class Window : public Object {
         m_display(GlDevice::OpenWindow(title, {Screen::Width(), Screen::Height()})) {
     SDL_Window* window = m_display.Device().GetWindow();
     SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+    // Displays that report no physical size, or a wrong one, give densities that no screen has.
     if (float dpi = 0;
-        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0)
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0 &&
+        dpi >= kLeastDpi && dpi <= kMostDpi)
       Screen::SetDpi(dpi);
     OnPhase(Phase::Draw).Subscribe(this, [this] { Draw(); });
   }
