@@ -28,7 +28,7 @@ class WindowTest : public PlatformTest {
     Act("windowsize %1 667 375");
     co_await Until([] { return Screen::Size() == Vec2(667, 375); });
     co_await RealSeconds(0.2f);
-    // At half the design size the button's centre is 166 right of the middle and 30 up.
+    // At half the design size the button's centre is 166 right of the middle, 30 above the bottom.
     Act("mousemove --window %1 499 345 click 1");
   }
 };

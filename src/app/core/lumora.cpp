@@ -24,6 +24,7 @@
 #include "framework/sound/sound_manager.h"
 #include "platform/assets/bundle_cache.h"
 #include "platform/device/host.h"
+#include "platform/scene/screen.h"
 #include "platform/templates/binder.h"
 #include "platform/templates/library.h"
 #include "slot/engine/model/slot_data_list.h"
@@ -93,6 +94,7 @@ void Lumora::Init() {
 
   Resolution = ResolutionDetecter::Instance();
   Resolution->StartDetect(kResolutionCheckSeconds);
+  Screen::SetSleepTimeout(Screen::kNeverSleep);
   AppsFlyerManager::Instance().OnAppLinkEvent.Subscribe(this, &Lumora::AppsFlyerAppLinkCallback);
   MyFB::OnAppLinkEvent().Subscribe(this, &Lumora::OnFBAppLinkEvent);
 }

@@ -18,6 +18,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_graph.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/service.h"
 #include "slot/engine/model/slot_data_list.h"
 
@@ -26,7 +27,8 @@ namespace {
 
 constexpr int kSlotFrameRate = 60;
 constexpr int kCalmFrameRate = 30;
-constexpr int kDragThresholdPixels = 18;  // Half a centimetre at a monitor's 96 dots an inch.
+constexpr float kDragThresholdCentimetres = 0.5f;
+constexpr float kCentimetresPerInch = 2.54f;
 
 // How far the bar goes in each stage of a scene change, and of a move between two games.
 constexpr float kBarSpeed = 0.4f;
@@ -53,7 +55,8 @@ Ref<VeskScene> Lumora::FindVeskScene() const {
 std::shared_ptr<WaitForScene> Lumora::PrepareScene() {
   _veskScene = FindVeskScene();
   SceneYield = _veskScene ? _veskScene->PrepareScene() : nullptr;
-  Input::SetDragThreshold(kDragThresholdPixels);
+  Input::SetDragThreshold(
+      static_cast<int>(Screen::Dpi() * kDragThresholdCentimetres / kCentimetresPerInch));
   return SceneYield;
 }
 

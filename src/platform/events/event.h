@@ -64,9 +64,16 @@ class Event : public EventBase {
   }
 
   void Raise(Args... args) const {
+    RaiseWhile([] { return true; }, args...);
+  }
+
+  // Like `Raise`, but tells no further listener once `goesOn` is false.
+  template <class GoesOn>
+  void RaiseWhile(const GoesOn& goesOn, Args... args) const {
     const auto listeners = m_listeners;
     if (!listeners) return;
     for (const auto& listener : *listeners) {
+      if (!goesOn()) return;
       if (!listener->IsLive()) continue;
       ContainFaults([&] { static_cast<const Listener&>(*listener).callback(args...); });
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "platform/events/event.h"
@@ -21,7 +23,11 @@ class Observable {
       if (m_value == value) return;
     }
     m_value = value;
-    m_changed.Raise(value);
+    // A listener that sets it again has told everyone of the newer value, which must be the last
+    // that each hears. The count is shared because a listener may also destroy the value.
+    if (!m_sets) m_sets = std::make_shared<uint64_t>(0);  // Moved from.
+    const uint64_t set = ++*m_sets;
+    m_changed.RaiseWhile([sets = m_sets, set] { return *sets == set; }, value);
   }
 
   template <class Owner, class F>
@@ -55,6 +61,7 @@ class Observable {
 
  private:
   T m_value{};
+  std::shared_ptr<uint64_t> m_sets = std::make_shared<uint64_t>(0);
   mutable Event<const T&> m_changed;
 };
 

@@ -10,6 +10,8 @@ namespace {
 struct ScreenState {
   int width = 1;
   int height = 1;
+  float dpi = Screen::kCommonDpi;
+  int sleepTimeout = Screen::kSystemSleep;
   Event<> resized;
 };
 
@@ -26,5 +28,14 @@ void Screen::Resize(int width, int height) {
   screen.height = std::max(height, 1);
   screen.resized.Raise();
 }
+
+float Screen::Dpi() { return Service<ScreenState>().dpi; }
+
+void Screen::SetDpi(float dpi) {
+  if (dpi > 0) Service<ScreenState>().dpi = dpi;
+}
+
+int Screen::SleepTimeout() { return Service<ScreenState>().sleepTimeout; }
+void Screen::SetSleepTimeout(int seconds) { Service<ScreenState>().sleepTimeout = seconds; }
 
 }  // namespace lumora

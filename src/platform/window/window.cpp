@@ -20,6 +20,8 @@ using SteadyClock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
 constexpr glm::ivec2 kSmallestWindow(320, 180);
+constexpr float kLeastDpi = 50;
+constexpr float kMostDpi = 600;
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
   switch (code) {
@@ -47,7 +49,13 @@ class Window : public Object {
   Window(Runtime& runtime, const std::string& title)
       : m_runtime(runtime),
         m_display(GlDevice::OpenWindow(title, {Screen::Width(), Screen::Height()})) {
-    SDL_SetWindowMinimumSize(m_display.Device().GetWindow(), kSmallestWindow.x, kSmallestWindow.y);
+    SDL_Window* window = m_display.Device().GetWindow();
+    SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+    // Displays that report no physical size, or a wrong one, give densities that no screen has.
+    if (float dpi = 0;
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0 &&
+        dpi >= kLeastDpi && dpi <= kMostDpi)
+      Screen::SetDpi(dpi);
     OnPhase(Phase::Draw).Subscribe(this, [this] { Draw(); });
   }
 
@@ -56,6 +64,7 @@ class Window : public Object {
     while (!m_runtime.IsQuitRequested()) {
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
       FollowSize();
+      FollowSleepTimeout();
       const SteadyClock::time_point now = SteadyClock::now();
       m_runtime.Step(Duration(now - last).count());
       last = now;
@@ -77,6 +86,13 @@ class Window : public Object {
   void FollowSize() {
     const glm::ivec2 size = m_display.Device().Size();
     if (size.x > 0 && size.y > 0 && Vec2(size) != Screen::Size()) Screen::Resize(size.x, size.y);
+  }
+
+  // SDL keeps the display awake from the start; until told otherwise the system decides.
+  void FollowSleepTimeout() {
+    const bool keepAwake = Screen::SleepTimeout() == Screen::kNeverSleep;
+    if (keepAwake == !SDL_IsScreenSaverEnabled()) return;
+    keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   }
 
   // SDL counts from the top left, and on a dense display in units larger than a pixel.

@@ -4,6 +4,7 @@
 #include "app/core/user/lm2_user.h"
 #include "app/framework/settings/project_info.h"
 #include "framework/sound/sound_manager.h"
+#include "platform/input/input.h"
 #include "platform/scene/screen.h"
 #include "tests/support/client_test.h"
 
@@ -20,6 +21,13 @@ TEST_F(RootTest, ASecondRootDestroysItself) {
   Step(2);
   EXPECT_FALSE(second);
   EXPECT_EQ(&Root(), first);
+}
+
+TEST_F(RootTest, KeepsTheScreenAwakeAndStartsADragAfterHalfACentimetre) {
+  Screen::SetDpi(254);
+  LogIn();
+  EXPECT_EQ(Screen::SleepTimeout(), Screen::kNeverSleep);
+  EXPECT_EQ(Input::DragThreshold(), 50);
 }
 
 TEST_F(RootTest, AGameIsUsableWhenThisBuildHasItAndIsNewEnough) {

@@ -83,6 +83,31 @@ TEST_F(EventTest, ObservablesStartWithTheCurrentValueAndDifferOnRepeats) {
   EXPECT_THAT(play(filtered), ElementsAre(1, 2));
 }
 
+TEST_F(EventTest, ASetDuringANotificationIsTheLastThatEveryoneHears) {
+  const auto play = [&](auto& value) {
+    std::vector<int> first, second;
+    value.Subscribe(this, [&](int now) {
+      first.push_back(now);
+      if (now == 2) value.Set(3);
+    });
+    value.Subscribe(this, [&](int now) { second.push_back(now); });
+    value.Set(2);
+    EXPECT_EQ(value.Get(), 3);
+    EXPECT_THAT(first, ElementsAre(1, 2, 3));
+    EXPECT_THAT(second, ElementsAre(1, 3));
+  };
+  Observable<int> onChange(1);
+  play(onChange);
+  EagerObservable<int> eager(1);
+  play(eager);
+
+  auto doomed = std::make_unique<Observable<int>>(1);
+  doomed->SubscribeToChanges(this, [&] { doomed.reset(); });
+  doomed->SubscribeToChanges(this, Record());
+  doomed->Set(2);
+  EXPECT_THAT(seen, ElementsAre(2));
+}
+
 TEST_F(EventTest, AWatcherSeesOneChangeAFrame) {
   int value = 1;
   WatchEveryFrame(this, [&] { return value; }, Record());
