@@ -1,10 +1,12 @@
 #include "app/core/model/slot_info.h"
+#include "app/core/user/lm2_user.h"
 #include "framework/sound/sound_manager.h"
 #include "lobby/high/lobby_lounge_high.h"
 #include "lobby/normal/lobby_lounge_normal.h"
 #include "lobby/popups/notice_popup.h"
 #include "lobby/top_bar/lobby_shop_ui.h"
 #include "platform/scene/runtime.h"
+#include "sandbox/features/levels.h"
 #include "tests/lobby/lobby_test.h"
 #include "tests/support/screenshot.h"
 
@@ -50,6 +52,25 @@ TEST_F(LobbySceneTest, AFailedChangeOfLoungeIsReported) {
     EXPECT_EQ(Model().HighRoller, !All<LobbyLoungeHigh>().empty());
     m_network.Heal();
   }
+}
+
+TEST_F(LobbySceneTest, AReturnFromAGameAtARatingLevelAsksOnceForARating) {
+  m_server.Arrange([](sandbox::Call& call) { sandbox::SetLevel(call.player, 10); });
+  EnterLobby();
+  ASSERT_EQ(LM2User::Me().LevelInfo.Level, 10);
+  const auto playAndReturn = [this] {
+    Root().LoadSlot(4);
+    ASSERT_TRUE(WaitForScene("Slot"));
+    Root().LoadLobby();
+    ASSERT_TRUE(WaitForScene("Lobby"));
+  };
+  playAndReturn();
+  ASSERT_TRUE(WaitForText("Like this game?", 20));
+  ClickText("Later");
+  RunFor(1);
+
+  playAndReturn();
+  EXPECT_FALSE(WaitForText("Like this game?", 5));
 }
 
 TEST_F(LobbySceneTest, TheBadgesFollowTheHelpDeskAndTheBonuses) {
