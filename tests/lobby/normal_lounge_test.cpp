@@ -81,7 +81,8 @@ TEST_F(NormalLoungeTest, AnEmptyListIsOnePageOfTheBannerAndFillers) {
   for (const auto& tile : Tiles()) EXPECT_FALSE(tile->SlotInfo);
   EXPECT_EQ(TextOf("LoungeNormal/Canvas/Pages/Plate/Number"), "1");
   for (const char* button : {"First", "Prev", "Next", "Last"}) {
-    EXPECT_FALSE(Part(std::string("LoungeNormal/Canvas/Pages/") + button)->Get<Button>()->Interactable())
+    EXPECT_FALSE(
+        Part(std::string("LoungeNormal/Canvas/Pages/") + button)->Get<Button>()->Interactable())
         << button;
   }
 
