@@ -80,6 +80,23 @@ TEST_F(LobbySceneTest, TheBadgesFollowTheHelpDeskAndTheBonuses) {
   RunFor(10);
   EXPECT_EQ(TextOf("Bars/BottomBar/Inbox/Badge/Mark/Count"), std::to_string(letters + 1));
 
+  // A reply that comes after the player has looked into the inbox counts no more.
+  m_network.Answer("hi/reply", JsonObject{{"reply", JsonArray{3}}}, 1, 10);
+  Root().LoadSlot(4);
+  ASSERT_TRUE(WaitForScene("Slot"));
+  Root().LoadLobby();
+  ASSERT_TRUE(WaitForScene("Lobby"));
+  Root().Popup->ClearQueue();
+  Root().Popup->CloseAll();
+  Root().Popup->OpenInbox();
+  RunFor(1);
+  Root().Popup->CloseAll();
+  RunFor(1);
+  const std::string looked = TextOf("Bars/BottomBar/Inbox/Badge/Mark/Count");
+  RunFor(10);
+  EXPECT_EQ(m_network.Count("hi/reply"), 2);
+  EXPECT_EQ(TextOf("Bars/BottomBar/Inbox/Badge/Mark/Count"), looked);
+
   m_network.Answer("bonus/info", JsonObject{{"bonus", 12}}, TestNetwork::kAlways);
   m_server.RefuseNext("bonus/dailyspin", "claim");
   Await(Requests().ClaimDailySpin(0));
