@@ -6,6 +6,7 @@
 #include "lobby/popups/notice_popup.h"
 #include "lobby/top_bar/lobby_shop_ui.h"
 #include "platform/scene/runtime.h"
+#include "sandbox/core/popups.h"
 #include "sandbox/features/levels.h"
 #include "tests/lobby/lobby_test.h"
 #include "tests/support/screenshot.h"
@@ -29,6 +30,23 @@ TEST_F(LobbySceneTest, AHeldBackKeyAsksOnce) {
   ClickText("YES");
   RunFor(1);
   EXPECT_TRUE(Runtime::Current().IsQuitRequested());
+}
+
+TEST_F(LobbySceneTest, TheMusicWaitsForTheServersPopups) {
+  m_server.Arrange([](sandbox::Call& call) {
+    sandbox::QueuePopup(
+        call.player,
+        JsonObject{{"type", "notice"}, {"scene", "Lobby"}, {"url", "images/notices/game.png"}});
+  });
+  Launch();
+  ASSERT_TRUE(WaitForScene("Lobby"));
+  ASSERT_TRUE(WaitForText("OK"));
+  RunFor(2);
+  EXPECT_FALSE(SoundManager::Instance().HasBGM());
+  EXPECT_TRUE(RunUntil([] {
+    Root().Popup->CloseAll();
+    return SoundManager::Instance().HasBGM();
+  }));
 }
 
 TEST_F(LobbySceneTest, TheCurtainStaysForASecondAndAHalf) {
