@@ -1,5 +1,6 @@
 #include "app/core/model/slot_info.h"
 #include "app/framework/bundles/ab_manager.h"
+#include "app/framework/counters/jackpot_count.h"
 #include "app/net/user/user.h"
 #include "lobby/high/lobby_lounge_high.h"
 #include "lobby/high/lobby_lounge_high_item.h"
@@ -91,6 +92,24 @@ TEST_F(HighLoungeTest, ASingleGameIsEnteredAtOnceAndCentredOnTheWayBack) {
   Root().LoadLobby();
   ASSERT_TRUE(WaitForScene("Lobby"));
   EXPECT_NEAR(Tile(1).WorldBounds().Center().x, 0, 0.01f);
+}
+
+TEST_F(HighLoungeTest, APopupOverTheLoungeHoldsTheJackpots) {
+  const auto counters = Tile(0).GetAllInChildren<JackpotCount>();
+  ASSERT_FALSE(counters.empty());
+  const JackpotCount& grand = *counters.front();
+  const uint64_t early = grand.GetNumber();
+  RunFor(3);
+  ASSERT_GT(grand.GetNumber(), early);
+
+  Root().Popup->OpenSystemAlert("Held", "OK", "WARNING");
+  RunFor(1);
+  const uint64_t held = grand.GetNumber();
+  RunFor(4);
+  EXPECT_EQ(grand.GetNumber(), held);
+  Root().Popup->CloseAll();
+  RunFor(4);
+  EXPECT_GT(grand.GetNumber(), held);
 }
 
 TEST_F(HighLoungeTest, ATotalBetBecomesTheFirstChannelThatCoversIt) {

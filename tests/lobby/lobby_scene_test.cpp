@@ -1,10 +1,13 @@
 #include "app/core/model/slot_info.h"
+#include "app/core/user/lm2_user.h"
 #include "framework/sound/sound_manager.h"
 #include "lobby/high/lobby_lounge_high.h"
 #include "lobby/normal/lobby_lounge_normal.h"
 #include "lobby/popups/notice_popup.h"
 #include "lobby/top_bar/lobby_shop_ui.h"
 #include "platform/scene/runtime.h"
+#include "sandbox/core/popups.h"
+#include "sandbox/features/levels.h"
 #include "tests/lobby/lobby_test.h"
 #include "tests/support/screenshot.h"
 
@@ -27,6 +30,23 @@ TEST_F(LobbySceneTest, AHeldBackKeyAsksOnce) {
   ClickText("YES");
   RunFor(1);
   EXPECT_TRUE(Runtime::Current().IsQuitRequested());
+}
+
+TEST_F(LobbySceneTest, TheMusicWaitsForTheServersPopups) {
+  m_server.Arrange([](sandbox::Call& call) {
+    sandbox::QueuePopup(
+        call.player,
+        JsonObject{{"type", "notice"}, {"scene", "Lobby"}, {"url", "images/notices/game.png"}});
+  });
+  Launch();
+  ASSERT_TRUE(WaitForScene("Lobby"));
+  ASSERT_TRUE(WaitForText("OK"));
+  RunFor(2);
+  EXPECT_FALSE(SoundManager::Instance().HasBGM());
+  EXPECT_TRUE(RunUntil([] {
+    Root().Popup->CloseAll();
+    return SoundManager::Instance().HasBGM();
+  }));
 }
 
 TEST_F(LobbySceneTest, TheCurtainStaysForASecondAndAHalf) {
@@ -52,12 +72,48 @@ TEST_F(LobbySceneTest, AFailedChangeOfLoungeIsReported) {
   }
 }
 
+TEST_F(LobbySceneTest, AReturnFromAGameAtARatingLevelAsksOnceForARating) {
+  m_server.Arrange([](sandbox::Call& call) { sandbox::SetLevel(call.player, 10); });
+  EnterLobby();
+  ASSERT_EQ(LM2User::Me().LevelInfo.Level, 10);
+  const auto playAndReturn = [this] {
+    Root().LoadSlot(4);
+    ASSERT_TRUE(WaitForScene("Slot"));
+    Root().LoadLobby();
+    ASSERT_TRUE(WaitForScene("Lobby"));
+  };
+  playAndReturn();
+  ASSERT_TRUE(WaitForText("Like this game?", 20));
+  ClickText("Later");
+  RunFor(1);
+
+  playAndReturn();
+  EXPECT_FALSE(WaitForText("Like this game?", 5));
+}
+
 TEST_F(LobbySceneTest, TheBadgesFollowTheHelpDeskAndTheBonuses) {
   m_network.Answer("hi/reply", JsonObject{{"reply", JsonArray{1, 2}}}, 1, 10);
   EnterLobby();
   const int letters = Model().Inbox.IndicateCount.Get();
   RunFor(10);
   EXPECT_EQ(TextOf("Bars/BottomBar/Inbox/Badge/Mark/Count"), std::to_string(letters + 1));
+
+  // A reply that comes after the player has looked into the inbox counts no more.
+  m_network.Answer("hi/reply", JsonObject{{"reply", JsonArray{3}}}, 1, 10);
+  Root().LoadSlot(4);
+  ASSERT_TRUE(WaitForScene("Slot"));
+  Root().LoadLobby();
+  ASSERT_TRUE(WaitForScene("Lobby"));
+  Root().Popup->ClearQueue();
+  Root().Popup->CloseAll();
+  Root().Popup->OpenInbox();
+  RunFor(1);
+  Root().Popup->CloseAll();
+  RunFor(1);
+  const std::string looked = TextOf("Bars/BottomBar/Inbox/Badge/Mark/Count");
+  RunFor(10);
+  EXPECT_EQ(m_network.Count("hi/reply"), 2);
+  EXPECT_EQ(TextOf("Bars/BottomBar/Inbox/Badge/Mark/Count"), looked);
 
   m_network.Answer("bonus/info", JsonObject{{"bonus", 12}}, TestNetwork::kAlways);
   m_server.RefuseNext("bonus/dailyspin", "claim");

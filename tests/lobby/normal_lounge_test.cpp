@@ -1,9 +1,11 @@
 #include "app/framework/bundles/ab_manager.h"
 #include "lobby/banners/lobby_lounge_banner_item.h"
+#include "lobby/banners/lobby_lounge_banner_page.h"
 #include "lobby/normal/lobby_lounge_normal.h"
 #include "lobby/normal/lobby_lounge_normal_item.h"
 #include "lobby/tiles/slot_bundle_element.h"
 #include "platform/scene/screen.h"
+#include "platform/ui/button.h"
 #include "tests/lobby/lobby_test.h"
 #include "tests/support/catalogue_entries.h"
 #include "tests/support/screenshot.h"
@@ -69,6 +71,54 @@ TEST_F(NormalLoungeTest, OnlyTheTilesNearTheViewAreLive) {
   EXPECT_EQ(live.front()->Col, 29);
   EXPECT_EQ(live.back()->Col, 35);
   EXPECT_TRUE(All<LobbyLoungeBannerItem>().empty());
+}
+
+TEST_F(NormalLoungeTest, AnEmptyListIsOnePageOfTheBannerAndFillers) {
+  const JsonArray oneBanner{JsonObject{{"url", "images/banners/shop.png"}, {"action", "coinshop"}}};
+  m_network.Answer("lobby/slotlist", SlotLists({}, {}, oneBanner), TestNetwork::kAlways);
+  EnterLobby();
+  ASSERT_EQ(Tiles().size(), 8u);  // Columns 1 to 4, both rows.
+  for (const auto& tile : Tiles()) EXPECT_FALSE(tile->SlotInfo);
+  EXPECT_EQ(TextOf("LoungeNormal/Canvas/Pages/Plate/Number"), "1");
+  for (const char* button : {"First", "Prev", "Next", "Last"}) {
+    EXPECT_FALSE(
+        Part(std::string("LoungeNormal/Canvas/Pages/") + button)->Get<Button>()->Interactable())
+        << button;
+  }
+
+  // A lone banner stays, with its dot on.
+  RunFor(12);
+  const Ref<Node> banner = Part("LoungeNormal/Canvas/Panel/View/Port/Content/Banner");
+  ASSERT_TRUE(banner);
+  EXPECT_TRUE(banner->Find("Window/Slides/banner 0"));
+  EXPECT_FALSE(banner->Find("Window/Slides/banner 1"));
+  const auto dots = banner->Find("Dots")->GetAllInChildren<LobbyLoungeBannerPage>();
+  ASSERT_EQ(dots.size(), 1u);
+  EXPECT_TRUE(dots[0]->GetNode().Find("On")->IsActiveInScene());
+}
+
+TEST_F(NormalLoungeTest, OnlyAnotherCategoryChangesTheList) {
+  EnterWith(CatalogueEntries(1, 4));
+  SlotCategorySelector& selector = *All<SlotCategorySelector>().at(0);
+  int changes = 0;
+  selector.OnUpdate.Subscribe(&selector, [&changes] { ++changes; });
+  const Ref<Node> window = Part("LoungeNormal/Canvas/Selector/Over/Window");
+
+  Click(Part("LoungeNormal/Canvas/Selector/Tab"));
+  RunFor(1);
+  EXPECT_TRUE(window->IsActiveInScene());
+  Click(window->Find("Popular"));
+  RunFor(1);
+  EXPECT_FALSE(window->IsActiveInScene());
+  EXPECT_EQ(changes, 0);
+
+  Click(Part("LoungeNormal/Canvas/Selector/Tab"));
+  RunFor(1);
+  Click(window->Find("Classic"));
+  RunFor(1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(selector.CurrentCategory, SlotListCategory::CLASSIC);
+  EXPECT_EQ(Tiles().size(), 8u);  // No classic games: fillers only.
 }
 
 TEST_F(NormalLoungeTest, ComesBackOnThePageOfTheLastGame) {

@@ -49,9 +49,16 @@ void SlotCategorySelector::OnCreate() {
   _vipButton->onClick.Subscribe(this, &SlotCategorySelector::OnVIP);
   for (const SlotListCategory category : {POPULAR, CLASSIC, FAVORITE}) {
     OpenToggle(category)->SetInteractable(false);
-    WindowToggle(category)->onValueChanged.Subscribe(this, [this, category](bool on) {
+    const Ref<Toggle> choice = WindowToggle(category);
+    choice->onValueChanged.Subscribe(this, [this, category](bool on) {
       if (on) OnSelectCategory(category);
     });
+    // A toggle that is on already says nothing when it is tapped again.
+    if (const Ref<Button> tap = choice->GetNode().Get<Button>()) {
+      tap->onClick.Subscribe(this, [this, category, choice] {
+        if (choice->IsOn()) OnSelectCategory(category);
+      });
+    }
   }
   _dimmed->SetAlpha(0);
   UIRectExtension::SetX(*_window, _windowClosePos);

@@ -108,6 +108,8 @@ LUMORA_JOURNEY(LobbyBanners) {
   player.Tap(Path("Bar/ExitHigh"));
   player.See(Class("LobbyLoungeNormal"));
   player.Tap(Path("Selector/Tab"));
+  player.Wait(1);  // The window slides in from the left edge.
+  player.Expect(player.CanTap(Path("Window/Favorite")), "the categories of the normal lounge");
 }
 
 LUMORA_JOURNEY(LobbyNoticeLeadsIntoAGame) {
