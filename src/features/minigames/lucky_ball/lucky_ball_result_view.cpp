@@ -158,8 +158,9 @@ void LuckyBallPrizeResultView::Open() {
   ChangeState(ResultViewState::Loading);
 }
 
+// The popup runs the stages: the first starts while the popup is still hidden.
 void LuckyBallPrizeResultView::ChangeState(ResultViewState state) {
-  StartRoutine(StateRoutine(state));
+  _parent->StartRoutine(StateRoutine(state));
   _currentState = state;
   UpdateView();
 }
