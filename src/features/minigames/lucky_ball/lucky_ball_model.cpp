@@ -133,7 +133,8 @@ void LuckyBallModel::ApplyQuery(const Json& answer) {
   }
 
   if (answer.Has("prevRound")) {
-    if (PrevRoundInfoList.empty()) throw MalformedAnswer("a result without its draw");
+    // The result's date is that of the answer's latest draw.
+    if (answer["roundInfo"].Items().empty()) throw MalformedAnswer("a result without its draw");
     TommorowRoundInfos.emplace(answer["prevRound"]);
     TommorowRoundInfos->Day = PrevRoundInfoList.front().Day;
     TommorowRoundInfos->Year = PrevRoundInfoList.front().Year;
