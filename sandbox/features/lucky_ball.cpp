@@ -1,6 +1,6 @@
-// The daily lottery: up to five tickets of six numbers from 1 to 40, for gems. The day's draw closes
-// ten minutes before midnight (UTC); the first request after it draws, and the next query shows each
-// player who had tickets the result, whose prize is in the inbox.
+// The daily lottery: up to five tickets of six numbers from 1 to 40, for gems. The day's draw
+// closes ten minutes before midnight (UTC); the first request after it draws, and the next query
+// shows each player who had tickets the result, whose prize is in the inbox.
 
 #include "sandbox/features/lucky_ball.h"
 
@@ -30,7 +30,7 @@ constexpr int kMostDaysDrawn = 31;
 // By matched numbers: three, four and five. Six is the jackpot.
 constexpr Coins kPrizes[] = {5'000, 50'000, 1'000'000};
 constexpr int kLeastMatches = 3;
-constexpr const char* kWinnerNames[] = {"Marigold", "Tobias K.", "Luna Star", "Big Ed",
+constexpr const char* kWinnerNames[] = {"Marigold", "Tobias K.", "Luna Star",   "Big Ed",
                                         "Priya",    "Jojo",      "Captain Reel"};
 
 constexpr int kWin = 1;
@@ -43,7 +43,8 @@ int64_t SecondsIntoDay(const Call& call) { return call.Now() % kDay; }
 
 Json& Lottery(Call& call) {
   return call.players.SharedState(
-      "luckyball", JsonObject{{"day", -1}, {"carry", kSeedJackpot}, {"tickets", 0}, {"draws", JsonArray{}}});
+      "luckyball",
+      JsonObject{{"day", -1}, {"carry", kSeedJackpot}, {"tickets", 0}, {"draws", JsonArray{}}});
 }
 
 Json& Mine(Call& call) {
@@ -148,8 +149,7 @@ void CloseDays(Call& call) {
   }
   int64_t day = lottery["day"].AsInt();
   for (int drawn = 0; day < today && drawn < kMostDaysDrawn; ++day, ++drawn) {
-    const Coins jackpot = static_cast<Coins>(lottery["carry"].AsInt()) +
-                          kJackpotPerSecond * kDay +
+    const Coins jackpot = static_cast<Coins>(lottery["carry"].AsInt()) + kJackpotPerSecond * kDay +
                           kJackpotPerTicket * static_cast<Coins>(lottery["tickets"].AsInt());
     Draw(call, day, jackpot);
     lottery.Set("carry", jackpot).Set("tickets", 0);
@@ -193,16 +193,19 @@ void SettleTickets(Call& call) {
     if (coins > 0) ticket.Set("coins", coins).Set("successBall", Join(hits));
     tickets.push_back(std::move(ticket));
     if (matches == kNumbers && !draw->Has("winner")) {
-      draw->Set("winner", JsonObject{{"coins", jackpot}, {"userID", "me"}, {"name", "You"},
-                                     {"avatarID", "0"}, {"picture", ""}});
+      draw->Set("winner", JsonObject{{"coins", jackpot},
+                                     {"userID", "me"},
+                                     {"name", "You"},
+                                     {"avatarID", "0"},
+                                     {"picture", ""}});
       if (day + 1 == Today(call)) Lottery(call).Set("carry", kSeedJackpot);
     }
   }
 
   JsonArray winners;
   if (total > 0) {
-    winners.push_back(JsonObject{{"coins", total}, {"userID", "me"}, {"name", "You"},
-                                 {"avatarID", "0"}, {"picture", ""}});
+    winners.push_back(JsonObject{
+        {"coins", total}, {"userID", "me"}, {"name", "You"}, {"avatarID", "0"}, {"picture", ""}});
   }
   // Others won too, each under a name of their own.
   size_t nth = call.chance.Below(std::size(kWinnerNames));
@@ -288,7 +291,8 @@ void SetStage(Call& call) {
     }
     if (entered.Has(slot)) Refuse(ErrorCode::InvalidRequest, "That ticket is entered already.");
     std::vector<int> numbers = Split(numbersText.AsString());
-    if (!IsTicket(numbers)) Refuse(ErrorCode::InvalidRequest, "A ticket has six numbers from 1 to 40.");
+    if (!IsTicket(numbers))
+      Refuse(ErrorCode::InvalidRequest, "A ticket has six numbers from 1 to 40.");
     std::ranges::sort(numbers);
     entered.Set(slot, Join(numbers));
     ++count;

@@ -1,7 +1,8 @@
+#include "sandbox/features/lucky_ball.h"
+
 #include <string>
 #include <vector>
 
-#include "sandbox/features/lucky_ball.h"
 #include "tests/autoplay/journeys/gem_exchange.h"
 
 namespace lumora::autoplay {
@@ -35,7 +36,8 @@ void Leave(Player& player) {
 
 int SetStages(Player& player) {
   int count = 0;
-  for (const Json& body : player.Network().Sent(kProto)) count += body["action"].AsString() == "setStage";
+  for (const Json& body : player.Network().Sent(kProto))
+    count += body["action"].AsString() == "setStage";
   return count;
 }
 
@@ -84,7 +86,8 @@ LUMORA_JOURNEY(LuckyBallTicketsByHandAndAutomatically) {
   player.Shot("entry");
   // The gems pay for two rows, which start checked.
   player.See(Target("2,000").In(Part("Entry/Main/Enter")));
-  player.Expect(!player.CanTap(Ticket(2, "Check")), "a third ticket costs more gems than there are");
+  player.Expect(!player.CanTap(Ticket(2, "Check")),
+                "a third ticket costs more gems than there are");
 
   PickByHand(player, 0, {33, 5, 17, 2, 40, 11});
   player.Expect(player.Read(Ticket(0, "Balls")) == "2 5 11 17 33 40", "numbers in ascending order");
@@ -98,7 +101,8 @@ LUMORA_JOURNEY(LuckyBallTicketsByHandAndAutomatically) {
   player.See(Target("CANCEL").In(Part("CustomPick")));
   player.Shot("pick");
   player.Tap(Part("CustomPick/Buttons/Done"));
-  player.Expect(player.Read(Ticket(0, "Balls")) == "2 5 11 17 33 40", "a cancelled pick keeps the row");
+  player.Expect(player.Read(Ticket(0, "Balls")) == "2 5 11 17 33 40",
+                "a cancelled pick keeps the row");
 
   const std::string drawn = player.Read(Ticket(1, "Balls"));
   player.Tap(Ticket(1, "Pick/Auto"));
@@ -118,8 +122,10 @@ LUMORA_JOURNEY(LuckyBallTicketsByHandAndAutomatically) {
   Leave(player);
   OpenLuckyBall(player);
   player.See(Ticket(1, "Entered"));
-  player.Expect(player.Read(Ticket(0, "Balls")) == "2 5 11 17 33 40", "the server keeps the tickets");
-  player.Expect(player.Read(Ticket(1, "Balls")) == automatic, "the automatic ticket as it was sent");
+  player.Expect(player.Read(Ticket(0, "Balls")) == "2 5 11 17 33 40",
+                "the server keeps the tickets");
+  player.Expect(player.Read(Ticket(1, "Balls")) == automatic,
+                "the automatic ticket as it was sent");
   Leave(player);
 }
 

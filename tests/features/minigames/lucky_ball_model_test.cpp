@@ -109,8 +109,8 @@ class LuckyBallStageTest : public PlatformTest {};
 TEST_F(LuckyBallStageTest, AnEntryListsAllTicketsAndSetsTheGems) {
   LuckyBallModel model;
   ASSERT_TRUE(model.SetData(Parse(kResult)));
-  ASSERT_TRUE(model.SetStageData(
-      Parse(R"({"progressive": 7, "usergem": 3000, "stage": {"1": "1,2,3,4,5,6", "3": "7,8,9,10,11,12"}})")));
+  ASSERT_TRUE(model.SetStageData(Parse(
+      R"({"progressive": 7, "usergem": 3000, "stage": {"1": "1,2,3,4,5,6", "3": "7,8,9,10,11,12"}})")));
   EXPECT_EQ(model.ProgressivePrize, 7u);
   EXPECT_THAT(model.CurrentMyTicketDic[3], ElementsAre(7, 8, 9, 10, 11, 12));
   EXPECT_EQ(model.CurrentMyTicketDic.count(4), 0u);

@@ -43,7 +43,8 @@ bool IsWholeTicket(const std::vector<int>& numbers) {
 std::vector<int> GenerateLuckyBallNumbers() {
   RandomGenerator chance(std::hash<std::string>{}(Random::Guid()));
   std::vector<std::pair<uint64_t, int>> keyed;
-  for (int number = 1; number <= kHighestNumber; ++number) keyed.emplace_back(chance.Next(), number);
+  for (int number = 1; number <= kHighestNumber; ++number)
+    keyed.emplace_back(chance.Next(), number);
   std::ranges::sort(keyed);
   std::vector<int> numbers;
   for (int i = 0; i < kTicketNumbers; ++i) numbers.push_back(keyed[i].second);
@@ -201,9 +202,7 @@ void LuckyBallEntryView::Hide() {
   _mainTab->SetActive(false);
 }
 
-bool LuckyBallEntryView::IsOpenedPaytable() const {
-  return _paytable->GetNode().IsActiveInScene();
-}
+bool LuckyBallEntryView::IsOpenedPaytable() const { return _paytable->GetNode().IsActiveInScene(); }
 
 void LuckyBallEntryView::CloseAllTabs() {
   Hide();
@@ -288,7 +287,8 @@ void LuckyBallEntryView::UpdateGem(int gems) {
 }
 
 int LuckyBallEntryView::GetToggleOnCount() const {
-  return static_cast<int>(std::ranges::count_if(_itemList, [](const auto& item) { return item->isOn(); }));
+  return static_cast<int>(
+      std::ranges::count_if(_itemList, [](const auto& item) { return item->isOn(); }));
 }
 
 void LuckyBallEntryView::OnChangedToggleValue(int) { UpdateEnterButtonText(GetToggleOnCount()); }

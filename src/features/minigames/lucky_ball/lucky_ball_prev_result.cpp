@@ -24,7 +24,9 @@ void LuckyBallResultItem::Bind(Binder& b) {
   b.Field("_userInfoObj", _userInfoObj);
 }
 
-void LuckyBallResultItem::Init(const LuckyBallModel::PrevRoundsInfo& draw) { UpdateUserDispay(draw); }
+void LuckyBallResultItem::Init(const LuckyBallModel::PrevRoundsInfo& draw) {
+  UpdateUserDispay(draw);
+}
 
 void LuckyBallResultItem::UpdateUserDispay(const LuckyBallModel::PrevRoundsInfo& draw) {
   _daysText->SetText(draw.Day);

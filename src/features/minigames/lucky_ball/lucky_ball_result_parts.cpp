@@ -161,7 +161,8 @@ void LuckyBallPrizeResultWinnerItem::Bind(Binder& b) {
   b.Field("_rankText", _rankText);
 }
 
-void LuckyBallPrizeResultWinnerItem::UpdateData(int rank, const LuckyBallModel::UserWinInfo& winner) {
+void LuckyBallPrizeResultWinnerItem::UpdateData(int rank,
+                                                const LuckyBallModel::UserWinInfo& winner) {
   _rankText->SetText("");
   _gold->SetActive(rank == 1);
   _silver->SetActive(rank == 2);

@@ -43,7 +43,8 @@ void LuckyBallPrizeResultMachineTab::Init(LuckyBallPrizeResultView& parent, Luck
 }
 
 void LuckyBallPrizeResultMachineTab::UpdateData() {
-  _numbers = _model->TommorowRoundInfos ? _model->TommorowRoundInfos->WinNumbers : std::vector<int>{};
+  _numbers =
+      _model->TommorowRoundInfos ? _model->TommorowRoundInfos->WinNumbers : std::vector<int>{};
 }
 
 void LuckyBallPrizeResultMachineTab::Play() { _play = StartRoutine(PlayCoroutine()); }
