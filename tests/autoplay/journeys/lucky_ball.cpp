@@ -210,6 +210,8 @@ LUMORA_JOURNEY(LuckyBallFailures) {
   player.Tap(Part("Total/Win/Collect"));
   player.Tap(AlertButton());
   player.See(Part("Entry/Main/Enter"));
+  player.SeeNo(Class("LoadingPopup"));
+  player.Expect(player.CanTap(Path("Content/Dialog/Panel/Close").In(Popup())), "nothing locked");
   player.ExpectBalance(before);
 
   // A refused entry leaves the rows as they were.
@@ -219,6 +221,8 @@ LUMORA_JOURNEY(LuckyBallFailures) {
   player.Tap(AlertButton());
   player.Expect(!player.Sees(Ticket(0, "Entered")), "nothing entered");
   player.Expect(player.Read(Ticket(0, "Balls")) == numbers, "the same numbers");
+  player.SeeNo(Class("LoadingPopup"));
+  player.Expect(player.CanTap(Part("Entry/Main/Enter")), "Enter can be pressed again");
   player.ExpectBalance(before);
   Leave(player);
 
