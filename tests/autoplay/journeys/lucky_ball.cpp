@@ -129,6 +129,30 @@ LUMORA_JOURNEY(LuckyBallTicketsByHandAndAutomatically) {
   Leave(player);
 }
 
+LUMORA_JOURNEY(LuckyBallRowsFollowTheGemsAndTheEnteredTickets) {
+  EnterGemHub(player, 5000);
+  player.Network().Answer(kProto, *Json::Parse(R"({"popupStatus": 0, "remainSeconds": 5000,
+      "progressive": 100, "roundInfo": [], "stage": {"2": "1,2,3,4,5,6", "4": "7,8,9,10,11,12"}})"));
+  ChooseGemGame(player, "LuckyBall");
+  player.See(Ticket(1, "Entered"));
+  player.See(Ticket(3, "Entered"));
+  player.Expect(player.Read(Ticket(3, "Balls")) == "7 8 9 10 11 12", "an entered ticket's numbers");
+  player.See(Target("3,000").In(Part("Entry/Main/Enter")));
+  for (const int row : {0, 2, 4}) Uncheck(player, row);
+  player.See(Target("1,000").In(Part("Entry/Main/Enter")));
+  player.Expect(!player.CanTap(Part("Entry/Main/Enter")), "nothing to enter");
+  Leave(player);
+
+  // Without time left the lottery does not open, and says nothing.
+  player.Network().Answer(kProto, JsonObject{{"popupStatus", 0}, {"remainSeconds", 0}});
+  player.Tap("GEM GAMES");
+  player.Tap(Path("LuckyBall").In(GemHub()));
+  player.Wait(2);
+  player.See(GemHub());
+  player.Expect(!player.Sees(Popup()) && !player.Sees(Class("AlertPopup")), "no lottery, no alert");
+  LeaveGemHub(player);
+}
+
 LUMORA_JOURNEY(LuckyBallTabs) {
   Enter(player, 1000);
   player.Tap(Part("Side/Prizes"));
