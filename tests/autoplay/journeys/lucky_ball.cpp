@@ -75,6 +75,8 @@ void StartTheDraw(Player& player) {
   player.See("THE DRAW OF");
   player.Expect(!player.Sees(Path("Content/Dialog/Panel/Close").In(Popup())),
                 "no way out during the replay");
+  player.See(Part("Result/Start"));
+  player.Shot("start");
   player.Tap(Part("Result/Start"));
   player.See(Part("Result/Skip"));
 }
