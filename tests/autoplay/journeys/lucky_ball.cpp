@@ -215,7 +215,9 @@ LUMORA_JOURNEY(LuckyBallDrawSkipped) {
 LUMORA_JOURNEY(LuckyBallDrawWithoutAPrize) {
   EnterTwoTickets(player, {1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {1, 2, 30, 31, 32, 33});
   const sandbox::Balance before = player.Ledger();
-  StartTheDraw(player);
+  // Skipped before it starts.
+  OpenLuckyBall(player);
+  player.See(Part("Result/Start"));
   player.Tap(Part("Result/Skip"));
   player.See(Part("Total/Lose/OK"));
   player.Shot("no-prize");

@@ -211,6 +211,7 @@ Routine LuckyBallPrizeResultView::StateRoutine(ResultViewState state) {
     case ResultViewState::Start:
       co_await NextFrame();
       _stateAnim->SetTrigger("isStart");
+      _skipButton->SetNodeActive(true);  // The whole draw can be skipped.
       break;
     case ResultViewState::Playing:
       _machine->Play();
