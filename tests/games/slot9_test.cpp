@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "tests/games/game_test.h"
@@ -30,6 +32,40 @@ TEST_F(Slot9Test, LandedSymbolsStayLitOnlyWhileTheyAddUpToSomething) {
     for (const int cell : CellsIn(SymbolState::NORMAL)) litCells.erase(cell);
     EXPECT_THAT(std::exchange(litCells, {}), testing::ElementsAreArray(lit))
         << testing::PrintToString(topRow);
+  }
+}
+
+// A jackpot of n tips is the amount at 9 - n of the answer's list, or the pay's own where the list
+// has no such entry. Either way the pay is what is credited.
+TEST_F(Slot9Test, AJackpotIsReadFromTheListOfAmountsOrElseFromItsPay) {
+  Enter(9);
+  Cells fiveTips(15, 8);
+  fiveTips[0] = fiveTips[14] = 512;
+  fiveTips[7] = 256;
+  Cells tenTips(15, 8);
+  tenTips[0] = tenTips[6] = tenTips[13] = 1024;
+  tenTips[4] = 256;
+  const char* const fiveAmounts = R"("progn": 5, "progs": [9000, 8000, 7000, 6000, 5000])";
+  const char* const twoAmounts = R"("progn": 2, "progs": [9000, 8000])";
+  const struct {
+    const Cells& board;
+    const char* amounts;
+    int bucks;
+    Coins amount;  // Shown and credited.
+  } cases[] = {
+      {fiveTips, fiveAmounts, 5, 5000},    {tenTips, fiveAmounts, 9, 9000},
+      {tenTips, twoAmounts, 9, 9000},      {fiveTips, twoAmounts, 5, 700},
+      {fiveTips, R"("progn": 0)", 5, 700},
+  };
+  for (const auto& each : cases) {
+    SpinTo(each.board, fmt::format(R"({}, "pays": [{{"line": -1, "pay": {}, "bucks": {}, )"
+                                   R"("jackpot": 4}}])",
+                                   each.amounts, each.amount, each.bucks));
+    RunToState(SlotState::IdleState);
+    EXPECT_THAT(m_handler.TakeLog({"popup", "earn"}),
+                testing::ElementsAre(fmt::format("popup coins {}", each.amount), "popup closed",
+                                     fmt::format("earn {}", each.amount)))
+        << each.amounts << " with " << each.bucks << " tips";
   }
 }
 
