@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "slot/kit/board/visible_symbols.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -67,6 +68,36 @@ TEST_F(Slot9Test, AJackpotIsReadFromTheListOfAmountsOrElseFromItsPay) {
                                      fmt::format("earn {}", each.amount)))
         << each.amounts << " with " << each.bucks << " tips";
   }
+}
+
+// The replay that runs under a jackpot's popups is started again as the result ends. The second
+// takes the place of the first: the pays come round no faster than after a plain win.
+TEST_F(Slot9Test, TheReplayAfterAJackpotRunsAlone) {
+  Enter(9);
+  Cells plain(15, 8);
+  plain[0] = plain[1] = plain[2] = 64;
+  Cells withTips = plain;
+  withTips[5] = 1024;
+  withTips[13] = 512;
+  const auto hitsAtRest = [&](const Cells& board, const std::string& pays) {
+    SpinTo(board, R"("pays": [{"line": 0, "pos": 7, "pay": 50})" + pays + "]");
+    RunToState(SlotState::IdleState);
+    int hits = 0;
+    const auto symbols = VisibleSymbols(*m_machine->reelController());
+    for (const auto& [cell, symbol] : symbols) {
+      symbol->OnChageState.Subscribe(this, [&hits](SymbolParam param) {
+        if (param.state == SymbolState::HIT) ++hits;
+      });
+    }
+    RunFor(8);
+    for (const auto& [cell, symbol] : symbols) symbol->OnChageState.Unsubscribe(this);
+    return hits;
+  };
+  // A pay without cells takes a turn of the replay, as the jackpot's does.
+  const int afterAPlainWin = hitsAtRest(plain, R"(, {"line": -1, "pay": 0})");
+  EXPECT_GT(afterAPlainWin, 0);
+  EXPECT_EQ(hitsAtRest(withTips, R"(, {"line": -1, "pay": 300, "bucks": 5, "jackpot": 4})"),
+            afterAPlainWin);
 }
 
 struct Reentry {
