@@ -28,6 +28,7 @@ constexpr float kHoldSecondsPerWild = 0.6f;
 constexpr float kBeat = 0.2f;
 constexpr float kPauseBeforeFire = 0.3f;
 constexpr float kPauseBeforeTurning = 0.1f;
+constexpr float kPauseAfterFallDuringSpin = 0.5f;
 
 Wait RandomPause() { return Seconds(Random::Range(0.05f, 0.2f)); }
 
@@ -112,7 +113,10 @@ Routine Slot2::RainingWildAni() {
   PlaySFX(_wildLastFlameSFX);
   co_await Seconds(kBeat);
   for (const RainingWild& wild : m_WildSymbolList) wild.rainingSymbol->Play("loop");
-  if (!m_SwapWildPostType) co_return;
+  if (!m_SwapWildPostType) {
+    co_await Seconds(kPauseAfterFallDuringSpin);
+    co_return;
+  }
 
   co_await Seconds(kPauseBeforeTurning);
   for (const RainingWild& wild : m_WildSymbolList) TurnWild(wild.reel, wild.row);
