@@ -114,8 +114,10 @@ LUMORA_JOURNEY(BingoLastStageAndFailedClaims) {
 }
 
 LUMORA_JOURNEY(BingoBoughtDraws) {
-  Start(player, {.draws = 1, .nextCells = {kBingoMiss}});
+  Start(player, {.nextCells = {kBingoMiss}});
   player.LogInToSlot(4);
+  player.Spin(10);
+  player.See(Amount(1).In(Badge()));
   OpenBoard(player);
   player.Tap(Auto());
   player.See("20 DRAWS");

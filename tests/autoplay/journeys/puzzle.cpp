@@ -14,6 +14,7 @@ constexpr Coins kStageCoins = 1'000'000;
 
 Target Puzzle() { return Class("PuzzlePopup"); }
 Target Card(int index) { return Class("PuzzleCardItem").Nth(index); }
+Target Badge() { return Path("Widget/Chances").In(Class("PuzzleUI")); }
 
 void StartPuzzle(Player& player, int chances, int stage = 1) {
   player.Arrange([=](sandbox::Call& call) {
@@ -80,8 +81,11 @@ LUMORA_JOURNEY(PuzzleReminderAndMatch) {
   StartPuzzle(player, 3);
   player.LogInToSlot(4);
   player.Spin(2);
+  player.Expect(player.ReadAmount(Badge()) == 3, "the chances on the badge");
   player.Shot("badge");
   player.Spin();
+  player.WaitUntil("the badge full of chances",
+                   [&] { return player.Sees(Path("Widget/Max").In(Class("PuzzleUI"))); });
   player.Tap(Target("PLAY NOW").In(Class("PuzzleRemindPopup")));
   SeeChances(player, 4);
   player.Wait(1);
@@ -98,6 +102,7 @@ LUMORA_JOURNEY(PuzzleReminderAndMatch) {
   SeeChances(player, 2);
   player.Expect(!player.CanTap(CardOf(player, 1, 0)), "a matched card is locked");
   ClosePuzzle(player);
+  player.Expect(player.ReadAmount(Badge()) == 2, "the chances left on the badge");
   player.ExpectBalance({before.coins + kPairCoins, before.gems});
 }
 

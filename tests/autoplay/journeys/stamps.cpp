@@ -115,14 +115,21 @@ LUMORA_JOURNEY(StampsBrowse) {
 LUMORA_JOURNEY(StampsFailedClaims) {
   WinStamps(player, sandbox::kStampsInSet, {0});
   const sandbox::Balance before = player.Ledger();
+  // Slow refusals, so that the spinners show before the alerts.
   player.Server().RefuseNext("user/inbox", "claim");
+  player.Network().Delay("user/inbox", 1);
   player.Tap("CHECK NOW");
+  player.See(Class("LoadingPopup"));
   player.Tap("OK");
+  player.SeeNo(Class("LoadingPopup"));
 
   player.Tap(InAlbum("Sets/Set0"));
   player.Server().RefuseNext("bonus/stampcollection", "claim");
+  player.Network().Delay("bonus/stampcollection", 1);
   player.Tap("COLLECT");
+  player.See(Class("LoadingPopup"));
   player.Tap("OK");
+  player.SeeNo(Class("LoadingPopup"));
   player.ExpectBalance(before);
 
   // Nothing was marked, so the reward is offered again.
