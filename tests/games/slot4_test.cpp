@@ -1,4 +1,5 @@
 #include "framework/sound/sound_manager.h"
+#include "platform/scene/clock.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -61,6 +62,26 @@ TEST_F(Slot4Test, ABigWinLeavesItsAmountToThePopupAndIsPaidAfterIt) {
   EXPECT_THAT(m_handler.TakeLog({"win", "popup", "earn"}), ElementsAre("popup big win 400"));
   RunToState(SlotState::IdleState);
   EXPECT_THAT(m_handler.TakeLog({"win", "earn"}), ElementsAre("earn 400"));
+}
+
+// Only a stop during its own result cuts a win display short.
+TEST_F(Slot4Test, ASkippedResultLeavesTheNextWinDisplayWhole) {
+  m_machine->resultSkipType = ResultSkipType::CLEAR;
+  const auto secondsOfResult = [this](bool skipped) {
+    SpinTo({1, 2, 4, 1, 1, 1, 2, 4, 1}, R"("pays": [{"line": 1, "pos": 56, "pay": 5}])");
+    RunToState(SlotState::ResultState);
+    const double start = Clock::Time();
+    if (skipped) {
+      RunFor(0.5);
+      m_machine->StopSpin(true);
+    }
+    RunToState(SlotState::EndResultState);
+    const double seconds = Clock::Time() - start;
+    RunToState(SlotState::IdleState);
+    return seconds;
+  };
+  EXPECT_LT(secondsOfResult(/*skipped=*/true), 1.0);
+  EXPECT_GE(secondsOfResult(/*skipped=*/false), m_machine->winDurationTime);
 }
 
 }  // namespace

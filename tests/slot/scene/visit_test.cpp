@@ -85,6 +85,20 @@ TEST_F(VisitTest, AFailedPreparationIsReportedAndLeadsBackToTheLobby) {
   Spin();
 }
 
+// A link that the player follows during play brings its notice at once, also after a move to
+// another game.
+TEST_F(VisitTest, MovingToAnotherGameKeepsListeningForSharedLinks) {
+  EnterGame();
+  Root().LoadSlot(Listed(1));
+  ASSERT_TRUE(RunUntil([] { return VeskScene::CurrentSlotID() == 1 && Scene().IsLoadedSlot(); }));
+  RunFor(2);
+  ASSERT_EQ(Scene().CurrentState(), SlotState::IdleState);
+
+  Root().AppsFlyerAppLinkCallback("lumora://open?shareID=7");
+  EXPECT_TRUE(WaitForText("A gift for you!", 5));
+  EXPECT_EQ(m_network.Count("login/sharereward"), 1);
+}
+
 TEST_F(VisitTest, TheGameCannotBeLeftWhileASpinWaitsAndAFailedSpinEndsIt) {
   EnterGame();
   m_network.Delay("spin", 2);
