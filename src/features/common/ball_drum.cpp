@@ -63,12 +63,13 @@ void BallDrum::OnFrame() {
   }
 }
 
-// The wall is thin, and a crowd of balls can squeeze one through it.
+// The wall is thin, and a crowd of balls can squeeze one into it or through it. A ball whose edge
+// has passed the wall is put back against it, whole.
 void BallDrum::KeepInside(Node& ball, float ringRadius) const {
   const Vec2 place(ball.LocalPosition());
   const float distance = glm::length(place);
-  if (distance <= ringRadius) return;
   const float reach = ringRadius - ball.Get<CircleCollider>()->radius;
+  if (distance <= reach) return;
   ball.SetLocalPosition(Vec3(place * (reach / distance), 0));
 }
 
