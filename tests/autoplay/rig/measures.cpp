@@ -23,6 +23,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr double kBytesInMb = 1024.0 * 1024.0;
+constexpr double kHistogramStepMs = 0.01;
+constexpr size_t kHistogramSteps = 100'000;  // To a second.
 
 // A list built in each frame, as a display would, kept for the client's run.
 struct FrameBuilding {
@@ -44,13 +46,6 @@ double ProcessSeconds() {
 
 double Rounded(double value, double parts) { return std::round(value * parts) / parts; }
 
-double Percentile(std::vector<float> values, double share) {
-  if (values.empty()) return 0;
-  const auto rank = static_cast<size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
-  std::nth_element(values.begin(), values.begin() + static_cast<ptrdiff_t>(rank), values.end());
-  return values[rank];
-}
-
 double GrowthPercent(int64_t from, int64_t to) {
   return from == 0
              ? 0
@@ -59,20 +54,41 @@ double GrowthPercent(int64_t from, int64_t to) {
 
 }  // namespace
 
+Measures::Measures(FrameTiming timing) : m_timing(timing) {
+  if (IsOn()) m_framesByTime.resize(kHistogramSteps);
+}
+
 void Measures::TimeFrame(const std::function<void()>& step) {
   const SteadyClock::time_point start = SteadyClock::now();
   step();
   if (m_timing == FrameTiming::Built) BuildFrame(Service<FrameBuilding>().list);
   if (m_timing == FrameTiming::Drawn) TakeScreenshot();
   const std::chrono::duration<double, std::milli> took = SteadyClock::now() - start;
-  m_frameMs.push_back(static_cast<float>(took.count()));
+  const auto slot = static_cast<size_t>(took.count() / kHistogramStepMs);
+  ++m_framesByTime[std::min(slot, kHistogramSteps - 1)];
+  ++m_frames;
+  m_longestMs = std::max(m_longestMs, took.count());
 
   static bool isProcessFirst = true;
   if (std::exchange(isProcessFirst, false)) m_firstFrameSeconds = ProcessSeconds();
 }
 
+// The upper end of the step that holds it: never less than the truth.
+double Measures::Percentile(double share) const {
+  const auto rank = static_cast<int64_t>(std::ceil(share * static_cast<double>(m_frames)));
+  int64_t below = 0;
+  for (size_t step = 0; step < m_framesByTime.size(); ++step) {
+    below += m_framesByTime[step];
+    if (below >= rank)
+      return std::min(static_cast<double>(step + 1) * kHistogramStepMs, m_longestMs);
+  }
+  return m_longestMs;
+}
+
 void Measures::SetBaseline() {
-  m_frameMs.clear();
+  std::ranges::fill(m_framesByTime, 0);
+  m_frames = 0;
+  m_longestMs = 0;
   m_baseline = Take();
 }
 
@@ -86,9 +102,8 @@ void Measures::Report(Json& line) const {
   const Sample now = Take();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  line.Set("frame_ms_p99", Rounded(Percentile(m_frameMs, 0.99), 1000))
-      .Set("frame_ms_max",
-           Rounded(m_frameMs.empty() ? 0 : *std::ranges::max_element(m_frameMs), 1000))
+  line.Set("frame_ms_p99", Rounded(Percentile(0.99), 1000))
+      .Set("frame_ms_max", Rounded(m_longestMs, 1000))
       .Set("rss_mb", Rounded(static_cast<double>(now.residentBytes) / kBytesInMb, 10))
       .Set("peak_rss_mb", Rounded(static_cast<double>(std::max<int64_t>(usage.ru_maxrss * 1024,
                                                                         now.residentBytes)) /

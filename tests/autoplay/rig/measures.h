@@ -18,10 +18,11 @@ enum class FrameTiming {
 };
 
 // The figures of speed and memory of one run. Frames are counted from the baseline, which is the
-// start unless it is set again; growth is measured from there to the end.
+// start unless it is set again; growth is measured from there to the end. Frame times go into a
+// histogram that is made once, so that measuring adds nothing to the memory that it measures.
 class Measures {
  public:
-  explicit Measures(FrameTiming timing) : m_timing(timing) {}
+  explicit Measures(FrameTiming timing);
 
   bool IsOn() const { return m_timing != FrameTiming::None; }
   // Steps a frame with `step`, and times it with what the timing adds.
@@ -39,8 +40,12 @@ class Measures {
   };
   static Sample Take();
 
+  double Percentile(double share) const;
+
   FrameTiming m_timing;
-  std::vector<float> m_frameMs;
+  std::vector<int64_t> m_framesByTime;  // In steps of `kHistogramStepMs`; the last holds the rest.
+  int64_t m_frames = 0;
+  double m_longestMs = 0;
   std::optional<Sample> m_baseline;
   std::optional<double> m_firstFrameSeconds;
 };
