@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "platform/base/program.h"
 #include "platform/net/url.h"
@@ -19,6 +20,8 @@ struct Options {
   std::string round;
   int spins = 0;
   std::string journey;
+  int changes = 0;
+  double idleSeconds = 0;
   Conditions conditions;
 };
 
@@ -44,6 +47,20 @@ void Declare(CLI::App& app, Options& options) {
   app.add_option("--journey", options.journey,
                  "The journey to make; \"shop-*\" is all that begin so")
       ->option_text("NAME|all");
+  app.add_option("--changes", options.changes,
+                 "Go from the lobby into its games in turn this many times")
+      ->check(CLI::Range(1, INT_MAX))
+      ->option_text("N");
+  app.add_option("--idle", options.idleSeconds, "Leave the lobby alone for this many seconds")
+      ->check(CLI::Range(0.0, 1e6))
+      ->option_text("SECONDS");
+  app.add_option("--timing", conditions.timing,
+                 "Time each frame, and add the figures of speed and memory to each line")
+      ->transform(CLI::CheckedTransformer(
+          std::map<std::string, FrameTiming>{{"update", FrameTiming::Update},
+                                             {"built", FrameTiming::Built},
+                                             {"drawn", FrameTiming::Drawn}}))
+      ->option_text("update|built|drawn");
   app.add_option("--seed", conditions.seed, "Seed of all chance; 1 by default")->option_text("N");
   app.add_option_function<std::pair<int, int>>("--size", setSize, "The size of the screen")
       ->delimiter('x')
@@ -105,12 +122,15 @@ int Run(const Options& options) {
     List();
     return EXIT_SUCCESS;
   }
-  if (options.slot.empty() && options.journey.empty()) {
-    throw std::runtime_error("give --slot, --journey or --list");
+  const bool isInLobby = options.changes > 0 || options.idleSeconds > 0;
+  if (options.slot.empty() && options.journey.empty() && !isInLobby) {
+    throw std::runtime_error("give --slot, --journey, --changes, --idle or --list");
   }
   Runner runner(options.conditions);
   if (!options.slot.empty()) PlayGames(runner, options);
   if (!options.journey.empty()) PlayJourneys(runner, options.journey);
+  if (options.changes > 0) runner.ChangeGames(options.changes);
+  if (options.idleSeconds > 0) runner.IdleInLobby(options.idleSeconds);
   return runner.AllWereOk() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

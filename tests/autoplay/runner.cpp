@@ -10,6 +10,7 @@
 #include "tests/autoplay/play/rough_play.h"
 #include "tests/autoplay/play/rounds.h"
 #include "tests/autoplay/play/seat.h"
+#include "tests/autoplay/play/visits.h"
 
 namespace lumora::autoplay {
 namespace {
@@ -95,6 +96,16 @@ void Runner::PlayJourney(const Journey& journey) {
   });
 }
 
+void Runner::ChangeGames(int changes) {
+  Run(JsonObject{{"changes", changes}},
+      [&](Session& session) { autoplay::ChangeGames(session, changes); });
+}
+
+void Runner::IdleInLobby(double seconds) {
+  Run(JsonObject{{"idle_s", seconds}},
+      [&](Session& session) { autoplay::IdleInLobby(session, seconds); });
+}
+
 bool Runner::Run(Json line, const std::function<void(Session&)>& play) {
   const auto start = std::chrono::steady_clock::now();
   Session session(m_conditions, NameOf(line));
@@ -102,11 +113,14 @@ bool Runner::Run(Json line, const std::function<void(Session&)>& play) {
 
   Json shown;
   Json ledger;
+  Json figures = JsonObject{};
   const std::string lateError = Attempt([&] {
     if (!error.empty()) session.Shot("failed");
     if (const auto balance = session.IsRunning() ? ShownBalance() : std::nullopt)
       shown = balance->coins;
     ledger = session.house.Ledger().coins;
+    // Taken while the client still runs, whose objects count.
+    if (session.measures.IsOn()) session.measures.Report(figures);
     session.Kill();
   });
   if (error.empty()) error = lateError;
@@ -120,6 +134,7 @@ bool Runner::Run(Json line, const std::function<void(Session&)>& play) {
   line.Set("frames", session.Frames())
       .Set("game_s", Rounded(session.Now(), 10))
       .Set("wall_s", Rounded(wall.count(), 1000));
+  for (const auto& [key, value] : figures.Members()) line.Set(key, value);
   if (!error.empty()) {
     line.Set("error", fmt::format("seed {}: {}", m_conditions.seed, error));
     if (session.saboteur.HarmCount() > 0) line.Set("last_faults", session.saboteur.RecentHarms());

@@ -19,6 +19,9 @@ class Runner {
   void PlayRound(int kind, const sandbox::GameListing::Round& round);
   void PlaySpins(int kind, int spins);
   void PlayJourney(const Journey& journey);
+  // For the measures: going from game to game, and a lobby left alone.
+  void ChangeGames(int changes);
+  void IdleInLobby(double seconds);
 
   bool AllWereOk() const { return m_allWereOk; }
 

@@ -2,16 +2,24 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
+
 #include "platform/scene/fault.h"
+#include "platform/scene/live_objects.h"
 
 namespace lumora {
 namespace {
+
+// The one global of the platform: a count for finding leaks, which no run reads to decide anything.
+std::atomic<int64_t> s_liveCount = 0;
 
 void Release(detail::Life* life) {
   if (life && --life->watchers == 0) delete life;
 }
 
 }  // namespace
+
+int64_t LiveObjectCount() { return s_liveCount.load(std::memory_order_relaxed); }
 
 // The accessor's signature ends in "[T = Class]".
 void detail::ThrowDeadReference(const char* accessor) {
@@ -21,9 +29,12 @@ void detail::ThrowDeadReference(const char* accessor) {
   throw Fault(fmt::format("used a reference to a {} that is not set or was destroyed", type));
 }
 
-Object::Object() : m_life(new detail::Life{.object = this, .watchers = 1}) {}
+Object::Object() : m_life(new detail::Life{.object = this, .watchers = 1}) {
+  s_liveCount.fetch_add(1, std::memory_order_relaxed);
+}
 
 Object::~Object() {
+  s_liveCount.fetch_sub(1, std::memory_order_relaxed);
   Expire();
   Release(m_life);
 }

@@ -19,6 +19,8 @@ using sandbox::Sight;
 
 constexpr float kLongestHesitation = 0.6f;
 constexpr double kAskServerEvery = 0.25;
+// Growth of memory is measured from here, when the caches have filled.
+constexpr int kSpinsBeforeBaseline = 1000;
 
 // A round at the machine, from its order to the verdict.
 class RoundPlay {
@@ -207,7 +209,9 @@ void PlaySpins(Session& session, int kind, int spins) {
   RoundPlay play(session, none);
   play.seat.Enter(kind);
   play.Watch();
+  session.measures.SetBaseline();
   for (int spin = 0; spin < spins; ++spin) {
+    if (spin == kSpinsBeforeBaseline) session.measures.SetBaseline();
     play.seat.Spin();
     if (play.seat.IsAtRest()) session.Disappoint(fmt::format("spin {} did not start", spin + 1));
     play.seat.Play();

@@ -27,7 +27,8 @@ void PlayRoundWithRestarts(Session& session, const RoundPlan& plan, int answers)
 // Gives the run up, comes back, and plays a plain spin.
 void GiveRoundUp(Session& session, const RoundPlan& plan);
 
-// Free play, with rounds dealt by chance and spins sent ahead.
+// Free play, with rounds dealt by chance and spins sent ahead. The baseline of the measures is set
+// once the game is entered, and again after the 1,000th spin.
 void PlaySpins(Session& session, int kind, int spins);
 
 }  // namespace lumora::autoplay

@@ -33,6 +33,7 @@ Session::Session(const Conditions& given, std::string name)
       house(SandboxSettings(), given.serverUrl),
       saboteur(RandomGenerator(given.seed).Next(), given.faultRate,
                FromHex(sandbox::Settings().ivHex).value()),
+      measures(given.timing),
       whim(~given.seed),
       m_name(std::move(name)),
       m_log([this](LogLevel level, std::string_view message) {
@@ -87,7 +88,11 @@ void Session::Kill() {
 
 void Session::Step() {
   if (!m_runtime) throw Failure("the client has not been launched");
-  m_runtime->Step();
+  if (measures.IsOn()) {
+    measures.TimeFrame([this] { m_runtime->Step(); });
+  } else {
+    m_runtime->Step();
+  }
   ++m_frames;
   m_seconds += Clock::UnscaledDelta();
   popups.Update(m_seconds);

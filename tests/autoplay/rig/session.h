@@ -12,6 +12,7 @@
 #include "platform/scene/runtime.h"
 #include "tests/autoplay/rig/failure.h"
 #include "tests/autoplay/rig/house.h"
+#include "tests/autoplay/rig/measures.h"
 #include "tests/autoplay/rig/popup_watch.h"
 #include "tests/autoplay/rig/saboteur.h"
 
@@ -24,6 +25,7 @@ struct Conditions {
   double faultRate = 0;
   std::string shotsFolder;  // Empty for no pictures.
   std::string serverUrl;    // Empty for a sandbox in this process.
+  FrameTiming timing = FrameTiming::None;
 };
 
 // One run: a device with an empty data folder, the client on it, its server, and their time.
@@ -71,6 +73,7 @@ class Session {
   House house;
   Saboteur saboteur;
   PopupWatch popups;
+  Measures measures;
   RandomGenerator whim;  // The player's own chance.
 
  private:

@@ -1,0 +1,120 @@
+#include "tests/autoplay/rig/measures.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "platform/render/atlas.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/frame.h"
+#include "platform/render/raster/fonts.h"
+#include "platform/render/screenshot.h"
+#include "platform/scene/live_objects.h"
+#include "platform/scene/service.h"
+
+namespace lumora::autoplay {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr double kBytesInMb = 1024.0 * 1024.0;
+constexpr double kHistogramStepMs = 0.01;
+constexpr size_t kHistogramSteps = 100'000;  // To a second.
+
+// A list built in each frame, as a display would, kept for the client's run.
+struct FrameBuilding {
+  Atlas atlas{Service<Fonts>()};
+  DrawList list{atlas};
+};
+
+// Since the process started, to the kernel's hundredth of a second.
+double ProcessSeconds() {
+  double uptime = 0;
+  std::ifstream("/proc/uptime") >> uptime;
+  std::ifstream stat("/proc/self/stat");
+  std::string field;
+  // The name in field 2 is in parentheses and may hold spaces; the start is field 22.
+  std::getline(stat, field, ')');
+  for (int index = 3; index <= 22; ++index) stat >> field;
+  return uptime - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double Rounded(double value, double parts) { return std::round(value * parts) / parts; }
+
+double GrowthPercent(int64_t from, int64_t to) {
+  return from == 0
+             ? 0
+             : Rounded(100.0 * static_cast<double>(to - from) / static_cast<double>(from), 100);
+}
+
+}  // namespace
+
+Measures::Measures(FrameTiming timing) : m_timing(timing) {
+  if (IsOn()) m_framesByTime.resize(kHistogramSteps);
+}
+
+void Measures::TimeFrame(const std::function<void()>& step) {
+  const SteadyClock::time_point start = SteadyClock::now();
+  step();
+  if (m_timing == FrameTiming::Built) BuildFrame(Service<FrameBuilding>().list);
+  if (m_timing == FrameTiming::Drawn) TakeScreenshot();
+  const std::chrono::duration<double, std::milli> took = SteadyClock::now() - start;
+  const auto slot = static_cast<size_t>(took.count() / kHistogramStepMs);
+  ++m_framesByTime[std::min(slot, kHistogramSteps - 1)];
+  ++m_frames;
+  m_longestMs = std::max(m_longestMs, took.count());
+
+  static bool isProcessFirst = true;
+  if (std::exchange(isProcessFirst, false)) m_firstFrameSeconds = ProcessSeconds();
+}
+
+// The upper end of the step that holds it: never less than the truth.
+double Measures::Percentile(double share) const {
+  const auto rank = static_cast<int64_t>(std::ceil(share * static_cast<double>(m_frames)));
+  int64_t below = 0;
+  for (size_t step = 0; step < m_framesByTime.size(); ++step) {
+    below += m_framesByTime[step];
+    if (below >= rank)
+      return std::min(static_cast<double>(step + 1) * kHistogramStepMs, m_longestMs);
+  }
+  return m_longestMs;
+}
+
+void Measures::SetBaseline() {
+  std::ranges::fill(m_framesByTime, 0);
+  m_frames = 0;
+  m_longestMs = 0;
+  m_baseline = Take();
+}
+
+Measures::Sample Measures::Take() {
+  int64_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return {.residentBytes = pages * sysconf(_SC_PAGESIZE), .objects = LiveObjectCount()};
+}
+
+void Measures::Report(Json& line) const {
+  const Sample now = Take();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  line.Set("frame_ms_p99", Rounded(Percentile(0.99), 1000))
+      .Set("frame_ms_max", Rounded(m_longestMs, 1000))
+      .Set("rss_mb", Rounded(static_cast<double>(now.residentBytes) / kBytesInMb, 10))
+      .Set("peak_rss_mb", Rounded(static_cast<double>(std::max<int64_t>(usage.ru_maxrss * 1024,
+                                                                        now.residentBytes)) /
+                                      kBytesInMb,
+                                  10))
+      .Set("objects", now.objects);
+  if (m_baseline) {
+    line.Set("rss_growth_pct", GrowthPercent(m_baseline->residentBytes, now.residentBytes))
+        .Set("objects_growth_pct", GrowthPercent(m_baseline->objects, now.objects));
+  }
+  if (m_firstFrameSeconds) line.Set("first_frame_s", Rounded(*m_firstFrameSeconds, 1000));
+}
+
+}  // namespace lumora::autoplay
