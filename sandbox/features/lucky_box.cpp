@@ -25,9 +25,7 @@ void Claim(Call& call) {
     items.push_back(item);
     win += kPrizes[item];
   }
-  const int inboxID = PutInInbox(
-      call, {.category = "luckybox", .content = "Your lucky box", .reward = {.coins = win}});
-  call.answer.Set("item", items).Set("reward", JsonObject{{"inboxID", inboxID}, {"coins", win}});
+  call.answer.Set("item", items).Set("reward", AwardCoins(call, "Your lucky box", win, "luckybox"));
 }
 
 }  // namespace

@@ -29,10 +29,8 @@ void Claim(Call& call) {
   const auto draw = [&call] { return call.chance.Between(1, std::size(kPaysPerGem)); };
   const int symbol = std::min({draw(), draw()});
   const Coins win = kPaysPerGem[symbol - 1] * stake.gems;
-  const int inboxID = PutInInbox(
-      call, {.category = "luckyspin", .content = "Your lucky spin", .reward = {.coins = win}});
   call.answer.Set("symbol", JsonArray{symbol, symbol, symbol})
-      .Set("inbox", JsonObject{{"inboxID", inboxID}, {"coins", win}});
+      .Set("inbox", AwardCoins(call, "Your lucky spin", win, "luckyspin"));
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+
 #include "app/core/constants.h"
 #include "platform/routines/signal.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/type_name.h"
 #include "platform/templates/binder.h"
 #include "tests/support/client_test.h"
 #include "tests/support/screenshot.h"
@@ -68,6 +72,71 @@ TEST_F(PopupManagerTest, APopupOpensBehindTheSpinnerWithItsArgumentsAndIsReused)
   Settle();
   EXPECT_EQ(Await(Popups().OpenFriends(FriendsTab::Request))->Popup, popup);
   EXPECT_EQ(popup->tab, FriendsTab::Request);
+}
+
+// Every opener finds its feature's popup where the manager's template says it is.
+TEST_F(PopupManagerTest, EachOpenerOpensItsFeaturesPopup) {
+  using Opening = LMPopupManager::Opening;
+  const std::tuple<std::function<Opening()>, PopupType, const char*> cases[] = {
+      {[] { return Popups().OpenShop(); }, PopupType::Shop, "ShopPopup"},
+      {[] { return Popups().OpenFirstPurchase(); }, PopupType::FirstPurchase, "FisrtPurchasePopup"},
+      {[] { return Popups().OpenPaymentPendingPopup("", ""); }, PopupType::PurchaseAlert,
+       "PurchaseAlertPopup"},
+      {[] { return Popups().OpenVIP(); }, PopupType::VIP, "VIPPopup"},
+      {[] { return Popups().OpenVIPCongrat(); }, PopupType::VIP_CONGRAT, "VIPPopupCongrat"},
+      {[] { return Popups().OpenInbox(); }, PopupType::Inbox, "InboxPopup"},
+      {[] { return Popups().OpenFriends(); }, PopupType::Friends, "FriendsPopup"},
+      {[] { return Popups().OpenProfile(); }, PopupType::Profile, "ProfilePopup"},
+      {[] { return Popups().OpenProfileModify(); }, PopupType::ProfileModify, "ProfileModifyPopup"},
+      {[] { return Popups().OpenSettingPopup(); }, PopupType::Setting, "SettingPopup"},
+      {[] { return Popups().OpenNeedHelp(); }, PopupType::NeedHelp, "NeedHelpPopup"},
+      {[] { return Popups().OpenNeedHelpQuestion(); }, PopupType::NeedHelpQuestion,
+       "NeedHelpQPopup"},
+      {[] { return Popups().OpenReserveNewSlotPopup(); }, PopupType::ReserveNewSlot,
+       "ReservePopup"},
+      {[] { return Popups().OpenRateUs(); }, PopupType::RateUS, "RateUsPopup"},
+      {[] { return Popups().OpenFBConnect(); }, PopupType::FBConnect, "FacebookConnectPopup"},
+      {[] { return Popups().OpenNotice(); }, PopupType::Notice, "NoticePopup"},
+      {[] { return Popups().OpenBroadcast(); }, PopupType::BROADCAST, "BroadcastPopup"},
+      {[] { return Popups().OpenSlotFreeGiftPopup(); }, PopupType::SlotFreespinGift,
+       "SlotFreespinGiftPopup"},
+      {[] { return Popups().OpenSlotFreeResultPopup(Coins{1000}); },
+       PopupType::SlotFreespinResultGift, "SlotFreespinResultPopup"},
+      {[] { return Popups().OpenBonus(); }, PopupType::Bonus, "BonusPopup"},
+      {[] { return Popups().OpenDailyBonus(); }, PopupType::DailyBonus, "DailyBonusPopup"},
+      {[] { return Popups().OpenDailySpin(); }, PopupType::DailySpin, "DailySpinPopup"},
+      {[] { return Popups().OpenLuckyBonus(); }, PopupType::LuckyBonus, "LuckyBonusPopup"},
+      {[] { return Popups().OpenWelcomeGift(); }, PopupType::WelcomeGift, "WelcomeGiftPopup"},
+      {[] { return Popups().OpenWelcomeBackBonus(); }, PopupType::WelcomeBackBonus,
+       "WelcomeBackBonusPopup"},
+      {[] { return Popups().OpenFreeGift(); }, PopupType::FreeGift, "FreeGiftPopup"},
+      {[] { return Popups().OpenLuckyYou(); }, PopupType::LuckyYou, "LuckyYouPopup"},
+      {[] { return Popups().OpenVault(); }, PopupType::Vault, "VaultPopup"},
+      {[] { return Popups().OpenVIPWheel(); }, PopupType::MegaWheel, "MegaWheelPopup"},
+      {[] { return Popups().OpenBingo(); }, PopupType::Bingo, "BingoPopup"},
+      {[] { return Popups().OpenPuzzle(); }, PopupType::Puzzle, "PuzzlePopup"},
+      {[] { return Popups().OpenPuzzleRemind(); }, PopupType::PuzzleRemind, "PuzzleRemindPopup"},
+      {[] { return Popups().OpenChallenge(); }, PopupType::Challenge, "ChallengePopup"},
+      {[] { return Popups().OpenStampCollection(); }, PopupType::StampCollection,
+       "StampCollectionPopup"},
+      {[] { return Popups().OpenStampReceive(); }, PopupType::StampReceive, "StampReceivePopup"},
+      {[] { return Popups().OpenGemExchange(); }, PopupType::GemExchange, "GemExchangePopup"},
+      {[] { return Popups().OpenLuckyBall(); }, PopupType::LuckyBall, "LuckyBallPopup"},
+      {[] { return Popups().OpenLuckySpin(); }, PopupType::LuckySpin, "LuckySpinPopup"},
+      {[] { return Popups().OpenLuckyBox(); }, PopupType::LuckyBox, "LuckyBoxPopup"},
+      {[] { return Popups().OpenLuckyMachine(); }, PopupType::LuckyMachine, "LuckyMachinePopup"},
+  };
+  for (const auto& [open, type, className] : cases) {
+    SCOPED_TRACE(className);
+    const Opening opening = Await(open());
+    EXPECT_FALSE(opening->IsError()) << opening->ErrorMessage();
+    ASSERT_TRUE(opening->Popup);
+    const CustomPopup& popup = *opening->Popup;
+    EXPECT_EQ(PopupType{popup.PopupType}, type);
+    EXPECT_EQ(TypeName(typeid(popup)), className);
+    Popups().CloseAll();
+    Settle();
+  }
 }
 
 TEST_F(PopupManagerTest, ATapOnTheBackdropClosesTheInboxButNotTheShop) {
