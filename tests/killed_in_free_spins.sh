@@ -36,26 +36,29 @@ launch() {
     >>"$work/client.log" 2>&1 &
   client=$!
 }
-# Presses Space on the client until the condition holds, for at most a minute; with a second
-# argument, taps that point of the window instead.
+answered() { (($(field answers) >= $1)); }
+over() { [[ $(field state) != 0 ]]; }
+
+# Presses Space on the client, or taps the point "X Y" of its window, until the rest of the
+# arguments, a command, succeeds; for at most a minute.
 press_until() {
   local tries window act=(key space)
-  if [[ -n ${2-} ]]; then act=(mousemove ${2% *} ${2#* } click 1); fi
+  if [[ $1 != space ]]; then act=(mousemove "${1% *}" "${1#* }" click 1); fi
   for ((tries = 0; tries < 120; ++tries)); do
-    eval "$1" && return 0
+    "${@:2}" && return 0
     kill -0 "$client" 2>/dev/null || fail "the client ended; $(tail -3 "$work/client.log")"
-    window=$(xdotool search --sync --onlyvisible --pid "$client" 2>/dev/null | head -1)
-    xdotool "${act[0]}" --window "$window" "${act[@]:1}" 2>/dev/null || true
+    window=$(timeout 5 xdotool search --sync --onlyvisible --pid "$client" | head -1) || true
+    if [[ -n $window ]]; then xdotool "${act[0]}" --window "$window" "${act[@]:1}" || true; fi
     sleep 0.5
   done
-  fail "waited a minute for: $1; the sandbox says $(round)"
+  fail "waited a minute for ${*:2}; the sandbox says $(round)"
 }
 
 launch
-press_until '[[ $(field answers) -ge 1 ]]'
+press_until space answered 1
 # Free spins play by themselves once started; the kill comes after a few of them.
-press_until '[[ $(field answers) -ge 4 ]]'
-[[ $(field state) == 0 ]] || fail "the run ended before the kill: $(round)"
+press_until space answered 4
+over && fail "the run ended before the kill: $(round)"
 kill -KILL "$client"
 wait "$client" 2>/dev/null || true
 client=
@@ -63,7 +66,7 @@ killed_at=$(field answers)
 
 launch
 # It says that the free spins were not finished, over the button that plays them.
-press_until '[[ $(field state) != 0 ]]' '667 488'
+press_until '667 488' over
 sleep 2
 kill "$client"
 wait "$client" 2>/dev/null || true
