@@ -22,3 +22,10 @@ endforeach()
 foreach(seed 1 2 3)
   add_test(autoplay_journeys_faults_${seed} ${autoplay} --journey all --faults 0.1 --seed ${seed})
 endforeach()
+
+# A lobby that failed to load its games was left by another error while its lounge was still
+# preparing, and then opened the lounge that had gone with it.
+add_test(autoplay_lobby_left_while_preparing_faults ${autoplay} --slot 1 --round coins-and-more-free-spins --faults 0.3 --seed 198)
+
+# A login whose balance was spoilt filled the wallet with nothing, and the game could not be played.
+add_test(autoplay_spoilt_balance_faults ${autoplay} --slot 7 --round grand --faults 0.5 --seed 43)

@@ -63,6 +63,8 @@ Routine LobbyScene::PrepareSceneCoroutine() {
   co_await SelectLounge(preparation);
   if (preparation->IsError()) co_return;
   co_await _currentLounge->Prepare(preparation);
+  // A failure starts the scene at once, and the scene may have been left before the lounge ends.
+  if (preparation->IsError() || !_currentLounge) co_return;
   _currentLounge->Open();
   preparation->Done();
 }
@@ -152,6 +154,7 @@ Routine LobbyScene::ChangeLoungeCoroutine(bool wasHighRoller) {
     _model->HighRoller = wasHighRoller;  // The old lounge is still there.
   } else {
     co_await _currentLounge->Prepare(preparation);
+    if (!_currentLounge) co_return;  // The scene was left meanwhile.
     _currentLounge->Open();
   }
 

@@ -26,6 +26,13 @@ constexpr sandbox::ErrorCode kErrorCodes[] = {
     sandbox::ErrorCode::InvalidRequest, sandbox::ErrorCode::InvalidId,
     sandbox::ErrorCode::AlreadyClaimed, sandbox::ErrorCode::GameServerFailure};
 
+// The client forgets its account on this answer, so it must hear it as the server gave it.
+bool ForgetsAccount(const HttpResponse& response) {
+  const std::optional<Json> reply = Json::Parse(response.body);
+  return reply && reply->IsObject() &&
+         (*reply)["errorCode"].AsInt() == static_cast<int>(sandbox::ErrorCode::UnknownAccount);
+}
+
 bool ReachesServer(Harm harm) {
   return harm != Harm::RequestLost && harm != Harm::Http500 && harm != Harm::ServerError;
 }
@@ -133,6 +140,10 @@ double Saboteur::ChooseDelay(Harm harm) {
 }
 
 HttpResponse Saboteur::Spoil(Harm harm, const HttpRequest& request, HttpResponse response) {
+  if (ReachesServer(harm) && ForgetsAccount(response)) {
+    --m_harmCount;
+    return response;
+  }
   const std::string proto = FieldOf(request, "proto");
   const std::string_view url = std::string_view(request.url).substr(0, request.url.find('?'));
   m_log.push_back(

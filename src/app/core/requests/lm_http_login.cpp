@@ -69,6 +69,8 @@ void LMHTTP::OnLoginAnswer(WaitForHTTPReq& request) {
   if (request.IsError()) return LoginFail(request.ErrorMessage(), request.ErrorCode());
   const std::string userID = JsonWrapper::GetString(request.Data, "userid");
   if (userID.empty()) return LoginFail("userid null", ClientError::STRING_NULL);
+  if (!request.Data["balance"].IsNumber() || !request.Data["gems"].IsNumber())
+    return LoginFail("balance null", ClientError::INVALID_BALANCE);
 
   User& me = User::Me();
   SaveData::Logined(me.IsFBLogin() || me.IsSNSLogin());

@@ -79,6 +79,9 @@ void GetDecryptedJson(Json& json, const ICrypto& crypto, ErrorData& error) {
     if (text.empty())
       return error.SetError("decrypted data null", ClientError::DECRYPTED_DATA_NULL);
     if (auto payload = Json::Parse(text, Json::Comments::Refuse, &problem)) {
+      // The wallet takes it as it stands, so one that is no number was damaged on the way.
+      if (payload->Has("balance") && !(*payload)["balance"].IsNumber())
+        return error.SetError("invalid balance", ClientError::INVALID_BALANCE);
       json.Set(MyHTTP::JSON_DATA, std::move(*payload));
       return;
     }

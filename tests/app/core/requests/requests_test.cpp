@@ -122,6 +122,17 @@ TEST_F(RequestsTest, OneLoginOperationRunsAtATime) {
   EXPECT_EQ(m_network.Count("login/transition"), 0);
 }
 
+// The wallet is filled from the login's answer, which must have it.
+TEST_F(RequestsTest, ALoginWithoutTheBalanceFails) {
+  for (const char* answer : {R"({"userid": "7", "gems": 5})", R"({"userid": "7", "balance": 9})"}) {
+    SCOPED_TRACE(answer);
+    m_network.Answer("login", Json::Parse(answer).value());
+    const auto login = Await(Requests().Login(true));
+    EXPECT_TRUE(login->IsError());
+    EXPECT_EQ(login->ErrorCode(), ClientError::INVALID_BALANCE);
+  }
+}
+
 TEST_F(RequestsTest, ASceneChangeReleasesALoginOperation) {
   const auto login = Requests().Login(true);
   Requests().StopAllSend();

@@ -166,6 +166,8 @@ TEST_P(SenderTest, TellsWhatIsWrongWithAReplyAndDoesNotRetryIt) {
       {Sealed("{not json"), 10012, "Fail decrypt.\n"},
       {Sealed(""), 10013, "decrypted data null\n"},
       {Sealed("[1]"), -1, "Response Data cat not be null.\n{"},
+      {Sealed(R"({"balance": "text"})"), 10007, "invalid balance\n"},
+      {Sealed(R"({"balance": null})"), 10007, "invalid balance\n"},
   };
   for (const auto& [body, code, message] : cases) {
     SCOPED_TRACE(body);
