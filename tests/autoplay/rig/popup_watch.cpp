@@ -52,6 +52,10 @@ void PopupWatch::Forget() {
   for (Showing* showing : std::exchange(m_open, {})) showing->isOpen = false;
 }
 
+void PopupWatch::ForgetClosed() {
+  while (!m_history.empty() && !m_history.front().isOpen) m_history.pop_front();
+}
+
 const Showing* PopupWatch::Top() const {
   for (auto showing = m_open.rbegin(); showing != m_open.rend(); ++showing) {
     if ((*showing)->popup.As<CustomPopup>()) return *showing;

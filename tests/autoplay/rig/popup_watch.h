@@ -39,8 +39,11 @@ class PopupWatch : public Object {
   void Update(double now);
   // The client has been killed.
   void Forget();
+  // Drops the popups that have closed from the front of the history, which moves the positions in
+  // it. For a long run that reads none of them.
+  void ForgetClosed();
 
-  // In the order of opening. Entries stay in place.
+  // In the order of opening. Entries stay in place, but for `ForgetClosed`.
   const std::deque<Showing>& History() const { return m_history; }
   // The last in that list which is open, with the application's popups above a game's; or null.
   const Showing* Top() const;

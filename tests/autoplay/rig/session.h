@@ -69,6 +69,10 @@ class Session {
 
   void Shot(const std::string& name);
 
+  // Drops what the rig has recorded so far of requests sent and popups closed, for a long run that
+  // reads none of it, so that its growth is not counted as the client's.
+  void ForgetRecords();
+
   const Conditions conditions;
   House house;
   Saboteur saboteur;
