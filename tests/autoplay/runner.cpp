@@ -30,6 +30,11 @@ std::string NameOf(const Json& line) {
 
 double Rounded(double value, double parts) { return std::round(value * parts) / parts; }
 
+// For a long run that reads no request back, so that its memory is the client's and the sandbox's.
+void KeepNoRequests(Session& session) {
+  if (!session.house.IsRemote()) session.house.Network().StopKeepingSent();
+}
+
 // Gives what went wrong; nothing for an ok run.
 std::string Attempt(const std::function<void()>& action) {
   try {
@@ -74,6 +79,7 @@ void Runner::PlayRound(int kind, const sandbox::GameListing::Round& round) {
 
 void Runner::PlaySpins(int kind, int spins) {
   Run(JsonObject{{"slot", kind}, {"spins", spins}}, [&](Session& session) {
+    KeepNoRequests(session);
     if (!session.house.IsRemote()) {
       const sandbox::Settings usual;
       session.house.Server().settings.roundOneIn = usual.roundOneIn;
@@ -98,12 +104,18 @@ void Runner::PlayJourney(const Journey& journey) {
 
 void Runner::ChangeGames(int changes) {
   Run(JsonObject{{"changes", changes}},
-      [&](Session& session) { autoplay::ChangeGames(session, changes); });
+      [&](Session& session) {
+        KeepNoRequests(session);
+        autoplay::ChangeGames(session, changes);
+      });
 }
 
 void Runner::IdleInLobby(double seconds) {
   Run(JsonObject{{"idle_s", seconds}},
-      [&](Session& session) { autoplay::IdleInLobby(session, seconds); });
+      [&](Session& session) {
+        KeepNoRequests(session);
+        autoplay::IdleInLobby(session, seconds);
+      });
 }
 
 bool Runner::Run(Json line, const std::function<void(Session&)>& play) {

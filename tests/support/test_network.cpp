@@ -1,5 +1,7 @@
 #include "tests/support/test_network.h"
 
+#include <stdexcept>
+
 #include "platform/base/encoding.h"
 #include "platform/scene/clock.h"
 #include "sandbox/core/envelope.h"
@@ -27,7 +29,7 @@ class TestNetwork::Transport final : public HttpTransport {
   explicit Transport(TestNetwork& network) : m_network(network) {}
 
   void Start(std::shared_ptr<HttpExchange> exchange) override {
-    m_network.m_sent.push_back(exchange->request);
+    if (m_network.m_isKeepingSent) m_network.m_sent.push_back(exchange->request);
     const Rule rule = m_network.TakeRule(exchange->request);
     m_underWay.push_back({std::move(exchange), rule.reply, Clock::RealTime() + rule.delay});
   }
@@ -73,6 +75,7 @@ void TestNetwork::Answer(std::string what, Json data, int times, double afterSec
 }
 
 std::vector<Json> TestNetwork::Sent(const std::string& what) const {
+  if (!m_isKeepingSent) throw std::logic_error("the requests sent are no longer kept");
   std::vector<Json> bodies;
   for (const HttpRequest& request : m_sent) {
     if (!Matches(request, what)) continue;

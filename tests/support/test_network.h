@@ -42,9 +42,15 @@ class TestNetwork {
   void Heal() { m_rules.clear(); }
 
   // The decrypted body of each such request that was sent, resends included; null without one.
+  // A logic error once the requests are no longer kept.
   std::vector<Json> Sent(const std::string& what) const;
   int Count(const std::string& what) const { return static_cast<int>(Sent(what).size()); }
   void ForgetSent() { m_sent.clear(); }
+  // For a long run that reads no request back and whose memory is measured.
+  void StopKeepingSent() {
+    m_isKeepingSent = false;
+    ForgetSent();
+  }
 
  private:
   class Transport;
@@ -65,6 +71,7 @@ class TestNetwork {
   sandbox::Sandbox& m_server;
   std::vector<Rule> m_rules;
   std::vector<HttpRequest> m_sent;
+  bool m_isKeepingSent = true;
 };
 
 }  // namespace lumora

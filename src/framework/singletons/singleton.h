@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "framework/singletons/singleton_interface.h"
+#include "platform/scene/runtime.h"
 #include "platform/scene/service.h"
 
 namespace lumora::Koa {
@@ -20,10 +20,11 @@ class Singleton : public ISingleton {
     return *instances.current;
   }
 
-  // The forgotten instance stays valid until the run ends, so an override may go on after this.
+  // The forgotten instance stays valid to the next frame, so an override may go on after this.
   void Release() override {
     Instances& instances = Service<Instances>();
-    if (instances.current) instances.released.push_back(std::move(instances.current));
+    if (!instances.current) return;
+    Post(Callback<>::Unowned([released = std::shared_ptr<T>(std::move(instances.current))] {}));
   }
 
  protected:
@@ -33,7 +34,6 @@ class Singleton : public ISingleton {
  private:
   struct Instances {
     std::unique_ptr<T> current;
-    std::vector<std::unique_ptr<T>> released;
   };
 };
 

@@ -1,6 +1,7 @@
 #include "platform/base/json.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace lumora {
 namespace {
@@ -101,9 +102,32 @@ JsonObject& Json::EditMembers() { return Unshare<JsonObject>(m_value); }
 
 bool Json::operator==(const Json& other) const {
   if (GetKind() != other.GetKind()) return false;
-  if (IsArray()) return Items() == other.Items();
-  if (IsObject()) return Members() == other.Members();
+  if (IsArray()) return &Items() == &other.Items() || Items() == other.Items();
+  if (IsObject()) return &Members() == &other.Members() || Members() == other.Members();
   return m_value == other.m_value;
+}
+
+size_t Json::Hash() const {
+  constexpr size_t kPrime = 0x100000001b3;
+  size_t hash = m_value.index();
+  const auto mix = [&hash](size_t part) { hash = (hash ^ part) * kPrime; };
+  switch (GetKind()) {
+    case Kind::Null: break;
+    case Kind::Bool: mix(AsBool()); break;
+    case Kind::Integer: mix(std::hash<int64_t>()(AsInt())); break;
+    case Kind::Double: mix(std::hash<double>()(AsDouble())); break;
+    case Kind::String: mix(std::hash<std::string>()(AsString())); break;
+    case Kind::Array:
+      for (const Json& item : Items()) mix(item.Hash());
+      break;
+    case Kind::Object:
+      for (const auto& [key, member] : Members()) {
+        mix(std::hash<std::string>()(key));
+        mix(member.Hash());
+      }
+      break;
+  }
+  return hash;
 }
 
 }  // namespace lumora

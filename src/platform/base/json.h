@@ -87,6 +87,8 @@ class Json {
   JsonObject& EditMembers();
 
   bool operator==(const Json& other) const;
+  // Equal values hash alike.
+  size_t Hash() const;
 
  private:
   const Json& At(size_t index) const;

@@ -15,17 +15,27 @@ uint64_t Mixed(uint64_t id, std::string_view bytes) {
   return id * kPrime + std::hash<std::string_view>()(bytes);
 }
 
+uint64_t Mixed(uint64_t id, uint64_t part) {
+  constexpr uint64_t kPrime = 0x100000001b3;
+  return (id ^ part) * kPrime;
+}
+
 // Two bundles may mean different things by the same words, so a picture's identity comes from what
-// its "@" values and file names stand for.
+// its "@" values and file names stand for. Each value is visited once, its words and what they
+// stand for both counted; a text stands for itself.
 uint64_t MixedWithValues(uint64_t id, const Json& value, const ReadContext& context,
                          int depth = 0) {
   constexpr int kDeepest = 32;
   if (depth > kDeepest) context.Fail("the picture contains itself");
+  if (!value.IsArray() && !value.IsObject()) id = Mixed(id, value.Hash());
   const Json followed = context.Follow(value);
-  id = Mixed(id, followed.Dump());
+  id = Mixed(id, static_cast<uint64_t>(followed.GetKind()));
+  if (!followed.IsArray() && !followed.IsObject()) return Mixed(id, followed.Hash());
+  id = Mixed(id, followed.Size());
   for (const Json& item : followed.Items()) id = MixedWithValues(id, item, context, depth + 1);
   for (const auto& [key, member] : followed.Members()) {
-    if (key != "text") id = MixedWithValues(id, member, context, depth + 1);
+    id = Mixed(id, std::hash<std::string>()(key));
+    id = key == "text" ? Mixed(id, member.Hash()) : MixedWithValues(id, member, context, depth + 1);
   }
   return id;
 }

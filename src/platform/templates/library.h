@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/node.h"
@@ -71,6 +73,9 @@ class Library {
   std::map<std::string, Json> m_sources;
   std::map<std::string, Json> m_documents;
   std::map<std::string, std::unique_ptr<Node>> m_templates;
+  // The keys in `m_templates` of templates written out in fields, by their source's hash.
+  std::unordered_multimap<size_t, std::pair<Json, std::string>> m_inlineKeys;
+  int m_inlineCount = 0;
 };
 
 }  // namespace lumora

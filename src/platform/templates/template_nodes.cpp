@@ -37,12 +37,19 @@ Node& TemplateNodes::Load(Library& library, const std::string& name) {
       .Keep(name, name.substr(name.rfind('/') + 1), library.Document(name));
 }
 
+// The same source gives the same template, wherever it is written.
 Node& TemplateNodes::LoadInline(const Json& source, const ReadContext& context) {
   if (!context.library) context.Expected("a path", source);
-  const std::string key = source.Dump();
-  const auto known = context.library->m_templates.find(key);
-  if (known != context.library->m_templates.end()) return *known->second;
-  return TemplateNodes(*context.library, context.where).Keep(key, "Template", source);
+  Library& library = *context.library;
+  const size_t hash = source.Hash();
+  for (auto [known, end] = library.m_inlineKeys.equal_range(hash); known != end; ++known) {
+    if (known->second.first == source) return *library.m_templates.at(known->second.second);
+  }
+  // No file's name begins with a line break.
+  const std::string key = fmt::format("\ninline {}", library.m_inlineCount++);
+  Node& made = TemplateNodes(library, context.where).Keep(key, "Template", source);
+  library.m_inlineKeys.emplace(hash, std::pair(source, key));
+  return made;
 }
 
 Node& TemplateNodes::Keep(const std::string& key, std::string name, const Json& source) {

@@ -212,8 +212,9 @@ void PlaySpins(Session& session, int kind, int spins) {
   session.measures.SetBaseline();
   for (int spin = 0; spin < spins; ++spin) {
     if (spin == kSpinsBeforeBaseline) session.measures.SetBaseline();
-    // Free play checks the balance alone, and keeps no record of the spins that it has played.
-    session.ForgetRecords();
+    // Free play checks the balance alone, and keeps no record of the spins that it has played
+    // (nor of the requests sent: see the runner).
+    session.ForgetClosedPopups();
     play.seat.Spin();
     if (play.seat.IsAtRest()) session.Disappoint(fmt::format("spin {} did not start", spin + 1));
     play.seat.Play();

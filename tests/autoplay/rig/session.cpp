@@ -180,8 +180,7 @@ void Session::Shot(const std::string& name) {
       fmt::format("{}/{}-{:03}-{}.png", conditions.shotsFolder, m_name, ++m_shots, name));
 }
 
-void Session::ForgetRecords() {
-  if (!house.IsRemote()) house.Network().ForgetSent();
+void Session::ForgetClosedPopups() {
   // A popup that has closed is never on top again, and its place may be taken by a new one.
   if (m_lastPopupShot.showing && !m_lastPopupShot.showing->isOpen) m_lastPopupShot = {};
   popups.ForgetClosed();

@@ -69,9 +69,9 @@ class Session {
 
   void Shot(const std::string& name);
 
-  // Drops what the rig has recorded so far of requests sent and popups closed, for a long run that
-  // reads none of it, so that its growth is not counted as the client's.
-  void ForgetRecords();
+  // Drops the popups that have closed from what the rig has recorded, for a long run that reads
+  // none of them, so that their growth is not counted as the client's.
+  void ForgetClosedPopups();
 
   const Conditions conditions;
   House house;

@@ -13,7 +13,9 @@ class Keeper final : public SceneObjectSingleton<Keeper> {
 
 class Tally final : public Koa::Singleton<Tally> {
  public:
+  static inline int destroyed = 0;
   int value = 0;
+  ~Tally() override { ++destroyed; }
 
  private:
   friend Singleton;
@@ -73,6 +75,21 @@ TEST_F(Singletons, APlainOneLastsUntilItsReleaseOrTheEndOfTheRun) {
   EXPECT_EQ(Tally::Instance().value++, 0);
   Restart();
   EXPECT_EQ(Tally::Instance().value, 0);
+}
+
+// A game releases its symbol pools each time it is left: what is forgotten must not pile up.
+TEST_F(Singletons, AReleasedPlainOneEndsWithItsFrame) {
+  Tally::destroyed = 0;
+  Tally& first = Tally::Instance();
+  first.value = 1;
+  first.Release();
+  EXPECT_EQ(first.value, 1);
+  EXPECT_EQ(Tally::destroyed, 0);
+  Step();
+  EXPECT_EQ(Tally::destroyed, 1);
+  for (int visit = 0; visit < 3; ++visit) Tally::Instance().Release();
+  Step();
+  EXPECT_EQ(Tally::destroyed, 4);
 }
 
 }  // namespace

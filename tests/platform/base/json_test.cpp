@@ -31,6 +31,26 @@ TEST(Json, ChangingACopyLeavesTheOriginal) {
   EXPECT_EQ(copy["inner"]["n"].AsInt(), 2);
 }
 
+TEST(Json, EqualValuesHashAlikeAndStructureCounts) {
+  const Json built = JsonObject{{"a", JsonArray{1, 2.5, "x", true, nullptr}}, {"b", JsonObject{}}};
+  const Json parsed = Json::Parse(R"({"a": [1, 2.5, "x", true, null], "b": {}})").value();
+  EXPECT_EQ(built, parsed);
+  EXPECT_EQ(built.Hash(), parsed.Hash());
+  EXPECT_EQ(Json(0.0).Hash(), Json(-0.0).Hash());
+
+  const std::pair<const char*, const char*> different[] = {
+      {"[[1], 2]", "[1, [2]]"},   {R"({"a": 1, "b": 2})", R"({"a": 2, "b": 1})"},
+      {"1", "1.0"},               {R"("1")", "1"},
+      {"[]", "{}"},               {"[null]", "[]"},
+      {R"({"ab": 1})", R"({"a": 1})"},
+  };
+  for (const auto& [one, other] : different) {
+    const Json first = Json::Parse(one).value(), second = Json::Parse(other).value();
+    EXPECT_NE(first, second) << one;
+    EXPECT_NE(first.Hash(), second.Hash()) << one << " and " << other;
+  }
+}
+
 TEST(Json, RefusesMalformedAndBottomlessText) {
   std::string error;
   EXPECT_FALSE(Json::Parse("{\n\"a\": }", Json::Comments::Refuse, &error));

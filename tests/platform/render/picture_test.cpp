@@ -56,6 +56,19 @@ TEST_F(PictureTest, IdentityFollowsWhatNamesStandFor) {
   EXPECT_EQ(in("#f00", "5"), in("#f00", "5"));
   EXPECT_NE(in("#f00", "5"), in("#00f", "5"));
   EXPECT_NE(in("#f00", "5"), in("#f00", "6"));
+
+  // Where each value stands counts, and a text is taken as it is written.
+  const std::pair<const char*, const char*> different[] = {
+      {R"([{"panel": "#f00"}, {"panel": "#00f"}])", R"([{"panel": "#00f"}, {"panel": "#f00"}])"},
+      {R"({"panel": "#f00", "size": [30, 20]})", R"({"panel": "#f00", "size": [20, 30]})"},
+      {R"({"text": "@palette#main"})", R"({"text": "#f00"})"},
+  };
+  Library& library = MakeLibrary({{"palette.json", R"({"main": "#f00"})"}});
+  for (const auto& [one, other] : different) {
+    EXPECT_NE(Picture::Parse(Json::Parse(one).value(), {.library = &library}).Id(),
+              Picture::Parse(Json::Parse(other).value(), {.library = &library}).Id())
+        << one;
+  }
 }
 
 TEST_F(PictureTest, PanelHasBorderAndRoundCorners) {

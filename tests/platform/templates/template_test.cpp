@@ -110,6 +110,21 @@ TEST_F(TemplateTest, ATemplateMayBeWrittenOutInAField) {
   EXPECT_EQ(Instantiate(*original).label, "x");
 }
 
+TEST_F(TemplateTest, ATemplateWrittenOutTwiceIsOneTemplate) {
+  Node& node = Build(R"({"components": {"Gadget": {
+      "other": {"components": {"Gadget": {"label": "outer",
+                                          "other": {"components": {"Gadget": {"label": "inner"}}}}}},
+      "nodes": [{"name": "A"}, {"name": "A"}, {"name": "B"}, {"name": "A", "active": false}]}}})");
+  const Gadget& gadget = *node.Get<Gadget>();
+  EXPECT_EQ(gadget.other->label, "outer");
+  EXPECT_EQ(gadget.other->other->label, "inner");
+  ASSERT_EQ(gadget.nodes.size(), 4);
+  EXPECT_EQ(gadget.nodes[0], gadget.nodes[1]);
+  EXPECT_NE(gadget.nodes[0], gadget.nodes[2]);
+  EXPECT_NE(gadget.nodes[0], gadget.nodes[3]);
+  EXPECT_EQ(gadget.nodes[2]->Name(), "B");
+}
+
 TEST_F(TemplateTest, ABlankCanBeUsedButIsNoChild) {
   Node& node = Build(R"({"components": {"Gadget": {"other": "blank"}}})");
   const Ref<Gadget> blank = node.Get<Gadget>()->other;
