@@ -9,8 +9,7 @@ set(common_headers
   <glm/ext/matrix_float4x4.hpp> <glm/ext/vector_float2.hpp> <glm/ext/vector_float3.hpp>
   <glm/ext/vector_float4.hpp> <glm/ext/vector_int2.hpp> <glm/ext/vector_int4.hpp>)
 
-# A target needs a source to compile its precompiled headers with. Without time stamps in them,
-# the compiler cache can hand them out again after the build folder was made anew.
+# A target needs a source to compile its precompiled headers with.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(common_headers OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(common_headers PRIVATE fmt::fmt glm::glm)
@@ -18,6 +17,8 @@ target_precompile_headers(common_headers PRIVATE ${common_headers})
 add_library(test_headers OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(test_headers PRIVATE fmt::fmt glm::glm GTest::gmock GTest::gtest)
 target_precompile_headers(test_headers PRIVATE ${common_headers} <gmock/gmock.h> <gtest/gtest.h>)
+# Without time stamps in them, the compiler cache can hand them out again after the build folder
+# was made anew.
 target_compile_options(common_headers PRIVATE -Xclang -fno-pch-timestamp)
 target_compile_options(test_headers PRIVATE -Xclang -fno-pch-timestamp)
 
