@@ -8,13 +8,15 @@ function(lumora_sources result folder)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# lumora_layer(<name> <folder below src> [EXCEPT <folder>] [USES <target>...] [HIDES <target>...])
+# lumora_layer(<name> <folder below src> [EXCEPT <folder>] [USES <target>...] [HIDES <target>...]
+#              [OWN_PRECOMPILED_HEADERS])
 #
-# USES are seen by the layer's users too; HIDES only by its own sources. Components register
-# themselves from static initialisers, which a linker would drop from an archive, so a layer is an
-# object library and whoever links <name> gets all of its objects.
+# USES are seen by the layer's users too; HIDES only by its own sources. Where HIDES bring options
+# that change how the standard headers compile, the layer needs OWN_PRECOMPILED_HEADERS. Components
+# register themselves from static initialisers, which a linker would drop from an archive, so a
+# layer is an object library and whoever links <name> gets all of its objects.
 function(lumora_layer name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 layer "" "EXCEPT" "USES;HIDES")
+  cmake_parse_arguments(PARSE_ARGV 2 layer "OWN_PRECOMPILED_HEADERS" "EXCEPT" "USES;HIDES")
   set(src ${PROJECT_SOURCE_DIR}/src)
   if(layer_EXCEPT)
     lumora_sources(sources ${src}/${folder} ${src}/${layer_EXCEPT})
@@ -29,6 +31,11 @@ function(lumora_layer name folder)
     add_library(${name}_objects OBJECT ${sources})
     target_include_directories(${name}_objects PRIVATE ${src})
     target_link_libraries(${name}_objects PRIVATE ${layer_USES} ${layer_HIDES})
+    if(layer_OWN_PRECOMPILED_HEADERS)
+      lumora_precompile(${name}_objects OWN)
+    else()
+      lumora_precompile(${name}_objects COMMON)
+    endif()
     target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}_objects>)
     foreach(hidden IN LISTS layer_HIDES)
       target_link_libraries(${name} INTERFACE $<LINK_ONLY:${hidden}>)

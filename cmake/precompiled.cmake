@@ -1,0 +1,37 @@
+# Nearly every source includes these, and parsing them again for each file was the larger part of
+# a clean build. They are compiled once for the program's code and once more, with the test
+# frameworks, for the tests, and every target reuses one of the two. Only outside headers belong
+# here: one of ours would make every file depend on it.
+set(common_headers
+  <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <stdexcept>
+  <string> <string_view> <unordered_map> <utility> <variant> <vector>
+  <fmt/format.h>
+  <glm/ext/matrix_float4x4.hpp> <glm/ext/vector_float2.hpp> <glm/ext/vector_float3.hpp>
+  <glm/ext/vector_float4.hpp> <glm/ext/vector_int2.hpp> <glm/ext/vector_int4.hpp>)
+
+# A target needs a source to compile its precompiled headers with.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(common_headers OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(common_headers PRIVATE fmt::fmt glm::glm)
+target_precompile_headers(common_headers PRIVATE ${common_headers})
+add_library(test_headers OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(test_headers PRIVATE fmt::fmt glm::glm GTest::gmock GTest::gtest)
+target_precompile_headers(test_headers PRIVATE ${common_headers} <gmock/gmock.h> <gtest/gtest.h>)
+# Without time stamps in them, the compiler cache can hand them out again after the build folder
+# was made anew.
+target_compile_options(common_headers PRIVATE -Xclang -fno-pch-timestamp)
+target_compile_options(test_headers PRIVATE -Xclang -fno-pch-timestamp)
+
+# lumora_precompile(<target> COMMON|TESTS|OWN): gives the target those headers, precompiled. COMMON
+# and TESTS share one compilation among all the targets whose sources are compiled with the same
+# options; OWN compiles the common headers once more with the target's own.
+function(lumora_precompile target kind)
+  if(kind STREQUAL "OWN")
+    target_precompile_headers(${target} PRIVATE ${common_headers})
+    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+  elseif(kind STREQUAL "TESTS")
+    target_precompile_headers(${target} REUSE_FROM test_headers)
+  else()
+    target_precompile_headers(${target} REUSE_FROM common_headers)
+  endif()
+endfunction()
