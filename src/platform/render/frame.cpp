@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
-#include <unordered_map>
 
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
@@ -58,47 +56,21 @@ class FrameBuilder {
 
   void Gather(const Node& node, Inherited inherited, std::vector<Item>* items) {
     if (!node.IsActiveInScene()) return;
-    bool hasRenderer = false;
     for (const auto& component : node.Components()) {
-      const Role role = RoleOf(*component);
-      hasRenderer |= role.isRenderer;
-      if (role.isTint) inherited.tint = inherited.tint * static_cast<Tint&>(*component).color;
+      if (const auto* tint = As<Tint>(*component)) inherited.tint = inherited.tint * tint->color;
       if (!component->IsEnabled()) continue;
-      if (role.isGroup) {
-        items = &items->emplace_back(nullptr, static_cast<SortingGroup*>(component.get())).members;
-      } else if (role.isMask) {
+      if (const auto* group = As<SortingGroup>(*component)) {
+        items = &items->emplace_back(nullptr, group).members;
+      } else if (As<Mask>(*component)) {
         m_masks.push_back({&node, inherited.mask});
         inherited.mask = static_cast<int>(m_masks.size()) - 1;
       }
     }
-    if (hasRenderer) {
-      for (const auto& component : node.Components()) {
-        if (!RoleOf(*component).isRenderer || !component->IsEnabled()) continue;
-        items->push_back({static_cast<Renderer*>(component.get()), nullptr, inherited});
-      }
+    for (const auto& component : node.Components()) {
+      auto* renderer = As<Renderer>(*component);
+      if (renderer && renderer->IsEnabled()) items->push_back({renderer, nullptr, inherited});
     }
     for (const Node* child : node.Children()) Gather(*child, inherited, items);
-  }
-
-  // What a class of component means to a frame. Casting every component of the tree in every frame
-  // costs more than all the rest of gathering.
-  struct Role {
-    bool isRenderer = false;
-    bool isTint = false;
-    bool isGroup = false;
-    bool isMask = false;
-  };
-
-  static Role RoleOf(Component& component) {
-    thread_local std::unordered_map<const std::type_info*, Role> roles;
-    const auto [entry, isNew] = roles.try_emplace(&typeid(component));
-    if (isNew) {
-      entry->second = {.isRenderer = dynamic_cast<Renderer*>(&component) != nullptr,
-                       .isTint = dynamic_cast<Tint*>(&component) != nullptr,
-                       .isGroup = dynamic_cast<SortingGroup*>(&component) != nullptr,
-                       .isMask = dynamic_cast<Mask*>(&component) != nullptr};
-    }
-    return entry->second;
   }
 
   static SortKey KeyOf(const Item& item, const Camera* camera) {
