@@ -73,7 +73,7 @@ class WheelHandler {
 // `component` as a handler of that kind, if it is one and is listening.
 template <class Handler>
 Handler* AsListening(Component& component) {
-  return component.IsActiveAndEnabled() ? dynamic_cast<Handler*>(&component) : nullptr;
+  return component.IsActiveAndEnabled() ? As<Handler>(component) : nullptr;
 }
 
 // The node that an event of that kind reaches from `start`, which may be null; null for none.

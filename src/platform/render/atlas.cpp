@@ -15,6 +15,8 @@ constexpr int kLargestSharedHeight = kPageSide / 3;
 constexpr int64_t kLeastBudget = int64_t{8} * kPageSide * kPageSide;
 constexpr float kLargestRasterSide = 2560;
 constexpr int kLargestLetter = 400;
+// A texture not drawn from in this many frames may be given up.
+constexpr int64_t kUnusedFrames = 30;
 
 // Rasters come in steps of the square root of two, so that what grows or shrinks on screen needs
 // only a few. A little enlargement does not show.
@@ -32,6 +34,11 @@ int LetterSize(float pixelSize) {
   const float size = std::clamp<float>(pixelSize, 4, kLargestLetter);
   if (size <= kExactUpTo) return static_cast<int>(std::lround(size));
   return static_cast<int>(std::lround(std::exp2(std::ceil(4 * std::log2(size) - 0.1f) / 4)));
+}
+
+// Two numbers in one part of a key.
+uint64_t Paired(int high, int low) {
+  return uint64_t{static_cast<uint32_t>(high)} << 32 | static_cast<uint32_t>(low);
 }
 
 // Repeats the edge pixels outwards, so that filtering never reaches a neighbour.
@@ -75,11 +82,12 @@ const AtlasRegion& Atlas::PictureRegion(const Picture& picture, Vec2 size, float
   const float mostUseful = MostUsefulScale(art, size);
   const int level = LevelOf(std::min(scale, mostUseful));
   const auto keyOf = [&](int level) {
-    return std::tuple(picture.Id(), static_cast<int>(size.x), static_cast<int>(size.y), level);
+    return Key{picture.Id(), Paired(static_cast<int>(size.x), static_cast<int>(size.y)),
+               static_cast<uint64_t>(level)};
   };
   for (const int usable : {level, level + 1}) {
     if (const auto found = m_pictures.find(keyOf(usable)); found != m_pictures.end()) {
-      return found->second;
+      return Used(found->second);
     }
   }
   const float rasterScale = std::min(ScaleOf(level), mostUseful);
@@ -88,7 +96,7 @@ const AtlasRegion& Atlas::PictureRegion(const Picture& picture, Vec2 size, float
   AtlasRegion region = Add(raster.bitmap);
   region.scale = rasterScale;
   region.margin = raster.margin;
-  return m_pictures[keyOf(level)] = region;
+  return Used(m_pictures[keyOf(level)] = region);
 }
 
 const AtlasRegion& Atlas::LetterRegion(char32_t letter, FontWeight weight, float pixelSize,
@@ -96,24 +104,61 @@ const AtlasRegion& Atlas::LetterRegion(char32_t letter, FontWeight weight, float
   const int size = LetterSize(pixelSize);
   const int grown =
       outline > 0 ? std::max(1, static_cast<int>(std::lround(std::min(outline, 1.0f) * size))) : 0;
-  const auto [entry, isNew] = m_letters.try_emplace({letter, weight, size, grown});
+  const auto [entry, isNew] =
+      m_letters.try_emplace({letter, static_cast<uint64_t>(weight), Paired(size, grown)});
   if (isNew) {
     const Fonts::Glyph glyph = m_fonts.RenderLetter(letter, weight, size, grown);
     entry->second = Add(glyph.coverage);
     entry->second.scale = static_cast<float>(size);
     entry->second.topLeft = glyph.topLeft;
   }
-  return entry->second;
+  return Used(entry->second);
 }
 
 void Atlas::Trim() {
+  ++m_frame;
   // A screen that needs more than the budget by itself must not start afresh every frame.
   if (std::exchange(m_justTrimmed, false)) m_budget = 2 * m_texturePixels;
-  if (m_texturePixels <= std::max(m_budget, kLeastBudget)) return;
+  const int64_t budget = std::max(m_budget, kLeastBudget);
+  if (m_texturePixels > 2 * budget) return StartAfresh();
+  if (PixelsInUse() <= budget) return;
+  // Rasterising what is on screen all over again would take one long frame.
+  if (!FreeUnused() || PixelsInUse() > budget) m_budget = 2 * PixelsInUse();
+}
+
+const AtlasRegion& Atlas::Used(const AtlasRegion& region) {
+  if (region.pixels.x > 0) m_textures[region.texture].lastUsed = m_frame;
+  return region;
+}
+
+int64_t Atlas::PixelsInUse() const {
+  int64_t pixels = 0;
+  for (const Texture& texture : m_textures) {
+    if (!texture.isFree) pixels += int64_t{texture.size.x} * texture.size.y;
+  }
+  return pixels;
+}
+
+// Their regions are forgotten, and their pixels stay until they are written over.
+bool Atlas::FreeUnused() {
+  bool freed = false;
+  for (Texture& texture : m_textures) {
+    if (!texture.isFree && texture.lastUsed + kUnusedFrames <= m_frame)
+      freed = texture.isFree = true;
+  }
+  if (!freed) return false;
+  const auto isFreed = [&](const auto& entry) { return m_textures[entry.second.texture].isFree; };
+  std::erase_if(m_pictures, isFreed);
+  std::erase_if(m_letters, isFreed);
+  std::erase_if(m_shelves, [&](const Shelf& shelf) { return m_textures[shelf.texture].isFree; });
+  return true;
+}
+
+void Atlas::StartAfresh() {
   m_pictures.clear();
   m_letters.clear();
   m_shelves.clear();
-  m_textureCount = 0;
+  m_textures.clear();
   m_texturePixels = 0;
   m_justTrimmed = true;
   m_changes = {.dropTextures = true};
@@ -125,16 +170,15 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
   if (bitmap.IsEmpty()) return {};
   Upload upload{.bitmap = WithGutter(bitmap)};
   const glm::ivec2 size(upload.bitmap.width, upload.bitmap.height);
-  Vec2 textureSize(kPageSide);
   if (size.y > kLargestSharedHeight || size.x > kPageSide) {
     upload.texture = AddTexture(size);
-    textureSize = size;
   } else {
     Shelf& shelf = ShelfFor(size);
     upload.texture = shelf.texture;
     upload.position = shelf.next;
     shelf.next.x += size.x;
   }
+  const Vec2 textureSize(m_textures[upload.texture].size);
   const Vec2 topLeft(upload.position + 1);
   const AtlasRegion region{.texture = upload.texture,
                            .uvBottomLeft = (topLeft + Vec2(0, bitmap.height)) / textureSize,
@@ -161,10 +205,21 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
   return m_shelves.emplace_back(AddTexture(glm::ivec2(kPageSide)), glm::ivec2(0), height);
 }
 
+// A free texture is taken again when it is large enough, and not more than twice as large.
 int Atlas::AddTexture(glm::ivec2 size) {
+  const int64_t pixels = int64_t{size.x} * size.y;
+  for (size_t index = 0; index < m_textures.size(); ++index) {
+    Texture& texture = m_textures[index];
+    const bool fits = texture.size.x >= size.x && texture.size.y >= size.y;
+    if (texture.isFree && fits && int64_t{texture.size.x} * texture.size.y <= 2 * pixels) {
+      texture = {.size = texture.size, .lastUsed = m_frame};
+      return static_cast<int>(index);
+    }
+  }
   m_changes.newTextures.push_back(size);
-  m_texturePixels += int64_t{size.x} * size.y;
-  return m_textureCount++;
+  m_texturePixels += pixels;
+  m_textures.push_back({.size = size, .lastUsed = m_frame});
+  return static_cast<int>(m_textures.size()) - 1;
 }
 
 }  // namespace lumora

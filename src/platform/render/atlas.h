@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <glm/ext/vector_int2.hpp>
-#include <map>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/raster/bitmap.h"
@@ -48,8 +49,10 @@ class Atlas {
   const AtlasRegion& LetterRegion(char32_t letter, FontWeight weight, float pixelSize,
                                   float outline);
 
-  // Call between frames: starts afresh when the textures have outgrown their budget. What is still
-  // in use comes back as it is drawn.
+  // Call between frames. When the textures have outgrown their budget, those that have not been
+  // drawn from for a while are given up, and what comes next is packed into them again; when all
+  // are in use, the budget grows instead. Holding twice the budget, it starts afresh. What is still
+  // in use then comes back as it is drawn.
   void Trim();
 
   Changes TakeChanges();
@@ -62,16 +65,37 @@ class Atlas {
     int height = 0;
   };
 
+  struct Texture {
+    glm::ivec2 size{0};
+    int64_t lastUsed = 0;  // The frame.
+    bool isFree = false;
+  };
+
+  const AtlasRegion& Used(const AtlasRegion& region);
   AtlasRegion Add(const Bitmap& bitmap);
   Shelf& ShelfFor(glm::ivec2 size);
   int AddTexture(glm::ivec2 size);
+  int64_t PixelsInUse() const;
+  bool FreeUnused();
+  void StartAfresh();
 
   Fonts& m_fonts;
-  std::map<std::tuple<uint64_t, int, int, int>, AtlasRegion> m_pictures;        // Id, size, level.
-  std::map<std::tuple<char32_t, FontWeight, int, int>, AtlasRegion> m_letters;  // Size, outline.
+  // Looked up for every picture and letter of every frame.
+  using Key = std::array<uint64_t, 3>;
+  struct KeyHash {
+    size_t operator()(const Key& key) const {
+      constexpr uint64_t kOdd = 0x9e3779b97f4a7c15;
+      return std::hash<uint64_t>()((key[0] * kOdd ^ key[1]) * kOdd ^ key[2]);
+    }
+  };
+  using Regions = std::unordered_map<Key, AtlasRegion, KeyHash>;
+
+  Regions m_pictures;  // Id, size, level.
+  Regions m_letters;   // Letter, weight, size and outline.
   std::vector<Shelf> m_shelves;
-  int m_textureCount = 0;
-  int64_t m_texturePixels = 0;
+  std::vector<Texture> m_textures;
+  int64_t m_frame = 0;
+  int64_t m_texturePixels = 0;  // Free ones included.
   int64_t m_budget = 0;
   bool m_justTrimmed = false;
   Changes m_changes;

@@ -57,19 +57,17 @@ class FrameBuilder {
   void Gather(const Node& node, Inherited inherited, std::vector<Item>* items) {
     if (!node.IsActiveInScene()) return;
     for (const auto& component : node.Components()) {
-      if (const auto* tint = dynamic_cast<Tint*>(component.get())) {
-        inherited.tint = inherited.tint * tint->color;
-      }
+      if (const auto* tint = As<Tint>(*component)) inherited.tint = inherited.tint * tint->color;
       if (!component->IsEnabled()) continue;
-      if (const auto* group = dynamic_cast<SortingGroup*>(component.get())) {
+      if (const auto* group = As<SortingGroup>(*component)) {
         items = &items->emplace_back(nullptr, group).members;
-      } else if (dynamic_cast<Mask*>(component.get())) {
+      } else if (As<Mask>(*component)) {
         m_masks.push_back({&node, inherited.mask});
         inherited.mask = static_cast<int>(m_masks.size()) - 1;
       }
     }
     for (const auto& component : node.Components()) {
-      auto* renderer = dynamic_cast<Renderer*>(component.get());
+      auto* renderer = As<Renderer>(*component);
       if (renderer && renderer->IsEnabled()) items->push_back({renderer, nullptr, inherited});
     }
     for (const Node* child : node.Children()) Gather(*child, inherited, items);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string_view>
+#include <typeinfo>
 
 #include "platform/routines/routine.h"
 #include "platform/scene/object.h"
@@ -73,5 +76,32 @@ class Component : public Object {
   bool m_inFrameList = false;
   bool m_inLateFrameList = false;
 };
+
+namespace detail {
+
+// Whether components of the class of `component` are a `T`, remembered for the last classes asked
+// about. A dynamic_cast that fails compares type names all the way up the classes, and drawing asks
+// this of every component in every frame.
+template <class T>
+bool IsOfKind(Component& component) {
+  struct Memo {
+    const std::type_info* type = nullptr;
+    bool is = false;
+  };
+  constexpr size_t kMemos = 64;
+  thread_local std::array<Memo, kMemos> memos;
+  const std::type_info* type = &typeid(component);
+  Memo& memo = memos[std::hash<const void*>()(type) / alignof(std::type_info) % kMemos];
+  if (memo.type != type) memo = {type, dynamic_cast<T*>(&component) != nullptr};
+  return memo.is;
+}
+
+}  // namespace detail
+
+// `component` as a `T`, or null.
+template <class T>
+T* As(Component& component) {
+  return detail::IsOfKind<T>(component) ? dynamic_cast<T*>(&component) : nullptr;
+}
 
 }  // namespace lumora

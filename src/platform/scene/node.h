@@ -167,7 +167,7 @@ class Node final : public Object {
 
   template <class T>
   static bool Is(Component* component) {
-    return dynamic_cast<T*>(component) != nullptr;
+    return As<T>(*component) != nullptr;
   }
   template <class T>
   static std::vector<Ref<T>> Cast(const std::vector<Component*>& components) {

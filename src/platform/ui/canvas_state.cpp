@@ -14,7 +14,7 @@ void ApplyModifiers(const Node& node, CanvasState& state) {
 Color TintOn(const Node& node) {
   Color color = kWhite;
   for (const auto& component : node.Components()) {
-    if (const auto* tint = dynamic_cast<Tint*>(component.get())) color = color * tint->color;
+    if (const auto* tint = As<Tint>(*component)) color = color * tint->color;
   }
   return color;
 }

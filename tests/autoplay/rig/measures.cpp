@@ -61,7 +61,12 @@ Measures::Measures(FrameTiming timing) : m_timing(timing) {
 void Measures::TimeFrame(const std::function<void()>& step) {
   const SteadyClock::time_point start = SteadyClock::now();
   step();
-  if (m_timing == FrameTiming::Built) BuildFrame(Service<FrameBuilding>().list);
+  if (m_timing == FrameTiming::Built) {
+    FrameBuilding& building = Service<FrameBuilding>();
+    BuildFrame(building.list);
+    // A display takes the pixels to upload with each frame.
+    building.atlas.TakeChanges();
+  }
   if (m_timing == FrameTiming::Drawn) TakeScreenshot();
   const std::chrono::duration<double, std::milli> took = SteadyClock::now() - start;
   const auto slot = static_cast<size_t>(took.count() / kHistogramStepMs);

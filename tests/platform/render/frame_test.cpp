@@ -156,18 +156,64 @@ TEST_F(FrameTest, BatchesAndRasterisesOnlyWhatIsNewAndVisible) {
   EXPECT_TRUE(atlas.TakeChanges().uploads.empty());
 }
 
-TEST_F(FrameTest, TheAtlasStartsAfreshWhenOverBudgetButNotEveryFrame) {
-  Atlas atlas(Service<Fonts>());
-  const auto dropsAfterAHugeFrame = [&] {
-    for (const float width : {2500, 2501, 2502, 2503, 2504, 2505}) {
-      atlas.PictureRegion(Picture::Blank(), {width, 2500}, 1);
-    }
-    EXPECT_EQ(atlas.TakeChanges().uploads.size(), 6u);
-    atlas.Trim();
-    return atlas.TakeChanges().dropTextures;
+// Textures of 2048 x 2048 make up the budget of 8: a blank picture of 2500 x 2500 has one of its
+// own, larger than a page.
+class AtlasTest : public FrameTest {
+ protected:
+  // Draws blank pictures of these sizes in one frame; returns how many were rasterised.
+  size_t Frame(const std::vector<Vec2>& sizes) {
+    for (const Vec2 size : sizes) m_atlas.PictureRegion(Picture::Blank(), size, 1);
+    m_changes = m_atlas.TakeChanges();
+    m_atlas.Trim();
+    return m_changes.uploads.size();
+  }
+
+  void IdleFrames() {
+    for (int i = 0; i < 30; ++i) m_atlas.Trim();
+  }
+
+  Atlas m_atlas{Service<Fonts>()};
+  Atlas::Changes m_changes;
+};
+
+TEST_F(AtlasTest, AScreenLargerThanTheBudgetRaisesIt) {
+  const auto huge = {Vec2(2500, 2500), Vec2(2501, 2500), Vec2(2502, 2500),
+                     Vec2(2503, 2500), Vec2(2504, 2500), Vec2(2505, 2500)};
+  EXPECT_EQ(Frame(huge), 6u);
+  EXPECT_EQ(Frame(huge), 0u) << "nothing rasterised again";
+  EXPECT_FALSE(m_changes.dropTextures);
+}
+
+TEST_F(AtlasTest, OverBudgetTexturesLeftUnusedAreTakenAgain) {
+  Frame({{2500, 2500}, {2501, 2500}, {2502, 2500}, {2503, 2500}});
+  EXPECT_EQ(m_changes.newTextures.size(), 4u);
+  for (int i = 0; i < 30; ++i) Frame({{2500, 2500}});
+  EXPECT_EQ(Frame({{2504, 2500}, {2505, 2500}}), 2u);
+  EXPECT_EQ(m_changes.newTextures.size(), 2u) << "within the budget until now";
+
+  EXPECT_EQ(Frame({{2501, 2500}}), 1u) << "given up, so rasterised again";
+  EXPECT_TRUE(m_changes.newTextures.empty()) << "in a texture given up";
+  EXPECT_EQ(m_changes.uploads[0].texture, 1);
+  EXPECT_EQ(Frame({{2500, 2500}, {2504, 2500}, {2505, 2500}}), 0u) << "kept, being in use";
+  EXPECT_FALSE(m_changes.dropTextures);
+}
+
+TEST_F(AtlasTest, StartsAfreshHoldingTwiceTheBudget) {
+  // Sizes that differ, and are drawn at their own size.
+  const auto sizes = [](int count, Vec2 first) {
+    std::vector<Vec2> sizes;
+    for (int i = 0; i < count; ++i) sizes.push_back(first + Vec2(i, 0));
+    return sizes;
   };
-  EXPECT_TRUE(dropsAfterAHugeFrame());
-  EXPECT_FALSE(dropsAfterAHugeFrame());
+  Frame(sizes(5, {2500, 2500}));
+  IdleFrames();
+  // The textures given up are too narrow for these, and these too short for the next.
+  Frame(sizes(5, {2550, 1000}));
+  EXPECT_FALSE(m_changes.dropTextures);
+  IdleFrames();
+  Frame(sizes(10, {1000, 2550}));
+  EXPECT_EQ(m_changes.newTextures.size(), 10u);
+  EXPECT_TRUE(m_atlas.TakeChanges().dropTextures);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/glm.hpp>
 
+#include "platform/render/raster/bands.h"
+
 namespace lumora {
 namespace {
 
@@ -21,22 +23,24 @@ Bitmap ResampleAndTranspose(const Bitmap& source, int length) {
   Bitmap result(source.height, length);
   const float step = static_cast<float>(source.width) / length;
   const float spread = std::max(step, 1.0f);
-  std::vector<float> weights;
-  for (int out = 0; out < length; ++out) {
-    const float centre = (out + 0.5f) * step - 0.5f;
-    const int first = std::max(0, static_cast<int>(std::ceil(centre - 2 * spread)));
-    const int last = std::min(source.width - 1, static_cast<int>(centre + 2 * spread));
-    weights.clear();
-    float total = 0;
-    for (int x = first; x <= last; ++x) {
-      total += weights.emplace_back(CatmullRom((x - centre) / spread));
+  PaintInBands(length, source.height, [&](int firstOut, int endOut) {
+    std::vector<float> weights;
+    for (int out = firstOut; out < endOut; ++out) {
+      const float centre = (out + 0.5f) * step - 0.5f;
+      const int first = std::max(0, static_cast<int>(std::ceil(centre - 2 * spread)));
+      const int last = std::min(source.width - 1, static_cast<int>(centre + 2 * spread));
+      weights.clear();
+      float total = 0;
+      for (int x = first; x <= last; ++x) {
+        total += weights.emplace_back(CatmullRom((x - centre) / spread));
+      }
+      for (int y = 0; y < source.height; ++y) {
+        Vec4 sum(0);
+        for (int x = first; x <= last; ++x) sum += Channels(source.At(x, y)) * weights[x - first];
+        result.At(y, out) = ToPixel(sum / total);
+      }
     }
-    for (int y = 0; y < source.height; ++y) {
-      Vec4 sum(0);
-      for (int x = first; x <= last; ++x) sum += Channels(source.At(x, y)) * weights[x - first];
-      result.At(y, out) = ToPixel(sum / total);
-    }
-  }
+  });
   return result;
 }
 
@@ -44,15 +48,17 @@ Bitmap ResampleAndTranspose(const Bitmap& source, int length) {
 std::vector<float> BoxBlurAndTranspose(const std::vector<float>& values, int width, int reach) {
   const int height = static_cast<int>(values.size()) / width;
   std::vector<float> result(values.size());
-  for (int y = 0; y < height; ++y) {
-    const float* row = &values[static_cast<size_t>(y) * width];
-    float sum = 0;
-    for (int x = -reach; x < width; ++x) {
-      if (x + reach < width) sum += row[x + reach];
-      if (x - reach > 0) sum -= row[x - reach - 1];
-      if (x >= 0) result[static_cast<size_t>(x) * height + y] = sum / (2 * reach + 1);
+  PaintInBands(height, width, [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      const float* row = &values[static_cast<size_t>(y) * width];
+      float sum = 0;
+      for (int x = -reach; x < width; ++x) {
+        if (x + reach < width) sum += row[x + reach];
+        if (x - reach > 0) sum -= row[x - reach - 1];
+        if (x >= 0) result[static_cast<size_t>(x) * height + y] = sum / (2 * reach + 1);
+      }
     }
-  }
+  });
   return result;
 }
 
@@ -109,18 +115,20 @@ Bitmap Rotated(const Bitmap& source, float degrees) {
     const bool inside = x >= 0 && y >= 0 && x < source.width && y < source.height;
     return inside ? Channels(source.At(x, y)) : Vec4(0);
   };
-  for (int y = 0; y < result.height; ++y) {
-    for (int x = 0; x < result.width; ++x) {
-      const Vec2 to = Vec2(x, y) - Vec2(result.width - 1, result.height - 1) * 0.5f;
-      const Vec2 from = Vec2(to.x * cos - to.y * sin, to.x * sin + to.y * cos) +
-                        Vec2(source.width - 1, source.height - 1) * 0.5f;
-      const glm::ivec2 cell(glm::floor(from));
-      const Vec2 part = from - Vec2(cell);
-      result.At(x, y) = ToPixel(glm::mix(
-          glm::mix(read(cell.x, cell.y), read(cell.x + 1, cell.y), part.x),
-          glm::mix(read(cell.x, cell.y + 1), read(cell.x + 1, cell.y + 1), part.x), part.y));
+  PaintInBands(result.height, result.width, [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      for (int x = 0; x < result.width; ++x) {
+        const Vec2 to = Vec2(x, y) - Vec2(result.width - 1, result.height - 1) * 0.5f;
+        const Vec2 from = Vec2(to.x * cos - to.y * sin, to.x * sin + to.y * cos) +
+                          Vec2(source.width - 1, source.height - 1) * 0.5f;
+        const glm::ivec2 cell(glm::floor(from));
+        const Vec2 part = from - Vec2(cell);
+        result.At(x, y) = ToPixel(glm::mix(
+            glm::mix(read(cell.x, cell.y), read(cell.x + 1, cell.y), part.x),
+            glm::mix(read(cell.x, cell.y + 1), read(cell.x + 1, cell.y + 1), part.x), part.y));
+      }
     }
-  }
+  });
   return result;
 }
 
@@ -147,19 +155,22 @@ Bitmap Silhouette(const Bitmap& source, const Color& color, float radius, float 
 void Composite(Bitmap& target, const Bitmap& source, int left, int top, float opacity) {
   const int right = std::min(target.width, left + source.width);
   const int bottom = std::min(target.height, top + source.height);
-  for (int y = std::max(top, 0); y < bottom; ++y) {
-    for (int x = std::max(left, 0); x < right; ++x) {
-      const Pixel over = source.At(x - left, y - top);
-      if (over.a == 0) continue;
-      Pixel& under = target.At(x, y);
-      if (opacity == 1 && (over.a == 255 || under.a == 0)) {
-        under = over;
-        continue;
+  const int firstRow = std::max(top, 0), firstColumn = std::max(left, 0);
+  PaintInBands(bottom - firstRow, right - firstColumn, [&](int first, int end) {
+    for (int y = firstRow + first; y < firstRow + end; ++y) {
+      for (int x = firstColumn; x < right; ++x) {
+        const Pixel over = source.At(x - left, y - top);
+        if (over.a == 0) continue;
+        Pixel& under = target.At(x, y);
+        if (opacity == 1 && (over.a == 255 || under.a == 0)) {
+          under = over;
+          continue;
+        }
+        const Vec4 faded = Channels(over) * opacity;
+        under = ToPixel(faded + Channels(under) * (1 - faded.a));
       }
-      const Vec4 faded = Channels(over) * opacity;
-      under = ToPixel(faded + Channels(under) * (1 - faded.a));
     }
-  }
+  });
 }
 
 }  // namespace lumora

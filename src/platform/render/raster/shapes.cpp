@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 #include <numbers>
 
+#include "platform/render/raster/bands.h"
+
 // Every shape is a signed distance from its edge, in pixels and negative inside. Smooth edges,
 // borders, bevels and gloss all follow from that one number.
 
@@ -169,12 +171,14 @@ Bitmap PaintShape(const Art& art, int width, int height, float scale) {
   const Shape shape(art, half, scale);
   // Dithering would turn into streaks where a picture is stretched.
   const bool dithers = art.VariesAcross() || art.kind != Art::Kind::Panel;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const Vec4 color = shape.ColorAt({x + 0.5f - half.x, half.y - y - 0.5f});
-      bitmap.At(x, y) = ToPixel(color, dithers ? Dither(x, y) : 0.5f);
+  PaintInBands(height, width, [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const Vec4 color = shape.ColorAt({x + 0.5f - half.x, half.y - y - 0.5f});
+        bitmap.At(x, y) = ToPixel(color, dithers ? Dither(x, y) : 0.5f);
+      }
     }
-  }
+  });
   return bitmap;
 }
 

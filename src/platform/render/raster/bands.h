@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+namespace lumora {
+
+// Calls `paint(first, end)` for bands of rows that together cover `rows`, each row once. A large
+// bitmap is shared among a few threads, so `paint` must write only to its own rows; a small one,
+// or one begun while another is being painted, is painted on the calling thread alone.
+void PaintInBands(int rows, int pixelsPerRow, const std::function<void(int first, int end)>& paint);
+
+}  // namespace lumora
