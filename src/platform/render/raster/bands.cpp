@@ -11,7 +11,7 @@
 namespace lumora {
 namespace {
 
-// Below this many pixels, waking the helpers costs more than they save.
+// Below this many pixels, waking the painting threads costs more than they save.
 constexpr int64_t kLeastSharedPixels = 16 * 1024;
 constexpr unsigned kMostThreads = 8;
 constexpr int kBandsPerThread = 4;
