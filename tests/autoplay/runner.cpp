@@ -103,19 +103,17 @@ void Runner::PlayJourney(const Journey& journey) {
 }
 
 void Runner::ChangeGames(int changes) {
-  Run(JsonObject{{"changes", changes}},
-      [&](Session& session) {
-        KeepNoRequests(session);
-        autoplay::ChangeGames(session, changes);
-      });
+  Run(JsonObject{{"changes", changes}}, [&](Session& session) {
+    KeepNoRequests(session);
+    autoplay::ChangeGames(session, changes);
+  });
 }
 
 void Runner::IdleInLobby(double seconds) {
-  Run(JsonObject{{"idle_s", seconds}},
-      [&](Session& session) {
-        KeepNoRequests(session);
-        autoplay::IdleInLobby(session, seconds);
-      });
+  Run(JsonObject{{"idle_s", seconds}}, [&](Session& session) {
+    KeepNoRequests(session);
+    autoplay::IdleInLobby(session, seconds);
+  });
 }
 
 bool Runner::Run(Json line, const std::function<void(Session&)>& play) {

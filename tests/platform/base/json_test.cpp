@@ -39,9 +39,12 @@ TEST(Json, EqualValuesHashAlikeAndStructureCounts) {
   EXPECT_EQ(Json(0.0).Hash(), Json(-0.0).Hash());
 
   const std::pair<const char*, const char*> different[] = {
-      {"[[1], 2]", "[1, [2]]"},   {R"({"a": 1, "b": 2})", R"({"a": 2, "b": 1})"},
-      {"1", "1.0"},               {R"("1")", "1"},
-      {"[]", "{}"},               {"[null]", "[]"},
+      {"[[1], 2]", "[1, [2]]"},
+      {R"({"a": 1, "b": 2})", R"({"a": 2, "b": 1})"},
+      {"1", "1.0"},
+      {R"("1")", "1"},
+      {"[]", "{}"},
+      {"[null]", "[]"},
       {R"({"ab": 1})", R"({"a": 1})"},
   };
   for (const auto& [one, other] : different) {
