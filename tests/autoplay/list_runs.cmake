@@ -29,3 +29,10 @@ add_test(autoplay_lobby_left_while_preparing_faults ${autoplay} --slot 1 --round
 
 # A login whose balance was spoilt filled the wallet with nothing, and the game could not be played.
 add_test(autoplay_spoilt_balance_faults ${autoplay} --slot 7 --round grand --faults 0.5 --seed 43)
+
+# A notice that ended forgot the mission that a later answer had chosen, so its completion was never
+# announced.
+add_test(autoplay_challenge_notice_overtaken ${autoplay} --journey challenge-mission-changed-and-collected --seed 2)
+
+# The notice of a result with a big win is shown behind the big win's popup.
+add_test(autoplay_challenge_notice_behind_big_win ${autoplay} --journey challenge-* --seed 105)

@@ -208,6 +208,17 @@ void Player::Spin(int times) {
   }
 }
 
+void Player::SpinUntilSeen(const Target& target, int times) {
+  Seat seat(m_session);
+  seat.visitors = Seat::Visitors::StopAt;
+  const auto isSeen = [&] { return Sees(target); };
+  for (int spin = 0; spin < times; ++spin) {
+    seat.Spin();
+    if (!seat.Play(isSeen)) break;
+  }
+  See(target);
+}
+
 void Player::PlayOn() {
   Seat seat(m_session);
   seat.visitors = Seat::Visitors::StopAt;

@@ -87,6 +87,9 @@ class Player {
   // early at a popup of the application, such as a level-up or a feature's, which stays open.
 
   void Spin(int times = 1);
+  // Spins as `Spin` does, but looks for `target` all the while: what shows for a few seconds as a
+  // result begins may be gone by the time a big win's popup has closed. Fails unless it was seen.
+  void SpinUntilSeen(const Target& target, int times = 1);
   void PlayOn();  // Without a new spin.
   // Has the sandbox deal that round, plays it to its end and checks what it says must be seen.
   void PlayRound(const std::string& name);

@@ -27,8 +27,12 @@ void ArrangeLastSpin(Player& player, int grade, int pointsShort) {
   });
 }
 
-void SeeNotice(Player& player, const std::string& text) {
-  player.See(Target(text).In(Path("Notice").In(Widget())));
+Target Notice(const std::string& text) { return Target(text).In(Path("Notice").In(Widget())); }
+
+// The notice shows as the result begins, for a few seconds, and the result may go on longer.
+void SpinToNotice(Player& player, const std::string& text, int times = 1) {
+  player.SpinUntilSeen(Notice(text), times);
+  player.PlayOn();
 }
 
 void OpenFromWidget(Player& player) {
@@ -64,12 +68,11 @@ void OpenPack(Player& player) {
 LUMORA_JOURNEY(ChallengeMissionChangedAndCollected) {
   player.Arrange([](sandbox::Call& call) { sandbox::SetMissionProgress(call, kSpinMission, 7); });
   player.LogInToSlot(kGame);
-  player.Spin();
-  SeeNotice(player, "Spin 10 times in any slot");
+  player.SpinUntilSeen(Notice("Spin 10 times in any slot"));
   player.Expect(player.Read(Path("Notice/Bar/Count").In(Widget())) == "8 / 10 ", "the progress");
   player.Shot("notice");
-  player.Spin(2);
-  SeeNotice(player, "YOU'VE COMPLETED A CHALLENGE");
+  player.PlayOn();
+  SpinToNotice(player, "YOU'VE COMPLETED A CHALLENGE", 2);
 
   OpenFromWidget(player);
   player.Shot("missions");
@@ -99,8 +102,7 @@ LUMORA_JOURNEY(ChallengePackOpenedAndBackToTheSlot) {
     sandbox::DealPackNext(call, {"lowCoins", "highGems", "dailySpin", "highCoins", "lowGems"});
   });
   player.LogInToSlot(kGame);
-  player.Spin();
-  SeeNotice(player, "YOU'VE COMPLETED A CHALLENGE");
+  SpinToNotice(player, "YOU'VE COMPLETED A CHALLENGE");
   OpenFromWidget(player);
   player.Tap("OPEN PACK");
   player.See("REMINDER");
@@ -138,8 +140,7 @@ LUMORA_JOURNEY(ChallengePackOpenedAndBackToTheSlot) {
 LUMORA_JOURNEY(ChallengeFailedClaims) {
   ArrangeLastSpin(player, 1, 400);
   player.LogInToSlot(kGame);
-  player.Spin();
-  SeeNotice(player, "YOU'VE COMPLETED A CHALLENGE");
+  SpinToNotice(player, "YOU'VE COMPLETED A CHALLENGE");
   OpenFromWidget(player);
   const sandbox::Balance before = player.Ledger();
 

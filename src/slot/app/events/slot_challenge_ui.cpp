@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "app/core/lumora.h"
 #include "app/core/model/lm_model.h"
@@ -86,32 +87,35 @@ void SlotChallengeUI::OnChallengesUpdated(const ChallengeModel& challenges) {
   m_stampMark->SetAlpha(hasCompleted ? 1 : kFaintStampAlpha);
 }
 
+// The mission is taken as it is announced: one that an answer chooses while an earlier notice is
+// still showing waits for its own result, and is not forgotten when that notice ends.
 void SlotChallengeUI::ResultState() {
   if (!m_announcement) return;
-  const bool hasReward = m_announcement->IsCompleted() && !m_announcement->Collected;
+  const ChallengeModel::Challenge mission = *std::exchange(m_announcement, std::nullopt);
+  const bool hasReward = mission.IsCompleted() && !mission.Collected;
   HideNotice();
-  ShowNotice(
-      hasReward ? "<color=#00ff00>YOU'VE COMPLETED A CHALLENGE</color>" : m_announcement->Message,
-      m_announcement->Progress());
+  ShowNotice(hasReward ? "<color=#00ff00>YOU'VE COMPLETED A CHALLENGE</color>" : mission.Message,
+             mission.Progress(), &mission);
 }
 
 void SlotChallengeUI::OnClick() {
   if (m_isSpinning) {
-    ShowNotice("<color=#ffff00>PLEASE USE AFTER SPIN</color>", 0);
+    ShowNotice("<color=#ffff00>PLEASE USE AFTER SPIN</color>", 0, nullptr);
   } else {
     Lumora::Instance().Popup->OpenChallenge();
   }
 }
 
-void SlotChallengeUI::ShowNotice(std::string message, float progress) {
+void SlotChallengeUI::ShowNotice(std::string message, float progress,
+                                 const ChallengeModel::Challenge* mission) {
   if (m_showing.IsRunning()) return;
   m_notice->SetNodeActive(true);
   const bool hasBar = std::abs(progress) >= kTolerance;
   m_progressBar->SetNodeActive(hasBar);
-  if (hasBar && m_announcement) {
-    m_progressBar->UpdateSlider(m_announcement->Current, m_announcement->Max, 0);
-    m_progressText->SetText(fmt::format("{} / {} ", StringUtil::ToComma(m_announcement->Current),
-                                        StringUtil::ToComma(m_announcement->Max)));
+  if (hasBar && mission) {
+    m_progressBar->UpdateSlider(mission->Current, mission->Max, 0);
+    m_progressText->SetText(fmt::format("{} / {} ", StringUtil::ToComma(mission->Current),
+                                        StringUtil::ToComma(mission->Max)));
   }
   m_messageText->SetText(std::move(message));
   m_showing = StartRoutine(FadeNoticeInAndOut());
@@ -122,7 +126,6 @@ Routine SlotChallengeUI::FadeNoticeInAndOut() {
   co_await Seconds(kStaySeconds);
   co_await FadeTo(m_notice, 0, kFadeSeconds);
   m_notice->SetNodeActive(false);
-  m_announcement.reset();
 }
 
 void SlotChallengeUI::HideNotice() {
