@@ -36,3 +36,6 @@ add_test(autoplay_challenge_notice_overtaken ${autoplay} --journey challenge-mis
 
 # The notice of a result with a big win is shown behind the big win's popup.
 add_test(autoplay_challenge_notice_behind_big_win ${autoplay} --journey challenge-* --seed 105)
+
+# A popup that asks through the device's own dialog has no buttons of its own, and was never closed.
+add_test(autoplay_native_dialog_dismissed_faults ${autoplay} --journey broadcast-unlock --faults 0.3 --seed 4516958)

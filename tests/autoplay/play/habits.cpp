@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/scene/screen.h"
 #include "tests/autoplay/rig/eyes.h"
@@ -103,6 +104,11 @@ void Habits::PlayThrough(const Showing& showing) {
 
 void Habits::Dismiss(const Showing& showing) {
   std::vector<Ref<Node>> buttons = TappablesBelow(showing.popup->GetNode());
+  // A popup that asks through the device's own dialog shows nothing itself.
+  if (buttons.empty()) {
+    for (const Ref<Node>& dialog : Class("PlainDialog").Find())
+      std::ranges::copy(TappablesBelow(*dialog), std::back_inserter(buttons));
+  }
   if (showing.role == Showing::Role::Alert) {
     // A notice has no button, and closes itself.
     if (!buttons.empty()) Tap(*buttons.back());
