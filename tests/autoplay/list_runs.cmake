@@ -39,3 +39,6 @@ add_test(autoplay_challenge_notice_behind_big_win ${autoplay} --journey challeng
 
 # A popup that asks through the device's own dialog has no buttons of its own, and was never closed.
 add_test(autoplay_native_dialog_dismissed_faults ${autoplay} --journey broadcast-unlock --faults 0.3 --seed 4516958)
+
+# A spoilt predefined spin named a symbol that the game does not have, and drawing it failed.
+add_test(autoplay_spoilt_predefined_spin_faults ${autoplay} --slot 4 --round free-spins --faults 0.5 --seed 3099309)

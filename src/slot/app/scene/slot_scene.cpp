@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/core/constants.h"
 #include "app/core/lumora.h"
 #include "app/core/model/lm_model.h"
@@ -30,6 +32,15 @@
 
 namespace lumora {
 namespace {
+
+// A spin with an id that the game has no symbol for could not be drawn, so it is never played.
+bool ShowsOnlyItsSymbols(const PreDefineSpins::Data& spin,
+                         const SharedList<SlotDataSymbolInfo>& symbols) {
+  const auto isSymbol = [&](int id) {
+    return std::ranges::any_of(symbols, [id](const SlotDataSymbolInfo& info) { return info.id == id; });
+  };
+  return !spin.syms.empty() && std::ranges::all_of(spin.syms, isSymbol);
+}
 
 // The progress of a preparation.
 constexpr float kBundleDownloaded = 0.5f;
@@ -191,8 +202,10 @@ void SlotScene::InitPrefetchSpin() {
   _slotSpin->Clear();
   _slotSpin->Model = _model.get();
   _slotSpin->AddNexts(_enterData);
-  for (const Json& spin : _enterData["predefined_spins"].Items()) {
-    _slotSpin->PreDefined.Add(PreDefineSpins::Data(spin));
+  for (const Json& entry : _enterData["predefined_spins"].Items()) {
+    PreDefineSpins::Data spin(entry);
+    if (ShowsOnlyItsSymbols(spin, _model->symbolInfoList()))
+      _slotSpin->PreDefined.Add(std::move(spin));
   }
 }
 
