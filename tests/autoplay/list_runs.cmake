@@ -42,3 +42,6 @@ add_test(autoplay_native_dialog_dismissed_faults ${autoplay} --journey broadcast
 
 # A spoilt predefined spin named a symbol that the game does not have, and drawing it failed.
 add_test(autoplay_spoilt_predefined_spin_faults ${autoplay} --slot 4 --round free-spins --faults 0.5 --seed 3099309)
+
+# A return to the lobby whose answer had lost the balance emptied the wallet.
+add_test(autoplay_tolobby_without_balance_faults ${autoplay} --slot 4 --round more-free-spins --faults 0.3 --seed 43419974)

@@ -21,9 +21,11 @@ void SetContentRoot(std::string url) {
   ProjectInfo::Instance()->cdnPath = std::move(url);
 }
 
+// An answer without numbers for them leaves the coins and gems as they were; the login itself is
+// refused without them.
 void UpdatePlayer(User& player, const Json& login) {
-  player.Gem.Set(GetInt(login, "gems"));
-  player.Coin.Set(GetULong(login, "balance"));
+  if (login.Has("gems")) player.Gem.Set(GetInt(login, "gems"));
+  if (login.Has("balance")) player.Coin.Set(GetULong(login, "balance"));
   player.UpdateUserInfo(GetObject(login, "userInfo"));
   player.UpdateLevelInfo(GetObject(login, "levelInfo"));
   player.UpdateVIP(login);

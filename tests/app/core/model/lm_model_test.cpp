@@ -41,6 +41,11 @@ TEST_F(ModelTest, OnlyLoginAndTheReturnToTheLobbySetTheShownBalance) {
   EXPECT_EQ(player.Coin.Get(), 18'000'000'000'000'000'000u);
   EXPECT_EQ(player.Gem.Get(), 7);
 
+  // An answer without them leaves them alone.
+  Answer("lobby/tolobby", R"({"userInfo": {}})");
+  EXPECT_EQ(player.Coin.Get(), 18'000'000'000'000'000'000u);
+  EXPECT_EQ(player.Gem.Get(), 7);
+
   WaitForHTTPReq failed;
   failed.Proto = "login";
   failed.Data = Parsed(R"({"balance": 1, "popups": [{"type": "alert"}]})");
