@@ -76,7 +76,8 @@ void LMModel::Apply(std::string_view proto, const Json& data) {
   UpdatePopupQueue(data["popups"]);
   const auto handler = std::ranges::find(kHandlers, proto, &Handler::proto);
   if (handler != std::end(kHandlers)) (this->*handler->process)(data);
-  if (proto == "user/vault") Vault.UpdateVault(data["vault"]);
+  // The vault's panels redraw on these answers, before a spin's result reaches the machine.
+  if (proto == "user/vault" || proto == "spin") Vault.UpdateVault(data["vault"]);
 }
 
 // The shown balance is left alone: it is yet to move by the wins and fly-ins that this one holds.
@@ -141,7 +142,7 @@ void LMModel::ProcessUserSetting(const Json& data) { User::Me().UpdateUserSettin
 void LMModel::ProcessSpinResult(std::string_view proto, const Json& data) {
   if (!data.IsObject()) return;
   _lastLevelInfo = GetObject(data, "levelInfo");
-  Vault.UpdateVault(data["vault"]);
+  if (proto != "spin") Vault.UpdateVault(data["vault"]);  // A spin's vault came with its answer.
   Bingo.SetSpinData(data);
   Puzzle.SetSpinData(data);
   MegaWheel.SetSpinData(data);

@@ -267,12 +267,20 @@ TEST_F(ModelTest, DuringPlayOnlyAnExactlyFullVaultIsOffered) {
   for (const char* notFull :
        {R"({"vault": {"coins": 500, "maxCoins": 400, "payment": {"productID": "w"}}})",
         R"({"vault": {"coins": 400, "maxCoins": 400}})", R"({"vault": {"locked": true}})"}) {
-    Spin(notFull);
+    Answer("spin", notFull);
     EXPECT_FALSE(vault.IsMaxOutNow) << notFull;
   }
-  Spin(R"({"vault": {"locked": true, "coins": 400, "maxCoins": 400}})");
+  Answer("spin", R"({"vault": {"locked": true, "coins": 400, "maxCoins": 400}})");
   EXPECT_TRUE(vault.IsMaxOutNow);
   EXPECT_EQ(vault.VaultInfo->productInfo.Key(), "Vaultw");
+}
+
+// The vault's panels redraw as the answer arrives, which is before its result reaches the machine.
+TEST_F(ModelTest, ASpinsVaultIsTakenWithItsAnswer) {
+  Answer("login", R"({"vault": {"coins": 100, "maxCoins": 400, "payment": {"productID": "v"}}})");
+  Answer("spin", R"({"vault": {"coins": 400, "maxCoins": 400, "payment": {"productID": "v"}}})");
+  EXPECT_EQ(m_model.Vault.VaultInfo->coin, 400u);
+  EXPECT_TRUE(m_model.Vault.IsMaxOutNow);
 }
 
 TEST_F(ModelTest, TheLinkJackpotsReelsWrapAndLowBetsLockItsTopTiers) {
