@@ -2,7 +2,9 @@
 
 #include "platform/animation/skeleton.h"
 #include "platform/ui/button.h"
+#include "framework/bundles/asset_bundle_manager.h"
 #include "slot/kit/picks/jackpot_pick_board.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/framework_test.h"
 
 namespace lumora {
@@ -179,6 +181,23 @@ TEST_F(JackpotPickBoardTest, ResetClearsTheBoardForTheNextJackpot) {
   PlayToReady();
   EXPECT_EQ(ShownButtons(), 9);
   EXPECT_EQ(Queue().back(), kWon);
+}
+
+TEST_F(JackpotPickBoardTest, TheKitsBoardHasAnItemForEveryPickAndArtForEveryTier) {
+  RegisterBundle("game", {{"Theme.json", R"({"extends": "kit/slot/theme"})"},
+                          {"Board.json", R"({"extends": "kit/slot/picks/board"})"}});
+  Node& canvas = BuildCanvas();
+  m_board = AssetBundleManager::Instance().GetSceneObject("game", "Board", &canvas)->Get<JackpotPickBoard>();
+  m_buttons = m_board->GetNode().GetAllInChildren<Button>(Inactive::Include);
+  ASSERT_EQ(m_buttons.size(), 9U);
+  PlayToReady();
+  const RoutineHandle picking = PickFor({.idleSeconds = 0});
+  RunFor(0.5);
+  Shot("jackpot-board-picking");
+  ASSERT_TRUE(RunUntil([&] { return !picking.IsRunning(); }, 10));
+  EXPECT_EQ(m_board->revealedTiers().back(), kWon);
+  EXPECT_EQ(m_completions, 1);
+  Shot("jackpot-board-won");
 }
 
 }  // namespace
