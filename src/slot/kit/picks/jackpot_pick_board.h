@@ -97,13 +97,13 @@ class JackpotPickBoard : public Component {
 
   std::string introName = "intro";
   std::string pickName = "pick";
-  std::string pairName;            // Looped on both items of a tier once it shows twice.
-  std::string wonName = "win";     // Played on the won tier's items at the end.
-  std::string otherName;           // Played on the others at the end; none stops them.
-  float itemsAfter = 0;            // Seconds into the intro when the items show.
-  float introSoundAt = -1;         // Seconds into the intro for `PickIntro`; -1 for none.
-  float settleSeconds = 0;         // After the intro, before the board is ready.
-  bool musicWithIntro = false;    // The music fades in with the intro, else starts when ready.
+  std::string pairName;         // Looped on both items of a tier once it shows twice.
+  std::string wonName = "win";  // Played on the won tier's items at the end.
+  std::string otherName;        // Played on the others at the end; none stops them.
+  float itemsAfter = 0;         // Seconds into the intro when the items show.
+  float introSoundAt = -1;      // Seconds into the intro for `PickIntro`; -1 for none.
+  float settleSeconds = 0;      // After the intro, before the board is ready.
+  bool musicWithIntro = false;  // The music fades in with the intro, else starts when ready.
   // So often an idle item hides its first child and plays `shineName` on its second; 0: never.
   int shineEveryFrames = 0;
   std::string shineName = "loop";

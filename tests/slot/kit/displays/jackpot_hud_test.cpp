@@ -1,3 +1,5 @@
+#include "slot/kit/displays/jackpot_hud.h"
+
 #include <gmock/gmock.h>
 
 #include "platform/animation/skeleton.h"
@@ -5,7 +7,6 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
-#include "slot/kit/displays/jackpot_hud.h"
 #include "tests/slot/engine/machine_test.h"
 
 namespace lumora {
@@ -129,14 +130,14 @@ TEST_F(JackpotHUDTest, OrderFirstCountingBetCounterAndFontStepsAreValues) {
 
 TEST_F(JackpotHUDTest, GroupsTakeTurnsUntilOneIsHeldForTheWonTier) {
   for (int i = 0; i < 2; ++i) {
-    m_hud->m_BlinkGroup.push_back(
-        m_display->Find("Group" + std::to_string(i))->Get<CanvasGroup>());
+    m_hud->m_BlinkGroup.push_back(m_display->Find("Group" + std::to_string(i))->Get<CanvasGroup>());
   }
   m_hud->m_TierGroups = {0, 0, 1, 1};
   Init();
   const auto shownGroup = [&] {
     std::string shown;
-    for (const Ref<CanvasGroup>& group : m_hud->m_BlinkGroup) shown += group->Alpha() == 1 ? "1" : "0";
+    for (const Ref<CanvasGroup>& group : m_hud->m_BlinkGroup)
+      shown += group->Alpha() == 1 ? "1" : "0";
     return shown;
   };
   RunFor(9.5);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "slot/kit/displays/jackpot_pay.h"
+
+#include <gtest/gtest.h>
 
 namespace lumora {
 namespace {
@@ -28,7 +28,11 @@ TEST(JackpotPayTest, APayOnTheJackpotLineNamesTheEntryOfItsAmount) {
        1,
        5000},
       {"no list", Progs(), {{.line = -2, .pay = 800}}, JackpotPay::kNoTier, 0},
-      {"an empty list", Progs(std::vector<Coins>{}), {{.line = -2, .pay = 0}}, JackpotPay::kNoTier, 0},
+      {"an empty list",
+       Progs(std::vector<Coins>{}),
+       {{.line = -2, .pay = 0}},
+       JackpotPay::kNoTier,
+       0},
   };
   for (const PayCase& c : cases) {
     SCOPED_TRACE(c.name);

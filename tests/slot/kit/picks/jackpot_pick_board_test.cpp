@@ -1,11 +1,13 @@
+#include "slot/kit/picks/jackpot_pick_board.h"
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "framework/bundles/asset_bundle_manager.h"
 #include "platform/animation/skeleton.h"
 #include "platform/ui/button.h"
-#include "framework/bundles/asset_bundle_manager.h"
-#include "slot/kit/picks/jackpot_pick_board.h"
-#include "tests/support/screenshot.h"
 #include "tests/support/framework_test.h"
+#include "tests/support/screenshot.h"
 
 namespace lumora {
 namespace {
@@ -21,7 +23,8 @@ class JackpotPickBoardTest : public FrameworkTest {
     std::string buttons;
     for (int row = 0; row < rows; ++row) {
       for (int column = 0; column < 3; ++column) {
-        buttons += (buttons.empty() ? "\"" : ", \"") + fmt::format("Items/Row{}/B{}", row, column) + "\"";
+        buttons +=
+            (buttons.empty() ? "\"" : ", \"") + fmt::format("Items/Row{}/B{}", row, column) + "\"";
       }
     }
     m_board = Build(fmt::format(R"({{"components": {{"JackpotPickBoard": {{
@@ -39,13 +42,15 @@ class JackpotPickBoardTest : public FrameworkTest {
                            "components": {{"Image": {{}}, "Button": {{}}}}}}]}}]}}]}})",
                                 RowPaths(rows), buttons, rows * 100, rows))
                   .Get<JackpotPickBoard>();
-    for (const Ref<Button>& button : m_board->GetNode().GetAllInChildren<Button>(Inactive::Include)) {
+    for (const Ref<Button>& button :
+         m_board->GetNode().GetAllInChildren<Button>(Inactive::Include)) {
       m_buttons.push_back(button);
     }
   }
   static std::string RowPaths(int rows) {
     std::string paths;
-    for (int row = 0; row < rows; ++row) paths += fmt::format("{}\"Items/Row{}\"", row ? ", " : "", row);
+    for (int row = 0; row < rows; ++row)
+      paths += fmt::format("{}\"Items/Row{}\"", row ? ", " : "", row);
     return paths;
   }
 
@@ -187,7 +192,9 @@ TEST_F(JackpotPickBoardTest, TheKitsBoardHasAnItemForEveryPickAndArtForEveryTier
   RegisterBundle("game", {{"Theme.json", R"({"extends": "kit/slot/theme"})"},
                           {"Board.json", R"({"extends": "kit/slot/picks/board"})"}});
   Node& canvas = BuildCanvas();
-  m_board = AssetBundleManager::Instance().GetSceneObject("game", "Board", &canvas)->Get<JackpotPickBoard>();
+  m_board = AssetBundleManager::Instance()
+                .GetSceneObject("game", "Board", &canvas)
+                ->Get<JackpotPickBoard>();
   m_buttons = m_board->GetNode().GetAllInChildren<Button>(Inactive::Include);
   ASSERT_EQ(m_buttons.size(), 9U);
   PlayToReady();
