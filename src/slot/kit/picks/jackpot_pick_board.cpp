@@ -53,6 +53,7 @@ void JackpotPickBoard::Bind(Binder& b) {
   b.Field("PickIntro", PickIntro);
   b.Field("PickClick", PickClick);
   b.Field("PickWin", PickWin);
+  b.Field("PickEnd", PickWin);
   b.Field("introName", introName);
   b.Field("pickName", pickName);
   b.Field("pairName", pairName);

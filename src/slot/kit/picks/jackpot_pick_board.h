@@ -93,7 +93,8 @@ class JackpotPickBoard : public Component {
   Ref<Skeleton> m_JackpotIntro;
   std::vector<Ref<Button>> m_Buttons;
   std::vector<Ref<Skeleton>> m_JackpotItemObjects;  // By tier.
-  SFXAudioClipInfo PickBG, PickIntro, PickClick, PickWin;
+  SFXAudioClipInfo PickBG, PickIntro, PickClick;
+  SFXAudioClipInfo PickWin;  // Also bound as "PickEnd".
 
   std::string introName = "intro";
   std::string pickName = "pick";

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "framework/bundles/asset_bundle_manager.h"
 #include "platform/animation/skeleton.h"
 #include "platform/ui/button.h"
@@ -75,6 +77,7 @@ class JackpotPickBoardTest : public FrameworkTest {
     for (const Ref<Button>& button : m_buttons) shown += button->GetNode().IsActiveSelf() ? 1 : 0;
     return shown;
   }
+  static Routine Idle() { co_return; }
   std::vector<Ref<Skeleton>> Revealed() const {
     return m_board->GetNode().Find("Items")->GetAllInChildren<Skeleton>();
   }
@@ -116,13 +119,21 @@ TEST_F(JackpotPickBoardTest, EveryPickRevealsTheNextTierWhereverItLandsAndTheIte
 
 TEST_F(JackpotPickBoardTest, WithoutInputThePicksAreMadeAfterTheIdleTimeAndTheMatchWins) {
   MakeBoard(3);
-  PlayToReady();
-  const RoutineHandle picking = PickFor({});
+  m_board->GetNode().SetActive(false);
+  bool introRan = false;
+  const RoutineHandle sequence =
+      lumora::StartRoutine(*this, m_board->RunSequence(kWon, {.afterPlay = [&] {
+                                                         introRan = true;
+                                                         return Idle();
+                                                       }}));
+  EXPECT_TRUE(m_board->GetNode().IsActiveSelf());
+  EXPECT_TRUE(introRan);
+  ASSERT_TRUE(RunUntil([this] { return m_board->IsMinigameReady(); }, 10));
   RunFor(29.5);
   EXPECT_TRUE(m_board->revealedTiers().empty());
-  ASSERT_TRUE(RunUntil([&] { return !picking.IsRunning(); }, 10));
-  EXPECT_TRUE(m_board->IsComplete());
+  ASSERT_TRUE(RunUntil([this] { return m_board->IsComplete(); }, 10));
   EXPECT_EQ(m_board->revealedTiers().back(), kWon);
+  RunFor(1.5);  // The last reveal's "pick".
   EXPECT_FALSE(m_board->IsMinigameReady());
   int winning = 0;
   for (const Ref<Skeleton>& item : Revealed()) {
@@ -130,6 +141,26 @@ TEST_F(JackpotPickBoardTest, WithoutInputThePicksAreMadeAfterTheIdleTimeAndTheMa
     winning += playing && playing->Name() == "win" ? 1 : 0;
   }
   EXPECT_EQ(winning, 3);
+  EXPECT_TRUE(sequence.IsRunning());  // The pause after the win.
+  ASSERT_TRUE(RunUntil([&] { return !sequence.IsRunning(); }, 3));
+}
+
+TEST_F(JackpotPickBoardTest, ATierThatShowsTwiceLoopsBothOfItsItems) {
+  MakeBoard(3);
+  PlayToReady();
+  std::map<int, int> seen;
+  int pairTier = -1;
+  for (int i = 0; pairTier < 0; ++i) {
+    const int tier = Queue().front();
+    m_buttons[i]->Click();
+    if (++seen[tier] == 2) pairTier = tier;
+  }
+  RunFor(1.2);  // Past the "pick" of the second.
+  for (int i = 0; i < std::ssize(m_board->revealedTiers()); ++i) {
+    const auto playing = Revealed()[i]->Current();
+    const bool loops = playing && playing->Name() == "loop";
+    EXPECT_EQ(loops, m_board->revealedTiers()[i] == pairTier) << i;
+  }
 }
 
 TEST_F(JackpotPickBoardTest, EachStepSkipRevealsOneItemAtOnceTheFirstInBoardOrder) {
