@@ -10,6 +10,11 @@
 #include "slot/engine/reels/reel_controller.h"
 
 namespace lumora {
+namespace {
+
+constexpr std::string_view kBlinking = "blink";
+
+}  // namespace
 
 LUMORA_COMPONENT(JackpotHUD);
 
@@ -42,8 +47,19 @@ void JackpotHUD::OnInitSlotUI(SlotUI& slotUI) {
     blink = true;
     m_BlinkIndex = 0;
     Blink(true);
-    StartRoutine(BlinkSeq());
+    m_Blinks = true;
+    StartBlinking();
   }
+}
+
+void JackpotHUD::OnActivate() {
+  SlotUIModule::OnActivate();
+  if (m_Blinks) StartBlinking();
+}
+
+void JackpotHUD::StartBlinking() {
+  StopRoutines(*this, kBlinking);
+  StartRoutine(BlinkSeq(), kBlinking);
 }
 
 void JackpotHUD::OnProgs(const Progs& progs) {

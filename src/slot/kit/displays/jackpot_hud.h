@@ -64,6 +64,7 @@ class JackpotHUD : public SlotUIModule {
   // The animation that a highlight loops.
   virtual std::string HighlightAnimation(int /*tier*/) const { return m_HighlightName; }
   float FontSizeFor(int counter, Coins amount) const;
+  void OnActivate() override;
 
   std::vector<Ref<AnimatedNumberCount>> m_JackpotAncArray;
   std::vector<Ref<CanvasGroup>> m_BlinkGroup;
@@ -84,9 +85,11 @@ class JackpotHUD : public SlotUIModule {
   void OnProgs(const Progs& progs);
   void Blink(bool fade);
   Routine BlinkSeq();
+  void StartBlinking();
 
   std::vector<float> m_BaseFontSize;  // As the template has them.
   bool m_IsFirst = true;
+  bool m_Blinks = false;  // Set up with groups: the turns go on after a deactivation.
   int m_BlinkIndex = 0;
   int m_HighlightedTier = kNoTier;
 };

@@ -156,6 +156,11 @@ TEST_F(JackpotHUDTest, GroupsTakeTurnsUntilOneIsHeldForTheWonTier) {
   EXPECT_EQ(shownGroup(), "01");
   RunFor(5);
   EXPECT_EQ(shownGroup(), "10");
+
+  m_display->SetActive(false);  // Hidden for a while, as during a bonus: the turns go on after.
+  m_display->SetActive(true);
+  RunFor(5.7);
+  EXPECT_EQ(shownGroup(), "01");
 }
 
 TEST_F(JackpotHUDTest, AWonHighlightLastsUntilASpinThatIsNoRespin) {
