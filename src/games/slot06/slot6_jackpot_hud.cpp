@@ -15,8 +15,10 @@ constexpr int kTiers = 5;
 
 LUMORA_COMPONENT(Slot6_JackpotHUD);
 
-// All amounts but the top one take smaller type when they grow long.
+// A lit tier shows its highlight in place of its amount. All amounts but the top one take smaller
+// type when they grow long.
 Slot6_JackpotHUD::Slot6_JackpotHUD() {
+  hidesWonAmount = true;
   for (int tier = 1; tier < kTiers; ++tier) {
     fontSteps.push_back({.counter = tier, .atLeast = kLongAmount, .by = kLongAmountShrink});
   }

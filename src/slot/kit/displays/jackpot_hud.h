@@ -75,7 +75,7 @@ class JackpotHUD : public SlotUIModule {
 
   bool countsFirst = false;
   bool reversed = false;
-  bool hidesWonAmount = true;        // The highlight takes the place of the tier's amount.
+  bool hidesWonAmount = false;       // The highlight takes the place of the tier's amount.
   bool hidesOtherHighlights = true;  // Else they stay shown, in their set-up pose.
   std::string m_HighlightName = "win";
   std::vector<FontStep> fontSteps;

@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/bundles/asset_bundle_manager.h"
 #include "platform/animation/skeleton.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
 #include "tests/slot/engine/machine_test.h"
+#include "tests/support/screenshot.h"
 
 namespace lumora {
 namespace {
@@ -20,6 +22,7 @@ class TestJackpotHUD final : public JackpotHUD {
   using JackpotHUD::countsFirst;
   using JackpotHUD::fontSteps;
   using JackpotHUD::hidesOtherHighlights;
+  using JackpotHUD::hidesWonAmount;
   using JackpotHUD::m_BlinkGroup;
   using JackpotHUD::m_JackpotAncArray;
   using JackpotHUD::m_JackpotSkelArray;
@@ -168,6 +171,7 @@ TEST_F(JackpotHUDTest, AWonHighlightLastsUntilASpinThatIsNoRespin) {
     m_hud->m_JackpotSkelArray.push_back(
         m_display->Find("Won" + std::to_string(i))->Get<Skeleton>());
   }
+  m_hud->hidesWonAmount = true;
   Init();
   const auto highlighted = [&] {
     std::string shown;
@@ -193,6 +197,30 @@ TEST_F(JackpotHUDTest, AWonHighlightLastsUntilASpinThatIsNoRespin) {
   Step(3);
   EXPECT_EQ(highlighted(), "aaaa");
   EXPECT_EQ(m_hud->highlightedTier(), JackpotHUD::kNoTier);
+}
+
+TEST_F(JackpotHUDTest, TheKitsDisplayPutsTheTiersInGroupsThatTakeTurns) {
+  RegisterBundle("game", {{"Theme.json", R"({"extends": "kit/slot/theme"})"},
+                          {"Jackpots.json", R"({"extends": "kit/slot/displays/jackpots",
+                                                "params": {"groups": 2, "perGroup": 2}})"}});
+  Node& canvas = BuildCanvas();
+  const Ref<JackpotHUD> hud =
+      AssetBundleManager::Instance().GetSceneObject("game", "Jackpots", &canvas)->Get<JackpotHUD>();
+  SetProgs({4'000'000, 3'000'000, 2'000'000, 1'000'000});
+  hud->OnInitSlotUI(*m_ui);
+  const auto amount = [&](const std::string& path) {
+    return hud->GetNode().Find(path + "/Amount")->Get<AnimatedNumberCount>()->GetNumber();
+  };
+  EXPECT_EQ(amount("Group0/Tier0"), 4'000'000);
+  EXPECT_EQ(amount("Group1/Tier3"), 1'000'000);
+  hud->SetJackpotState(1);
+  RunFor(1);
+  Shot("jackpots-first-group");
+  EXPECT_TRUE(hud->GetNode().Find("Group0/Tier1/Won")->IsActiveSelf());
+  EXPECT_TRUE(hud->GetNode().Find("Group0/Tier1/Amount")->IsActiveSelf());
+  RunFor(10);
+  Shot("jackpots-second-group");
+  EXPECT_EQ(hud->GetNode().Find("Group1")->Get<CanvasGroup>()->Alpha(), 1);
 }
 
 }  // namespace
