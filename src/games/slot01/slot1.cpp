@@ -22,9 +22,8 @@ Coins OffLineWinOf(const SpinResult& result) {
 
 // Counts to the first amounts too.
 class Slot1_JackpotHUD final : public JackpotHUD {
-  void ShowAmount(int tier, Coins amount, bool /*isFirst*/) override {
-    JackpotHUD::ShowAmount(tier, amount, /*isFirst=*/false);
-  }
+ public:
+  Slot1_JackpotHUD() { countsFirst = true; }
 };
 
 }  // namespace

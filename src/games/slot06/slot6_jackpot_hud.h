@@ -5,26 +5,18 @@
 
 namespace lumora {
 
-class Skeleton;
-
 // The ladder of jackpots, the highest first. It counts the jackpot symbols as they land, and lights
 // the tier that they have reached.
 class Slot6_JackpotHUD final : public JackpotHUD {
  public:
-  void Bind(Binder& b) override;
-  void OnInitSlotUI(SlotUI& slotUI) override;
+  Slot6_JackpotHUD();
 
   int jackpotCount() const { return m_JackpotCount; }
   void AppearJackpotSymbol(int count);
-  // The tier's highlight takes the place of its amount. An index outside the ladder lights none.
-  void SetJackpotState(int targetIndex);
 
  private:
-  void ShowAmount(int tier, Coins amount, bool isFirst) override;
-  void OnReelsStart();
+  void OnSpinStart() override;
 
-  std::vector<Ref<Skeleton>> m_JackpotSkelArray;
-  std::vector<float> m_JackpotFontSize;  // As the template has them.
   int m_JackpotCount = 0;
 };
 

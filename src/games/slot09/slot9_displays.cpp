@@ -26,7 +26,7 @@ class Slot9_JackpotHUD final : public JackpotHUD {
   static constexpr float kFlashAlpha = 0.8f;
 
   void ShowAmount(int tier, Coins amount, bool /*isFirst*/) override {
-    const Ref<AnimatedNumberCount> main = m_JackpotTxtArray[tier];
+    const Ref<AnimatedNumberCount> main = m_JackpotAncArray[tier];
     const Ref<AnimatedNumberCount> flash = m_FlashTxtArray.at(tier);
     StartRoutine(setJackpotText(main, flash, static_cast<int64_t>(amount)));
     WonAni(main->GetNode().GetOrAdd<CanvasGroup>(), flash->GetNode().GetOrAdd<CanvasGroup>());

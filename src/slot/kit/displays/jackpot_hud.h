@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/counting/animated_number_count.h"
@@ -8,23 +9,89 @@
 
 namespace lumora {
 
-// Shows the model's `progs`, one amount on each text. The first amounts are written at once, and
-// later ones are counted to.
+class CanvasGroup;
+class Skeleton;
+
+// Shows the model's `progs`, one amount on each counter: counter i shows entry i (the last entry
+// first when `reversed`). The first amounts are written at once and later ones are counted to. A
+// list is shown once: the same list again is skipped, and a list that is too short leaves the
+// counters past its end as they are.
+//
+// What a game adds is values set in its constructor or its template:
+// - blink groups that take turns every `m_BlinkDelay` seconds while `blink` holds, and
+//   `SetJackpot(group)` that turns to one group and holds it until the next spin sets `blink`;
+// - a highlight on a tier that was won (`SetJackpotState`), cleared when the reels start unless a
+//   respin is under way;
+// - smaller type for long amounts (`fontSteps`);
+// - a counter that shows the total bet times `betCounter.multiple` in place of an entry.
 class JackpotHUD : public SlotUIModule {
  public:
+  static constexpr int kNoTier = -1;
+  static constexpr int kAllCounters = -1;
+  static constexpr int kNoCounter = -1;
+
+  // Type `by` points smaller on `counter` (or every counter) from `atLeast` on. Of the steps that
+  // apply, the one with the greatest `atLeast` holds.
+  struct FontStep {
+    int counter = kAllCounters;
+    Coins atLeast = 0;
+    float by = 0;
+  };
+  struct BetCounter {
+    int counter = kNoCounter;
+    Coins multiple = 0;
+  };
+
   void Bind(Binder& b) override;
   void OnInitSlotUI(SlotUI& slotUI) override;
 
- protected:
-  // Called for each tier that has both a text and an amount.
-  virtual void ShowAmount(int tier, Coins amount, bool isFirst);
+  // Turns to `groupIndex` at once, and holds it there until `blink` is set again.
+  void SetJackpot(int groupIndex);
+  // `SetJackpot` with the group of a tier: `m_TierGroups` at the tier, or the tier itself.
+  void ShowWonTier(int tier);
+  // Highlights the tier, `kNoTier` none.
+  virtual void SetJackpotState(int tier);
+  int highlightedTier() const { return m_HighlightedTier; }
+  int blinkIndex() const { return m_BlinkIndex; }
 
-  std::vector<Ref<AnimatedNumberCount>> m_JackpotTxtArray;
+  bool blink = false;  // The groups take turns.
+
+ protected:
+  // Writes one counter. `isFirst` is true for the first list, unless `countsFirst`.
+  virtual void ShowAmount(int counter, Coins amount, bool isFirst);
+  // The reels started, and no respin is under way. It clears the highlight.
+  virtual void OnSpinStart();
+  // The animation that a highlight loops.
+  virtual std::string HighlightAnimation(int /*tier*/) const { return m_HighlightName; }
+  float FontSizeFor(int counter, Coins amount) const;
+  void OnActivate() override;
+
+  std::vector<Ref<AnimatedNumberCount>> m_JackpotAncArray;
+  std::vector<Ref<CanvasGroup>> m_BlinkGroup;
+  std::vector<Ref<Skeleton>> m_JackpotSkelArray;  // One highlight a tier.
+  std::vector<int> m_TierGroups;
+  float m_BlinkDelay = 5;
+  float m_BlinkDuration = 0.5f;
+
+  bool countsFirst = false;
+  bool reversed = false;
+  bool hidesWonAmount = false;       // The highlight takes the place of the tier's amount.
+  bool hidesOtherHighlights = true;  // Else they stay shown, in their set-up pose.
+  std::string m_HighlightName = "win";
+  std::vector<FontStep> fontSteps;
+  BetCounter betCounter;
 
  private:
   void OnProgs(const Progs& progs);
+  void Blink(bool fade);
+  Routine BlinkSeq();
+  void StartBlinking();
 
+  std::vector<float> m_BaseFontSize;  // As the template has them.
   bool m_IsFirst = true;
+  bool m_Blinks = false;  // Set up with groups: the turns go on after a deactivation.
+  int m_BlinkIndex = 0;
+  int m_HighlightedTier = kNoTier;
 };
 
 }  // namespace lumora

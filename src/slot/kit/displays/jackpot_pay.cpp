@@ -1,0 +1,20 @@
+#include "slot/kit/displays/jackpot_pay.h"
+
+namespace lumora {
+
+JackpotPay FindJackpotPay(const Progs& progs, const SharedList<PaylineHitInfo>& pays, int line) {
+  JackpotPay found;
+  for (const PaylineHitInfo& pay : pays) {
+    if (pay.line != line) continue;
+    const int tier = progs.IndexOf(pay.pay);
+    if (tier < 0) continue;
+    found = {.tier = tier, .coins = pay.pay};
+  }
+  return found;
+}
+
+JackpotPay FindJackpotPay(const SpinResult& result, int line) {
+  return FindJackpotPay(result.progs, result.paylineHitDataList, line);
+}
+
+}  // namespace lumora

@@ -1,0 +1,314 @@
+#include "slot/kit/picks/jackpot_pick_board.h"
+
+#include <algorithm>
+
+#include "framework/extensions/list_extensions.h"
+#include "framework/sound/sound_manager.h"
+#include "platform/animation/skeleton.h"
+#include "platform/base/log.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/random.h"
+#include "platform/templates/binder.h"
+#include "platform/tweens/tweens.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kOfEachTier = 2;
+constexpr int kLeastDropped = 1;
+constexpr int kMostDropped = 5;
+
+}  // namespace
+
+std::vector<int> MakeMatchThreeQueue(int wonTier, int tierCount) {
+  if (wonTier < 0 || wonTier >= tierCount) return {};
+  std::vector<int> list;
+  for (int tier = 0; tier < tierCount; ++tier) list.insert(list.end(), kOfEachTier, tier);
+  IListExtensions::Shuffle(list);
+  const int examined = Random::Range(kLeastDropped, kMostDropped + 1);
+  for (int i = 0; i < examined && !list.empty(); ++i) {
+    if (list.front() == wonTier) list.push_back(wonTier);
+    list.erase(list.begin());
+  }
+  IListExtensions::Shuffle(list);
+  list.push_back(wonTier);
+  return list;
+}
+
+LUMORA_COMPONENT(JackpotPickBoard);
+
+void JackpotPickBoard::Bind(Binder& b) {
+  Component::Bind(b);
+  b.Field("m_ItemRoot", m_ItemRoot);
+  b.Field("m_RowItemRoot", m_RowItemRoot);
+  b.Field("m_MinigameBG", m_MinigameBG);
+  b.Field("m_JackpotIntro", m_JackpotIntro);
+  b.Field("m_Buttons", m_Buttons);
+  b.Field("m_JackpotItemObjects", m_JackpotItemObjects);
+  b.Field("PickBG", PickBG);
+  b.Field("PickIntro", PickIntro);
+  b.Field("PickClick", PickClick);
+  b.Field("PickWin", PickWin);
+  b.Field("PickEnd", PickWin);
+  b.Field("introName", introName);
+  b.Field("pickName", pickName);
+  b.Field("pairName", pairName);
+  b.Field("wonName", wonName);
+  b.Field("otherName", otherName);
+  b.Field("itemsAfter", itemsAfter);
+  b.Field("introSoundAt", introSoundAt);
+  b.Field("settleSeconds", settleSeconds);
+  b.Field("musicWithIntro", musicWithIntro);
+  b.Field("shineEveryFrames", shineEveryFrames);
+  b.Field("shineName", shineName);
+}
+
+void JackpotPickBoard::OnCreate() {
+  for (const Ref<Button>& button : m_Buttons) {
+    button->onClick.Subscribe(this, [this, button] {
+      if (m_IsMinigameReady && !m_ResultQueue.empty()) OnButtonClick(button, true);
+    });
+  }
+  if (shineEveryFrames > 0) StartRoutine(ShineSeq());
+  ResetGame();
+}
+
+void JackpotPickBoard::Show() {
+  if (m_MinigameBG) FadeTo(*m_MinigameBG, 1, kShowSeconds);
+  GetNode().SetActive(true);
+}
+
+void JackpotPickBoard::Hide() {
+  if (m_MinigameBG) FadeTo(*m_MinigameBG, 0, kShowSeconds);
+  GetNode().SetActive(false);
+}
+
+void JackpotPickBoard::Play(int jackpotType, std::function<void()> onComplete) {
+  if (m_ItemRoot) CompleteTweens(m_ItemRoot);
+  m_OnCompleteCallback = std::move(onComplete);
+  StartRoutine(StartSeq(jackpotType));
+}
+
+std::vector<int> JackpotPickBoard::MakeResultQueue(int jackpotType) {
+  return MakeMatchThreeQueue(jackpotType, static_cast<int>(m_JackpotItemObjects.size()));
+}
+
+Routine JackpotPickBoard::StartSeq(int jackpotType) {
+  m_jackpotType = jackpotType;
+  const std::vector<int> queue = MakeResultQueue(jackpotType);
+  m_ResultQueue.insert(m_ResultQueue.end(), queue.begin(), queue.end());
+  if (m_ResultQueue.empty()) {
+    LogWarning("A jackpot board was started with no tier to reveal");
+    Complete();
+    co_return;
+  }
+  if (std::ssize(m_ResultQueue) > std::ssize(m_Buttons)) {
+    LogWarning("A jackpot board has fewer items than picks to reveal");
+  }
+  EnableLayoutGroup(true);
+  if (musicWithIntro) SoundManager::Instance().PlayBGM(PickBG.audioClip, {.fadeIn = true});
+
+  float introLength = 0;
+  if (m_JackpotIntro) {
+    m_JackpotIntro->GetNode().SetActive(true);
+    m_JackpotIntro->ClearTrack(0);
+    m_JackpotIntro->SetToSetupPose();
+    m_JackpotIntro->SetAlpha(1);
+    m_JackpotIntro->Play(introName);
+    introLength = m_JackpotIntro->LengthOf(introName);
+  }
+  if (itemsAfter > 0) co_await Seconds(itemsAfter);
+  for (const Ref<Button>& button : m_Buttons) button->GetNode().SetActive(true);
+  if (introSoundAt >= 0) {
+    co_await Seconds(introSoundAt);
+    SoundManager::Instance().PlayFX(PickIntro);
+    co_await Seconds(introLength - introSoundAt);
+  } else {
+    co_await Seconds(introLength);
+  }
+  if (m_ItemRoot) m_ItemRoot->SetAlpha(1);
+  if (m_JackpotIntro) m_JackpotIntro->SetAlpha(0);
+  if (settleSeconds > 0) co_await Seconds(settleSeconds);
+  if (m_JackpotIntro) m_JackpotIntro->GetNode().SetActive(false);
+  EnableLayoutGroup(false);
+  if (!musicWithIntro) SoundManager::Instance().PlayBGM(PickBG.audioClip);
+  m_IsMinigameReady = true;
+}
+
+void JackpotPickBoard::OnButtonClick(const Ref<Button>& button, bool bPlaySFX) {
+  if (m_ResultQueue.empty()) return;
+  Node& picked = button->GetNode();
+  const Vec3 where = picked.WorldPosition();
+  picked.SetActive(false);
+  const int tier = m_ResultQueue.front();
+  m_ResultQueue.pop_front();
+
+  Ref<Skeleton> earlier;
+  int earlierCount = 0;
+  for (int i = 0; i < std::ssize(m_JackpotItemObjIdx); ++i) {
+    if (m_JackpotItemObjIdx[i] != tier) continue;
+    ++earlierCount;
+    earlier = m_JackpotItemSceneObjectList[i];
+  }
+
+  const Ref<Skeleton> art = m_JackpotItemObjects.at(tier);
+  const Ref<Node> parent = m_ItemRoot ? &m_ItemRoot->GetNode() : &GetNode();
+  Node& node = Instantiate(art->GetNode(), parent);
+  node.SetActive(true);
+  node.SetWorldPosition(where);
+  const Ref<Skeleton> item = node.Get<Skeleton>();
+  item->Play(pickName);
+  m_JackpotItemSceneObjectList.push_back(item);
+  m_JackpotItemObjIdx.push_back(tier);
+  if (bPlaySFX) SoundManager::Instance().PlayFX(PickClick);
+
+  const float pickLength = item->LengthOf(pickName);
+  if (earlierCount == 1 && !pairName.empty()) {
+    lumora::StartRoutine(*item, LoopPair(earlier, item, pairName, pickLength));
+  }
+  if (tier == m_jackpotType) {
+    m_winPlayTime = pickLength;
+    m_JackpotSkel.push_back(item);
+  }
+  if (m_ResultQueue.empty()) Complete();
+}
+
+Routine JackpotPickBoard::LoopPair(Ref<Skeleton> earlier, Ref<Skeleton> later, std::string name,
+                                   float delay) {
+  co_await Seconds(delay);
+  if (earlier) earlier->Loop(name);
+  if (later) later->Loop(name);
+}
+
+void JackpotPickBoard::Complete() {
+  m_IsComplete = true;
+  if (m_OnCompleteCallback) m_OnCompleteCallback();
+}
+
+bool JackpotPickBoard::FlipItem() {
+  for (const Ref<Button>& button : m_Buttons) {
+    if (!button->GetNode().IsActiveSelf()) continue;
+    OnButtonClick(button, true);
+    return true;
+  }
+  return false;
+}
+
+Routine JackpotPickBoard::PlayWinAni() {
+  co_await Seconds(m_winPlayTime);
+  SoundManager::Instance().PlayFX(PickWin);
+  for (int i = 0; i < std::ssize(m_JackpotItemSceneObjectList); ++i) {
+    Skeleton& item = *m_JackpotItemSceneObjectList[i];
+    item.ClearTracks();
+    if (m_JackpotItemObjIdx[i] == m_jackpotType) {
+      item.Play(wonName);
+    } else if (!otherName.empty()) {
+      item.Play(otherName);
+    }
+  }
+  m_IsMinigameReady = false;
+}
+
+void JackpotPickBoard::HideJackpotItem() {
+  if (m_ItemRoot) m_ItemRoot->SetAlpha(0);
+}
+
+void JackpotPickBoard::ResetGame() {
+  m_ResultQueue.clear();
+  m_IsMinigameReady = false;
+  m_IsComplete = false;
+  m_jackpotType = -1;
+  m_winPlayTime = 0;
+  m_JackpotSkel.clear();
+  if (m_JackpotIntro) {
+    CompleteTweens(m_JackpotIntro);
+    m_JackpotIntro->GetNode().SetActive(false);
+  }
+  if (m_ItemRoot) {
+    CompleteTweens(m_ItemRoot);
+    m_ItemRoot->SetAlpha(0);
+  }
+  for (const Ref<Button>& button : m_Buttons) {
+    Node& node = button->GetNode();
+    node.SetActive(false);
+    if (shineEveryFrames > 0 && node.Children().size() >= 2) {
+      node.Child(0).SetActive(true);
+      node.Child(1).SetActive(false);
+    }
+  }
+  for (const Ref<Skeleton>& item : m_JackpotItemSceneObjectList) {
+    if (item) item->GetNode().Destroy();
+  }
+  m_JackpotItemSceneObjectList.clear();
+  m_JackpotItemObjIdx.clear();
+}
+
+void JackpotPickBoard::EnableLayoutGroup(bool enable) {
+  if (m_ItemRoot) {
+    if (const Ref<Layout> column = m_ItemRoot->GetNode().Get<Layout>()) column->SetEnabled(enable);
+  }
+  for (const Ref<Layout>& row : m_RowItemRoot) row->SetEnabled(enable);
+}
+
+Routine JackpotPickBoard::PickUntilComplete(Pacing pacing, std::function<bool()> takeStepSkip) {
+  const auto stepSkipped = [&takeStepSkip] { return takeStepSkip && takeStepSkip(); };
+  co_await Until([this] { return m_IsMinigameReady || m_IsComplete; });
+  double idle = 0;
+  stepSkipped();
+  while (!m_IsComplete) {
+    const bool timedOut = pacing.idleSeconds != kNoTimeOut && idle > pacing.idleSeconds;
+    if (timedOut || stepSkipped()) {
+      if (!FlipItem()) {
+        LogWarning("A jackpot board ran out of items before its last reveal");
+        m_ResultQueue.clear();
+        Complete();
+        break;
+      }
+      co_await Seconds(pacing.stepSeconds);
+      idle += pacing.stepSeconds;
+      stepSkipped();
+    }
+    co_await NextFrame();
+    idle += Clock::Delta();
+  }
+  if (!m_JackpotItemSceneObjectList.empty()) co_await PlayWinAni();
+}
+
+Routine JackpotPickBoard::RunSequence(int jackpotType, Sequence sequence) {
+  Show();
+  Play(jackpotType, nullptr);
+  if (sequence.afterPlay) co_await sequence.afterPlay();
+  co_await PickUntilComplete(sequence.pacing, sequence.takeStepSkip);
+  co_await Seconds(sequence.afterWinSeconds);
+}
+
+Routine JackpotPickBoard::ShineSeq() {
+  while (true) {
+    for (int frame = 0; frame < shineEveryFrames; ++frame) co_await NextFrame();
+    if (!m_IsMinigameReady || m_Buttons.empty()) continue;
+    const Ref<Button> button = m_Buttons[Random::Range(0, static_cast<int>(m_Buttons.size()))];
+    if (button->GetNode().IsActiveSelf()) StartRoutine(Shine(&button->GetNode(), shineName));
+  }
+}
+
+Routine JackpotPickBoard::Shine(Ref<Node> item, std::string name) {
+  if (item->Children().size() < 2) co_return;
+  Node& face = item->Child(0);
+  Node& shine = item->Child(1);
+  const Ref<Skeleton> skeleton = shine.Get<Skeleton>();
+  if (!skeleton) co_return;
+  face.SetActive(false);
+  shine.SetActive(true);
+  skeleton->SetAlpha(1);
+  skeleton->Play(name);
+  co_await Seconds(skeleton->LengthOf(name));
+  skeleton->SetAlpha(0);
+  shine.SetActive(false);
+  face.SetActive(true);
+}
+
+}  // namespace lumora

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/sound/sfx_audio_clip_info.h"
+#include "platform/routines/routine.h"
+#include "platform/scene/node.h"
+
+namespace lumora {
+
+class Button;
+class CanvasGroup;
+class Image;
+class Layout;
+class Skeleton;
+
+// The order in which a match-three board reveals its tiers: two of every tier shuffled, a few
+// taken from the front (the won tier's go to the back instead), shuffled again, and the won tier
+// once more at the end. So the won tier shows three times, the last time last, and every other at
+// most twice. 4 to 9 entries for four tiers. Empty for a tier outside 0 to `tierCount` - 1.
+std::vector<int> MakeMatchThreeQueue(int wonTier, int tierCount);
+
+// A board of face-down items on which a won jackpot is picked: each pick, wherever it lands,
+// reveals the next tier of an order made when the board starts, until the won tier stands three
+// times. The tiers' art (`m_JackpotItemObjects`, one skeleton a tier) and the animation names are
+// template data; the kit's template "kit/slot/picks/board" lays it out.
+class JackpotPickBoard : public Component {
+ public:
+  static constexpr float kNoTimeOut = -1;
+  static constexpr float kIdleSeconds = 30;
+  static constexpr float kStepSeconds = 0.1f;
+  static constexpr float kAfterWinSeconds = 2;
+  static constexpr float kShowSeconds = 0.3f;
+
+  // When picks are made for the player.
+  struct Pacing {
+    float idleSeconds = kIdleSeconds;  // From when the board is ready; `kNoTimeOut` for never.
+    float stepSeconds = kStepSeconds;  // After each pick made for the player.
+  };
+  // What a game's jackpot routine says of `RunSequence`.
+  struct Sequence {
+    Pacing pacing;
+    // True once for each stop press since it was last asked (the machine's step skip).
+    std::function<bool()> takeStepSkip;
+    // Runs after `Play`, while the board's intro plays.
+    std::function<Routine()> afterPlay;
+    float afterWinSeconds = kAfterWinSeconds;
+  };
+
+  void Bind(Binder& b) override;
+
+  void Show();
+  void Hide();
+  // Builds the order for the won tier and starts the intro; `onComplete` follows the last reveal.
+  void Play(int jackpotType, std::function<void()> onComplete);
+  // Picks the first item still shown, in board order, with sound. False when none is.
+  bool FlipItem();
+  // The win of the three matched items, once the last of them has turned.
+  Routine PlayWinAni();
+  void HideJackpotItem();
+  void ResetGame();
+  void EnableLayoutGroup(bool enable);
+
+  // Waits for the board to be ready, makes picks for the player after the idle time and on each
+  // step skip, until the board is complete; then plays the win. Never waits for ever on a board
+  // that cannot finish: with no item left to pick, it ends the board.
+  Routine PickUntilComplete(Pacing pacing, std::function<bool()> takeStepSkip);
+  // Show, Play, the game's `afterPlay`, the picks and the win, and `afterWinSeconds`.
+  Routine RunSequence(int jackpotType, Sequence sequence);
+
+  bool IsMinigameReady() const { return m_IsMinigameReady; }
+  bool IsComplete() const { return m_IsComplete; }
+  int jackpotType() const { return m_jackpotType; }
+  // The tiers revealed so far, in order.
+  const std::vector<int>& revealedTiers() const { return m_JackpotItemObjIdx; }
+  const std::deque<int>& resultQueue() const { return m_ResultQueue; }
+
+ protected:
+  void OnCreate() override;
+
+  // The reveal order. `MakeMatchThreeQueue` unless a game draws another.
+  virtual std::vector<int> MakeResultQueue(int jackpotType);
+  // The intro, up to the board being ready.
+  virtual Routine StartSeq(int jackpotType);
+  void OnButtonClick(const Ref<Button>& button, bool bPlaySFX);
+
+  Ref<CanvasGroup> m_ItemRoot;
+  std::vector<Ref<Layout>> m_RowItemRoot;
+  Ref<Image> m_MinigameBG;
+  Ref<Skeleton> m_JackpotIntro;
+  std::vector<Ref<Button>> m_Buttons;
+  std::vector<Ref<Skeleton>> m_JackpotItemObjects;  // By tier.
+  SFXAudioClipInfo PickBG, PickIntro, PickClick;
+  SFXAudioClipInfo PickWin;  // Also bound as "PickEnd".
+
+  std::string introName = "intro";
+  std::string pickName = "pick";
+  std::string pairName;         // Looped on both items of a tier once it shows twice.
+  std::string wonName = "win";  // Played on the won tier's items at the end.
+  std::string otherName;        // Played on the others at the end; none stops them.
+  float itemsAfter = 0;         // Seconds into the intro when the items show.
+  float introSoundAt = -1;      // Seconds into the intro for `PickIntro`; -1 for none.
+  float settleSeconds = 0;      // After the intro, before the board is ready.
+  bool musicWithIntro = false;  // The music fades in with the intro, else starts when ready.
+  // So often an idle item hides its first child and plays `shineName` on its second; 0: never.
+  int shineEveryFrames = 0;
+  std::string shineName = "loop";
+
+ private:
+  void Complete();
+  Routine ShineSeq();
+  static Routine Shine(Ref<Node> item, std::string name);
+  static Routine LoopPair(Ref<Skeleton> earlier, Ref<Skeleton> later, std::string name,
+                          float delay);
+
+  std::deque<int> m_ResultQueue;
+  std::function<void()> m_OnCompleteCallback;
+  std::vector<Ref<Skeleton>> m_JackpotItemSceneObjectList;
+  std::vector<int> m_JackpotItemObjIdx;
+  std::vector<Ref<Skeleton>> m_JackpotSkel;  // The won tier's.
+  float m_winPlayTime = 0;
+  int m_jackpotType = -1;
+  bool m_IsMinigameReady = false;
+  bool m_IsComplete = false;
+};
+
+}  // namespace lumora

@@ -1,0 +1,227 @@
+#include "slot/kit/displays/jackpot_hud.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/bundles/asset_bundle_manager.h"
+#include "platform/animation/skeleton.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+#include "slot/app/screen/slot_ui.h"
+#include "tests/slot/engine/machine_test.h"
+#include "tests/support/screenshot.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+
+class TestJackpotHUD final : public JackpotHUD {
+ public:
+  using JackpotHUD::betCounter;
+  using JackpotHUD::countsFirst;
+  using JackpotHUD::fontSteps;
+  using JackpotHUD::hidesOtherHighlights;
+  using JackpotHUD::hidesWonAmount;
+  using JackpotHUD::m_BlinkGroup;
+  using JackpotHUD::m_JackpotAncArray;
+  using JackpotHUD::m_JackpotSkelArray;
+  using JackpotHUD::m_TierGroups;
+  using JackpotHUD::reversed;
+};
+
+class JackpotHUDTest : public MachineTest {
+ protected:
+  static constexpr float kBaseFontSize = 30;
+
+  JackpotHUDTest() {
+    Enter();
+    RunToRest();
+    Node& ui = Node::Create("UI");
+    Node::Create("Canvas", ui).Add<Canvas>();
+    m_ui = ui.Add<SlotUI>();
+    m_ui->slot = m_machine;
+    m_display = Build(R"({"children": [
+        {"repeat": 4, "name": "Amount${i}",
+         "components": {"Text": {"fontSize": 30}, "AnimatedNumberCount": {"duration": 1}}},
+        {"repeat": 4, "name": "Won${i}", "active": false, "components": {"Skeleton": {}}},
+        {"repeat": 2, "name": "Group${i}", "components": {"CanvasGroup": {}}}]})");
+    m_hud = m_display->Add<TestJackpotHUD>();
+    for (int i = 0; i < 4; ++i) {
+      m_hud->m_JackpotAncArray.push_back(
+          m_display->Find("Amount" + std::to_string(i))->Get<AnimatedNumberCount>());
+    }
+  }
+
+  void Init() { m_hud->OnInitSlotUI(*m_ui); }
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> texts;
+    for (const Ref<AnimatedNumberCount>& amount : m_hud->m_JackpotAncArray) {
+      texts.push_back(amount->text()->GetText());
+    }
+    return texts;
+  }
+  void SetProgs(Progs progs) { m_model.progs.Set(std::move(progs)); }
+
+  Ref<SlotUI> m_ui;
+  Ref<Node> m_display;
+  Ref<TestJackpotHUD> m_hud;
+};
+
+TEST_F(JackpotHUDTest, TheFirstListIsWrittenAtOnceAndLaterOnesAreCounted) {
+  SetProgs({4000, 3000, 2000, 1000});
+  Init();
+  EXPECT_THAT(Shown(), ElementsAre("4000", "3000", "2000", "1000"));
+  SetProgs({8000, 3000, 2000, 1000});
+  Step(3);
+  EXPECT_NE(Shown()[0], "8000");
+  RunFor(1.5);
+  EXPECT_THAT(Shown(), ElementsAre("8000", "3000", "2000", "1000"));
+}
+
+TEST_F(JackpotHUDTest, AChangeIsANewListAndTheSameListIsSkipped) {
+  SetProgs({4000, 3000, 2000, 1000});
+  Init();
+  const Progs same = m_model.progs.Get();
+  same[0] = 9000;  // Changed in place: not a new list.
+  SetProgs(same);
+  RunFor(1.5);
+  EXPECT_EQ(Shown()[0], "4000");
+  SetProgs({4000, 3000, 2000, 1000});  // Equal entries, a new list: shown again.
+  SetProgs({5000, 3000, 2000, 1000});
+  RunFor(1.5);
+  EXPECT_EQ(Shown()[0], "5000");
+}
+
+TEST_F(JackpotHUDTest, AShortListLeavesTheCountersPastItsEndAlone) {
+  SetProgs({4000, 3000, 2000, 1000});
+  Init();
+  SetProgs({7000, 6000});
+  RunFor(1.5);
+  EXPECT_THAT(Shown(), ElementsAre("7000", "6000", "2000", "1000"));
+  SetProgs(Progs());  // No list at all.
+  SetProgs(Progs(std::vector<Coins>{}));
+  RunFor(1.5);
+  EXPECT_THAT(Shown(), ElementsAre("7000", "6000", "2000", "1000"));
+}
+
+TEST_F(JackpotHUDTest, OrderFirstCountingBetCounterAndFontStepsAreValues) {
+  m_hud->reversed = true;
+  m_hud->countsFirst = true;
+  m_hud->betCounter = {.counter = 3, .multiple = 3};
+  m_hud->fontSteps = {{.counter = JackpotHUD::kAllCounters, .atLeast = 1'000, .by = 2},
+                      {.counter = 1, .atLeast = 2'000, .by = 5},
+                      {.counter = 1, .atLeast = 100'000, .by = 9}};
+  SetProgs({40, 2500, 999, 1000});
+  Init();
+  Step(3);
+  EXPECT_NE(Shown()[1], "999");  // Counted from 0.
+  RunFor(1.5);
+  const Coins tripledBet = m_model.totalBet.Get() * 3;
+  EXPECT_THAT(Shown(), ElementsAre("1000", "999", "2500", std::to_string(tripledBet)));
+  const auto fontSize = [&](int counter) {
+    return m_hud->m_JackpotAncArray[counter]->text()->FontSize();
+  };
+  EXPECT_EQ(fontSize(0), kBaseFontSize - 2);
+  EXPECT_EQ(fontSize(1), kBaseFontSize);      // 999: below every step.
+  EXPECT_EQ(fontSize(2), kBaseFontSize - 2);  // Only the step for all counters is its.
+  SetProgs({40, 200'000, 999, 1000});
+  EXPECT_EQ(fontSize(1), kBaseFontSize);  // The entry now reversed onto counter 2.
+  SetProgs({40, 2500, 200'000, 1000});
+  EXPECT_EQ(fontSize(1), kBaseFontSize - 9);
+}
+
+TEST_F(JackpotHUDTest, GroupsTakeTurnsUntilOneIsHeldForTheWonTier) {
+  for (int i = 0; i < 2; ++i) {
+    m_hud->m_BlinkGroup.push_back(m_display->Find("Group" + std::to_string(i))->Get<CanvasGroup>());
+  }
+  m_hud->m_TierGroups = {0, 0, 1, 1};
+  Init();
+  const auto shownGroup = [&] {
+    std::string shown;
+    for (const Ref<CanvasGroup>& group : m_hud->m_BlinkGroup)
+      shown += group->Alpha() == 1 ? "1" : "0";
+    return shown;
+  };
+  RunFor(9.5);
+  EXPECT_EQ(shownGroup(), "10");  // Group 0 for two periods.
+  RunFor(1.5);
+  EXPECT_EQ(shownGroup(), "01");
+  RunFor(5);
+  EXPECT_EQ(shownGroup(), "10");
+
+  m_hud->ShowWonTier(3);  // MINOR: the second group, at once and held.
+  EXPECT_EQ(shownGroup(), "01");
+  RunFor(20);
+  EXPECT_EQ(shownGroup(), "01");
+  m_hud->blink = true;  // A spin: the turns go on from that group.
+  RunFor(5.2);
+  EXPECT_EQ(shownGroup(), "01");
+  RunFor(5);
+  EXPECT_EQ(shownGroup(), "10");
+
+  m_display->SetActive(false);  // Hidden for a while, as during a bonus: the turns go on after.
+  m_display->SetActive(true);
+  RunFor(5.7);
+  EXPECT_EQ(shownGroup(), "01");
+}
+
+TEST_F(JackpotHUDTest, AWonHighlightLastsUntilASpinThatIsNoRespin) {
+  for (int i = 0; i < 4; ++i) {
+    m_hud->m_JackpotSkelArray.push_back(
+        m_display->Find("Won" + std::to_string(i))->Get<Skeleton>());
+  }
+  m_hud->hidesWonAmount = true;
+  Init();
+  const auto highlighted = [&] {
+    std::string shown;
+    for (int i = 0; i < 4; ++i) {
+      shown += m_hud->m_JackpotSkelArray[i]->GetNode().IsActiveSelf() ? "W" : "";
+      shown += m_hud->m_JackpotAncArray[i]->GetNode().IsActiveSelf() ? "a" : "";
+    }
+    return shown;
+  };
+  m_hud->SetJackpotState(2);
+  EXPECT_EQ(highlighted(), "aaWa");
+  EXPECT_EQ(m_hud->m_JackpotSkelArray[2]->Current()->Name(), "win");
+
+  m_model.respin = 1;
+  m_handler.Script();
+  m_machine->Spin();
+  Step(3);
+  EXPECT_EQ(highlighted(), "aaWa");
+  m_model.respin = 0;
+  RunToRest();
+  m_handler.Script();
+  m_machine->Spin();
+  Step(3);
+  EXPECT_EQ(highlighted(), "aaaa");
+  EXPECT_EQ(m_hud->highlightedTier(), JackpotHUD::kNoTier);
+}
+
+TEST_F(JackpotHUDTest, TheKitsDisplayPutsTheTiersInGroupsThatTakeTurns) {
+  RegisterBundle("game", {{"Theme.json", R"({"extends": "kit/slot/theme"})"},
+                          {"Jackpots.json", R"({"extends": "kit/slot/displays/jackpots",
+                                                "params": {"groups": 2, "perGroup": 2}})"}});
+  Node& canvas = BuildCanvas();
+  const Ref<JackpotHUD> hud =
+      AssetBundleManager::Instance().GetSceneObject("game", "Jackpots", &canvas)->Get<JackpotHUD>();
+  SetProgs({4'000'000, 3'000'000, 2'000'000, 1'000'000});
+  hud->OnInitSlotUI(*m_ui);
+  const auto amount = [&](const std::string& path) {
+    return hud->GetNode().Find(path + "/Amount")->Get<AnimatedNumberCount>()->GetNumber();
+  };
+  EXPECT_EQ(amount("Group0/Tier0"), 4'000'000);
+  EXPECT_EQ(amount("Group1/Tier3"), 1'000'000);
+  hud->SetJackpotState(1);
+  RunFor(1);
+  Shot("jackpots-first-group");
+  EXPECT_TRUE(hud->GetNode().Find("Group0/Tier1/Won")->IsActiveSelf());
+  EXPECT_TRUE(hud->GetNode().Find("Group0/Tier1/Amount")->IsActiveSelf());
+  RunFor(10);
+  Shot("jackpots-second-group");
+  EXPECT_EQ(hud->GetNode().Find("Group1")->Get<CanvasGroup>()->Alpha(), 1);
+}
+
+}  // namespace
+}  // namespace lumora

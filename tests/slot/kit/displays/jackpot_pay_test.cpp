@@ -1,0 +1,56 @@
+#include "slot/kit/displays/jackpot_pay.h"
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+struct PayCase {
+  const char* name;
+  Progs progs;
+  std::vector<PaylineHitInfo> pays;
+  int tier;
+  Coins coins;
+};
+
+TEST(JackpotPayTest, APayOnTheJackpotLineNamesTheEntryOfItsAmount) {
+  const Progs four{9000, 5000, 2000, 800};
+  const PayCase cases[] = {
+      {"no pays", four, {}, JackpotPay::kNoTier, 0},
+      {"the third entry", four, {{.line = -2, .pay = 2000}}, 2, 2000},
+      {"the first entry", four, {{.line = -2, .pay = 9000}}, 0, 9000},
+      {"an amount that is no entry", four, {{.line = -2, .pay = 2001}}, JackpotPay::kNoTier, 0},
+      {"an entry paid on a payline", four, {{.line = 3, .pay = 800}}, JackpotPay::kNoTier, 0},
+      {"an entry paid on another line", four, {{.line = -3, .pay = 800}}, JackpotPay::kNoTier, 0},
+      {"the last match holds",
+       four,
+       {{.line = -2, .pay = 800}, {.line = -2, .pay = 5000}, {.line = -2, .pay = 7}},
+       1,
+       5000},
+      {"no list", Progs(), {{.line = -2, .pay = 800}}, JackpotPay::kNoTier, 0},
+      {"an empty list",
+       Progs(std::vector<Coins>{}),
+       {{.line = -2, .pay = 0}},
+       JackpotPay::kNoTier,
+       0},
+  };
+  for (const PayCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const JackpotPay found = FindJackpotPay(c.progs, c.pays);
+    EXPECT_EQ(found.tier, c.tier);
+    EXPECT_EQ(found.coins, c.coins);
+    EXPECT_EQ(found.IsWon(), c.tier != JackpotPay::kNoTier);
+  }
+}
+
+TEST(JackpotPayTest, AResultIsReadFromItsOwnList) {
+  SpinResult result;
+  result.progs = {300, 200, 100};
+  result.paylineHitDataList = {PaylineHitInfo{.line = 1, .pay = 50},
+                               PaylineHitInfo{.line = -2, .pay = 100}};
+  EXPECT_EQ(FindJackpotPay(result).tier, 2);
+  EXPECT_EQ(FindJackpotPay(result, -3).tier, JackpotPay::kNoTier);
+}
+
+}  // namespace
+}  // namespace lumora
