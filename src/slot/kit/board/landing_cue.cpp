@@ -55,6 +55,7 @@ LandingCue::ReelLanding LandingCue::Tally(int reel, std::span<const int> ids) {
   ReelLanding landing;
   for (int row = 0; row < static_cast<int>(ids.size()); ++row) {
     m_tally.row = row;
+    m_tally.id = ids[row];
     const bool matches = m_rule.symbol && m_rule.symbol(ids[row]);
     const bool lit = matches && m_rule.lights(m_tally);
     landing.lit.push_back(lit);
@@ -63,6 +64,7 @@ LandingCue::ReelLanding LandingCue::Tally(int reel, std::span<const int> ids) {
     ++m_tally.here;
     if (lit && m_rule.soundPerSymbol) landing.sounds.push_back(m_rule.soundIndex(m_tally));
   }
+  m_tally.id = 0;
   if (m_tally.here > 0 && !m_rule.soundPerSymbol) {
     landing.sounds.push_back(m_rule.soundIndex(m_tally));
   }
@@ -81,7 +83,7 @@ int LandingCue::Land(const Reel& reel, bool forcedStop) {
   int lit = 0;
   for (int i = 0; i < static_cast<int>(symbols.size()); ++i) {
     if (!landing.lit[i]) continue;
-    symbols[i].symbol->SetState(m_rule.state);
+    if (m_rule.state) symbols[i].symbol->SetState(*m_rule.state);
     ++lit;
   }
   if (forcedStop) return lit;

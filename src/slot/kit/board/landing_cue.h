@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace lumora {
 struct LandingTally {
   int reel = 0;     // The reel that lands.
   int row = 0;      // The symbol's reel row, from the bottom.
+  int id = 0;       // The symbol's id; 0 for the reel as a whole.
   int symbols = 0;  // Symbols counted so far in this spin, this reel's earlier rows included.
   int reels = 0;    // Earlier reels that counted one or more.
   int here = 0;     // Symbols counted on this reel so far.
@@ -47,7 +49,7 @@ struct LandingRule {
   std::function<bool(int id)> symbol;
   LandingTest lights = Always();
   bool countsUnlit = false;  // A symbol that matches but does not light still counts.
-  SymbolState state = SymbolState::ETC_1;
+  std::optional<SymbolState> state = SymbolState::ETC_1;  // None: only sounded.
   Scan scan;
 
   // The sound of a reel that counted one or more, given the tally after it: an index into
@@ -65,6 +67,7 @@ struct LandingRule {
 
 class LandingCue {
  public:
+  LandingCue() = default;
   explicit LandingCue(LandingRule rule) : m_rule(std::move(rule)) {}
 
   struct ReelLanding {

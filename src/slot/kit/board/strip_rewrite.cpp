@@ -61,7 +61,8 @@ void WriteStacks(ReelStrips& strip, std::span<const StackBand> bands, int result
 }
 
 void Overwrite(ReelStrips& strip, int keep, std::span<const int> ids) {
-  for (int i = std::max(keep, 0), next = 0; i < strip.length() && next < static_cast<int>(ids.size()); ++i, ++next) {
+  for (int i = std::max(keep, 0), next = 0;
+       i < strip.length() && next < static_cast<int>(ids.size()); ++i, ++next) {
     strip.SetInfo(i, {ids[next], 0, 0});
   }
 }

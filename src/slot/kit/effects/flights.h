@@ -56,7 +56,8 @@ class Flights {
   };
   // Flies them all to `target` and waits for the last; `onLand` runs once for each, as it lands.
   // A symbol that is no longer shown, or shows another id, has its flight dropped.
-  Routine FlyAll(const ReelController& reels, Vec3 target, std::function<void(const Landing&)> onLand);
+  Routine FlyAll(const ReelController& reels, Vec3 target,
+                 std::function<void(const Landing&)> onLand);
   // Puts every object back, landed or not.
   void Clear();
 

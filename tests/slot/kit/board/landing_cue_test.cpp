@@ -33,28 +33,53 @@ TEST(LandingCueTest, LightsByItsRule) {
   const Board twoGaps = {{kScatter}, {k_}, {kScatter}, {k_}, {kScatter}};
   const Board everyReel = {{kScatter}, {kScatter}, {kScatter}, {kScatter}, {kScatter}};
   const std::vector<RuleCase> cases = {
-      {"chain breaks at the first reel without one", Chain(), false,
-       {{kScatter, kScatter}, {kScatter}, {k_}, {kScatter}, {kScatter}}, {2, 1, 0, 0, 0}},
+      {"chain breaks at the first reel without one",
+       Chain(),
+       false,
+       {{kScatter, kScatter}, {kScatter}, {k_}, {kScatter}, {kScatter}},
+       {2, 1, 0, 0, 0}},
       {"chain over every second reel", Chain(0, 2), false, twoGaps, {1, 0, 1, 0, 1}},
-      {"chain over every second reel, broken", Chain(0, 2), false,
-       {{k_}, {k_}, {kScatter}, {k_}, {kScatter}}, {0, 0, 0, 0, 0}},
+      {"chain over every second reel, broken",
+       Chain(0, 2),
+       false,
+       {{k_}, {k_}, {kScatter}, {k_}, {kScatter}},
+       {0, 0, 0, 0, 0}},
       {"chain from the second reel", Chain(1), false, everyReel, {0, 1, 1, 1, 1}},
-      {"one reel may miss", MissesAtMost(1), false,
-       {{k_}, {kScatter}, {k_}, {kScatter}, {kScatter}}, {0, 1, 0, 0, 0}},
-      {"count needed before each reel", CountBefore({0, 0, 0, 1, 2}), false,
-       {{k_}, {k_}, {kScatter}, {kScatter}, {kScatter}}, {0, 0, 1, 1, 1}},
-      {"too few before the last reels", CountBefore({0, 0, 0, 2, 2}), false,
-       {{k_}, {k_}, {kScatter}, {kScatter}, {kScatter}}, {0, 0, 1, 0, 0}},
+      {"one reel may miss",
+       MissesAtMost(1),
+       false,
+       {{k_}, {kScatter}, {k_}, {kScatter}, {kScatter}},
+       {0, 1, 0, 0, 0}},
+      {"count needed before each reel",
+       CountBefore({0, 0, 0, 1, 2}),
+       false,
+       {{k_}, {k_}, {kScatter}, {kScatter}, {kScatter}},
+       {0, 0, 1, 1, 1}},
+      {"too few before the last reels",
+       CountBefore({0, 0, 0, 2, 2}),
+       false,
+       {{k_}, {k_}, {kScatter}, {kScatter}, {kScatter}},
+       {0, 0, 1, 0, 0}},
       // An unlit symbol that still counts brings the later ones up to their need.
-      {"unlit ones count", CountBefore({0, 0, 0, 2, 2}), true,
-       {{k_}, {kScatter}, {k_}, {kScatter}, {kScatter}}, {0, 1, 0, 0, 1}},
-      {"a reel beyond the list never lights", CountBefore({0, 0}), false, everyReel,
+      {"unlit ones count",
+       CountBefore({0, 0, 0, 2, 2}),
+       true,
+       {{k_}, {kScatter}, {k_}, {kScatter}, {kScatter}},
+       {0, 1, 0, 0, 1}},
+      {"a reel beyond the list never lights",
+       CountBefore({0, 0}),
+       false,
+       everyReel,
        {1, 1, 0, 0, 0}},
-      {"kNever skips a reel", CountBefore({0, kNever, 1, kNever, 2}), false, everyReel,
+      {"kNever skips a reel",
+       CountBefore({0, kNever, 1, kNever, 2}),
+       false,
+       everyReel,
        {1, 0, 1, 0, 1}},
   };
   for (const RuleCase& c : cases) {
-    const LandingRule rule{.symbol = IsId(kScatter), .lights = c.lights, .countsUnlit = c.countsUnlit};
+    const LandingRule rule{
+        .symbol = IsId(kScatter), .lights = c.lights, .countsUnlit = c.countsUnlit};
     EXPECT_EQ(LitByReel(rule, c.board), c.lit) << c.name;
   }
 }

@@ -100,8 +100,9 @@ TEST_F(PlaceholderTest, SubstitutesHoldForTheWholeStrip) {
   ASSERT_EQ(pair.size(), 2);
   EXPECT_NE(pair[0], pair[1]);
 
-  ReelStrips strip(0, 0, std::vector<ReelStripsSymbolInfo>{{0x4000, 0x4000, 0}, {0x8000, 0x8000, 0},
-                                                           {0x4000, 0x4000, 0}, {3, 3, 0}});
+  ReelStrips strip(0, 0,
+                   std::vector<ReelStripsSymbolInfo>{
+                       {0x4000, 0x4000, 0}, {0x8000, 0x8000, 0}, {0x4000, 0x4000, 0}, {3, 3, 0}});
   Substitute(strip, {{0x4000, pair[0]}, {0x8000, pair[1]}}, 0);
   EXPECT_THAT(IdsOf(strip), testing::ElementsAre(pair[0], pair[1], pair[0], 3));
   EXPECT_EQ(strip.GetInfo(1).originID, pair[1]);

@@ -10,9 +10,8 @@ namespace {
 TEST(GaugeScaleTest, StepsOfAGauge) {
   const GaugeScale box{.full = 22000, .bands = 10, .last = 9};
   const std::vector<std::pair<int64_t, int>> cases = {
-      {-5, 0},    {0, 0},     {1, 1},     {2199, 1},  {2200, 2},
-      {4399, 2},  {4400, 3},  {15000, 7}, {17599, 8}, {17600, 9},
-      {50000, 9},
+      {-5, 0},   {0, 0},     {1, 1},     {2199, 1},  {2200, 2},  {4399, 2},
+      {4400, 3}, {15000, 7}, {17599, 8}, {17600, 9}, {50000, 9},
   };
   for (const auto& [gauge, step] : cases) EXPECT_EQ(box.StepOf(gauge), step) << gauge;
 }
