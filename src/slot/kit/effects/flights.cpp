@@ -1,13 +1,22 @@
 #include "slot/kit/effects/flights.h"
 
 #include <algorithm>
-#include <memory>
 
-#include "platform/tweens/tween.h"
 #include "platform/tweens/tweens.h"
 #include "slot/kit/board/visible_symbols.h"
 
 namespace lumora {
+namespace {
+
+// False for an object that is gone with its layer, which has nothing to give back.
+bool Hide(const Ref<Node>& object) {
+  if (!object) return false;
+  KillTweens(object);
+  object->SetActive(false);
+  return true;
+}
+
+}  // namespace
 
 Flights::Flights(Take take, Give give, Ref<Node> layer, FlightPlan plan)
     : m_take(std::move(take)),
@@ -39,58 +48,64 @@ std::optional<SymbolCoord> Flights::CellOf(const ReelController& reels,
   return std::nullopt;
 }
 
-Routine Flights::FlyAll(const ReelController& reels, Vec3 target,
-                        std::function<void(const Landing&)> onLand) {
-  std::vector<Landing> landings;
+Routine Flights::FlyAll(const Ref<ReelController>& reels, Vec3 target, OnLand onLand) {
+  std::erase_if(m_flying, [](const std::shared_ptr<Flying>& each) { return each->over; });
+  const auto flying = std::make_shared<Flying>(Flying{.give = m_give});
   std::vector<Tween> moves;
   for (Waiting& flight : std::exchange(m_waiting, {})) {
     std::optional<SymbolCoord> cell;
     if (flight.symbol) {
-      cell = CellOf(reels, flight);
+      cell = reels ? CellOf(*reels, flight) : std::nullopt;
       if (!cell) {
-        GiveBack(flight.object);
+        if (Hide(flight.object)) m_give(flight.object);
         continue;
       }
       flight.from = flight.symbol->GetNode().WorldPosition();
     }
     const Ref<Node> object = flight.object;
-    m_flying.push_back(object);
     CompleteTweens(object);
     object->SetParent(m_layer);
     const float z = object->WorldPosition().z;
     object->SetWorldPosition({flight.from.x, flight.from.y, z});
     object->SetActive(true);
 
-    const float movesAt = m_plan.delay + m_plan.stagger * static_cast<float>(landings.size());
+    const float movesAt =
+        m_plan.delay + m_plan.stagger * static_cast<float>(flying->landings.size());
     moves.push_back(MoveTo(object, {target.x, target.y, z}, m_plan.seconds, Space::World)
                         .Delay(movesAt)
                         .Ease(m_plan.ease));
     if (m_plan.decorate) m_plan.decorate(object, movesAt);
-    landings.push_back({cell, object});
+    flying->landings.push_back({cell, object});
   }
+  m_flying.push_back(flying);
+  return Land(flying, std::move(moves), m_plan.stayAfterLanding, std::move(onLand));
+}
 
+Routine Flights::Land(std::shared_ptr<Flying> flying, std::vector<Tween> moves, float stay,
+                      OnLand onLand) {
   // They land in the order in which they set off.
-  for (int i = 0; i < static_cast<int>(landings.size()); ++i) {
+  for (int i = 0; i < static_cast<int>(moves.size()); ++i) {
     co_await moves[i];
-    if (onLand) onLand(landings[i]);
+    if (flying->over) co_return;
+    if (onLand) onLand(flying->landings[i]);
   }
-  if (!landings.empty()) co_await Seconds(m_plan.stayAfterLanding);
+  if (moves.empty()) co_return;
+  co_await Seconds(stay);
+  flying->GiveBack();
+}
+
+void Flights::Flying::GiveBack() {
+  if (std::exchange(over, true)) return;
   for (const Landing& landing : landings) {
-    std::erase(m_flying, landing.object);
-    GiveBack(landing.object);
+    if (Hide(landing.object)) give(landing.object);
   }
 }
 
 void Flights::Clear() {
-  for (const Waiting& flight : std::exchange(m_waiting, {})) GiveBack(flight.object);
-  for (const Ref<Node>& object : std::exchange(m_flying, {})) GiveBack(object);
-}
-
-void Flights::GiveBack(const Ref<Node>& object) {
-  if (!object) return;
-  KillTweens(object);
-  object->SetActive(false);
-  m_give(object);
+  for (const Waiting& flight : std::exchange(m_waiting, {})) {
+    if (Hide(flight.object)) m_give(flight.object);
+  }
+  for (const std::shared_ptr<Flying>& flying : std::exchange(m_flying, {})) flying->GiveBack();
 }
 
 }  // namespace lumora

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "framework/pools/object_pool.h"
 #include "platform/routines/routine.h"
 #include "platform/tweens/curve.h"
+#include "platform/tweens/tween.h"
 #include "slot/engine/reels/reel_controller.h"
 
 // Objects from a pool that fly from symbols on the board to a display, land there and go back to
@@ -14,7 +16,7 @@
 // that are still shown when the flights start.
 //
 //   m_moons.Add(symbol);                              // as the symbol lands
-//   co_await m_moons.FlyAll(*m_ReelController, m_JackpotMoon->WorldPosition(), onLand);
+//   co_await m_moons.FlyAll(m_ReelController, m_JackpotMoon->WorldPosition(), onLand);
 namespace lumora {
 
 struct FlightPlan {
@@ -54,11 +56,13 @@ class Flights {
     std::optional<SymbolCoord> cell;  // Where it flew from, when it was a symbol.
     Ref<Node> object;
   };
-  // Flies them all to `target` and waits for the last; `onLand` runs once for each, as it lands.
-  // A symbol that is no longer shown, or shows another id, has its flight dropped.
-  Routine FlyAll(const ReelController& reels, Vec3 target,
-                 std::function<void(const Landing&)> onLand);
-  // Puts every object back, landed or not.
+  using OnLand = std::function<void(const Landing&)>;
+  // Sets them all off to `target` at once, and waits for the last; `onLand` runs once for each, as
+  // it lands. A symbol that is no longer shown, or shows another id, has its flight dropped. The
+  // routine may outlive the flights, and then ends at its next wait.
+  Routine FlyAll(const Ref<ReelController>& reels, Vec3 target, OnLand onLand);
+  // Puts every object back, landed or not. Destroying the flights does too, so they go before
+  // their pool.
   void Clear();
 
  private:
@@ -68,15 +72,24 @@ class Flights {
     Vec3 from{};
     Ref<Node> object;
   };
+  // The objects in the air, shared with the routine that lands them.
+  struct Flying {
+    Give give;
+    std::vector<Landing> landings;
+    bool over = false;
+
+    void GiveBack();
+  };
+  static Routine Land(std::shared_ptr<Flying> flying, std::vector<Tween> moves, float stay,
+                      OnLand onLand);
   std::optional<SymbolCoord> CellOf(const ReelController& reels, const Waiting& flight) const;
-  void GiveBack(const Ref<Node>& object);
 
   Take m_take;
   Give m_give;
   Ref<Node> m_layer;
   FlightPlan m_plan;
   std::vector<Waiting> m_waiting;
-  std::vector<Ref<Node>> m_flying;
+  std::vector<std::shared_ptr<Flying>> m_flying;
 };
 
 }  // namespace lumora

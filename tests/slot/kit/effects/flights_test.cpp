@@ -45,7 +45,7 @@ TEST_F(FlightsTest, OnlyShownSymbolsFlyAndEachLandsOnce) {
   std::vector<SymbolCoord> landed;
   std::vector<Vec3> landedAt;
   RoutineHandle flying = StartRoutine(
-      *m_machine, flights.FlyAll(*m_reels, target, [&](const Flights::Landing& landing) {
+      *m_machine, flights.FlyAll(m_reels, target, [&](const Flights::Landing& landing) {
         landed.push_back(*landing.cell);
         landedAt.push_back(landing.object->WorldPosition());
         EXPECT_TRUE(landing.object->IsActiveSelf());
@@ -62,16 +62,21 @@ TEST_F(FlightsTest, OnlyShownSymbolsFlyAndEachLandsOnce) {
   EXPECT_EQ(m_reels->GetReel(0).GetSymbol(0).ID(), kScatter) << "the reel's symbol stays put";
 }
 
-TEST_F(FlightsTest, ObjectsGoBackWhenTheFlightIsCutShort) {
+TEST_F(FlightsTest, ObjectsGoBackWhenTheFlightsGoFirst) {
   Play(WithScatters());
+  RoutineHandle flying;
+  int landings = 0;
   {
     Flights flights(*m_pool, m_machine->GetNode(), {.seconds = 5});
     flights.Add(m_reels->GetReel(0).GetSymbol(0));
-    RoutineHandle flying = StartRoutine(*m_machine, flights.FlyAll(*m_reels, {}, {}));
+    flying = StartRoutine(
+        *m_machine, flights.FlyAll(m_reels, {}, [&](const Flights::Landing&) { ++landings; }));
     Step(5);
-    flying.Stop();
     EXPECT_EQ(m_pool->BusyCount(), 1);
   }
+  EXPECT_EQ(m_pool->BusyCount(), 0);
+  ASSERT_TRUE(RunUntil([&] { return !flying.IsRunning(); }));
+  EXPECT_EQ(landings, 0);
   EXPECT_EQ(m_pool->BusyCount(), 0);
 }
 
