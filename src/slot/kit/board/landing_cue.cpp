@@ -48,6 +48,7 @@ int LandingCue::CountedOn(int reel) const {
 
 LandingCue::ReelLanding LandingCue::Tally(int reel, std::span<const int> ids) {
   if (reel <= m_lastReel) Reset();
+  m_tally.previous = m_lastReel >= 0 && m_tally.here > 0;
   m_lastReel = reel;
   m_tally.reel = reel;
   m_tally.here = 0;
@@ -86,7 +87,7 @@ int LandingCue::Land(const Reel& reel, bool forcedStop) {
     if (m_rule.state) symbols[i].symbol->SetState(*m_rule.state);
     ++lit;
   }
-  if (forcedStop) return lit;
+  if (forcedStop && m_rule.quietOnForcedStop) return lit;
   for (const int index : landing.sounds) {
     if (index < 0) continue;
     if (m_rule.stopsLastSound && m_lastSound >= 0) StopSFX(SoundAt(m_rule.sounds, m_lastSound));

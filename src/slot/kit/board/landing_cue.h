@@ -18,12 +18,13 @@ namespace lumora {
 
 // The landing of one spin so far, as a rule sees it before it judges the next symbol.
 struct LandingTally {
-  int reel = 0;     // The reel that lands.
-  int row = 0;      // The symbol's reel row, from the bottom.
-  int id = 0;       // The symbol's id; 0 for the reel as a whole.
-  int symbols = 0;  // Symbols counted so far in this spin, this reel's earlier rows included.
-  int reels = 0;    // Earlier reels that counted one or more.
-  int here = 0;     // Symbols counted on this reel so far.
+  int reel = 0;           // The reel that lands.
+  int row = 0;            // The symbol's reel row, from the bottom.
+  int id = 0;             // The symbol's id; 0 for the reel as a whole.
+  int symbols = 0;        // Symbols counted so far in this spin, this reel's earlier rows included.
+  int reels = 0;          // Earlier reels that counted one or more.
+  int here = 0;           // Symbols counted on this reel so far.
+  bool previous = false;  // The reel that landed before this one counted one.
 };
 
 using LandingTest = std::function<bool(const LandingTally&)>;
@@ -53,11 +54,12 @@ struct LandingRule {
   Scan scan;
 
   // The sound of a reel that counted one or more, given the tally after it: an index into
-  // `sounds`, or a negative one for none. Silent while the reels are forced to stop.
+  // `sounds`, or a negative one for none.
   SoundList sounds;
   std::function<int(const LandingTally&)> soundIndex = [](const LandingTally&) { return 0; };
   bool soundPerSymbol = false;  // Once for every symbol lit, rather than once for the reel.
   bool stopsLastSound = false;  // A reel's sound ends the one before it.
+  bool quietOnForcedStop = true;
 
   // Asked when a reel has ended its stop, with the tally after it. When it fails the symbols are
   // set back to `NORMAL`: those of the earlier reels, or the whole board.
