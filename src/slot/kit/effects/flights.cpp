@@ -33,10 +33,10 @@ void Flights::Add(const Ref<Symbol>& symbol) {
   m_waiting.push_back({.symbol = symbol, .id = symbol->ID(), .object = object});
 }
 
-void Flights::Add(Vec3 from) {
+void Flights::Add(Vec3 from, std::optional<Vec3> to) {
   const Ref<Node> object = m_take();
   object->SetActive(false);
-  m_waiting.push_back({.from = from, .object = object});
+  m_waiting.push_back({.from = from, .to = to, .object = object});
 }
 
 std::optional<SymbolCoord> Flights::CellOf(const ReelController& reels,
@@ -71,7 +71,8 @@ Routine Flights::FlyAll(const Ref<ReelController>& reels, Vec3 target, OnLand on
 
     const float movesAt =
         m_plan.delay + m_plan.stagger * static_cast<float>(flying->landings.size());
-    moves.push_back(MoveTo(object, {target.x, target.y, z}, m_plan.seconds, Space::World)
+    const Vec3 to = flight.to.value_or(target);
+    moves.push_back(MoveTo(object, {to.x, to.y, z}, m_plan.seconds, Space::World)
                         .Delay(movesAt)
                         .Ease(m_plan.ease));
     if (m_plan.decorate) m_plan.decorate(object, movesAt);

@@ -48,8 +48,8 @@ class Flights {
 
   // A flight from where this symbol will stand; its object is taken at once and hidden.
   void Add(const Ref<Symbol>& symbol);
-  // A flight from a fixed place in the world.
-  void Add(Vec3 from);
+  // A flight from a fixed place in the world; to a place of its own, or to the target of all.
+  void Add(Vec3 from, std::optional<Vec3> to = std::nullopt);
   int Count() const { return static_cast<int>(m_waiting.size()); }
 
   struct Landing {
@@ -57,9 +57,9 @@ class Flights {
     Ref<Node> object;
   };
   using OnLand = std::function<void(const Landing&)>;
-  // Sets them all off to `target` at once, and waits for the last; `onLand` runs once for each, as
-  // it lands. A symbol that is no longer shown, or shows another id, has its flight dropped. The
-  // routine may outlive the flights, and then ends at its next wait.
+  // Sets them all off to `target` (or their own) at once, and waits for the last; `onLand` runs
+  // once for each, as it lands. A symbol that is no longer shown, or shows another id, has its
+  // flight dropped. The routine may outlive the flights, and then ends at its next wait.
   Routine FlyAll(const Ref<ReelController>& reels, Vec3 target, OnLand onLand);
   // Puts every object back, landed or not. Destroying the flights does too, so they go before
   // their pool.
@@ -70,6 +70,7 @@ class Flights {
     Ref<Symbol> symbol;
     int id = 0;
     Vec3 from{};
+    std::optional<Vec3> to;
     Ref<Node> object;
   };
   // The objects in the air, shared with the routine that lands them.

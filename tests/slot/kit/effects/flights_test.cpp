@@ -38,26 +38,32 @@ TEST_F(FlightsTest, OnlyShownSymbolsFlyAndEachLandsOnce) {
   flights.Add(m_reels->GetReel(1).GetSymbolIncludeExtraSymbols(0));
   flights.Add(m_reels->GetReel(2).GetSymbol(1));
   m_reels->GetReel(2).SetSymbol(1, kWild);
-  ASSERT_EQ(flights.Count(), 4);
-  EXPECT_EQ(m_pool->BusyCount(), 4);
+  // And one from a place to a place of its own, set off last.
+  const Vec3 own{-2, -1, 0};
+  flights.Add(Vec3{0, 0, 0}, own);
+  ASSERT_EQ(flights.Count(), 5);
+  EXPECT_EQ(m_pool->BusyCount(), 5);
 
   const Vec3 target{3, 2, 0};
-  std::vector<SymbolCoord> landed;
+  std::vector<std::optional<SymbolCoord>> landed;
   std::vector<Vec3> landedAt;
   RoutineHandle flying = StartRoutine(
       *m_machine, flights.FlyAll(m_reels, target, [&](const Flights::Landing& landing) {
-        landed.push_back(*landing.cell);
+        landed.push_back(landing.cell);
         landedAt.push_back(landing.object->WorldPosition());
         EXPECT_TRUE(landing.object->IsActiveSelf());
       }));
-  EXPECT_EQ(m_pool->BusyCount(), 2) << "the two that are not shown went back at once";
+  EXPECT_EQ(m_pool->BusyCount(), 3) << "the two that are not shown went back at once";
   ASSERT_TRUE(RunUntil([&] { return !flying.IsRunning(); }));
 
-  EXPECT_THAT(landed, testing::ElementsAre(SymbolCoord{0, 0}, SymbolCoord{4, 0}));
-  for (const Vec3 at : landedAt) {
+  EXPECT_THAT(landed, testing::ElementsAre(SymbolCoord{0, 0}, SymbolCoord{4, 0}, std::nullopt));
+  ASSERT_EQ(landedAt.size(), 3);
+  for (const Vec3 at : {landedAt[0], landedAt[1]}) {
     EXPECT_FLOAT_EQ(at.x, target.x);
     EXPECT_FLOAT_EQ(at.y, target.y);
   }
+  EXPECT_FLOAT_EQ(landedAt[2].x, own.x);
+  EXPECT_FLOAT_EQ(landedAt[2].y, own.y);
   EXPECT_EQ(m_pool->BusyCount(), 0);
   EXPECT_EQ(m_reels->GetReel(0).GetSymbol(0).ID(), kScatter) << "the reel's symbol stays put";
 }
