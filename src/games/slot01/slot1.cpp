@@ -97,8 +97,8 @@ ReelStrips Slot1::OnSpinHandler(int /*reelIndex*/, ReelStrips reelStrips) {
 }
 
 void Slot1::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
-  m_scatterChain.Land(reel);
-  m_coinChain.Land(reel);
+  m_scatterChain.Land(reel, m_ReelController->IsForceStop());
+  m_coinChain.Land(reel, m_ReelController->IsForceStop());
   PlaySFX(ReelSound(reelIndex));
 }
 

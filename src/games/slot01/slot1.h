@@ -3,7 +3,7 @@
 #include <array>
 
 #include "slot/app/machines/vesk_slot_machine.h"
-#include "slot/kit/board/reel_chain.h"
+#include "slot/kit/board/landing_cue.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -85,8 +85,8 @@ class Slot1 : public VeskSlotMachine {
 
   int choiceReelSounds = 0;
   bool bonusPlay = false;  // From the coin phase until the next spin.
-  ReelChain m_scatterChain{SCATTER_SYMBOL_INDEX, /*step=*/2};
-  ReelChain m_coinChain{BONUS_SYMBOL_INDEX};
+  LandingCue m_scatterChain{{.symbol = IsId(SCATTER_SYMBOL_INDEX), .lights = Chain(0, 2)}};
+  LandingCue m_coinChain{{.symbol = IsId(BONUS_SYMBOL_INDEX), .lights = Chain()}};
 };
 
 // The high-roller edition.

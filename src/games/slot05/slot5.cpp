@@ -58,7 +58,13 @@ void Slot5::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
 
 void Slot5::OnSlotMachineEnter() {
   StepSkipSlotMachine::OnSlotMachineEnter();
-  m_IsPossibleScatter = false;
+  m_waitingSymbols = LandingCue({
+      .symbol = HasBit(WILD_SYMBOL_INDEX | SCATTER_SYMBOL_INDEX),
+      .lights = Chain(kFirstAnticipatingReel),
+      .sounds = {WildWaitSFX, ScatterWaitSFX},
+      .soundIndex = [](const LandingTally& t) { return t.id & WILD_SYMBOL_INDEX ? 0 : 1; },
+      .soundPerSymbol = true,
+  });
   Slot5_MultiWinDurationTime = winDurationTime;
   m_LineObjectPool.emplace(kPooledBoxes, [original = m_LineObject] {
     const Ref<LineRenderer> box = Instantiate(*original);
@@ -99,22 +105,7 @@ void Slot5::PlaySpinSFX() {
 
 void Slot5::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   StepSkipSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
-  // A chain that ran to the end of the last spin does not go on into this one.
-  if (reelIndex <= kFirstAnticipatingReel) {
-    m_IsPossibleScatter = reelIndex == kFirstAnticipatingReel;
-  }
-  if (!std::exchange(m_IsPossibleScatter, false)) return;
-
-  for (const auto& [cell, symbol] : VisibleSymbols(reel)) {
-    const bool isWild = symbol->ID() & WILD_SYMBOL_INDEX;
-    const bool isScatter = symbol->ID() & SCATTER_SYMBOL_INDEX;
-    if (!isWild && !isScatter) continue;
-    m_IsPossibleScatter = true;
-    symbol->SetState(SymbolState::ETC_1);
-    if (m_ReelController->IsForceStop()) continue;
-    if (isWild) PlaySFX(WildWaitSFX);
-    if (isScatter) PlaySFX(ScatterWaitSFX);
-  }
+  m_waitingSymbols.Land(reel, m_ReelController->IsForceStop());
 }
 
 void Slot5::OnReelEndHandler(int reelIndex, Reel& /*reel*/) {

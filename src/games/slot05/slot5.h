@@ -5,6 +5,7 @@
 #include "framework/pools/object_pool.h"
 #include "platform/base/color.h"
 #include "slot/app/machines/step_skip_slot_machine.h"
+#include "slot/kit/board/landing_cue.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -105,7 +106,7 @@ class Slot5 final : public StepSkipSlotMachine {
   Observable<int> m_FreeSpinRemainCount;
   SFXAudioClipInfo m_SpinSFX;
   SFXAudioClipInfo m_StartSFX;
-  bool m_IsPossibleScatter = false;  // The last reel that was examined had a wild or a scatter.
+  LandingCue m_waitingSymbols;  // Wilds and scatters in an unbroken run from the second reel.
   std::vector<Ref<Symbol>> m_TransScatterSymbols;
   std::optional<ObjectPool<LineRenderer>> m_LineObjectPool;
   std::vector<Ref<LineRenderer>> m_ScatterBoxList;

@@ -1,0 +1,116 @@
+#include "slot/kit/board/landing_cue.h"
+
+#include <utility>
+
+namespace lumora {
+
+LandingTest Always() {
+  return [](const LandingTally&) { return true; };
+}
+
+LandingTest Never() {
+  return [](const LandingTally&) { return false; };
+}
+
+LandingTest Chain(int first, int step) {
+  return [=](const LandingTally& t) { return t.reel == first + step * t.reels; };
+}
+
+LandingTest MissesAtMost(int misses) {
+  return [=](const LandingTally& t) { return t.reel - t.reels <= misses; };
+}
+
+LandingTest CountBefore(std::vector<int> needed) {
+  return [needed = std::move(needed)](const LandingTally& t) {
+    if (t.reel < 0 || t.reel >= static_cast<int>(needed.size())) return false;
+    return needed[t.reel] != kNever && t.symbols >= needed[t.reel];
+  };
+}
+
+std::function<bool(int)> IsId(int id) {
+  return [=](int each) { return each == id; };
+}
+
+std::function<bool(int)> HasBit(int mask) {
+  return [=](int each) { return (each & mask) != 0; };
+}
+
+void LandingCue::Reset() {
+  m_tally = {};
+  m_lastReel = -1;
+  m_counted.clear();
+  m_lastSound = -1;
+}
+
+int LandingCue::CountedOn(int reel) const {
+  return reel >= 0 && reel < static_cast<int>(m_counted.size()) ? m_counted[reel] : 0;
+}
+
+LandingCue::ReelLanding LandingCue::Tally(int reel, std::span<const int> ids) {
+  if (reel <= m_lastReel) Reset();
+  m_tally.previous = m_lastReel >= 0 && m_tally.here > 0;
+  m_lastReel = reel;
+  m_tally.reel = reel;
+  m_tally.here = 0;
+
+  ReelLanding landing;
+  for (int row = 0; row < static_cast<int>(ids.size()); ++row) {
+    m_tally.row = row;
+    m_tally.id = ids[row];
+    const bool matches = m_rule.symbol && m_rule.symbol(ids[row]);
+    const bool lit = matches && m_rule.lights(m_tally);
+    landing.lit.push_back(lit);
+    if (!lit && !(matches && m_rule.countsUnlit)) continue;
+    ++m_tally.symbols;
+    ++m_tally.here;
+    if (lit && m_rule.soundPerSymbol) landing.sounds.push_back(m_rule.soundIndex(m_tally));
+  }
+  m_tally.id = 0;
+  if (m_tally.here > 0 && !m_rule.soundPerSymbol) {
+    landing.sounds.push_back(m_rule.soundIndex(m_tally));
+  }
+  if (static_cast<int>(m_counted.size()) <= reel) m_counted.resize(reel + 1);
+  m_counted[reel] = m_tally.here;
+  if (m_tally.here > 0) ++m_tally.reels;
+  return landing;
+}
+
+int LandingCue::Land(const Reel& reel, bool forcedStop) {
+  const std::vector<SymbolInCell> symbols = VisibleSymbols(reel, m_rule.scan);
+  std::vector<int> ids;
+  for (const SymbolInCell& each : symbols) ids.push_back(each.symbol->ID());
+  const ReelLanding landing = Tally(reel.index(), ids);
+
+  int lit = 0;
+  for (int i = 0; i < static_cast<int>(symbols.size()); ++i) {
+    if (!landing.lit[i]) continue;
+    if (m_rule.state) symbols[i].symbol->SetState(*m_rule.state);
+    ++lit;
+  }
+  if (forcedStop && m_rule.quietOnForcedStop) return lit;
+  for (const int index : landing.sounds) {
+    if (index < 0) continue;
+    if (m_rule.stopsLastSound && m_lastSound >= 0) StopSFX(SoundAt(m_rule.sounds, m_lastSound));
+    PlaySFX(SoundAt(m_rule.sounds, index));
+    m_lastSound = index;
+  }
+  return lit;
+}
+
+bool LandingCue::End(int reelIndex, ReelController& reels) {
+  LandingTally after = m_tally;
+  after.reel = reelIndex;
+  after.here = CountedOn(reelIndex);
+  if (m_rule.keepsLit(after)) return false;
+
+  if (m_rule.undo == LandingRule::Undo::WholeBoard) {
+    reels.SetSymbolsStateOnAllReels(SymbolState::NORMAL, /*ignoreStickySymbols=*/false);
+    return true;
+  }
+  for (int earlier = 0; earlier < reelIndex && earlier < reels.GetCount(); ++earlier) {
+    reels.GetReel(earlier).SetAllSymbolsState(SymbolState::NORMAL);
+  }
+  return true;
+}
+
+}  // namespace lumora

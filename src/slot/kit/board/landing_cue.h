@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "slot/engine/reels/reel_controller.h"
+#include "slot/kit/board/visible_symbols.h"
+#include "slot/kit/sound/sounds.h"
+
+// Marks and sounds the symbols that may lead to a feature, reel by reel as the reels land.
+//
+//   LandingCue m_scatters{{.symbol = HasBit(SCATTER), .lights = Chain(), .sounds = waitSounds}};
+//   void OnReelSlowdownEndHandler(int i, Reel& reel) { m_scatters.Land(reel, IsForceStop()); }
+//   void OnReelEndHandler(int i, Reel&) { m_scatters.End(i, *m_ReelController); }
+namespace lumora {
+
+// The landing of one spin so far, as a rule sees it before it judges the next symbol.
+struct LandingTally {
+  int reel = 0;           // The reel that lands.
+  int row = 0;            // The symbol's reel row, from the bottom.
+  int id = 0;             // The symbol's id; 0 for the reel as a whole.
+  int symbols = 0;        // Symbols counted so far in this spin, this reel's earlier rows included.
+  int reels = 0;          // Earlier reels that counted one or more.
+  int here = 0;           // Symbols counted on this reel so far.
+  bool previous = false;  // The reel that landed before this one counted one.
+};
+
+using LandingTest = std::function<bool(const LandingTally&)>;
+
+// Every symbol that matches; and none.
+LandingTest Always();
+LandingTest Never();
+// On reel `first`, then on every `step`-th reel after it for as long as each of those counted one:
+// an unbroken chain.
+LandingTest Chain(int first = 0, int step = 1);
+// For as long as no more than `misses` earlier reels went without one.
+LandingTest MissesAtMost(int misses);
+// On reel r once `needed[r]` symbols were counted before this one; never on a reel that the list
+// leaves out or marks `kNever`.
+LandingTest CountBefore(std::vector<int> needed);
+inline constexpr int kNever = -1;
+
+// Which ids take part.
+std::function<bool(int)> IsId(int id);
+std::function<bool(int)> HasBit(int mask);
+
+struct LandingRule {
+  std::function<bool(int id)> symbol;
+  LandingTest lights = Always();
+  bool countsUnlit = false;  // A symbol that matches but does not light still counts.
+  std::optional<SymbolState> state = SymbolState::ETC_1;  // None: only sounded.
+  Scan scan;
+
+  // The sound of a reel that counted one or more, given the tally after it: an index into
+  // `sounds`, or a negative one for none.
+  SoundList sounds;
+  std::function<int(const LandingTally&)> soundIndex = [](const LandingTally&) { return 0; };
+  bool soundPerSymbol = false;  // Once for every symbol lit, rather than once for the reel.
+  bool stopsLastSound = false;  // A reel's sound ends the one before it.
+  bool quietOnForcedStop = true;
+
+  // Asked when a reel has ended its stop, with the tally after it. When it fails the symbols are
+  // set back to `NORMAL`: those of the earlier reels, or the whole board.
+  LandingTest keepsLit = Always();
+  enum class Undo { EarlierReels, WholeBoard } undo = Undo::EarlierReels;
+};
+
+class LandingCue {
+ public:
+  LandingCue() = default;
+  explicit LandingCue(LandingRule rule) : m_rule(std::move(rule)) {}
+
+  struct ReelLanding {
+    std::vector<bool> lit;  // By the ids given.
+    std::vector<int> sounds;
+  };
+
+  // A new spin. A reel that lands at or before the last one landed starts one by itself.
+  void Reset();
+  // The rule over one reel's ids, lowest row first; counts them into the spin's tally.
+  ReelLanding Tally(int reel, std::span<const int> ids);
+  // Lights and sounds a reel that has just landed. Tells how many symbols it lit.
+  int Land(const Reel& reel, bool forcedStop);
+  // Undoes the marks when the rule says so. Tells whether it did.
+  bool End(int reelIndex, ReelController& reels);
+
+  const LandingTally& tally() const { return m_tally; }
+  int CountedOn(int reel) const;
+
+ private:
+  LandingRule m_rule;
+  LandingTally m_tally;
+  int m_lastReel = -1;
+  std::vector<int> m_counted;  // By reel.
+  int m_lastSound = -1;
+};
+
+}  // namespace lumora

@@ -1,0 +1,82 @@
+#include "slot/kit/board/strip_rewrite.h"
+
+#include <algorithm>
+
+#include "framework/extensions/list_extensions.h"
+#include "platform/scene/random.h"
+
+namespace lumora {
+namespace {
+
+int Draw(std::span<const int> choices) {
+  return choices[Random::Range(0, static_cast<int>(choices.size()))];
+}
+
+}  // namespace
+
+ReelStrips OwnCopy(const ReelStrips& strip) {
+  std::vector<ReelStripsSymbolInfo> entries;
+  for (int i = 0; i < strip.length(); ++i) entries.push_back(strip.reelStripsSymbolInfoList[i]);
+  ReelStrips copy(strip.reelIndex, strip.stopSymbolIndex, std::move(entries));
+  copy.Jump(strip.GetCurrentIndex());
+  return copy;
+}
+
+void FillPlaceholders(ReelStrips& strip, int placeholder, std::span<const int> choices, int from) {
+  if (choices.empty()) return;
+  for (int i = std::max(from, 0); i < strip.length(); ++i) {
+    ReelStripsSymbolInfo entry = strip.GetInfo(i);
+    if (entry.id != placeholder) continue;
+    entry.id = Draw(choices);
+    strip.SetInfo(i, entry);
+  }
+}
+
+void Substitute(ReelStrips& strip, const std::map<int, int>& substitutes, int from) {
+  for (int i = std::max(from, 0); i < strip.length(); ++i) {
+    const auto found = substitutes.find(strip.GetInfo(i).id);
+    if (found == substitutes.end()) continue;
+    ReelStripsSymbolInfo entry = strip.GetInfo(i);
+    entry.id = entry.originID = found->second;
+    strip.SetInfo(i, entry);
+  }
+}
+
+std::vector<int> DrawDistinct(std::vector<int> choices, int count) {
+  IListExtensions::Shuffle(choices);
+  choices.resize(std::min<size_t>(choices.size(), std::max(count, 0)));
+  return choices;
+}
+
+void WriteStacks(ReelStrips& strip, std::span<const StackBand> bands, int resultRows) {
+  const int length = strip.length();
+  const float size = static_cast<float>(length);
+  for (int i = resultRows; i < length - resultRows; ++i) {
+    const float x = static_cast<float>(i);
+    const auto band = std::ranges::find_if(
+        bands, [&](const StackBand& b) { return b.from * size < x && x < b.to * size; });
+    if (band == bands.end() || band->symbol < 1) continue;
+    strip.SetInfo(i, {band->symbol, band->symbol, 0});
+  }
+}
+
+void Overwrite(ReelStrips& strip, int keep, std::span<const int> ids) {
+  for (int i = std::max(keep, 0), next = 0;
+       i < strip.length() && next < static_cast<int>(ids.size()); ++i, ++next) {
+    strip.SetInfo(i, {ids[next], 0, 0});
+  }
+}
+
+bool ReplaceRemoved(std::vector<int>& ids, const StripRemovals& removals,
+                    std::span<const int> replacements) {
+  if (replacements.empty()) return false;
+  bool replaced = false;
+  for (int& id : ids) {
+    if (!removals.Removes(id)) continue;
+    id = Draw(replacements);
+    replaced = true;
+  }
+  return replaced;
+}
+
+}  // namespace lumora

@@ -1,0 +1,129 @@
+#include "slot/kit/board/landing_cue.h"
+
+#include <gmock/gmock.h>
+
+namespace lumora {
+namespace {
+
+constexpr int kScatter = 7;
+constexpr int k_ = 1;  // Anything else.
+
+using Board = std::vector<std::vector<int>>;  // By reel, lowest row first.
+
+// Which reels lit how many, when the reels land one after another.
+std::vector<int> LitByReel(const LandingRule& rule, const Board& board) {
+  LandingCue cue(rule);
+  std::vector<int> lit;
+  for (int reel = 0; reel < static_cast<int>(board.size()); ++reel) {
+    const auto landing = cue.Tally(reel, board[reel]);
+    lit.push_back(static_cast<int>(std::ranges::count(landing.lit, true)));
+  }
+  return lit;
+}
+
+struct RuleCase {
+  const char* name;
+  LandingTest lights;
+  bool countsUnlit;
+  Board board;
+  std::vector<int> lit;
+};
+
+TEST(LandingCueTest, LightsByItsRule) {
+  const Board twoGaps = {{kScatter}, {k_}, {kScatter}, {k_}, {kScatter}};
+  const Board everyReel = {{kScatter}, {kScatter}, {kScatter}, {kScatter}, {kScatter}};
+  const std::vector<RuleCase> cases = {
+      {"chain breaks at the first reel without one",
+       Chain(),
+       false,
+       {{kScatter, kScatter}, {kScatter}, {k_}, {kScatter}, {kScatter}},
+       {2, 1, 0, 0, 0}},
+      {"chain over every second reel", Chain(0, 2), false, twoGaps, {1, 0, 1, 0, 1}},
+      {"chain over every second reel, broken",
+       Chain(0, 2),
+       false,
+       {{k_}, {k_}, {kScatter}, {k_}, {kScatter}},
+       {0, 0, 0, 0, 0}},
+      {"chain from the second reel", Chain(1), false, everyReel, {0, 1, 1, 1, 1}},
+      {"one reel may miss",
+       MissesAtMost(1),
+       false,
+       {{k_}, {kScatter}, {k_}, {kScatter}, {kScatter}},
+       {0, 1, 0, 0, 0}},
+      {"count needed before each reel",
+       CountBefore({0, 0, 0, 1, 2}),
+       false,
+       {{k_}, {k_}, {kScatter}, {kScatter}, {kScatter}},
+       {0, 0, 1, 1, 1}},
+      {"too few before the last reels",
+       CountBefore({0, 0, 0, 2, 2}),
+       false,
+       {{k_}, {k_}, {kScatter}, {kScatter}, {kScatter}},
+       {0, 0, 1, 0, 0}},
+      // An unlit symbol that still counts brings the later ones up to their need.
+      {"unlit ones count",
+       CountBefore({0, 0, 0, 2, 2}),
+       true,
+       {{k_}, {kScatter}, {k_}, {kScatter}, {kScatter}},
+       {0, 1, 0, 0, 1}},
+      {"a reel beyond the list never lights",
+       CountBefore({0, 0}),
+       false,
+       everyReel,
+       {1, 1, 0, 0, 0}},
+      {"each reel after one that counted",
+       [](const LandingTally& t) { return t.reel == 1 || t.previous; },
+       false,
+       {{kScatter}, {kScatter}, {kScatter}, {k_}, {kScatter}},
+       {0, 1, 1, 0, 0}},
+      {"kNever skips a reel",
+       CountBefore({0, kNever, 1, kNever, 2}),
+       false,
+       everyReel,
+       {1, 0, 1, 0, 1}},
+  };
+  for (const RuleCase& c : cases) {
+    const LandingRule rule{
+        .symbol = IsId(kScatter), .lights = c.lights, .countsUnlit = c.countsUnlit};
+    EXPECT_EQ(LitByReel(rule, c.board), c.lit) << c.name;
+  }
+}
+
+TEST(LandingCueTest, SoundsByReelOrCountOrSymbol) {
+  const Board board = {{kScatter}, {kScatter, kScatter}, {k_}, {kScatter}};
+  const auto soundsOf = [&](LandingRule rule) {
+    rule.symbol = IsId(kScatter);
+    LandingCue cue(std::move(rule));
+    std::vector<std::vector<int>> sounds;
+    for (int reel = 0; reel < static_cast<int>(board.size()); ++reel) {
+      sounds.push_back(cue.Tally(reel, board[reel]).sounds);
+    }
+    return sounds;
+  };
+  using Sounds = std::vector<std::vector<int>>;
+  EXPECT_EQ(soundsOf({.soundIndex = [](const LandingTally& t) { return t.reel; }}),
+            (Sounds{{0}, {1}, {}, {3}}));
+  // The reels that counted before this one.
+  EXPECT_EQ(soundsOf({.soundIndex = [](const LandingTally& t) { return t.reels; }}),
+            (Sounds{{0}, {1}, {}, {2}}));
+  EXPECT_EQ(soundsOf({.soundIndex = [](const LandingTally& t) { return t.symbols; },
+                      .soundPerSymbol = true}),
+            (Sounds{{1}, {2, 3}, {}, {4}}));
+  EXPECT_EQ(soundsOf({.lights = Chain()}), (Sounds{{0}, {0}, {}, {}}));
+}
+
+TEST(LandingCueTest, ANewSpinStartsAtTheFirstReelLanded) {
+  LandingCue cue({.symbol = IsId(kScatter), .lights = Chain()});
+  const std::vector<int> scatter = {kScatter};
+  cue.Tally(0, scatter);
+  cue.Tally(1, scatter);
+  EXPECT_EQ(cue.tally().reels, 2);
+  // The first reel held still: the next spin begins at the second.
+  EXPECT_THAT(cue.Tally(1, scatter).lit, testing::ElementsAre(false));
+  EXPECT_EQ(cue.tally().reels, 0);
+  cue.Reset();
+  EXPECT_THAT(cue.Tally(0, scatter).lit, testing::ElementsAre(true));
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,132 @@
+#include "slot/kit/board/strip_rewrite.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/framework_test.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kPlain = 1;
+constexpr int kResult = 9;
+constexpr int kRows = 3;
+
+// A strip as the engine builds it for a result: the result's column first.
+ReelStrips StripOf(int length) {
+  std::vector<ReelStripsSymbolInfo> entries(length, {kPlain, kPlain, 0});
+  for (int row = 0; row < std::min(kRows, length); ++row) entries[row] = {kResult, kResult, 0};
+  return {0, 0, std::move(entries)};
+}
+
+std::vector<int> IdsOf(const ReelStrips& strip) {
+  std::vector<int> ids;
+  for (int i = 0; i < strip.length(); ++i) ids.push_back(strip.GetInfo(i).id);
+  return ids;
+}
+
+// The four stacks of the free spins, over 10-20 %, 30-45 %, 55-70 % and 70-85 % of the strip.
+const std::vector<StackBand> kStacks = {
+    {0.70f, 0.85f, 40}, {0.55f, 0.70f, 30}, {0.30f, 0.45f, 20}, {0.10f, 0.20f, 10}};
+
+TEST(StripRewriteTest, StacksStandWhereTheBandsSay) {
+  ReelStrips strip = StripOf(40);
+  WriteStacks(strip, kStacks, kRows);
+  const std::vector<int> ids = IdsOf(strip);
+  const auto positionsOf = [&](int id) {
+    std::vector<int> at;
+    for (int i = 0; i < static_cast<int>(ids.size()); ++i) {
+      if (ids[i] == id) at.push_back(i);
+    }
+    return at;
+  };
+  EXPECT_THAT(positionsOf(10), testing::ElementsAre(5, 6, 7));
+  EXPECT_THAT(positionsOf(20), testing::ElementsAre(13, 14, 15, 16, 17));
+  EXPECT_THAT(positionsOf(30), testing::ElementsAre(23, 24, 25, 26, 27));
+  EXPECT_THAT(positionsOf(40), testing::ElementsAre(29, 30, 31, 32, 33));
+}
+
+TEST(StripRewriteTest, StacksSpareTheResultOnEveryLength) {
+  for (int length = 0; length <= 45; ++length) {
+    ReelStrips strip = StripOf(length);
+    WriteStacks(strip, kStacks, kRows);
+    const std::vector<int> ids = IdsOf(strip);
+    for (int row = 0; row < std::min(kRows, length); ++row) {
+      EXPECT_EQ(ids[row], kResult) << "length " << length << ", row " << row;
+    }
+    for (int last = std::max(length - kRows, kRows); last < length; ++last) {
+      EXPECT_EQ(ids[last], kPlain) << "length " << length << ", position " << last;
+    }
+  }
+}
+
+TEST(StripRewriteTest, StacksAreWrittenOnAStripOfItsOwn) {
+  const ReelStrips built = StripOf(40);
+  ReelStrips copy = OwnCopy(built);
+  WriteStacks(copy, kStacks, kRows);
+  EXPECT_EQ(built.GetInfo(5).id, kPlain);
+  EXPECT_EQ(copy.GetInfo(5), (ReelStripsSymbolInfo{10, 10, 0}));
+  // A plain copy shares its entries: that is why the rewrite needs its own.
+  ReelStrips shared = built;
+  shared.SetInfo(5, {77, 77, 0});
+  EXPECT_EQ(built.GetInfo(5).id, 77);
+}
+
+class PlaceholderTest : public FrameworkTest {};
+
+TEST_F(PlaceholderTest, EachPlaceholderBeyondTheResultGetsOneOfTheChoices) {
+  constexpr int kPlaceholder = 16384;
+  std::vector<ReelStripsSymbolInfo> entries(200, {kPlaceholder, kPlaceholder, 5});
+  ReelStrips strip(0, 0, entries);
+  const std::vector<int> choices = {1, 2, 4, 8};
+  FillPlaceholders(strip, kPlaceholder, choices, kRows);
+
+  std::set<int> drawn;
+  for (int i = 0; i < strip.length(); ++i) {
+    const ReelStripsSymbolInfo entry = strip.GetInfo(i);
+    EXPECT_EQ(entry.originID, kPlaceholder);
+    EXPECT_EQ(entry.value, 5);
+    if (i < kRows) {
+      EXPECT_EQ(entry.id, kPlaceholder) << i;
+    } else {
+      EXPECT_THAT(choices, testing::Contains(entry.id)) << i;
+      drawn.insert(entry.id);
+    }
+  }
+  EXPECT_EQ(drawn.size(), choices.size()) << "each placeholder draws for itself";
+}
+
+TEST_F(PlaceholderTest, SubstitutesHoldForTheWholeStrip) {
+  const std::vector<int> pair = DrawDistinct({1, 2, 4, 8, 16}, 2);
+  ASSERT_EQ(pair.size(), 2);
+  EXPECT_NE(pair[0], pair[1]);
+
+  ReelStrips strip(0, 0,
+                   std::vector<ReelStripsSymbolInfo>{
+                       {0x4000, 0x4000, 0}, {0x8000, 0x8000, 0}, {0x4000, 0x4000, 0}, {3, 3, 0}});
+  Substitute(strip, {{0x4000, pair[0]}, {0x8000, pair[1]}}, 0);
+  EXPECT_THAT(IdsOf(strip), testing::ElementsAre(pair[0], pair[1], pair[0], 3));
+  EXPECT_EQ(strip.GetInfo(1).originID, pair[1]);
+}
+
+TEST_F(PlaceholderTest, RemovedIdsLeaveTheStripsForTheirRunOnly) {
+  constexpr int kFull = 512;
+  StripRemovals removals;
+  removals.SetForRun(std::vector<int>{kFull});
+  std::vector<int> ids = {kFull, 7, kFull};
+  const std::vector<int> lows = {1, 2};
+  EXPECT_TRUE(ReplaceRemoved(ids, removals, lows));
+  EXPECT_THAT(ids, testing::Each(testing::AnyOf(1, 2, 7)));
+
+  ReelStrips strip = StripOf(8);
+  Overwrite(strip, 4, ids);
+  EXPECT_THAT(IdsOf(strip), testing::ElementsAre(kResult, kResult, kResult, kPlain, ids[0], ids[1],
+                                                 ids[2], kPlain));
+
+  removals.EndRun();
+  std::vector<int> next = {kFull};
+  EXPECT_FALSE(ReplaceRemoved(next, removals, lows));
+  EXPECT_THAT(next, testing::ElementsAre(kFull));
+}
+
+}  // namespace
+}  // namespace lumora
