@@ -22,9 +22,8 @@ WinDisplay StepSkipSlotMachine::WinDisplayFor(const SpinResult& result) {
 }
 
 WinTiming StepSkipSlotMachine::WinTimingFor() const {
-  return {.countUp = winDurationTime,
-          .hold = winDurationTime + winDelayTime,
-          .sound = winDurationTime};
+  return {
+      .countUp = winDurationTime, .hold = winDurationTime + winDelayTime, .sound = winDurationTime};
 }
 
 Routine StepSkipSlotMachine::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
@@ -88,10 +87,9 @@ Routine StepSkipSlotMachine::ShowLineWinBeforeJackpot(SpinResult result, Coins j
     co_return;
   }
   const Coins line = result.totalWinCoin - jackpotCoins;
-  const Coins shown =
-      model->isFreeSpin.Get()
-          ? CoinsLessPlus(model->totalFreespinWinCoin.Get(), result.totalEarnCoin, line)
-          : line;
+  const Coins shown = model->isFreeSpin.Get() ? CoinsLessPlus(model->totalFreespinWinCoin.Get(),
+                                                              result.totalEarnCoin, line)
+                                              : line;
   HitSymbols(result.hitReelIndexList, /*showHighlightSymbols=*/true);
 
   if (IsBigWin(line)) {

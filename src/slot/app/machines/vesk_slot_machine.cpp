@@ -17,10 +17,10 @@ void VeskSlotMachine::ReportTwoStageWin(const TwoStageWin& amounts) {
   OnWinSpin(m_SpinWinCoin);
   m_EarnCoin = amounts.first.instant;
   DelayCall(kSecondStageDelay, {this, [this, second = amounts.second] {
-    m_SpinWinCoin = second.shown;
-    OnWinSpin(m_SpinWinCoin, kSecondStageCount);
-    m_EarnCoin = second.instant;
-  }});
+                                  m_SpinWinCoin = second.shown;
+                                  OnWinSpin(m_SpinWinCoin, kSecondStageCount);
+                                  m_EarnCoin = second.instant;
+                                }});
 }
 
 WinDisplay VeskSlotMachine::WinDisplayFor(const SpinResult& /*result*/) {

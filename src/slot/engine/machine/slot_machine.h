@@ -535,7 +535,7 @@ class SlotMachine : public BaseSlotMachine {
   std::optional<SpinResult> m_CurrentSpinResult;  // The one presented last.
   RoutineHandle m_HitSymbolsAndDrawPaylinesSeq;
   bool m_IsResultSkip = false;
-  bool _isBigwin = false;                      // Of the result being presented.
+  bool _isBigwin = false;                        // Of the result being presented.
   std::optional<RoutineHandle> bigWinCoroutine;  // What runs beside its win display.
   RoutineHandle m_BigwinHitSymbolsAndDrawPaylinesCoroutine;
   // By reel and row. In the second, 0 stands for no sticky symbol.

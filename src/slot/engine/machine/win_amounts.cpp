@@ -23,8 +23,9 @@ TwoStageWin CalcTwoStageWin(const SpinResult& result, const WinRules& rules) {
   Coins first = counted;
   Coins shareOfRun = result.totalWinCoin;
   if (rules.beforeMultipliers) {
-    first = rules.winCoinsType == ResultWincoinsType::ALL ? result.totalOriWinCoin
-                                                          : result.totalOriWinCoinExceptNotExistLine;
+    first = rules.winCoinsType == ResultWincoinsType::ALL
+                ? result.totalOriWinCoin
+                : result.totalOriWinCoinExceptNotExistLine;
     shareOfRun = counted;
   }
   if (rules.runTotal) first = CoinsLessPlus(*rules.runTotal, shareOfRun, first);

@@ -126,8 +126,8 @@ TEST_F(StepSkipSlotMachineTest, TheLineWinOfAJackpotSpinIsShownWithoutTheJackpot
 
   // Held for the replay's pause, shorter here than the count-up, which then jumps to its end.
   EXPECT_NEAR(ResultSeconds(LinePay(0, 50) + "," + LinePay(1, 40)), 0.5, 0.1);
-  EXPECT_THAT(Amounts(), ElementsAre("instant 50", "win 50", "instant 50 at once",
-                                     "win 50 at once", "earn 90"));
+  EXPECT_THAT(Amounts(), ElementsAre("instant 50", "win 50", "instant 50 at once", "win 50 at once",
+                                     "earn 90"));
   RunToRest();
 
   // The jackpot is the whole win: nothing to show before it.

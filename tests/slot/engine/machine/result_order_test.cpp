@@ -17,8 +17,8 @@ TEST(CoinsArithmeticTest, StopsAtZeroAndSurvivesAWrapMidway) {
   EXPECT_EQ(CoinsLess(kMax, 0), kMax);
   // a - b + c
   const std::tuple<Coins, Coins, Coins, Coins> cases[] = {
-      {100, 30, 5, 75},  {30, 100, 80, 10}, {30, 100, 70, 0}, {30, 100, 20, 0},
-      {0, 0, 0, 0},      {0, kMax, kMax, 0}, {kMax, kMax, 7, 7}, {5, 9, kMax, kMax - 4},
+      {100, 30, 5, 75}, {30, 100, 80, 10},  {30, 100, 70, 0},   {30, 100, 20, 0},
+      {0, 0, 0, 0},     {0, kMax, kMax, 0}, {kMax, kMax, 7, 7}, {5, 9, kMax, kMax - 4},
   };
   for (const auto& [a, b, c, total] : cases) {
     EXPECT_EQ(CoinsLessPlus(a, b, c), total) << a << " - " << b << " + " << c;
@@ -86,15 +86,9 @@ class StoryMachine : public SlotMachine {
   Routine ResultState() override {
     const SpinResult result = BeginResult();
     switch (middle) {
-      case Middle::Beside:
-        co_await Inline(ShowWinsBesideBigWin(result));
-        break;
-      case Middle::After:
-        co_await Inline(ShowWinsThenBigWin(result));
-        break;
-      case Middle::InPlace:
-        co_await Inline(ShowWinsBeside(result, Jackpot()));
-        break;
+      case Middle::Beside: co_await Inline(ShowWinsBesideBigWin(result)); break;
+      case Middle::After: co_await Inline(ShowWinsThenBigWin(result)); break;
+      case Middle::InPlace: co_await Inline(ShowWinsBeside(result, Jackpot())); break;
     }
     EndWinDisplay();
     Note("before credit");
@@ -128,8 +122,8 @@ class ResultOrderTest : public MachineTest {
     m_start = Clock::Time();
     RunToState(SlotState::EndResultState);
     m_seconds = Clock::Time() - m_start;
-    return m_handler.TakeLog({"popup", "jackpot", "line", "lines", "replay", "win", "instant",
-                              "earn", "before"});
+    return m_handler.TakeLog(
+        {"popup", "jackpot", "line", "lines", "replay", "win", "instant", "earn", "before"});
   }
 
   StoryMachine& m_game;
@@ -151,8 +145,8 @@ TEST_F(ResultOrderTest, EachMiddleShapeRunsItsStepsInItsOrder) {
         "before credit", "earn 300", "replay 0"},
        2},
       {Middle::InPlace,
-       {"jackpot", "line 0", "win 300", "instant 300", "lines cleared", "replay 0",
-        "jackpot done", "lines cleared", "before credit", "earn 300", "replay 0"},
+       {"jackpot", "line 0", "win 300", "instant 300", "lines cleared", "replay 0", "jackpot done",
+        "lines cleared", "before credit", "earn 300", "replay 0"},
        3},
   };
   for (const auto& [middle, steps, seconds] : cases) {
