@@ -202,5 +202,27 @@ TEST_F(ResultOrderTest, ARespinRunIsCreditedAtItsEnd) {
   EXPECT_EQ(m_game.RespinCredit(50), 50u);
 }
 
+class ReplayTest : public MachineTest {};
+
+TEST_F(ReplayTest, AReplayOfScatterPaysAloneGoesOnFrameByFrame) {
+  SlotMachine& game = AddMachine();
+  EnterAndRest();
+  using enum ResultHitSymbolsLoopType;
+  for (const auto loop : {PAYLINES, SYMBOL}) {
+    for (const auto hits : {ResultHitSymbolsAllType::ALL, ResultHitSymbolsAllType::PAYLINES}) {
+      game.loopHitSymbolsAndPaylines = loop;
+      game.hitSymbolsAllType = hits;
+      m_handler.Script(R"("pays": [{"line": -1, "pos": 1, "pay": 5}, {"line": -1, "pay": 5}])");
+      game.Spin();
+      RunToRest();
+      // A pass that never waited would hold the frame for ever.
+      const int64_t frame = Clock::Frame();
+      RunFor(1);
+      EXPECT_GT(Clock::Frame(), frame + 30);
+      EXPECT_THAT(m_handler.TakeLog({"earn"}), ElementsAre("earn 10"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumora
