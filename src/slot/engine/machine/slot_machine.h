@@ -314,11 +314,13 @@ class SlotMachine : public BaseSlotMachine {
   void RemoveSpentStickySymbols();
   void ResetSymbolsForResult();
 
-  // The middle in its three shapes. Beside: the big-win popup opens as the win display starts, the
+  // The middle in its shapes. Beside: the big-win popup opens as the win display starts, the
   // pays are replayed behind it once the display is done, and it is waited for.
   Routine ShowWinsBesideBigWin(SpinResult result);
   // After: the big-win popup opens when the win display is done.
   Routine ShowWinsThenBigWin(SpinResult result);
+  // Before, the engine's own: the big-win popup closes before the win display starts.
+  Routine ShowWinsAfterBigWin(SpinResult result);
   // In place of the big win: another routine, such as a jackpot's, runs beside the display.
   Routine ShowWinsBeside(SpinResult result, Routine inPlaceOfBigWin);
 

@@ -23,9 +23,7 @@ int TierOfJackpot(int jackpot) {
 
 Routine SlotMachine::ResultState() {
   const SpinResult result = BeginResult();
-  co_await Inline(CelebrateBigWin(result));
-  m_IsResultSkip = false;  // A stop during the popup is not meant for the display.
-  co_await Inline(ShowWins(result));
+  co_await Inline(ShowWinsAfterBigWin(result));
   co_await Inline(EndResult(result, CoinsToCredit(result)));
 }
 
@@ -72,6 +70,13 @@ Routine SlotMachine::ShowWinsThenBigWin(SpinResult result) {
   WeighWin(WinOf(result));
   co_await Inline(ShowWins(result));
   co_await Inline(CelebrateBigWin(result));
+}
+
+Routine SlotMachine::ShowWinsAfterBigWin(SpinResult result) {
+  WeighWin(WinOf(result));
+  co_await Inline(CelebrateBigWin(result));
+  m_IsResultSkip = false;  // A stop during the popup is not meant for the display.
+  co_await Inline(ShowWins(result));
 }
 
 Routine SlotMachine::ShowWinsBeside(SpinResult result, Routine inPlaceOfBigWin) {

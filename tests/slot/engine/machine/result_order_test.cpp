@@ -72,7 +72,7 @@ TEST(WinTierTest, TheHighestThresholdPassedCounts) {
   for (const auto& [thresholds, win, tier] : cases) EXPECT_EQ(WinTierOf(win, thresholds), tier);
 }
 
-enum class Middle { Beside, After, InPlace };
+enum class Middle { Beside, After, Before, InPlace };
 
 class StoryMachine : public SlotMachine {
  public:
@@ -88,6 +88,7 @@ class StoryMachine : public SlotMachine {
     switch (middle) {
       case Middle::Beside: co_await Inline(ShowWinsBesideBigWin(result)); break;
       case Middle::After: co_await Inline(ShowWinsThenBigWin(result)); break;
+      case Middle::Before: co_await Inline(ShowWinsAfterBigWin(result)); break;
       case Middle::InPlace: co_await Inline(ShowWinsBeside(result, Jackpot())); break;
     }
     EndWinDisplay();
@@ -144,6 +145,10 @@ TEST_F(ResultOrderTest, EachMiddleShapeRunsItsStepsInItsOrder) {
        {"line 0", "win 300", "instant 300", "popup big win 300", "popup closed", "lines cleared",
         "before credit", "earn 300", "replay 0"},
        2},
+      {Middle::Before,
+       {"popup big win 300", "popup closed", "line 0", "win 300", "instant 300", "lines cleared",
+        "before credit", "earn 300", "replay 0"},
+       2},
       {Middle::InPlace,
        {"jackpot", "line 0", "win 300", "instant 300", "lines cleared", "replay 0", "jackpot done",
         "lines cleared", "before credit", "earn 300", "replay 0"},
@@ -158,7 +163,7 @@ TEST_F(ResultOrderTest, EachMiddleShapeRunsItsStepsInItsOrder) {
 }
 
 TEST_F(ResultOrderTest, APlainWinNeedsNoPopupInAnyShape) {
-  for (const Middle middle : {Middle::Beside, Middle::After}) {
+  for (const Middle middle : {Middle::Beside, Middle::After, Middle::Before}) {
     m_game.middle = middle;
     EXPECT_THAT(PlayResult(LinePay(0, 50)),
                 ElementsAre("line 0", "win 50", "instant 50", "lines cleared", "before credit",
