@@ -72,7 +72,7 @@ TEST(WinTierTest, TheHighestThresholdPassedCounts) {
   for (const auto& [thresholds, win, tier] : cases) EXPECT_EQ(WinTierOf(win, thresholds), tier);
 }
 
-enum class Middle { Beside, After, Before, InPlace };
+enum class Middle { Beside, After, AfterOverReplay, Before, InPlace };
 
 class StoryMachine : public SlotMachine {
  public:
@@ -80,6 +80,9 @@ class StoryMachine : public SlotMachine {
   bool creditsWinOnly = false;
 
   void LeaveResultSkipped() { m_IsResultSkip = true; }
+  bool ReplaysBehindBigWin() const {
+    return m_BigwinHitSymbolsAndDrawPaylinesCoroutine.IsRunning();
+  }
   std::optional<Coins> RespinCredit(Coins spinCredit) const { return RespinRunCredit(spinCredit); }
 
  protected:
@@ -88,6 +91,10 @@ class StoryMachine : public SlotMachine {
     switch (middle) {
       case Middle::Beside: co_await Inline(ShowWinsBesideBigWin(result)); break;
       case Middle::After: co_await Inline(ShowWinsThenBigWin(result)); break;
+      case Middle::AfterOverReplay:
+        co_await Inline(ShowWins(result));
+        co_await Inline(CelebrateBigWinOverReplay(WinOf(result)));
+        break;
       case Middle::Before: co_await Inline(ShowWinsAfterBigWin(result)); break;
       case Middle::InPlace: co_await Inline(ShowWinsBeside(result, Jackpot())); break;
     }
@@ -160,6 +167,32 @@ TEST_F(ResultOrderTest, EachMiddleShapeRunsItsStepsInItsOrder) {
     EXPECT_NEAR(m_seconds, seconds, 0.1) << static_cast<int>(middle);
     RunToRest();
   }
+}
+
+TEST_F(ResultOrderTest, PaysReplayedBehindABigWinGoOnBehindTheStartOfARun) {
+  m_game.middle = Middle::AfterOverReplay;
+  m_game.symbolAnimationTime = 0.5f;
+  const std::string bigWin = R"("pays": [)" + LinePay(0, 300) + "]";
+  const auto spinToPopupsClose = [&] {
+    m_machine->Spin();
+    RunToState(SlotState::ResultState);
+    m_handler.TakeLog();
+    ASSERT_TRUE(RunUntil(
+        [&] { return std::ranges::count(m_handler.TakeLog({"popup"}), "popup closed") > 0; }));
+  };
+
+  m_handler.Script(bigWin);
+  spinToPopupsClose();
+  EXPECT_FALSE(m_game.ReplaysBehindBigWin());
+  RunToRest();
+
+  m_handler.Script(bigWin + R"(, "freegame": 1, "freeindx": 0, "freespin": 1)");
+  m_handler.Script(R"("freegame": 1, "freeindx": 1, "freespin": 1)");
+  spinToPopupsClose();
+  EXPECT_TRUE(m_game.ReplaysBehindBigWin());
+  // The next spin stops it, if nothing has.
+  RunToState(SlotState::EndSpinState);
+  EXPECT_FALSE(m_game.ReplaysBehindBigWin());
 }
 
 TEST_F(ResultOrderTest, APlainWinNeedsNoPopupInAnyShape) {
