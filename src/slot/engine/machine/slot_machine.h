@@ -321,7 +321,8 @@ class SlotMachine : public BaseSlotMachine {
   Routine ShowWinsThenBigWin(SpinResult result);
   // Before, the engine's own: the big-win popup closes before the win display starts.
   Routine ShowWinsAfterBigWin(SpinResult result);
-  // In place of the big win: another routine, such as a jackpot's, runs beside the display.
+  // In place of the big win: another routine, such as a jackpot's, runs beside the display. The
+  // game has weighed the win first (`WeighWin`, or `_isBigwin` where the routine shows the amount).
   Routine ShowWinsBeside(SpinResult result, Routine inPlaceOfBigWin);
 
   // Sets `_isBigwin`, and forgets the last routine started beside the win display.

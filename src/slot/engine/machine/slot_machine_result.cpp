@@ -80,7 +80,6 @@ Routine SlotMachine::ShowWinsAfterBigWin(SpinResult result) {
 }
 
 Routine SlotMachine::ShowWinsBeside(SpinResult result, Routine inPlaceOfBigWin) {
-  WeighWin(WinOf(result));
   StartBeside(std::move(inPlaceOfBigWin));
   co_await Inline(ShowWins(result));
   co_await Inline(AwaitBigWin());

@@ -96,7 +96,10 @@ class StoryMachine : public SlotMachine {
         co_await Inline(CelebrateBigWinOverReplay(WinOf(result)));
         break;
       case Middle::Before: co_await Inline(ShowWinsAfterBigWin(result)); break;
-      case Middle::InPlace: co_await Inline(ShowWinsBeside(result, Jackpot())); break;
+      case Middle::InPlace:
+        WeighWin(WinOf(result));
+        co_await Inline(ShowWinsBeside(result, Jackpot()));
+        break;
     }
     EndWinDisplay();
     Note("before credit");
