@@ -110,8 +110,7 @@ Routine Slot1::EndSpinState() {
 // ---- The result
 
 Routine Slot1::ResultState() {
-  const SpinResult result = TakeResult();
-  ResetSymbolsForResult();
+  const SpinResult result = BeginResult();
   if (result.extras) {
     co_await ShowLineWins(result);
     co_await ShowBonusCoin(result.extras);
@@ -135,9 +134,7 @@ Routine Slot1::ShowLineWins(SpinResult result) {
     // The win box counts along with the popup, and must not give the coins' win away.
     model->totalFreespinWinCoin.Set(runTotal - std::min(runTotal, OffLineWinOf(result)));
   }
-  StartBigWin(result);
-  co_await Inline(ShowWins(result));
-  co_await Inline(AwaitBigWin());
+  co_await Inline(ShowWinsBesideBigWin(result));
 
   hitSymbolsAllType = ResultHitSymbolsAllType::ALL;
   winCoinsType = ResultWincoinsType::ALL;

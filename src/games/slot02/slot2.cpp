@@ -147,9 +147,7 @@ Routine Slot2::ResultState() {
   const SpinResult result = MakeResultCurrent();
   ClearAllWildSymbolList();
   if (m_multiPlier > 0) co_await ShowMultiplierPhase(result);
-  StartBigWin(result);
-  co_await Inline(ShowWins(result));
-  co_await Inline(AwaitBigWin());
+  co_await Inline(ShowWinsBesideBigWin(result));
   EndWinDisplay();
   co_await Inline(SettleResult(result));
 }

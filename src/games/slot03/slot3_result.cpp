@@ -64,8 +64,7 @@ Routine Slot3::CelebrateWithWolf(Coins win) {
   co_await HaskarnAnimation();
   co_await NextFrame();
   const bool paysRespin = model->isRespinEnd && !model->isFreeSpin.Get();
-  bigWinCoroutine =
-      StartRoutine(OpenBigwinPopup(paysRespin ? model->totalRespinWinCoin.Get() : win));
+  StartBeside(OpenBigwinPopup(paysRespin ? model->totalRespinWinCoin.Get() : win));
   co_await Inline(AwaitBigWin());
 }
 
@@ -75,8 +74,8 @@ Routine Slot3::PayWin(SpinResult result) {
     if (model->isFreeSpinEnd.Get()) SetSpinningLook(kNormalLook);
     StopLoopHitSymbolsAndDrawPaylines();
     co_await FreespinCoroutine(result);
-  } else if (!model->isRespinTrigger()) {
-    EarnCoin(model->isRespinEnd ? model->totalRespinWinCoin.Get() : result.totalEarnCoin);
+  } else if (const std::optional<Coins> credit = RespinRunCredit(result.totalEarnCoin)) {
+    EarnCoin(*credit);
   }
 }
 

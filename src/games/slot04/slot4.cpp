@@ -67,14 +67,9 @@ SFXAudioClipInfo Slot4::NextWildSound() {
 // The big-win popup follows the win display here, instead of preceding it.
 Routine Slot4::ResultState() {
   const SpinResult result = TakeResult();
-  co_await Inline(ShowWins(result));
-  co_await Inline(CelebrateBigWin(result));
+  co_await Inline(ShowWinsThenBigWin(result));
   if (model->isFreeSpin.Get() && model->isFreeSpinStart.Get()) ClearPaylines();
   co_await Inline(SettleResult(result));
-}
-
-WinDisplay Slot4::WinDisplayFor(const SpinResult& result) {
-  return IsBigWin(WinOf(result)) ? WinDisplay::HitsOnly : WinDisplay::Full;
 }
 
 Routine Slot4::OpenFreeGamePopup() {

@@ -18,7 +18,7 @@ class Slot4 : public StepSkipSlotMachine {
   static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot4FreespinsPopup";
   static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot4FreespinsResultPopup";
 
-  Slot4() : StepSkipSlotMachine(kBriefWinDisplay) {}
+  Slot4() : StepSkipSlotMachine(kBriefWinDisplay, WinDisplay::HitsOnly) {}
   void Bind(Binder& b) override;
 
   Routine OpenFreeGamePopup() override;
@@ -30,7 +30,6 @@ class Slot4 : public StepSkipSlotMachine {
   void OnSlotMachineEnter() override;
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
   Routine ResultState() override;
-  WinDisplay WinDisplayFor(const SpinResult& result) override;
   void LoadSymbols() override;
 
  private:

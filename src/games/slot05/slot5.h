@@ -80,8 +80,9 @@ class Slot5 final : public StepSkipSlotMachine {
   Routine Slot5HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData, std::vector<int> multiply);
   Routine ShowMultiplierGroups(std::vector<int> multiply);
   Routine FreespinHitSymbolsAndDrawPaylines(std::vector<int> multiply);
-  Routine StartBigWinLoopHitSymbolsAndDrawPaylines();
-  void StopBigwinLoopHitSymbolsAndDrawPaylines();
+  Routine StartBigWinLoopHitSymbolsAndDrawPaylines() override;
+  // After the last free spin the pays go on behind the run's result.
+  bool KeepsBigWinLoop() const override { return model->isFreeSpinEnd.Get(); }
   Routine LightPay(PaylineHitInfo pay, float pause, bool showHighlightPanel);
   void PlayMultiplierSFX(int multiply) const;
   bool ShowsPaylinesOnly() const { return hitSymbolsAllType == ResultHitSymbolsAllType::PAYLINES; }
@@ -112,11 +113,9 @@ class Slot5 final : public StepSkipSlotMachine {
   std::vector<Ref<LineRenderer>> m_ScatterBoxList;
 
   float Slot5_MultiWinDurationTime = 0;  // How long the present win counts.
-  bool m_IsBigWin = false;
   bool m_IsFreespinMultiply = false;
   bool m_isFirstReplay = false;
   RoutineHandle m_FreespinHitSymbolsAndDrawPaylinesCoroutine;
-  RoutineHandle m_BigwinHitSymbolsAndDrawPaylinesCoroutine;
 };
 
 }  // namespace lumora

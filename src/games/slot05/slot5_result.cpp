@@ -26,16 +26,9 @@ Routine Slot5::ResultState() {
 
   const auto multiply = IsRunningFreeSpin() ? GetSpinResultMultiply() : std::vector<int>{};
   m_IsFreespinMultiply = !multiply.empty() && multiply.front() > 0;
-  m_IsBigWin = IsBigWin(WinOf(result));
+  WeighWin(WinOf(result));
   co_await Slot5HitSymbolsAndDrawPaylinesCoroutine(result, multiply);
-
-  if (m_IsBigWin) {
-    m_BigwinHitSymbolsAndDrawPaylinesCoroutine =
-        StartRoutine(StartBigWinLoopHitSymbolsAndDrawPaylines());
-    co_await OpenBigwinPopup(WinOf(result));
-    // After the last free spin the pays go on behind the run's result.
-    if (!model->isFreeSpinEnd.Get()) StopBigwinLoopHitSymbolsAndDrawPaylines();
-  }
+  co_await Inline(CelebrateBigWinOverReplay(WinOf(result)));
   ClearPaylines();
   co_await Inline(SettleResult(result));
 }
@@ -106,7 +99,7 @@ Routine Slot5::Slot5HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData,
   if (hitSymbolsAllType != ResultHitSymbolsAllType::NONE) {
     const bool hasHits = static_cast<bool>(HitCellsOf(spinData));
     if (hasHits) DrawPaylinesAll();
-    if (m_IsFreespinMultiply || !m_IsBigWin) {
+    if (m_IsFreespinMultiply || !_isBigwin) {
       if (hasHits) PlayWinAndStopSFXSequence();
       CountUpWin(WinAmountsOf(spinData));
       if (hasHits) co_await Inline(HoldStep(m_IsFreespinMultiply ? countTime : displayTime));
@@ -154,11 +147,6 @@ Routine Slot5::StartBigWinLoopHitSymbolsAndDrawPaylines() {
                                              /*showHighlightPanel=*/true);
 }
 
-void Slot5::StopBigwinLoopHitSymbolsAndDrawPaylines() {
-  m_BigwinHitSymbolsAndDrawPaylinesCoroutine.Stop();
-  ClearPaylines();
-}
-
 void Slot5::OnReplayTurn(const PaylineHitInfo& /*pay*/, bool isFirstRound) {
   m_isFirstReplay = isFirstRound;
   ResetSymbols(false);
@@ -166,7 +154,7 @@ void Slot5::OnReplayTurn(const PaylineHitInfo& /*pay*/, bool isFirstRound) {
 
 Routine Slot5::ReplayPay(PaylineHitInfo pay, float delay, bool showHighlightPanel) {
   m_paylines->Draw(pay.line, pay.length, /*clear=*/true);
-  if (m_isFirstReplay && !m_IsBigWin) PlayMultiplierSFX(pay.multiply);
+  if (m_isFirstReplay && !_isBigwin) PlayMultiplierSFX(pay.multiply);
   co_await Inline(LightPay(pay, delay, showHighlightPanel));
 }
 

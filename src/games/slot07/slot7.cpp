@@ -206,7 +206,7 @@ Routine Slot7::ShowLineWins(SpinResult result) {
     co_await ShowWinDoubled(result);
   }
   bigWinCoroutine.reset();
-  if (DeservesBigWin(result)) bigWinCoroutine = StartRoutine(OpenBigwinPopup(WinOf(result)));
+  if (DeservesBigWin(result)) StartBeside(OpenBigwinPopup(WinOf(result)));
   if (!isDoubled) {
     co_await HitSymbolsAndDrawPaylinesCoroutine(result, PayType::Paylines, /*bShowInstant=*/false);
   }

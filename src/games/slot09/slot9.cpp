@@ -192,7 +192,7 @@ Routine Slot9::ResultState() {
   }
   if (IsJackpotWon()) {
     co_await ShowJackpotSymbols();
-    bigWinCoroutine = StartRoutine(OpenBucksPopup(nBucksCnt));
+    StartBeside(OpenBucksPopup(nBucksCnt));
   }
   co_await Inline(AwaitBigWin());
 

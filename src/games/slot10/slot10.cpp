@@ -83,7 +83,7 @@ Routine Slot10::ResultState() {
   co_await RewindOverSpinReel();
   RemoveSpentStickySymbols();
   co_await Inline(ShowWins(result));
-  if (IsBigWin(WinOf(result))) co_await Inline(CelebrateOverReplay(WinOf(result)));
+  co_await Inline(CelebrateBigWinOverReplay(WinOf(result)));
   ClearPaylines();
   co_await Inline(PayWin(result));
 
@@ -105,10 +105,6 @@ Routine Slot10::RewindOverSpinReel() {
   }
 }
 
-WinDisplay Slot10::WinDisplayFor(const SpinResult& result) {
-  return IsBigWin(WinOf(result)) ? WinDisplay::HitsOnly : WinDisplay::Full;
-}
-
 // A respin's total is the server's, which also knows what was won before a re-entry.
 WinAmounts Slot10::WinAmountsOf(const SpinResult& result) const {
   WinAmounts amounts = StepSkipSlotMachine::WinAmountsOf(result);
@@ -118,24 +114,8 @@ WinAmounts Slot10::WinAmountsOf(const SpinResult& result) const {
   return amounts;
 }
 
-Routine Slot10::CelebrateOverReplay(Coins win) {
-  m_BigwinHitSymbolsAndDrawPaylinesCoroutine =
-      StartRoutine(StartBigWinLoopHitSymbolsAndDrawPaylines());
-  co_await OpenBigwinPopup(win);
-  StopBigwinLoopHitSymbolsAndDrawPaylines();
-}
-
-Routine Slot10::StartBigWinLoopHitSymbolsAndDrawPaylines() {
-  if (loopHitSymbolsAndPaylines == ResultHitSymbolsLoopType::NONE) co_return;
-  co_await Seconds(symbolAnimationTime);
-  const bool paylinesOnly = hitSymbolsAllType == ResultHitSymbolsAllType::PAYLINES;
-  co_await HitSymbolsAndDrawPaylinesSequence(symbolAnimationTime, paylinesOnly,
-                                             /*showHighlightPanel=*/true);
-}
-
 void Slot10::StopBigwinLoopHitSymbolsAndDrawPaylines() {
-  std::exchange(m_BigwinHitSymbolsAndDrawPaylinesCoroutine, {}).Stop();
-  ClearPaylines();
+  StepSkipSlotMachine::StopBigwinLoopHitSymbolsAndDrawPaylines();
   ResetSymbols(true);
 }
 

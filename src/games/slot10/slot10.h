@@ -21,7 +21,7 @@ class Slot10 final : public StepSkipSlotMachine {
   static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot10FreespinsPopup";
   static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot10FreespinsResultPopup";
 
-  Slot10() : StepSkipSlotMachine(kBriefWinDisplay) {}
+  Slot10() : StepSkipSlotMachine(kBriefWinDisplay, WinDisplay::HitsOnly) {}
   void Bind(Binder& b) override;
 
   // One of the ordinary symbols below the highest.
@@ -63,12 +63,11 @@ class Slot10 final : public StepSkipSlotMachine {
   // ---- The result
 
   Routine ResultState() override;
-  WinDisplay WinDisplayFor(const SpinResult& result) override;
   WinAmounts WinAmountsOf(const SpinResult& result) const override;
   Routine RewindOverSpinReel();
-  Routine CelebrateOverReplay(Coins win);
-  Routine StartBigWinLoopHitSymbolsAndDrawPaylines();
-  void StopBigwinLoopHitSymbolsAndDrawPaylines();
+  // The pays replayed behind a big-win popup stop with it, and leave the symbols as they were.
+  void StopBigwinLoopHitSymbolsAndDrawPaylines() override;
+  bool KeepsBigWinLoop() const override { return false; }
   Routine PayWin(SpinResult result);
 
   // ---- Respins
@@ -114,7 +113,6 @@ class Slot10 final : public StepSkipSlotMachine {
   bool m_AppearWild = false;
   bool m_hasLastReelEnded = false;
   Coins Slot10_totwin = 0;  // What the run had won before the last answer.
-  RoutineHandle m_BigwinHitSymbolsAndDrawPaylinesCoroutine;
 };
 
 }  // namespace lumora

@@ -114,7 +114,6 @@ class CustomVeskSlot : public SlotMachine {
   SpinResult _spinData;
   Coins _winCoins = 0;     // For the win box: with a run's earlier wins.
   Coins _oriWinCoins = 0;  // This spin's alone.
-  bool _isBigwin = false;
   std::deque<eResultState> _resultStateQueue;
   std::deque<std::string> _additionalEventQueue;
   float _forcePostDelay = 0;  // The stop button cuts short only the second of these waits.

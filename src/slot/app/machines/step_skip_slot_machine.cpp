@@ -17,6 +17,15 @@ void StepSkipSlotMachine::StopSpin(bool forceStop) {
   SlotMachine::StopSpin(forceStop);
 }
 
+WinDisplay StepSkipSlotMachine::WinDisplayFor(const SpinResult& result) {
+  return IsBigWin(WinOf(result)) ? m_onBigWin : WinDisplay::Full;
+}
+
+WinTiming StepSkipSlotMachine::WinTimingFor() const {
+  return {
+      .countUp = winDurationTime, .hold = winDurationTime + winDelayTime, .sound = winDurationTime};
+}
+
 Routine StepSkipSlotMachine::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
   PrepareSkipHitAllSymbols();
   if (hitSymbolsAllType == ResultHitSymbolsAllType::NONE) co_return;
@@ -32,13 +41,13 @@ Routine StepSkipSlotMachine::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinD
 
   const bool hasHits = ShowHits(spinData);
   if (display == WinDisplay::Full) CountUpWin(WinAmountsOf(spinData));
-  if (hasHits) co_await Inline(HoldStep(winDurationTime + winDelayTime));
+  if (hasHits) co_await Inline(HoldStep());
   DoSkipHitAllSymbols();
 }
 
 Routine StepSkipSlotMachine::PlayWinSFXCoroutine() {
   PlayWinSFX();
-  co_await Inline(HoldStep(winDurationTime));
+  co_await Inline(HoldStep(m_WinTiming.sound));
   StopWinSFX();
   PlayWinStopSFX();
 }
@@ -49,13 +58,14 @@ bool StepSkipSlotMachine::IsWinDisplaySkipped(float elapsed) const {
 
 void StepSkipSlotMachine::PrepareSkipHitAllSymbols() {
   m_WinStartT = Clock::Time();
+  m_WinTiming = WinTimingFor();
   m_IsStepSkip = false;
   m_SpinWinCoin = 0;
   m_EarnCoin = 0;
 }
 
 void StepSkipSlotMachine::CountUpWin(WinAmounts amounts) {
-  const WinAmounts counting = ShowWinAmounts(amounts);
+  const WinAmounts counting = ShowWinAmounts(amounts, m_WinTiming.countUp);
   m_SpinWinCoin = counting.shown;
   m_EarnCoin = counting.instant;
 }
@@ -66,9 +76,40 @@ Routine StepSkipSlotMachine::HoldStep(float seconds) {
 
 void StepSkipSlotMachine::DoSkipHitAllSymbols() {
   m_IsStepSkip = false;
-  if (!m_bUseWinSkip || Clock::Time() - m_WinStartT >= winDurationTime) return;
+  if (!m_bUseWinSkip || Clock::Time() - m_WinStartT >= m_WinTiming.countUp) return;
   if (m_EarnCoin != 0) ShowInstantWinCoins(m_EarnCoin, 0);
   if (m_SpinWinCoin != 0) OnWinSpin(m_SpinWinCoin, 0);
+}
+
+Routine StepSkipSlotMachine::ShowLineWinBeforeJackpot(SpinResult result, Coins jackpotCoins,
+                                                      float hold, bool replayBehindBigWin) {
+  if (!model->spinResult || !result.hitReelIndexList || jackpotCoins >= result.totalWinCoin) {
+    co_return;
+  }
+  const Coins line = result.totalWinCoin - jackpotCoins;
+  const Coins shown = model->isFreeSpin.Get() ? CoinsLessPlus(model->totalFreespinWinCoin.Get(),
+                                                              result.totalEarnCoin, line)
+                                              : line;
+  HitSymbols(result.hitReelIndexList, /*showHighlightSymbols=*/true);
+
+  if (IsBigWin(line)) {
+    // The popup counts in the box too, which must not give the jackpot away yet.
+    const Coins runTotal = model->totalFreespinWinCoin.Get();
+    model->totalFreespinWinCoin.Set(shown);
+    if (replayBehindBigWin) StartBigWinLoop();
+    co_await OpenBigwinPopup(line);
+    if (replayBehindBigWin) StopBigwinLoopHitSymbolsAndDrawPaylines();
+    model->totalFreespinWinCoin.Set(runTotal);
+    co_return;
+  }
+  PrepareSkipHitAllSymbols();
+  SlotMachine::PlayWinAndStopSFXSequence();
+  m_EarnCoin = line;
+  ShowInstantWinCoins(line, m_WinTiming.countUp);
+  m_SpinWinCoin = shown;
+  OnWinSpin(shown, m_WinTiming.countUp);
+  co_await Inline(HoldStep(hold));
+  DoSkipHitAllSymbols();
 }
 
 Routine StepSkipSlotMachine::WaitUnlessStepSkipped(float seconds) {

@@ -11,7 +11,15 @@ enum class WinDisplay {
   HitsOnly,        // No sound, amounts or wait either: a popup follows.
 };
 
-// The engine's machine with a win display that a forced stop cuts short. The order of a result is
+// The times of one win display, in seconds.
+struct WinTiming {
+  float countUp = 1;  // Of the counters; a skip within it completes them.
+  float hold = 2;     // Of the display.
+  float sound = 1;    // Of the win sound.
+};
+
+// The engine's machine with a win display that a forced stop cuts short, for every game that
+// wants the step skip, whether or not it derives from `VeskSlotMachine`. The order of a result is
 // still the engine's; `VeskSlotMachine` changes that too.
 class StepSkipSlotMachine : public SlotMachine {
  public:
@@ -24,23 +32,36 @@ class StepSkipSlotMachine : public SlotMachine {
   void StopSpin(bool forceStop) override;
 
  protected:
-  // No skip ends the win display or its sound before `leastWinDisplayTime` seconds.
-  explicit StepSkipSlotMachine(float leastWinDisplayTime = 0)
-      : m_leastWinDisplayTime(leastWinDisplayTime) {}
+  // No skip ends the win display or its sound before `leastWinDisplayTime` seconds. A big win is
+  // shown as `onBigWin` says, where the game's popup shows its amount.
+  explicit StepSkipSlotMachine(float leastWinDisplayTime = 0,
+                               WinDisplay onBigWin = WinDisplay::Full)
+      : m_leastWinDisplayTime(leastWinDisplayTime), m_onBigWin(onBigWin) {}
 
-  virtual WinDisplay WinDisplayFor(const SpinResult& /*result*/) { return WinDisplay::Full; }
+  virtual WinDisplay WinDisplayFor(const SpinResult& result);
+  // By default `winDurationTime` to count, that and `winDelayTime` to hold.
+  virtual WinTiming WinTimingFor() const;
   Routine HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) override;
   Routine PlayWinSFXCoroutine() override;
   bool IsWinDisplaySkipped(float elapsed) const override;
 
   // The steps of a win display, for a game that puts together its own.
+  // Notes the start and the timing of the display, and forgets the last skip.
   virtual void PrepareSkipHitAllSymbols();
-  // `ShowWinAmounts`, keeping the amounts for a skip.
+  // `ShowWinAmounts` over the count-up, keeping the amounts for a skip.
   void CountUpWin(WinAmounts amounts);
   // `HoldWinDisplay`, for no less than the least time.
   Routine HoldStep(float seconds);
+  Routine HoldStep() { return HoldStep(m_WinTiming.hold); }
   // Ends the step. Counters that are still counting jump to their amounts.
   virtual void DoSkipHitAllSymbols();
+
+  // The line win of a jackpot spin, shown before the jackpot's own routine: the cells of every
+  // pay, and the win less `jackpotCoins`, in the big-win popup when that is a big win (with the
+  // pays replayed behind it if asked). Nothing where the jackpot is the whole win. In a run the
+  // box shows the run's total less the jackpot, also on the popup.
+  Routine ShowLineWinBeforeJackpot(SpinResult result, Coins jackpotCoins, float hold,
+                                   bool replayBehindBigWin);
 
   // For the waits of a game's own features. No wait while `m_IsStepSkip` is set.
   Routine WaitUnlessStepSkipped(float seconds);
@@ -50,9 +71,11 @@ class StepSkipSlotMachine : public SlotMachine {
   double m_WinStartT = 0;
   Coins m_SpinWinCoin = 0;  // What the win box is counting to.
   Coins m_EarnCoin = 0;     // What the instant win is counting to.
+  WinTiming m_WinTiming;    // Of the display under way.
 
  private:
   float m_leastWinDisplayTime;
+  WinDisplay m_onBigWin;
 };
 
 }  // namespace lumora

@@ -7,29 +7,20 @@ namespace lumora {
 LUMORA_COMPONENT(VeskSlotMachine);
 
 Routine VeskSlotMachine::ResultState() {
-  const SpinResult result = TakeResult();
-  ResetSymbolsForResult();
-  StartBigWin(result);
-  co_await Inline(ShowWins(result));
-  co_await Inline(AwaitBigWin());
-  EndWinDisplay();
-  co_await Inline(SettleResult(result));
+  const SpinResult result = BeginResult();
+  co_await Inline(ShowWinsBesideBigWin(result));
+  co_await Inline(EndResult(result, CoinsToCredit(result)));
 }
 
-void VeskSlotMachine::WeighWin(Coins win) {
-  bigWinCoroutine.reset();
-  _isBigwin = IsBigWin(win);
-}
-
-void VeskSlotMachine::StartBigWin(Coins win) {
-  WeighWin(win);
-  if (_isBigwin) bigWinCoroutine = StartRoutine(OpenBigwinPopup(win));
-}
-
-Routine VeskSlotMachine::AwaitBigWin() {
-  if (!bigWinCoroutine) co_return;
-  StartLoopHitSymbolsAndDrawPaylines();
-  co_await *bigWinCoroutine;
+void VeskSlotMachine::ReportTwoStageWin(const TwoStageWin& amounts) {
+  m_SpinWinCoin = amounts.first.shown;
+  OnWinSpin(m_SpinWinCoin);
+  m_EarnCoin = amounts.first.instant;
+  DelayCall(kSecondStageDelay, {this, [this, second = amounts.second] {
+                                  m_SpinWinCoin = second.shown;
+                                  OnWinSpin(m_SpinWinCoin, kSecondStageCount);
+                                  m_EarnCoin = second.instant;
+                                }});
 }
 
 WinDisplay VeskSlotMachine::WinDisplayFor(const SpinResult& /*result*/) {

@@ -10,6 +10,9 @@ namespace lumora {
 // shows the amount in the counters' place, and the pays are replayed behind it.
 class VeskSlotMachine : public StepSkipSlotMachine {
  public:
+  static constexpr float kSecondStageDelay = 2;
+  static constexpr float kSecondStageCount = 0.58f;
+
   explicit VeskSlotMachine(float leastWinDisplayTime = 0)
       : StepSkipSlotMachine(leastWinDisplayTime) {}
 
@@ -27,13 +30,9 @@ class VeskSlotMachine : public StepSkipSlotMachine {
  protected:
   Routine ResultState() override;
 
-  // Sets `_isBigwin`, and forgets the last popup.
-  void WeighWin(Coins win);
-  // `WeighWin`, and for a big win opens the popup without waiting for it.
-  void StartBigWin(Coins win);
-  void StartBigWin(const SpinResult& result) { StartBigWin(WinOf(result)); }
-  // Replays the pays until that popup has closed. No wait when none was opened.
-  Routine AwaitBigWin();
+  // A multiplied win told in two stages: `first` at once over the win duration, `second` 2 s
+  // later over 0.58 s. The instant display is the game's to count.
+  void ReportTwoStageWin(const TwoStageWin& amounts);
 
   WinDisplay WinDisplayFor(const SpinResult& result) override;
   // A big win is silent, unless a multiplier has changed it.
@@ -42,9 +41,6 @@ class VeskSlotMachine : public StepSkipSlotMachine {
 
   void RestoreSymbolsAfterFreeSpins() override;
   Routine AddFreeSpins() override;
-
-  bool _isBigwin = false;
-  std::optional<RoutineHandle> bigWinCoroutine;
 
  private:
   Routine CallAfterDelay(float delay, Callback<> callback);

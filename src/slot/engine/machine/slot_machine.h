@@ -296,27 +296,71 @@ class SlotMachine : public BaseSlotMachine {
   virtual void OnReelEndHandler(int /*reelIndex*/, Reel& /*reel*/) {}
   virtual void OnReelIdleHandler(int /*reelIndex*/, Reel& /*reel*/) {}
 
-  // ---- The steps of a result, in the engine's order
+  // ---- The steps of a result
+  //
+  // A result reads as a head, a middle and a tail (docs/slot-engine.md):
+  //
+  //   const SpinResult result = BeginResult();
+  //   co_await Inline(ShowWinsBesideBigWin(result));   // or ShowWinsThenBigWin, ShowWinsBeside
+  //   EndWinDisplay();
+  //   co_await Inline(SettleResult(result, result.totalWinCoin));
 
+  // The head: `TakeResult`, then `ResetSymbolsForResult`.
+  SpinResult BeginResult();
   // `MakeResultCurrent`, then `RemoveSpentStickySymbols`.
   SpinResult TakeResult();
+  // Also clears `m_IsResultSkip`, which belongs to one result.
   SpinResult MakeResultCurrent();
   void RemoveSpentStickySymbols();
   void ResetSymbolsForResult();
-  // Opens the big-win popup, if the result deserves it.
+
+  // The middle in its shapes. Beside: the big-win popup opens as the win display starts, the
+  // pays are replayed behind it once the display is done, and it is waited for.
+  Routine ShowWinsBesideBigWin(SpinResult result);
+  // After: the big-win popup opens when the win display is done.
+  Routine ShowWinsThenBigWin(SpinResult result);
+  // Before, the engine's own: the big-win popup closes before the win display starts.
+  Routine ShowWinsAfterBigWin(SpinResult result);
+  // In place of the big win: another routine, such as a jackpot's, runs beside the display. The
+  // game has weighed the win first (`WeighWin`, or `_isBigwin` where the routine shows the amount).
+  Routine ShowWinsBeside(SpinResult result, Routine inPlaceOfBigWin);
+
+  // Sets `_isBigwin`, and forgets the last routine started beside the win display.
+  void WeighWin(Coins win);
+  // `WeighWin`, and for a big win opens the popup without waiting for it.
+  void StartBigWin(Coins win);
+  void StartBigWin(const SpinResult& result) { StartBigWin(WinOf(result)); }
+  // Starts a routine beside the win display in place of the big-win popup.
+  void StartBeside(Routine inPlaceOfBigWin);
+  // Replays the pays until the routine started beside has ended. No wait when none was.
+  Routine AwaitBigWin();
+  // Opens the big-win popup, if the result deserves it, and waits for it.
   Routine CelebrateBigWin(SpinResult result);
+  // The same, with the pays replayed behind the popup.
+  Routine CelebrateBigWinOverReplay(Coins win);
+
   // The next three in turn.
   Routine ShowWins(SpinResult result);
   virtual Routine HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData);
   virtual Routine MultiplySymbolsCoroutine(SpinResult spinData);
   virtual Routine BucksCoroutine(SpinResult spinData);
+
+  // The tail. A game's own steps before the credit (a sound, a report) go between the two.
   // Clears the paylines, and completes a win that was skipped.
   void EndWinDisplay();
   // `PayResult`, then `FinishResult`.
+  Routine SettleResult(SpinResult result, std::optional<Coins> credit);
   Routine SettleResult(SpinResult result);
-  // Credits the win; in a run of free spins, which is credited at its end, runs their step instead.
+  // `EndWinDisplay`, then `SettleResult`.
+  Routine EndResult(SpinResult result, std::optional<Coins> credit);
+  // Credits `credit`, if any; in a run of free spins, which is credited at its end, runs their
+  // step instead.
+  Routine PayResult(SpinResult result, std::optional<Coins> credit);
   Routine PayResult(SpinResult result);
   virtual Coins CoinsToCredit(const SpinResult& result) const;
+  // For a game that credits a respin run at its end: nothing while it goes on, the run's total
+  // at its end, and else `spinCredit`.
+  std::optional<Coins> RespinRunCredit(Coins spinCredit) const;
   // Runs the respin step, or else the next two. Then ends the state.
   Routine FinishResult(SpinResult result);
   void SetModeForNextSpin();
@@ -333,7 +377,8 @@ class SlotMachine : public BaseSlotMachine {
   // Marks those cells, draws the lines and starts the win sound. False when there are none.
   bool ShowHits(const SpinResult& result);
   // Gives back the amounts that it did show, and 0 for the others.
-  WinAmounts ShowWinAmounts(WinAmounts amounts);
+  WinAmounts ShowWinAmounts(WinAmounts amounts) { return ShowWinAmounts(amounts, winDurationTime); }
+  WinAmounts ShowWinAmounts(WinAmounts amounts, float duration);
   // Waits for `seconds`, or until `IsWinDisplaySkipped`.
   Routine HoldWinDisplay(float seconds);
   virtual bool IsWinDisplaySkipped(float /*elapsed*/) const { return m_IsResultSkip; }
@@ -356,6 +401,18 @@ class SlotMachine : public BaseSlotMachine {
   virtual SharedList<PaylineHitInfo> GetPaylineHitInfoList(std::string_view symbolID,
                                                            bool isExistLine) const;
   virtual bool ContainPaylineHitDataList(int symbolID) const;
+
+  // ---- The replay of the pays during a big-win popup
+
+  // Runs the next one in place of the last.
+  void StartBigWinLoop();
+  // Waits `symbolAnimationTime`, then replays the pays. Nothing when replays are off.
+  virtual Routine StartBigWinLoopHitSymbolsAndDrawPaylines();
+  // Stops that replay, if any, and clears the paylines.
+  virtual void StopBigwinLoopHitSymbolsAndDrawPaylines();
+  // After a big-win popup at the start or end of a run, or where spins are added, the replay
+  // goes on behind the run's popup; the next spin stops it, if nothing has.
+  virtual bool KeepsBigWinLoop() const;
 
   // ---- The replay of the pays, which goes on until the next spin
 
@@ -481,6 +538,9 @@ class SlotMachine : public BaseSlotMachine {
   std::optional<SpinResult> m_CurrentSpinResult;  // The one presented last.
   RoutineHandle m_HitSymbolsAndDrawPaylinesSeq;
   bool m_IsResultSkip = false;
+  bool _isBigwin = false;                        // Of the result being presented.
+  std::optional<RoutineHandle> bigWinCoroutine;  // What runs beside its win display.
+  RoutineHandle m_BigwinHitSymbolsAndDrawPaylinesCoroutine;
   // By reel and row. In the second, 0 stands for no sticky symbol.
   SharedList<SharedList<int>> m_SaveSymbolIdList;
   SharedList<SharedList<int>> m_SaveStickySymbolIdList;

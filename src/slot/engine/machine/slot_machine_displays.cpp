@@ -113,6 +113,27 @@ void SlotMachine::StartLoopHitSymbolsAndDrawPaylines() {
 
 void SlotMachine::StopLoopHitSymbolsAndDrawPaylines() {
   std::exchange(m_HitSymbolsAndDrawPaylinesSeq, {}).Stop();
+  std::exchange(m_BigwinHitSymbolsAndDrawPaylinesCoroutine, {}).Stop();
+}
+
+void SlotMachine::StartBigWinLoop() {
+  std::exchange(m_BigwinHitSymbolsAndDrawPaylinesCoroutine, {}).Stop();
+  m_BigwinHitSymbolsAndDrawPaylinesCoroutine =
+      StartRoutine(StartBigWinLoopHitSymbolsAndDrawPaylines());
+}
+
+Routine SlotMachine::StartBigWinLoopHitSymbolsAndDrawPaylines() {
+  if (loopHitSymbolsAndPaylines == ResultHitSymbolsLoopType::NONE) co_return;
+  co_await Seconds(symbolAnimationTime);
+  ClearPaylines();
+  const bool paylinesOnly = hitSymbolsAllType == ResultHitSymbolsAllType::PAYLINES;
+  co_await HitSymbolsAndDrawPaylinesSequence(symbolAnimationTime, paylinesOnly,
+                                             /*showHighlightPanel=*/true);
+}
+
+void SlotMachine::StopBigwinLoopHitSymbolsAndDrawPaylines() {
+  std::exchange(m_BigwinHitSymbolsAndDrawPaylinesCoroutine, {}).Stop();
+  ClearPaylines();
 }
 
 bool SlotMachine::CanReplayWins() const {
@@ -157,6 +178,8 @@ Routine SlotMachine::ReplayPay(PaylineHitInfo pay, float delay, bool showHighlig
     co_return;
   }
   if (showHighlightPanel) ShowHighlightPanel();
+  // A pay without cells, such as a scatter pay, still takes its turn.
+  if (CellsOf(pay.reelPositionList).empty()) co_await NextFrame();
   for (const SymbolCoord cell : CellsOf(pay.reelPositionList)) {
     if (const Ref<Symbol> symbol = m_ReelController->FindSymbol(cell))
       symbol->SetState(SymbolState::HIT);

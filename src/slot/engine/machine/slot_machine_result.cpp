@@ -22,13 +22,17 @@ int TierOfJackpot(int jackpot) {
 }  // namespace
 
 Routine SlotMachine::ResultState() {
+  const SpinResult result = BeginResult();
+  co_await Inline(ShowWinsAfterBigWin(result));
+  co_await Inline(EndResult(result, CoinsToCredit(result)));
+}
+
+// ---- The head
+
+SpinResult SlotMachine::BeginResult() {
   const SpinResult result = TakeResult();
   ResetSymbolsForResult();
-  co_await Inline(CelebrateBigWin(result));
-  m_IsResultSkip = false;
-  co_await Inline(ShowWins(result));
-  EndWinDisplay();
-  co_await Inline(SettleResult(result));
+  return result;
 }
 
 SpinResult SlotMachine::TakeResult() {
@@ -54,9 +58,68 @@ void SlotMachine::ResetSymbolsForResult() {
   if (resetSymbolsOnResultState) ResetSymbols(true);
 }
 
+// ---- The middle
+
+Routine SlotMachine::ShowWinsBesideBigWin(SpinResult result) {
+  StartBigWin(result);
+  co_await Inline(ShowWins(result));
+  co_await Inline(AwaitBigWin());
+}
+
+Routine SlotMachine::ShowWinsThenBigWin(SpinResult result) {
+  WeighWin(WinOf(result));
+  co_await Inline(ShowWins(result));
+  co_await Inline(CelebrateBigWin(result));
+}
+
+Routine SlotMachine::ShowWinsAfterBigWin(SpinResult result) {
+  WeighWin(WinOf(result));
+  co_await Inline(CelebrateBigWin(result));
+  m_IsResultSkip = false;  // A stop during the popup is not meant for the display.
+  co_await Inline(ShowWins(result));
+}
+
+Routine SlotMachine::ShowWinsBeside(SpinResult result, Routine inPlaceOfBigWin) {
+  StartBeside(std::move(inPlaceOfBigWin));
+  co_await Inline(ShowWins(result));
+  co_await Inline(AwaitBigWin());
+}
+
+void SlotMachine::WeighWin(Coins win) {
+  bigWinCoroutine.reset();
+  _isBigwin = IsBigWin(win);
+}
+
+void SlotMachine::StartBigWin(Coins win) {
+  WeighWin(win);
+  if (_isBigwin) bigWinCoroutine = StartRoutine(OpenBigwinPopup(win));
+}
+
+void SlotMachine::StartBeside(Routine inPlaceOfBigWin) {
+  bigWinCoroutine = StartRoutine(std::move(inPlaceOfBigWin));
+}
+
+Routine SlotMachine::AwaitBigWin() {
+  if (!bigWinCoroutine) co_return;
+  StartLoopHitSymbolsAndDrawPaylines();
+  co_await *bigWinCoroutine;
+}
+
 Routine SlotMachine::CelebrateBigWin(SpinResult result) {
   const Coins win = WinOf(result);
   if (IsBigWin(win)) co_await OpenBigwinPopup(win);
+}
+
+Routine SlotMachine::CelebrateBigWinOverReplay(Coins win) {
+  if (!IsBigWin(win)) co_return;
+  StartBigWinLoop();
+  co_await OpenBigwinPopup(win);
+  if (!KeepsBigWinLoop()) StopBigwinLoopHitSymbolsAndDrawPaylines();
+}
+
+bool SlotMachine::KeepsBigWinLoop() const {
+  return model->isFreeSpinStart.Get() || model->isFreeSpinEnd.Get() ||
+         model->isExtraFreeSpinStart.Get();
 }
 
 Routine SlotMachine::ShowWins(SpinResult result) {
@@ -82,27 +145,49 @@ Routine SlotMachine::BucksCoroutine(SpinResult spinData) {
   co_await OpenBucksPopup(bucks);
 }
 
+// ---- The tail
+
 void SlotMachine::EndWinDisplay() {
   ClearPaylines();
   if (m_IsResultSkip) OnResultSkip();
 }
 
+Routine SlotMachine::EndResult(SpinResult result, std::optional<Coins> credit) {
+  EndWinDisplay();
+  co_await Inline(SettleResult(std::move(result), credit));
+}
+
 Routine SlotMachine::SettleResult(SpinResult result) {
-  co_await Inline(PayResult(result));
+  const Coins credit = CoinsToCredit(result);
+  return SettleResult(std::move(result), credit);
+}
+
+Routine SlotMachine::SettleResult(SpinResult result, std::optional<Coins> credit) {
+  co_await Inline(PayResult(result, credit));
   co_await Inline(FinishResult(result));
 }
 
 Routine SlotMachine::PayResult(SpinResult result) {
+  const Coins credit = CoinsToCredit(result);
+  return PayResult(std::move(result), credit);
+}
+
+Routine SlotMachine::PayResult(SpinResult result, std::optional<Coins> credit) {
   if (model->isFreeSpin.Get()) {
     co_await FreespinCoroutine(result);
-  } else {
-    EarnCoin(CoinsToCredit(result));
+  } else if (credit) {
+    EarnCoin(*credit);
   }
 }
 
 Coins SlotMachine::CoinsToCredit(const SpinResult& result) const {
   // A game may have corrected the model's totals, or have started the next spin already.
   return model->spinResult == result ? model->spinResult->totalEarnCoin : result.totalEarnCoin;
+}
+
+std::optional<Coins> SlotMachine::RespinRunCredit(Coins spinCredit) const {
+  if (model->isRespinTrigger()) return std::nullopt;
+  return model->isRespinEnd ? model->totalRespinWinCoin.Get() : spinCredit;
 }
 
 Routine SlotMachine::FinishResult(SpinResult result) {
@@ -154,10 +239,10 @@ bool SlotMachine::ShowHits(const SpinResult& result) {
   return true;
 }
 
-WinAmounts SlotMachine::ShowWinAmounts(WinAmounts amounts) {
+WinAmounts SlotMachine::ShowWinAmounts(WinAmounts amounts, float duration) {
   if (amounts.instant == 0 && model->isFreeSpin.Get()) amounts.shown = 0;
-  if (amounts.shown != 0) OnWinSpin(amounts.shown);
-  if (amounts.instant != 0) ShowInstantWinCoins(amounts.instant);
+  if (amounts.shown != 0) OnWinSpin(amounts.shown, duration);
+  if (amounts.instant != 0) ShowInstantWinCoins(amounts.instant, duration);
   return amounts;
 }
 
@@ -177,8 +262,9 @@ Routine SlotMachine::WaitUnlessSkipped(float seconds) {
 void SlotMachine::OnResultSkip() {
   ResetSymbols(true);
   const SpinResult result = model->spinResult.value_or(SpinResult{});
-  const Coins shown = model->isFreeSpin.Get() ? model->totalFreespinWinCoin.Get()
-                                              : result.totalEarnCoin - result.totalJackpotCoin;
+  const Coins shown = model->isFreeSpin.Get()
+                          ? model->totalFreespinWinCoin.Get()
+                          : CoinsLess(result.totalEarnCoin, result.totalJackpotCoin);
   OnWinSpin(shown, 0);
   ShowInstantWinCoins(shown, 0);
 }

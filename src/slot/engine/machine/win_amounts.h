@@ -1,11 +1,20 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "slot/engine/machine/machine_options.h"
 #include "slot/engine/model/spin_result.h"
 
 namespace lumora {
+
+// a - b, or 0 where that would be below 0.
+constexpr Coins CoinsLess(Coins a, Coins b) { return a > b ? a - b : 0; }
+
+// a - b + c, right also where a - b alone would be below 0, and 0 where the whole would be.
+constexpr Coins CoinsLessPlus(Coins a, Coins b, Coins c) {
+  return a >= b ? a - b + c : CoinsLess(c, b - a);
+}
 
 // The two numbers of a win display.
 struct WinAmounts {
@@ -26,5 +35,22 @@ struct WinRules {
 Coins CountedWin(const SpinResult& result, ResultWincoinsType winCoinsType);
 
 WinAmounts CalcWinAmounts(const SpinResult& result, const WinRules& rules);
+
+// A multiplied win told twice: first as it stood before the multipliers, then as it is.
+struct TwoStageWin {
+  WinAmounts first;
+  WinAmounts second;
+
+  bool operator==(const TwoStageWin&) const = default;
+};
+
+// The box shows the counted win (the run's total in a run), less the multipliers' gain at first
+// where the display counts from before the multipliers. The instant display counts this spin's
+// `totalOriWinCoin` up to its `totalWinCoin`.
+TwoStageWin CalcTwoStageWin(const SpinResult& result, const WinRules& rules);
+
+// The highest tier whose threshold the win is above: 0 below the first, and `thresholds.size()`
+// above the last. The thresholds are looked at from the last one down.
+int WinTierOf(Coins win, std::span<const Coins> thresholds);
 
 }  // namespace lumora

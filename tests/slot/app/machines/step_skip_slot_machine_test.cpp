@@ -1,0 +1,167 @@
+#include "slot/app/machines/step_skip_slot_machine.h"
+
+#include "platform/scene/clock.h"
+#include "slot/app/machines/vesk_slot_machine.h"
+#include "tests/slot/engine/machine_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Longer displays for larger wins: above 50 line bets, 2 and 5 total bets.
+class TieredGame : public StepSkipSlotMachine {
+ public:
+  TieredGame() : StepSkipSlotMachine(kBriefWinDisplay, WinDisplay::HitsOnly) {}
+
+ private:
+  static constexpr float kSeconds[] = {2.0f, 3.5f, 4.2f, 5.0f};
+
+  WinTiming WinTimingFor() const override {
+    const Coins lineBet = model->lineBet.Get();
+    const Coins totalBet = model->totalBet.Get();
+    const Coins thresholds[] = {50 * lineBet, 2 * totalBet, 5 * totalBet};
+    const Coins win = m_CurrentSpinResult ? m_CurrentSpinResult->totalWinCoin : 0;
+    const float seconds = kSeconds[WinTierOf(win, thresholds)];
+    return {.countUp = seconds - winDelayTime, .hold = seconds, .sound = seconds};
+  }
+};
+
+// The line win of a jackpot spin comes first, less the jackpot, which this game takes to be the
+// pay of line 1, if any.
+class JackpotGame : public StepSkipSlotMachine {
+ public:
+  JackpotGame() : StepSkipSlotMachine(kBriefWinDisplay) {}
+
+ protected:
+  Routine ResultState() override {
+    const SpinResult result = BeginResult();
+    Coins jackpot = 0;
+    for (const PaylineHitInfo& pay : result.paylineHitDataList) {
+      if (pay.line == 1) jackpot = pay.pay;
+    }
+    co_await Inline(ShowLineWinBeforeJackpot(result, jackpot, symbolAnimationTime,
+                                             /*replayBehindBigWin=*/true));
+    co_await Inline(EndResult(result, result.totalWinCoin));
+  }
+};
+
+// A multiplied win in two reports.
+class TwoStageGame : public VeskSlotMachine {
+ protected:
+  Routine ResultState() override {
+    const SpinResult result = BeginResult();
+    co_await Inline(HitSymbolsAndDrawPaylinesCoroutine(result));
+    co_await Inline(EndResult(result, result.totalWinCoin));
+  }
+  Routine HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) override {
+    PrepareSkipHitAllSymbols();
+    ShowHits(spinData);
+    ReportTwoStageWin(CalcTwoStageWin(
+        spinData, {.winCoinsType = winCoinsType,
+                   .beforeMultipliers = multiplyType != ResultMultiplyAnimationType::NONE,
+                   .runTotal = RunTotal()}));
+    co_await Inline(HoldStep());
+    DoSkipHitAllSymbols();
+  }
+};
+
+class StepSkipSlotMachineTest : public MachineTest {
+ protected:
+  void SpinToResult(const std::string& pays) {
+    m_handler.Script(R"("pays": [)" + pays + "]");
+    m_machine->Spin();
+    RunToState(SlotState::EndSpinState);
+    m_handler.TakeLog();
+    RunToState(SlotState::ResultState);
+  }
+
+  // Seconds from the start of the result to its end, with a forced stop after `stopAfter`.
+  double ResultSeconds(const std::string& pays, double stopAfter = 60) {
+    SpinToResult(pays);
+    const double start = Clock::Time();
+    while (m_machine->GetCurrentState() == SlotState::ResultState &&
+           Clock::Time() - start < stopAfter) {
+      Step();
+    }
+    if (m_machine->GetCurrentState() == SlotState::ResultState) m_machine->StopSpin(true);
+    RunToState(SlotState::EndResultState);
+    return Clock::Time() - start;
+  }
+
+  std::vector<std::string> Amounts() { return m_handler.TakeLog({"win", "instant", "earn"}); }
+};
+
+TEST_F(StepSkipSlotMachineTest, TheDisplayLastsByTheTierOfTheWinAndNeverLessThanItsLeastTime) {
+  AddMachine<TieredGame>();
+  EnterAndRest();
+  // A line bet of 10 on 3 lines: tiers above 500, 60 and 150.
+  const std::pair<Coins, double> cases[] = {{50, 2.0}, {60, 2.0}, {100, 4.2}, {200, 5.0}};
+  for (const auto& [pay, seconds] : cases) {
+    EXPECT_NEAR(ResultSeconds(LinePay(0, pay)), seconds, 0.1) << pay;
+    RunToRest();
+  }
+  EXPECT_NEAR(ResultSeconds(LinePay(0, 200), 0.05), StepSkipSlotMachine::kBriefWinDisplay, 0.05);
+  EXPECT_THAT(Amounts(), ElementsAre("win 200", "instant 200", "instant 200 at once",
+                                     "win 200 at once", "earn 200"));
+  RunToRest();
+  // After the count-up of a tier 0 win, a stop leaves the counters alone.
+  EXPECT_NEAR(ResultSeconds(LinePay(0, 50), 1.2), 1.2, 0.1);
+  EXPECT_THAT(Amounts(), ElementsAre("win 50", "instant 50", "earn 50"));
+}
+
+TEST_F(StepSkipSlotMachineTest, ABigWinLeavesTheDisplayTheCellsAlone) {
+  AddMachine<TieredGame>();
+  EnterAndRest();
+  EXPECT_NEAR(ResultSeconds(LinePay(0, 300)), ScriptedHandler::kPopupSeconds, 0.1);
+  EXPECT_THAT(m_handler.TakeLog({"popup", "line", "win", "instant", "earn", "sound"}),
+              ElementsAre("popup big win 300", "popup closed", "line 0", "earn 300"));
+}
+
+TEST_F(StepSkipSlotMachineTest, TheLineWinOfAJackpotSpinIsShownWithoutTheJackpot) {
+  JackpotGame& game = AddMachine<JackpotGame>();
+  game.symbolAnimationTime = 0.5f;
+  EnterAndRest();
+
+  // Held for the replay's pause, shorter here than the count-up, which then jumps to its end.
+  EXPECT_NEAR(ResultSeconds(LinePay(0, 50) + "," + LinePay(1, 40)), 0.5, 0.1);
+  EXPECT_THAT(Amounts(), ElementsAre("instant 50", "win 50", "instant 50 at once", "win 50 at once",
+                                     "earn 90"));
+  RunToRest();
+
+  // The jackpot is the whole win: nothing to show before it.
+  m_handler.Script(R"("pays": [)" + LinePay(1, 40) + "]");
+  m_machine->Spin();
+  RunToState(SlotState::EndSpinState);
+  m_handler.TakeLog();
+  RunToState(SlotState::EndResultState);
+  EXPECT_THAT(Amounts(), ElementsAre("earn 40"));
+  RunToRest();
+
+  SpinToResult(LinePay(0, 400) + "," + LinePay(1, 40));
+  RunToState(SlotState::EndResultState);
+  EXPECT_THAT(m_handler.TakeLog({"popup", "replay", "win", "earn"}),
+              ElementsAre("popup big win 400", "replay 0", "popup closed", "earn 440", "replay 0"));
+}
+
+TEST_F(StepSkipSlotMachineTest, AMultipliedWinIsReportedAgainTwoSecondsLaterAndOnlyOnce) {
+  TwoStageGame& game = AddMachine<TwoStageGame>();
+  game.winDurationTime = 2;
+  game.winDelayTime = 1;
+  EnterAndRest();
+  for (const auto type : {ResultMultiplyAnimationType::SYMBOL, ResultMultiplyAnimationType::NONE}) {
+    game.multiplyType = type;
+    SpinToResult(LinePay(0, 150, R"("ori": 50)"));
+    RunFor(1.9);
+    const std::string first = type == ResultMultiplyAnimationType::NONE ? "win 150" : "win 50";
+    EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre(first));
+    RunFor(0.2);
+    EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 150"));
+    RunToRest();
+    EXPECT_THAT(m_handler.TakeLog({"win"}), IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace lumora
