@@ -96,9 +96,10 @@ Routine VerticalSpin::EndState() {
 }
 
 Routine VerticalSpin::NudgeState() {
-  onNudgeStart.Raise();
+  const bool raiseEvents = GetSteps().raiseNudgeEvents;
+  if (raiseEvents) onNudgeStart.Raise();
   co_await Inline(NudgeSymbols());
-  onNudgeEnd.Raise();
+  if (raiseEvents) onNudgeEnd.Raise();
 }
 
 void VerticalSpin::SetPos(Symbol& symbol, float dist) {
@@ -149,11 +150,13 @@ Symbol& VerticalSpin::SwapSymbol(int dir, SymbolState state, int subIndex) {
   const int top = m_Reel->SymbolListCount() - 1;
   const Symbol& trailing = m_Reel->GetSymbolIncludeExtraSymbols(dir == kUp ? 0 : top);
   const float dist = DistOf(trailing) - SymbolLength() * static_cast<float>(dir);
-  m_Reel->JumpReelStrips(trailing.reelStripsIndex - dir);
+  const int neighbourStripIndex = trailing.reelStripsIndex;
+  m_Reel->JumpReelStrips(neighbourStripIndex - dir);
   m_Reel->DestroySymbol(m_Reel->GetSymbolIncludeExtraSymbols(dir == kUp ? top : 0));
 
   Symbol& symbol = AddSymbol(/*atBottom=*/dir == kUp, dist);
-  symbol.SetState(state, subIndex);
+  symbol.SetState(IncomingState(symbol, state), subIndex);
+  OnSymbolSwappedIn(symbol, dir, neighbourStripIndex);
   return symbol;
 }
 
@@ -240,7 +243,10 @@ int VerticalSpin::TargetStripIndex() const {
   return first + (m_IsNudge ? m_NudgeIndex : 0);
 }
 
-Routine VerticalSpin::Land(Landing landing) { return ApproachAndOvershoot(landing, Ease::Linear); }
+Routine VerticalSpin::Land(Landing landing) {
+  return GetSteps().landInOneMove ? LandInOneMove(landing)
+                                  : ApproachAndOvershoot(landing, Ease::Linear);
+}
 
 Routine VerticalSpin::ApproachAndOvershoot(Landing landing, Curve approach) {
   const float share = std::clamp(m_SlowdownSpinRelativePosY / m_ReelHeight, kLeastOvershootShare,

@@ -16,6 +16,15 @@ class VerticalSpin : public BaseReelSpin {
   void Init() override;
   void ForceUpdateSymbolsPos() override;
 
+  // The steps in which one spin differs from another. A reel's own spin overrides `GetSteps`.
+  struct Steps {
+    // The slowdown is one move past the rest position along the slowdown curve, and the end takes
+    // the overshoot back; otherwise it pauses at the stop line before it overshoots.
+    bool landInOneMove = false;
+    bool raiseNudgeEvents = true;         // `onNudgeStart` and `onNudgeEnd`.
+    bool forcedStopReleasesNudge = true;  // Otherwise only `StartNudge` does.
+  };
+
  protected:
   // What is left of a slowdown once the symbol that leads the result is on the reel.
   struct Landing {
@@ -39,7 +48,9 @@ class VerticalSpin : public BaseReelSpin {
   virtual float CalcSpinSpeed(int dir) const;
   float CalcDurationForForceStop(float duration) const;
 
-  // The flow of symbols.
+  virtual Steps GetSteps() const { return {}; }
+
+  // The flow of symbols. Positions in the reel's list count from its lowest symbol.
   virtual void CreateDefaultSymbols();
   // Called for the first symbols and for each that is swapped in, once it is in place.
   virtual void OnSymbolPlaced(Symbol& /*symbol*/) {}
@@ -47,6 +58,13 @@ class VerticalSpin : public BaseReelSpin {
   bool ValidSymbolPos(const Symbol& symbol, int dir) const;
   // Drops the leading symbol, and gives the one that comes in at the other end.
   virtual Symbol& SwapSymbol(int dir, SymbolState state, int subIndex);
+  // The state in which a symbol comes in by a swap, `state` being the one that the move gives.
+  virtual SymbolState IncomingState(const Symbol& /*symbol*/, SymbolState state) const {
+    return state;
+  }
+  // Called for each symbol that comes in by a swap, once it has its state. `neighbourStripIndex` is
+  // the strip position of the symbol next to which it came in.
+  virtual void OnSymbolSwappedIn(Symbol& /*symbol*/, int /*dir*/, int /*neighbourStripIndex*/) {}
   // Swaps every symbol that is past the swap line, and tells how many.
   int SwapSymbols(int dir, SymbolState state, int subIndex);
   // Swaps until the strip's stop position is on the lowest visible row.
@@ -78,7 +96,9 @@ class VerticalSpin : public BaseReelSpin {
   virtual void ShowLandedSymbols();
 
   // The steps of the nudge.
-  virtual bool IsNudgeReleased() const { return m_NudgeImmediately || m_IsForceStop; }
+  virtual bool IsNudgeReleased() const {
+    return m_NudgeImmediately || (m_IsForceStop && GetSteps().forcedStopReleasesNudge);
+  }
   virtual Routine NudgeSymbols();
 
   float m_ReelIndexZ = 0;

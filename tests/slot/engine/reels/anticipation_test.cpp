@@ -69,6 +69,46 @@ TEST_F(AnticipationTest, CountsLastOneSpinAndCanBeSwitchedOff) {
   EXPECT_EQ(Anticipated({}), Reels{});
 }
 
+TEST(AnticipationMatchTest, MatchRulesTellWhatASymbolAdds) {
+  using enum ReelAccEffect::MatchRule;
+  ReelAccEffect::Rule rule{.itemList = {{.id = 7, .count = 1}, {.id = 6, .count = 2}},
+                           .includeWild = true,
+                           .wildCount = 5};
+  const struct {
+    int id;
+    bool wild;
+    bool includeWild;
+    ReelAccEffect::MatchRule matchRule;
+    std::optional<int> expected;
+  } cases[] = {
+      {7, false, true, ItemOrder, 1},
+      {6, false, true, ItemOrder, 2},
+      {3, false, true, ItemOrder, std::nullopt},
+      // A wild meets the first item it comes to, even one of another id.
+      {3, true, true, ItemOrder, 5},
+      {6, true, true, ItemOrder, 5},
+      {6, true, false, ItemOrder, 2},
+      {3, true, false, ItemOrder, std::nullopt},
+      // Here the item of its own id comes first.
+      {6, true, true, IdBeforeWild, 2},
+      {7, true, true, IdBeforeWild, 1},
+      {3, true, true, IdBeforeWild, 5},
+      {3, true, false, IdBeforeWild, std::nullopt},
+      {6, false, true, IdBeforeWild, 2},
+  };
+  for (const auto& [id, wild, includeWild, matchRule, expected] : cases) {
+    rule.includeWild = includeWild;
+    EXPECT_EQ(ReelAccEffect::MatchCount(rule, id, wild, matchRule), expected)
+        << id << (wild ? " wild" : "") << (includeWild ? " counted" : "")
+        << (matchRule == IdBeforeWild ? " by id" : "");
+  }
+  // Without items nothing matches, not even a wild.
+  rule.itemList.clear();
+  rule.includeWild = true;
+  EXPECT_EQ(ReelAccEffect::MatchCount(rule, 3, true, IdBeforeWild), std::nullopt);
+  EXPECT_EQ(ReelAccEffect::MatchCount(rule, 3, true, ItemOrder), std::nullopt);
+}
+
 TEST_F(AnticipationTest, AStopForcedWhileAReelLandsLeavesNoDelayToTheNextSpin) {
   MakeBoard({});
   m_reels->onSlowdownStart.Subscribe(this, [&](int reel, Reel&) {

@@ -5,11 +5,50 @@
 
 #include "platform/scene/clock.h"
 #include "platform/scene/random.h"
+#include "platform/templates/binder.h"
 #include "slot/engine/reels/vertical_spin_3d.h"
 #include "slot/engine/symbols/symbol_manager.h"
 #include "tests/slot/engine/board_test.h"
 
 namespace lumora {
+
+// A spin that tells what its hooks are given, and whose steps a test chooses.
+class HookedSpin final : public VerticalSpin {
+ public:
+  struct SwapIn {
+    SymbolState given;  // The state that the move gives.
+    SymbolState state;  // The state that the symbol came in with.
+    SpinState spinState;
+    int stripIndex;
+    int neighbourStripIndex;
+    int dir;
+    bool atLeadingEnd;  // It is the newest symbol at the end where symbols come in.
+  };
+
+  Steps steps;
+  int markedId = -100;  // Comes in as `ETC_1` during the slowdown.
+  std::vector<SwapIn> swaps;
+
+ private:
+  Steps GetSteps() const override { return steps; }
+  SymbolState IncomingState(const Symbol& symbol, SymbolState state) const override {
+    m_given = state;
+    return symbol.ID() == markedId && m_SpinState == SpinState::SlowdownState ? SymbolState::ETC_1
+                                                                               : state;
+  }
+  void OnSymbolSwappedIn(Symbol& symbol, int dir, int neighbourStripIndex) override {
+    const int newest = dir == 1 ? 0 : m_Reel->SymbolListCount() - 1;
+    swaps.push_back({*m_given, symbol.GetState(), m_SpinState, symbol.reelStripsIndex,
+                     neighbourStripIndex, dir,
+                     &m_Reel->GetSymbolIncludeExtraSymbols(newest) == &symbol});
+    m_given.reset();
+  }
+
+  mutable std::optional<SymbolState> m_given;
+};
+
+LUMORA_COMPONENT(HookedSpin);
+
 namespace {
 
 using enum SymbolState;
@@ -110,6 +149,72 @@ TEST_F(ReelSpinTest, RaisesItsEventsInOrderAndNudgesOntoTheAnswer) {
   EXPECT_EQ(log, "ready spin slow line landed end nudge nudged idle");
   EXPECT_EQ(landed[0][0], 1);
   EXPECT_EQ(Shown(), (Grid{{3, 2, 1}}));
+}
+
+TEST_F(ReelSpinTest, HooksSeeEverySymbolThatComesInWithItsState) {
+  for (const bool upward : {false, true}) {
+    MakeBoard({.columns = 1, .params = R"("spin": "HookedSpin")"});
+    auto& spin = static_cast<HookedSpin&>(*m_reels->GetReel(0).spin());
+    spin.reverse = upward;
+    spin.markedId = kScatter;
+    spin.m_SlowdownSpinRelativePosY = 0.4f;
+    spin.m_EndSpinDuration = 0.2f;
+    Start({{kScatter, 2, kScatter}});
+    RunFor(0.5);
+    m_reels->StopSpin(false);
+    RunToRest();
+    ASSERT_FALSE(spin.swaps.empty());
+
+    const int length = m_reels->GetReel(0).GetReelStripsLength();
+    bool markedInSlowdown = false;
+    for (const HookedSpin::SwapIn& swap : spin.swaps) {
+      SCOPED_TRACE(fmt::format("strip index {} after {}", swap.stripIndex, swap.neighbourStripIndex));
+      EXPECT_TRUE(swap.atLeadingEnd);
+      // It comes from the strip position next to its neighbour's, on the side it comes in from.
+      EXPECT_EQ(swap.stripIndex, (swap.neighbourStripIndex - swap.dir + length) % length);
+      const bool marked = m_reels->GetReel(0).GetReelStrips().GetInfo(swap.stripIndex).id == kScatter &&
+                          swap.spinState == SpinState::SlowdownState;
+      markedInSlowdown |= marked;
+      EXPECT_EQ(swap.state, marked ? ETC_1 : swap.given);
+      if (swap.spinState == SpinState::StartState) EXPECT_EQ(swap.given, SPIN);
+    }
+    EXPECT_TRUE(markedInSlowdown);
+    EXPECT_EQ(Shown(), (Grid{{kScatter, 2, kScatter}}));
+  }
+}
+
+TEST_F(ReelSpinTest, StepsChooseTheLandingAndHowANudgeGoes) {
+  MakeBoard({.columns = 1, .params = R"("spin": "HookedSpin")"});
+  auto& spin = static_cast<HookedSpin&>(*m_reels->GetReel(0).spin());
+  std::string log;
+  for (const auto& [event, name] : {std::pair{&spin.onSlowdownReachedStopLine, "line "},
+                                    {&spin.onSlowdownEnd, "landed "},
+                                    {&spin.onNudgeStart, "nudge "},
+                                    {&spin.onNudgeEnd, "nudged "}}) {
+    event->Subscribe(this, [&log, name] { log += name; });
+  }
+  spin.steps = {.landInOneMove = true, .raiseNudgeEvents = false, .forcedStopReleasesNudge = false};
+  spin.m_SlowdownSpinRelativePosY = 0.5f;
+  spin.m_EndSpinDuration = 0.1f;
+
+  // A forced stop does not release the nudge that the reel was given; only `StartNudge` does.
+  Start({{3, 2, 1}});
+  RunFor(0.3);
+  m_reels->StopSpin(true);
+  m_reels->GetReel(0).StopSpin(1, /*nudgeImmediately=*/false, /*forceStop=*/true, 0);
+  ASSERT_TRUE(RunUntil([&] { return spin.currentState() == SpinState::NudgeState; }));
+  RunFor(1);
+  EXPECT_EQ(spin.currentState(), SpinState::NudgeState);
+  m_reels->StartNudge();
+  RunToRest();
+  EXPECT_EQ(log, "landed ");
+  EXPECT_EQ(Shown(), (Grid{{3, 2, 1}}));
+
+  log.clear();
+  spin.steps = {};
+  Play({{4, 5, 1}}, {.nudgeCountArr = {1}, .nudgeImmediately = true});
+  EXPECT_EQ(log, "line landed nudge nudged ");
+  EXPECT_EQ(Shown(), (Grid{{4, 5, 1}}));
 }
 
 TEST_F(ReelSpinTest, ForcedStopDividesTheSlowdown) {
