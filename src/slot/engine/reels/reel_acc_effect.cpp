@@ -47,8 +47,8 @@ void ReelAccEffect::OnReelControllerInit() {
     const Ref<Node> effect =
         rule.effectObject ? &Instantiate(*rule.effectObject, GetNode()) : nullptr;
     if (effect) effect->SetActive(false);
-    const Vec2 offset = effect && GetStyle().effectKeepsOffset ? Vec2(effect->LocalPosition())
-                                                              : Vec2{};
+    const Vec2 offset =
+        effect && GetStyle().effectKeepsOffset ? Vec2(effect->LocalPosition()) : Vec2{};
     m_EffectInfoList.push_back({effect, 0, offset});
     m_AccInfoList.push_back({});
   }

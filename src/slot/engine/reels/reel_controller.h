@@ -29,10 +29,11 @@ struct ReelStop {
 };
 
 // Runs a machine's reels as a set: the main reels of a machine, or a second set beside them (the
-// machine's `GiveFirstStrips` and `SubscribeReelHooks` take any controller). Each event of a reel is sent, with the reel's index, to the
-// components of this node ("OnIdle", "OnReady", "OnSpin", "OnSlowdownStart", "OnSlowdownEnd",
-// "OnEnd", "OnNudgeStart", "OnNudgeEnd"), and then raised here. They are also sent "OnSkip" for a
-// reel that needs no stopping, and "OnReelControllerInit".
+// machine's `GiveFirstStrips` and `SubscribeReelHooks` take any controller). Each event of a reel
+// is sent, with the reel's index, to the components of this node ("OnIdle", "OnReady", "OnSpin",
+// "OnSlowdownStart", "OnSlowdownEnd", "OnEnd", "OnNudgeStart", "OnNudgeEnd"), and then raised here.
+// They are also sent "OnSkip" for a reel that needs no stopping (unless the style keeps quiet about
+// it), and "OnReelControllerInit".
 class ReelController : public Component {
  public:
   using ReelEvent = Event<int, Reel&>;

@@ -1,9 +1,9 @@
 #include "framework/sound/sound_manager.h"
 #include "platform/scene/clock.h"
+#include "platform/templates/binder.h"
 #include "slot/engine/reels/reel_layout.h"
 #include "slot/engine/reels/reel_sound.h"
 #include "slot/engine/reels/reel_vibration.h"
-#include "platform/templates/binder.h"
 #include "tests/slot/engine/board_test.h"
 
 namespace lumora {
@@ -129,7 +129,7 @@ TEST_F(ReelControllerTest, SecondSetStopsOnItsOwnAnswer) {
   Node& bonus = Build(R"({"extends": "kit/slot/cell_board",
       "params": {"columns": 5, "rows": 1, "controller": "SecondReelController"},
       "override": {"Reels": {"components": {"SkipCounter": {}}}}})",
-                          m_machine->GetNode());
+                      m_machine->GetNode());
   Ref<SecondReelController> second = bonus.GetInChildren<SecondReelController>();
   ASSERT_TRUE(second);
   for (int i = 0; i < second->GetCount(); ++i) {
@@ -160,7 +160,8 @@ TEST_F(ReelControllerTest, SecondSetStopsOnItsOwnAnswer) {
   EXPECT_EQ(play(second->GetAllIndexFlag(), answer), answer);
   EXPECT_EQ(Shown(), Plain());
 
-  // A later stop pass finds the reels at rest that an earlier one stopped, and says nothing of them.
+  // A later stop pass finds the reels at rest that an earlier one stopped, and says nothing of
+  // them.
   const std::vector<int> before = play(second->GetAllIndexFlag(), {3, 3, 3, 3, 3});
   EXPECT_THAT(before, Each(3));
   EXPECT_THAT(skips.skipped, testing::IsEmpty());

@@ -34,7 +34,7 @@ class HookedSpin final : public VerticalSpin {
   SymbolState IncomingState(const Symbol& symbol, SymbolState state) const override {
     m_given = state;
     return symbol.ID() == markedId && m_SpinState == SpinState::SlowdownState ? SymbolState::ETC_1
-                                                                               : state;
+                                                                              : state;
   }
   void OnSymbolSwappedIn(Symbol& symbol, int dir, int neighbourStripIndex) override {
     const int newest = dir == 1 ? 0 : m_Reel->SymbolListCount() - 1;
@@ -168,12 +168,14 @@ TEST_F(ReelSpinTest, HooksSeeEverySymbolThatComesInWithItsState) {
     const int length = m_reels->GetReel(0).GetReelStripsLength();
     bool markedInSlowdown = false;
     for (const HookedSpin::SwapIn& swap : spin.swaps) {
-      SCOPED_TRACE(fmt::format("strip index {} after {}", swap.stripIndex, swap.neighbourStripIndex));
+      SCOPED_TRACE(
+          fmt::format("strip index {} after {}", swap.stripIndex, swap.neighbourStripIndex));
       EXPECT_TRUE(swap.atLeadingEnd);
       // It comes from the strip position next to its neighbour's, on the side it comes in from.
       EXPECT_EQ(swap.stripIndex, (swap.neighbourStripIndex - swap.dir + length) % length);
-      const bool marked = m_reels->GetReel(0).GetReelStrips().GetInfo(swap.stripIndex).id == kScatter &&
-                          swap.spinState == SpinState::SlowdownState;
+      const bool marked =
+          m_reels->GetReel(0).GetReelStrips().GetInfo(swap.stripIndex).id == kScatter &&
+          swap.spinState == SpinState::SlowdownState;
       markedInSlowdown |= marked;
       EXPECT_EQ(swap.state, marked ? ETC_1 : swap.given);
       if (swap.spinState == SpinState::StartState) EXPECT_EQ(swap.given, SPIN);

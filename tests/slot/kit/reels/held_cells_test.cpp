@@ -17,8 +17,7 @@ Cells CellsOf(ReelFlags flags, int count) {
 }
 
 TEST(HeldCellsTest, AnswerHoldsCellsAndALackingEntryIsOpen) {
-  const HeldCells byId{
-      {.cellCount = 9, .holds = [](int64_t entry) { return entry == 128; }}};
+  const HeldCells byId{{.cellCount = 9, .holds = [](int64_t entry) { return entry == 128; }}};
   const HeldCells anyAbove0{{.cellCount = 4, .extrasStartIndex = 2}};
   const struct {
     const HeldCells& cells;
@@ -79,8 +78,15 @@ TEST_F(HeldCellsBoardTest, HeldSymbolsCopyOutAndBackIn) {
 
   Play(Grid(9, {kScatter}));
   cells.CopyIn(*m_reels, copied);
-  EXPECT_EQ(Shown(), (Grid{{kHeldId}, {kScatter}, {kScatter}, {kHeldId}, {kScatter},
-                           {kScatter}, {kScatter}, {kScatter}, {kHeldId}}));
+  EXPECT_EQ(Shown(), (Grid{{kHeldId},
+                           {kScatter},
+                           {kScatter},
+                           {kHeldId},
+                           {kScatter},
+                           {kScatter},
+                           {kScatter},
+                           {kScatter},
+                           {kHeldId}}));
 }
 
 TEST_F(HeldCellsBoardTest, CellsMapOntoTheRowsOfAGrid) {
