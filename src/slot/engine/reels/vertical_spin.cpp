@@ -47,6 +47,7 @@ Routine VerticalSpin::IdleState() {
 }
 
 Routine VerticalSpin::ReadyState() {
+  if (const float delay = DelayBeforeWindUp(); delay > 0) co_await Seconds(delay);
   onReady.Raise();
   const float windUp = m_GlobalDir == kDown ? m_ReadySpinRelativePosY : -m_ReadySpinRelativePosY;
   co_await MoveSymbolsRelativeCoroutine(windUp, m_ReadySpinDuration, m_ReadySpinCurve);
@@ -54,9 +55,10 @@ Routine VerticalSpin::ReadyState() {
 }
 
 Routine VerticalSpin::StartState() {
+  if (const float delay = DelayBeforeFullSpin(); delay > 0) co_await Seconds(delay);
   onSpin.Raise();
   const int subIndex = GetSubIndex(SymbolState::SPIN);
-  const float speed = CalcSpinSpeed(m_GlobalDir);
+  m_FullSpinTime = 0;
   while (m_SpinState == SpinState::StartState) {
     if (m_IsStop) {
       m_SpinState = SpinState::SlowdownState;
@@ -65,7 +67,8 @@ Routine VerticalSpin::StartState() {
     if (std::optional<Routine> stroke = NextStroke()) {
       co_await std::move(*stroke);
     } else {
-      Scroll(speed, subIndex);
+      Scroll(FullSpinSpeed(m_FullSpinTime), subIndex);
+      m_FullSpinTime += Clock::SmoothDelta();
     }
     co_await NextFrame();
   }
@@ -212,7 +215,7 @@ void VerticalSpin::BeginSlowdown() {
 
 Task<std::optional<VerticalSpin::Landing>> VerticalSpin::SeekTarget() {
   const int subIndex = GetSubIndex(SymbolState::SPIN);
-  const float speed = CalcSpinSpeed(m_GlobalDir);
+  const float speed = FullSpinSpeed(m_FullSpinTime);
   float searchTime = 0;
   std::optional<float> distance;
   while (m_SpinState == SpinState::SlowdownState) {
@@ -220,7 +223,7 @@ Task<std::optional<VerticalSpin::Landing>> VerticalSpin::SeekTarget() {
       const float duration = CalcDurationForForceStop(m_SlowdownSpinDuration);
       co_return Landing{*distance, duration - m_OverTime - searchTime};
     }
-    if (Scroll(speed, subIndex) > 0) distance = PlaceTarget();
+    if (Scroll(speed, subIndex) > 0 && MayPlaceTarget()) distance = PlaceTarget();
     searchTime += Clock::SmoothDelta();
     co_await NextFrame();
   }

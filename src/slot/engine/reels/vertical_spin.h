@@ -46,6 +46,12 @@ class VerticalSpin : public BaseReelSpin {
   float DistOf(const Symbol& symbol) const;
   float GetZ(float ty) const;
   virtual float CalcSpinSpeed(int dir) const;
+  // The signed speed of the full spin, `elapsed` seconds after it began. The free run of the
+  // slowdown goes on at the speed that the full spin had last.
+  virtual float FullSpinSpeed(float /*elapsed*/) const { return CalcSpinSpeed(m_GlobalDir); }
+  // Waits before the wind-up and before the full spin, for reels that start one after another.
+  virtual float DelayBeforeWindUp() const { return 0; }
+  virtual float DelayBeforeFullSpin() const { return 0; }
   float CalcDurationForForceStop(float duration) const;
 
   virtual Steps GetSteps() const { return {}; }
@@ -86,6 +92,9 @@ class VerticalSpin : public BaseReelSpin {
   float PlaceTarget();
   // The strip position of the first symbol of the result to come in.
   virtual int TargetStripIndex() const;
+  // Whether the symbol that has just come in may be turned into the target; until then the reel
+  // runs on. For a stop that waits for a block of the strip to begin.
+  virtual bool MayPlaceTarget() const { return true; }
   // Brings the target to rest, and overshoots.
   virtual Routine Land(Landing landing);
   // `Land` in two moves, the first of which follows `approach`.
@@ -108,6 +117,7 @@ class VerticalSpin : public BaseReelSpin {
   float m_TopBaseLineY = 0;
   float m_ReelHeight = 0;
   int m_GlobalDir = -1;
+  float m_FullSpinTime = 0;  // Of this spin so far.
 
  private:
   Symbol& AddSymbol(bool atBottom, float dist);

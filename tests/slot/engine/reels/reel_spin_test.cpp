@@ -28,9 +28,23 @@ class HookedSpin final : public VerticalSpin {
   Steps steps;
   int markedId = -100;  // Comes in as `ETC_1` during the slowdown.
   std::vector<SwapIn> swaps;
+  int blockRows = 0;         // The target waits for a strip position that is a multiple of it.
+  float speedUp = 0;         // Of the full spin, each second.
+  float staggerStep = 0;     // Each reel waits this much longer than the one on its left.
+  mutable int refusals = 0;  // Symbols that came in during the slowdown, but not as the target.
 
  private:
   Steps GetSteps() const override { return steps; }
+  float FullSpinSpeed(float elapsed) const override {
+    return VerticalSpin::FullSpinSpeed(elapsed) * (1 + speedUp * elapsed);
+  }
+  float DelayBeforeWindUp() const override { return staggerStep * m_Reel->index(); }
+  float DelayBeforeFullSpin() const override { return staggerStep * (2 - m_Reel->index()); }
+  bool MayPlaceTarget() const override {
+    const bool may = blockRows == 0 || m_Reel->GetReelStripsCurrentIndex() % blockRows == 0;
+    if (!may) ++refusals;
+    return may;
+  }
   SymbolState IncomingState(const Symbol& symbol, SymbolState state) const override {
     m_given = state;
     return symbol.ID() == markedId && m_SpinState == SpinState::SlowdownState ? SymbolState::ETC_1
@@ -217,6 +231,34 @@ TEST_F(ReelSpinTest, StepsChooseTheLandingAndHowANudgeGoes) {
   Play({{4, 5, 1}}, {.nudgeCountArr = {1}, .nudgeImmediately = true});
   EXPECT_EQ(log, "line landed nudge nudged ");
   EXPECT_EQ(Shown(), (Grid{{4, 5, 1}}));
+}
+
+TEST_F(ReelSpinTest, SpeedStaggerAndBlockAlignedStopStillLandTheAnswer) {
+  MakeBoard({.columns = 3, .params = R"("spin": "HookedSpin")"});
+  m_reels->SetAllReelStartDelay(0);
+  std::vector<int64_t> ready(3), spinning(3);
+  for (const Ref<Reel>& reel : m_reels->Reels()) {
+    auto& spin = static_cast<HookedSpin&>(*reel->spin());
+    spin.blockRows = 3;
+    spin.speedUp = 2;
+    spin.staggerStep = 0.2f;
+    spin.onReady.Subscribe(this, [&, i = reel->index()] { ready[i] = Clock::Frame(); });
+    spin.onSpin.Subscribe(this, [&, i = reel->index()] { spinning[i] = Clock::Frame(); });
+  }
+  const int64_t start = Clock::Frame();
+  const Grid answer{{1, 2, 3}, {4, 5, 0}, {kScatter, kWild, 1}};
+  Play(answer);
+  EXPECT_EQ(Shown(), answer);
+  // The reels wind up 0.2 s apart, and reach their full spin together.
+  EXPECT_NEAR(ready[1] - start, 0.2 * 60, 2);
+  EXPECT_NEAR(ready[2] - start, 0.4 * 60, 2);
+  EXPECT_NEAR(spinning[0], spinning[2], 2);
+  // The strips are not blocks of three, so some reel must have run on past a symbol.
+  int refusals = 0;
+  for (const Ref<Reel>& reel : m_reels->Reels()) {
+    refusals += static_cast<HookedSpin&>(*reel->spin()).refusals;
+  }
+  EXPECT_GT(refusals, 0);
 }
 
 TEST_F(ReelSpinTest, ForcedStopDividesTheSlowdown) {
