@@ -1,8 +1,19 @@
+#include "platform/templates/binder.h"
 #include "slot/engine/reels/reel_acc_effect.h"
 #include "slot/engine/reels/reel_acc_symbol_trigger.h"
 #include "tests/slot/engine/board_test.h"
 
 namespace lumora {
+
+// Matches by id before wilds, and places its effect by its own offset from the reel.
+class OffsetAccEffect final : public ReelAccEffect {
+  Style GetStyle() const override {
+    return {.matchRule = MatchRule::IdBeforeWild, .effectKeepsOffset = true};
+  }
+};
+
+LUMORA_COMPONENT(OffsetAccEffect);
+
 namespace {
 
 using Reels = std::vector<int>;
@@ -107,6 +118,27 @@ TEST(AnticipationMatchTest, MatchRulesTellWhatASymbolAdds) {
   rule.includeWild = true;
   EXPECT_EQ(ReelAccEffect::MatchCount(rule, 3, true, IdBeforeWild), std::nullopt);
   EXPECT_EQ(ReelAccEffect::MatchCount(rule, 3, true, ItemOrder), std::nullopt);
+}
+
+TEST_F(AnticipationTest, StyleMatchesByIdAndKeepsTheEffectsOffset) {
+  // Ids 2 and 3 are counted here; a wild comes to 2 when counted as a wild, 5 as itself.
+  MakeBoard({.params = R"("anticipation": "OffsetAccEffect")",
+             .rule = R"("itemList": [{"id": 2, "count": 1}, {"id": 6, "count": 5}],
+                        "includeWild": true, "wildCount": 2, "accStartCount": 6,
+                        "effectObject": {"extends": "kit/slot/anticipation", "position": [0.5, 0.25]})"});
+  std::optional<Vec3> placed;
+  Effect().onEndReelAcc.Subscribe(this, [&](int reel) {
+    for (const Node* child : m_reels->GetNode().Children()) {
+      if (reel == 4 && child->IsActiveSelf() && !child->Get<Reel>())
+        placed = child->WorldPosition();
+    }
+  });
+  // The wild on reel 0 adds its own item's 5, so one more makes six.
+  EXPECT_EQ(Anticipated({{W, 1, 1}}), (Reels{1, 2, 3, 4}));
+  const Vec3 reel = m_reels->GetReel(4).GetNode().WorldPosition();
+  ASSERT_TRUE(placed);
+  EXPECT_FLOAT_EQ(placed->x - reel.x, 0.5f);
+  EXPECT_FLOAT_EQ(placed->y - reel.y, 0.25f);
 }
 
 TEST_F(AnticipationTest, AStopForcedWhileAReelLandsLeavesNoDelayToTheNextSpin) {
