@@ -20,10 +20,11 @@ ReelFlags HeldCells::AllCells() const {
   return flags;
 }
 
-ReelFlags HeldCells::MaskOf(const Extras& extras) const {
+ReelFlags HeldCells::MaskOf(const Extras& extras,
+                            const std::function<bool(int64_t entry)>& test) const {
   ReelFlags mask = kNoReels;
   for (int cell = 0; cell < m_rule.cellCount; ++cell) {
-    if (m_rule.holds(extras.Get(m_rule.extrasStartIndex + cell))) mask |= FlagOfReel(cell);
+    if (test(extras.Get(m_rule.extrasStartIndex + cell))) mask |= FlagOfReel(cell);
   }
   return mask;
 }

@@ -53,7 +53,9 @@ class HeldCells {
   int cellCount() const { return m_rule.cellCount; }
   ReelFlags AllCells() const;
   // The cells that the entries hold, and the ones that they leave open, which are to spin.
-  ReelFlags MaskOf(const Extras& extras) const;
+  ReelFlags MaskOf(const Extras& extras) const { return MaskOf(extras, m_rule.holds); }
+  // The cells whose entries pass another test, such as those that show a mark.
+  ReelFlags MaskOf(const Extras& extras, const std::function<bool(int64_t entry)>& test) const;
   ReelFlags SpinFlags(const Extras& extras) const { return AllCells() & ~MaskOf(extras); }
 
   // Takes a result of the run: marks the cells that it holds, counts the respin, and tells what

@@ -40,6 +40,9 @@ TEST(HeldCellsTest, AnswerHoldsCellsAndALackingEntryIsOpen) {
     }
     EXPECT_EQ(CellsOf(cells.SpinFlags(extras), 32), open);
   }
+  // Another test over the same entries, such as the cells that show a mark.
+  const auto marked = [](int64_t entry) { return entry > 0; };
+  EXPECT_EQ(CellsOf(byId.MaskOf({128, 64, 0, 0, 1}, marked), 9), (Cells{0, 1, 4}));
 }
 
 TEST(HeldCellsTest, RunAnnouncesEachCellOnceAndCountsItsRespins) {
