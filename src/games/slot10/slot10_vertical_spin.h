@@ -26,11 +26,11 @@ class Slot10_VerticalSpin final : public VerticalSpin {
   float GetRewindDelay() const { return m_rewindDelay; }
 
  private:
+  Steps GetSteps() const override {
+    return {.landInOneMove = true, .raiseNudgeEvents = false, .forcedStopReleasesNudge = false};
+  }
   Routine ReadyState() override;
-  Routine NudgeState() override { return NudgeSymbols(); }
-  bool IsNudgeReleased() const override { return m_NudgeImmediately; }
   int TargetStripIndex() const override;
-  Routine Land(Landing landing) override { return LandInOneMove(landing); }
   void ShowLandedSymbols() override;
 
   int OverSpinRows() const;

@@ -15,7 +15,8 @@ class SymbolPools;
 
 // One column of the board: the symbols it shows, its strip, and the sticky symbols held over it.
 //
-// Row 0 is the lowest visible row; the hidden rows have the numbers below and above the window.
+// Row 0 is the lowest visible row; the hidden rows have the numbers below and above the window. The
+// answer's `symbols` count their rows from the top instead (`SpinResult::SymbolAt` converts).
 // The operations that end in `IncludeExtraSymbols` take list positions instead, which count from
 // the lowest hidden row. A row or position that the reel does not have is a fault.
 class Reel : public Component {

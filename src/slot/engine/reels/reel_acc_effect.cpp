@@ -47,7 +47,9 @@ void ReelAccEffect::OnReelControllerInit() {
     const Ref<Node> effect =
         rule.effectObject ? &Instantiate(*rule.effectObject, GetNode()) : nullptr;
     if (effect) effect->SetActive(false);
-    m_EffectInfoList.push_back({effect});
+    const Vec2 offset =
+        effect && GetStyle().effectKeepsOffset ? Vec2(effect->LocalPosition()) : Vec2{};
+    m_EffectInfoList.push_back({effect, 0, offset});
     m_AccInfoList.push_back({});
   }
   WatchEveryFrame(
@@ -174,10 +176,17 @@ void ReelAccEffect::CountAlongPaylines(const Rule& info, std::vector<AccInfo>& a
 }
 
 std::optional<int> ReelAccEffect::CountOf(const Rule& info, const Symbol& symbol) const {
+  return MatchCount(info, symbol.ID(), symbol.wild, GetStyle().matchRule);
+}
+
+std::optional<int> ReelAccEffect::MatchCount(const Rule& info, int symbolID, bool isWild,
+                                             MatchRule matchRule) {
+  const bool countsAsWild = info.includeWild && isWild;
   for (const SlotDataReelAccSymbolItem& item : info.itemList) {
-    if (item.id == symbol.ID()) return item.count;
-    if (info.includeWild && symbol.wild) return info.wildCount;
+    if (item.id == symbolID) return item.count;
+    if (countsAsWild && matchRule == MatchRule::ItemOrder) return info.wildCount;
   }
+  if (countsAsWild && !info.itemList.empty()) return info.wildCount;
   return {};
 }
 
@@ -219,7 +228,8 @@ void ReelAccEffect::ShowEffect(int reelIndex, int infoIndex) {
   if (!m_LatestEffectObject) return;
 
   Node& effect = *m_LatestEffectObject;
-  const Vec2 place(m_ReelController->GetReel(reelIndex).GetNode().WorldPosition());
+  const Vec2 place = Vec2(m_ReelController->GetReel(reelIndex).GetNode().WorldPosition()) +
+                     m_EffectInfoList[infoIndex].offset;
   effect.SetWorldPosition({place, effect.WorldPosition().z});
   effect.SetActive(false);
   effect.SetActive(true);

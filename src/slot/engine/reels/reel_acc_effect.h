@@ -25,6 +25,25 @@ class ReelAccEffect : public Component {
     NONE,
   };
 
+  // How a symbol meets a rule's trigger items.
+  enum class MatchRule {
+    ItemOrder,     // The items in their order; a counted wild meets the first item it comes to.
+    IdBeforeWild,  // The item of the symbol's id; only a wild without one meets the first item.
+  };
+
+  // What sets one anticipation apart from another.
+  struct Style {
+    MatchRule matchRule = MatchRule::ItemOrder;
+    // The effect keeps its own local x and y as an offset from the reel, instead of sitting on it.
+    bool effectKeepsOffset = false;
+  };
+
+  using Rule = SlotDataReelAccelerationEffectInfo;
+
+  // What a symbol of that id adds under a rule, by a match rule; none when it does not match.
+  static std::optional<int> MatchCount(const Rule& info, int symbolID, bool isWild,
+                                       MatchRule matchRule);
+
   void Bind(Binder& b) override;
 
   // A blocked rule is not counted.
@@ -38,8 +57,6 @@ class ReelAccEffect : public Component {
   BoundEvent<int> onEndReelAcc;    // With the index of every reel that lands.
 
  protected:
-  using Rule = SlotDataReelAccelerationEffectInfo;
-
   // The count of a broken sequence, which never reaches a start count.
   static constexpr int MIN_COUNT = -99999999;
 
@@ -51,7 +68,10 @@ class ReelAccEffect : public Component {
   struct ReelAccEffectInfo {
     Ref<Node> reelEffectObject;
     int totalCount = 0;
+    Vec2 offset{};  // The effect's own local x and y, when the style keeps them.
   };
+
+  virtual Style GetStyle() const { return {}; }
 
   // The controller's messages.
   virtual void OnReelControllerInit();
@@ -65,7 +85,7 @@ class ReelAccEffect : public Component {
   // Counts a landed reel, and gives the rule's new total.
   virtual int CountReel(int infoIndex, int reelIndex);
   virtual void CalcCount(const Rule& info, std::vector<AccInfo>& accInfoList, int targetColumn);
-  // What a symbol adds under a rule; none when it does not match.
+  // What a symbol adds under a rule; none when it does not match. By the style's match rule.
   virtual std::optional<int> CountOf(const Rule& info, const Symbol& symbol) const;
   virtual bool IsOneShort(int infoIndex) const;
 

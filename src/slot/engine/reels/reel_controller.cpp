@@ -60,7 +60,10 @@ void ReelController::Init() {
 void ReelController::ReleaseNudgesAfter(int reelIndex) {
   const int last = GetCount() - 1;
   const bool mayBeLast = reelIndex == last || reelIndex == GetReelStopSeq(last) || m_ForceStop;
-  if (!m_AutoStartNudge || !mayBeLast) return;
+  if (m_AutoStartNudge && mayBeLast) StartNudge();
+}
+
+void ReelController::StartNudge() {
   for (const Ref<Reel>& reel : Reels()) reel->StartNudge();
 }
 
@@ -90,6 +93,12 @@ ReelFlags ReelController::GetAllIndexFlag() const {
   ReelFlags flags = kNoReels;
   for (int i = 0; i < GetCount(); ++i) flags |= FlagOfReel(i);
   return flags;
+}
+
+std::vector<int> ReelController::GetAllReelsIndexArray() const {
+  std::vector<int> indexes;
+  for (int i = 0; i < GetCount(); ++i) indexes.push_back(i);
+  return indexes;
 }
 
 ReelFlags ReelController::ConvertIndexFlag(const std::vector<int>& reelIndexArr) {
@@ -144,7 +153,7 @@ Routine ReelController::StopSpinCoroutine(ReelStop stop) {
       co_await Inline(StopReel(reelIndex, stop));
     } else {
       SetAdditionalDurationTimeOnce(reelIndex, 0);
-      GetNode().Send("OnSkip", reelIndex);
+      if (GetStyle().reportSkippedReels) GetNode().Send("OnSkip", reelIndex);
     }
   }
 }

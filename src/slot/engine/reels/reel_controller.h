@@ -28,13 +28,20 @@ struct ReelStop {
   int asyncEndIdx = -1;
 };
 
-// Runs a machine's reels as a set. Each event of a reel is sent, with the reel's index, to the
-// components of this node ("OnIdle", "OnReady", "OnSpin", "OnSlowdownStart", "OnSlowdownEnd",
-// "OnEnd", "OnNudgeStart", "OnNudgeEnd"), and then raised here. They are also sent "OnSkip" for a
-// reel that needs no stopping, and "OnReelControllerInit".
+// Runs a machine's reels as a set: the main reels of a machine, or a second set beside them (the
+// machine's `GiveFirstStrips` and `SubscribeReelHooks` take any controller). Each event of a reel
+// is sent, with the reel's index, to the components of this node ("OnIdle", "OnReady", "OnSpin",
+// "OnSlowdownStart", "OnSlowdownEnd", "OnEnd", "OnNudgeStart", "OnNudgeEnd"), and then raised here.
+// They are also sent "OnSkip" for a reel that needs no stopping (unless the style keeps quiet about
+// it), and "OnReelControllerInit".
 class ReelController : public Component {
  public:
   using ReelEvent = Event<int, Reel&>;
+
+  // What sets one set of reels apart from another. A controller of its own overrides `GetStyle`.
+  struct Style {
+    bool reportSkippedReels = true;  // Sends "OnSkip" for a reel that a stop finds at rest.
+  };
 
   void Bind(Binder& b) override;
 
@@ -50,6 +57,7 @@ class ReelController : public Component {
   Ref<Symbol> FindSymbol(SymbolCoord cell, bool includeSticky = false) const;
 
   ReelFlags GetAllIndexFlag() const;
+  std::vector<int> GetAllReelsIndexArray() const;
   static ReelFlags ConvertIndexFlag(const std::vector<int>& reelIndexArr);
 
   // Ignored while `IsSpin`.
@@ -58,6 +66,8 @@ class ReelController : public Component {
   // Ignored unless `IsSpin`, and during a forced stop.
   virtual void StopSpin(const ReelStop& stop);
   void StopSpin(bool forceStop) { StopSpin(ReelStop{.forceStop = forceStop}); }
+  // Releases the nudge that each reel has waiting.
+  void StartNudge();
   // True from a start, even of no reel at all, until a stop has brought every reel to rest.
   bool IsSpin() const;
   bool IsForceStop() const { return m_ForceStop; }
@@ -99,6 +109,7 @@ class ReelController : public Component {
 
  protected:
   void OnDestroy() override;
+  virtual Style GetStyle() const { return {}; }
 
   virtual Routine StartSpinCoroutine(ReelFlags reelIndexFlag);
   virtual Routine StopSpinCoroutine(ReelStop stop);

@@ -47,6 +47,7 @@ Routine VerticalSpin::IdleState() {
 }
 
 Routine VerticalSpin::ReadyState() {
+  if (const float delay = DelayBeforeWindUp(); delay > 0) co_await Seconds(delay);
   onReady.Raise();
   const float windUp = m_GlobalDir == kDown ? m_ReadySpinRelativePosY : -m_ReadySpinRelativePosY;
   co_await MoveSymbolsRelativeCoroutine(windUp, m_ReadySpinDuration, m_ReadySpinCurve);
@@ -54,9 +55,10 @@ Routine VerticalSpin::ReadyState() {
 }
 
 Routine VerticalSpin::StartState() {
+  if (const float delay = DelayBeforeFullSpin(); delay > 0) co_await Seconds(delay);
   onSpin.Raise();
   const int subIndex = GetSubIndex(SymbolState::SPIN);
-  const float speed = CalcSpinSpeed(m_GlobalDir);
+  m_FullSpinTime = 0;
   while (m_SpinState == SpinState::StartState) {
     if (m_IsStop) {
       m_SpinState = SpinState::SlowdownState;
@@ -65,7 +67,8 @@ Routine VerticalSpin::StartState() {
     if (std::optional<Routine> stroke = NextStroke()) {
       co_await std::move(*stroke);
     } else {
-      Scroll(speed, subIndex);
+      Scroll(FullSpinSpeed(m_FullSpinTime), subIndex);
+      m_FullSpinTime += Clock::SmoothDelta();
     }
     co_await NextFrame();
   }
@@ -96,9 +99,10 @@ Routine VerticalSpin::EndState() {
 }
 
 Routine VerticalSpin::NudgeState() {
-  onNudgeStart.Raise();
+  const bool raiseEvents = GetSteps().raiseNudgeEvents;
+  if (raiseEvents) onNudgeStart.Raise();
   co_await Inline(NudgeSymbols());
-  onNudgeEnd.Raise();
+  if (raiseEvents) onNudgeEnd.Raise();
 }
 
 void VerticalSpin::SetPos(Symbol& symbol, float dist) {
@@ -149,11 +153,13 @@ Symbol& VerticalSpin::SwapSymbol(int dir, SymbolState state, int subIndex) {
   const int top = m_Reel->SymbolListCount() - 1;
   const Symbol& trailing = m_Reel->GetSymbolIncludeExtraSymbols(dir == kUp ? 0 : top);
   const float dist = DistOf(trailing) - SymbolLength() * static_cast<float>(dir);
-  m_Reel->JumpReelStrips(trailing.reelStripsIndex - dir);
+  const int neighbourStripIndex = trailing.reelStripsIndex;
+  m_Reel->JumpReelStrips(neighbourStripIndex - dir);
   m_Reel->DestroySymbol(m_Reel->GetSymbolIncludeExtraSymbols(dir == kUp ? top : 0));
 
   Symbol& symbol = AddSymbol(/*atBottom=*/dir == kUp, dist);
-  symbol.SetState(state, subIndex);
+  symbol.SetState(IncomingState(symbol, state), subIndex);
+  OnSymbolSwappedIn(symbol, dir, neighbourStripIndex);
   return symbol;
 }
 
@@ -209,7 +215,7 @@ void VerticalSpin::BeginSlowdown() {
 
 Task<std::optional<VerticalSpin::Landing>> VerticalSpin::SeekTarget() {
   const int subIndex = GetSubIndex(SymbolState::SPIN);
-  const float speed = CalcSpinSpeed(m_GlobalDir);
+  const float speed = FullSpinSpeed(m_FullSpinTime);
   float searchTime = 0;
   std::optional<float> distance;
   while (m_SpinState == SpinState::SlowdownState) {
@@ -217,7 +223,7 @@ Task<std::optional<VerticalSpin::Landing>> VerticalSpin::SeekTarget() {
       const float duration = CalcDurationForForceStop(m_SlowdownSpinDuration);
       co_return Landing{*distance, duration - m_OverTime - searchTime};
     }
-    if (Scroll(speed, subIndex) > 0) distance = PlaceTarget();
+    if (Scroll(speed, subIndex) > 0 && MayPlaceTarget()) distance = PlaceTarget();
     searchTime += Clock::SmoothDelta();
     co_await NextFrame();
   }
@@ -240,7 +246,10 @@ int VerticalSpin::TargetStripIndex() const {
   return first + (m_IsNudge ? m_NudgeIndex : 0);
 }
 
-Routine VerticalSpin::Land(Landing landing) { return ApproachAndOvershoot(landing, Ease::Linear); }
+Routine VerticalSpin::Land(Landing landing) {
+  return GetSteps().landInOneMove ? LandInOneMove(landing)
+                                  : ApproachAndOvershoot(landing, Ease::Linear);
+}
 
 Routine VerticalSpin::ApproachAndOvershoot(Landing landing, Curve approach) {
   const float share = std::clamp(m_SlowdownSpinRelativePosY / m_ReelHeight, kLeastOvershootShare,

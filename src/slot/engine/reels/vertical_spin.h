@@ -16,6 +16,15 @@ class VerticalSpin : public BaseReelSpin {
   void Init() override;
   void ForceUpdateSymbolsPos() override;
 
+  // The steps in which one spin differs from another. A reel's own spin overrides `GetSteps`.
+  struct Steps {
+    // The slowdown is one move past the rest position along the slowdown curve, and the end takes
+    // the overshoot back; otherwise it pauses at the stop line before it overshoots.
+    bool landInOneMove = false;
+    bool raiseNudgeEvents = true;         // `onNudgeStart` and `onNudgeEnd`.
+    bool forcedStopReleasesNudge = true;  // Otherwise only `StartNudge` does.
+  };
+
  protected:
   // What is left of a slowdown once the symbol that leads the result is on the reel.
   struct Landing {
@@ -37,9 +46,17 @@ class VerticalSpin : public BaseReelSpin {
   float DistOf(const Symbol& symbol) const;
   float GetZ(float ty) const;
   virtual float CalcSpinSpeed(int dir) const;
+  // The signed speed of the full spin, `elapsed` seconds after it began. The free run of the
+  // slowdown goes on at the speed that the full spin had last.
+  virtual float FullSpinSpeed(float /*elapsed*/) const { return CalcSpinSpeed(m_GlobalDir); }
+  // Waits before the wind-up and before the full spin, for reels that start one after another.
+  virtual float DelayBeforeWindUp() const { return 0; }
+  virtual float DelayBeforeFullSpin() const { return 0; }
   float CalcDurationForForceStop(float duration) const;
 
-  // The flow of symbols.
+  virtual Steps GetSteps() const { return {}; }
+
+  // The flow of symbols. Positions in the reel's list count from its lowest symbol.
   virtual void CreateDefaultSymbols();
   // Called for the first symbols and for each that is swapped in, once it is in place.
   virtual void OnSymbolPlaced(Symbol& /*symbol*/) {}
@@ -47,6 +64,13 @@ class VerticalSpin : public BaseReelSpin {
   bool ValidSymbolPos(const Symbol& symbol, int dir) const;
   // Drops the leading symbol, and gives the one that comes in at the other end.
   virtual Symbol& SwapSymbol(int dir, SymbolState state, int subIndex);
+  // The state in which a symbol comes in by a swap, `state` being the one that the move gives.
+  virtual SymbolState IncomingState(const Symbol& /*symbol*/, SymbolState state) const {
+    return state;
+  }
+  // Called for each symbol that comes in by a swap, once it has its state. `neighbourStripIndex` is
+  // the strip position of the symbol next to which it came in.
+  virtual void OnSymbolSwappedIn(Symbol& /*symbol*/, int /*dir*/, int /*neighbourStripIndex*/) {}
   // Swaps every symbol that is past the swap line, and tells how many.
   int SwapSymbols(int dir, SymbolState state, int subIndex);
   // Swaps until the strip's stop position is on the lowest visible row.
@@ -68,6 +92,9 @@ class VerticalSpin : public BaseReelSpin {
   float PlaceTarget();
   // The strip position of the first symbol of the result to come in.
   virtual int TargetStripIndex() const;
+  // Whether the symbol that has just come in may be turned into the target; until then the reel
+  // runs on. For a stop that waits for a block of the strip to begin.
+  virtual bool MayPlaceTarget() const { return true; }
   // Brings the target to rest, and overshoots.
   virtual Routine Land(Landing landing);
   // `Land` in two moves, the first of which follows `approach`.
@@ -78,7 +105,9 @@ class VerticalSpin : public BaseReelSpin {
   virtual void ShowLandedSymbols();
 
   // The steps of the nudge.
-  virtual bool IsNudgeReleased() const { return m_NudgeImmediately || m_IsForceStop; }
+  virtual bool IsNudgeReleased() const {
+    return m_NudgeImmediately || (m_IsForceStop && GetSteps().forcedStopReleasesNudge);
+  }
   virtual Routine NudgeSymbols();
 
   float m_ReelIndexZ = 0;
@@ -88,6 +117,7 @@ class VerticalSpin : public BaseReelSpin {
   float m_TopBaseLineY = 0;
   float m_ReelHeight = 0;
   int m_GlobalDir = -1;
+  float m_FullSpinTime = 0;  // Of this spin so far.
 
  private:
   Symbol& AddSymbol(bool atBottom, float dist);

@@ -1,8 +1,19 @@
+#include "platform/templates/binder.h"
 #include "slot/engine/reels/reel_acc_effect.h"
 #include "slot/engine/reels/reel_acc_symbol_trigger.h"
 #include "tests/slot/engine/board_test.h"
 
 namespace lumora {
+
+// Matches by id before wilds, and places its effect by its own offset from the reel.
+class OffsetAccEffect final : public ReelAccEffect {
+  Style GetStyle() const override {
+    return {.matchRule = MatchRule::IdBeforeWild, .effectKeepsOffset = true};
+  }
+};
+
+LUMORA_COMPONENT(OffsetAccEffect);
+
 namespace {
 
 using Reels = std::vector<int>;
@@ -67,6 +78,67 @@ TEST_F(AnticipationTest, CountsLastOneSpinAndCanBeSwitchedOff) {
   EXPECT_EQ(Anticipated({}), (Reels{0, 1, 2, 3, 4}));
   Effect().SetAccSkip(true);
   EXPECT_EQ(Anticipated({}), Reels{});
+}
+
+TEST(AnticipationMatchTest, MatchRulesTellWhatASymbolAdds) {
+  using enum ReelAccEffect::MatchRule;
+  ReelAccEffect::Rule rule{.itemList = {{.id = 7, .count = 1}, {.id = 6, .count = 2}},
+                           .includeWild = true,
+                           .wildCount = 5};
+  const struct {
+    int id;
+    bool wild;
+    bool includeWild;
+    ReelAccEffect::MatchRule matchRule;
+    std::optional<int> expected;
+  } cases[] = {
+      {7, false, true, ItemOrder, 1},
+      {6, false, true, ItemOrder, 2},
+      {3, false, true, ItemOrder, std::nullopt},
+      // A wild meets the first item it comes to, even one of another id.
+      {3, true, true, ItemOrder, 5},
+      {6, true, true, ItemOrder, 5},
+      {6, true, false, ItemOrder, 2},
+      {3, true, false, ItemOrder, std::nullopt},
+      // Here the item of its own id comes first.
+      {6, true, true, IdBeforeWild, 2},
+      {7, true, true, IdBeforeWild, 1},
+      {3, true, true, IdBeforeWild, 5},
+      {3, true, false, IdBeforeWild, std::nullopt},
+      {6, false, true, IdBeforeWild, 2},
+  };
+  for (const auto& [id, wild, includeWild, matchRule, expected] : cases) {
+    rule.includeWild = includeWild;
+    EXPECT_EQ(ReelAccEffect::MatchCount(rule, id, wild, matchRule), expected)
+        << id << (wild ? " wild" : "") << (includeWild ? " counted" : "")
+        << (matchRule == IdBeforeWild ? " by id" : "");
+  }
+  // Without items nothing matches, not even a wild.
+  rule.itemList.clear();
+  rule.includeWild = true;
+  EXPECT_EQ(ReelAccEffect::MatchCount(rule, 3, true, IdBeforeWild), std::nullopt);
+  EXPECT_EQ(ReelAccEffect::MatchCount(rule, 3, true, ItemOrder), std::nullopt);
+}
+
+TEST_F(AnticipationTest, StyleMatchesByIdAndKeepsTheEffectsOffset) {
+  // Ids 2 and 3 are counted here; a wild comes to 2 when counted as a wild, 5 as itself.
+  MakeBoard({.params = R"("anticipation": "OffsetAccEffect")",
+             .rule = R"("itemList": [{"id": 2, "count": 1}, {"id": 6, "count": 5}],
+                        "includeWild": true, "wildCount": 2, "accStartCount": 6,
+                        "effectObject": {"extends": "kit/slot/anticipation", "position": [0.5, 0.25]})"});
+  std::optional<Vec3> placed;
+  Effect().onEndReelAcc.Subscribe(this, [&](int reel) {
+    for (const Node* child : m_reels->GetNode().Children()) {
+      if (reel == 4 && child->IsActiveSelf() && !child->Get<Reel>())
+        placed = child->WorldPosition();
+    }
+  });
+  // The wild on reel 0 adds its own item's 5, so one more makes six.
+  EXPECT_EQ(Anticipated({{W, 1, 1}}), (Reels{1, 2, 3, 4}));
+  const Vec3 reel = m_reels->GetReel(4).GetNode().WorldPosition();
+  ASSERT_TRUE(placed);
+  EXPECT_FLOAT_EQ(placed->x - reel.x, 0.5f);
+  EXPECT_FLOAT_EQ(placed->y - reel.y, 0.25f);
 }
 
 TEST_F(AnticipationTest, AStopForcedWhileAReelLandsLeavesNoDelayToTheNextSpin) {

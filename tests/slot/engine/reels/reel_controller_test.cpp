@@ -1,11 +1,38 @@
 #include "framework/sound/sound_manager.h"
 #include "platform/scene/clock.h"
+#include "platform/templates/binder.h"
 #include "slot/engine/reels/reel_layout.h"
 #include "slot/engine/reels/reel_sound.h"
 #include "slot/engine/reels/reel_vibration.h"
 #include "tests/slot/engine/board_test.h"
 
 namespace lumora {
+
+// A second set of reels, which may keep quiet about the reels that a stop finds at rest.
+class SecondReelController final : public ReelController {
+ public:
+  bool reportSkipped = false;
+
+ private:
+  Style GetStyle() const override { return {.reportSkippedReels = reportSkipped}; }
+};
+
+LUMORA_COMPONENT(SecondReelController);
+
+class SkipCounter final : public Component {
+ public:
+  void Bind(Binder& b) override {
+    Component::Bind(b);
+    b.Handler("OnSkip", &SkipCounter::OnSkip);
+  }
+  std::vector<int> skipped;
+
+ private:
+  void OnSkip(int reelIndex) { skipped.push_back(reelIndex); }
+};
+
+LUMORA_COMPONENT(SkipCounter);
+
 namespace {
 
 using testing::Each;
@@ -93,6 +120,55 @@ TEST_F(ReelControllerTest, DesignedOrderHoldsAndNudgesWaitForItsEnd) {
   Play(Plain(), {.nudgeCountArr = {1, 1, 0, -1, 0}});
   EXPECT_THAT(order, ElementsAre(4, 0, 2, 3, 1));
   EXPECT_EQ(Shown(), Plain());
+}
+
+// As a machine does with bonus reels beside its own: they start with the main reels, begin to stop
+// as the first main reel slows down, and whatever still turns when the last one ends is forced.
+TEST_F(ReelControllerTest, SecondSetStopsOnItsOwnAnswer) {
+  MakeBoard({});
+  Node& bonus = Build(R"({"extends": "kit/slot/cell_board",
+      "params": {"columns": 5, "rows": 1, "controller": "SecondReelController"},
+      "override": {"Reels": {"components": {"SkipCounter": {}}}}})",
+                      m_machine->GetNode());
+  Ref<SecondReelController> second = bonus.GetInChildren<SecondReelController>();
+  ASSERT_TRUE(second);
+  for (int i = 0; i < second->GetCount(); ++i) {
+    second->GetReel(i).SetReelStrips(m_strips.CreateReelStrips(i));
+  }
+  second->Init();
+  Step();
+  m_reels->onSlowdownStart.Subscribe(this, [&] { second->StopSpin(false); });
+  m_reels->onEnd.Subscribe(this, [&](int reel, Reel&) {
+    if (reel == m_reels->GetCount() - 1) second->StopSpin(true);
+  });
+  const SkipCounter& skips = *second->GetNode().Get<SkipCounter>();
+
+  const auto play = [&](ReelFlags bonusReels, const std::vector<int>& answer) -> std::vector<int> {
+    second->StartSpin(bonusReels);
+    Start(Plain());
+    for (int i = 0; i < second->GetCount(); ++i) {
+      second->GetReel(i).SetReelStrips(m_strips.CreateReelStrips(i, {answer[i]}));
+    }
+    m_reels->StopSpin(false);
+    RunToRest();
+    EXPECT_TRUE(RunUntil([&] { return !second->IsSpin(); }));
+    std::vector<int> shown;
+    for (const Ref<Reel>& reel : second->Reels()) shown.push_back(reel->GetSymbol(0).ID());
+    return shown;
+  };
+  const std::vector<int> answer{kScatter, 2, kWild, 4, 1};
+  EXPECT_EQ(play(second->GetAllIndexFlag(), answer), answer);
+  EXPECT_EQ(Shown(), Plain());
+
+  // A later stop pass finds the reels at rest that an earlier one stopped, and says nothing of
+  // them.
+  const std::vector<int> before = play(second->GetAllIndexFlag(), {3, 3, 3, 3, 3});
+  EXPECT_THAT(before, Each(3));
+  EXPECT_THAT(skips.skipped, testing::IsEmpty());
+  second->reportSkipped = true;
+  const std::vector<int> shown = play(ReelController::ConvertIndexFlag({1, 3}), {5, 0, 5, 0, 5});
+  EXPECT_THAT(shown, ElementsAre(3, 0, 3, 0, 3));
+  EXPECT_THAT(skips.skipped, testing::Contains(0));
 }
 
 TEST_F(ReelControllerTest, SoundAndVibrationLastAsLongAsTheSpin) {

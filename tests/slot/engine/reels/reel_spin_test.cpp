@@ -5,11 +5,64 @@
 
 #include "platform/scene/clock.h"
 #include "platform/scene/random.h"
+#include "platform/templates/binder.h"
 #include "slot/engine/reels/vertical_spin_3d.h"
 #include "slot/engine/symbols/symbol_manager.h"
 #include "tests/slot/engine/board_test.h"
 
 namespace lumora {
+
+// A spin that tells what its hooks are given, and whose steps a test chooses.
+class HookedSpin final : public VerticalSpin {
+ public:
+  struct SwapIn {
+    SymbolState given;  // The state that the move gives.
+    SymbolState state;  // The state that the symbol came in with.
+    SpinState spinState;
+    int stripIndex;
+    int neighbourStripIndex;
+    int dir;
+    bool atLeadingEnd;  // It is the newest symbol at the end where symbols come in.
+  };
+
+  Steps steps;
+  int markedId = -100;  // Comes in as `ETC_1` during the slowdown.
+  std::vector<SwapIn> swaps;
+  int blockRows = 0;         // The target waits for a strip position that is a multiple of it.
+  float speedUp = 0;         // Of the full spin, each second.
+  float staggerStep = 0;     // Each reel waits this much longer than the one on its left.
+  mutable int refusals = 0;  // Symbols that came in during the slowdown, but not as the target.
+
+ private:
+  Steps GetSteps() const override { return steps; }
+  float FullSpinSpeed(float elapsed) const override {
+    return VerticalSpin::FullSpinSpeed(elapsed) * (1 + speedUp * elapsed);
+  }
+  float DelayBeforeWindUp() const override { return staggerStep * m_Reel->index(); }
+  float DelayBeforeFullSpin() const override { return staggerStep * (2 - m_Reel->index()); }
+  bool MayPlaceTarget() const override {
+    const bool may = blockRows == 0 || m_Reel->GetReelStripsCurrentIndex() % blockRows == 0;
+    if (!may) ++refusals;
+    return may;
+  }
+  SymbolState IncomingState(const Symbol& symbol, SymbolState state) const override {
+    m_given = state;
+    return symbol.ID() == markedId && m_SpinState == SpinState::SlowdownState ? SymbolState::ETC_1
+                                                                              : state;
+  }
+  void OnSymbolSwappedIn(Symbol& symbol, int dir, int neighbourStripIndex) override {
+    const int newest = dir == 1 ? 0 : m_Reel->SymbolListCount() - 1;
+    swaps.push_back({*m_given, symbol.GetState(), m_SpinState, symbol.reelStripsIndex,
+                     neighbourStripIndex, dir,
+                     &m_Reel->GetSymbolIncludeExtraSymbols(newest) == &symbol});
+    m_given.reset();
+  }
+
+  mutable std::optional<SymbolState> m_given;
+};
+
+LUMORA_COMPONENT(HookedSpin);
+
 namespace {
 
 using enum SymbolState;
@@ -110,6 +163,102 @@ TEST_F(ReelSpinTest, RaisesItsEventsInOrderAndNudgesOntoTheAnswer) {
   EXPECT_EQ(log, "ready spin slow line landed end nudge nudged idle");
   EXPECT_EQ(landed[0][0], 1);
   EXPECT_EQ(Shown(), (Grid{{3, 2, 1}}));
+}
+
+TEST_F(ReelSpinTest, HooksSeeEverySymbolThatComesInWithItsState) {
+  for (const bool upward : {false, true}) {
+    MakeBoard({.columns = 1, .params = R"("spin": "HookedSpin")"});
+    auto& spin = static_cast<HookedSpin&>(*m_reels->GetReel(0).spin());
+    spin.reverse = upward;
+    spin.markedId = kScatter;
+    spin.m_SlowdownSpinRelativePosY = 0.4f;
+    spin.m_EndSpinDuration = 0.2f;
+    Start({{kScatter, 2, kScatter}});
+    RunFor(0.5);
+    m_reels->StopSpin(false);
+    RunToRest();
+    ASSERT_FALSE(spin.swaps.empty());
+
+    const int length = m_reels->GetReel(0).GetReelStripsLength();
+    bool markedInSlowdown = false;
+    for (const HookedSpin::SwapIn& swap : spin.swaps) {
+      SCOPED_TRACE(
+          fmt::format("strip index {} after {}", swap.stripIndex, swap.neighbourStripIndex));
+      EXPECT_TRUE(swap.atLeadingEnd);
+      // It comes from the strip position next to its neighbour's, on the side it comes in from.
+      EXPECT_EQ(swap.stripIndex, (swap.neighbourStripIndex - swap.dir + length) % length);
+      const bool marked =
+          m_reels->GetReel(0).GetReelStrips().GetInfo(swap.stripIndex).id == kScatter &&
+          swap.spinState == SpinState::SlowdownState;
+      markedInSlowdown |= marked;
+      EXPECT_EQ(swap.state, marked ? ETC_1 : swap.given);
+      if (swap.spinState == SpinState::StartState) EXPECT_EQ(swap.given, SPIN);
+    }
+    EXPECT_TRUE(markedInSlowdown);
+    EXPECT_EQ(Shown(), (Grid{{kScatter, 2, kScatter}}));
+  }
+}
+
+TEST_F(ReelSpinTest, StepsChooseTheLandingAndHowANudgeGoes) {
+  MakeBoard({.columns = 1, .params = R"("spin": "HookedSpin")"});
+  auto& spin = static_cast<HookedSpin&>(*m_reels->GetReel(0).spin());
+  std::string log;
+  for (const auto& [event, name] : {std::pair{&spin.onSlowdownReachedStopLine, "line "},
+                                    {&spin.onSlowdownEnd, "landed "},
+                                    {&spin.onNudgeStart, "nudge "},
+                                    {&spin.onNudgeEnd, "nudged "}}) {
+    event->Subscribe(this, [&log, name] { log += name; });
+  }
+  spin.steps = {.landInOneMove = true, .raiseNudgeEvents = false, .forcedStopReleasesNudge = false};
+  spin.m_SlowdownSpinRelativePosY = 0.5f;
+  spin.m_EndSpinDuration = 0.1f;
+
+  // A forced stop does not release the nudge that the reel was given; only `StartNudge` does.
+  Start({{3, 2, 1}});
+  RunFor(0.3);
+  m_reels->StopSpin(true);
+  m_reels->GetReel(0).StopSpin(1, /*nudgeImmediately=*/false, /*forceStop=*/true, 0);
+  ASSERT_TRUE(RunUntil([&] { return spin.currentState() == SpinState::NudgeState; }));
+  RunFor(1);
+  EXPECT_EQ(spin.currentState(), SpinState::NudgeState);
+  m_reels->StartNudge();
+  RunToRest();
+  EXPECT_EQ(log, "landed ");
+  EXPECT_EQ(Shown(), (Grid{{3, 2, 1}}));
+
+  log.clear();
+  spin.steps = {};
+  Play({{4, 5, 1}}, {.nudgeCountArr = {1}, .nudgeImmediately = true});
+  EXPECT_EQ(log, "line landed nudge nudged ");
+  EXPECT_EQ(Shown(), (Grid{{4, 5, 1}}));
+}
+
+TEST_F(ReelSpinTest, SpeedStaggerAndBlockAlignedStopStillLandTheAnswer) {
+  MakeBoard({.columns = 3, .params = R"("spin": "HookedSpin")"});
+  m_reels->SetAllReelStartDelay(0);
+  std::vector<int64_t> ready(3), spinning(3);
+  for (const Ref<Reel>& reel : m_reels->Reels()) {
+    auto& spin = static_cast<HookedSpin&>(*reel->spin());
+    spin.blockRows = 3;
+    spin.speedUp = 2;
+    spin.staggerStep = 0.2f;
+    spin.onReady.Subscribe(this, [&, i = reel->index()] { ready[i] = Clock::Frame(); });
+    spin.onSpin.Subscribe(this, [&, i = reel->index()] { spinning[i] = Clock::Frame(); });
+  }
+  const int64_t start = Clock::Frame();
+  const Grid answer{{1, 2, 3}, {4, 5, 0}, {kScatter, kWild, 1}};
+  Play(answer);
+  EXPECT_EQ(Shown(), answer);
+  // The reels wind up 0.2 s apart, and reach their full spin together.
+  EXPECT_NEAR(ready[1] - start, 0.2 * 60, 2);
+  EXPECT_NEAR(ready[2] - start, 0.4 * 60, 2);
+  EXPECT_NEAR(spinning[0], spinning[2], 2);
+  // The strips are not blocks of three, so some reel must have run on past a symbol.
+  int refusals = 0;
+  for (const Ref<Reel>& reel : m_reels->Reels()) {
+    refusals += static_cast<HookedSpin&>(*reel->spin()).refusals;
+  }
+  EXPECT_GT(refusals, 0);
 }
 
 TEST_F(ReelSpinTest, ForcedStopDividesTheSlowdown) {
