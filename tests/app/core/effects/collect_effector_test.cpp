@@ -36,8 +36,9 @@ class FlyInTest : public ClientTest {
   }
   static std::pair<Coins, int> Wallet() { return {User::Me().Coin.Get(), User::Me().Gem.Get()}; }
   static std::pair<Coins, int> Holding(Coins coins, int gems) { return {coins, gems}; }
-  static void Resync(Coins balance) {
-    Root().Model->Apply("lobby/tolobby", JsonObject{{"balance", balance}});
+  // The server's wallet, as a return to the lobby brings it.
+  static void Resync(Coins balance, int gems = 0) {
+    Root().Model->Apply("lobby/tolobby", JsonObject{{"balance", balance}, {"gems", gems}});
   }
 };
 
