@@ -156,6 +156,11 @@ void PopupManager::AddPopupCache(const std::string& id, const PopupOptions& opti
   m_cachedPopupDic[id] = entry;
 }
 
+Ref<Popup> PopupManager::GetCachedPopup(const std::string& id) const {
+  const auto found = m_cachedPopupDic.find(id);
+  return found == m_cachedPopupDic.end() ? nullptr : found->second->popup;
+}
+
 void PopupManager::RemovePopupCache(const std::string& id) {
   const auto removed = m_cachedPopupDic.extract(id);
   if (removed && removed.mapped()->popup) removed.mapped()->popup->GetNode().Destroy();

@@ -87,6 +87,8 @@ class PopupManager final : public SceneObjectSingleton<PopupManager> {
   // Makes the popup now and keeps it, inactive and with its state, between showings.
   void AddPopupCache(const std::string& id, const PopupOptions& options, bool overwrite = true);
   bool HasCachedPopup(const std::string& id) const { return m_cachedPopupDic.contains(id); }
+  // None also for an entry whose popup could not be made.
+  Ref<Popup> GetCachedPopup(const std::string& id) const;
   // These destroy the popup without closing it.
   void RemovePopupCache(const std::string& id);
   void RemoveAllPopupCaches();
