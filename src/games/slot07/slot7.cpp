@@ -91,9 +91,11 @@ void Slot7::Bind(Binder& b) {
 
 void Slot7::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {
-      {kFreeSpinsPopup, {}, kDim}, {kResultPopup, {}, kDim},  {kRetriggerPopup, {}, kDim},
-      {kJackpotPopup, {}, kDim},   {kPickPopup, {}, kDim}};
+  static constexpr PopupEntry kPopups[] = {{kFreeSpinsPopup, {}, kDim},
+                                           {kResultPopup, {}, kDim},
+                                           {kRetriggerPopup, {}, kDim},
+                                           {kJackpotPopup, {}, kDim},
+                                           {kPickPopup, {}, kDim}};
   CachePopups(*this, kPopups);
   m_isDiaBonus = false;
   m_isWheelBonus = false;

@@ -28,7 +28,9 @@ LUMORA_COMPONENT(SlowAnnouncement);
 // Locked for its first second, and shown by class; Space shares.
 class ClassedResult final : public ResultPopup {
   Style GetStyle() const override {
-    return {.lockedFor = 1, .onSpace = SpaceAction::Share, .fadeOut = 0.2f,
+    return {.lockedFor = 1,
+            .onSpace = SpaceAction::Share,
+            .fadeOut = 0.2f,
             .buttons = ButtonRule::ByWinClass};
   }
 };
@@ -85,8 +87,8 @@ class GamePopupTest : public FrameworkTest {
     m_model.assetBundleName = "game";
     m_machine = Node::Create("SlotMachine").Add<BareMachine>();
     m_machine->model = m_model;
-    static constexpr PopupEntry kPopups[] = {
-        {"Announcement"}, {"Result"}, {"Jackpot"}, {"Classed"}, {"Written"}, {"SlowShare"}};
+    static constexpr PopupEntry kPopups[] = {{"Announcement"}, {"Result"},  {"Jackpot"},
+                                             {"Classed"},      {"Written"}, {"SlowShare"}};
     CachePopups(*m_machine, kPopups);
   }
 

@@ -83,10 +83,8 @@ TEST(ResultRulesTest, AmountsAreWrittenWithTheirPrefixAndDigits) {
 
 TEST(ResultRulesTest, FontSizesStepDownPastEachBound) {
   // A table of sizes up to and including each bound.
-  constexpr std::array<FontStep, 4> kResult{{{999'999'999, 16},
-                                             {9'999'999'999, 15},
-                                             {99'999'999'999, 14},
-                                             {999'999'999'999, 12}}};
+  constexpr std::array<FontStep, 4> kResult{
+      {{999'999'999, 16}, {9'999'999'999, 15}, {99'999'999'999, 14}, {999'999'999'999, 12}}};
   EXPECT_EQ(FontSizeFor(999'999'999, 18, kResult), 18);
   EXPECT_EQ(FontSizeFor(1'000'000'000, 18, kResult), 16);
   EXPECT_EQ(FontSizeFor(10'000'000'000, 18, kResult), 15);

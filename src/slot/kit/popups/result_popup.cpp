@@ -34,8 +34,8 @@ void ResultPopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
 
 void ResultPopup::Init(Coins coins, Coins totalBet, float autoCloseDelay,
                        CloseCallback onCloseCallback) {
-  Show(coins, {.win = coins, .totalBet = totalBet, .isGuest = User::Me().IsGuest()},
-       autoCloseDelay, std::move(onCloseCallback));
+  Show(coins, {.win = coins, .totalBet = totalBet, .isGuest = User::Me().IsGuest()}, autoCloseDelay,
+       std::move(onCloseCallback));
 }
 
 void ResultPopup::Init(Coins coins, ResultButtons popupType, float autoCloseDelay,

@@ -24,8 +24,7 @@ OfferedButtons ButtonsFor(ButtonRule rule, const WinShown& shown) {
   const bool mayShare =
       ResultButtonsFor(shown.win, shown.totalBet, shown.isGuest) == ResultButtons::ShareAndCollect;
   switch (rule) {
-    case ButtonRule::ByWin:
-      return {.share = mayShare, .collect = isWin, .ok = !isWin};
+    case ButtonRule::ByWin: return {.share = mayShare, .collect = isWin, .ok = !isWin};
     case ButtonRule::ByWinClass: {
       const WinClass winClass = WinClassFor(shown.win, shown.totalBet);
       return {.share = winClass == WinClass::GOOD && !shown.isGuest,
@@ -38,10 +37,8 @@ OfferedButtons ButtonsFor(ButtonRule rule, const WinShown& shown) {
               .collect = type == ResultButtons::ShareAndCollect || type == ResultButtons::Collect,
               .ok = type == ResultButtons::OK};
     }
-    case ButtonRule::ShareElseCollect:
-      return {.share = mayShare, .collect = !mayShare};
-    case ButtonRule::ShareElseOK:
-      return {.share = mayShare, .ok = !mayShare};
+    case ButtonRule::ShareElseCollect: return {.share = mayShare, .collect = !mayShare};
+    case ButtonRule::ShareElseOK: return {.share = mayShare, .ok = !mayShare};
   }
   return {};
 }
@@ -49,15 +46,11 @@ OfferedButtons ButtonsFor(ButtonRule rule, const WinShown& shown) {
 std::string FormatAmount(Coins amount, AmountFormat format) {
   std::string digits;
   switch (format.digits) {
-    case AmountFormat::Digits::Grouped:
-      digits = StringUtil::ToComma(amount);
-      break;
+    case AmountFormat::Digits::Grouped: digits = StringUtil::ToComma(amount); break;
     case AmountFormat::Digits::GroupedOrBlank:
       if (amount != 0) digits = StringUtil::ToComma(amount);
       break;
-    case AmountFormat::Digits::Plain:
-      digits = std::to_string(amount);
-      break;
+    case AmountFormat::Digits::Plain: digits = std::to_string(amount); break;
   }
   return std::string(format.prefix) + digits;
 }
