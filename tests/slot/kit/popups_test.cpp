@@ -60,6 +60,15 @@ class SlowShareResult final : public ResultPopup {
 };
 LUMORA_COMPONENT(SlowShareResult);
 
+// Grows in, and shows one emblem by the count of spins.
+class CountedAnnouncement final : public AnnouncementPopup {
+  static constexpr int kArtCounts[] = {7, 10};
+  Style GetStyle() const override {
+    return {.scaleIn = {.from = 0.5f, .to = 0.8f, .seconds = 0.5f}, .artCounts = kArtCounts};
+  }
+};
+LUMORA_COMPONENT(CountedAnnouncement);
+
 class BareMachine final : public BaseSlotMachine {
   void Enter() override {}
 };
@@ -75,6 +84,9 @@ class GamePopupTest : public FrameworkTest {
          {"Result.json", R"({"extends": "kit/slot/popups/result"})"},
          {"SlowShare.json",
           R"({"extends": "kit/slot/popups/result", "params": {"class": "SlowShareResult"}})"},
+         {"Counted.json", R"({"extends": "kit/slot/popups/announcement",
+            "params": {"class": "CountedAnnouncement"},
+            "components": {"CountedAnnouncement": {"m_Arts": ["Body/Panel/Left", "Body/Panel/Right"]}}})"},
          {"Classed.json",
           R"({"extends": "kit/slot/popups/result", "params": {"class": "ClassedResult"}})"},
          {"Written.json", R"({"extends": "kit/slot/popups/result",
@@ -88,7 +100,8 @@ class GamePopupTest : public FrameworkTest {
     m_machine = Node::Create("SlotMachine").Add<BareMachine>();
     m_machine->model = m_model;
     static constexpr PopupEntry kPopups[] = {{"Announcement"}, {"Result"},  {"Jackpot"},
-                                             {"Classed"},      {"Written"}, {"SlowShare"}};
+                                             {"Classed"},      {"Written"}, {"SlowShare"},
+                                             {"Counted"}};
     CachePopups(*m_machine, kPopups);
   }
 
@@ -269,6 +282,22 @@ TEST_F(GamePopupTest, AWrittenAmountTakesTheStylesFormatAndFontAndThePopupCloses
   Top().Close();
   Open(ShowPopup<WrittenResult>("Written", Coins{999}, ResultButtons::Collect, 30.0f));
   EXPECT_EQ(amount->FontSize(), baseSize);
+}
+
+TEST_F(GamePopupTest, AnAnnouncementGrowsInAndShowsTheArtOfItsCount) {
+  for (const auto& [spins, shown] : {std::pair{15, "Right"}, {10, "Right"}, {8, "Left"}}) {
+    m_showing =
+        m_machine->StartRoutine(ShowPopup<CountedAnnouncement>("Counted", false, spins, 30.0f));
+    Step(1);
+    const Ref<Node> body = Top().GetNode().Find("Body");
+    EXPECT_LT(body->LocalScale().x, 0.6f);
+    RunFor(0.6);
+    EXPECT_FLOAT_EQ(body->LocalScale().x, 0.8f);
+    EXPECT_TRUE(Part(shown)->IsActiveSelf()) << spins;
+    EXPECT_EQ(Part(shown == std::string("Left") ? "Right" : "Left")->IsActiveSelf(), false);
+    Top().Close();
+    EXPECT_FALSE(IsOpen());
+  }
 }
 
 TEST_F(GamePopupTest, LeavingRemovesOnlyTheGamesOwnEntries) {
