@@ -89,7 +89,8 @@ class PopupManager final : public SceneObjectSingleton<PopupManager> {
   bool HasCachedPopup(const std::string& id) const { return m_cachedPopupDic.contains(id); }
   // None also for an entry whose popup could not be made.
   Ref<Popup> GetCachedPopup(const std::string& id) const;
-  // These destroy the popup without closing it.
+  // These destroy the popup. One that is open is closed first, through its manager's close
+  // callback only, so that whoever waits for it goes on.
   void RemovePopupCache(const std::string& id);
   void RemoveAllPopupCaches();
 

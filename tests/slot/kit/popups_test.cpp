@@ -211,6 +211,15 @@ TEST_F(GamePopupTest, APopupClosesOncePerOpening) {
   EXPECT_FALSE(IsOpen());
   EXPECT_EQ(closes, 1);
 
+  // Set up twice, which restarts its one timer.
+  Open(ShowPopupWith<ClassedResult>("Classed", [&](ClassedResult& popup) {
+    popup.Init(Coins{5}, Coins{100}, 1.5f, counted);
+    popup.Init(Coins{5}, Coins{100}, 1.5f, counted);
+  }));
+  RunFor(1.7);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(closes, 2);
+
   // Closed again during its closing fade.
   Open(ShowPopup<ClassedResult>("Classed", Coins{5}, Coins{100}, 30.0f, counted));
   RunFor(1.1);
@@ -219,7 +228,7 @@ TEST_F(GamePopupTest, APopupClosesOncePerOpening) {
   Press(Key::Space);
   RunFor(0.5);
   EXPECT_FALSE(IsOpen());
-  EXPECT_EQ(closes, 2);
+  EXPECT_EQ(closes, 3);
 }
 
 TEST_F(GamePopupTest, ALateShareAnswerDoesNotCloseTheNextShowing) {
@@ -315,6 +324,14 @@ TEST_F(GamePopupTest, LeavingRemovesOnlyTheGamesOwnEntries) {
   Step(1);
   EXPECT_FALSE(popups.HasCachedPopup("Result"));
   EXPECT_FALSE(popups.HasCachedPopup("OtherJackpot"));
+}
+
+TEST_F(GamePopupTest, LeavingDuringAShowingEndsTheWaitAndTheDim) {
+  Open(ShowPopup<ResultPopup>("Result", Coins{5}, Coins{1}, 30.0f));
+  ASSERT_TRUE(IsOpen());
+  m_machine->GetNode().Broadcast("OnSlotMachineExit");
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(PopupManager::Instance().Count(), 0);
 }
 
 TEST_F(GamePopupTest, APopupThatCannotBeMadeIsReportedAndNotWaitedFor) {
