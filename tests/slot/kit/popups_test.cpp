@@ -192,7 +192,9 @@ TEST_F(GamePopupTest, AChoiceReportsThePickOrElseItsDefault) {
   RunFor(1);
   Click(Part("Choices/Choice3"));
   EXPECT_FALSE(IsOpen());
-  Open(ShowNewPopup<ChoicePopup>(*m_machine, "Choice", 2, note, 5.0f));
+  Open(ShowNewPopup<ChoicePopup>(*m_machine, {.templateName = "Choice", .dim = 0.7f}, 2, note,
+                                 5.0f));
+  EXPECT_EQ(Top().GetNode().Name(), "Choice");
   RunFor(5.1);
   EXPECT_THAT(choices, ElementsAre(3, 2));
 }

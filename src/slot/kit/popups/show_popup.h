@@ -86,5 +86,10 @@ Routine ShowNewPopup(BaseSlotMachine& machine, std::string templateName, Args...
   return ShowNewPopupWith<T>(machine, std::move(templateName),
                              [args...](T& popup) { popup.Init(args...); });
 }
+// With a dim of its own: `{.templateName = "JackpotPopup", .dim = 0.7f}`.
+template <class T, class... Args>
+Routine ShowNewPopup(BaseSlotMachine& machine, PopupEntry popup, Args... args) {
+  return ShowNewPopupWith<T>(machine, popup, [args...](T& shown) { shown.Init(args...); });
+}
 
 }  // namespace lumora
