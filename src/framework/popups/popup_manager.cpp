@@ -156,9 +156,19 @@ void PopupManager::AddPopupCache(const std::string& id, const PopupOptions& opti
   m_cachedPopupDic[id] = entry;
 }
 
+Ref<Popup> PopupManager::GetCachedPopup(const std::string& id) const {
+  const auto found = m_cachedPopupDic.find(id);
+  return found == m_cachedPopupDic.end() ? nullptr : found->second->popup;
+}
+
 void PopupManager::RemovePopupCache(const std::string& id) {
   const auto removed = m_cachedPopupDic.extract(id);
-  if (removed && removed.mapped()->popup) removed.mapped()->popup->GetNode().Destroy();
+  if (!removed) return;
+  const Entry& entry = removed.mapped();
+  // Nobody may wait for ever for a popup that is gone, nor sit behind its dim panel.
+  std::erase(m_popupQueue, entry);
+  if (IsOpen(entry)) Close(entry);
+  if (entry->popup) entry->popup->GetNode().Destroy();
 }
 
 void PopupManager::RemoveAllPopupCaches() {

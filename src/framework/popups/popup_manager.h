@@ -87,7 +87,10 @@ class PopupManager final : public SceneObjectSingleton<PopupManager> {
   // Makes the popup now and keeps it, inactive and with its state, between showings.
   void AddPopupCache(const std::string& id, const PopupOptions& options, bool overwrite = true);
   bool HasCachedPopup(const std::string& id) const { return m_cachedPopupDic.contains(id); }
-  // These destroy the popup without closing it.
+  // None also for an entry whose popup could not be made.
+  Ref<Popup> GetCachedPopup(const std::string& id) const;
+  // These destroy the popup. One that is open is closed first, through its manager's close
+  // callback only, so that whoever waits for it goes on.
   void RemovePopupCache(const std::string& id);
   void RemoveAllPopupCaches();
 

@@ -57,8 +57,10 @@ void Slot1::Bind(Binder& b) {
 
 void Slot1::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
-  CachePopup(*this, SLOT_FREESPINS_POPUP_ID, "Slot1_FreespinsPopup");
-  CachePopup(*this, SLOT_FREESPINSRESULT_POPUP_ID, "Slot1_FreespinsResultPopup");
+  static constexpr PopupEntry kPopups[] = {
+      {SLOT_FREESPINS_POPUP_ID, "Slot1_FreespinsPopup"},
+      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot1_FreespinsResultPopup"}};
+  CachePopups(*this, kPopups);
   AddCachedAllSound();
 }
 

@@ -67,7 +67,8 @@ void Slot3::OnSlotMachineEnter() {
   }
 
   VeskSlotMachine::OnSlotMachineEnter();
-  for (const char* id : {kFreespinsPopup, kResultPopup, kHaskarnPopup}) CachePopup(*this, id);
+  static constexpr PopupEntry kPopups[] = {{kFreespinsPopup}, {kResultPopup}, {kHaskarnPopup}};
+  CachePopups(*this, kPopups);
   SoundManager::Instance().StopBGM();
   if (model->isFreeSpin.Get()) {
     PlayFreespinBGM();

@@ -29,8 +29,10 @@ void Slot4::Bind(Binder& b) {
 
 void Slot4::OnSlotMachineEnter() {
   StepSkipSlotMachine::OnSlotMachineEnter();
-  CachePopup(*this, SLOT_FREESPINS_POPUP_ID, "Slot4_FreespinsPopup");
-  CachePopup(*this, SLOT_FREESPINSRESULT_POPUP_ID, "Slot4_FreespinsResultPopup");
+  static constexpr PopupEntry kPopups[] = {
+      {SLOT_FREESPINS_POPUP_ID, "Slot4_FreespinsPopup"},
+      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot4_FreespinsResultPopup"}};
+  CachePopups(*this, kPopups);
   SoundManager::Instance().AddCachedAudioClip(WildSFXList);
 }
 

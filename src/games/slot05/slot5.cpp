@@ -71,8 +71,10 @@ void Slot5::OnSlotMachineEnter() {
     box->useWorldSpace = true;
     return box;
   });
-  CachePopup(*this, SLOT_FREESPINS_POPUP_ID, "Slot5_FreespinsPopup");
-  CachePopup(*this, SLOT_FREESPINSRESULT_POPUP_ID, "Slot5_FreespinsResultPopup");
+  static constexpr PopupEntry kPopups[] = {
+      {SLOT_FREESPINS_POPUP_ID, "Slot5_FreespinsPopup"},
+      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot5_FreespinsResultPopup"}};
+  CachePopups(*this, kPopups);
   SoundManager::Instance().AddCachedAudioClip(ScatterWaitSFX);
 }
 

@@ -77,9 +77,11 @@ void Slot6::Bind(Binder& b) {
 
 void Slot6::OnSlotMachineEnter() {
   StepSkipSlotMachine::OnSlotMachineEnter();
-  CachePopup(*this, SLOT_JACKPOT_POPUP_ID, "Slot6_JackpotPopup");
-  CachePopup(*this, SLOT_FREESPINS_POPUP_ID, "Slot6_FreespinsPopup");
-  CachePopup(*this, SLOT_FREESPINSRESULT_POPUP_ID, "Slot6_FreespinsResultPopup");
+  static constexpr PopupEntry kPopups[] = {
+      {SLOT_JACKPOT_POPUP_ID, "Slot6_JackpotPopup"},
+      {SLOT_FREESPINS_POPUP_ID, "Slot6_FreespinsPopup"},
+      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot6_FreespinsResultPopup"}};
+  CachePopups(*this, kPopups);
   SoundManager::Instance().AddCachedAudioClip(StopSFXList);
 }
 

@@ -91,10 +91,12 @@ void Slot7::Bind(Binder& b) {
 
 void Slot7::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
-  for (const char* id :
-       {kFreeSpinsPopup, kResultPopup, kRetriggerPopup, kJackpotPopup, kPickPopup}) {
-    CachePopup(*this, id, kDim);
-  }
+  static constexpr PopupEntry kPopups[] = {{kFreeSpinsPopup, {}, kDim},
+                                           {kResultPopup, {}, kDim},
+                                           {kRetriggerPopup, {}, kDim},
+                                           {kJackpotPopup, {}, kDim},
+                                           {kPickPopup, {}, kDim}};
+  CachePopups(*this, kPopups);
   m_isDiaBonus = false;
   m_isWheelBonus = false;
 }

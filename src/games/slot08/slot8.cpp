@@ -79,8 +79,8 @@ void Slot8::OnCreate() {
 
 void Slot8::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
-  CachePopup(*this, POPUP_FREESPIN);
-  CachePopup(*this, POPUP_FREESPIN_RESULT);
+  static constexpr PopupEntry kPopups[] = {{POPUP_FREESPIN}, {POPUP_FREESPIN_RESULT}};
+  CachePopups(*this, kPopups);
   m_WildStackReel = m_ReelController->GetReel(kWildStackReel);
   activeFreespinHudAfterPopup = true;
   SoundManager::Instance().AddCachedAudioClip(reelStopListA);

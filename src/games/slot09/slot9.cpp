@@ -82,8 +82,8 @@ void Slot9::Bind(Binder& b) {
 
 void Slot9::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
-  CachePopup(*this, kJackpotPopup, /*dim=*/0.0f);
-  CachePopup(*this, kResultPopup);
+  static constexpr PopupEntry kPopups[] = {{kJackpotPopup, {}, /*dim=*/0.0f}, {kResultPopup}};
+  CachePopups(*this, kPopups);
   if (model->isFreeSpin.Get()) ShowNodes({objFreeBG});
 }
 

@@ -15,12 +15,6 @@ LUMORA_COMPONENT(Slot9_JackpotPopup);
 LUMORA_COMPONENT(Slot9_FreespinsResultPopup);
 LUMORA_COMPONENT(Slot9_MinigamePopup);
 
-void Slot9_JackpotPopup::OfferButtons(ResultButtons buttons) {
-  const bool mayShare = buttons == ResultButtons::ShareAndCollect;
-  OfferButton(m_Share, mayShare);
-  OfferButton(m_OK, !mayShare);
-}
-
 void Slot9_FreespinsResultPopup::Bind(Binder& b) {
   ResultPopup::Bind(b);
   b.Handler("OnShareButtonClicked", &Slot9_FreespinsResultPopup::OnShareButtonClicked);

@@ -8,9 +8,12 @@ namespace lumora {
 // Its close button is always there, beside Share or, for a guest, OK.
 class Slot9_JackpotPopup final : public JackpotWinPopup {
   Style GetStyle() const override {
-    return {.intro = "", .loop = "win", .spaceAfter = 1.0f, .onSpace = SpaceAction::Share};
+    return {.intro = "",
+            .loop = "win",
+            .spaceAfter = 1.0f,
+            .onSpace = SpaceAction::Share,
+            .buttons = ButtonRule::ShareElseOK};
   }
-  void OfferButtons(ResultButtons buttons) override;
 };
 
 class Slot9_FreespinsResultPopup final : public ResultPopup {

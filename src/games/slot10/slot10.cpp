@@ -51,8 +51,10 @@ void Slot10::OnSlotMachineEnter() {
   m_RespinMultiplier.clear();
   m_ScatterReelCount = 0;
   m_AppearWild = false;
-  CachePopup(*this, SLOT_FREESPINS_POPUP_ID, "Slot10_FreespinsPopup");
-  CachePopup(*this, SLOT_FREESPINSRESULT_POPUP_ID, "Slot10_FreespinsResultPopup");
+  static constexpr PopupEntry kPopups[] = {
+      {SLOT_FREESPINS_POPUP_ID, "Slot10_FreespinsPopup"},
+      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot10_FreespinsResultPopup"}};
+  CachePopups(*this, kPopups);
   m_bCompleteEntry = true;
 }
 

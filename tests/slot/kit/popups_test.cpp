@@ -25,6 +25,50 @@ class SlowAnnouncement final : public AnnouncementPopup {
 };
 LUMORA_COMPONENT(SlowAnnouncement);
 
+// Locked for its first second, and shown by class; Space shares.
+class ClassedResult final : public ResultPopup {
+  Style GetStyle() const override {
+    return {.lockedFor = 1,
+            .onSpace = SpaceAction::Share,
+            .fadeOut = 0.2f,
+            .buttons = ButtonRule::ByWinClass};
+  }
+};
+LUMORA_COMPONENT(ClassedResult);
+
+// Closes itself after 3 s, and writes its amount at once in a step of font.
+class WrittenResult final : public ResultPopup {
+  static constexpr FontStep kSteps[] = {{999, 20}};
+  Style GetStyle() const override {
+    return {.amount = Amount::Written,
+            .closesAfter = 3,
+            .buttons = ButtonRule::ByPopupType,
+            .amountFormat = {.prefix = "$", .digits = AmountFormat::Digits::GroupedOrBlank},
+            .fontSteps = kSteps};
+  }
+};
+LUMORA_COMPONENT(WrittenResult);
+
+// Its share answers when the test says.
+class SlowShareResult final : public ResultPopup {
+ public:
+  static inline Callback<bool> answer;
+
+ private:
+  Style GetStyle() const override { return {.onSpace = SpaceAction::Share}; }
+  void PostShare(Callback<bool> answered) override { answer = std::move(answered); }
+};
+LUMORA_COMPONENT(SlowShareResult);
+
+// Grows in, and shows one emblem by the count of spins.
+class CountedAnnouncement final : public AnnouncementPopup {
+  static constexpr int kArtCounts[] = {7, 10};
+  Style GetStyle() const override {
+    return {.scaleIn = {.from = 0.5f, .to = 0.8f, .seconds = 0.5f}, .artCounts = kArtCounts};
+  }
+};
+LUMORA_COMPONENT(CountedAnnouncement);
+
 class BareMachine final : public BaseSlotMachine {
   void Enter() override {}
 };
@@ -38,6 +82,16 @@ class GamePopupTest : public FrameworkTest {
          {"Announcement.json",
           R"({"extends": "kit/slot/popups/announcement", "params": {"class": "SlowAnnouncement"}})"},
          {"Result.json", R"({"extends": "kit/slot/popups/result"})"},
+         {"SlowShare.json",
+          R"({"extends": "kit/slot/popups/result", "params": {"class": "SlowShareResult"}})"},
+         {"Counted.json", R"({"extends": "kit/slot/popups/announcement",
+            "params": {"class": "CountedAnnouncement"},
+            "components": {"CountedAnnouncement": {"m_Arts": ["Body/Panel/Left", "Body/Panel/Right"]}}})"},
+         {"Classed.json",
+          R"({"extends": "kit/slot/popups/result", "params": {"class": "ClassedResult"}})"},
+         {"Written.json", R"({"extends": "kit/slot/popups/result",
+            "params": {"class": "WrittenResult"},
+            "components": {"WrittenResult": {"m_AmountText": "Body/Panel/Win/Caption"}}})"},
          {"Jackpot.json",
           R"({"extends": "kit/slot/popups/jackpot", "params": {"tiers": ["GRAND", "MINOR"]}})"},
          {"Choice.json", R"({"extends": "kit/slot/popups/choice", "params": {"choices": [
@@ -45,7 +99,10 @@ class GamePopupTest : public FrameworkTest {
     m_model.assetBundleName = "game";
     m_machine = Node::Create("SlotMachine").Add<BareMachine>();
     m_machine->model = m_model;
-    for (const char* id : {"Announcement", "Result", "Jackpot"}) CachePopup(*m_machine, id);
+    static constexpr PopupEntry kPopups[] = {{"Announcement"}, {"Result"},  {"Jackpot"},
+                                             {"Classed"},      {"Written"}, {"SlowShare"},
+                                             {"Counted"}};
+    CachePopups(*m_machine, kPopups);
   }
 
   void Open(Routine showing) {
@@ -135,9 +192,163 @@ TEST_F(GamePopupTest, AChoiceReportsThePickOrElseItsDefault) {
   RunFor(1);
   Click(Part("Choices/Choice3"));
   EXPECT_FALSE(IsOpen());
-  Open(ShowNewPopup<ChoicePopup>(*m_machine, "Choice", 2, note, 5.0f));
+  Open(ShowNewPopup<ChoicePopup>(*m_machine, {.templateName = "Choice", .dim = 0.7f}, 2, note,
+                                 5.0f));
+  EXPECT_EQ(Top().GetNode().Name(), "Choice");
   RunFor(5.1);
   EXPECT_THAT(choices, ElementsAre(3, 2));
+}
+
+TEST_F(GamePopupTest, APopupClosesOncePerOpening) {
+  int closes = 0;
+  const AutoClosePopup::CloseCallback counted(this, [&](AutoClosePopup::CloseType) { ++closes; });
+  // Asked twice during the lock, and by its timer there too: one close, when the lock ends.
+  Open(ShowPopup<ClassedResult>("Classed", Coins{5}, Coins{100}, 0.5f, counted));
+  Top().Close();
+  Press(Key::Space);
+  Top().Close();
+  RunFor(0.8);
+  EXPECT_TRUE(IsOpen());
+  RunFor(0.5);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(closes, 1);
+
+  // Set up twice, which restarts its one timer.
+  Open(ShowPopupWith<ClassedResult>("Classed", [&](ClassedResult& popup) {
+    popup.Init(Coins{5}, Coins{100}, 1.5f, counted);
+    popup.Init(Coins{5}, Coins{100}, 1.5f, counted);
+  }));
+  RunFor(1.7);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(closes, 2);
+
+  // Closed again during its closing fade.
+  Open(ShowPopup<ClassedResult>("Classed", Coins{5}, Coins{100}, 30.0f, counted));
+  RunFor(1.1);
+  Top().Close();
+  Top().Close();
+  Press(Key::Space);
+  RunFor(0.5);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(closes, 3);
+}
+
+TEST_F(GamePopupTest, ALateShareAnswerDoesNotCloseTheNextShowing) {
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  int closes = 0;
+  const AutoClosePopup::CloseCallback counted(this, [&](AutoClosePopup::CloseType) { ++closes; });
+  Open(ShowPopup<SlowShareResult>("SlowShare", Coins{500}, Coins{100}, 1.0f, counted));
+  ASSERT_THAT(UsableButtons(), ElementsAre("Share", "Collect"));
+  Press(Key::Space);  // Shares; the timer runs out before the answer comes.
+  RunFor(0.5);
+  ASSERT_TRUE(IsOpen());
+  RunFor(0.6);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(closes, 1);
+  Open(ShowPopup<SlowShareResult>("SlowShare", Coins{500}, Coins{100}, 30.0f, counted));
+  SlowShareResult::answer(true);
+  RunFor(1);
+  EXPECT_TRUE(IsOpen());
+  EXPECT_EQ(closes, 1);
+  Click(Part("Buttons/Collect"));
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(closes, 2);
+}
+
+TEST_F(GamePopupTest, SpaceClosesWhereTheShareButtonIsHidden) {
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  // Below the bet: NORMAL, so collect alone.
+  Open(ShowPopup<ClassedResult>("Classed", Coins{99}, Coins{100}, 30.0f));
+  RunFor(1.1);
+  EXPECT_THAT(UsableButtons(), ElementsAre("Collect"));
+  Press(Key::Space);
+  RunFor(0.3);
+  EXPECT_FALSE(IsOpen());
+  // Nothing won against a bet of nothing is GOOD.
+  Open(ShowPopup<ClassedResult>("Classed", Coins{0}, Coins{0}, 30.0f));
+  RunFor(1.1);
+  EXPECT_THAT(UsableButtons(), ElementsAre("Share", "Collect"));
+}
+
+TEST_F(GamePopupTest, AWrittenAmountTakesTheStylesFormatAndFontAndThePopupClosesItself) {
+  Open(ShowPopup<WrittenResult>("Written", Coins{0}, ResultButtons::OK, 30.0f));
+  const Ref<Text> amount = Part("Win/Caption")->Get<Text>();
+  const float baseSize = amount->FontSize();
+  EXPECT_EQ(amount->GetText(), "$");
+  EXPECT_THAT(UsableButtons(), ElementsAre("OK"));
+  RunFor(2.9);
+  EXPECT_TRUE(IsOpen());
+  RunFor(0.2);
+  EXPECT_FALSE(IsOpen());
+
+  Open(ShowPopup<WrittenResult>("Written", Coins{1000}, ResultButtons::ShareAndCollect, 30.0f));
+  EXPECT_EQ(amount->GetText(), "$1,000");
+  EXPECT_EQ(amount->FontSize(), 20);
+  EXPECT_THAT(UsableButtons(), ElementsAre("Share", "Collect"));
+  Top().Close();
+  Open(ShowPopup<WrittenResult>("Written", Coins{999}, ResultButtons::Collect, 30.0f));
+  EXPECT_EQ(amount->FontSize(), baseSize);
+}
+
+TEST_F(GamePopupTest, AnAnnouncementGrowsInAndShowsTheArtOfItsCount) {
+  for (const auto& [spins, shown] : {std::pair{15, "Right"}, {10, "Right"}, {8, "Left"}}) {
+    m_showing =
+        m_machine->StartRoutine(ShowPopup<CountedAnnouncement>("Counted", false, spins, 30.0f));
+    Step(1);
+    const Ref<Node> body = Top().GetNode().Find("Body");
+    EXPECT_LT(body->LocalScale().x, 0.6f);
+    RunFor(0.6);
+    EXPECT_FLOAT_EQ(body->LocalScale().x, 0.8f);
+    EXPECT_TRUE(Part(shown)->IsActiveSelf()) << spins;
+    EXPECT_EQ(Part(shown == std::string("Left") ? "Right" : "Left")->IsActiveSelf(), false);
+    Top().Close();
+    EXPECT_FALSE(IsOpen());
+  }
+}
+
+TEST_F(GamePopupTest, LeavingRemovesOnlyTheGamesOwnEntries) {
+  PopupManager& popups = PopupManager::Instance();
+  const Ref<BareMachine> other = Node::Create("OtherMachine").Add<BareMachine>();
+  other->model = m_model;
+  // The other game has since put its own popup under one of these ids, and keeps one of its own.
+  static constexpr PopupEntry kOthers[] = {{"Result", "Classed"}, {"OtherJackpot", "Jackpot"}};
+  CachePopups(*other, kOthers);
+  m_machine->GetNode().Broadcast("OnSlotMachineExit");
+  EXPECT_FALSE(popups.HasCachedPopup("Announcement"));
+  EXPECT_TRUE(popups.HasCachedPopup("Result"));
+  EXPECT_TRUE(popups.HasCachedPopup("OtherJackpot"));
+  other->GetNode().Destroy();
+  Step(1);
+  EXPECT_FALSE(popups.HasCachedPopup("Result"));
+  EXPECT_FALSE(popups.HasCachedPopup("OtherJackpot"));
+}
+
+TEST_F(GamePopupTest, LeavingDuringAShowingEndsTheWaitAndTheDim) {
+  Open(ShowPopup<ResultPopup>("Result", Coins{5}, Coins{1}, 30.0f));
+  ASSERT_TRUE(IsOpen());
+  m_machine->GetNode().Broadcast("OnSlotMachineExit");
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(PopupManager::Instance().Count(), 0);
+}
+
+TEST_F(GamePopupTest, APopupThatCannotBeMadeIsReportedAndNotWaitedFor) {
+  static constexpr PopupEntry kMissing[] = {{"Missing", "NoSuchTemplate"}};
+  CachePopups(*m_machine, kMissing);
+  EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("NoSuchTemplate")));
+  Open(ShowPopup<ResultPopup>("Missing", 30.0f));
+  EXPECT_FALSE(IsOpen());
+  Open(ShowNewPopup<ResultPopup>(*m_machine, "NoSuchTemplate", 30.0f));
+  EXPECT_FALSE(IsOpen());
+  EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("NoSuchTemplate")));
+  // Opened as a class that it is not.
+  Open(ShowPopup<ChoicePopup>("Result", 30.0f));
+  EXPECT_FALSE(IsOpen());
+  EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("another class")));
 }
 
 TEST_F(GamePopupTest, LeavingDropsThePopupsAndOneThatIsMissingIsNotWaitedFor) {

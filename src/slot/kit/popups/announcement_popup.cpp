@@ -33,6 +33,7 @@ void AnnouncementPopup::Init(bool isExtra, int spins, float autoCloseDelay,
   if (const Ref<Text> count = isExtra ? m_FreeExtraCount : m_FreeCount) {
     count->SetText(std::to_string(spins));
   }
+  if (!m_Arts.empty()) ShowArtFor(spins);
   Init(isExtra, autoCloseDelay, std::move(onCloseCallback));
 }
 

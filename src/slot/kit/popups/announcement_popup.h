@@ -15,7 +15,7 @@ class AnnouncementPopup : public GamePopup {
   void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
   // The counts stay as the template has them.
   void Init(bool isExtra, float autoCloseDelay, CloseCallback onCloseCallback = {});
-  // Writes `spins` into the count of the form that is shown.
+  // Writes `spins` into the count of the form that is shown, and shows the art of that count.
   void Init(bool isExtra, int spins, float autoCloseDelay, CloseCallback onCloseCallback = {});
 
  protected:

@@ -6,6 +6,7 @@
 #include "platform/tweens/tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "slot/kit/displays/showing.h"
 
 namespace lumora {
 namespace {
@@ -21,6 +22,13 @@ void FadeIn(Node& node, float seconds, float delay = 0) {
   if (!isAtOnce) FadeTo(group, 1, seconds).Delay(delay);
 }
 
+void Grow(Node& node, const GamePopup::ScaleIn& scaleIn) {
+  if (scaleIn.seconds <= 0) return;
+  KillTweens(node);
+  node.SetLocalScale({scaleIn.from, scaleIn.from, 1});
+  ScaleTo(node, scaleIn.to, scaleIn.seconds).Ease(scaleIn.ease);
+}
+
 void PopIn(Node& node) {
   KillTweens(node);
   node.SetLocalScale(kPopFromScale);
@@ -34,6 +42,7 @@ LUMORA_COMPONENT(GamePopup);
 void GamePopup::Bind(Binder& b) {
   AutoClosePopup::Bind(b);
   b.Field("m_Skeleton", m_Skeleton);
+  b.Field("m_Arts", m_Arts);
 }
 
 void GamePopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
@@ -46,7 +55,19 @@ void GamePopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
   SetButtonsUsable(false);
   const Style style = GetStyle();
   FadeIn(GetNode(), style.fadeIn, style.fadeInAfter);
+  Grow(m_Skeleton ? m_Skeleton->GetNode() : GetNode(), style.scaleIn);
   StartRoutine(Opening());
+  if (style.closesAfter > 0) StartRoutine(CloseAfter(style.closesAfter));
+}
+
+Routine GamePopup::CloseAfter(float seconds) {
+  co_await Seconds(seconds);
+  // Made up for when the lock ends, as the timer's close is.
+  if (IsLocked()) {
+    m_closeIsOverdue = true;
+  } else {
+    Close();
+  }
 }
 
 Routine GamePopup::Opening() {
@@ -93,24 +114,33 @@ void GamePopup::onSpaceInput() {
 
 void GamePopup::Close() {
   if (IsLocked()) {
-    m_closeIsOverdue = m_CloseType == CloseType::AUTO;
+    m_closeIsOverdue = m_closeIsOverdue || m_CloseType == CloseType::AUTO;
     return;
   }
   Lock();
   m_isLeaving = true;
   StopAllRoutines();
   OnClosing();
-  StartRoutine(FadeOutAndClose(GetStyle().fadeOut));
+  StartRoutine(OutroAndClose());
 }
 
-Routine GamePopup::FadeOutAndClose(float seconds) {
+Routine GamePopup::Outro() {
+  const float seconds = GetStyle().fadeOut;
   if (seconds > 0) {
     CanvasGroup& group = GetNode().GetOrAdd<CanvasGroup>();
     KillTweens(group);
     co_await FadeTo(group, 0, seconds);
   }
+}
+
+Routine GamePopup::OutroAndClose() {
+  co_await Outro();
   AutoClosePopup::Close();
 }
+
+void GamePopup::ShowArt(int index) { ShowOnly(m_Arts, index); }
+
+void GamePopup::ShowArtFor(int count) { ShowArt(ArtIndexFor(count, GetStyle().artCounts)); }
 
 void GamePopup::OfferButton(const Ref<Node>& button, bool offered) {
   if (!button) return;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "framework/popups/auto_close_popup.h"
 #include "platform/animation/skeleton.h"
+#include "platform/tweens/ease.h"
+#include "slot/kit/popups/result_rules.h"
 
 namespace lumora {
 
@@ -21,6 +24,14 @@ class GamePopup : public AutoClosePopup {
     Share,  // Closes where sharing is not offered.
   };
 
+  // The body grows from one scale to another as the popup opens.
+  struct ScaleIn {
+    float from = 1;
+    float to = 1;
+    float seconds = 0;
+    Ease ease = Ease::InCubic;
+  };
+
   // Times are seconds from the opening. The defaults are a popup that is ready at once.
   struct Style {
     std::string_view intro = "intro";  // The skeleton's animations; empty for none.
@@ -35,6 +46,13 @@ class GamePopup : public AutoClosePopup {
     Amount amount = Amount::Counted;
     SpaceAction onSpace = SpaceAction::Close;
     float fadeOut = 0;
+    ScaleIn scaleIn;
+    float closesAfter = 0;  // By itself, well before its timer; 0 for never.
+    // What a result shows: see result_rules.h.
+    ButtonRule buttons = ButtonRule::ByWin;
+    AmountFormat amountFormat;  // A prefix here replaces the template's.
+    std::span<const FontStep> fontSteps;
+    std::span<const int> artCounts;  // The counts that `m_Arts` show, going up.
   };
 
   static constexpr float kButtonFadeSeconds = 0.5f;
@@ -52,8 +70,11 @@ class GamePopup : public AutoClosePopup {
   // Plays the style's animations and cues. An opening that no style describes overrides it, and
   // takes the steps below in its own order; the popup is locked when it begins.
   virtual Routine Opening();
-  // The close has been accepted, and the fade is about to begin.
+  // The close has been accepted, and the outro is about to begin.
   virtual void OnClosing() {}
+  // What plays between the accepted close and the close itself; by default the style's fade. The
+  // popup stays locked meanwhile, so it closes once.
+  virtual Routine Outro();
 
   void Lock() { m_IsClose = true; }
   void Unlock();
@@ -67,15 +88,22 @@ class GamePopup : public AutoClosePopup {
   void HideButtons();
   void SetButtonsUsable(bool usable);
 
+  // Shows one of `m_Arts` alone; an index outside them hides them all.
+  void ShowArt(int index);
+  // Shows the art of a count by the style's `artCounts`.
+  void ShowArtFor(int count);
+
   void OnDeactivate() override;
 
-  Ref<Skeleton> m_Skeleton;  // Optional.
+  Ref<Skeleton> m_Skeleton;  // Optional. Its node is the body that `ScaleIn` grows.
+  std::vector<Ref<Node>> m_Arts;
 
  private:
   void PlayAnimations(const Style& style);
   void Cue(float seconds, Callback<> step);
   Routine CueLater(float seconds, Callback<> step);
-  Routine FadeOutAndClose(float seconds);
+  Routine OutroAndClose();
+  Routine CloseAfter(float seconds);
 
   std::vector<Ref<Node>> m_buttons;
   bool m_IsClose = false;

@@ -4,14 +4,10 @@
 #include "framework/text/string_util.h"
 #include "platform/routines/signal.h"
 #include "platform/templates/binder.h"
+#include "platform/ui/text.h"
 #include "slot/kit/displays/showing.h"
 
 namespace lumora {
-
-ResultButtons ResultButtonsFor(Coins win, Coins totalBet) {
-  if (win < totalBet) return win == 0 ? ResultButtons::OK : ResultButtons::Collect;
-  return User::Me().IsGuest() ? ResultButtons::Collect : ResultButtons::ShareAndCollect;
-}
 
 std::string LineBetsText(Coins win, Coins lineBet) {
   return StringUtil::ToComma(lineBet == 0 ? 0 : win / lineBet);
@@ -22,12 +18,14 @@ LUMORA_COMPONENT(ResultPopup);
 void ResultPopup::Bind(Binder& b) {
   GamePopup::Bind(b);
   b.Field("m_CoinsText", m_CoinsText);
+  b.Field("m_AmountText", m_AmountText);
   b.Field("m_Share", m_Share);
   b.Field("m_Collect", m_Collect);
   b.Field("m_OK", m_OK);
   b.Field("m_Cong", m_Cong);
   b.Field("m_Comp", m_Comp);
   b.Handler("Share", &ResultPopup::Share);
+  b.Handler("OnButtonShare", &ResultPopup::Share);
 }
 
 void ResultPopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
@@ -36,18 +34,46 @@ void ResultPopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
 
 void ResultPopup::Init(Coins coins, Coins totalBet, float autoCloseDelay,
                        CloseCallback onCloseCallback) {
-  m_coins = coins;
-  if (m_Comp) ShowEither(coins == 0, m_Comp, m_Cong);
-  m_CoinsText->SetNumber(0, false);
-  m_CoinsText->SetNumber(static_cast<int64_t>(coins), GetStyle().amount == Amount::Counted);
-  OfferButtons(ResultButtonsFor(coins, totalBet));
-  GamePopup::Init(autoCloseDelay, std::move(onCloseCallback));
+  Show(coins, {.win = coins, .totalBet = totalBet, .isGuest = User::Me().IsGuest()}, autoCloseDelay,
+       std::move(onCloseCallback));
 }
 
-void ResultPopup::OfferButtons(ResultButtons buttons) {
-  OfferButton(m_Share, buttons == ResultButtons::ShareAndCollect);
-  OfferButton(m_Collect, m_coins != 0);
-  OfferButton(m_OK, m_coins == 0);
+void ResultPopup::Init(Coins coins, ResultButtons popupType, float autoCloseDelay,
+                       CloseCallback onCloseCallback) {
+  Show(coins,
+       {.win = coins, .isGuest = User::Me().IsGuest(), .popupType = static_cast<int>(popupType)},
+       autoCloseDelay, std::move(onCloseCallback));
+}
+
+void ResultPopup::Show(Coins coins, const WinShown& shown, float autoCloseDelay,
+                       CloseCallback onClose) {
+  m_coins = coins;
+  if (m_Comp) ShowEither(coins == 0, m_Comp, m_Cong);
+  WriteAmount(coins);
+  OfferButtons(ButtonsFor(GetStyle().buttons, shown));
+  GamePopup::Init(autoCloseDelay, std::move(onClose));
+}
+
+void ResultPopup::WriteAmount(Coins coins) {
+  const Style style = GetStyle();
+  Ref<Text> text = m_AmountText;
+  if (m_AmountText) {
+    m_AmountText->SetText(FormatAmount(coins, style.amountFormat));
+  } else if (m_CoinsText) {
+    if (!style.amountFormat.prefix.empty()) m_CoinsText->header = style.amountFormat.prefix;
+    m_CoinsText->SetNumber(0, false);
+    m_CoinsText->SetNumber(static_cast<int64_t>(coins), style.amount == Amount::Counted);
+    text = m_CoinsText->text();
+  }
+  if (!text || style.fontSteps.empty()) return;
+  if (m_baseFontSize < 0) m_baseFontSize = text->FontSize();
+  text->SetFontSize(FontSizeFor(coins, m_baseFontSize, style.fontSteps));
+}
+
+void ResultPopup::OfferButtons(const OfferedButtons& buttons) {
+  OfferButton(m_Share, buttons.share);
+  OfferButton(m_Collect, buttons.collect);
+  OfferButton(m_OK, buttons.ok);
 }
 
 void ResultPopup::onSpaceInput() {
@@ -71,9 +97,13 @@ void ResultPopup::ShareWin() {
   if (!m_sharing.IsRunning()) m_sharing = StartRoutine(ShareAndClose());
 }
 
+void ResultPopup::PostShare(Callback<bool> answered) {
+  ShareFeed::Share(Feed(), m_coins, std::move(answered));
+}
+
 Routine ResultPopup::ShareAndClose() {
   const Signal shared;
-  ShareFeed::Share(Feed(), m_coins, shared);
+  PostShare(shared);
   co_await shared;
   Unlock();
   Close();

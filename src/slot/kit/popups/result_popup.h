@@ -3,26 +3,24 @@
 #include "app/core/sharing/share_feed.h"
 #include "framework/counting/animated_number_count.h"
 #include "slot/kit/popups/game_popup.h"
+#include "slot/kit/popups/result_rules.h"
 
 namespace lumora {
-
-// The buttons that go with a win. The numbers are the games' "popup types".
-enum class ResultButtons { ShareAndCollect = 1, Collect = 2, OK = 3 };
-
-// A win of the total bet or more may be shared, but not by a guest.
-ResultButtons ResultButtonsFor(Coins win, Coins totalBet);
 
 // How many line bets a win is, with thousands separators; "0" without a bet.
 std::string LineBetsText(Coins win, Coins lineBet);
 
-// Shows what a feature has won, with the buttons of `ResultButtonsFor`. Templates bind "Close" and
-// "Share".
+// Shows what a feature has won, with the buttons of the style's `ButtonRule`. Templates bind
+// "Close" and "Share" (or "OnButtonShare").
 class ResultPopup : public GamePopup {
  public:
   void Bind(Binder& b) override;
 
   void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
   void Init(Coins coins, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  // With the popup type that the game has worked out, for `ButtonRule::ByPopupType`.
+  void Init(Coins coins, ResultButtons popupType, float autoCloseDelay,
+            CloseCallback onCloseCallback = {});
 
   // `ShareWin` where it is offered, and otherwise `Close`.
   void Share();
@@ -30,12 +28,18 @@ class ResultPopup : public GamePopup {
 
  protected:
   virtual ShareFeed::FeedType Feed() const { return ShareFeed::FeedType::SlotFreeSpin; }
-  // Chooses the buttons of a showing.
-  virtual void OfferButtons(ResultButtons buttons);
-  // When the share reports back, whatever its outcome, the popup unlocks and closes.
+  // Offers the buttons of a showing.
+  virtual void OfferButtons(const OfferedButtons& buttons);
+  // Writes the amount by the style: counted or at once, its format and its font size.
+  void WriteAmount(Coins coins);
+  // When the share reports back, whatever its outcome, the popup unlocks and closes. An answer
+  // that comes after the popup has closed is ignored.
   void ShareWin();
+  // Posts the win to the feed.
+  virtual void PostShare(Callback<bool> answered);
 
-  Ref<AnimatedNumberCount> m_CoinsText;
+  Ref<AnimatedNumberCount> m_CoinsText;  // Either this counter,
+  Ref<Text> m_AmountText;                // or a text that is written at once.
   Ref<Node> m_Share;
   Ref<Node> m_Collect;
   Ref<Node> m_OK;
@@ -45,7 +49,10 @@ class ResultPopup : public GamePopup {
   Coins m_coins = 0;
 
  private:
+  void Show(Coins coins, const WinShown& shown, float autoCloseDelay, CloseCallback onClose);
   Routine ShareAndClose();
+
+  float m_baseFontSize = -1;  // The template's, taken at the first showing.
 
   RoutineHandle m_sharing;
 };

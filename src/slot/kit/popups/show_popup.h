@@ -1,45 +1,70 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "framework/popups/popup.h"
 #include "slot/engine/machine/base_slot_machine.h"
 
 // A game's way to its popups. The routines end when the popup has closed, or could not be made.
 //
-//   CachePopup(*this, SLOT_FREESPINS_POPUP_ID, "Slot4_FreespinsPopup");
+//   static constexpr PopupEntry kPopups[] = {
+//       {SLOT_FREESPINS_POPUP_ID, "Slot4_FreespinsPopup"},
+//       {SLOT_FREESPINSRESULT_POPUP_ID, "Slot4_FreespinsResultPopup", 0.6f}};
+//   CachePopups(*this, kPopups);  // In `OnSlotMachineEnter`; dropped again on leaving.
 //   co_await ShowPopup<Slot4_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/false, 30.0f);
 namespace lumora {
 
 // How far the screen darkens behind a game's popup.
 inline constexpr float kPopupDim = 0.5f;
 
-// Keeps a template of the game's bundle ready under `id`, until the player leaves the game.
-void CachePopup(BaseSlotMachine& machine, const std::string& id, const std::string& templateName,
-                float dim = kPopupDim);
-// For a popup whose id is the name of its template.
-void CachePopup(BaseSlotMachine& machine, const std::string& id, float dim = kPopupDim);
+// One of the popups that a game keeps ready: its cache id, its template in the game's bundle (the
+// id where it is empty) and the darkness behind it.
+struct PopupEntry {
+  std::string_view id;
+  std::string_view templateName;
+  float dim = kPopupDim;
+};
+
+// Keeps the popups of the table ready, until the player leaves the game. Leaving removes only the
+// entries that this machine made and that are still its own, never another game's.
+void CachePopups(BaseSlotMachine& machine, std::span<const PopupEntry> popups);
+// One entry, for a popup that a game caches on its own cue.
+void CachePopup(BaseSlotMachine& machine, const PopupEntry& popup);
 
 namespace detail {
 
 Routine ShowCachedPopup(std::string id, Callback<Popup&> onOpen);
-Routine ShowNewPopup(Ref<BaseSlotMachine> machine, std::string templateName,
+Routine ShowNewPopup(Ref<BaseSlotMachine> machine, std::string templateName, float dim,
                      Callback<Popup&> onOpen);
+
+// Runs `open`, and closes the popup if it fails.
+void OpenOrClose(Popup& popup, const Callback<Popup&>& open);
 
 template <class T, class Open>
 Callback<Popup&> OpenedAs(Open open) {
-  return Callback<Popup&>::Unowned([open](Popup& popup) { open(*Ref<Popup>(popup).As<T>()); });
+  return Callback<Popup&>::Unowned([open](Popup& popup) {
+    OpenOrClose(popup, Callback<Popup&>::Unowned([&open](Popup& shown) {
+                  const Ref<T> typed = Ref<Popup>(shown).As<T>();
+                  if (!typed) {
+                    throw Fault("The popup \"" + shown.GetNode().Name() + "\" is of another class");
+                  }
+                  open(*typed);
+                }));
+  });
 }
 
 }  // namespace detail
 
-// Opens a cached popup, and hands it to `open`.
+// Opens a cached popup, and hands it to `open`. One that is not cached, or could not be made, is
+// reported as a fault and not waited for.
 template <class T, class Open>
 Routine ShowPopupWith(std::string id, Open open) {
   return detail::ShowCachedPopup(std::move(id), detail::OpenedAs<T>(std::move(open)));
 }
 
-// Opens a cached popup, and calls its `Init` with `args`.
+// Opens a cached popup, and calls its `Init` with `args` (among them the auto-close delay).
 template <class T, class... Args>
 Routine ShowPopup(std::string id, Args... args) {
   return ShowPopupWith<T>(std::move(id), [args...](T& popup) { popup.Init(args...); });
@@ -47,15 +72,24 @@ Routine ShowPopup(std::string id, Args... args) {
 
 // The same two for a popup that is made from the game's bundle for this showing only.
 template <class T, class Open>
-Routine ShowNewPopupWith(BaseSlotMachine& machine, std::string templateName, Open open) {
-  return detail::ShowNewPopup(machine, std::move(templateName),
+Routine ShowNewPopupWith(BaseSlotMachine& machine, PopupEntry popup, Open open) {
+  return detail::ShowNewPopup(machine, std::string(popup.templateName), popup.dim,
                               detail::OpenedAs<T>(std::move(open)));
+}
+template <class T, class Open>
+Routine ShowNewPopupWith(BaseSlotMachine& machine, std::string templateName, Open open) {
+  return ShowNewPopupWith<T>(machine, PopupEntry{.templateName = templateName}, std::move(open));
 }
 
 template <class T, class... Args>
 Routine ShowNewPopup(BaseSlotMachine& machine, std::string templateName, Args... args) {
   return ShowNewPopupWith<T>(machine, std::move(templateName),
                              [args...](T& popup) { popup.Init(args...); });
+}
+// With a dim of its own: `{.templateName = "JackpotPopup", .dim = 0.7f}`.
+template <class T, class... Args>
+Routine ShowNewPopup(BaseSlotMachine& machine, PopupEntry popup, Args... args) {
+  return ShowNewPopupWith<T>(machine, popup, [args...](T& shown) { shown.Init(args...); });
 }
 
 }  // namespace lumora
