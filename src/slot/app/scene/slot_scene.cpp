@@ -37,7 +37,8 @@ namespace {
 bool ShowsOnlyItsSymbols(const PreDefineSpins::Data& spin,
                          const SharedList<SlotDataSymbolInfo>& symbols) {
   const auto isSymbol = [&](int id) {
-    return std::ranges::any_of(symbols, [id](const SlotDataSymbolInfo& info) { return info.id == id; });
+    return std::ranges::any_of(symbols,
+                               [id](const SlotDataSymbolInfo& info) { return info.id == id; });
   };
   return !spin.syms.empty() && std::ranges::all_of(spin.syms, isSymbol);
 }
