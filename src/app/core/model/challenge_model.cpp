@@ -63,16 +63,17 @@ void ChallengeModel::TestComplete() {
   PackType = lumora::PackType::ROYAL;
   _challengeList.clear();
   PackInboxID = kTestPackInboxID;
-  _cardDataList.insert(_cardDataList.end(), {{CardData::GEM_HIGH, 660},
-                                             {CardData::COIN_LOW, 4000},
-                                             {CardData::COIN_LOW, 5000},
-                                             {CardData::GEM_LOW, 300},
-                                             {CardData::COIN_LOW, 13000},
-                                             {CardData::COIN_LOW, 13000},
-                                             {CardData::GEM_LOW, 220},
-                                             {CardData::DAILYSPIN, 5},
-                                             {CardData::GEM_LOW, 240},
-                                             {CardData::COIN_HIGH, 90000}});
+  // The pack's cards replace any others, as a claimed pack's do.
+  _cardDataList.assign({{CardData::GEM_HIGH, 660},
+                        {CardData::COIN_LOW, 4000},
+                        {CardData::COIN_LOW, 5000},
+                        {CardData::GEM_LOW, 300},
+                        {CardData::COIN_LOW, 13000},
+                        {CardData::COIN_LOW, 13000},
+                        {CardData::GEM_LOW, 220},
+                        {CardData::DAILYSPIN, 5},
+                        {CardData::GEM_LOW, 240},
+                        {CardData::COIN_HIGH, 90000}});
   OnUpdate.Raise(*this);
 }
 

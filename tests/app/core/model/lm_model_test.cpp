@@ -226,6 +226,17 @@ TEST_F(ModelTest, AChallengeHasCardsOnlyAfterAClaim) {
   EXPECT_EQ(challenge.PackInboxID, 11);
 }
 
+TEST_F(ModelTest, TheDevelopmentPackHasItsTenCardsOnly) {
+  ChallengeModel& challenge = m_model.Challenge;
+  Answer("mission/challenge", R"({"action": "claim", "pack": 3,
+    "cards": [{"type": "lowCoins", "amount": 5}, {"type": "highCoins", "amount": 50}]})");
+  challenge.TestComplete();
+  challenge.TestComplete();
+  EXPECT_EQ(challenge.CardCount(), 10);
+  EXPECT_EQ(challenge.GetRewardCoin(), 4000u + 5000 + 13000 + 13000 + 90000);
+  EXPECT_TRUE(challenge.IsComplted());
+}
+
 TEST_F(ModelTest, StampsLastUntilTheNextSpin) {
   const StampCollectionModel& stamps = m_model.StampCollection;
   Spin(R"({"stampCollection": {"popuptype": "B", "season": 2, "stage": 3,
