@@ -1,5 +1,6 @@
 #include "sandbox/features/link_jackpot.h"
 
+#include "platform/ui/button.h"
 #include "sandbox/features/high_lounge.h"
 #include "sandbox/slots/catalogue.h"
 #include "tests/autoplay/journey.h"
@@ -46,6 +47,10 @@ void Deal(Player& player, int normalIdx, int jackpotIdx = 0) {
 void PlayCoinWheel(Player& player) {
   player.Tap(Target("START").In(Class("LinkGameStartPopup")));
   player.See(MiniGame());
+  // The mini-game covers the game's buttons, which look locked behind it.
+  const std::vector<Ref<Node>> stop = Path("SpinButtons/Stop").In(Class("SlotBottomUI")).Find();
+  player.Expect(stop.size() == 1 && !stop.front()->Get<Button>()->IsUsable(),
+                "the game's stop button is locked under the mini-game");
   player.Wait(1.5);
   player.Shot("wheel");
   player.Tap(Part("Front/Spin"));

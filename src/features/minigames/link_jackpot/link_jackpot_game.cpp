@@ -38,6 +38,10 @@ void LinkJackpotGame::SetSlotBottomUI(SlotBottomUI& bottomUI) {
           SceneObjectExtension::Find(buttons, "Spin", /*includeInactive=*/true)) {
     _slotSpinButton = spin->Get<Button>();
   }
+  if (const Ref<Node> stop =
+          SceneObjectExtension::Find(buttons, "Stop", /*includeInactive=*/true)) {
+    _slotStopButton = stop->Get<Button>();
+  }
 }
 
 void LinkJackpotGame::OnInitSlotUI(SlotUI& slotUI) {
@@ -104,6 +108,7 @@ void LinkJackpotGame::DestroySlotMachine() {
 // player nor auto spin can start another spin below it.
 void LinkJackpotGame::SetSlotLocked(bool locked) {
   if (_slotSpinButton) _slotSpinButton->SetInteractable(!locked);
+  if (_slotStopButton) _slotStopButton->SetInteractable(!locked);  // It would not stop anything.
   if (_keyboard) _keyboard->SetInteractable(!locked);
   if (slot) slot->preventStateTransition = locked;
 }
