@@ -1,11 +1,16 @@
 #include "platform/render/atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
 #include <utility>
 
-#include "platform/render/raster/fonts.h"
-#include "platform/render/raster/rasterize.h"
+#include "platform/render/picture.h"
 
 namespace lumora {
 namespace {
@@ -17,6 +22,13 @@ constexpr float kLargestRasterSide = 2560;
 constexpr int kLargestLetter = 400;
 // A texture not drawn from in this many frames may be given up.
 constexpr int64_t kUnusedFrames = 30;
+// How far from the wanted size a stand-in may be: three octaves either way.
+constexpr int kFarthestLevels = 6;
+constexpr int kFarthestLetterSteps = 12;
+
+// Rasters asked for and not yet painted, by all atlases.
+std::atomic<int> g_painting = 0;
+std::atomic<bool> g_preparingAhead = false;
 
 // Rasters come in steps of the square root of two, so that what grows or shrinks on screen needs
 // only a few. A little enlargement does not show.
@@ -27,6 +39,10 @@ int LevelOf(float scale) {
 }
 
 float ScaleOf(int level) { return std::exp2(level / 2.0f); }
+
+int LevelIn(const std::array<uint64_t, 3>& key) {
+  return static_cast<int>(static_cast<int64_t>(key[2]));
+}
 
 // Letters are sharpest at their exact size, which matters only while they are small.
 int LetterSize(float pixelSize) {
@@ -40,6 +56,13 @@ int LetterSize(float pixelSize) {
 uint64_t Paired(int high, int low) {
   return uint64_t{static_cast<uint32_t>(high)} << 32 | static_cast<uint32_t>(low);
 }
+
+int GrownBy(float outline, int size) {
+  return outline > 0 ? std::max(1, static_cast<int>(std::lround(std::min(outline, 1.0f) * size)))
+                     : 0;
+}
+
+const AtlasRegion kNothingYet;
 
 // Repeats the edge pixels outwards, so that filtering never reaches a neighbour.
 Bitmap WithGutter(const Bitmap& bitmap) {
@@ -75,7 +98,152 @@ float MostUsefulScale(const Art& art, Vec2 size) {
   return art.kind == Art::Kind::Image ? std::min(limit, 1.0f) : limit;
 }
 
+Raster RasterOf(const Art& art, Vec2 size, float scale, Fonts& fonts) {
+  Raster raster = Rasterize(art, size, scale, fonts);
+  if (!HasHardEdges(art)) Soften(raster);
+  return raster;
+}
+
 }  // namespace
+
+// Paints the rasters that were asked for, one after another, on a thread of its own. It hands each
+// back whole; only the atlas packs them.
+class Atlas::Painter {
+ public:
+  struct Job {
+    Key key{};
+    bool isLetter = false;
+    Picture picture;  // A picture's: over `size` design pixels at `scale`.
+    Vec2 size{0};
+    float scale = 1;
+    char32_t letter = 0;  // A letter's.
+    FontWeight weight{};
+    int letterSize = 0;
+    int grown = 0;
+  };
+
+  struct Finished {
+    Job job;
+    Raster raster;
+    Fonts::Glyph glyph;
+  };
+
+  explicit Painter(Fonts& fonts) : m_fonts(fonts), m_thread([this] { Run(); }) {}
+
+  Painter(const Painter&) = delete;
+
+  ~Painter() {
+    {
+      const std::scoped_lock lock(m_mutex);
+      m_stopping = true;
+      g_painting -= static_cast<int>(m_todo.size());
+      m_todo.clear();
+    }
+    m_wake.notify_all();
+    m_thread.join();
+  }
+
+  // Only the atlas's own thread asks, and takes.
+  bool IsAsked(const Key& key, bool isLetter) const {
+    return (isLetter ? m_askedLetters : m_askedPictures).contains(key);
+  }
+
+  void Ask(Job job) {
+    (job.isLetter ? m_askedLetters : m_askedPictures).insert(job.key);
+    ++g_painting;
+    {
+      const std::scoped_lock lock(m_mutex);
+      m_todo.push_back(std::move(job));
+    }
+    m_wake.notify_one();
+  }
+
+  std::vector<Finished> TakeFinished() {
+    std::vector<Finished> finished;
+    {
+      const std::scoped_lock lock(m_mutex);
+      finished = std::exchange(m_finished, {});
+    }
+    for (const Finished& each : finished) {
+      (each.job.isLetter ? m_askedLetters : m_askedPictures).erase(each.job.key);
+    }
+    return finished;
+  }
+
+  void WaitUntilIdle() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [&] { return m_todo.empty() && !m_isBusy; });
+  }
+
+ private:
+  void Run() {
+    while (true) {
+      Job job;
+      {
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [&] { return m_stopping || !m_todo.empty(); });
+        if (m_stopping) return;
+        job = std::move(m_todo.front());
+        m_todo.pop_front();
+        m_isBusy = true;
+      }
+      Finished finished = Paint(std::move(job));
+      {
+        const std::scoped_lock lock(m_mutex);
+        m_finished.push_back(std::move(finished));
+        m_isBusy = false;
+      }
+      --g_painting;
+      m_idle.notify_all();
+    }
+  }
+
+  Finished Paint(Job job) {
+    Finished finished{.job = std::move(job)};
+    const Job& asked = finished.job;
+    if (asked.isLetter) {
+      finished.glyph =
+          m_fonts.RenderLetter(asked.letter, asked.weight, asked.letterSize, asked.grown);
+    } else {
+      finished.raster = RasterOf(asked.picture.GetArt(), asked.size, asked.scale, m_fonts);
+    }
+    return finished;
+  }
+
+  Fonts& m_fonts;
+  std::unordered_set<Key, KeyHash> m_askedPictures;
+  std::unordered_set<Key, KeyHash> m_askedLetters;
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::condition_variable m_idle;
+  std::deque<Job> m_todo;
+  std::vector<Finished> m_finished;
+  bool m_isBusy = false;
+  bool m_stopping = false;
+  std::thread m_thread;  // Last, so that it starts once all the rest is there.
+};
+
+Atlas::Atlas(Fonts& fonts, Rasterizing rasterizing) : m_fonts(fonts), m_rasterizing(rasterizing) {
+  if (rasterizing == Rasterizing::InBackground) m_painter = std::make_unique<Painter>(fonts);
+}
+
+Atlas::~Atlas() = default;
+
+void Atlas::SetRasterizing(Rasterizing rasterizing) {
+  if (rasterizing == m_rasterizing) return;
+  m_rasterizing = rasterizing;
+  if (rasterizing == Rasterizing::InBackground) {
+    m_painter = std::make_unique<Painter>(m_fonts);
+    return;
+  }
+  m_painter->WaitUntilIdle();
+  TakeFinished();
+  m_painter.reset();
+}
+
+bool Atlas::IsAnyRasterizing() { return g_painting > 0; }
+
+void Atlas::SetPreparingAhead(bool ahead) { g_preparingAhead = ahead; }
 
 const AtlasRegion& Atlas::PictureRegion(const Picture& picture, Vec2 size, float scale) {
   const Art& art = picture.GetArt();
@@ -85,38 +253,114 @@ const AtlasRegion& Atlas::PictureRegion(const Picture& picture, Vec2 size, float
     return Key{picture.Id(), Paired(static_cast<int>(size.x), static_cast<int>(size.y)),
                static_cast<uint64_t>(level)};
   };
-  for (const int usable : {level, level + 1}) {
-    if (const auto found = m_pictures.find(keyOf(usable)); found != m_pictures.end()) {
-      return Used(found->second);
+  const auto find = [&](int level) -> const AtlasRegion* {
+    for (const int usable : {level, level + 1}) {
+      if (const auto found = m_pictures.find(keyOf(usable)); found != m_pictures.end()) {
+        return &found->second;
+      }
     }
+    return nullptr;
+  };
+  if (const AtlasRegion* found = find(level)) return Used(*found);
+  const auto rasterScaleOf = [&](int level) { return std::min(ScaleOf(level), mostUseful); };
+
+  if (!m_painter) {
+    return Used(m_pictures[keyOf(level)] = AddPicture(
+                    RasterOf(art, size, rasterScaleOf(level), m_fonts), rasterScaleOf(level)));
   }
-  const float rasterScale = std::min(ScaleOf(level), mostUseful);
-  Raster raster = Rasterize(art, size, rasterScale, m_fonts);
-  if (!HasHardEdges(art)) Soften(raster);
-  AtlasRegion region = Add(raster.bitmap);
-  region.scale = rasterScale;
-  region.margin = raster.margin;
-  return Used(m_pictures[keyOf(level)] = region);
+  const auto ask = [&](int level) {
+    if (m_painter->IsAsked(keyOf(level), false)) return;
+    m_painter->Ask(
+        {.key = keyOf(level), .picture = picture, .size = size, .scale = rasterScaleOf(level)});
+  };
+  ask(level);
+  // A step larger is worth having only where it holds more detail.
+  if (g_preparingAhead && ScaleOf(level) < mostUseful && !find(level + 1)) ask(level + 1);
+  return NearestPicture(keyOf(level));
 }
 
 const AtlasRegion& Atlas::LetterRegion(char32_t letter, FontWeight weight, float pixelSize,
                                        float outline) {
   const int size = LetterSize(pixelSize);
-  const int grown =
-      outline > 0 ? std::max(1, static_cast<int>(std::lround(std::min(outline, 1.0f) * size))) : 0;
-  const auto [entry, isNew] =
-      m_letters.try_emplace({letter, static_cast<uint64_t>(weight), Paired(size, grown)});
-  if (isNew) {
-    const Fonts::Glyph glyph = m_fonts.RenderLetter(letter, weight, size, grown);
-    entry->second = Add(glyph.coverage);
-    entry->second.scale = static_cast<float>(size);
-    entry->second.topLeft = glyph.topLeft;
+  const int grown = GrownBy(outline, size);
+  const Key key{letter, static_cast<uint64_t>(weight), Paired(size, grown)};
+  if (const auto found = m_letters.find(key); found != m_letters.end()) {
+    return Used(found->second);
   }
-  return Used(entry->second);
+  if (!m_painter) {
+    return Used(m_letters[key] =
+                    AddLetter(m_fonts.RenderLetter(letter, weight, size, grown), size));
+  }
+  if (!m_painter->IsAsked(key, true)) {
+    m_painter->Ask({.key = key,
+                    .isLetter = true,
+                    .letter = letter,
+                    .weight = weight,
+                    .letterSize = size,
+                    .grown = grown});
+  }
+  return NearestLetter(key, outline);
+}
+
+AtlasRegion Atlas::AddPicture(const Raster& raster, float rasterScale) {
+  AtlasRegion region = Add(raster.bitmap);
+  region.scale = rasterScale;
+  region.margin = raster.margin;
+  return region;
+}
+
+AtlasRegion Atlas::AddLetter(const Fonts::Glyph& glyph, int size) {
+  AtlasRegion region = Add(glyph.coverage);
+  region.scale = static_cast<float>(size);
+  region.topLeft = glyph.topLeft;
+  return region;
+}
+
+void Atlas::TakeFinished() {
+  if (!m_painter) return;
+  for (Painter::Finished& finished : m_painter->TakeFinished()) {
+    const Painter::Job& job = finished.job;
+    if (job.isLetter) {
+      m_letters[job.key] = AddLetter(finished.glyph, job.letterSize);
+    } else {
+      m_pictures[job.key] = AddPicture(finished.raster, job.scale);
+    }
+  }
+}
+
+// The closest size there is, by level; the larger one when two are as close.
+const AtlasRegion& Atlas::NearestPicture(const Key& wanted) {
+  const int level = LevelIn(wanted);
+  for (int distance = 1; distance <= kFarthestLevels; ++distance) {
+    for (const int other : {level + distance, level - distance}) {
+      const auto found = m_pictures.find({wanted[0], wanted[1], static_cast<uint64_t>(other)});
+      if (found != m_pictures.end()) return Used(found->second);
+    }
+  }
+  return kNothingYet;
+}
+
+const AtlasRegion& Atlas::NearestLetter(const Key& wanted, float outline) {
+  const auto size = static_cast<int>(wanted[2] >> 32);
+  int lastUp = size, lastDown = size;
+  for (int step = 1; step <= kFarthestLetterSteps; ++step) {
+    const float factor = std::exp2(static_cast<float>(step) / 8);
+    for (int* last : {&lastUp, &lastDown}) {
+      const int other = LetterSize(last == &lastUp ? static_cast<float>(size) * factor
+                                                   : static_cast<float>(size) / factor);
+      if (other == *last) continue;
+      *last = other;
+      const auto found =
+          m_letters.find({wanted[0], wanted[1], Paired(other, GrownBy(outline, other))});
+      if (found != m_letters.end()) return Used(found->second);
+    }
+  }
+  return kNothingYet;
 }
 
 void Atlas::Trim() {
   ++m_frame;
+  TakeFinished();
   // A screen that needs more than the budget by itself must not start afresh every frame.
   if (std::exchange(m_justTrimmed, false)) m_budget = 2 * m_texturePixels;
   const int64_t budget = std::max(m_budget, kLeastBudget);

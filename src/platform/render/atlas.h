@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <functional>
 #include <glm/ext/vector_int2.hpp>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/render/raster/bitmap.h"
+#include "platform/render/raster/fonts.h"
+#include "platform/render/raster/rasterize.h"
 #include "platform/render/text_style.h"
 
 namespace lumora {
-
-class Fonts;
 
 struct AtlasRegion {
   int texture = 0;
@@ -26,8 +27,16 @@ struct AtlasRegion {
 
 // Rasterises pictures and letters when they are first drawn, about as large as they appear, and
 // packs them into a few large textures. It only lists the pixels to upload, and needs no GPU.
+//
+// A display's atlas rasterises on a thread of its own, so that no frame waits for it: until a
+// raster is ready, the nearest size of the same picture or letter that is ready is drawn, or
+// nothing. What is asked for while `SetPreparingAhead` holds (behind the loading screen) also gets
+// the next size up, through which a symbol that grows passes. A picture that is looked at waits for
+// its rasters.
 class Atlas {
  public:
+  enum class Rasterizing { InBackground, BeforeDrawing };
+
   struct Upload {
     int texture = 0;
     glm::ivec2 position{0};
@@ -40,7 +49,15 @@ class Atlas {
     std::vector<Upload> uploads;
   };
 
-  explicit Atlas(Fonts& fonts) : m_fonts(fonts) {}
+  explicit Atlas(Fonts& fonts, Rasterizing rasterizing = Rasterizing::BeforeDrawing);
+  ~Atlas();
+  Atlas(const Atlas&) = delete;
+
+  // From now on. What is being rasterised in the background is waited for before the next frame.
+  void SetRasterizing(Rasterizing rasterizing);
+  // Whether rasters that some atlas was asked for are still being painted.
+  static bool IsAnyRasterizing();
+  static void SetPreparingAhead(bool ahead);
 
   // `picture` over `size` design pixels, with about `scale` pixels to each.
   const AtlasRegion& PictureRegion(const Picture& picture, Vec2 size, float scale);
@@ -58,6 +75,8 @@ class Atlas {
   Changes TakeChanges();
 
  private:
+  class Painter;
+
   // A row of regions of about one height, filled from the left.
   struct Shelf {
     int texture = 0;
@@ -71,7 +90,15 @@ class Atlas {
     bool isFree = false;
   };
 
+  using Key = std::array<uint64_t, 3>;
+
   const AtlasRegion& Used(const AtlasRegion& region);
+  AtlasRegion AddPicture(const Raster& raster, float rasterScale);
+  AtlasRegion AddLetter(const Fonts::Glyph& glyph, int size);
+  // Packs what the painter has finished.
+  void TakeFinished();
+  const AtlasRegion& NearestPicture(const Key& wanted);
+  const AtlasRegion& NearestLetter(const Key& wanted, float outline);
   AtlasRegion Add(const Bitmap& bitmap);
   Shelf& ShelfFor(glm::ivec2 size);
   int AddTexture(glm::ivec2 size);
@@ -81,7 +108,6 @@ class Atlas {
 
   Fonts& m_fonts;
   // Looked up for every picture and letter of every frame.
-  using Key = std::array<uint64_t, 3>;
   struct KeyHash {
     size_t operator()(const Key& key) const {
       constexpr uint64_t kOdd = 0x9e3779b97f4a7c15;
@@ -99,6 +125,8 @@ class Atlas {
   int64_t m_budget = 0;
   bool m_justTrimmed = false;
   Changes m_changes;
+  Rasterizing m_rasterizing;
+  std::unique_ptr<Painter> m_painter;  // Only while rasterising in the background.
 };
 
 }  // namespace lumora

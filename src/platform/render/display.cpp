@@ -7,7 +7,7 @@
 namespace lumora {
 
 Display::Display(std::unique_ptr<GlDevice> device)
-    : m_device(std::move(device)), m_atlas(Service<Fonts>()) {}
+    : m_device(std::move(device)), m_atlas(Service<Fonts>(), Atlas::Rasterizing::InBackground) {}
 
 void Display::DrawScene() {
   BuildFrame(m_list);

@@ -13,6 +13,7 @@ class Display {
   explicit Display(std::unique_ptr<GlDevice> device);
 
   GlDevice& Device() { return *m_device; }
+  Atlas& GetAtlas() { return m_atlas; }
   void DrawScene();
 
  private:

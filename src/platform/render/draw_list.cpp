@@ -167,6 +167,7 @@ void DrawList::ForEachCell(const Picture& picture, const Rect& rect, const Paint
   if (!(scale > 0) || !IsVisible({rect.min - overhang, rect.max + overhang})) return;
 
   const AtlasRegion& region = m_atlas.PictureRegion(picture, fit.rasterSize, scale);
+  if (region.pixels.x == 0) return;  // Nothing to show, or nothing rasterised yet.
   Use(region.texture, paint);
   const Vec2 margin = region.margin / region.scale * fit.stretch;
   const Vec2 border = glm::min(fit.border, rect.Size() / 2.0f);
@@ -207,6 +208,7 @@ void DrawList::DrawMesh(const Picture& picture, std::span<const MeshVertex> vert
                         std::span<const uint32_t> indices, const Paint& paint) {
   if (picture.IsBlank()) return;
   const AtlasRegion& region = m_atlas.PictureRegion(picture, picture.Size(), 1);
+  if (region.pixels.x == 0) return;
   const Vec2 margin = Vec2(region.margin) / region.pixels;
   Use(region.texture, paint);
   const Vec4 ink = Ink(paint);

@@ -16,13 +16,15 @@ struct OffscreenDisplay {
 
 }  // namespace
 
-Bitmap TakeScreenshot() {
+Bitmap TakeScreenshot(bool asDisplayDoes) {
   const glm::ivec2 size(Screen::Width(), Screen::Height());
   std::unique_ptr<Display>& display = Service<OffscreenDisplay>().display;
   if (!display || display->Device().Size() != size) {
     display.reset();
     display = std::make_unique<Display>(GlDevice::OpenOffscreen(size));
   }
+  display->GetAtlas().SetRasterizing(asDisplayDoes ? Atlas::Rasterizing::InBackground
+                                                   : Atlas::Rasterizing::BeforeDrawing);
   display->DrawScene();
   return display->Device().ReadPixels();
 }

@@ -7,8 +7,9 @@
 namespace lumora {
 
 // Draws the scene as it is now, at the screen's size. Needs OpenGL but no display, and does not
-// advance the run. Throws std::runtime_error when there is no OpenGL.
-Bitmap TakeScreenshot();
+// advance the run. Throws std::runtime_error when there is no OpenGL. Unless it is to draw as a
+// display does, each picture waits for its rasters.
+Bitmap TakeScreenshot(bool asDisplayDoes = false);
 
 // Writes it as a PNG file.
 void SaveScreenshot(const std::string& path);

@@ -28,7 +28,7 @@ constexpr size_t kHistogramSteps = 100'000;  // To a second.
 
 // A list built in each frame, as a display would, kept for the client's run.
 struct FrameBuilding {
-  Atlas atlas{Service<Fonts>()};
+  Atlas atlas{Service<Fonts>(), Atlas::Rasterizing::InBackground};
   DrawList list{atlas};
 };
 
@@ -67,7 +67,7 @@ void Measures::TimeFrame(const std::function<void()>& step) {
     // A display takes the pixels to upload with each frame.
     building.atlas.TakeChanges();
   }
-  if (m_timing == FrameTiming::Drawn) TakeScreenshot();
+  if (m_timing == FrameTiming::Drawn) TakeScreenshot(/*asDisplayDoes=*/true);
   const std::chrono::duration<double, std::milli> took = SteadyClock::now() - start;
   const auto slot = static_cast<size_t>(took.count() / kHistogramStepMs);
   ++m_framesByTime[std::min(slot, kHistogramSteps - 1)];

@@ -1,5 +1,7 @@
 #include "platform/render/frame.h"
 
+#include <thread>
+
 #include "platform/render/atlas.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
@@ -214,6 +216,66 @@ TEST_F(AtlasTest, StartsAfreshHoldingTwiceTheBudget) {
   Frame(sizes(10, {1000, 2550}));
   EXPECT_EQ(m_changes.newTextures.size(), 10u);
   EXPECT_TRUE(m_atlas.TakeChanges().dropTextures);
+}
+
+// A display's atlas paints in the background; its frames draw what is ready meanwhile.
+class BackgroundAtlasTest : public FrameTest {
+ protected:
+  // Frames go on while the painter works.
+  void UntilPainted() {
+    while (Atlas::IsAnyRasterizing()) std::this_thread::yield();
+    m_atlas.Trim();
+  }
+
+  const AtlasRegion& Cherry(float scale) {
+    return m_atlas.PictureRegion(Picture::Emoji("🍒"), {100, 100}, scale);
+  }
+
+  Atlas m_atlas{Service<Fonts>(), Atlas::Rasterizing::InBackground};
+};
+
+TEST_F(BackgroundAtlasTest, APictureIsDrawnAtTheNearestReadySizeUntilItsOwnIsPainted) {
+  EXPECT_EQ(Cherry(1).pixels.x, 0) << "nothing is ready at first";
+  EXPECT_EQ(Cherry(1).pixels.x, 0) << "asked for once";
+  UntilPainted();
+  const float atOne = Cherry(1).scale;
+  EXPECT_GT(Cherry(1).pixels.x, 0);
+  EXPECT_EQ(m_atlas.TakeChanges().uploads.size(), 1u);
+
+  EXPECT_EQ(Cherry(2).scale, atOne) << "twice as large, it stands in";
+  UntilPainted();
+  EXPECT_GT(Cherry(2).scale, atOne);
+}
+
+TEST_F(BackgroundAtlasTest, PreparingAheadAlsoPaintsTheNextSizeUp) {
+  Atlas::SetPreparingAhead(true);
+  Cherry(1);
+  Atlas::SetPreparingAhead(false);
+  UntilPainted();
+  EXPECT_EQ(m_atlas.TakeChanges().uploads.size(), 2u);
+  EXPECT_GT(Cherry(1.25f).scale, Cherry(1).scale) << "ready when the symbol grows";
+  EXPECT_TRUE(m_atlas.TakeChanges().uploads.empty());
+}
+
+TEST_F(BackgroundAtlasTest, ALetterStandsInForItselfAtAnotherSize) {
+  const auto seven = [&](float size) {
+    return m_atlas.LetterRegion(U'7', FontWeight::Bold, size, 0);
+  };
+  EXPECT_EQ(seven(20).pixels.x, 0);
+  UntilPainted();
+  EXPECT_EQ(seven(20).scale, 20);
+  EXPECT_EQ(seven(22).scale, 20);
+  UntilPainted();
+  EXPECT_EQ(seven(22).scale, 22);
+}
+
+TEST_F(BackgroundAtlasTest, WaitingForRastersTakesInWhatIsBeingPainted) {
+  Cherry(1);
+  m_atlas.SetRasterizing(Atlas::Rasterizing::BeforeDrawing);
+  EXPECT_FALSE(Atlas::IsAnyRasterizing());
+  EXPECT_GT(Cherry(1).pixels.x, 0);
+  EXPECT_GT(Cherry(4).pixels.x, 0) << "painted at once from now on";
+  EXPECT_GT(Cherry(4).scale, Cherry(1).scale);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/framework/images/web_image.h"
 #include "app/framework/settings/project_info.h"
 #include "platform/animation/particle_emitter.h"
+#include "platform/render/atlas.h"
 #include "platform/render/camera.h"
 #include "platform/scene/clock.h"
 #include "platform/templates/binder.h"
@@ -25,6 +26,8 @@ constexpr float kImageInSeconds = 0.6f;
 constexpr float kImageOutSeconds = 0.3f;
 constexpr float kImageOutWait = 0.4f;
 constexpr float kFadeOutSeconds = 0.2f;
+// The longest that the screen waits for the pictures beneath it to be rasterised.
+constexpr double kLongestPictureWait = 5;
 
 }  // namespace
 
@@ -72,6 +75,7 @@ void LoadingScreen::CommonMode() {
 Wait LoadingScreen::Open(float openAnimDuration, float startProgress) {
   _startTime = Clock::RealTime();
   IsOpen = true;
+  Atlas::SetPreparingAhead(true);
   Visible(true);
   InitMode();
   ShowProgress(0);
@@ -100,6 +104,13 @@ void LoadingScreen::InitMode() {
 RoutineHandle LoadingScreen::Close() { return _closeCoroutine = StartRoutine(CloseRoutine()); }
 
 Routine LoadingScreen::CloseRoutine() {
+  // What the scene beneath shows first is rasterised before the screen lifts, so that no frame of
+  // it waits for that.
+  const double waitSince = Clock::RealTime();
+  co_await Until([waitSince] {
+    return !Atlas::IsAnyRasterizing() || Clock::RealTime() - waitSince > kLongestPictureWait;
+  });
+  Atlas::SetPreparingAhead(false);
   _checkProgressCoroutine.Stop();
   _slotLoadingParticle->Stop();
   if (_slotLoadingImage->sprite()) {

@@ -100,22 +100,29 @@ Fonts::Face& Fonts::Emoji() {
 }
 
 bool Fonts::HasLetter(char32_t letter) {
+  const std::scoped_lock lock(m_mutex);
   return letter <= U'~' || TTF_GlyphIsProvided32(Letters(FontWeight::Bold).font, letter);
 }
 
-bool Fonts::HasEmoji(char32_t emoji) { return TTF_GlyphIsProvided32(Emoji().font, emoji); }
+bool Fonts::HasEmoji(char32_t emoji) {
+  const std::scoped_lock lock(m_mutex);
+  return TTF_GlyphIsProvided32(Emoji().font, emoji);
+}
 
 float Fonts::Advance(char32_t letter, FontWeight weight) {
+  const std::scoped_lock lock(m_mutex);
   Face& face = Letters(weight);
   return face.Width(letter, 0) - face.Width(0, 0);
 }
 
 float Fonts::Kerning(char32_t left, char32_t right, FontWeight weight) {
+  const std::scoped_lock lock(m_mutex);
   Face& face = Letters(weight);
   return face.Width(left, right) - face.Width(left, 0) - Advance(right, weight);
 }
 
 Fonts::Glyph Fonts::RenderLetter(char32_t letter, FontWeight weight, int size, int outline) {
+  const std::scoped_lock lock(m_mutex);
   Face& face = Letters(weight);
   int minX = 0, maxY = 0;
   TTF_GlyphMetrics32(face.At(size), letter, &minX, nullptr, nullptr, &maxY, nullptr);
@@ -130,6 +137,7 @@ Fonts::Glyph Fonts::RenderLetter(char32_t letter, FontWeight weight, int size, i
 }
 
 Bitmap Fonts::RenderEmoji(std::string_view emoji) {
+  const std::scoped_lock lock(m_mutex);
   const Bitmap drawn =
       TakeSurface(TTF_RenderUTF8_Blended(Emoji().font, std::string(emoji).c_str(), kInk));
   Bitmap square(drawn.height, drawn.height);

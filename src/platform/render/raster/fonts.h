@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
@@ -11,7 +12,8 @@
 namespace lumora {
 
 // The typefaces: League Spartan for letters and Noto Color Emoji for what it lacks. Each file is
-// opened when it is first needed. Measures are in ems, that is for a font size of 1.
+// opened when it is first needed. Measures are in ems, that is for a font size of 1. The atlas
+// renders on a thread of its own while the main thread measures, so each call holds a lock.
 class Fonts {
  public:
   // The height of a capital letter. Lines are centred on it, since most texts are capitals.
@@ -44,6 +46,7 @@ class Fonts {
 
   std::array<std::unique_ptr<Face>, static_cast<size_t>(FontWeight::Black) + 1> m_letters;
   std::unique_ptr<Face> m_emoji;
+  std::recursive_mutex m_mutex;
 };
 
 }  // namespace lumora
