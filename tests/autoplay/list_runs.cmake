@@ -14,9 +14,12 @@ foreach(slot IN LISTS slots)
 endforeach()
 
 string(REGEX MATCHALL "--journey [^\n]+" journeys "${listing}")
+# Each journey on three seeds, since what chance decides on the way (a win, a popup) can change it.
 foreach(journey IN LISTS journeys)
   string(REPLACE "--journey " "" name ${journey})
-  add_test(autoplay_${name} ${autoplay} --journey ${name})
+  foreach(seed 1 2 3)
+    add_test(autoplay_${name}_${seed} ${autoplay} --journey ${name} --seed ${seed})
+  endforeach()
 endforeach()
 
 foreach(seed 1 2 3)
