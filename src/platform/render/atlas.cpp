@@ -360,7 +360,11 @@ const AtlasRegion& Atlas::NearestLetter(const Key& wanted, float outline) {
 
 void Atlas::Trim() {
   ++m_frame;
+  KeepToBudget();
   TakeFinished();
+}
+
+void Atlas::KeepToBudget() {
   // A screen that needs more than the budget by itself must not start afresh every frame.
   if (std::exchange(m_justTrimmed, false)) m_budget = 2 * m_texturePixels;
   const int64_t budget = std::max(m_budget, kLeastBudget);

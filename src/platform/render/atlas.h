@@ -95,6 +95,7 @@ class Atlas {
   const AtlasRegion& Used(const AtlasRegion& region);
   AtlasRegion AddPicture(const Raster& raster, float rasterScale);
   AtlasRegion AddLetter(const Fonts::Glyph& glyph, int size);
+  void KeepToBudget();
   // Packs what the painter has finished.
   void TakeFinished();
   const AtlasRegion& NearestPicture(const Key& wanted);
