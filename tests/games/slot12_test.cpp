@@ -10,7 +10,6 @@ using testing::StartsWith;
 
 class Slot12Test : public GameTest {
  protected:
-
   Slot12Test() { Enter(12); }
 
   Slot12& machine() const { return *m_machine.As<Slot12>(); }
@@ -37,7 +36,7 @@ TEST_P(Slot12BadExtrasTest, FailTheSpin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Extras, Slot12BadExtrasTest,
-                         testing::Values("",                                      // none at all
+                         testing::Values("",                                       // none at all
                                          R"("extras": [8192, 8192, 8192, 8192])",  // one short
                                          // Beyond 32 bits, and no symbol of the game.
                                          R"("extras": [8192, 8192, 8192, 8192, 4294975488])",

@@ -60,16 +60,18 @@ void Slot12::OnSlotMachineEnter() {
   initReelStrip();
   InitReels_slot12();
 
-  static constexpr PopupEntry kPopups[] = {{FREESPINS_POPUP_ID, FREESPINS_POPUP_ID},
-                                           {JACKPOT_POPUP_ID, JACKPOT_POPUP_ID},
-                                           {FREESPINS_RETRIGGER_POPUP_ID, FREESPINS_RETRIGGER_POPUP_ID},
-                                           {FREESPINS_RESULT_POPUP_ID, FREESPINS_RESULT_POPUP_ID}};
+  static constexpr PopupEntry kPopups[] = {
+      {FREESPINS_POPUP_ID, FREESPINS_POPUP_ID},
+      {JACKPOT_POPUP_ID, JACKPOT_POPUP_ID},
+      {FREESPINS_RETRIGGER_POPUP_ID, FREESPINS_RETRIGGER_POPUP_ID},
+      {FREESPINS_RESULT_POPUP_ID, FREESPINS_RESULT_POPUP_ID}};
   CachePopups(*this, kPopups);
 
   // A scatter lights on the first three reels, and on the last two once two have landed. The
   // sound comes with the first reel's, and with the third and fifth when the run is still on.
   m_scatters = LandingCue({
-      .symbol = [](int id) { return id == SCATTER_SYMBOL_INDEX || id == BONUS_SCATTER_SYMBOL_INDEX; },
+      .symbol =
+          [](int id) { return id == SCATTER_SYMBOL_INDEX || id == BONUS_SCATTER_SYMBOL_INDEX; },
       .lights = CountBefore({0, 0, 0, 2, 2}),
       .countsUnlit = true,
       .sounds = {symbolScatter},
@@ -137,7 +139,7 @@ void Slot12::RequestSpin(const SpinDebug& /*developer*/, Callback<bool> onComple
 }
 
 std::optional<std::vector<int>> Slot12::BonusSymbolsOf(const Extras& extras, int bonusReelCount,
-                                                      const BaseSlotModel& model) {
+                                                       const BaseSlotModel& model) {
   if (extras.size() < bonusReelCount) return std::nullopt;
   std::vector<int> symbols;
   for (int bonus = 0; bonus < bonusReelCount; ++bonus) {
@@ -156,8 +158,8 @@ void Slot12::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
   bool parsed = model->ParseSpinData(jsonData);
   std::optional<std::vector<int>> bonusSymbols;
   if (parsed) {
-    bonusSymbols = BonusSymbolsOf(model->spinResult->extras, m_slot12_ReelController->GetCount(),
-                                  *model);
+    bonusSymbols =
+        BonusSymbolsOf(model->spinResult->extras, m_slot12_ReelController->GetCount(), *model);
   }
   if (parsed && !bonusSymbols) {
     // An answer without a symbol for every bonus reel cannot be shown: it fails as one that could

@@ -8,8 +8,8 @@
 namespace lumora {
 
 // Copperdune Quarry: five reels and, under them, a row of five bonus reels of one cell each, which
-// light up when a win runs through their column. Dynamite wins free spins, and a jackpot is shown by
-// the slot screen's own popup.
+// light up when a win runs through their column. Dynamite wins free spins, and a jackpot is shown
+// by the slot screen's own popup.
 //
 // Every answer fills both rows: the result's columns for the main reels, and one symbol for each
 // bonus reel from `extras`. The bonus strips are the game's own, and every strip of both rows
