@@ -77,5 +77,17 @@ TEST_F(Slot12Test, TheResultPopupTypeFollowsTheRunsWinAgainstTheBet) {
   }
 }
 
+// The engine's enter ends in the normal mode when the game set the mode before it; a run that goes
+// on keeps the free-spin mode, and with it its backdrop.
+class Slot12ReentryTest : public GameTest {};
+
+TEST_F(Slot12ReentryTest, ARunThatGoesOnKeepsTheFreeSpinMode) {
+  Enter(12, R"("freegame": 1, "freeindx": 2, "freespin": 8)");
+  EXPECT_EQ(m_model.mode.Get(), "freespin");
+  const Ref<Node> glow = m_machine->GetNode().Find("Stage/FreeGameGlow");
+  ASSERT_TRUE(glow);
+  EXPECT_TRUE(glow->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace lumora

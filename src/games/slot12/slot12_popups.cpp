@@ -33,6 +33,10 @@ void Slot12_JackpotPopup::Init(int /*nBucksCnt*/, Coins BucksWonValue, float aut
   JackpotWinPopup::Init(BucksWonValue, autoCloseDelay, std::move(onCloseCallback));
 }
 
+Routine Slot12_FreespinsResultPopup::JackpotShow() { co_await NextFrame(); }
+
+Routine Slot12_JackpotPopup::JackpotShow() { co_await NextFrame(); }
+
 void Slot12_JackpotHUD::Bind(Binder& b) {
   JackpotHUD::Bind(b);
   b.Field("m_Jackpot_9", m_Jackpot_9);

@@ -39,6 +39,9 @@ class Slot12_FreespinsRetriggerPopup final : public AnnouncementPopup {
 // The buttons of the popup type that the machine works out; after a second Space shares for type
 // 1 and closes for the others. The amount reads "$ 1,234".
 class Slot12_FreespinsResultPopup final : public ResultPopup {
+ public:
+  Routine JackpotShow();  // Takes a frame; nothing plays it.
+
  protected:
   Style GetStyle() const override {
     return {.spaceAfter = 1,
@@ -57,6 +60,7 @@ class Slot12_JackpotPopup final : public JackpotWinPopup {
   void Init(int nBucksCnt, Coins BucksWonValue, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
   using JackpotWinPopup::Init;
+  Routine JackpotShow();  // Takes a frame; nothing plays it.
 
  protected:
   Style GetStyle() const override {
