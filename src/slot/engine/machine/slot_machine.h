@@ -272,7 +272,12 @@ class SlotMachine : public BaseSlotMachine {
   void ReceiveSpinAnswer(const Json& jsonData, Callback<bool> onCompleteCallback);
   virtual void SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback);
   // Gives each reel a strip that stops on the model's result.
-  void SetResultStrips();
+  void SetResultStrips() { SetResultStrips(m_ReelStripsHelper); }
+  // The same from strips of the game's own choosing.
+  void SetResultStrips(const ReelStripsHelper& strips);
+  // The reels have been asked to start, before the answer is asked for or read. A game with a
+  // second set of reels starts it here.
+  virtual void OnReelsStarted(ReelFlags /*reelIndexFlag*/) {}
   // Where a game rewrites the strip on which a reel is about to stop.
   virtual ReelStrips OnSpinHandler(int /*reelIndex*/, ReelStrips reelStrips) { return reelStrips; }
 
