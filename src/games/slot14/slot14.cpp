@@ -101,14 +101,15 @@ void Slot14::OnSlotMachineEnter() {
     }
     return pouch;
   });
-  m_pouches.emplace(*m_BokObjectPool, GetNode(),
-                    FlightPlan{.delay = kPouchMovesAt,
-                               .seconds = kPouchFlightSeconds,
-                               .ease = Ease::InSine,
-                               .stayAfterLanding = kPouchesGoAt - kPouchMovesAt - kPouchFlightSeconds,
-                               .decorate = [this](const Ref<Node>& pouch, float movesAt) {
-                                 DecoratePouch(pouch, movesAt);
-                               }});
+  m_pouches.emplace(
+      *m_BokObjectPool, GetNode(),
+      FlightPlan{.delay = kPouchMovesAt,
+                 .seconds = kPouchFlightSeconds,
+                 .ease = Ease::InSine,
+                 .stayAfterLanding = kPouchesGoAt - kPouchMovesAt - kPouchFlightSeconds,
+                 .decorate = [this](const Ref<Node>& pouch, float movesAt) {
+                   DecoratePouch(pouch, movesAt);
+                 }});
   static constexpr PopupEntry kPopups[] = {
       {SLOT_FREESPINS_POPUP_ID, "Slot14_FreespinsPopup"},
       {SLOT_FREESPINSRESULT_POPUP_ID, "Slot14_FreespinsResultPopup"},
@@ -213,8 +214,9 @@ Routine Slot14::MinigameSequence(JACKPOT_TYPE jackpotType) {
   if (!m_Minigame) co_return;
   const int tier = static_cast<int>(jackpotType);
   co_await m_Minigame->RunSequence(
-      tier, {.takeStepSkip = [this] { return std::exchange(m_IsStepSkip, false); },
-             .afterPlay = [this, doorIntro] { return OpenBoxDoor((1 - kDoorIntroShare) * doorIntro); }});
+      tier,
+      {.takeStepSkip = [this] { return std::exchange(m_IsStepSkip, false); },
+       .afterPlay = [this, doorIntro] { return OpenBoxDoor((1 - kDoorIntroShare) * doorIntro); }});
   if (m_JackpotHUD) m_JackpotHUD->ShowWonTier(tier);
 }
 
@@ -336,7 +338,7 @@ Routine Slot14::MoveBok(Vec3 toPos) {
 void Slot14::DecoratePouch(const Ref<Node>& pouch, float movesAt) const {
   const Ref<Sprite> sprite = pouch->Get<Sprite>();
   const Vec3 base{m_BonusSymbolSize.x, m_BonusSymbolSize.y, 1};
-  KillTweens(sprite);
+  CompleteTweens(sprite);
   pouch->SetLocalScale(base);
   sprite->color = sprite->color.WithAlpha(0);
   if (const Ref<ParticleEmitter> trail = TrailOf(pouch)) trail->Play();

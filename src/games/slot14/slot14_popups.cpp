@@ -21,9 +21,10 @@ constexpr FontStep kResultFontSteps[] = {{.above = 999'999'999, .size = kSlot14T
                                          {.above = 9'999'999'999, .size = kSlot14TypeScale * 15},
                                          {.above = 99'999'999'999, .size = kSlot14TypeScale * 14},
                                          {.above = 999'999'999'999, .size = kSlot14TypeScale * 12}};
-constexpr FontStep kJackpotFontSteps[] = {{.above = 9'999'999'999, .size = kSlot14TypeScale * 16},
-                                          {.above = 99'999'999'999, .size = kSlot14TypeScale * 15},
-                                          {.above = 999'999'999'999, .size = kSlot14TypeScale * 14}};
+constexpr FontStep kJackpotFontSteps[] = {
+    {.above = 9'999'999'999, .size = kSlot14TypeScale * 16},
+    {.above = 99'999'999'999, .size = kSlot14TypeScale * 15},
+    {.above = 999'999'999'999, .size = kSlot14TypeScale * 14}};
 
 // The amount drops in from three times its size as it fades in.
 void DropIn(const Ref<Text>& amount) {
