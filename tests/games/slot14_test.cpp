@@ -1,5 +1,7 @@
 #include "games/slot14/slot14.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "app/framework/scenes/vesk_scene.h"
