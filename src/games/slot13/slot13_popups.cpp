@@ -16,7 +16,8 @@ struct Pulse {
   float seconds;
   float hold;
 };
-constexpr Pulse kPulses[] = {{1.25f, 0.15f, kCountOnSeconds}, {1.2f, 0.16f, 0.66f}, {1, 0.16f, 0.16f}};
+constexpr Pulse kPulses[] = {
+    {1.25f, 0.15f, kCountOnSeconds}, {1.2f, 0.16f, 0.66f}, {1, 0.16f, 0.16f}};
 
 Vec3 Scaled(Vec3 scale, float by) { return {scale.x * by, scale.y * by, scale.z}; }
 
