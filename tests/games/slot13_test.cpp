@@ -82,6 +82,23 @@ TEST_F(Slot13Test, AMultipliedWinIsReportedBeforeItsMultiplierAndThenAsTheTotal)
   }
 }
 
+TEST_F(Slot13Test, TheMultiplierStepLightsTheHammerOfTheMultipliedLine) {
+  // On the top row, so that the multipliers' grid must read the rows the right way up.
+  std::vector<int> multipliers;
+  m_machine->onStartMultiplyEffect.Subscribe(this, [&](const MultiplyHitData& step) {
+    for (const auto& [reel, group] : step.datas.value()) {
+      for (const MultiplyData& data : group.datas) multipliers.push_back(data.multiplyValue);
+    }
+  });
+  SpinToResult({1, 1, X3, 2, 128, 8, 16, 64, 32, 4, 2, 4, 128, 16, 64},
+               Pays({Pay(0, 300, 100, 3, 0b111)}));
+  RunFor(1.2);
+  EXPECT_THAT(CellsIn(SymbolState::MULTIPLY), IsEmpty());  // The win display comes first.
+  RunFor(0.8);
+  EXPECT_THAT(CellsIn(SymbolState::MULTIPLY), ElementsAre(2));
+  EXPECT_THAT(multipliers, ElementsAre(3));
+}
+
 TEST_F(Slot13Test, TheStopButtonSkipsAPlainWinButNotAMultipliedOne) {
   const std::pair<std::string, bool> cases[] = {{Pay(1, 100, 100, 0), false},
                                                 {Pay(1, 300, 100, 3), true}};
