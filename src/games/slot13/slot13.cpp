@@ -2,7 +2,6 @@
 
 #include "games/slot13/slot13_popups.h"
 #include "platform/templates/binder.h"
-#include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
@@ -13,8 +12,8 @@ LUMORA_COMPONENT(Slot1013);
 void Slot13::Bind(Binder& b) {
   VeskSlotMachine::Bind(b);
   b.Field("instantWinCoinHUD", instantWinCoinHUD);
-  b.Field("freeSpinInfo", freeSpinInfo);
-  b.Field("normalSpinInfo", normalSpinInfo);
+  b.Field("freeSpinInfo", m_info.freeSpinInfo);
+  b.Field("normalSpinInfo", m_info.normalSpinInfo);
   b.Field("HitBoxs", HitBoxs);
   b.Field("ReelAccEffect", ReelAccEffect);
   b.Field("ReelStopSFX", ReelStopSFX);
@@ -55,19 +54,13 @@ Routine Slot13::SpinState() {
 }
 
 ReelStrips Slot13::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
-  const bool awardsSpins = model->isFreeSpinStart.Get() || model->isExtraFreeSpinStart.Get();
-  if (model->isFreeSpin.Get() && !awardsSpins) ShowFreeSpinInfo();
+  m_info.OnSpin(*this);
   return VeskSlotMachine::OnSpinHandler(reelIndex, std::move(reelStrips));
 }
 
 void Slot13::HandlingReentryFreespins() {
-  if (prevFreespinsHandleType == ReentryFreespinsType::CONTINUE) ShowFreeSpinInfo();
+  if (prevFreespinsHandleType == ReentryFreespinsType::CONTINUE) m_info.Show(*this, true);
   VeskSlotMachine::HandlingReentryFreespins();
-}
-
-void Slot13::ShowFreeSpinInfo() {
-  OnFreespinDisplayActive(true);
-  ShowEither(true, freeSpinInfo, normalSpinInfo);
 }
 
 void Slot13::OnReelSlowdownEndHandler(int /*reelIndex*/, Reel& reel) {
@@ -137,8 +130,7 @@ Routine Slot13::OpenFreespinsResultPopup() {
   co_await ShowPopup<Slot13_FreeSpinsResultPopup>(
       SLOT_FREESPINSRESULT_POPUP_ID, model->totalFreespinWinCoin.Get(), model->totalBet.Get(),
       SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
-  OnFreespinDisplayActive(false);
-  ShowEither(false, freeSpinInfo, normalSpinInfo);
+  m_info.Show(*this, false);
   HideHitbox();
 }
 

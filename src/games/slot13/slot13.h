@@ -2,6 +2,7 @@
 
 #include "slot/app/machines/vesk_slot_machine.h"
 #include "slot/kit/board/landing_cue.h"
+#include "slot/kit/displays/free_spin_info.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -78,14 +79,12 @@ class Slot13 : public VeskSlotMachine {
   static constexpr float kFreegameStep1Seconds = 2;
   static constexpr float kWildSoundDelay = 1.65f;
 
-  void ShowFreeSpinInfo();
   // Before the multipliers at once, after them 2 s later, with the multiplier's sound.
   void ShowMultipliedWin(const SpinResult& result);
   SFXAudioClipInfo MultiplierSound(Coins multiple) const;
 
   Ref<Slot13_InstantWinCoinHUD> instantWinCoinHUD;
-  Ref<Node> freeSpinInfo;
-  Ref<Node> normalSpinInfo;
+  FreeSpinInfo m_info;
   Ref<Node> HitBoxs;  // A child for each reel, and in it one for each row from the bottom.
 
   SFXAudioClipInfo ReelAccEffect;
