@@ -436,7 +436,10 @@ class SlotMachine : public BaseSlotMachine {
   // ---- Multipliers
 
   // The multiplier of each cell, in the server's order; it ends where `extras` do.
-  Extras MultiplierGridOf(const SpinResult& result) const;
+  virtual Extras MultiplierGridOf(const SpinResult& result) const;
+  // The same grid read from the symbols that the result shows, for a game whose multipliers are
+  // symbols: each id through `convertSymbolIDToMultiplyValue`, or the id itself without a table.
+  Extras MultiplierGridOfSymbols(const SpinResult& result) const;
   virtual MultiplyGroups ConvertMultiplyData(int multiply);
   virtual MultiplyGroups ConvertMultiplyData(const Extras& multiplyIndexArray);
   // The amounts from which the multipliers count up.
