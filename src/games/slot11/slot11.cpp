@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "games/slot11/slot11_displays.h"
-#include "games/slot11/slot11_popups.h"
 #include "framework/bundles/asset_bundle_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "games/slot11/slot11_displays.h"
+#include "games/slot11/slot11_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
@@ -120,15 +120,15 @@ void Slot11::OnSlotMachineEnter() {
   m_WildObjectPool.emplace(15, poolOf("RainingWild"));
   m_ExtraObjectPool.emplace(5, poolOf("RainingExtra"));
   m_WildSymbolList.clear();
-  m_scatters = LandingCue({.symbol = HasBit(SCATTER_SYMBOL_INDEX),
-                           .lights =
-                               [this](const LandingTally& t) {
-                                 return t.reel == 1 ||
-                                        (t.reel == 0 ? m_IsPossibleScatter : t.previous);
-                               },
-                           .state = SymbolState::ETC_2,
-                           .sounds = ScatterWaitSFXList,
-                           .soundIndex = [](const LandingTally& t) { return t.reel - 1; }});
+  m_scatters =
+      LandingCue({.symbol = HasBit(SCATTER_SYMBOL_INDEX),
+                  .lights =
+                      [this](const LandingTally& t) {
+                        return t.reel == 1 || (t.reel == 0 ? m_IsPossibleScatter : t.previous);
+                      },
+                  .state = SymbolState::ETC_2,
+                  .sounds = ScatterWaitSFXList,
+                  .soundIndex = [](const LandingTally& t) { return t.reel - 1; }});
 
   m_SymbolPos.assign(m_ReelController->GetCount(), {});
   for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController, {.fromTop = true})) {
@@ -269,8 +269,8 @@ int Slot11::MoonSubIndex(const Symbol& symbol) {
   return symbol.value() == JACKPOT_SYMBOL_INDEX ? 1 : 0;
 }
 
-void Slot11::HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbols,
-                        int stateIndex, int otherIndex, bool ignoreStickySymbols) {
+void Slot11::HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbols, int stateIndex,
+                        int otherIndex, bool ignoreStickySymbols) {
   if (!hitIndexList || m_ReelController->IsSpin()) return;
   StepSkipSlotMachine::HitSymbols(hitIndexList, /*showHighlightSymbols=*/false, stateIndex,
                                   otherIndex, ignoreStickySymbols);

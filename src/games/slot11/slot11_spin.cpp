@@ -58,8 +58,9 @@ void Slot11::RewriteStrip(ReelStrips& strip) const {
     const ReelStripsSymbolInfo info = strip.GetInfo(i);
     if ((info.id & JACKPOT_SYMBOL_INDEX) != 0) {
       const int id = info.id - JACKPOT_SYMBOL_INDEX;
-      strip.SetInfo(i, info.id == JACKPOT_SYMBOL_INDEX ? ReelStripsSymbolInfo{info.id, info.originID, 0}
-                                                        : ReelStripsSymbolInfo{id, id, kMoonCarrier});
+      strip.SetInfo(i, info.id == JACKPOT_SYMBOL_INDEX
+                           ? ReelStripsSymbolInfo{info.id, info.originID, 0}
+                           : ReelStripsSymbolInfo{id, id, kMoonCarrier});
     } else if (info.id == KESTRAVOX_MYSTERY00_INDEX) {
       strip.SetInfo(i, {MysteryLowSymbol_00, MysteryLowSymbol_00, 0});
     } else if (info.id == KESTRAVOX_MYSTERY01_INDEX) {

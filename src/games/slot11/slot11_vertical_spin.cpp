@@ -16,7 +16,8 @@ void Slot11_VerticalSpin::Bind(Binder& b) {
 }
 
 void Slot11_VerticalSpin::Init() {
-  for (Node* node = GetNode().ParentOrNull(); node && !m_SlotMatchine; node = node->ParentOrNull()) {
+  for (Node* node = GetNode().ParentOrNull(); node && !m_SlotMatchine;
+       node = node->ParentOrNull()) {
     m_SlotMatchine = node->Get<Slot11>();
   }
   VerticalSpin::Init();
@@ -45,9 +46,9 @@ void Slot11_VerticalSpin::OnSymbolSwappedIn(Symbol& symbol, int dir, int neighbo
     onJackpotSymbol.Raise(symbol);
   }
   const int stripIndex = m_Reel->GetReelStripsCurrentIndex();
-  const bool wrapped = dir == 1 ? m_SpinState == SpinState::StartState &&
-                                      stripIndex > neighbourStripIndex
-                                : stripIndex < neighbourStripIndex;
+  const bool wrapped =
+      dir == 1 ? m_SpinState == SpinState::StartState && stripIndex > neighbourStripIndex
+               : stripIndex < neighbourStripIndex;
   if (wrapped) onReelStripRewind.Raise(m_Reel->index(), *m_Reel);
 }
 
