@@ -182,7 +182,7 @@ Routine Slot11::SpinState() {
 void Slot11::PlaySpinSFX() { PlaySFX(RandomSound(ReelStartSFXList)); }
 
 void Slot11::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
-  if (!Phase().IsFreeSpin() || model->isFreeSpinStart.Get()) {
+  if (!model->isFreeSpin.Get() || model->isFreeSpinStart.Get()) {
     PlaySFX(ReelStopSFX);
   } else {
     PlaySFX(SoundAt(FreespinReelStopSFXList, reelIndex));

@@ -30,7 +30,8 @@ class Slot11_FreespinsResultPopup final : public ResultPopup {
   }
 };
 
-// Shows the won tier's background, and counts to the jackpot.
+// Shows the won tier's background, and counts to the jackpot; its counter goes back to 0 as it
+// closes.
 class Slot11_JackpotPopup final : public JackpotWinPopup {
  public:
   using JackpotWinPopup::Init;
@@ -50,6 +51,9 @@ class Slot11_JackpotPopup final : public JackpotWinPopup {
             .fadeIn = 1,
             .lockedFor = 2,
             .onSpace = SpaceAction::Share};
+  }
+  void OnClosing() override {
+    if (m_CoinsText) m_CoinsText->SetNumber(0, /*animation=*/true);
   }
 };
 
