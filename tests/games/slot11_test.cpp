@@ -1,6 +1,7 @@
 #include "games/slot11/slot11.h"
 
 #include "framework/sound/sound_manager.h"
+#include "platform/scene/clock.h"
 #include "slot/engine/reels/reel.h"
 #include "tests/games/game_test.h"
 
@@ -97,6 +98,44 @@ TEST_F(Slot11Test, StarsSoundOnTheSecondReelAndOnEachReelOfAnUnbrokenRunAfterIt)
     RunToState(SlotState::IdleState);
     EXPECT_EQ(std::exchange(heard, {}), sounds);
   }
+}
+
+// In the second spin of a run every reel passes four stacks of one symbol each, the same four on
+// every reel, while the first reel is held for the wilds to rain onto the result.
+TEST_F(Slot11Test, FreeSpinsLayStacksOverTheStripsAndSpareTheResult) {
+  RunToState(SlotState::IdleState);
+  m_model.isFreeSpin.Set(true);
+  m_model.freeSpins.Set(8);
+  m_model.freeSpinCount.Set(1);
+  const Cells board{4096, 1, 2, 4, 8, 16, 4096, 32, 64, 128, 2, 4, 8, 4096, 1};
+  m_handler.Script(R"("syms": [4096, 1, 2, 4, 8, 16, 4096, 32, 64, 128, 2, 4, 8, 4096, 1],
+                      "freegame": 1, "freespin": 8, "freeindx": 2)");
+  // The idle state spins it by itself.
+  ASSERT_TRUE(RunUntil([this] { return m_machine->GetCurrentState() == SlotState::SpinState; }));
+  const double start = Clock::Time();
+  RunToState(SlotState::ResultState);
+  EXPECT_GE(Clock::Time() - start, Slot11::RAINING_WILD_DURATION);
+  EXPECT_EQ(ShownIds(), board);
+
+  const float fractions[][2] = {{0.70f, 0.85f}, {0.55f, 0.70f}, {0.30f, 0.45f}, {0.10f, 0.20f}};
+  std::vector<int> stacks(4, 0);
+  for (const Ref<Reel>& reel : m_machine->reelController()->Reels()) {
+    const ReelStrips strip = reel->GetReelStrips();
+    const int length = strip.length();
+    const int rows = reel->activeSymbolCount();
+    for (int band = 0; band < 4; ++band) {
+      for (int i = rows; i < length - rows; ++i) {
+        const auto at = static_cast<float>(i);
+        const auto whole = static_cast<float>(length);
+        if (at <= fractions[band][0] * whole || at >= fractions[band][1] * whole) continue;
+        if (stacks[band] == 0) stacks[band] = strip.GetInfo(i).id;
+        EXPECT_EQ(strip.GetInfo(i).id, stacks[band]) << "reel " << reel->index() << " at " << i;
+      }
+    }
+  }
+  std::ranges::sort(stacks);
+  EXPECT_EQ(std::ranges::unique(stacks).begin(), stacks.end());
+  EXPECT_NE(stacks[0], 0);
 }
 
 }  // namespace
