@@ -83,6 +83,10 @@ std::vector<int64_t> ExtraValues(const Machine& machine, const std::vector<Extra
   for (const Extra& extra : extras) {
     values.insert(values.end(), extra.values.begin(), extra.values.end());
     if (extra.source == Extra::Source::Values) continue;
+    if (extra.source == Extra::Source::BonusWin) {
+      values.push_back(static_cast<int64_t>(outcome.bonusWin));
+      continue;
+    }
     for (int cell = 0; cell < machine.Cells(); ++cell) {
       values.push_back(CellValue(machine, extra.source, outcome, cell));
     }

@@ -25,7 +25,7 @@ struct SpecialPay {
 
 // A stretch of "extras".
 struct Extra {
-  enum class Source { Values, Board, Overlay, Multipliers };
+  enum class Source { Values, Board, Overlay, Multipliers, BonusWin };
   Source source = Source::Values;
   std::vector<int64_t> values;
 };

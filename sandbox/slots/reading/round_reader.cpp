@@ -14,6 +14,7 @@ constexpr std::pair<std::string_view, Extra::Source> kExtraWords[] = {
     {"board", Extra::Source::Board},
     {"overlay", Extra::Source::Overlay},
     {"multipliers", Extra::Source::Multipliers},
+    {"bonusWin", Extra::Source::BonusWin},
 };
 
 constexpr std::pair<std::string_view, Term::Kind> kTermWords[] = {

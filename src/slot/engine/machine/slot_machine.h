@@ -481,6 +481,8 @@ class SlotMachine : public BaseSlotMachine {
   virtual RowsByReel ScatterCells() const;
   void MarkScatterSymbols();
   virtual Routine ShowExtraSymbols();
+  // Whether `ShowExtraSymbols` tells the slot screen of the spins that each extra symbol adds.
+  virtual bool ReportsExtraSymbolProgress() const { return true; }
 
   // The symbols are also kept on the device, for a run that ends in a later visit.
   virtual void SaveSymbols();
