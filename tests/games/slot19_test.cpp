@@ -1,17 +1,18 @@
+#include "games/slot19/slot19.h"
+
 #include <set>
 
 #include "framework/sound/sound_manager.h"
-#include "games/slot19/slot19.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
 namespace {
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
-using testing::Contains;
 
 constexpr int S = 4096;    // The farmhouse.
 constexpr int P = 1024;    // The pig.

@@ -67,23 +67,24 @@ void Slot19::OnSlotMachineEnter() {
   activeFreespinHudAfterPopup = true;
   m_scatters = LandingCue({
       .symbol = IsId(SCATTER_SYMBOL_ID),
-      .lights = [this](const LandingTally& t) {
-        return Phase().IsFreeSpin() ? kFreeScatters(t) : kNormalScatters(t);
-      },
+      .lights =
+          [this](const LandingTally& t) {
+            return Phase().IsFreeSpin() ? kFreeScatters(t) : kNormalScatters(t);
+          },
       .countsUnlit = true,
       .state = SymbolState::ETC_5,
       .sounds = {sndScatterSymbol},
       .soundPerSymbol = true,
       .quietOnForcedStop = false,
       // Past the last reel the marks stay only where free spins come, or more are added.
-      .keepsLit = [this](const LandingTally& t) {
-        return t.symbols > 2 || (Phase().IsFreeSpin() && t.symbols == 2);
-      },
+      .keepsLit =
+          [this](const LandingTally& t) {
+            return t.symbols > 2 || (Phase().IsFreeSpin() && t.symbols == 2);
+          },
       .undo = LandingRule::Undo::WholeBoard,
   });
-  static constexpr PopupEntry kPopups[] = {{FREESPINS_POPUP_ID},
-                                           {EXTRAFREESPINS_POPUP_ID},
-                                           {FREESPINSRESULT_POPUP_ID}};
+  static constexpr PopupEntry kPopups[] = {
+      {FREESPINS_POPUP_ID}, {EXTRAFREESPINS_POPUP_ID}, {FREESPINSRESULT_POPUP_ID}};
   CachePopups(*this, kPopups);
   bExistsLastFreeSpin = false;
   if (model->isFreeSpin.Get()) RestoreMeters();
@@ -170,7 +171,8 @@ void Slot19::HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbol
   const int reels = std::min(hitIndexList.size(), m_ReelController->GetCount());
   for (int i = 0; i < reels; ++i) {
     const std::vector<int>& rows = hitIndexList[i];
-    const Ref<Symbol> first = rows.empty() ? Ref<Symbol>() : m_ReelController->GetReel(i).FindSymbol(rows[0]);
+    const Ref<Symbol> first =
+        rows.empty() ? Ref<Symbol>() : m_ReelController->GetReel(i).FindSymbol(rows[0]);
     if (first && first->ID() == HIGH_SYMBOL_ID) {
       onHitHigh();
       break;
