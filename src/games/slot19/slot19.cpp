@@ -1,5 +1,6 @@
 #include "games/slot19/slot19.h"
 
+#include "framework/bundles/asset_bundle_manager.h"
 #include "games/slot19/slot19_popups.h"
 #include "platform/templates/binder.h"
 #include "slot/kit/board/visible_symbols.h"
@@ -13,6 +14,10 @@ namespace {
 constexpr float kFreeGamePopupDelay = 1.5f;
 constexpr float kExtraPopupDelay = 1;
 constexpr float kMultiplyWildSeconds = 2;
+constexpr int kGoldFlyers = 4;
+// Within the second that a gold animal shines.
+constexpr float kGoldFlightDelay = 0.2f;
+constexpr float kGoldFlightSeconds = 0.6f;
 
 // A farmhouse lights on the first three reels always; on the fourth and fifth only while it can
 // still bring the three that free spins need, and in free spins the two that add spins.
@@ -86,8 +91,19 @@ void Slot19::OnSlotMachineEnter() {
   static constexpr PopupEntry kPopups[] = {
       {FREESPINS_POPUP_ID}, {EXTRAFREESPINS_POPUP_ID}, {FREESPINSRESULT_POPUP_ID}};
   CachePopups(*this, kPopups);
+  m_goldPool.emplace(kGoldFlyers, [bundle = model->assetBundleName] {
+    return AssetBundleManager::Instance().GetSceneObject(bundle, "GoldFlyer")->Get<Skeleton>();
+  });
+  m_goldFlights.emplace(*m_goldPool, GetNode(),
+                        FlightPlan{.delay = kGoldFlightDelay, .seconds = kGoldFlightSeconds});
   bExistsLastFreeSpin = false;
   if (model->isFreeSpin.Get()) RestoreMeters();
+}
+
+void Slot19::OnSlotMachineExit() {
+  m_goldFlights.reset();
+  if (m_goldPool) m_goldPool->Release();
+  SlotMachine::OnSlotMachineExit();
 }
 
 // ---- A spin
