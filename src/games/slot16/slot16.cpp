@@ -276,9 +276,8 @@ Routine Slot16::OpenBucksPopup(int count) {
   const bool inFreeGames = GetMode() == freespinMode;
   if (inFreeGames) SoundManager::Instance().StopBGM();
   co_await OpenCoinUpPopup(amount, /*sound=*/false, JackpotSFX.audioClip, {});
-  co_await ShowNewPopup<Slot16_JackpotPopup>(
-      *this, PopupEntry{.templateName = "JackpotPopup"}, count, amount, model->totalBet.Get(),
-      kPopupSeconds);
+  co_await ShowNewPopup<Slot16_JackpotPopup>(*this, PopupEntry{.templateName = "JackpotPopup"},
+                                             count, amount, model->totalBet.Get(), kPopupSeconds);
   StopSFX(JackpotSFX);
   if (inFreeGames) PlayFreespinBGM();
 }
@@ -308,9 +307,7 @@ Routine Slot16::ReSpinFloatingSymbol(HeldStep step, Extras extras) {
     floating.go->SetLocalScale(kHeldStarScale);
     floating.go->SetLocalPosition(floating.ReSpinPos);
     MoveTo(floating.go, kHeldStarRise, kHeldStarRiseSeconds);
-    ScaleTo(floating.go, 1, kHeldStarSettleSeconds)
-        .Delay(kHeldStarSettleAfter)
-        .Ease(Ease::InCubic);
+    ScaleTo(floating.go, 1, kHeldStarSettleSeconds).Delay(kHeldStarSettleAfter).Ease(Ease::InCubic);
     MoveTo(floating.go, floating.ReelPos, kHeldStarSettleSeconds)
         .Delay(kHeldStarSettleAfter + kHeldStarRiseSeconds)
         .Ease(Ease::InCubic);
@@ -328,7 +325,8 @@ Routine Slot16::ReSpinFloatingSymbol(HeldStep step, Extras extras) {
   co_await Seconds(kHeldCellsMarkedAfter);
   const ReelFlags marked = m_held.MaskOf(extras, ShowsMark);
   for (int cell = 0; cell < m_ReelController->GetCount(); ++cell) {
-    if (HasReel(marked, cell)) m_ReelController->GetReel(cell).GetSymbol(0).SetState(SymbolState::APPEAR);
+    if (HasReel(marked, cell))
+      m_ReelController->GetReel(cell).GetSymbol(0).SetState(SymbolState::APPEAR);
   }
   co_await Seconds(kHeldCellsLitFor);
 }
@@ -401,8 +399,8 @@ void Slot16::RestoreSymbolsAfterFreeSpins() {
 // The scatters that started the run light again, with their sound; the panels stay as they are.
 Routine Slot16::ShowScatterSymbols1() {
   ResetSymbols(false);
-  m_ReelController->SetSymbolsStateOnAllReels(ScatterCells(), SymbolState::HIT,
-                                              SymbolState::NORMAL, /*ignoreStickySymbols=*/true);
+  m_ReelController->SetSymbolsStateOnAllReels(ScatterCells(), SymbolState::HIT, SymbolState::NORMAL,
+                                              /*ignoreStickySymbols=*/true);
   PlayScatterHitSFX();
   co_await Seconds(symbolAnimationTime);
 }

@@ -93,7 +93,7 @@ class Slot16 : public VeskSlotMachine {
   Ref<Node> FreeSpinBG;
   std::vector<Ref<Node>> jackpotEffect;  // By the count of stars less 4, as is the next.
   std::vector<Ref<Node>> m_Jackpot_text;
-  std::vector<Ref<Node>> m_ReelAccel;      // By reel.
+  std::vector<Ref<Node>> m_ReelAccel;     // By reel.
   std::vector<Ref<Node>> m_StickySymbol;  // By cell.
 
   SoundList ReelSpinStart;

@@ -20,8 +20,7 @@ void Slot16_FreeSpinPopup::Bind(Binder& b) {
 // The count's own art, where the game used to show the art of 10 for every count.
 void Slot16_FreeSpinPopup::Init(int spinCount, float autoCloseDelay,
                                 CloseCallback onCloseCallback) {
-  AnnouncementPopup::Init(/*isExtra=*/false, spinCount, autoCloseDelay,
-                          std::move(onCloseCallback));
+  AnnouncementPopup::Init(/*isExtra=*/false, spinCount, autoCloseDelay, std::move(onCloseCallback));
   PlaySFX(FreeSpinSFX);
 }
 

@@ -61,7 +61,9 @@ class Slot16_RespinPopup final : public GamePopup {
   void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
 
  private:
-  Style GetStyle() const override { return {.intro = "", .loop = "", .onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
   Routine ShowReSpinAni();
 
   Ref<Node> popup;
