@@ -1,5 +1,8 @@
 #include "games/slot16/slot16.h"
 
+#include "framework/popups/popup_manager.h"
+#include "games/slot16/slot16_popups.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -65,6 +68,25 @@ TEST_F(Slot16Test, HeldCellsStandStillAndOnlyNewOnesAreAnnounced) {
         << cell;
   }
   EXPECT_EQ(Reels().GetReel(5).GetSymbol(0).GetState(), SymbolState::APPEAR);
+}
+
+// Each count shows its own art, also the counts between them.
+TEST_F(Slot16Test, TheFreeSpinPopupShowsTheArtOfItsCount) {
+  for (const auto& [spins, art] :
+       {std::pair{7, "Num7"}, {8, "Num7"}, {10, "Num10"}, {15, "Num15"}}) {
+    const RoutineHandle showing = m_machine->StartRoutine(
+        ShowNewPopup<Slot16_FreeSpinPopup>(*m_machine, "FreespinPopup", spins, 30.0f));
+    RunFor(0.1f);
+    Popup& popup = *PopupManager::Instance().GetPopup(0);
+    for (const char* name : {"Num7", "Num10", "Num15"}) {
+      EXPECT_EQ(popup.GetNode().Find(std::string("Body/Panel/Free/Arts/") + name)->IsActiveSelf(),
+                name == std::string(art))
+          << spins << " " << name;
+    }
+    popup.Close();
+    RunFor(0.1f);
+    EXPECT_FALSE(showing.IsRunning());
+  }
 }
 
 }  // namespace
