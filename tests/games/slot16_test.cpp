@@ -89,5 +89,18 @@ TEST_F(Slot16Test, TheFreeSpinPopupShowsTheArtOfItsCount) {
   }
 }
 
+// The award reads its effect and art by the count, so a count outside four to nine shows nothing.
+TEST_F(Slot16Test, AnAwardOutsideFourToNineStarsShowsNothing) {
+  // A result with the server's jackpot mark, whose pays are an award, and four stars.
+  SpinTo({J, J, J, J, 1, 8, 2, 1, 4}, R"("jackpot": 1, "pays": [{"line": -1, "pay": 500}])");
+  RunToState(SlotState::IdleState);
+  Slot16& machine = *m_machine.As<Slot16>();
+  for (const int count : {-1, 3, 10}) {
+    const RoutineHandle award = m_machine->StartRoutine(machine.OpenBucksPopup(count));
+    EXPECT_FALSE(award.IsRunning()) << count;
+    EXPECT_EQ(PopupManager::Instance().Count(), 0) << count;
+  }
+}
+
 }  // namespace
 }  // namespace lumora
