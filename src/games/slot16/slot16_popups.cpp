@@ -5,6 +5,15 @@
 #include "platform/ui/text.h"
 
 namespace lumora {
+namespace {
+
+// Shows a node that is hidden while its popup grows in.
+Routine ShowWhenGrown(Ref<Node> node, float seconds) {
+  co_await Seconds(seconds);
+  if (node) node->SetActive(true);
+}
+
+}  // namespace
 
 LUMORA_COMPONENT(Slot16_FreeSpinPopup);
 LUMORA_COMPONENT(Slot16_JackpotPopup);
@@ -27,6 +36,7 @@ void Slot16_FreeSpinPopup::Init(int spinCount, float autoCloseDelay,
 void Slot16_JackpotPopup::Bind(Binder& b) {
   JackpotWinPopup::Bind(b);
   b.Field("popup_sound", popup_sound);
+  b.Field("Ani", Ani);
 }
 
 void Slot16_JackpotPopup::Init(int buckCnt, Coins coin, Coins totalBet, float autoCloseDelay,
@@ -34,6 +44,8 @@ void Slot16_JackpotPopup::Init(int buckCnt, Coins coin, Coins totalBet, float au
   PlaySFX(popup_sound);
   ShowTier(buckCnt - 4);  // None outside 4 to 9.
   ResultPopup::Init(coin, totalBet, autoCloseDelay, std::move(onCloseCallback));
+  if (Ani) Ani->SetActive(false);
+  StartRoutine(ShowWhenGrown(Ani, GetStyle().scaleIn.seconds));
 }
 
 void Slot16_JackpotPopup::Close() {
@@ -79,6 +91,7 @@ void Slot16_BigWinPopup::Bind(Binder& b) {
   b.Field("LineBet", LineBet);
   b.Field("popup_sound", popup_sound);
   b.Field("popupBgm", popupBgm);
+  b.Field("m_ani", m_ani);
 }
 
 void Slot16_BigWinPopup::Init(int type, Coins coin, int linebet, float autoCloseDelay,
@@ -93,6 +106,8 @@ void Slot16_BigWinPopup::Init(int type, Coins coin, int linebet, float autoClose
   PlaySFX(SoundAt(popup_sound, type));
   PlaySFX(popupBgm);
   ShowArt(type);
+  if (m_ani) m_ani->SetActive(false);
+  StartRoutine(ShowWhenGrown(m_ani, GetStyle().scaleIn.seconds));
 }
 
 void Slot16_BigWinPopup::Close() {

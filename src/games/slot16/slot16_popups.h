@@ -50,6 +50,7 @@ class Slot16_JackpotPopup final : public JackpotWinPopup {
   }
 
   SFXAudioClipInfo popup_sound;
+  Ref<Node> Ani;  // Shown once the popup has grown.
 };
 
 // Plays its animation once, and closes by its timer alone.
@@ -105,6 +106,7 @@ class Slot16_BigWinPopup final : public GamePopup {
 
   Ref<Text> WinCoin;
   Ref<Text> LineBet;
+  Ref<Node> m_ani;        // Shown once the popup has grown.
   SoundList popup_sound;  // By type, as `m_Arts` are.
   SFXAudioClipInfo popupBgm;
   int bigwintype = 0;
