@@ -43,7 +43,7 @@ JsonArray PredefinedSpins(Call& call, const Game& game) {
   while (std::ssize(spins) < call.settings.predefinedSpins) {
     const Outcome outcome = DealStep(game, losing, {}, call.chance);
     spins.push_back(JsonObject{{"syms", outcome.board},
-                               {"extras", ExtraValues(game.machine, losing.extras, outcome)}});
+                               {"extras", ExtraValues(game, losing.extras, outcome, /*lineBet=*/0)}});
   }
   return spins;
 }
