@@ -27,7 +27,8 @@ Term ReadAmount(std::string_view word, const Source& place, size_t jackpots) {
   constexpr std::string_view kProg = "prog";
   if (word.starts_with(kProg)) {
     const int64_t index = place.ToNumber(word.substr(kProg.size()));
-    if (index < 0 || index >= static_cast<int64_t>(jackpots)) place.Fail("there is no such jackpot");
+    if (index < 0 || index >= static_cast<int64_t>(jackpots))
+      place.Fail("there is no such jackpot");
     return {Term::Kind::Prog, static_cast<uint64_t>(index)};
   }
   const bool inLineBets = word.ends_with('x');
@@ -102,14 +103,16 @@ class RoundReader {
               .board = ReadBoard(source["board"]),
               .overlay = ReadBoard(source["overlay"]),
               .multiplier = source["multiplier"].AtLeast(1, 1),
-              .extras = source["extras"] ? ReadExtras(source["extras"], m_game.jackpots.size()) : m_defaults.extras,
+              .extras = source["extras"] ? ReadExtras(source["extras"], m_game.jackpots.size())
+                                         : m_defaults.extras,
               .freeSpins = source["freeSpins"].AtLeast(0, 0),
               .respin = source["respin"].Flag(),
               .send = Merged(m_defaults.send, source["send"].Object()),
               .see = ReadSights(source["see"])};
     if (source["lineWin"]) step.lineWin = ReadWinRange(source["lineWin"]);
     for (const Source& pay : source["pays"].Items()) step.pays.push_back(ReadPay(pay));
-    if (source["enterExtras"]) step.enterExtras = ReadExtras(source["enterExtras"], m_game.jackpots.size());
+    if (source["enterExtras"])
+      step.enterExtras = ReadExtras(source["enterExtras"], m_game.jackpots.size());
     if (source["freeKind"]) step.freeKind = source["freeKind"].Int();
     if (source["gauge"]) step.gauge = source["gauge"].Int();
     return step;

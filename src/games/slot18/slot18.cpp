@@ -61,7 +61,8 @@ void Slot18::OnCreate() {
   m_wilds = LandingCue({.symbol = IsId(WILD_SYMBOL_INDEX)});
   m_scatters = LandingCue({
       .symbol = IsId(SCATTER_SYMBOL_INDEX),
-      .lights = [this](const LandingTally& t) { return model->isFreeSpin.Get() || t.reel == t.reels; },
+      .lights =
+          [this](const LandingTally& t) { return model->isFreeSpin.Get() || t.reel == t.reels; },
       .sounds = ScatterSymbolSFX,
       .soundIndex = [](const LandingTally& t) { return t.reels; },
       .stopsLastSound = true,

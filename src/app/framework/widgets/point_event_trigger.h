@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/templates/bound_event.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/component.h"
+#include "platform/templates/bound_event.h"
 
 namespace lumora {
 
