@@ -1,3 +1,5 @@
+#include "games/slot18/slot18.h"
+
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -28,6 +30,36 @@ TEST_F(Slot18Test, LanternsLightAnywhereAndDiamondsOnlyInARowFromTheFirstReel) {
     const auto [first, last] = std::ranges::unique(lit);
     lit.erase(first, last);
     EXPECT_EQ(std::exchange(lit, {}), expected);
+  }
+}
+
+// The vault waits for a pick for as long as it takes; a stop picks for the player. Afterwards the
+// win display counts the pays as the machine's settings say, not as the vault's spin did.
+TEST_F(Slot18Test, TheVaultWaitsForAPickOrAStopAndLeavesTheWinSettingsAsTheyWere) {
+  Enter(18);
+  const ResultHitSymbolsAllType hits = m_machine->hitSymbolsAllType;
+  const ResultWincoinsType wins = m_machine->winCoinsType;
+  ASSERT_NE(hits, ResultHitSymbolsAllType::ALL);
+
+  SpinTo({W, 1, 2, 4, 8, 1, 2, 4, 8, 16, 2, 4, 8, 16, 32}, R"("extras": [4, 500])");
+  RunToState(SlotState::ResultState);
+  RunFor(60);
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::ResultState);
+  EXPECT_TRUE(IsPlaying("BonusBgmSFX"));
+
+  m_machine->StopSpin(true);
+  RunToState(SlotState::IdleState);
+  EXPECT_FALSE(IsPlaying("BonusBgmSFX"));
+  EXPECT_EQ(m_machine->hitSymbolsAllType, hits);
+  EXPECT_EQ(m_machine->winCoinsType, wins);
+}
+
+// A payload holds one pick a pair, and the vault has three doors.
+TEST_F(Slot18Test, PicksAreWholePairsAndNoMoreThanThree) {
+  const std::pair<std::vector<int64_t>, int> cases[] = {
+      {{}, 0}, {{3}, 0}, {{3, 500}, 1}, {{3, 500, 4}, 1}, {{4, 1, 4, 2, 4, 3, 4, 4}, 3}};
+  for (const auto& [payload, picks] : cases) {
+    EXPECT_EQ(Slot18::PicksIn(Extras(payload)), picks) << payload.size();
   }
 }
 
