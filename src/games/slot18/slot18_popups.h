@@ -15,6 +15,9 @@ class Slot18_FreespinsPopup final : public AnnouncementPopup {
   void Bind(Binder& b) override;
 
   using AnnouncementPopup::Init;
+  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override {
+    Init(/*isExtra=*/false, autoCloseDelay, std::move(onCloseCallback));
+  }
   void Init(bool isExtra, float autoCloseDelay, CloseCallback onCloseCallback = {});
 
  protected:
@@ -34,6 +37,10 @@ class Slot18_FreeSpinsResultPopup final : public ResultPopup {
   using WinType = WinClass;
 
   using ResultPopup::Init;
+  // A win of 0 against a bet of 0: a good run.
+  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override {
+    Init(0, 0, autoCloseDelay, std::move(onCloseCallback));
+  }
   void Init(Coins coins, Coins totalbet, float autoCloseDelay, CloseCallback onCloseCallback = {});
 
   WinType winType = WinType::GOOD;
