@@ -151,7 +151,18 @@ std::string WithoutMarkup(std::string_view text) {
   return plain;
 }
 
+// A format such as "$##,###" writes nothing after the sign for 0.
+bool ShowsBareSign(std::string_view text) {
+  for (size_t at = text.find('$'); at != std::string_view::npos; at = text.find('$', at + 1)) {
+    const size_t next = text.find_first_not_of(' ', at + 1);
+    if (next == std::string_view::npos || !std::isdigit(static_cast<unsigned char>(text[next])))
+      return true;
+  }
+  return false;
+}
+
 bool ShowsAmount(std::string_view text, uint64_t amount) {
+  if (amount == 0 && ShowsBareSign(text)) return true;
   return std::ranges::any_of(AmountsIn(text), [amount](const WrittenAmount& written) {
     return amount >= written.least && amount - written.least < written.step;
   });
