@@ -41,7 +41,7 @@ class Slot15_JackpotCountTrigger final : public Component {
   int jackpotCount = 0;
 
  private:
-  void OnStart() override;
+  void OnCreate() override;
   void OnChangeSymbolState(SymbolParam param);
 
   Ref<Slot15_JackpotHUD> m_JackpotHUD;
