@@ -19,7 +19,9 @@ class Slot15Test : public GameTest {
  protected:
   Slot15Test() { Enter(15); }
 
-  Slot15_JackpotHUD& Hud() const { return *m_machine->GetNode().GetInChildren<Slot15_JackpotHUD>(); }
+  Slot15_JackpotHUD& Hud() const {
+    return *m_machine->GetNode().GetInChildren<Slot15_JackpotHUD>();
+  }
 };
 
 // Snowflakes light, and sound by their place in the run, only in a run from reel 1 over reels 3

@@ -199,8 +199,8 @@ Routine Slot15::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
   if (model->isFreeSpin.Get() && amounts.instant != 0) {
     const Coins half = amounts.instant / 2;
     const Coins runTotal = model->totalFreespinWinCoin.Get();
-    ReportTwoStageWin({.first = {.instant = half, .shown = CoinsLess(runTotal, half)},
-                       .second = amounts});
+    ReportTwoStageWin(
+        {.first = {.instant = half, .shown = CoinsLess(runTotal, half)}, .second = amounts});
     if (instantWinCoinHUD) instantWinCoinHUD->ShowMultipleInstantWinCoins(half);
     extraSeconds = kDoubledWinExtraSeconds;
   } else if (!model->isFreeSpin.Get() && !_isBigwin) {
