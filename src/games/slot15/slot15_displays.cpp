@@ -1,0 +1,142 @@
+#include "games/slot15/slot15_displays.h"
+
+#include "app/framework/scenes/vesk_scene.h"
+#include "platform/animation/skeleton.h"
+#include "platform/templates/binder.h"
+#include "platform/tweens/tweens.h"
+#include "platform/ui/text.h"
+#include "slot/engine/symbols/symbol.h"
+
+namespace lumora {
+namespace {
+
+constexpr std::string_view kHighlightPrefix = "jpui_any";
+constexpr float kPopFrom = 0.3f;  // Of the display's scale.
+constexpr float kPopSeconds = 0.3f;
+constexpr float kDoubleCountSeconds = 0.2f;
+constexpr float kSwell = 1.5f;
+constexpr float kSwellSeconds = 0.2f;
+constexpr float kBurstSeconds = 1.5f;
+constexpr float kSettleSeconds = 0.3f;
+
+}  // namespace
+
+LUMORA_COMPONENT(Slot15_JackpotHUD);
+LUMORA_COMPONENT(Slot15_JackpotCountTrigger);
+LUMORA_COMPONENT(Slot15_InstantWinCoinHUD);
+
+// ---- The jackpot display
+
+void Slot15_JackpotHUD::OnSpinStart() {
+  m_JackpotCount = 0;
+  JackpotHUD::OnSpinStart();
+}
+
+void Slot15_JackpotHUD::AppearJackpotSymbol() {
+  if (m_JackpotCount >= kLeastJackpotCount) SetJackpotState(kMostJackpotCount - m_JackpotCount);
+}
+
+void Slot15_JackpotHUD::SetJackpotState(int tier) {
+  JackpotHUD::SetJackpotState(m_JackpotCount > kMostJackpotCount ? kNoTier : tier);
+}
+
+std::string Slot15_JackpotHUD::HighlightAnimation(int /*tier*/) const {
+  return std::string(kHighlightPrefix) + std::to_string(m_JackpotCount);
+}
+
+// ---- The gems
+
+void Slot15_JackpotCountTrigger::Bind(Binder& b) {
+  Component::Bind(b);
+  b.Field("jackpotCount", jackpotCount);
+}
+
+// Symbols are pooled and outlive a visit, so the display is looked for again once it is gone.
+void Slot15_JackpotCountTrigger::OnCreate() {
+  m_Symbol = GetNode().Get<Symbol>();
+  if (m_Symbol) {
+    m_Symbol->OnChageState.Subscribe(this, &Slot15_JackpotCountTrigger::OnChangeSymbolState);
+  }
+}
+
+void Slot15_JackpotCountTrigger::OnChangeSymbolState(SymbolParam param) {
+  if (param.state != SymbolState::APPEAR) return;
+  if (!m_JackpotHUD) {
+    if (const Ref<VeskScene> scene = VeskScene::runningScene()) {
+      m_JackpotHUD = scene->GetNode().GetInChildren<Slot15_JackpotHUD>();
+    }
+  }
+  if (m_JackpotHUD) m_JackpotHUD->AddJackpotSymbol(jackpotCount);
+}
+
+// ---- The instant win
+
+void Slot15_InstantWinCoinHUD::Bind(Binder& b) {
+  InstantWinDisplay::Bind(b);
+  b.Field("m_InstantWinCoinsText", m_InstantWinCoinsText);
+  b.Field("m_SkelCoinEffect", m_SkelCoinEffect);
+}
+
+void Slot15_InstantWinCoinHUD::OnCreate() {
+  m_Scale = GetNode().LocalScale();
+  m_ToScale = {m_Scale.x * kPopFrom, m_Scale.y * kPopFrom, m_Scale.z};
+  if (m_SkelCoinEffect) m_SkelCoinEffect->GetNode().SetActive(false);
+  SetNodeActive(false);
+}
+
+void Slot15_InstantWinCoinHUD::Count(Coins coins, float seconds) {
+  m_InstantWinCoinsText->duration = seconds;
+  StartCounter(*m_InstantWinCoinsText, coins);
+  SetNodeActive(true);
+}
+
+void Slot15_InstantWinCoinHUD::ShowInstantWinCoins(Coins coins, float /*duration*/) {
+  Count(coins, DURATION - 1);
+  StartRoutine(PopInThenHide());
+}
+
+void Slot15_InstantWinCoinHUD::ShowMultipleInstantWinCoins(Coins coins) {
+  Count(coins, DURATION - 1);
+  _coins = coins;
+  StartRoutine(Doubling());
+}
+
+void Slot15_InstantWinCoinHUD::PopIn() {
+  CompleteTweens(GetNode());
+  GetNode().SetLocalScale(m_ToScale);
+  ScaleTo(GetNode(), m_Scale, kPopSeconds).Ease(Ease::OutBack);
+}
+
+Routine Slot15_InstantWinCoinHUD::PopInThenHide() {
+  PopIn();
+  co_await Seconds(DURATION);
+  HideInstantWinCoinsText();
+}
+
+// 2 + 0.2 + 1.5 + 0.3 seconds.
+Routine Slot15_InstantWinCoinHUD::Doubling() {
+  PopIn();
+  co_await Seconds(DURATION);
+  m_InstantWinCoinsText->duration = kDoubleCountSeconds;
+  m_InstantWinCoinsText->SetNumber(static_cast<int64_t>(2 * _coins), true);
+  ScaleTo(GetNode(), Vec3{m_Scale.x * kSwell, m_Scale.y * kSwell, m_Scale.z}, kSwellSeconds);
+  co_await Seconds(kSwellSeconds);
+  if (m_SkelCoinEffect) {
+    m_SkelCoinEffect->GetNode().SetActive(true);
+    m_SkelCoinEffect->Reset();
+    m_SkelCoinEffect->Play("bg_numEff");
+    m_SkelCoinEffect->AdvanceBy(0);
+  }
+  co_await Seconds(kBurstSeconds);
+  if (m_SkelCoinEffect) m_SkelCoinEffect->GetNode().SetActive(false);
+  ScaleTo(GetNode(), m_Scale, kSwellSeconds);
+  co_await Seconds(kSettleSeconds);
+  HideInstantWinCoinsText();
+}
+
+void Slot15_InstantWinCoinHUD::HideInstantWinCoinsText() {
+  HideCounter(*m_InstantWinCoinsText);
+  if (const Ref<Text>& text = m_InstantWinCoinsText->text()) text->SetText("");
+}
+
+}  // namespace lumora

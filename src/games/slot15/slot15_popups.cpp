@@ -1,0 +1,70 @@
+#include "games/slot15/slot15_popups.h"
+
+#include "platform/animation/skeleton.h"
+#include "platform/templates/binder.h"
+#include "slot/kit/displays/showing.h"
+
+namespace lumora {
+
+LUMORA_COMPONENT(Slot15_FreespinsPopup);
+LUMORA_COMPONENT(Slot15_FreeSpinsResultPopup);
+LUMORA_COMPONENT(Slot15_JackpotPopup);
+LUMORA_COMPONENT(Slot15_PaytablePopup);
+
+void Slot15_FreespinsPopup::OnDeactivate() {
+  AnnouncementPopup::OnDeactivate();
+  HideNodes({m_Free, m_FreeExtra});
+}
+
+// `m_Arts` are the views of a good win, a small one and none, in the order of `WinType`; the
+// amount is left out where there is none.
+void Slot15_FreeSpinsResultPopup::Init(Coins coins, Coins totalBet, float autoCloseDelay,
+                                       CloseCallback onCloseCallback) {
+  winType = WinClassFor(coins, totalBet);
+  ShowArt(static_cast<int>(winType));
+  if (m_Cong) m_Cong->SetActive(winType != WinType::BAD);
+  ResultPopup::Init(coins, totalBet, autoCloseDelay, std::move(onCloseCallback));
+}
+
+void Slot15_JackpotPopup::Bind(Binder& b) { JackpotWinPopup::Bind(b); }
+
+void Slot15_JackpotPopup::Init(Coins coins, float autoCloseDelay, CloseCallback onCloseCallback) {
+  m_animation = "pop_jackpot_" + std::to_string(JACKPOT_COUNT);
+  if (m_Skeleton) m_Skeleton->GetNode().SetActive(true);
+  JackpotWinPopup::Init(coins, autoCloseDelay, std::move(onCloseCallback));
+}
+
+void Slot15_JackpotPopup::OnClosing() {
+  if (m_Skeleton) m_Skeleton->GetNode().SetActive(false);
+}
+
+void Slot15_PaytablePopup::Bind(Binder& b) {
+  Popup::Bind(b);
+  b.Field("payTablePages", payTablePages);
+  b.Handler("OnBackButtonHandler", &Slot15_PaytablePopup::OnBackButtonHandler);
+  b.Handler("OnNextButtonHandler", &Slot15_PaytablePopup::OnNextButtonHandler);
+}
+
+void Slot15_PaytablePopup::Init() {
+  Popup::Init();
+  m_iPageIndx = 0;
+  ShowPage();
+}
+
+void Slot15_PaytablePopup::OnBackButtonHandler() {
+  const int pages = static_cast<int>(payTablePages.size());
+  if (pages == 0) return;
+  m_iPageIndx = (m_iPageIndx + pages - 1) % pages;
+  ShowPage();
+}
+
+void Slot15_PaytablePopup::OnNextButtonHandler() {
+  const int pages = static_cast<int>(payTablePages.size());
+  if (pages == 0) return;
+  m_iPageIndx = (m_iPageIndx + 1) % pages;
+  ShowPage();
+}
+
+void Slot15_PaytablePopup::ShowPage() { ShowOnly(payTablePages, m_iPageIndx); }
+
+}  // namespace lumora

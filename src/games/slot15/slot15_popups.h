@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/popups/popup.h"
+#include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+// The start of free spins, which waits for its button, and the spins added, which closes by
+// itself. Both are locked for their first second and fade away.
+class Slot15_FreespinsPopup final : public AnnouncementPopup {
+ protected:
+  Style GetStyle() const override {
+    return {.intro = m_IsExtra ? "" : "pop_freegame",
+            .loop = "",
+            .lockedFor = 1,
+            .buttonsShownAfter = 1,
+            .fadeOut = 0.2f};
+  }
+  void OnDeactivate() override;
+};
+
+// A good win, a small one or none, each with its own view and buttons.
+class Slot15_FreeSpinsResultPopup final : public ResultPopup {
+ public:
+  using WinType = WinClass;
+
+  using ResultPopup::Init;
+  void Init(Coins coins, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback = {});
+
+  WinType winType = WinType::BAD;
+
+ protected:
+  Style GetStyle() const override {
+    return {
+        .lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f, .buttons = ButtonRule::ByWinClass};
+  }
+  void OnClosing() override { HideButtons(); }
+};
+
+// The jackpot, with the animation of its count of gems. Space does nothing here.
+class Slot15_JackpotPopup final : public JackpotWinPopup {
+ public:
+  void Bind(Binder& b) override;
+  using JackpotWinPopup::Init;
+  void Init(Coins coins, float autoCloseDelay, CloseCallback onCloseCallback = {});
+
+  int JACKPOT_COUNT = 0;  // Set before `Init`.
+
+ protected:
+  Style GetStyle() const override {
+    return {.intro = m_animation,
+            .loop = "",
+            .lockedFor = 1,
+            .onSpace = SpaceAction::None,
+            .buttons = ButtonRule::ShareElseCollect};
+  }
+  void OnClosing() override;
+
+ private:
+  std::string m_animation;
+};
+
+// Pages of the paytable, paged round in both directions.
+class Slot15_PaytablePopup final : public Popup {
+ public:
+  void Bind(Binder& b) override;
+  void Init() override;
+  void OnBackButtonHandler();
+  void OnNextButtonHandler();
+
+ private:
+  void ShowPage();
+
+  std::vector<Ref<Node>> payTablePages;
+  int m_iPageIndx = 0;
+};
+
+}  // namespace lumora
