@@ -77,12 +77,25 @@ Outcome DealStep(const Game& game, const Step& step, const Situation& situation,
   return outcome;
 }
 
-std::vector<int64_t> ExtraValues(const Machine& machine, const std::vector<Extra>& extras,
-                                 const Outcome& outcome) {
+int64_t ExtraValue(const Game& game, const Term& term, Coins lineBet) {
+  switch (term.kind) {
+    case Term::Kind::LineBets: return static_cast<int64_t>(term.value * lineBet);
+    case Term::Kind::Prog: return static_cast<int64_t>(game.jackpots.at(term.value) * lineBet);
+    default: return static_cast<int64_t>(term.value);
+  }
+}
+
+std::vector<int64_t> ExtraValues(const Game& game, const std::vector<Extra>& extras,
+                                 const Outcome& outcome, Coins lineBet) {
+  const Machine& machine = game.machine;
   std::vector<int64_t> values;
   for (const Extra& extra : extras) {
-    values.insert(values.end(), extra.values.begin(), extra.values.end());
+    for (const Term& term : extra.values) values.push_back(ExtraValue(game, term, lineBet));
     if (extra.source == Extra::Source::Values) continue;
+    if (extra.source == Extra::Source::BonusWin) {
+      values.push_back(static_cast<int64_t>(outcome.bonusWin));
+      continue;
+    }
     for (int cell = 0; cell < machine.Cells(); ++cell) {
       values.push_back(CellValue(machine, extra.source, outcome, cell));
     }

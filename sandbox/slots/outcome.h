@@ -28,7 +28,8 @@ struct Situation {
 
 Outcome DealStep(const Game& game, const Step& step, const Situation& situation, Chance& chance);
 
-std::vector<int64_t> ExtraValues(const Machine& machine, const std::vector<Extra>& extras,
-                                 const Outcome& outcome);
+// Line bets and jackpots in the extras are coins at `lineBet`.
+std::vector<int64_t> ExtraValues(const Game& game, const std::vector<Extra>& extras,
+                                 const Outcome& outcome, Coins lineBet);
 
 }  // namespace lumora::sandbox

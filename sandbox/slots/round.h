@@ -23,18 +23,18 @@ struct SpecialPay {
   Json send;
 };
 
-// A stretch of "extras".
-struct Extra {
-  enum class Source { Values, Board, Overlay, Multipliers };
-  Source source = Source::Values;
-  std::vector<int64_t> values;
-};
-
 // A part of an amount that a popup shows.
 struct Term {
   enum class Kind { Number, LineBets, Win, LineWin, BonusWin, JackpotWin, Total, Spins, Prog };
   Kind kind = Kind::Number;
   uint64_t value = 0;
+};
+
+// A stretch of "extras". Its values are numbers, line bets ("40x") or jackpots ("prog0").
+struct Extra {
+  enum class Source { Values, Board, Overlay, Multipliers, BonusWin };
+  Source source = Source::Values;
+  std::vector<Term> values;
 };
 
 struct PlannedSight {

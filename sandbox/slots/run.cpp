@@ -81,7 +81,7 @@ Run::Answer Run::Play(Chance& chance) {
   m_counters.Count(step);
   m_freeKind = step.freeKind.value_or(m_freeKind);
   m_lastBoard = Overlaid(outcome.board, outcome.overlay);
-  m_enterExtras = ExtraValues(m_game->machine, step.enterExtras.value_or(step.extras), outcome);
+  m_enterExtras = ExtraValues(*m_game, step.enterExtras.value_or(step.extras), outcome, m_lineBet);
 
   // The client begins free spins, and their total, only once no respin is pending.
   const bool hasFreeSpins = m_counters.freeSpins > 0 || AwaitsChoice();
@@ -96,7 +96,7 @@ Run::Answer Run::Play(Chance& chance) {
       .Set("syms", outcome.board)
       .Set("pays", outcome.pays)
       .Set("earn", std::to_string(answer.win));
-  if (const auto extras = ExtraValues(m_game->machine, step.extras, outcome); !extras.empty()) {
+  if (const auto extras = ExtraValues(*m_game, step.extras, outcome, m_lineBet); !extras.empty()) {
     answer.result.Set("extran", extras.size()).Set("extras", extras);
   }
   answer.result = Merged(answer.result, step.send);

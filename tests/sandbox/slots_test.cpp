@@ -144,7 +144,7 @@ TEST_F(SlotTest, SpecialPaysExtrasAndTheGaugeAreSentAsWritten) {
                                   {"jackpot": 1, "line": -2, "pos": 320, "pay": 50000, "prog": 50000},
                                   {"bucks": 5, "line": -1, "pos": 0, "pay": 300}])"));
   EXPECT_EQ(ValuesOf(result, {"extran", "extras", "jackpot", "gauge"}),
-            J("[4, [9,50,0,20], 1, 7]"));
+            J("[5, [9,50,0,20,300], 1, 7]"));
   EXPECT_EQ(Profit(), 55'300 - kTotalBet);
   EXPECT_EQ(server->LastRound()->sights,
             (std::vector<Sight>{{0, "JackpotPopup", {50'000, 50'000, 5300, 200}}}));

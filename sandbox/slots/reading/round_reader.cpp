@@ -14,6 +14,7 @@ constexpr std::pair<std::string_view, Extra::Source> kExtraWords[] = {
     {"board", Extra::Source::Board},
     {"overlay", Extra::Source::Overlay},
     {"multipliers", Extra::Source::Multipliers},
+    {"bonusWin", Extra::Source::BonusWin},
 };
 
 constexpr std::pair<std::string_view, Term::Kind> kTermWords[] = {
@@ -22,21 +23,38 @@ constexpr std::pair<std::string_view, Term::Kind> kTermWords[] = {
     {"total", Term::Kind::Total},       {"spins", Term::Kind::Spins},
 };
 
-Extra ReadExtra(const Source& source) {
-  if (source.Raw().IsInteger()) return {.values = {source.Raw().AsInt()}};
+// An amount of coins, `40x` line bets, or `prog1` the coins of that jackpot.
+Term ReadAmount(std::string_view word, const Source& place, size_t jackpots) {
+  constexpr std::string_view kProg = "prog";
+  if (word.starts_with(kProg)) {
+    const int64_t index = place.ToNumber(word.substr(kProg.size()));
+    if (index < 0 || index >= static_cast<int64_t>(jackpots))
+      place.Fail("there is no such jackpot");
+    return {Term::Kind::Prog, static_cast<uint64_t>(index)};
+  }
+  const bool inLineBets = word.ends_with('x');
+  if (inLineBets) word.remove_suffix(1);
+  return {inLineBets ? Term::Kind::LineBets : Term::Kind::Number,
+          static_cast<uint64_t>(place.ToNumber(word))};
+}
+
+Extra ReadExtra(const Source& source, size_t jackpots) {
+  if (source.Raw().IsInteger()) {
+    return {.values = {{.value = static_cast<uint64_t>(source.Raw().AsInt())}}};
+  }
   for (const auto& [word, from] : kExtraWords) {
     if (source.Text() == word) return {.source = from};
   }
   Extra extra;
   for (const std::string& word : Words(source.Text())) {
-    extra.values.push_back(word == "." ? 0 : source.ToNumber(word));
+    extra.values.push_back(word == "." ? Term{} : ReadAmount(word, source, jackpots));
   }
   return extra;
 }
 
-std::vector<Extra> ReadExtras(const Source& list) {
+std::vector<Extra> ReadExtras(const Source& list, size_t jackpots) {
   std::vector<Extra> extras;
-  for (const Source& item : list.Items()) extras.push_back(ReadExtra(item));
+  for (const Source& item : list.Items()) extras.push_back(ReadExtra(item, jackpots));
   return extras;
 }
 
@@ -86,14 +104,16 @@ class RoundReader {
               .board = ReadBoard(source["board"]),
               .overlay = ReadBoard(source["overlay"]),
               .multiplier = source["multiplier"].AtLeast(1, 1),
-              .extras = source["extras"] ? ReadExtras(source["extras"]) : m_defaults.extras,
+              .extras = source["extras"] ? ReadExtras(source["extras"], m_game.jackpots.size())
+                                         : m_defaults.extras,
               .freeSpins = source["freeSpins"].AtLeast(0, 0),
               .respin = source["respin"].Flag(),
               .send = Merged(m_defaults.send, source["send"].Object()),
               .see = ReadSights(source["see"])};
     if (source["lineWin"]) step.lineWin = ReadWinRange(source["lineWin"]);
     for (const Source& pay : source["pays"].Items()) step.pays.push_back(ReadPay(pay));
-    if (source["enterExtras"]) step.enterExtras = ReadExtras(source["enterExtras"]);
+    if (source["enterExtras"])
+      step.enterExtras = ReadExtras(source["enterExtras"], m_game.jackpots.size());
     if (source["freeKind"]) step.freeKind = source["freeKind"].Int();
     if (source["gauge"]) step.gauge = source["gauge"].Int();
     return step;
@@ -170,17 +190,10 @@ class RoundReader {
   }
 
   Term ReadTerm(std::string_view word, const Source& place) const {
-    constexpr std::string_view kProg = "prog";
     for (const auto& [name, kind] : kTermWords) {
       if (word == name) return {kind};
     }
-    if (word.starts_with(kProg)) {
-      return {Term::Kind::Prog, JackpotIndex(place.ToNumber(word.substr(kProg.size())), place)};
-    }
-    const bool inLineBets = word.ends_with('x');
-    if (inLineBets) word.remove_suffix(1);
-    return {inLineBets ? Term::Kind::LineBets : Term::Kind::Number,
-            static_cast<uint64_t>(place.ToNumber(word))};
+    return ReadAmount(word, place, m_game.jackpots.size());
   }
 
   std::vector<PlannedSight> ReadSights(const Source& list) const {

@@ -5,7 +5,6 @@
 #include "platform/templates/binder.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/displays/jackpot_hud.h"
-#include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
@@ -39,8 +38,8 @@ void Slot1::Bind(Binder& b) {
   b.Field("BonusTotalCoinText", BonusTotalCoinText);
   b.Field("TopCoin", TopCoin);
   b.Field("JackpotHUD", JackpotHUD);
-  b.Field("freeSpinInfo", freeSpinInfo);
-  b.Field("normalSpinInfo", normalSpinInfo);
+  b.Field("freeSpinInfo", m_info.freeSpinInfo);
+  b.Field("normalSpinInfo", m_info.normalSpinInfo);
   b.Field("FreespinPopupStep1", FreespinPopupStep1);
   b.Field("FreespinPopupStep2", FreespinPopupStep2);
   b.Field("FreespinPopupStep3", FreespinPopupStep3);
@@ -93,8 +92,7 @@ Routine Slot1::SpinState() {
 }
 
 ReelStrips Slot1::OnSpinHandler(int /*reelIndex*/, ReelStrips reelStrips) {
-  const bool awardsSpins = model->isFreeSpinStart.Get() || model->isExtraFreeSpinStart.Get();
-  if (model->isFreeSpin.Get() && !awardsSpins) ShowFreeSpinInfo(true);
+  m_info.OnSpin(*this);
   return reelStrips;
 }
 
@@ -171,13 +169,8 @@ void Slot1::OnReplayTurn(const PaylineHitInfo& /*pay*/, bool isFirstRound) {
 
 // ---- Free spins
 
-void Slot1::ShowFreeSpinInfo(bool shown) {
-  OnFreespinDisplayActive(shown);
-  ShowEither(shown, freeSpinInfo, normalSpinInfo);
-}
-
 void Slot1::HandlingReentryFreespins() {
-  if (prevFreespinsHandleType == ReentryFreespinsType::CONTINUE) ShowFreeSpinInfo(true);
+  if (prevFreespinsHandleType == ReentryFreespinsType::CONTINUE) m_info.Show(*this, true);
   VeskSlotMachine::HandlingReentryFreespins();
 }
 
@@ -200,7 +193,7 @@ Routine Slot1::OpenFreespinsResultPopup() {
   co_await ShowPopup<Slot1_FreeSpinsResultPopup>(
       SLOT_FREESPINSRESULT_POPUP_ID, model->totalFreespinWinCoin.Get(), model->totalBet.Get(),
       SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
-  ShowFreeSpinInfo(false);
+  m_info.Show(*this, false);
 }
 
 }  // namespace lumora

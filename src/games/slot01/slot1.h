@@ -4,6 +4,7 @@
 
 #include "slot/app/machines/vesk_slot_machine.h"
 #include "slot/kit/board/landing_cue.h"
+#include "slot/kit/displays/free_spin_info.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -51,7 +52,6 @@ class Slot1 : public VeskSlotMachine {
 
   void AddCachedAllSound();
   SFXAudioClipInfo ReelSound(int entry) const;
-  void ShowFreeSpinInfo(bool shown);
 
   Routine ShowLineWins(SpinResult result);
   Routine CelebrateAndShowWins(SpinResult result, Coins win);
@@ -69,8 +69,7 @@ class Slot1 : public VeskSlotMachine {
   Ref<AnimatedNumberCount> BonusTotalCoinText;
   Ref<Skeleton> TopCoin;
   Ref<Node> JackpotHUD;
-  Ref<Node> freeSpinInfo;
-  Ref<Node> normalSpinInfo;
+  FreeSpinInfo m_info;
 
   SFXAudioClipInfo FreespinPopupStep1;
   SFXAudioClipInfo FreespinPopupStep2;

@@ -10,17 +10,6 @@ LUMORA_COMPONENT(Slot1_FreespinsPopup);
 LUMORA_COMPONENT(Slot1_FreeSpinsResultPopup);
 LUMORA_COMPONENT(Slot1_SlotWinPopup);
 
-void Slot1_FreeSpinsResultPopup::Bind(Binder& b) {
-  ResultPopup::Bind(b);
-  b.Handler("OnButtonShare", &Slot1_FreeSpinsResultPopup::OnButtonShare);
-}
-
-void Slot1_FreeSpinsResultPopup::OnButtonShare() {
-  if (IsLocked()) return;
-  Lock();
-  ShareWin();
-}
-
 void Slot1_SlotWinPopup::Bind(Binder& b) {
   GamePopup::Bind(b);
   b.Field("m_WinSkel", m_WinSkel);

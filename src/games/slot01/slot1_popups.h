@@ -14,15 +14,14 @@ class Slot1_FreespinsPopup final : public AnnouncementPopup {
   }
 };
 
+// The popup stays, whatever else is pressed, until a share reports back.
 class Slot1_FreeSpinsResultPopup final : public ResultPopup {
- public:
-  void Bind(Binder& b) override;
-  // The popup stays, whatever else is pressed, until the share reports back.
-  void OnButtonShare();
-
- private:
   Style GetStyle() const override {
-    return {.intro = "Result", .lockedFor = 1.0f, .buttonsShownAfter = 1.0f, .fadeOut = 0.2f};
+    return {.intro = "Result",
+            .lockedFor = 1.0f,
+            .buttonsShownAfter = 1.0f,
+            .fadeOut = 0.2f,
+            .holdsWhileSharing = true};
   }
   void OnClosing() override { HideButtons(); }
 };

@@ -40,7 +40,7 @@ std::vector<std::string> ScriptedHandler::TakeLog(const std::vector<std::string>
 void ScriptedHandler::RequestSlotEnter(int, AnswerCallback callback) { callback(enterAnswer); }
 
 void ScriptedHandler::RequestSlotBet(int kind, int, Coins bet, AnswerCallback callback) {
-  callback(JsonObject{{"kind", kind}, {"bet", bet}});
+  callback(WithMembers(JsonObject{{"kind", kind}, {"bet", bet}}, betMembers));
 }
 
 void ScriptedHandler::RequestSlotSpin(const SpinRequest& request, AnswerCallback callback) {

@@ -31,7 +31,8 @@ class ScriptedHandler : public Object, public ISlotHandler, public ISlotUiHandle
 
   Json enterAnswer;
   Json plainSpin;
-  Json giveUpAnswer;  // Null: the player stays.
+  Json giveUpAnswer;       // Null: the player stays.
+  std::string betMembers;  // Added to every bet answer.
   Coins coins = 1000;
 
   void RequestSlotEnter(int kind, AnswerCallback callback) override;

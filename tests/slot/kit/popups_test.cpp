@@ -60,6 +60,17 @@ class SlowShareResult final : public ResultPopup {
 };
 LUMORA_COMPONENT(SlowShareResult);
 
+// The same, kept open until its share answers.
+class HeldShareResult final : public ResultPopup {
+ public:
+  static inline Callback<bool> answer;
+
+ private:
+  Style GetStyle() const override { return {.holdsWhileSharing = true}; }
+  void PostShare(Callback<bool> answered) override { answer = std::move(answered); }
+};
+LUMORA_COMPONENT(HeldShareResult);
+
 // Grows in, and shows one emblem by the count of spins.
 class CountedAnnouncement final : public AnnouncementPopup {
   static constexpr int kArtCounts[] = {7, 10};
@@ -84,6 +95,8 @@ class GamePopupTest : public FrameworkTest {
          {"Result.json", R"({"extends": "kit/slot/popups/result"})"},
          {"SlowShare.json",
           R"({"extends": "kit/slot/popups/result", "params": {"class": "SlowShareResult"}})"},
+         {"HeldShare.json",
+          R"({"extends": "kit/slot/popups/result", "params": {"class": "HeldShareResult"}})"},
          {"Counted.json", R"({"extends": "kit/slot/popups/announcement",
             "params": {"class": "CountedAnnouncement"},
             "components": {"CountedAnnouncement": {"m_Arts": ["Body/Panel/Left", "Body/Panel/Right"]}}})"},
@@ -101,7 +114,7 @@ class GamePopupTest : public FrameworkTest {
     m_machine->model = m_model;
     static constexpr PopupEntry kPopups[] = {{"Announcement"}, {"Result"},  {"Jackpot"},
                                              {"Classed"},      {"Written"}, {"SlowShare"},
-                                             {"Counted"}};
+                                             {"HeldShare"},    {"Counted"}};
     CachePopups(*m_machine, kPopups);
   }
 
@@ -255,6 +268,25 @@ TEST_F(GamePopupTest, ALateShareAnswerDoesNotCloseTheNextShowing) {
   Click(Part("Buttons/Collect"));
   EXPECT_FALSE(IsOpen());
   EXPECT_EQ(closes, 2);
+}
+
+TEST_F(GamePopupTest, AShareThatHoldsThePopupClosesItOnceWhenItAnswers) {
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  int closes = 0;
+  const AutoClosePopup::CloseCallback counted(this, [&](AutoClosePopup::CloseType) { ++closes; });
+  Open(ShowPopup<HeldShareResult>("HeldShare", Coins{500}, Coins{100}, 1.0f, counted));
+  ASSERT_THAT(UsableButtons(), ElementsAre("Share", "Collect"));
+  Click(Part("Buttons/Share"));
+  Click(Part("Buttons/Collect"));
+  Press(Key::Space);
+  RunFor(2);  // The timer runs out meanwhile.
+  ASSERT_TRUE(IsOpen());
+  HeldShareResult::answer(false);
+  RunFor(0.5);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(closes, 1);
 }
 
 TEST_F(GamePopupTest, SpaceClosesWhereTheShareButtonIsHidden) {

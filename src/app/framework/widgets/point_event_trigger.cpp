@@ -10,6 +10,11 @@ LUMORA_COMPONENT(PointEventTrigger);
 void PointEventTrigger::Bind(Binder& b) {
   Component::Bind(b);
   b.Field("allowEvents", allowEvents);
+  b.Field("OnClick", OnClick);
+  b.Field("OnEnter", OnEnter);
+  b.Field("OnExit", OnExit);
+  b.Field("OnDown", OnDown);
+  b.Field("OnUp", OnUp);
   b.Handler("Clicked", &PointEventTrigger::Clicked);
 }
 

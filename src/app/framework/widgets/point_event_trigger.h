@@ -2,20 +2,21 @@
 
 #include <vector>
 
-#include "platform/events/event.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/component.h"
+#include "platform/templates/bound_event.h"
 
 namespace lumora {
 
-// Raises the pointer's doings on its node as events, those in `allowEvents` only.
+// Raises the pointer's doings on its node as events, those in `allowEvents` only. Templates may
+// bind handlers to them, as to a button's "onClick".
 class PointEventTrigger final : public Component,
                                 public PointerHoverHandler,
                                 public PointerPressHandler,
                                 public PointerClickHandler {
  public:
   enum class TriggerType { Click, Enter, Exit, Down, Up };
-  using Trigger = Event<const PointerEvent&>;
+  using Trigger = BoundEvent<const PointerEvent&>;
 
   void Bind(Binder& b) override;
 

@@ -35,6 +35,10 @@ struct MultiplyHitData {
   std::optional<MultiplyGroups> datas;  // None with a fixed multiplier.
 };
 
+// The look of `MULTIPLY` that stands for a multiplier: the last that `valueOfLook` gives it, or
+// else the first of all.
+int MultiplyLookOf(int multiplyValue, const std::vector<int>& valueOfLook);
+
 // Says which multiplier a number in `extras` stands for.
 struct MultiplySymbolInfo {
   int symbolIndex = 0;

@@ -272,7 +272,12 @@ class SlotMachine : public BaseSlotMachine {
   void ReceiveSpinAnswer(const Json& jsonData, Callback<bool> onCompleteCallback);
   virtual void SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback);
   // Gives each reel a strip that stops on the model's result.
-  void SetResultStrips();
+  void SetResultStrips() { SetResultStrips(m_ReelStripsHelper); }
+  // The same from strips of the game's own choosing.
+  void SetResultStrips(const ReelStripsHelper& strips);
+  // The reels have been asked to start, before the answer is asked for or read. A game with a
+  // second set of reels starts it here.
+  virtual void OnReelsStarted(ReelFlags /*reelIndexFlag*/) {}
   // Where a game rewrites the strip on which a reel is about to stop.
   virtual ReelStrips OnSpinHandler(int /*reelIndex*/, ReelStrips reelStrips) { return reelStrips; }
 
@@ -431,7 +436,10 @@ class SlotMachine : public BaseSlotMachine {
   // ---- Multipliers
 
   // The multiplier of each cell, in the server's order; it ends where `extras` do.
-  Extras MultiplierGridOf(const SpinResult& result) const;
+  virtual Extras MultiplierGridOf(const SpinResult& result) const;
+  // The same grid read from the symbols that the result shows, for a game whose multipliers are
+  // symbols: each id through `convertSymbolIDToMultiplyValue`, or the id itself without a table.
+  Extras MultiplierGridOfSymbols(const SpinResult& result) const;
   virtual MultiplyGroups ConvertMultiplyData(int multiply);
   virtual MultiplyGroups ConvertMultiplyData(const Extras& multiplyIndexArray);
   // The amounts from which the multipliers count up.
@@ -473,6 +481,8 @@ class SlotMachine : public BaseSlotMachine {
   virtual RowsByReel ScatterCells() const;
   void MarkScatterSymbols();
   virtual Routine ShowExtraSymbols();
+  // Whether `ShowExtraSymbols` tells the slot screen of the spins that each extra symbol adds.
+  virtual bool ReportsExtraSymbolProgress() const { return true; }
 
   // The symbols are also kept on the device, for a run that ends in a later visit.
   virtual void SaveSymbols();

@@ -21,14 +21,13 @@ int MultiplierOf(int64_t symbolIndex, const std::vector<MultiplySymbolInfo>& tab
   return found == table.end() ? 0 : found->multiplyValue;
 }
 
-// The last look that stands for the multiplier, or else the first of all.
-int LookOf(int multiplyValue, const std::vector<int>& valueOfLook) {
+}  // namespace
+
+int MultiplyLookOf(int multiplyValue, const std::vector<int>& valueOfLook) {
   int look = static_cast<int>(valueOfLook.size()) - 1;
   while (look > 0 && valueOfLook[look] != multiplyValue) --look;
   return std::max(look, 0);
 }
-
-}  // namespace
 
 void MultiplySymbolInfo::Bind(Binder& b) {
   b.Field("symbolIndex", symbolIndex);
@@ -71,6 +70,19 @@ Extras SlotMachine::MultiplierGridOf(const SpinResult& result) const {
     grid.push_back(convertSymbolIDToMultiplyValue.empty()
                        ? entry
                        : MultiplierOf(entry, convertSymbolIDToMultiplyValue));
+  }
+  return grid;
+}
+
+Extras SlotMachine::MultiplierGridOfSymbols(const SpinResult& result) const {
+  const int columns = model->reelColumn();
+  const int rows = model->reelRow();
+  auto grid = Extras::OfSize(0);
+  for (int cell = 0; cell < columns * rows; ++cell) {
+    const int64_t id = result.symbols.Get(cell % columns).Get(cell / columns, 0);
+    grid.push_back(convertSymbolIDToMultiplyValue.empty()
+                       ? id
+                       : MultiplierOf(id, convertSymbolIDToMultiplyValue));
   }
   return grid;
 }
@@ -125,7 +137,7 @@ void SlotMachine::ShowMultiplier(const MultiplyData& data, WinAmounts& amounts) 
   OnWinSpin(amounts.shown);
   ShowInstantWinCoins(amounts.instant);
   data.symbol->SetState(SymbolState::MULTIPLY,
-                        LookOf(data.multiplyValue, convertMultiplyValueToStateIndexList));
+                        MultiplyLookOf(data.multiplyValue, convertMultiplyValueToStateIndexList));
 }
 
 Routine SlotMachine::MultiplyStep(std::vector<MultiplyData> lit,

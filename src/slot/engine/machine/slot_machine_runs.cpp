@@ -148,7 +148,7 @@ Routine SlotMachine::ShowExtraSymbols() {
     for (const Ref<Symbol>& symbol : symbols) {
       symbol->SetState(SymbolState::EXTRA);
       total += perSymbol;
-      OnFreespinProgress(model->freeSpinCount.Get(), total);
+      if (ReportsExtraSymbolProgress()) OnFreespinProgress(model->freeSpinCount.Get(), total);
       if (extraSymbolType == SYMBOL) co_await soundAndPause();
     }
     if (extraSymbolType == REEL && !symbols.empty()) co_await soundAndPause();

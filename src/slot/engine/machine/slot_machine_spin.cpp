@@ -19,6 +19,7 @@ void SlotMachine::Spin(SpinOptions options) {
   }
 
   m_ReelController->StartSpin(options.reelIndexFlag);
+  OnReelsStarted(options.reelIndexFlag);
   if (options.jsonData.IsNull()) {
     RequestSpin(options.developer, options.onCompleteCallback);
   } else {
@@ -67,10 +68,10 @@ void SlotMachine::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCal
   onCompleteCallback(parsed);
 }
 
-void SlotMachine::SetResultStrips() {
+void SlotMachine::SetResultStrips(const ReelStripsHelper& stripsHelper) {
   const SharedList<SharedList<int>> columns = model->spinResult.value().symbols;
   for (int i = 0; i < m_ReelController->GetCount(); ++i) {
-    const ReelStrips strips = OnSpinHandler(i, m_ReelStripsHelper.CreateReelStrips(i, columns[i]));
+    const ReelStrips strips = OnSpinHandler(i, stripsHelper.CreateReelStrips(i, columns[i]));
     m_ReelController->GetReel(i).SetReelStrips(strips);
   }
 }

@@ -47,7 +47,8 @@ class GamePopup : public AutoClosePopup {
     SpaceAction onSpace = SpaceAction::Close;
     float fadeOut = 0;
     ScaleIn scaleIn;
-    float closesAfter = 0;  // By itself, well before its timer; 0 for never.
+    float closesAfter = 0;           // By itself, well before its timer; 0 for never.
+    bool holdsWhileSharing = false;  // A share keeps the popup from closing until it answers.
     // What a result shows: see result_rules.h.
     ButtonRule buttons = ButtonRule::ByWin;
     AmountFormat amountFormat;  // A prefix here replaces the template's.

@@ -87,6 +87,7 @@ void ResultPopup::onSpaceInput() {
 void ResultPopup::Share() {
   if (IsLocked()) return;
   if (IsOffered(m_Share)) {
+    if (GetStyle().holdsWhileSharing) Lock();
     ShareWin();
   } else {
     Close();

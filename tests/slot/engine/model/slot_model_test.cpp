@@ -124,6 +124,18 @@ TEST_F(SlotModelTest, ARefusedSpinAnswerLeavesTheResultAlone) {
   }
 }
 
+// Reels of one row each take one cell apiece, so a short board leaves the last reels without one.
+TEST(SlotModelOneRowTest, RefusesABoardShortOfTheReels) {
+  SlotModel model;
+  model.Init({.general = {.kind = 31, .reelRowCount = 1, .reelColumnCount = 9}}, "slot_31", 100'000,
+             100);
+  ASSERT_TRUE(model.ParseEnterData(
+      EnterAnswer(R"("paylines": [[0, 1, 2, 3, 4, 5, 6, 7, 8]], "payline": 1)")));
+  EXPECT_TRUE(model.ParseSpinData(SpinAnswer(R"("syms": [1, 2, 3, 4, 5, 6, 7, 8, 9])")));
+  EXPECT_FALSE(model.ParseSpinData(SpinAnswer(R"("ts": 78, "syms": [1, 2, 3, 4])")));
+  EXPECT_EQ(model.spinResult->symbols.size(), 9);
+}
+
 TEST_F(SlotModelTest, SortsThePaysIntoTheirTotals) {
   m_model.IncludePaylineForWinPay(-2);
   const SpinResult& result = Spin(R"("pays": [

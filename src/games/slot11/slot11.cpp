@@ -1,0 +1,301 @@
+#include "games/slot11/slot11.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "framework/bundles/asset_bundle_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "games/slot11/slot11_displays.h"
+#include "games/slot11/slot11_popups.h"
+#include "platform/animation/skeleton.h"
+#include "platform/scene/random.h"
+#include "platform/templates/binder.h"
+#include "platform/tweens/tweens.h"
+#include "platform/ui/text.h"
+#include "slot/kit/board/visible_symbols.h"
+#include "slot/kit/popups/show_popup.h"
+
+namespace lumora {
+namespace {
+
+constexpr float kMusicFadeSeconds = 0.3f;
+constexpr float kExtraPopupSeconds = 3.5f;
+
+}  // namespace
+
+LUMORA_COMPONENT(Slot11);
+LUMORA_COMPONENT(Slot1011);
+
+Slot11::Slot11() : StepSkipSlotMachine(kBriefWinDisplay, WinDisplay::HitsOnly) {}
+
+void Slot11::Bind(Binder& b) {
+  StepSkipSlotMachine::Bind(b);
+  b.Field("m_Freespin", m_Freespin);
+  b.Field("m_ReelFreespin", m_ReelFreespin);
+  b.Field("m_FreespinCount", m_FreespinCount);
+  b.Field("m_JackpotMoon", m_JackpotMoon);
+  b.Field("m_Minigame", m_Minigame);
+  b.Field("m_JackpotHUD", m_JackpotHUD);
+  b.Field("FreespinPopupSFX", FreespinPopupSFX);
+  b.Field("ExtraspinPopupSFX", ExtraspinPopupSFX);
+  b.Field("JackpotPopupSFX", JackpotPopupSFX);
+  b.Field("FreespinWinSFX", FreespinWinSFX);
+  b.Field("JackpotSymbolSFX", JackpotSymbolSFX);
+  b.Field("JackpotSymbolTakeSFX", JackpotSymbolTakeSFX);
+  b.Field("WildLandOnSFX", WildLandOnSFX);
+  b.Field("BonusLandOnSFX", BonusLandOnSFX);
+  b.Field("ReelStopSFX", ReelStopSFX);
+  b.Field("ScatterWaitSFXList", ScatterWaitSFXList);
+  b.Field("ReelStartSFXList", ReelStartSFXList);
+  b.Field("FreespinReelStopSFXList", FreespinReelStopSFXList);
+  b.Handler("OnJackpotSymbol", &Slot11::OnJackpotSymbol);
+}
+
+// The reels draw their first symbols in the engine's `Init`, and show the mysteries as the pair
+// drawn here.
+void Slot11::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
+                  const Ref<ISlotUiHandler>& uiHandler) {
+  const ReelStripsHelper strips(slotModel.reelStripList(), slotModel.mysterySymbolsList());
+  m_CustReelStrips.clear();
+  for (const SharedList<int>& reel : strips.GetReelStripIdListWithMode("normal")) {
+    std::vector<int>& ids = m_CustReelStrips.emplace_back();
+    for (const int id : reel) {
+      if (id != SCATTER_SYMBOL_INDEX && id != KESTRAVOX_MYSTERY00_INDEX &&
+          id != KESTRAVOX_MYSTERY01_INDEX) {
+        ids.push_back(id);
+      }
+    }
+  }
+  MakeRandomList();
+  StepSkipSlotMachine::Init(slotModel, handler, uiHandler);
+}
+
+Slot11::JACKPOT_TYPE Slot11::GetJackpotType(const SpinResult& spinResult) {
+  if (spinResult.extras.size() < 2) return JACKPOT_TYPE::NONE;
+  const auto type = static_cast<int32_t>(spinResult.extras[0]);
+  if (type < static_cast<int32_t>(JACKPOT_TYPE::GRAND) ||
+      type > static_cast<int32_t>(JACKPOT_TYPE::MINOR)) {
+    return JACKPOT_TYPE::NONE;
+  }
+  return static_cast<JACKPOT_TYPE>(type);
+}
+
+Coins Slot11::GetJackpotCoin(const SpinResult& spinResult) {
+  if (spinResult.extras.size() < 2 || spinResult.extras[1] < 0) return 0;
+  return static_cast<Coins>(spinResult.extras[1]);
+}
+
+int Slot11::GetRandomSymbol() { return 1 << Random::Range(0, 10); }
+
+int Slot11::GetRandomSymbolByReelData(int reel) const {
+  if (reel < 0 || reel >= std::ssize(m_CustReelStrips) || m_CustReelStrips[reel].empty()) {
+    return GetRandomSymbol();
+  }
+  const std::vector<int>& ids = m_CustReelStrips[reel];
+  return ids[Random::Range(0, static_cast<int>(ids.size()))];
+}
+
+// ---- Entering and leaving
+
+void Slot11::OnSlotMachineEnter() {
+  StepSkipSlotMachine::OnSlotMachineEnter();
+  const auto poolOf = [bundle = model->assetBundleName](const char* name) {
+    return [bundle, name] {
+      return AssetBundleManager::Instance().GetSceneObject(bundle, name)->Get<Skeleton>();
+    };
+  };
+  m_JackpotObjectPool.emplace(3, poolOf("FloatingJackpot"));
+  m_moons.emplace(*m_JackpotObjectPool, &GetNode(),
+                  FlightPlan{.delay = 1,
+                             .seconds = 0.8f,
+                             .ease = Ease::InBack,
+                             .stayAfterLanding = 0.2f,
+                             .decorate = [](const Ref<Node>& object, float) {
+                               const Ref<Skeleton> moon = object->Get<Skeleton>();
+                               moon->SetAlpha(1);
+                               moon->Play("win");
+                               FadeTo(*moon, 0, 0.4f).Delay(1.4f);
+                             }});
+  m_WildObjectPool.emplace(15, poolOf("RainingWild"));
+  m_ExtraObjectPool.emplace(5, poolOf("RainingExtra"));
+  m_WildSymbolList.clear();
+  m_scatters =
+      LandingCue({.symbol = HasBit(SCATTER_SYMBOL_INDEX),
+                  .lights =
+                      [this](const LandingTally& t) {
+                        return t.reel == 1 || (t.reel == 0 ? m_IsPossibleScatter : t.previous);
+                      },
+                  .state = SymbolState::ETC_2,
+                  .sounds = ScatterWaitSFXList,
+                  .soundIndex = [](const LandingTally& t) { return t.reel - 1; }});
+
+  m_SymbolPos.assign(m_ReelController->GetCount(), {});
+  for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController, {.fromTop = true})) {
+    m_SymbolPos[cell.col].push_back(symbol->GetNode().LocalPosition());
+  }
+
+  static constexpr PopupEntry kPopups[] = {
+      {SLOT_FREESPINS_POPUP_ID, "Slot11_FreespinsPopup"},
+      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot11_FreespinsResultPopup"},
+      {SLOT_JACKPOT_POPUP_ID, "Slot11_JackpotPopup"}};
+  CachePopups(*this, kPopups);
+}
+
+void Slot11::OnSlotMachineExit() {
+  StepSkipSlotMachine::OnSlotMachineExit();
+  m_moons.reset();
+  if (m_JackpotObjectPool) m_JackpotObjectPool->Release();
+  m_JackpotObjectPool.reset();
+  ReturnRainingWilds();
+  if (m_WildObjectPool) m_WildObjectPool->Release();
+  if (m_ExtraObjectPool) m_ExtraObjectPool->Release();
+  m_WildObjectPool.reset();
+  m_ExtraObjectPool.reset();
+  m_SymbolPos.clear();
+  StopBigwinLoopHitSymbolsAndDrawPaylines();
+}
+
+void Slot11::OnChangeMode(const std::string& mode) {
+  StepSkipSlotMachine::OnChangeMode(mode);
+  if (mode != normalMode && mode != freespinMode) return;
+  const bool isFree = mode == freespinMode;
+  if (isFree) m_FreespinCount->SetText(fmt::format("{}", model->remainFreeSpins()));
+  m_Freespin->SetActive(isFree);
+  m_ReelFreespin->SetActive(isFree);
+}
+
+void Slot11::SetFreespins(bool active, int cnt, int totalCnt) {
+  if (const std::optional<int> left = Phase().FreeSpinsLeft(cnt, totalCnt)) {
+    m_FreespinCount->SetText(fmt::format("{}", *left));
+  }
+  StepSkipSlotMachine::SetFreespins(active, cnt, totalCnt);
+}
+
+// ---- The spin
+
+Routine Slot11::SpinState() {
+  m_JackpotHUD->blink = true;
+  co_await Inline(StepSkipSlotMachine::SpinState());
+}
+
+void Slot11::PlaySpinSFX() { PlaySFX(RandomSound(ReelStartSFXList)); }
+
+void Slot11::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
+  if (!model->isFreeSpin.Get() || model->isFreeSpinStart.Get()) {
+    PlaySFX(ReelStopSFX);
+  } else {
+    PlaySFX(SoundAt(FreespinReelStopSFXList, reelIndex));
+  }
+  m_IsPossibleScatter = m_scatters.Land(reel, m_ReelController->IsForceStop()) > 0;
+}
+
+// ---- The result
+
+Routine Slot11::ResultState() {
+  const SpinResult result = TakeResult();
+  co_await MoveJackpot(m_JackpotMoon->GetNode().WorldPosition());
+
+  const JACKPOT_TYPE jackpotType = GetJackpotType(result);
+  if (jackpotType == JACKPOT_TYPE::NONE) {
+    co_await Inline(HitSymbolsAndDrawPaylinesCoroutine(result));
+    co_await Inline(CelebrateBigWinOverReplay(WinOf(result)));
+  } else {
+    const Coins jackpotCoins = GetJackpotCoin(result);
+    co_await Inline(ShowLineWinBeforeJackpot(result, jackpotCoins, symbolAnimationTime,
+                                             /*replayBehindBigWin=*/true));
+    co_await Inline(MinigameSequence(jackpotType));
+    OnWinSpin(result.totalWinCoin);
+    co_await Inline(OpenJackpotPopup(jackpotType, jackpotCoins));
+    const bool inRun = model->isFreeSpin.Get() && !model->isFreeSpinStart.Get();
+    SoundManager::Instance().PlayBGM(inRun ? freespinBGM : normalBGM,
+                                     {.fadeIn = true, .fadeInTime = kMusicFadeSeconds});
+  }
+  EndWinDisplay();
+  co_await Inline(SettleResult(result, result.totalWinCoin));
+}
+
+// The board picks for the player after 30 s and on each stop; the won tier's group then shows on
+// the jackpot display.
+Routine Slot11::MinigameSequence(JACKPOT_TYPE jackpotType) {
+  ResetSymbols(true);
+  const int tier = static_cast<int>(jackpotType);
+  co_await m_Minigame->RunSequence(
+      tier, {.takeStepSkip = [this] { return std::exchange(m_IsStepSkip, false); }});
+  m_Minigame->HideJackpotItem();
+  m_JackpotHUD->ShowWonTier(tier);
+}
+
+Routine Slot11::OpenJackpotPopup(JACKPOT_TYPE jackpotType, Coins winCoins) {
+  SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFadeSeconds);
+  PlaySFX(JackpotPopupSFX);
+  co_await ShowPopup<Slot11_JackpotPopup>(SLOT_JACKPOT_POPUP_ID, static_cast<int>(jackpotType),
+                                          winCoins, SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME);
+  m_Minigame->ResetGame();
+  m_Minigame->Hide();
+}
+
+// ---- Free spins
+
+Routine Slot11::OpenFreeGamePopup(bool bExtra) {
+  int extraCount = 0;
+  if (bExtra) {
+    extraCount = model->extraFreeSpins.Get();
+    m_FreespinCount->SetText(fmt::format("{}", model->remainFreeSpins()));
+    SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+    PlaySFX(ExtraspinPopupSFX);
+    co_await ShowPopup<Slot11_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, true, extraCount,
+                                              kExtraPopupSeconds);
+  } else {
+    PlaySFX(FreespinPopupSFX);
+    co_await ShowPopup<Slot11_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, false,
+                                              SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
+  }
+  StopBigwinLoopHitSymbolsAndDrawPaylines();
+}
+
+Routine Slot11::OpenFreespinsResultPopup() {
+  const Coins win = model->totalFreespinWinCoin.Get();
+  if (win != 0) PlaySFX(FreespinWinSFX);
+  co_await ShowPopup<Slot11_FreespinsResultPopup>(SLOT_FREESPINSRESULT_POPUP_ID, win,
+                                                  model->totalBet.Get(),
+                                                  SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+  StopBigwinLoopHitSymbolsAndDrawPaylines();
+}
+
+// ---- Symbol looks: a symbol that carries a moon shows it in every state but its flight's.
+
+int Slot11::MoonSubIndex(const Symbol& symbol) {
+  return symbol.value() == JACKPOT_SYMBOL_INDEX ? 1 : 0;
+}
+
+void Slot11::HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbols, int stateIndex,
+                        int otherIndex, bool ignoreStickySymbols) {
+  if (!hitIndexList || m_ReelController->IsSpin()) return;
+  StepSkipSlotMachine::HitSymbols(hitIndexList, /*showHighlightSymbols=*/false, stateIndex,
+                                  otherIndex, ignoreStickySymbols);
+  for (const Ref<Reel>& reel : m_ReelController->Reels()) {
+    for (int i = 0; i < reel->SymbolListCount(); ++i) {
+      Symbol& symbol = reel->GetSymbolIncludeExtraSymbols(i);
+      if (MoonSubIndex(symbol) != 0) symbol.SetState(symbol.GetState(), MoonSubIndex(symbol));
+    }
+  }
+  if (showHighlightSymbols) ShowHighlightPanel();
+}
+
+void Slot11::ResetSymbols(bool hideHighlightSymbols) {
+  for (const Ref<Reel>& reel : m_ReelController->Reels()) {
+    for (int i = 0; i < reel->SymbolListCount(); ++i) {
+      Symbol& symbol = reel->GetSymbolIncludeExtraSymbols(i);
+      symbol.SetState(SymbolState::NORMAL, MoonSubIndex(symbol));
+    }
+  }
+  if (hideHighlightSymbols) HideHighlightPanel();
+}
+
+void Slot11::LoadSymbols() {
+  StepSkipSlotMachine::LoadSymbols();
+  if (HasSavedSymbols()) LightScatters(*m_ReelController);
+}
+
+}  // namespace lumora

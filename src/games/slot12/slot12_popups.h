@@ -1,0 +1,84 @@
+#pragma once
+
+#include "slot/app/screen/slot_ui_module.h"
+#include "slot/kit/displays/jackpot_hud.h"
+#include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+// Space closes it once the first second is over.
+class Slot12_FreespinsPopup final : public AnnouncementPopup {
+ public:
+  static constexpr float kSpaceAfter = 1;
+
+  void Init(int freespinCnt, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  using AnnouncementPopup::Init;
+
+ protected:
+  Style GetStyle() const override { return {.spaceAfter = kSpaceAfter}; }
+};
+
+// Closes by itself after three seconds, long before its timer; Space never closes it.
+class Slot12_FreespinsRetriggerPopup final : public AnnouncementPopup {
+ public:
+  static constexpr float kShownFor = 3;
+
+  void Bind(Binder& b) override;
+  void Init(int freespinCnt, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  using AnnouncementPopup::Init;
+
+ protected:
+  Style GetStyle() const override {
+    return {.onSpace = SpaceAction::None, .closesAfter = kShownFor};
+  }
+
+  int m_freeSpinCnt = 0;
+};
+
+// The buttons of the popup type that the machine works out; after a second Space shares for type
+// 1 and closes for the others. The amount reads "$ 1,234".
+class Slot12_FreespinsResultPopup final : public ResultPopup {
+ public:
+  Routine JackpotShow();  // Takes a frame; nothing plays it.
+
+ protected:
+  Style GetStyle() const override {
+    return {.spaceAfter = 1,
+            .amount = Amount::Written,
+            .onSpace = SpaceAction::Share,
+            .buttons = ButtonRule::ByPopupType,
+            .amountFormat = {.prefix = "$ "}};
+  }
+};
+
+// Kept ready with the others, though a won jackpot shows the slot screen's own popup. The amount
+// reads "$1,234".
+class Slot12_JackpotPopup final : public JackpotWinPopup {
+ public:
+  // The count is not shown.
+  void Init(int nBucksCnt, Coins BucksWonValue, float autoCloseDelay,
+            CloseCallback onCloseCallback = {});
+  using JackpotWinPopup::Init;
+  Routine JackpotShow();  // Takes a frame; nothing plays it.
+
+ protected:
+  Style GetStyle() const override {
+    return {.amount = Amount::Written,
+            .onSpace = SpaceAction::None,
+            .buttons = ButtonRule::ShareElseCollect,
+            .amountFormat = {.prefix = "$"}};
+  }
+};
+
+// The first progressive, on its one counter `m_Jackpot_9`.
+class Slot12_JackpotHUD final : public JackpotHUD {
+ public:
+  void Bind(Binder& b) override;
+  void OnInitSlotUI(SlotUI& slotUI) override;
+
+ private:
+  Ref<AnimatedNumberCount> m_Jackpot_9;
+};
+
+}  // namespace lumora

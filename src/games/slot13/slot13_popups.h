@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/counting/instant_win_coin_hud.h"
+#include "platform/base/geometry.h"
+#include "slot/kit/displays/showing.h"
+#include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+class Skeleton;
+
+// The start of a run, with its button, and the spins that a run adds, which close by themselves.
+class Slot13_FreespinsPopup final : public AnnouncementPopup {
+  Style GetStyle() const override {
+    return {.lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
+  }
+  void OnDeactivate() override {
+    AnnouncementPopup::OnDeactivate();
+    HideNodes({m_Free, m_FreeExtra});
+  }
+};
+
+class Slot13_FreeSpinsResultPopup final : public ResultPopup {
+ public:
+  using WinType = WinClass;
+
+ private:
+  Style GetStyle() const override {
+    return {.lockedFor = 1,
+            .buttonsShownAfter = 1,
+            .fadeOut = 0.2f,
+            .holdsWhileSharing = true,
+            .buttons = ButtonRule::ByWinClass};
+  }
+  void OnClosing() override { HideButtons(); }
+};
+
+// Pops in with a spin's win for 2 s. A multiplied win then counts on to its multiplied amount, in
+// step with the win box, under a burst of coins.
+class Slot13_InstantWinCoinHUD final : public InstantWinCoinHUD {
+ public:
+  static constexpr float DURATION = 2;
+
+  void Bind(Binder& b) override;
+
+  // It keeps to its own time, whatever it is given.
+  void ShowInstantWinCoins(Coins coins, float durationTime) override;
+  void ShowMultipleInstantWinCoins(Coins coins, Coins multipleCoins);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  // From 0.3 of its own scale.
+  void PopIn();
+  Routine ShowForDuration();
+  Routine CountOnToMultiple();
+
+  Ref<Skeleton> m_SkelCoinEffect;
+  Vec3 m_Scale{1, 1, 1};
+  Vec3 m_ToScale{1, 1, 1};
+  Coins multipleCoin = 0;
+};
+
+}  // namespace lumora

@@ -1,0 +1,134 @@
+#include "games/slot14/slot14_popups.h"
+
+#include "games/slot14/slot14_displays.h"
+#include "platform/templates/binder.h"
+#include "platform/tweens/tweens.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+#include "slot/kit/displays/showing.h"
+
+namespace lumora {
+namespace {
+
+constexpr float kOpeningLock = 1;
+constexpr float kAmountDrop = 0.5f;
+constexpr float kAmountDropsFrom = 3;
+constexpr float kCongratulationFade = 0.5f;
+constexpr float kCongratulationFadeOut = 0.2f;
+
+// The type of long amounts, by the last bound that an amount passes.
+constexpr FontStep kResultFontSteps[] = {{.above = 999'999'999, .size = kSlot14TypeScale * 16},
+                                         {.above = 9'999'999'999, .size = kSlot14TypeScale * 15},
+                                         {.above = 99'999'999'999, .size = kSlot14TypeScale * 14},
+                                         {.above = 999'999'999'999, .size = kSlot14TypeScale * 12}};
+constexpr FontStep kJackpotFontSteps[] = {
+    {.above = 9'999'999'999, .size = kSlot14TypeScale * 16},
+    {.above = 99'999'999'999, .size = kSlot14TypeScale * 15},
+    {.above = 999'999'999'999, .size = kSlot14TypeScale * 14}};
+
+// The amount drops in from three times its size as it fades in.
+void DropIn(const Ref<Text>& amount) {
+  if (!amount) return;
+  Node& node = amount->GetNode();
+  CompleteTweens(node);
+  node.SetLocalScale({kAmountDropsFrom, kAmountDropsFrom, 0});
+  ScaleTo(node, Vec3{1, 1, 0}, kAmountDrop).Ease(Ease::OutSine);
+  amount->SetAlpha(0);
+  FadeTo(amount, 1, kAmountDrop);
+}
+
+Ref<Text> AmountOf(const Ref<AnimatedNumberCount>& counter, const Ref<Text>& text) {
+  if (text) return text;
+  return counter ? counter->text() : nullptr;
+}
+
+}  // namespace
+
+LUMORA_COMPONENT(Slot14_FreespinsPopup);
+LUMORA_COMPONENT(Slot14_FreespinsResultPopup);
+LUMORA_COMPONENT(Slot14_JackpotPopup);
+LUMORA_COMPONENT(Slot14_JackpotHUD);
+LUMORA_COMPONENT(Slot14_Minigame);
+LUMORA_COMPONENT(Slot14_BonusSymbolTrigger);
+
+// ---- Free spins
+
+void Slot14_FreespinsPopup::Bind(Binder& b) {
+  AnnouncementPopup::Bind(b);
+  b.Field("m_BGFree", m_Free);
+  b.Field("m_BGFreeExtra", m_FreeExtra);
+}
+
+void Slot14_FreespinsPopup::OnDeactivate() {
+  AnnouncementPopup::OnDeactivate();
+  HideNodes({m_Free, m_FreeExtra});
+}
+
+GamePopup::Style Slot14_FreespinsResultPopup::GetStyle() const {
+  return {.lockedFor = kOpeningLock,
+          .amount = Amount::Written,
+          .onSpace = SpaceAction::Share,
+          .fontSteps = kResultFontSteps};
+}
+
+Routine Slot14_FreespinsResultPopup::Opening() {
+  CanvasGroup* congratulation = m_Cong ? &m_Cong->GetOrAdd<CanvasGroup>() : nullptr;
+  if (congratulation) {
+    KillTweens(*congratulation);
+    congratulation->SetAlpha(0);
+  }
+  DropIn(AmountOf(m_CoinsText, m_AmountText));
+  if (congratulation) FadeTo(*congratulation, 1, kCongratulationFade).Delay(kAmountDrop);
+  return GamePopup::Opening();
+}
+
+Routine Slot14_FreespinsResultPopup::Outro() {
+  if (!m_Cong) co_return;
+  CanvasGroup& congratulation = m_Cong->GetOrAdd<CanvasGroup>();
+  KillTweens(congratulation);
+  co_await FadeTo(congratulation, 0, kCongratulationFadeOut);
+}
+
+// ---- The jackpot
+
+void Slot14_JackpotPopup::Bind(Binder& b) {
+  JackpotWinPopup::Bind(b);
+  b.Field("m_BGGrand", m_backgrounds[0]);
+  b.Field("m_BGMega", m_backgrounds[1]);
+  b.Field("m_BGMajor", m_backgrounds[2]);
+  b.Field("m_BGMinor", m_backgrounds[3]);
+  b.Field("m_TextCoins", m_AmountText);
+}
+
+void Slot14_JackpotPopup::OnCreate() {
+  JackpotWinPopup::OnCreate();
+  m_Titles.assign(m_backgrounds.begin(), m_backgrounds.end());
+}
+
+void Slot14_JackpotPopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
+  Init(Slot14::JACKPOT_TYPE::MINOR, 0, autoCloseDelay, std::move(onCloseCallback));
+}
+
+void Slot14_JackpotPopup::Init(Slot14::JACKPOT_TYPE type, Coins coins, float autoCloseDelay,
+                               CloseCallback onCloseCallback) {
+  ShowTier(static_cast<int>(type));
+  JackpotWinPopup::Init(coins, autoCloseDelay, std::move(onCloseCallback));
+}
+
+// The buttons fade in once the amount has dropped in.
+GamePopup::Style Slot14_JackpotPopup::GetStyle() const {
+  return {.lockedFor = kOpeningLock,
+          .buttonsShownAfter = kAmountDrop,
+          .buttonEntrance = Entrance::FadeIn,
+          .amount = Amount::Written,
+          .onSpace = SpaceAction::Share,
+          .buttons = ButtonRule::ShareElseCollect,
+          .fontSteps = kJackpotFontSteps};
+}
+
+Routine Slot14_JackpotPopup::Opening() {
+  DropIn(AmountOf(m_CoinsText, m_AmountText));
+  return GamePopup::Opening();
+}
+
+}  // namespace lumora

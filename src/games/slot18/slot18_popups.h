@@ -1,0 +1,84 @@
+#pragma once
+
+#include "slot/kit/displays/jackpot_hud.h"
+#include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+class Skeleton;
+
+// The start of a run, or spins added: its art plays "win", and after a second Space closes it and
+// the start form shows its button.
+class Slot18_FreespinsPopup final : public AnnouncementPopup {
+ public:
+  void Bind(Binder& b) override;
+
+  using AnnouncementPopup::Init;
+  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override {
+    Init(/*isExtra=*/false, autoCloseDelay, std::move(onCloseCallback));
+  }
+  void Init(bool isExtra, float autoCloseDelay, CloseCallback onCloseCallback = {});
+
+ protected:
+  Style GetStyle() const override {
+    return {.lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
+  }
+  void OnDeactivate() override;
+
+ private:
+  Ref<Skeleton> m_Skel_Free;
+  Ref<Skeleton> m_Skel_FreeExtra;
+};
+
+// The run's win, with the buttons of its class; Space closes it once its second is over.
+class Slot18_FreeSpinsResultPopup final : public ResultPopup {
+ public:
+  using WinType = WinClass;
+
+  using ResultPopup::Init;
+  // A win of 0 against a bet of 0: a good run.
+  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override {
+    Init(0, 0, autoCloseDelay, std::move(onCloseCallback));
+  }
+  void Init(Coins coins, Coins totalbet, float autoCloseDelay, CloseCallback onCloseCallback = {});
+
+  WinType winType = WinType::GOOD;
+
+ protected:
+  Style GetStyle() const override {
+    return {
+        .lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f, .buttons = ButtonRule::ByWinClass};
+  }
+  void OnClosing() override { HideButtons(); }
+};
+
+// A jackpot of the vault: the tier's animation, the amount at once, and sharing after a second.
+// Space does nothing here.
+class Slot18_JackpotPopup final : public JackpotWinPopup {
+ public:
+  using JackpotWinPopup::Init;
+  void Init(Coins totalWinCoin, float autoCloseDelay, int type, CloseCallback onCloseCallback = {});
+
+ protected:
+  Style GetStyle() const override;
+  void OnClosing() override;
+
+ private:
+  int m_Type = 0;
+};
+
+// The four jackpots, GRAND first. The tier won shows its highlight in place of its amount, and
+// the others rest in their set-up pose. Its child number 2 is the game's title.
+class Slot18_JackpotHUD final : public JackpotHUD {
+ public:
+  static constexpr int kTitleChild = 2;
+
+  Slot18_JackpotHUD() {
+    hidesWonAmount = true;
+    hidesOtherHighlights = false;
+  }
+  void AppearJackpotSymbol(int targetIndex) { SetJackpotState(targetIndex); }
+};
+
+}  // namespace lumora

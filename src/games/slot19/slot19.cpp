@@ -1,0 +1,249 @@
+#include "games/slot19/slot19.h"
+
+#include "framework/bundles/asset_bundle_manager.h"
+#include "games/slot19/slot19_popups.h"
+#include "platform/templates/binder.h"
+#include "slot/kit/board/visible_symbols.h"
+#include "slot/kit/displays/showing.h"
+#include "slot/kit/popups/show_popup.h"
+#include "slot/kit/sound/sounds.h"
+
+namespace lumora {
+namespace {
+
+constexpr float kFreeGamePopupDelay = 1.5f;
+constexpr float kExtraPopupDelay = 1;
+constexpr float kMultiplyWildSeconds = 2;
+constexpr int kGoldFlyers = 4;
+// Within the second that a gold animal shines.
+constexpr float kGoldFlightDelay = 0.2f;
+constexpr float kGoldFlightSeconds = 0.6f;
+
+// A farmhouse lights on the first three reels always; on the fourth and fifth only while it can
+// still bring the three that free spins need, and in free spins the two that add spins.
+const LandingTest kNormalScatters = CountBefore({0, 0, 0, 1, 2});
+const LandingTest kFreeScatters = CountBefore({0, 0, 0, 0, 1});
+
+bool IsMultiplyWild(int id) {
+  return id == Slot19::WILD_SYMBOL_ID ||
+         (id >= Slot19::WILD2X_SYMBOL_ID && id <= Slot19::MULTIPLY_WILD_LAST_ID);
+}
+
+}  // namespace
+
+LUMORA_COMPONENT(Slot19);
+
+void Slot19::Bind(Binder& b) {
+  SlotMachine::Bind(b);
+  b.Field("titleUI", titleUI);
+  b.Field("freeUI", freeUI);
+  static constexpr const char* kFaces[] = {"b1_face", "b2_face", "b3_face", "b4_face"};
+  static constexpr const char* kLamps[kMeterCount][kLampCount] = {
+      {"b1_01", "b1_02", "b1_03", "b1_04"},
+      {"b2_01", "b2_02", "b2_03", "b2_04"},
+      {"b3_01", "b3_02", "b3_03", "b3_04"},
+      {"b4_01", "b4_02", "b4_03", "b4_04"}};
+  for (int k = 0; k < kMeterCount; ++k) {
+    b.Field(kFaces[k], m_views[k].face);
+    for (int lamp = 0; lamp < kLampCount; ++lamp) b.Field(kLamps[k][lamp], m_views[k].lamps[lamp]);
+  }
+  b.Field("sndSpinStart1", sndSpinStart1);
+  b.Field("sndSpinStart2", sndSpinStart2);
+  b.Field("sndSpinStart3", sndSpinStart3);
+  b.Field("sndScatterSymbol", sndScatterSymbol);
+  b.Field("sndExtraFreeSpin", sndExtraFreeSpin);
+  b.Field("sndTotalPopup", sndTotalPopup);
+  b.Field("sndMultiWild", sndMultiWild);
+  b.Field("sndMultiWild2x", sndMultiWild2x);
+  b.Field("sndMultiWild3x", sndMultiWild3x);
+  b.Field("sndHighOnPayline", sndHighOnPayline);
+  b.Field("sndGoldSymbol", sndGoldSymbol);
+  b.Field("sndLightOn", sndLightOn);
+  b.Field("sndGoldChange", sndGoldChange);
+  b.Field("sndPigTransForm", sndPigTransForm);
+  b.Field("sndBonusIntro", sndBonusIntro);
+  b.Field("sndSpinSpinBGM", sndSpinSpinBGM);
+  b.Field("sndFreeGamePopup", sndFreeGamePopup);
+  b.Field("nAutoCloseTimeForPopup", nAutoCloseTimeForPopup);
+}
+
+void Slot19::OnSlotMachineEnter() {
+  SlotMachine::OnSlotMachineEnter();
+  activeFreespinHudAfterPopup = true;
+  m_scatters = LandingCue({
+      .symbol = IsId(SCATTER_SYMBOL_ID),
+      .lights =
+          [this](const LandingTally& t) {
+            return Phase().IsFreeSpin() ? kFreeScatters(t) : kNormalScatters(t);
+          },
+      .countsUnlit = true,
+      .state = SymbolState::ETC_5,
+      .sounds = {sndScatterSymbol},
+      .soundPerSymbol = true,
+      .quietOnForcedStop = false,
+      // Past the last reel the marks stay only where free spins come, or more are added.
+      .keepsLit =
+          [this](const LandingTally& t) {
+            return t.symbols > 2 || (Phase().IsFreeSpin() && t.symbols == 2);
+          },
+      .undo = LandingRule::Undo::WholeBoard,
+  });
+  static constexpr PopupEntry kPopups[] = {
+      {FREESPINS_POPUP_ID}, {EXTRAFREESPINS_POPUP_ID}, {FREESPINSRESULT_POPUP_ID}};
+  CachePopups(*this, kPopups);
+  m_goldPool.emplace(kGoldFlyers, [bundle = model->assetBundleName] {
+    return AssetBundleManager::Instance().GetSceneObject(bundle, "GoldFlyer")->Get<Skeleton>();
+  });
+  m_goldFlights.emplace(*m_goldPool, GetNode(),
+                        FlightPlan{.delay = kGoldFlightDelay, .seconds = kGoldFlightSeconds});
+  bExistsLastFreeSpin = false;
+  if (model->isFreeSpin.Get()) RestoreMeters();
+}
+
+void Slot19::OnSlotMachineExit() {
+  m_goldFlights.reset();
+  if (m_goldPool) m_goldPool->Release();
+  SlotMachine::OnSlotMachineExit();
+}
+
+// ---- A spin
+
+// The three spin sounds take turns; the engine's spin state then plays the chosen one again.
+Routine Slot19::SpinState() {
+  bExistsGold = false;
+  m_scatters.Reset();
+  const SFXAudioClipInfo* sounds[] = {&sndSpinStart1, &sndSpinStart2, &sndSpinStart3};
+  spinSFX = *sounds[nSpinSFX];
+  PlaySFX(spinSFX);
+  nSpinSFX = (nSpinSFX + 1) % 3;
+  co_await SlotMachine::SpinState();
+}
+
+void Slot19::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
+  SlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
+  m_scatters.Land(reel, m_ReelController->IsForceStop());
+  if (!model->spinResult) return;
+  for (const int id : model->spinResult->symbols.Get(reelIndex)) {
+    if (id >= FIRST_GOLD_ID) bExistsGold = true;
+  }
+}
+
+void Slot19::OnReelEndHandler(int reelIndex, Reel& reel) {
+  SlotMachine::OnReelEndHandler(reelIndex, reel);
+  if (reelIndex == m_ReelController->GetCount() - 1) m_scatters.End(reelIndex, *m_ReelController);
+}
+
+ReelStrips Slot19::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
+  if (model->spinResult) {
+    for (const int mid : FullMids(model->spinResult->extras)) m_removals.Add(mid);
+  }
+  if (Phase().IsFreeSpin()) reelStrips = replaceGoldenSymbolInReelstrip(reelIndex, reelStrips);
+  return SlotMachine::OnSpinHandler(reelIndex, std::move(reelStrips));
+}
+
+// ---- The result
+
+Routine Slot19::ResultState() {
+  const SpinResult result = TakeResult();
+  if (bExistsGold) co_await GoldSymbolsCoroutine();
+  co_await MultiplySymbolsCoroutine(result);
+  StartBigWin(result);
+  co_await HitSymbolsAndDrawPaylinesCoroutine(result);
+  if (bigWinCoroutine) {
+    ClearPaylines();
+    co_await Inline(AwaitBigWin());
+    StopLoopHitSymbolsAndDrawPaylines();
+  }
+  EndWinDisplay();
+  if (HasChangePending()) co_await ChangeToPigsCalling();
+  co_await Inline(PayResult(result, result.totalWinCoin));
+  if (!model->isRespinTrigger() && !model->FreeSpinsContinue()) {
+    InitMidGoldCnt();
+    hideFreeUI();
+  }
+  co_await Inline(FinishResult(result));
+}
+
+// In free spins a win that the tractors multiplied shows them one by one, from the left and the
+// top.
+Routine Slot19::MultiplySymbolsCoroutine(SpinResult spinData) {
+  if (!model->isFreeSpin.Get() || spinData.totalWinCoin == spinData.totalOriWinCoin) co_return;
+  for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController, {.fromTop = true})) {
+    const int id = symbol->ID();
+    if (!IsMultiplyWild(id)) continue;
+    symbol->SetState(SymbolState::ETC_1);
+    symbol->AddOverwriteState(SymbolState::ETC_5, SymbolState::NORMAL, 0, 0, /*useOnce=*/true);
+    if (id == WILD_SYMBOL_ID) PlaySFX(sndMultiWild);
+    if (id == WILD2X_SYMBOL_ID) PlaySFX(sndMultiWild2x);
+    if (id == WILD3X_SYMBOL_ID) PlaySFX(sndMultiWild3x);
+    co_await Seconds(kMultiplyWildSeconds);
+  }
+}
+
+// A line that the pig leads sounds each time it is marked.
+void Slot19::HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbols, int stateIndex,
+                        int otherIndex, bool ignoreStickySymbols) {
+  if (!hitIndexList || m_ReelController->IsSpin()) return;
+  const int reels = std::min(hitIndexList.size(), m_ReelController->GetCount());
+  for (int i = 0; i < reels; ++i) {
+    const std::vector<int>& rows = hitIndexList[i];
+    const Ref<Symbol> first =
+        rows.empty() ? Ref<Symbol>() : m_ReelController->GetReel(i).FindSymbol(rows[0]);
+    if (first && first->ID() == HIGH_SYMBOL_ID) {
+      onHitHigh();
+      break;
+    }
+  }
+  SlotMachine::HitSymbols(hitIndexList, showHighlightSymbols, stateIndex, otherIndex,
+                          ignoreStickySymbols);
+}
+
+void Slot19::onHitHigh() { PlaySFX(sndHighOnPayline); }
+
+void Slot19::LoadSymbols() {
+  SlotMachine::LoadSymbols();
+  LightScatters(*m_ReelController);
+}
+
+// ---- The popups of the run
+
+Routine Slot19::OpenFreeGamePopup() {
+  co_await Seconds(kFreeGamePopupDelay);
+  StopScatterSFX();
+  offScatterSymbol();
+  co_await ShowPopup<Slot19_FreespinsPopup>(FREESPINS_POPUP_ID, Ref<Slot19>(*this),
+                                            model->freeSpins.Get(), nAutoCloseTimeForPopup);
+  HideNodes({titleUI});
+  PlayFreespinBGM();
+}
+
+void Slot19::offScatterSymbol() {
+  for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController)) {
+    if (symbol->ID() == SCATTER_SYMBOL_ID) symbol->SetState(SymbolState::NORMAL);
+  }
+}
+
+Routine Slot19::OpenExtraPopup() {
+  PlaySFX(sndExtraFreeSpin);
+  co_await Seconds(kExtraPopupDelay);
+  const int spins = model->extraFreeSpins.Get();
+  const float delay = nAutoCloseTimeForPopup;
+  co_await ShowPopupWith<Slot19_ExtraFreespinsPopup>(
+      EXTRAFREESPINS_POPUP_ID,
+      [spins, delay](Slot19_ExtraFreespinsPopup& popup) { popup.Reset(spins, delay); });
+  co_await Seconds(0);
+}
+
+Routine Slot19::OpenFreespinsResultPopup() {
+  const Coins win = model->totalFreespinWinCoin.Get();
+  if (win > 0) PlaySFX(sndTotalPopup);
+  PlayNormalBGM();
+  co_await ShowPopup<Slot19_FreespinsResultPopup>(FREESPINSRESULT_POPUP_ID, win,
+                                                  GetResultPopupType(win, model->totalBet.Get()),
+                                                  nAutoCloseTimeForPopup);
+  ShowNodes({titleUI});
+  m_removals.EndRun();
+  HideNodes({freeUI});
+}
+
+}  // namespace lumora

@@ -1,0 +1,142 @@
+#include "games/slot11/slot11.h"
+
+#include "framework/sound/sound_manager.h"
+#include "platform/scene/clock.h"
+#include "slot/engine/reels/reel.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kStar = Slot11::SCATTER_SYMBOL_INDEX;
+constexpr int kMystery0 = Slot11::KESTRAVOX_MYSTERY00_INDEX;
+constexpr int kMystery1 = Slot11::KESTRAVOX_MYSTERY01_INDEX;
+constexpr int kColumns = 5;
+
+class Slot11Test : public GameTest {
+ protected:
+  Slot11Test() { Enter(11); }
+
+  // The cell's symbol, counting rows from the top.
+  const Symbol& At(int cell) const {
+    const Reel& reel = m_machine->reelController()->GetReel(cell % kColumns);
+    return reel.GetSymbol(reel.activeSymbolCount() - 1 - cell / kColumns);
+  }
+};
+
+TEST_F(Slot11Test, AMoonCarrierShowsItsSymbolAndTheMysteriesShowTwoLowSymbols) {
+  for (int spin = 0; spin < 4; ++spin) {
+    SpinTo({2049, kMystery0, kMystery1, kMystery0, kMystery1,  //
+            2064, 1, 2, 4, 8,                                  //
+            kMystery1, kMystery0, 16, kMystery1, 256});
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(At(0).ID(), 1);
+    EXPECT_EQ(At(0).value(), Slot11::JACKPOT_SYMBOL_INDEX);
+    EXPECT_EQ(At(5).ID(), 16);
+    EXPECT_EQ(At(5).value(), Slot11::JACKPOT_SYMBOL_INDEX);
+    EXPECT_EQ(At(6).value(), 0);
+
+    const int first = At(1).ID();
+    const int second = At(2).ID();
+    EXPECT_NE(first, second);
+    for (const int low : {first, second})
+      EXPECT_THAT((std::vector{1, 2, 4, 8, 16}), testing::Contains(low));
+    for (const int cell : {3, 11}) EXPECT_EQ(At(cell).ID(), first);
+    for (const int cell : {4, 10, 13}) EXPECT_EQ(At(cell).ID(), second);
+  }
+}
+
+TEST_F(Slot11Test, AJackpotIsReadOnlyFromTwoEntriesOfExtrasWithAKnownTier) {
+  using Type = Slot11::JACKPOT_TYPE;
+  const struct {
+    std::vector<int64_t> extras;
+    Type type;
+    Coins coins;
+  } cases[] = {
+      {{}, Type::NONE, 0},
+      {{2}, Type::NONE, 0},
+      {{2, 5000}, Type::MAJOR, 5000},
+      {{0, 100, 7}, Type::GRAND, 100},
+      {{-1, 100}, Type::NONE, 100},
+      {{4, 100}, Type::NONE, 100},
+      {{(int64_t{1} << 32) + 3, 500}, Type::MINOR, 500},  // The tier is read as 32 bits.
+  };
+  for (const auto& [extras, type, coins] : cases) {
+    SCOPED_TRACE(testing::PrintToString(extras));
+    SpinResult result;
+    for (const int64_t entry : extras) result.extras.push_back(entry);
+    EXPECT_EQ(Slot11::GetJackpotType(result), type);
+    EXPECT_EQ(Slot11::GetJackpotCoin(result), coins);
+  }
+}
+
+// Stars sound from the second reel on, for as long as every reel from the second showed one.
+TEST_F(Slot11Test, StarsSoundOnTheSecondReelAndOnEachReelOfAnUnbrokenRunAfterIt) {
+  std::vector<int> heard;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&] {
+    for (int i = 0; i < 4; ++i) {
+      if (IsPlaying("ScatterWaitSFXList", i)) heard.push_back(i);
+    }
+    SoundManager::Instance().StopFxAll();
+  });
+  const struct {
+    std::vector<int> starReels;
+    std::vector<int> sounds;
+  } cases[] = {
+      {{0, 1, 2}, {0, 1}},
+      {{1, 2, 3, 4}, {0, 1, 2, 3}},
+      {{0, 2, 3}, {}},
+      {{1, 3, 4}, {0}},
+  };
+  for (const auto& [starReels, sounds] : cases) {
+    SCOPED_TRACE(testing::PrintToString(starReels));
+    Cells board{1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 2, 4, 8, 16, 1};
+    for (const int reel : starReels) board[kColumns + reel] = kStar;
+    SpinTo(board);
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(std::exchange(heard, {}), sounds);
+  }
+}
+
+// In the second spin of a run every reel passes four stacks of one symbol each, the same four on
+// every reel, while the first reel is held for the wilds to rain onto the result.
+TEST_F(Slot11Test, FreeSpinsLayStacksOverTheStripsAndSpareTheResult) {
+  RunToState(SlotState::IdleState);
+  m_model.isFreeSpin.Set(true);
+  m_model.freeSpins.Set(8);
+  m_model.freeSpinCount.Set(1);
+  const Cells board{4096, 1, 2, 4, 8, 16, 4096, 32, 64, 128, 2, 4, 8, 4096, 1};
+  m_handler.Script(R"("syms": [4096, 1, 2, 4, 8, 16, 4096, 32, 64, 128, 2, 4, 8, 4096, 1],
+                      "freegame": 1, "freespin": 8, "freeindx": 2)");
+  // The idle state spins it by itself.
+  ASSERT_TRUE(RunUntil([this] { return m_machine->GetCurrentState() == SlotState::SpinState; }));
+  const double start = Clock::Time();
+  RunToState(SlotState::ResultState);
+  EXPECT_GE(Clock::Time() - start, Slot11::RAINING_WILD_DURATION);
+  EXPECT_EQ(ShownIds(), board);
+
+  const float fractions[][2] = {{0.70f, 0.85f}, {0.55f, 0.70f}, {0.30f, 0.45f}, {0.10f, 0.20f}};
+  std::vector<int> stacks(4, 0);
+  for (const Ref<Reel>& reel : m_machine->reelController()->Reels()) {
+    const ReelStrips strip = reel->GetReelStrips();
+    const int length = strip.length();
+    const int rows = reel->activeSymbolCount();
+    for (int band = 0; band < 4; ++band) {
+      for (int i = rows; i < length - rows; ++i) {
+        const auto at = static_cast<float>(i);
+        const auto whole = static_cast<float>(length);
+        if (at <= fractions[band][0] * whole || at >= fractions[band][1] * whole) continue;
+        if (stacks[band] == 0) stacks[band] = strip.GetInfo(i).id;
+        EXPECT_EQ(strip.GetInfo(i).id, stacks[band]) << "reel " << reel->index() << " at " << i;
+      }
+    }
+  }
+  std::ranges::sort(stacks);
+  EXPECT_EQ(std::ranges::unique(stacks).begin(), stacks.end());
+  EXPECT_NE(stacks[0], 0);
+}
+
+}  // namespace
+}  // namespace lumora

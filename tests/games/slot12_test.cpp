@@ -1,0 +1,93 @@
+#include "games/slot12/slot12.h"
+
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class Slot12Test : public GameTest {
+ protected:
+  Slot12Test() { Enter(12); }
+
+  Slot12& machine() const { return *m_machine.As<Slot12>(); }
+  Slot12_ReelController& bonusReels() const { return *machine().slot12_reelController(); }
+  int BonusId(int bonus) const { return bonusReels().GetReel(bonus).GetSymbol(0).ID(); }
+  SymbolState BonusState(int bonus) const {
+    return bonusReels().GetReel(bonus).GetSymbol(0).GetState();
+  }
+
+  static constexpr int kPlainBoard[] = {1, 2, 4, 16, 32, 64, 1, 2, 4, 16, 32, 64, 1, 2, 4};
+  static Cells PlainBoard() { return {std::begin(kPlainBoard), std::end(kPlainBoard)}; }
+};
+
+// An answer that cannot give every bonus reel a symbol is reported as a failure, and the reels
+// are never stopped on it.
+class Slot12BadExtrasTest : public Slot12Test, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Slot12BadExtrasTest, FailTheSpin) {
+  SpinTo(PlainBoard(), GetParam());
+  RunFor(3);
+  EXPECT_THAT(m_handler.TakeLog({"failure"}), ElementsAre(StartsWith("failure")));
+  EXPECT_FALSE(m_model.spinResult.has_value());
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::SpinState);
+}
+
+INSTANTIATE_TEST_SUITE_P(Extras, Slot12BadExtrasTest,
+                         testing::Values("",                                       // none at all
+                                         R"("extras": [8192, 8192, 8192, 8192])",  // one short
+                                         // Beyond 32 bits, and no symbol of the game.
+                                         R"("extras": [8192, 8192, 8192, 8192, 4294975488])",
+                                         R"("extras": [8192, 8192, 8192, 8192, 3])"));
+
+TEST_F(Slot12Test, EachBonusReelStopsOnItsExtra) {
+  SpinTo(PlainBoard(), R"("extras": [8192, 4096, 16384, 65536, 4194304, 32768])");
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(BonusId(0), 8192);
+  EXPECT_EQ(BonusId(1), 4096);
+  EXPECT_EQ(BonusId(2), 16384);
+  EXPECT_EQ(BonusId(3), 65536);
+  EXPECT_EQ(BonusId(4), 4194304);
+}
+
+// The middle line pays on the first three reels: their bonus reels light, except for a blank.
+TEST_F(Slot12Test, ABonusReelLightsWhenTheWinUsesItsColumnUnlessItIsBlank) {
+  SpinTo({1, 2, 4, 16, 32, 128, 128, 128, 64, 1, 2, 4, 16, 32, 64},
+         R"("extras": [8192, 4096, 16384, 65536, 32768],
+            "pays": [{"line": 1, "pay": 300, "pos": 224}])");
+  RunToState(SlotState::ResultState);
+  RunFor(1);
+  EXPECT_EQ(BonusState(0), SymbolState::HIT);
+  EXPECT_NE(BonusState(1), SymbolState::HIT);
+  EXPECT_EQ(BonusState(2), SymbolState::HIT);
+  EXPECT_NE(BonusState(3), SymbolState::HIT);
+  EXPECT_NE(BonusState(4), SymbolState::HIT);
+}
+
+TEST_F(Slot12Test, TheResultPopupTypeFollowsTheRunsWinAgainstTheBet) {
+  const Coins bet = m_model.totalBet.Get();
+  const std::pair<Coins, ResultButtons> cases[] = {
+      {0, ResultButtons::OK}, {bet - 1, ResultButtons::Collect}, {bet, ResultButtons::Collect}};
+  // The test player is a guest, who is never offered to share.
+  for (const auto& [win, type] : cases) {
+    m_model.totalFreespinWinCoin.Set(win);
+    EXPECT_EQ(machine().GetResultPopupType(), type) << win;
+  }
+}
+
+// The engine's enter ends in the normal mode when the game set the mode before it; a run that goes
+// on keeps the free-spin mode, and with it its backdrop.
+class Slot12ReentryTest : public GameTest {};
+
+TEST_F(Slot12ReentryTest, ARunThatGoesOnKeepsTheFreeSpinMode) {
+  Enter(12, R"("freegame": 1, "freeindx": 2, "freespin": 8)");
+  EXPECT_EQ(m_model.mode.Get(), "freespin");
+  const Ref<Node> glow = m_machine->GetNode().Find("Stage/FreeGameGlow");
+  ASSERT_TRUE(glow);
+  EXPECT_TRUE(glow->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,106 @@
+#include "games/slot16/slot16.h"
+
+#include "framework/popups/popup_manager.h"
+#include "games/slot16/slot16_popups.h"
+#include "slot/kit/popups/show_popup.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int J = Slot16::JACKPOT_SYMBOL_INDEX;
+
+class Slot16Test : public GameTest {
+ protected:
+  Slot16Test() { Enter(16); }
+
+  ReelController& Reels() const { return *m_machine->reelController(); }
+  bool IsShown(const std::string& path) const {
+    return m_machine->GetNode().Find(path)->IsActiveSelf();
+  }
+};
+
+TEST_F(Slot16Test, ThreeStarsBeforeTheLastReelMakeItWait) {
+  const std::pair<Cells, bool> cases[] = {
+      {{J, 1, 2, J, 4, 8, 2, J, 1}, true},
+      {{J, 1, 2, 4, 4, 8, 2, J, J}, false},  // The last reel's star comes too late.
+      {{1, 1, 2, 4, J, 8, 2, J, 1}, false},
+  };
+  for (const auto& [board, waits] : cases) {
+    SCOPED_TRACE(testing::PrintToString(board));
+    bool framed = false;
+    bool sounded = false;
+    Reels().onSlowdownEnd.Subscribe(this, [&](int reel, Reel&) {
+      if (reel != 7) return;
+      framed = IsShown("Stage/Board/Waits/Wait8");
+      sounded = IsPlaying("ReelAcc");
+    });
+    SpinTo(board);
+    RunToState(SlotState::IdleState);
+    Reels().onSlowdownEnd.Unsubscribe(this);
+    EXPECT_EQ(framed, waits);
+    EXPECT_EQ(sounded, waits);
+    EXPECT_FALSE(IsShown("Stage/Board/Waits/Wait8"));
+    EXPECT_EQ(ShownIds(), board);
+  }
+}
+
+TEST_F(Slot16Test, HeldCellsStandStillAndOnlyNewOnesAreAnnounced) {
+  SpinTo({J, 1, 2, 4, J, 8, 2, 1, J},
+         R"("respin": 1, "respin_main": 1, "extras": [128, 0, 0, 0, 128, 0, 0, 0, 128])");
+  m_handler.Script(R"("syms": [128, 1, 2, 4, 128, 128, 2, 1, 128], "respin": 1,
+                      "respin_main": 1, "extras": [128, 0, 0, 0, 128, 128, 0, 0, 128])");
+  RunToState(SlotState::EndResultState);
+
+  std::vector<int> moved;
+  Reels().onSpin.Subscribe(this, [&](int reel, Reel&) { moved.push_back(reel); });
+  RunToState(SlotState::SpinState);
+  RunToState(SlotState::EndResultState);
+  EXPECT_THAT(moved, ElementsAre(1, 2, 3, 5, 6, 7));
+  // The announcement of the new cell outlasts the result, and still marks the right cells.
+  m_handler.Script(R"("syms": [128, 1, 2, 4, 128, 128, 2, 1, 128])");
+  RunFor(3);
+  for (int cell = 0; cell < 9; ++cell) {
+    EXPECT_EQ(IsShown("Stage/Board/Holds/Hold" + std::to_string(cell)),
+              cell == 0 || cell == 4 || cell == 5 || cell == 8)
+        << cell;
+  }
+  EXPECT_EQ(Reels().GetReel(5).GetSymbol(0).GetState(), SymbolState::APPEAR);
+}
+
+// Each count shows its own art, also the counts between them.
+TEST_F(Slot16Test, TheFreeSpinPopupShowsTheArtOfItsCount) {
+  for (const auto& [spins, art] :
+       {std::pair{7, "Num7"}, {8, "Num7"}, {10, "Num10"}, {15, "Num15"}}) {
+    const RoutineHandle showing = m_machine->StartRoutine(
+        ShowNewPopup<Slot16_FreeSpinPopup>(*m_machine, "FreespinPopup", spins, 30.0f));
+    RunFor(0.1f);
+    Popup& popup = *PopupManager::Instance().GetPopup(0);
+    for (const char* name : {"Num7", "Num10", "Num15"}) {
+      EXPECT_EQ(popup.GetNode().Find(std::string("Body/Panel/Free/Arts/") + name)->IsActiveSelf(),
+                name == std::string(art))
+          << spins << " " << name;
+    }
+    popup.Close();
+    RunFor(0.1f);
+    EXPECT_FALSE(showing.IsRunning());
+  }
+}
+
+// The award reads its effect and art by the count, so a count outside four to nine shows nothing.
+TEST_F(Slot16Test, AnAwardOutsideFourToNineStarsShowsNothing) {
+  // A result with the server's jackpot mark, whose pays are an award, and four stars.
+  SpinTo({J, J, J, J, 1, 8, 2, 1, 4}, R"("jackpot": 1, "pays": [{"line": -1, "pay": 500}])");
+  RunToState(SlotState::IdleState);
+  Slot16& machine = *m_machine.As<Slot16>();
+  for (const int count : {-1, 3, 10}) {
+    const RoutineHandle award = m_machine->StartRoutine(machine.OpenBucksPopup(count));
+    EXPECT_FALSE(award.IsRunning()) << count;
+    EXPECT_EQ(PopupManager::Instance().Count(), 0) << count;
+  }
+}
+
+}  // namespace
+}  // namespace lumora
