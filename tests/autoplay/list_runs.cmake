@@ -48,3 +48,6 @@ add_test(autoplay_spoilt_predefined_spin_faults ${autoplay} --slot 4 --round fre
 
 # A return to the lobby whose answer had lost the balance emptied the wallet.
 add_test(autoplay_tolobby_without_balance_faults ${autoplay} --slot 4 --round more-free-spins --faults 0.3 --seed 43419974)
+
+# The faults left the player in the pack's scene, which only its own buttons leave.
+add_test(autoplay_left_in_the_pack_scene_faults ${autoplay} --journey challenge-failed-claims --faults 0.3 --seed 6464)

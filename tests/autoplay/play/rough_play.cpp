@@ -8,6 +8,7 @@
 #include "tests/autoplay/play/balance.h"
 #include "tests/autoplay/play/seat.h"
 #include "tests/autoplay/player.h"
+#include "tests/autoplay/target.h"
 #include "tests/support/shown_scene.h"
 
 namespace lumora::autoplay {
@@ -29,6 +30,10 @@ class RoughPlay {
     for (double calmSince = start; m_session.Now() - calmSince < kCalmSeconds; m_seat.Glance()) {
       // Some alerts can only end the program. A person starts it again.
       if (Runtime::Current().IsQuitRequested()) m_session.Launch();
+      // The pack's scene is left by its own buttons.
+      if (IsSceneShown(Constants::Scene::CHALLENGE) && !m_session.popups.Top()) {
+        for (const Ref<Node>& scene : Class("ChallengeScene").Find()) m_seat.habits.Prod(*scene);
+      }
       if (!IsCalm()) calmSince = m_session.Now();
       if (m_session.Now() - start > kLongestStruggle) {
         m_session.Disappoint("waited for the lobby or a game to come to rest; " + Seat::Describe());
