@@ -128,7 +128,7 @@ class Atlas::Painter {
     Fonts::Glyph glyph;
   };
 
-  explicit Painter(Fonts& fonts) : m_fonts(fonts), m_thread([this] { Run(); }) {}
+  Painter() : m_thread([this] { Run(); }) {}
 
   Painter(const Painter&) = delete;
 
@@ -210,7 +210,7 @@ class Atlas::Painter {
     return finished;
   }
 
-  Fonts& m_fonts;
+  Fonts m_fonts;  // Its own, so that measuring on the main thread never waits for it.
   std::unordered_set<Key, KeyHash> m_askedPictures;
   std::unordered_set<Key, KeyHash> m_askedLetters;
   std::mutex m_mutex;
@@ -224,7 +224,7 @@ class Atlas::Painter {
 };
 
 Atlas::Atlas(Fonts& fonts, Rasterizing rasterizing) : m_fonts(fonts), m_rasterizing(rasterizing) {
-  if (rasterizing == Rasterizing::InBackground) m_painter = std::make_unique<Painter>(fonts);
+  if (rasterizing == Rasterizing::InBackground) m_painter = std::make_unique<Painter>();
 }
 
 Atlas::~Atlas() = default;
@@ -233,7 +233,7 @@ void Atlas::SetRasterizing(Rasterizing rasterizing) {
   if (rasterizing == m_rasterizing) return;
   m_rasterizing = rasterizing;
   if (rasterizing == Rasterizing::InBackground) {
-    m_painter = std::make_unique<Painter>(m_fonts);
+    m_painter = std::make_unique<Painter>();
     return;
   }
   m_painter->WaitUntilIdle();

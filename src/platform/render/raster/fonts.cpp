@@ -20,6 +20,17 @@ constexpr std::array kWeightNames = {"Regular", "Medium", "SemiBold", "Bold", "E
 constexpr int kMeasuringSize = 1000;
 constexpr SDL_Color kInk{255, 255, 255, 255};
 
+// Fonts on several threads share the library, which opens and closes one face at a time.
+std::mutex& LibraryMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+TTF_Font* Open(const std::string& file) {
+  const std::scoped_lock lock(LibraryMutex());
+  return TTF_OpenFont(file.c_str(), kMeasuringSize);
+}
+
 // Cuts away the empty edges.
 Fonts::Glyph Trimmed(const Bitmap& bitmap, Vec2 topLeft) {
   glm::ivec2 min(bitmap.width, bitmap.height), max(-1);
@@ -42,16 +53,23 @@ Fonts::Glyph Trimmed(const Bitmap& bitmap, Vec2 topLeft) {
 }  // namespace
 
 struct Fonts::Face {
-  explicit Face(const std::string& file) : font(TTF_OpenFont(file.c_str(), kMeasuringSize)) {
+  explicit Face(const std::string& file) : font(Open(file)) {
     if (!font) throw std::runtime_error(fmt::format("cannot open the font {}", file));
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
   }
   Face(const Face&) = delete;
-  ~Face() { TTF_CloseFont(font); }
+  ~Face() {
+    const std::scoped_lock lock(LibraryMutex());
+    TTF_CloseFont(font);
+  }
 
   TTF_Font* At(int newSize, int newOutline = 0) {
     if (size != newSize) TTF_SetFontSize(font, size = newSize);
-    if (outline != newOutline) TTF_SetFontOutline(font, outline = newOutline);
+    if (outline != newOutline) {
+      // A stroker is made by the library.
+      const std::scoped_lock lock(LibraryMutex());
+      TTF_SetFontOutline(font, outline = newOutline);
+    }
     return font;
   }
 
@@ -78,12 +96,14 @@ struct Fonts::Face {
 };
 
 Fonts::Fonts() {
+  const std::scoped_lock lock(LibraryMutex());
   if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
 }
 
 Fonts::~Fonts() {
   m_letters = {};
   m_emoji.reset();
+  const std::scoped_lock lock(LibraryMutex());
   TTF_Quit();
 }
 

@@ -12,8 +12,8 @@
 namespace lumora {
 
 // The typefaces: League Spartan for letters and Noto Color Emoji for what it lacks. Each file is
-// opened when it is first needed. Measures are in ems, that is for a font size of 1. The atlas
-// renders on a thread of its own while the main thread measures, so each call holds a lock.
+// opened when it is first needed. Measures are in ems, that is for a font size of 1. Each thread
+// that renders has Fonts of its own; each call still holds a lock, so that they may be shared.
 class Fonts {
  public:
   // The height of a capital letter. Lines are centred on it, since most texts are capitals.
