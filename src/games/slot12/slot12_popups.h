@@ -7,6 +7,9 @@
 
 namespace lumora {
 
+// How long the retrigger, result and jackpot popups take to rise into place.
+inline constexpr float kSlot12PopupRise = 0.5f;
+
 // Space closes it once the first second is over.
 class Slot12_FreespinsPopup final : public AnnouncementPopup {
  public:
@@ -30,7 +33,7 @@ class Slot12_FreespinsRetriggerPopup final : public AnnouncementPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.onSpace = SpaceAction::None, .closesAfter = kShownFor};
+    return {.onSpace = SpaceAction::None, .slideIn = kSlot12PopupRise, .closesAfter = kShownFor};
   }
 
   int m_freeSpinCnt = 0;
@@ -47,6 +50,7 @@ class Slot12_FreespinsResultPopup final : public ResultPopup {
     return {.spaceAfter = 1,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
+            .slideIn = kSlot12PopupRise,
             .buttons = ButtonRule::ByPopupType,
             .amountFormat = {.prefix = "$ "}};
   }
@@ -66,6 +70,7 @@ class Slot12_JackpotPopup final : public JackpotWinPopup {
   Style GetStyle() const override {
     return {.amount = Amount::Written,
             .onSpace = SpaceAction::None,
+            .slideIn = kSlot12PopupRise,
             .buttons = ButtonRule::ShareElseCollect,
             .amountFormat = {.prefix = "$"}};
   }

@@ -80,6 +80,12 @@ class CountedAnnouncement final : public AnnouncementPopup {
 };
 LUMORA_COMPONENT(CountedAnnouncement);
 
+// Rises from where its template places it.
+class RisingAnnouncement final : public AnnouncementPopup {
+  Style GetStyle() const override { return {.slideIn = 0.5f}; }
+};
+LUMORA_COMPONENT(RisingAnnouncement);
+
 class BareMachine final : public BaseSlotMachine {
   void Enter() override {}
 };
@@ -100,6 +106,8 @@ class GamePopupTest : public FrameworkTest {
          {"Counted.json", R"({"extends": "kit/slot/popups/announcement",
             "params": {"class": "CountedAnnouncement"},
             "components": {"CountedAnnouncement": {"m_Arts": ["Body/Panel/Left", "Body/Panel/Right"]}}})"},
+         {"Rising.json", R"({"extends": "kit/slot/popups/announcement", "position": [0, -300],
+            "params": {"class": "RisingAnnouncement"}})"},
          {"Classed.json",
           R"({"extends": "kit/slot/popups/result", "params": {"class": "ClassedResult"}})"},
          {"Written.json", R"({"extends": "kit/slot/popups/result",
@@ -114,7 +122,7 @@ class GamePopupTest : public FrameworkTest {
     m_machine->model = m_model;
     static constexpr PopupEntry kPopups[] = {{"Announcement"}, {"Result"},  {"Jackpot"},
                                              {"Classed"},      {"Written"}, {"SlowShare"},
-                                             {"HeldShare"},    {"Counted"}};
+                                             {"HeldShare"},    {"Counted"}, {"Rising"}};
     CachePopups(*m_machine, kPopups);
   }
 
@@ -338,6 +346,22 @@ TEST_F(GamePopupTest, AnAnnouncementGrowsInAndShowsTheArtOfItsCount) {
     EXPECT_FLOAT_EQ(body->LocalScale().x, 0.8f);
     EXPECT_TRUE(Part(shown)->IsActiveSelf()) << spins;
     EXPECT_EQ(Part(shown == std::string("Left") ? "Right" : "Left")->IsActiveSelf(), false);
+    Top().Close();
+    EXPECT_FALSE(IsOpen());
+  }
+}
+
+TEST_F(GamePopupTest, APopupRisesIntoPlaceInEveryShowing) {
+  for (int showing = 0; showing < 2; ++showing) {
+    m_showing = m_machine->StartRoutine(ShowPopup<RisingAnnouncement>("Rising", false, 10, 30.0f));
+    Step(1);
+    const float start = Top().GetNode().LocalPosition().y;
+    EXPECT_LT(start, -150) << showing;
+    RunFor(0.3);
+    EXPECT_GT(Top().GetNode().LocalPosition().y, start) << showing;
+    EXPECT_LT(Top().GetNode().LocalPosition().y, 0) << showing;
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(Top().GetNode().LocalPosition().y, 0) << showing;
     Top().Close();
     EXPECT_FALSE(IsOpen());
   }

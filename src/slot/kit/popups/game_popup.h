@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,9 @@ class GamePopup : public AutoClosePopup {
     SpaceAction onSpace = SpaceAction::Close;
     float fadeOut = 0;
     ScaleIn scaleIn;
+    // At each showing the popup rises over this long from the height that its template gives it to
+    // a height of 0.
+    float slideIn = 0;
     float closesAfter = 0;           // By itself, well before its timer; 0 for never.
     bool holdsWhileSharing = false;  // A share keeps the popup from closing until it answers.
     // What a result shows: see result_rules.h.
@@ -105,11 +109,13 @@ class GamePopup : public AutoClosePopup {
   Routine CueLater(float seconds, Callback<> step);
   Routine OutroAndClose();
   Routine CloseAfter(float seconds);
+  void SlideIn(float seconds);
 
   std::vector<Ref<Node>> m_buttons;
   bool m_IsClose = false;
   bool m_isLeaving = false;
   bool m_closeIsOverdue = false;
+  std::optional<float> m_slideFromY;  // The template's height, taken at the first showing.
 };
 
 }  // namespace lumora

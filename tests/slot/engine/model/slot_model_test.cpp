@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
+#include "slot/engine/machine/run_phase.h"
 #include "tests/slot/engine/scripted_handler.h"
 #include "tests/support/platform_test.h"
 
@@ -248,6 +251,26 @@ TEST_F(SlotModelRunTest, OnlyARespinOfTheRunItselfHoldsItsEndBack) {
                     Free(1, 1, R"(, "respin_main": 1)"), R"("respin_main": 1)"}),
               ElementsAre("10/0 free start", "20/0 free respin-start", "30/0 free end",
                           "0/10 respin-continue"));
+}
+
+// Seven spins given and four played, and an answer that adds three: the counter tells what is left
+// of the run without the added spins while that answer is fresh, and with them once it is not.
+TEST_F(SlotModelTest, TheSpinsLeftOfARunLeaveOutWhatAFreshAnswerAdds) {
+  struct Case {
+    bool fresh, isFreeSpin, startsOrEnds;
+    std::optional<int> left;
+  };
+  for (const Case& c : {Case{true, true, false, 3}, Case{true, false, true, 3},
+                        Case{true, true, true, std::nullopt}, Case{false, true, false, 6},
+                        Case{false, false, true, 6}, Case{false, true, true, std::nullopt},
+                        Case{false, false, false, std::nullopt}}) {
+    m_model.isFreeSpin.Set(c.isFreeSpin);
+    m_model.isFreeSpinStart.Set(c.fresh && c.startsOrEnds);
+    m_model.isFreeSpinEnd.Set(!c.fresh && c.startsOrEnds);
+    m_model.extraFreeSpins.Set(3);
+    const RunPhase phase{.model = m_model, .hasFreshResult = c.fresh};
+    EXPECT_EQ(phase.FreeSpinsLeft(4, 10), c.left) << c.fresh << c.isFreeSpin << c.startsOrEnds;
+  }
 }
 
 }  // namespace
