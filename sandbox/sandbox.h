@@ -31,6 +31,8 @@ struct GameListing {
   struct Round {
     std::string name;
     std::vector<Way> ways;  // One for each sequence of choices, so at least one.
+    bool signedIn = false;  // The player has linked the social account before playing it,
+    std::vector<std::string> shares;  // and posts these feeds, in order.
   };
   int kind = 0;
   std::string name;
