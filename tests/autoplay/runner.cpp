@@ -78,8 +78,7 @@ void Runner::PlayRound(int kind, const sandbox::GameListing::Round& round) {
       PlayRoundHastily(session, plan);
     });
     if (answers == 1) continue;
-    Run(played("resumed"),
-[&](Session& session) {
+    Run(played("resumed"), [&](Session& session) {
       signIn(session);
       PlayRoundWithRestarts(session, plan, answers);
     });

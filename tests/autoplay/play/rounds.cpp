@@ -127,8 +127,9 @@ class RoundPlay {
         return std::ranges::find(sight.amounts, coins) != sight.amounts.end();
       });
       if (!isShown) {
-        m_session.Disappoint(fmt::format("the {} feed shared {} coins, which no popup of the round "
-                                         "had to show", feeds.back(), coins));
+        m_session.Disappoint(
+            fmt::format("the {} feed shared {} coins, which no popup of the round showed",
+                        feeds.back(), coins));
       }
     }
     if (feeds != m_plan.shares) {
