@@ -203,7 +203,8 @@ std::vector<GameListing> Sandbox::Games() {
   for (const Game* game : m_server->games.All()) {
     GameListing& listing = listings.emplace_back(GameListing{game->kind, game->name});
     for (const Round& round : game->rounds) {
-      listing.rounds.push_back({round.name, WaysThrough(round.script)});
+      listing.rounds.push_back(
+          {round.name, WaysThrough(round.script), round.signedIn, round.shares});
     }
   }
   return listings;

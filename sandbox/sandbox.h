@@ -31,6 +31,9 @@ struct GameListing {
   struct Round {
     std::string name;
     std::vector<Way> ways;  // One for each sequence of choices, so at least one.
+    // Played by a player signed in with the social network, who posts these feeds, in order.
+    bool signedIn = false;
+    std::vector<std::string> shares;
   };
   int kind = 0;
   std::string name;

@@ -77,6 +77,8 @@ struct Round {
   std::string name;
   int weight = 1;
   bool creditRespinsAtEnd = false;
+  bool signedIn = false;            // Played by a player signed in with the social network,
+  std::vector<std::string> shares;  // who posts these feeds from it, in order.
   Script script;
 };
 

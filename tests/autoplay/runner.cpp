@@ -56,24 +56,37 @@ void Runner::PlayRound(int kind, const sandbox::GameListing::Round& round) {
   }
 
   for (const sandbox::Way& way : round.ways) {
-    const RoundPlan plan{kind, round.name, way};
+    const RoundPlan plan{kind, round.name, way, round.signedIn, round.shares};
     Json line = title;
     if (!way.choices.empty()) line.Set("choices", way.choices);
     const auto played = [&line](const char* manner) { return Json(line).Set("manner", manner); };
 
     int answers = 0;
+    // A signed-in player links the account first, in every manner.
+    const auto signIn = [&plan](Session& session) {
+      if (plan.signedIn) LinkSocialAccount(session);
+    };
     const bool isOk = Run(line, [&](Session& session) {
+      signIn(session);
       Seat(session).Enter(kind);
       session.Shot("entered");
       answers = autoplay::PlayRound(session, plan);
     });
     if (!isOk) continue;
-    Run(played("hasty"), [&](Session& session) { PlayRoundHastily(session, plan); });
+    Run(played("hasty"), [&](Session& session) {
+      signIn(session);
+      PlayRoundHastily(session, plan);
+    });
     if (answers == 1) continue;
-    Run(played("resumed"),
-        [&](Session& session) { PlayRoundWithRestarts(session, plan, answers); });
+    Run(played("resumed"), [&](Session& session) {
+      signIn(session);
+      PlayRoundWithRestarts(session, plan, answers);
+    });
     if (std::exchange(m_kindGivenUp, kind) == kind) continue;
-    Run(played("given-up"), [&](Session& session) { GiveRoundUp(session, plan); });
+    Run(played("given-up"), [&](Session& session) {
+      signIn(session);
+      GiveRoundUp(session, plan);
+    });
   }
 }
 

@@ -87,6 +87,7 @@ TEST(RoundFiles, AMistakeIsReportedWithItsPlace) {
       {R"({"spins": [{"pays": [{"prog": 0}]}]})", "prog: there is no such jackpot"},
       {R"({"spins": [{"see": ["Popup totl"]}]})", "see/0: \"totl\" is not understood"},
       {R"({"spins": [{"freeSpins": 1}], "choice": {"1": {}}})", "must follow a last spin"},
+      {R"({"spins": [{}], "shares": ["freespin"]})", "shares: needs \"signedIn\""},
       {"{}", "r: needs \"spins\""},
   };
   const files::TemporaryFolder folder;

@@ -224,12 +224,17 @@ Round ReadPlainSpin(const Source& source, const Game& game) {
 }
 
 Round ReadRound(const std::string& name, const Source& source, const Game& game) {
-  source.AllowOnly({"weight", "creditRespinsAtEnd", "freeSpinMode", "spins", "rest", "finally",
-                    "choice", "tap"});
+  source.AllowOnly({"weight", "creditRespinsAtEnd", "signedIn", "shares", "freeSpinMode", "spins",
+                    "rest", "finally", "choice", "tap"});
   if (name.empty()) source.Fail("needs a name");
+  std::vector<std::string> shares;
+  for (const Source& feed : source["shares"].Items()) shares.push_back(feed.Text());
+  if (!shares.empty() && !source["signedIn"].Flag()) source["shares"].Fail("needs \"signedIn\"");
   return {.name = name,
           .weight = source["weight"].AtLeast(0, 1),
           .creditRespinsAtEnd = source["creditRespinsAtEnd"].Flag(),
+          .signedIn = source["signedIn"].Flag(),
+          .shares = std::move(shares),
           .script = RoundReader(game, game.plain.script.spins.front()).ReadScript(source, {})};
 }
 

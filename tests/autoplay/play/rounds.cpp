@@ -6,6 +6,7 @@
 #include <span>
 
 #include "app/core/model/lm_model.h"
+#include "app/net/user/user.h"
 #include "tests/autoplay/play/balance.h"
 #include "tests/autoplay/play/seat.h"
 #include "tests/autoplay/player.h"
@@ -21,6 +22,7 @@ constexpr float kLongestHesitation = 0.6f;
 constexpr double kAskServerEvery = 0.25;
 // Growth of memory is measured from here, when the caches have filled.
 constexpr int kSpinsBeforeBaseline = 1000;
+const std::string kShareFeed = "share/feed";
 
 // A round at the machine, from its order to the verdict.
 class RoundPlay {
@@ -38,6 +40,7 @@ class RoundPlay {
   // The checks count from here.
   void Watch() {
     m_firstShowing = m_session.popups.History().size();
+    if (!m_session.house.IsRemote()) m_sharesBefore = m_session.house.Network().Count(kShareFeed);
     m_resyncs = Lumora::Instance().Model->ResyncCount();
   }
 
@@ -112,6 +115,29 @@ class RoundPlay {
     }
   }
 
+  // Each feed that the round posts, with coins that one of its popups had to show.
+  void ExpectShares(const DealtRound& round) const {
+    if (m_session.house.IsRemote()) return;  // Its requests are not seen.
+    const std::vector<Json> sent = m_session.house.Network().Sent(kShareFeed);
+    std::vector<std::string> feeds;
+    for (size_t i = m_sharesBefore; i < sent.size(); ++i) {
+      feeds.push_back(sent[i]["type"].AsString());
+      const auto coins = static_cast<uint64_t>(sent[i]["winAmount"].AsInt());
+      const bool isShown = std::ranges::any_of(round.sights, [coins](const Sight& sight) {
+        return std::ranges::find(sight.amounts, coins) != sight.amounts.end();
+      });
+      if (!isShown) {
+        m_session.Disappoint(
+            fmt::format("the {} feed shared {} coins, which no popup of the round showed",
+                        feeds.back(), coins));
+      }
+    }
+    if (feeds != m_plan.shares) {
+      m_session.Disappoint(fmt::format("the feeds posted were [{}], but the round says [{}]",
+                                       fmt::join(feeds, ", "), fmt::join(m_plan.shares, ", ")));
+    }
+  }
+
   void ExpectSettledWithoutResync() const {
     ExpectSettled(m_session);
     if (Lumora::Instance().Model->ResyncCount() != m_resyncs) {
@@ -125,16 +151,29 @@ class RoundPlay {
   Session& m_session;
   const RoundPlan& m_plan;
   size_t m_firstShowing = 0;
+  size_t m_sharesBefore = 0;
   int m_resyncs = 0;
 };
 
 }  // namespace
+
+void LinkSocialAccount(Session& session) {
+  Player player(session);
+  player.LogIn();
+  player.ClosePopups();
+  player.Tap(Path("MenuButton"));
+  player.Tap("ACCOUNTS");
+  player.Tap(Path("Facebook/Login").In(Class("SettingPopup")));
+  player.SeeNo(Class("SettingPopup"));
+  player.Expect(!User::Me().IsGuest(), "the player is signed in with the social account");
+}
 
 int PlayRound(Session& session, const RoundPlan& plan) {
   RoundPlay play(session, plan);
   play.Start();
   const DealtRound round = play.Finish();
   play.ExpectPopupsAndAmounts(play.Seen(), round.sights);
+  play.ExpectShares(round);
   play.ExpectSettledWithoutResync();
   return round.answers;
 }
@@ -178,6 +217,7 @@ void PlayRoundWithRestarts(Session& session, const RoundPlan& plan, int answers)
   const std::vector<const Showing*> seen = play.Seen();
   play.ExpectPopupsAndAmounts(std::span(seen).last(std::min(seen.size(), round.sights.size())),
                               round.sights);
+  play.ExpectShares(round);
   play.ExpectSettledWithoutResync();
 }
 

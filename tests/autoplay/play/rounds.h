@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tests/autoplay/rig/session.h"
 
@@ -11,7 +12,13 @@ struct RoundPlan {
   int kind = 0;
   std::string name;
   sandbox::Way way;
+  bool signedIn = false;
+  std::vector<std::string> shares;  // The feeds posted, in order.
 };
+
+// Links the social account in the accounts popup, as a person does, so that every later launch
+// signs in with it.
+void LinkSocialAccount(Session& session);
 
 // At the machine of a running client. Every popup is read, and must be the round's and show its
 // amounts. Gives the number of answers that the round took.
