@@ -13,12 +13,8 @@ namespace {
 
 constexpr float kBackdropFadeSeconds = 2;
 constexpr float kCloseAfterPress = 0.1f;
-constexpr float kSlideSeconds = 0.5f;
 constexpr int kLeastBucks = 5;
 constexpr int kMostBucks = 9;
-
-// Slides the popup to the middle, from wherever its template puts it.
-void SlideIn(Node& node) { MoveYTo(node, 0, kSlideSeconds); }
 
 void SetInteractable(const Ref<Node>& node, bool interactable) {
   if (!node) return;
@@ -78,7 +74,6 @@ void Slot17_RetriggerPopup::Init(int spins, float autoCloseDelay, CloseCallback 
   m_freeSpinCnt = spins;
   AnnouncementPopup::Init(/*isExtra=*/true, autoCloseDelay, std::move(onCloseCallback));
   if (m_FreeExtraCount) m_FreeExtraCount->SetText(StringUtil::ToComma(spins));
-  SlideIn(GetNode());
 }
 
 // ---- The progressive
@@ -103,7 +98,6 @@ void Slot17_JackpotPopup::Init(int bucks, Coins prize, float autoCloseDelay,
     ShowNodes({bucks == kMostBucks ? grand : corventa, counts[bucks - kLeastBucks]});
   }
   JackpotWinPopup::Init(prize, autoCloseDelay, std::move(onCloseCallback));
-  SlideIn(GetNode());
 }
 
 void Slot17_JackpotPopup::OnClosing() {
@@ -116,7 +110,6 @@ void Slot17_FreespinResultPopup::Init(Coins coins, ResultButtons popupType, floa
                                       CloseCallback onCloseCallback) {
   m_nPopupType = static_cast<int>(popupType);
   ResultPopup::Init(coins, popupType, autoCloseDelay, std::move(onCloseCallback));
-  SlideIn(GetNode());
 }
 
 }  // namespace lumora

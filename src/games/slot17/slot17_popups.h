@@ -6,6 +6,9 @@
 
 namespace lumora {
 
+// The retrigger, progressive and result popups rise into place.
+inline constexpr float kSlot17PopupSlideSeconds = 0.5f;
+
 // The start of free spins. Its own backdrop fades away over 2 s; Space and the button come alive
 // after half a second.
 class Slot17_FreespinsPopup final : public AnnouncementPopup {
@@ -39,7 +42,11 @@ class Slot17_RetriggerPopup final : public AnnouncementPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.intro = "", .loop = "", .onSpace = SpaceAction::None, .closesAfter = 3};
+    return {.intro = "",
+            .loop = "",
+            .onSpace = SpaceAction::None,
+            .slideIn = kSlot17PopupSlideSeconds,
+            .closesAfter = 3};
   }
 };
 
@@ -59,6 +66,7 @@ class Slot17_JackpotPopup final : public JackpotWinPopup {
             .spaceAfter = 0.5f,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
+            .slideIn = kSlot17PopupSlideSeconds,
             .buttons = ButtonRule::ShareElseCollect,
             .amountFormat = {.prefix = "$"}};
   }
@@ -90,6 +98,7 @@ class Slot17_FreespinResultPopup final : public ResultPopup {
             .spaceAfter = 0.5f,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
+            .slideIn = kSlot17PopupSlideSeconds,
             .buttons = ButtonRule::ByPopupType,
             .amountFormat = {.prefix = "$"}};
   }
