@@ -8,7 +8,6 @@ namespace lumora {
 namespace {
 
 constexpr float kPopFrom = 0.3f;
-constexpr float kPopSeconds = 0.3f;
 constexpr float kCountOnSeconds = 0.58f;
 // The pulses of the multiplied amount: a scale and the seconds to it, and the wait after it.
 struct Pulse {
@@ -41,7 +40,7 @@ void Slot13_InstantWinCoinHUD::OnCreate() {
 void Slot13_InstantWinCoinHUD::ShowInstantWinCoins(Coins coins, float /*durationTime*/) {
   m_InstantWinCoinsText->duration = DURATION - 1;
   StartCounter(*m_InstantWinCoinsText, coins);
-  StartRoutine(ShowForDuration());
+  StartRoutine(PopInThenHide(DURATION, m_ToScale, m_Scale));
 }
 
 void Slot13_InstantWinCoinHUD::ShowMultipleInstantWinCoins(Coins coins, Coins multipleCoins) {
@@ -51,20 +50,8 @@ void Slot13_InstantWinCoinHUD::ShowMultipleInstantWinCoins(Coins coins, Coins mu
   StartRoutine(CountOnToMultiple());
 }
 
-void Slot13_InstantWinCoinHUD::PopIn() {
-  CompleteTweens(GetNode());
-  GetNode().SetLocalScale(m_ToScale);
-  ScaleTo(GetNode(), m_Scale, kPopSeconds).Ease(Ease::OutBack);
-}
-
-Routine Slot13_InstantWinCoinHUD::ShowForDuration() {
-  PopIn();
-  co_await Seconds(DURATION);
-  HideInstantWinCoinsText();
-}
-
 Routine Slot13_InstantWinCoinHUD::CountOnToMultiple() {
-  PopIn();
+  PopIn(m_ToScale, m_Scale);
   co_await Seconds(DURATION);
 
   if (m_SkelCoinEffect) {

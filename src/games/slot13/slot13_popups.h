@@ -52,14 +52,11 @@ class Slot13_InstantWinCoinHUD final : public InstantWinCoinHUD {
   void OnCreate() override;
 
  private:
-  // From 0.3 of its own scale.
-  void PopIn();
-  Routine ShowForDuration();
   Routine CountOnToMultiple();
 
   Ref<Skeleton> m_SkelCoinEffect;
   Vec3 m_Scale{1, 1, 1};
-  Vec3 m_ToScale{1, 1, 1};
+  Vec3 m_ToScale{1, 1, 1};  // It pops in from 0.3 of its own scale.
   Coins multipleCoin = 0;
 };
 
