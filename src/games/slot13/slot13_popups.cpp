@@ -26,6 +26,21 @@ LUMORA_COMPONENT(Slot13_FreespinsPopup);
 LUMORA_COMPONENT(Slot13_FreeSpinsResultPopup);
 LUMORA_COMPONENT(Slot13_InstantWinCoinHUD);
 
+void Slot13_FreespinsPopup::Bind(Binder& b) {
+  AnnouncementPopup::Bind(b);
+  b.Field("m_Skel_Free", m_Free);
+  b.Field("m_Skel_FreeExtra", m_FreeExtra);
+}
+
+void Slot13_FreeSpinsResultPopup::Bind(Binder& b) {
+  ResultPopup::Bind(b);
+  b.Field("m_Skel_Cong", m_Cong);
+  b.Field("m_Skel_Comp", m_Comp);
+  b.Field("m_OkButton", m_OK);
+  b.Field("m_CollectButton", m_Collect);
+  b.Field("m_ShareButton", m_Share);
+}
+
 void Slot13_InstantWinCoinHUD::Bind(Binder& b) {
   InstantWinCoinHUD::Bind(b);
   b.Field("m_SkelCoinEffect", m_SkelCoinEffect);
