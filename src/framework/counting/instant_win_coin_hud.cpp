@@ -23,10 +23,18 @@ void InstantWinDisplay::HideCounter(AnimatedNumber& counter) {
   counter.SetNodeActive(false);
 }
 
-Routine InstantWinDisplay::PopInThenHide(float secondsShown) {
+void InstantWinDisplay::PopIn(Vec3 from, Vec3 to) {
   CompleteTweens(GetNode());
-  GetNode().SetLocalScale(kPopFromScale);
-  ScaleTo(GetNode(), 1, kPopSeconds).Ease(Ease::OutBack);
+  GetNode().SetLocalScale(from);
+  ScaleTo(GetNode(), to, kPopSeconds).Ease(Ease::OutBack);
+}
+
+Routine InstantWinDisplay::PopInThenHide(float secondsShown) {
+  return PopInThenHide(secondsShown, kPopFromScale, Vec3{1, 1, 1});
+}
+
+Routine InstantWinDisplay::PopInThenHide(float secondsShown, Vec3 from, Vec3 to) {
+  PopIn(from, to);
   co_await Seconds(secondsShown);
   HideInstantWinCoinsText();
 }

@@ -2,6 +2,7 @@
 
 #include "framework/counting/animated_number_count.h"
 #include "platform/base/coins.h"
+#include "platform/base/geometry.h"
 
 namespace lumora {
 
@@ -21,7 +22,10 @@ class InstantWinDisplay : public Component, public IInstantWinCoinHUD {
  protected:
   void StartCounter(AnimatedNumber& counter, Coins coins);
   void HideCounter(AnimatedNumber& counter);
+  // Grows from `from` to `to` with an overshoot; by default from 0.3 of the plain size.
+  void PopIn(Vec3 from, Vec3 to);
   Routine PopInThenHide(float secondsShown);
+  Routine PopInThenHide(float secondsShown, Vec3 from, Vec3 to);
 };
 
 class InstantWinCoinHUD : public InstantWinDisplay {

@@ -113,14 +113,12 @@ Routine Slot13::OpenFreeGamePopup() {
   SoundManager::Instance().StopBGM();
   PlaySFX(FreegameStep2);
   co_await ShowPopup<Slot13_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/false,
-                                            model->freeSpins.Get(),
                                             SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
   PlayFreespinBGM();
 }
 
 Routine Slot13::OpenExtraPopup() {
   co_await ShowPopup<Slot13_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/true,
-                                            model->extraFreeSpins.Get(),
                                             SLOT_EXTRA_POPUP_AUTOCLOSE_TIME);
 }
 

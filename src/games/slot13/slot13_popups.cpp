@@ -8,7 +8,6 @@ namespace lumora {
 namespace {
 
 constexpr float kPopFrom = 0.3f;
-constexpr float kPopSeconds = 0.3f;
 constexpr float kCountOnSeconds = 0.58f;
 // The pulses of the multiplied amount: a scale and the seconds to it, and the wait after it.
 struct Pulse {
@@ -27,6 +26,21 @@ LUMORA_COMPONENT(Slot13_FreespinsPopup);
 LUMORA_COMPONENT(Slot13_FreeSpinsResultPopup);
 LUMORA_COMPONENT(Slot13_InstantWinCoinHUD);
 
+void Slot13_FreespinsPopup::Bind(Binder& b) {
+  AnnouncementPopup::Bind(b);
+  b.Field("m_Skel_Free", m_Free);
+  b.Field("m_Skel_FreeExtra", m_FreeExtra);
+}
+
+void Slot13_FreeSpinsResultPopup::Bind(Binder& b) {
+  ResultPopup::Bind(b);
+  b.Field("m_Skel_Cong", m_Cong);
+  b.Field("m_Skel_Comp", m_Comp);
+  b.Field("m_OkButton", m_OK);
+  b.Field("m_CollectButton", m_Collect);
+  b.Field("m_ShareButton", m_Share);
+}
+
 void Slot13_InstantWinCoinHUD::Bind(Binder& b) {
   InstantWinCoinHUD::Bind(b);
   b.Field("m_SkelCoinEffect", m_SkelCoinEffect);
@@ -41,7 +55,7 @@ void Slot13_InstantWinCoinHUD::OnCreate() {
 void Slot13_InstantWinCoinHUD::ShowInstantWinCoins(Coins coins, float /*durationTime*/) {
   m_InstantWinCoinsText->duration = DURATION - 1;
   StartCounter(*m_InstantWinCoinsText, coins);
-  StartRoutine(ShowForDuration());
+  StartRoutine(PopInThenHide(DURATION, m_ToScale, m_Scale));
 }
 
 void Slot13_InstantWinCoinHUD::ShowMultipleInstantWinCoins(Coins coins, Coins multipleCoins) {
@@ -51,20 +65,8 @@ void Slot13_InstantWinCoinHUD::ShowMultipleInstantWinCoins(Coins coins, Coins mu
   StartRoutine(CountOnToMultiple());
 }
 
-void Slot13_InstantWinCoinHUD::PopIn() {
-  CompleteTweens(GetNode());
-  GetNode().SetLocalScale(m_ToScale);
-  ScaleTo(GetNode(), m_Scale, kPopSeconds).Ease(Ease::OutBack);
-}
-
-Routine Slot13_InstantWinCoinHUD::ShowForDuration() {
-  PopIn();
-  co_await Seconds(DURATION);
-  HideInstantWinCoinsText();
-}
-
 Routine Slot13_InstantWinCoinHUD::CountOnToMultiple() {
-  PopIn();
+  PopIn(m_ToScale, m_Scale);
   co_await Seconds(DURATION);
 
   if (m_SkelCoinEffect) {

@@ -12,6 +12,10 @@ class Skeleton;
 
 // The start of a run, with its button, and the spins that a run adds, which close by themselves.
 class Slot13_FreespinsPopup final : public AnnouncementPopup {
+ public:
+  void Bind(Binder& b) override;
+
+ private:
   Style GetStyle() const override {
     return {.lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
   }
@@ -24,6 +28,8 @@ class Slot13_FreespinsPopup final : public AnnouncementPopup {
 class Slot13_FreeSpinsResultPopup final : public ResultPopup {
  public:
   using WinType = WinClass;
+
+  void Bind(Binder& b) override;
 
  private:
   Style GetStyle() const override {
@@ -52,14 +58,11 @@ class Slot13_InstantWinCoinHUD final : public InstantWinCoinHUD {
   void OnCreate() override;
 
  private:
-  // From 0.3 of its own scale.
-  void PopIn();
-  Routine ShowForDuration();
   Routine CountOnToMultiple();
 
   Ref<Skeleton> m_SkelCoinEffect;
   Vec3 m_Scale{1, 1, 1};
-  Vec3 m_ToScale{1, 1, 1};
+  Vec3 m_ToScale{1, 1, 1};  // It pops in from 0.3 of its own scale.
   Coins multipleCoin = 0;
 };
 
