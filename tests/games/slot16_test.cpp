@@ -124,16 +124,16 @@ TEST_F(Slot16Test, LongJackpotAmountsTakeSmallerType) {
   for (int counter = 0; counter < 6; ++counter) base.push_back(fontSize(counter));
 
   m_model.totalBet.Set(333'333'333);  // 999,999,999 for four stars.
-  m_model.progs.Set(Progs{1'000'000'000'000, 99'999'999'999, 10'000'000'000, 999'999'999,
-                          1'000'000'000});
+  m_model.progs.Set(
+      Progs{1'000'000'000'000, 99'999'999'999, 10'000'000'000, 999'999'999, 1'000'000'000});
   display->Get<Slot16_JackpotHUD>()->OnInitSlotUI(*slotUI);
   EXPECT_THAT((std::vector<float>{fontSize(0), fontSize(1), fontSize(2), fontSize(3), fontSize(4),
                                   fontSize(5)}),
               ElementsAre(base[0] - 1, base[1], base[2] - 2, base[3], base[4] - 3, base[5]));
 
   m_model.totalBet.Set(333'333'334);  // 1,000,000,002.
-  m_model.progs.Set(Progs{999'999'999'999, 100'000'000'000, 9'999'999'999, 1'000'000'000,
-                          999'999'999});
+  m_model.progs.Set(
+      Progs{999'999'999'999, 100'000'000'000, 9'999'999'999, 1'000'000'000, 999'999'999});
   EXPECT_THAT((std::vector<float>{fontSize(0), fontSize(1), fontSize(2), fontSize(3), fontSize(4),
                                   fontSize(5)}),
               ElementsAre(base[0], base[1] - 2, base[2], base[3] - 3, base[4], base[5] - 4));

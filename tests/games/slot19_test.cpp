@@ -147,8 +147,8 @@ TEST_F(Slot19Test, TheRunsResultOffersCloseBesideTheButtonsOfItsType) {
       {ResultButtons::OK, {"Close", "OK"}},
   };
   for (const auto& [type, expected] : cases) {
-    const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot19_FreespinsResultPopup>(
-        "FreespinsResultPopup", Coins{500}, type, 30.0f));
+    const RoutineHandle showing = m_machine->StartRoutine(
+        ShowPopup<Slot19_FreespinsResultPopup>("FreespinsResultPopup", Coins{500}, type, 30.0f));
     RunFor(0.2f);
     Popup& popup = *PopupManager::Instance().GetPopup(0);
     const auto shown = [&popup] {
