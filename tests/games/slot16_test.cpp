@@ -1,7 +1,11 @@
 #include "games/slot16/slot16.h"
 
 #include "framework/popups/popup_manager.h"
+#include "games/slot16/slot16_jackpot_hud.h"
 #include "games/slot16/slot16_popups.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "slot/app/screen/slot_ui.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
@@ -100,6 +104,39 @@ TEST_F(Slot16Test, AnAwardOutsideFourToNineStarsShowsNothing) {
     EXPECT_FALSE(award.IsRunning()) << count;
     EXPECT_EQ(PopupManager::Instance().Count(), 0) << count;
   }
+}
+
+// Each counter takes smaller type from its own amount on, and the four-star counter is three total
+// bets, which it reads when the amounts change.
+TEST_F(Slot16Test, LongJackpotAmountsTakeSmallerType) {
+  Node& ui = Node::Create("UI");
+  Node::Create("Canvas", ui).Add<Canvas>();
+  const Ref<SlotUI> slotUI = ui.Add<SlotUI>();
+  slotUI->slot = m_machine;
+  const Ref<Node> display = m_machine->GetNode().Find("Front/Jackpots");
+  const auto fontSize = [&](int counter) {
+    return display->Find("Tier" + std::to_string(counter) + "/Amount")
+        ->Get<AnimatedNumberCount>()
+        ->text()
+        ->FontSize();
+  };
+  std::vector<float> base;
+  for (int counter = 0; counter < 6; ++counter) base.push_back(fontSize(counter));
+
+  m_model.totalBet.Set(333'333'333);  // 999,999,999 for four stars.
+  m_model.progs.Set(
+      Progs{1'000'000'000'000, 99'999'999'999, 10'000'000'000, 999'999'999, 1'000'000'000});
+  display->Get<Slot16_JackpotHUD>()->OnInitSlotUI(*slotUI);
+  EXPECT_THAT((std::vector<float>{fontSize(0), fontSize(1), fontSize(2), fontSize(3), fontSize(4),
+                                  fontSize(5)}),
+              ElementsAre(base[0] - 1, base[1], base[2] - 2, base[3], base[4] - 3, base[5]));
+
+  m_model.totalBet.Set(333'333'334);  // 1,000,000,002.
+  m_model.progs.Set(
+      Progs{999'999'999'999, 100'000'000'000, 9'999'999'999, 1'000'000'000, 999'999'999});
+  EXPECT_THAT((std::vector<float>{fontSize(0), fontSize(1), fontSize(2), fontSize(3), fontSize(4),
+                                  fontSize(5)}),
+              ElementsAre(base[0], base[1] - 2, base[2], base[3] - 3, base[4], base[5] - 4));
 }
 
 }  // namespace

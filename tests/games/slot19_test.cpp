@@ -2,7 +2,10 @@
 
 #include <set>
 
+#include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "games/slot19/slot19_popups.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -133,6 +136,36 @@ TEST_F(Slot19Test, TheLevelsOnEntryHoldForTheRunThatIsEnteredOnly) {
   SpinFree(board, R"(, "extras": [0, 0, 0, 0])");
   RunToState(SlotState::ResultState);
   EXPECT_THAT(IdsPastTheResult(), Contains(G));
+}
+
+// The close button comes with the buttons of every popup type, as they fade in.
+TEST_F(Slot19Test, TheRunsResultOffersCloseBesideTheButtonsOfItsType) {
+  Enter(19);
+  const std::pair<ResultButtons, std::set<std::string>> cases[] = {
+      {ResultButtons::ShareAndCollect, {"Close", "Share", "Collect"}},
+      {ResultButtons::Collect, {"Close", "Collect"}},
+      {ResultButtons::OK, {"Close", "OK"}},
+  };
+  for (const auto& [type, expected] : cases) {
+    const RoutineHandle showing = m_machine->StartRoutine(
+        ShowPopup<Slot19_FreespinsResultPopup>("FreespinsResultPopup", Coins{500}, type, 30.0f));
+    RunFor(0.2f);
+    Popup& popup = *PopupManager::Instance().GetPopup(0);
+    const auto shown = [&popup] {
+      std::set<std::string> names;
+      for (const char* name : {"Close", "Buttons/Share", "Buttons/Collect", "Buttons/OK"}) {
+        const Ref<Node> button = popup.GetNode().Find(std::string("Body/Panel/") + name);
+        if (button && button->IsActiveInScene()) names.insert(button->Name());
+      }
+      return names;
+    };
+    EXPECT_THAT(shown(), IsEmpty()) << static_cast<int>(type);
+    RunFor(1);
+    EXPECT_EQ(shown(), expected) << static_cast<int>(type);
+    popup.Close();
+    RunFor(0.5f);
+    EXPECT_FALSE(showing.IsRunning());
+  }
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ GamePopup::Style Slot18_JackpotPopup::GetStyle() const {
           .lockedFor = 1,
           .amount = Amount::Written,
           .onSpace = SpaceAction::None,
+          .holdsWhileSharing = true,
           .buttons = ButtonRule::ShareElseCollect,
           .fontSteps = kJackpotFontSteps};
 }

@@ -47,8 +47,11 @@ class Slot18_FreeSpinsResultPopup final : public ResultPopup {
 
  protected:
   Style GetStyle() const override {
-    return {
-        .lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f, .buttons = ButtonRule::ByWinClass};
+    return {.lockedFor = 1,
+            .buttonsShownAfter = 1,
+            .fadeOut = 0.2f,
+            .holdsWhileSharing = true,
+            .buttons = ButtonRule::ByWinClass};
   }
   void OnClosing() override { HideButtons(); }
 };

@@ -103,6 +103,16 @@ void Slot19_ExtraFreespinsPopup::Reset(int extraFreeSpins, float autoCloseDelay,
 
 // ---- The run's win
 
+void Slot19_FreespinsResultPopup::Bind(Binder& b) {
+  ResultPopup::Bind(b);
+  b.Field("btnClose", btnClose);
+}
+
+void Slot19_FreespinsResultPopup::OfferButtons(const OfferedButtons& buttons) {
+  ResultPopup::OfferButtons(buttons);
+  OfferButton(btnClose, true);
+}
+
 GamePopup::Style Slot19_FreespinsResultPopup::GetStyle() const {
   return {.intro = "congratulation",
           .loop = "congratulation_loop",

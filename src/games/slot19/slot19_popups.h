@@ -52,10 +52,18 @@ class Slot19_ExtraFreespinsPopup final : public AnnouncementPopup {
   int m_freespinCnt = 0;
 };
 
-// The run's win, with the buttons of the popup type that the machine works out.
+// The run's win, with the buttons of the popup type that the machine works out, and a close
+// button beside them whatever the type.
 class Slot19_FreespinsResultPopup final : public ResultPopup {
+ public:
+  void Bind(Binder& b) override;
+
  protected:
   Style GetStyle() const override;
+  void OfferButtons(const OfferedButtons& buttons) override;
+
+ private:
+  Ref<Node> btnClose;
 };
 
 class Slot19_BottomUI final : public SlotBottomUI {};
