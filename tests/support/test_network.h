@@ -51,6 +51,7 @@ class TestNetwork {
     m_isKeepingSent = false;
     ForgetSent();
   }
+  bool IsKeepingSent() const { return m_isKeepingSent; }
 
  private:
   class Transport;

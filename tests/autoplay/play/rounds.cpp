@@ -40,7 +40,7 @@ class RoundPlay {
   // The checks count from here.
   void Watch() {
     m_firstShowing = m_session.popups.History().size();
-    if (!m_session.house.IsRemote()) m_sharesBefore = m_session.house.Network().Count(kShareFeed);
+    if (SeesRequests()) m_sharesBefore = m_session.house.Network().Count(kShareFeed);
     m_resyncs = Lumora::Instance().Model->ResyncCount();
   }
 
@@ -117,7 +117,7 @@ class RoundPlay {
 
   // Each feed that the round posts, with coins that one of its popups had to show.
   void ExpectShares(const DealtRound& round) const {
-    if (m_session.house.IsRemote()) return;  // Its requests are not seen.
+    if (!SeesRequests()) return;
     const std::vector<Json> sent = m_session.house.Network().Sent(kShareFeed);
     std::vector<std::string> feeds;
     for (size_t i = m_sharesBefore; i < sent.size(); ++i) {
@@ -148,6 +148,11 @@ class RoundPlay {
   Seat seat;
 
  private:
+  // Not over a network, nor in free play, which keeps no record of them.
+  bool SeesRequests() const {
+    return !m_session.house.IsRemote() && m_session.house.Network().IsKeepingSent();
+  }
+
   Session& m_session;
   const RoundPlan& m_plan;
   size_t m_firstShowing = 0;
