@@ -310,6 +310,11 @@ class SlotMachine : public BaseSlotMachine {
   //   EndWinDisplay();
   //   co_await Inline(SettleResult(result, result.totalWinCoin));
 
+  // Whether the spin at hand is paid rather than one of a running free-spin run: before a new
+  // result is on show the model's free-spin flag is held against the run's start, afterwards
+  // against its end. The spin that triggers a run and the first after its last count as paid.
+  bool IsNormalSpin() const;
+
   // The head: `TakeResult`, then `ResetSymbolsForResult`.
   SpinResult BeginResult();
   // `MakeResultCurrent`, then `RemoveSpentStickySymbols`.

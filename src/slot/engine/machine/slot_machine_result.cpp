@@ -41,6 +41,13 @@ SpinResult SlotMachine::TakeResult() {
   return result;
 }
 
+bool SlotMachine::IsNormalSpin() const {
+  const bool newResult =
+      model->spinResult && (!m_CurrentSpinResult || m_CurrentSpinResult->ts != model->spinResult->ts);
+  return model->isFreeSpin.Get() ==
+         (newResult ? model->isFreeSpinStart.Get() : model->isFreeSpinEnd.Get());
+}
+
 SpinResult SlotMachine::MakeResultCurrent() {
   if (!model->spinResult) throw Fault("there is no spin result to present");
   m_CurrentSpinResult = model->spinResult;

@@ -16,6 +16,16 @@ LandingTest Chain(int first, int step) {
   return [=](const LandingTally& t) { return t.reel == first + step * t.reels; };
 }
 
+LandingTest ChainOver(std::vector<int> reels) {
+  return [reels = std::move(reels)](const LandingTally& t) {
+    for (const int each : reels) {
+      if (each == t.reel) return true;
+      if (each < 0 || each >= 32 || (t.countedReels & (1u << each)) == 0) return false;
+    }
+    return false;
+  };
+}
+
 LandingTest MissesAtMost(int misses) {
   return [=](const LandingTally& t) { return t.reel - t.reels <= misses; };
 }
@@ -71,7 +81,10 @@ LandingCue::ReelLanding LandingCue::Tally(int reel, std::span<const int> ids) {
   }
   if (static_cast<int>(m_counted.size()) <= reel) m_counted.resize(reel + 1);
   m_counted[reel] = m_tally.here;
-  if (m_tally.here > 0) ++m_tally.reels;
+  if (m_tally.here > 0) {
+    ++m_tally.reels;
+    if (reel >= 0 && reel < 32) m_tally.countedReels |= 1u << reel;
+  }
   return landing;
 }
 

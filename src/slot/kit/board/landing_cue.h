@@ -25,6 +25,7 @@ struct LandingTally {
   int reels = 0;          // Earlier reels that counted one or more.
   int here = 0;           // Symbols counted on this reel so far.
   bool previous = false;  // The reel that landed before this one counted one.
+  uint32_t countedReels = 0;  // Bit r: reel r counted one or more.
 };
 
 using LandingTest = std::function<bool(const LandingTally&)>;
@@ -35,6 +36,9 @@ LandingTest Never();
 // On reel `first`, then on every `step`-th reel after it for as long as each of those counted one:
 // an unbroken chain.
 LandingTest Chain(int first = 0, int step = 1);
+// The same over the listed reels only: on reels[0], then on each next one while every one before
+// it counted one.
+LandingTest ChainOver(std::vector<int> reels);
 // For as long as no more than `misses` earlier reels went without one.
 LandingTest MissesAtMost(int misses);
 // On reel r once `needed[r]` symbols were counted before this one; never on a reel that the list

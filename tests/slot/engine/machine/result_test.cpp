@@ -264,5 +264,45 @@ TEST_F(MultiplyTest, InFreeSpinsTheWinGrowsToTheRunsTotal) {
       ElementsAre("win 380", "win 420", "instant 40", "win 500", "instant 120", "earn 500"));
 }
 
+class NormalSpinProbe final : public SlotMachine {
+ public:
+  using SlotMachine::IsNormalSpin;
+  using SlotMachine::MakeResultCurrent;
+};
+
+TEST_F(MachineTest, ASpinIsNormalUnlessItBelongsToARunningFreeSpinRun) {
+  NormalSpinProbe& machine = AddMachine<NormalSpinProbe>();
+  EnterAndRest();
+  struct Case {
+    const char* name;
+    bool isFreeSpin, isFreeSpinStart, isFreeSpinEnd;
+    bool newResult;  // The model holds a result that is not yet on show.
+    bool normal;
+  };
+  const Case cases[] = {
+      {"a plain spin, its result shown", false, false, false, false, true},
+      {"the trigger, its result not yet shown", true, true, false, true, true},
+      {"the run's first spin, after the trigger was shown", true, true, false, false, false},
+      {"a spin in the run, its result not yet shown", true, false, false, true, false},
+      {"a spin in the run, its result shown", true, false, false, false, false},
+      {"the first spin after the run's last", true, false, true, false, true},
+  };
+  uint64_t ts = 1;
+  for (const Case& c : cases) {
+    m_model.spinResult = SpinResult{.ts = ts++};
+    if (!c.newResult) machine.MakeResultCurrent();
+    m_model.isFreeSpin.Set(c.isFreeSpin);
+    m_model.isFreeSpinStart.Set(c.isFreeSpinStart);
+    m_model.isFreeSpinEnd.Set(c.isFreeSpinEnd);
+    EXPECT_EQ(machine.IsNormalSpin(), c.normal) << c.name;
+  }
+  // With no result in the model, the run's end decides.
+  m_model.spinResult.reset();
+  m_model.isFreeSpinEnd.Set(false);
+  EXPECT_FALSE(machine.IsNormalSpin());
+  m_model.isFreeSpin.Set(false);
+  EXPECT_TRUE(machine.IsNormalSpin());
+}
+
 }  // namespace
 }  // namespace lumora
