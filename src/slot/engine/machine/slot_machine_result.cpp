@@ -42,8 +42,8 @@ SpinResult SlotMachine::TakeResult() {
 }
 
 bool SlotMachine::IsNormalSpin() const {
-  const bool newResult =
-      model->spinResult && (!m_CurrentSpinResult || m_CurrentSpinResult->ts != model->spinResult->ts);
+  const bool newResult = model->spinResult &&
+                         (!m_CurrentSpinResult || m_CurrentSpinResult->ts != model->spinResult->ts);
   return model->isFreeSpin.Get() ==
          (newResult ? model->isFreeSpinStart.Get() : model->isFreeSpinEnd.Get());
 }
