@@ -43,17 +43,4 @@ void Slot6_JackpotCountTrigger::Bind(Binder& b) {
   b.Field("jackpotCount", jackpotCount);
 }
 
-void Slot6_JackpotCountTrigger::OnStart() {
-  if (const Ref<VeskScene> scene = VeskScene::runningScene()) {
-    m_JackpotHUD = scene->GetNode().GetInChildren<Slot6_JackpotHUD>();
-  }
-  GetNode().Get<Symbol>()->OnChageState.Subscribe(this, &Slot6_JackpotCountTrigger::OnSymbolState);
-}
-
-void Slot6_JackpotCountTrigger::OnSymbolState(SymbolParam param) {
-  if (param.state == SymbolState::APPEAR && m_JackpotHUD) {
-    m_JackpotHUD->AppearJackpotSymbol(jackpotCount);
-  }
-}
-
 }  // namespace lumora

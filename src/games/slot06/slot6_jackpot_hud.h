@@ -1,6 +1,7 @@
 #pragma once
 
 #include "slot/engine/symbols/symbol_state.h"
+#include "slot/kit/board/symbol_relay.h"
 #include "slot/kit/displays/jackpot_hud.h"
 
 namespace lumora {
@@ -21,16 +22,16 @@ class Slot6_JackpotHUD final : public JackpotHUD {
 };
 
 // On a jackpot symbol: reports its worth to the ladder whenever it lands.
-class Slot6_JackpotCountTrigger final : public Component {
+class Slot6_JackpotCountTrigger final : public SymbolStateSender<Slot6_JackpotHUD> {
  public:
   void Bind(Binder& b) override;
 
  private:
-  void OnStart() override;
-  void OnSymbolState(SymbolParam param);
+  void Send(Slot6_JackpotHUD& hud, Symbol& /*symbol*/, SymbolParam /*param*/) override {
+    hud.AppearJackpotSymbol(jackpotCount);
+  }
 
   int jackpotCount = 0;
-  Ref<Slot6_JackpotHUD> m_JackpotHUD;
 };
 
 }  // namespace lumora

@@ -51,24 +51,6 @@ void Slot15_JackpotCountTrigger::Bind(Binder& b) {
   b.Field("jackpotCount", jackpotCount);
 }
 
-// Symbols are pooled and outlive a visit, so the display is looked for again once it is gone.
-void Slot15_JackpotCountTrigger::OnCreate() {
-  m_Symbol = GetNode().Get<Symbol>();
-  if (m_Symbol) {
-    m_Symbol->OnChageState.Subscribe(this, &Slot15_JackpotCountTrigger::OnChangeSymbolState);
-  }
-}
-
-void Slot15_JackpotCountTrigger::OnChangeSymbolState(SymbolParam param) {
-  if (param.state != SymbolState::APPEAR) return;
-  if (!m_JackpotHUD) {
-    if (const Ref<VeskScene> scene = VeskScene::runningScene()) {
-      m_JackpotHUD = scene->GetNode().GetInChildren<Slot15_JackpotHUD>();
-    }
-  }
-  if (m_JackpotHUD) m_JackpotHUD->AddJackpotSymbol(jackpotCount);
-}
-
 // ---- The instant win
 
 void Slot15_InstantWinCoinHUD::Bind(Binder& b) {

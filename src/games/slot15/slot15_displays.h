@@ -5,6 +5,7 @@
 #include "framework/counting/instant_win_coin_hud.h"
 #include "platform/base/geometry.h"
 #include "slot/engine/symbols/symbol_state.h"
+#include "slot/kit/board/symbol_relay.h"
 #include "slot/kit/displays/jackpot_hud.h"
 
 namespace lumora {
@@ -34,18 +35,16 @@ class Slot15_JackpotHUD final : public JackpotHUD {
 };
 
 // On a gem: adds its worth to the jackpot display each time it lands.
-class Slot15_JackpotCountTrigger final : public Component {
+class Slot15_JackpotCountTrigger final : public SymbolStateSender<Slot15_JackpotHUD> {
  public:
   void Bind(Binder& b) override;
 
   int jackpotCount = 0;
 
  private:
-  void OnCreate() override;
-  void OnChangeSymbolState(SymbolParam param);
-
-  Ref<Slot15_JackpotHUD> m_JackpotHUD;
-  Ref<Symbol> m_Symbol;
+  void Send(Slot15_JackpotHUD& hud, Symbol& /*symbol*/, SymbolParam /*param*/) override {
+    hud.AddJackpotSymbol(jackpotCount);
+  }
 };
 
 // The instant win pops in, stays `DURATION`, and goes. A free spin's win can be doubled on it.

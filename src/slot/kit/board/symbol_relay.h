@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/framework/scenes/vesk_scene.h"
 #include "platform/scene/component.h"
 #include "slot/engine/machine/base_slot_machine.h"
 #include "slot/engine/symbols/symbol.h"
@@ -16,22 +17,42 @@ class SymbolStateListener {
 };
 
 // On a symbol's template: passes each `state` that its symbol is given (a landing, by default) to
-// the slot machine running in the scene, when that machine is a `SymbolStateListener`. The machine
-// is looked for again once the one it knew is gone, since pooled symbols outlive machines.
-class SymbolStateRelay : public Component {
+// the first `Target` under the running scene. The target is looked for again once the one it knew
+// is gone, since pooled symbols outlive a visit.
+template <class Target>
+class SymbolStateSender : public Component {
  public:
-  void Bind(Binder& b) override;
-
   SymbolState state = SymbolState::APPEAR;
 
  protected:
-  void OnCreate() override;
+  virtual void Send(Target& target, Symbol& symbol, SymbolParam param) = 0;
+
+  void OnCreate() override {
+    m_symbol = GetNode().template Get<Symbol>();
+    if (m_symbol) m_symbol->OnChageState.Subscribe(this, &SymbolStateSender::OnChangeState);
+  }
 
  private:
-  void OnChangeState(SymbolParam param);
+  void OnChangeState(SymbolParam param) {
+    if (param.state != state) return;
+    if (!m_target) {
+      const Ref<VeskScene> scene = VeskScene::runningScene();
+      if (scene) m_target = scene->GetNode().template GetInChildren<Target>();
+    }
+    if (m_target && m_symbol) Send(*m_target, *m_symbol, param);
+  }
 
   Ref<Symbol> m_symbol;
-  Ref<BaseSlotMachine> m_machine;
+  Ref<Target> m_target;
+};
+
+// The same to the slot machine, when that machine is a `SymbolStateListener`.
+class SymbolStateRelay : public SymbolStateSender<BaseSlotMachine> {
+ public:
+  void Bind(Binder& b) override;
+
+ protected:
+  void Send(BaseSlotMachine& machine, Symbol& symbol, SymbolParam param) override;
 };
 
 }  // namespace lumora
