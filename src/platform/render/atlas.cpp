@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/render/picture.h"
+#include "platform/render/raster/bands.h"
 
 namespace lumora {
 namespace {
@@ -177,6 +178,7 @@ class Atlas::Painter {
 
  private:
   void Run() {
+    RunBelowTheMainThread();
     while (true) {
       Job job;
       {

@@ -1,5 +1,8 @@
 #include "platform/render/raster/bands.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -10,6 +13,9 @@
 
 namespace lumora {
 namespace {
+
+// Painting threads yield to the main thread: a core shared with one gives it some nine tenths.
+constexpr int kPaintingNiceness = 10;
 
 // Below this many pixels, waking the painting threads costs more than they save.
 constexpr int64_t kLeastSharedPixels = 16 * 1024;
@@ -64,6 +70,7 @@ class Painters {
   }
 
   void Wait() {
+    RunBelowTheMainThread();
     uint64_t seen = 0;
     std::unique_lock lock(m_mutex);
     while (true) {
@@ -100,6 +107,11 @@ class Painters {
 };
 
 }  // namespace
+
+void RunBelowTheMainThread() {
+  // A thread id names that thread alone, so no other thread is lowered.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kPaintingNiceness);
+}
 
 void PaintInBands(int rows, int pixelsPerRow, const std::function<void(int, int)>& paint) {
   if (rows <= 0) return;

@@ -9,4 +9,8 @@ namespace lumora {
 // or one begun while another is being painted, is painted on the calling thread alone.
 void PaintInBands(int rows, int pixelsPerRow, const std::function<void(int first, int end)>& paint);
 
+// Lowers the calling thread below the main thread, so that painting ahead of need never takes a
+// core that a frame wants.
+void RunBelowTheMainThread();
+
 }  // namespace lumora
