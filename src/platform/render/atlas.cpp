@@ -123,6 +123,7 @@ class Atlas::Painter {
     int grown = 0;
   };
 
+  // Padded with their gutters here, so that the main thread only packs them.
   struct Finished {
     Job job;
     Raster raster;
@@ -206,8 +207,10 @@ class Atlas::Painter {
     if (asked.isLetter) {
       finished.glyph =
           m_fonts.RenderLetter(asked.letter, asked.weight, asked.letterSize, asked.grown);
+      finished.glyph.coverage = WithGutter(finished.glyph.coverage);
     } else {
       finished.raster = RasterOf(asked.picture.GetArt(), asked.size, asked.scale, m_fonts);
+      finished.raster.bitmap = WithGutter(finished.raster.bitmap);
     }
     return finished;
   }
@@ -267,8 +270,9 @@ const AtlasRegion& Atlas::PictureRegion(const Picture& picture, Vec2 size, float
   const auto rasterScaleOf = [&](int level) { return std::min(ScaleOf(level), mostUseful); };
 
   if (!m_painter) {
-    return Used(m_pictures[keyOf(level)] = AddPicture(
-                    RasterOf(art, size, rasterScaleOf(level), m_fonts), rasterScaleOf(level)));
+    Raster raster = RasterOf(art, size, rasterScaleOf(level), m_fonts);
+    raster.bitmap = WithGutter(raster.bitmap);
+    return Used(m_pictures[keyOf(level)] = AddPicture(std::move(raster), rasterScaleOf(level)));
   }
   const auto ask = [&](int level) {
     if (m_painter->IsAsked(keyOf(level), false)) return;
@@ -290,8 +294,9 @@ const AtlasRegion& Atlas::LetterRegion(char32_t letter, FontWeight weight, float
     return Used(found->second);
   }
   if (!m_painter) {
-    return Used(m_letters[key] =
-                    AddLetter(m_fonts.RenderLetter(letter, weight, size, grown), size));
+    Fonts::Glyph glyph = m_fonts.RenderLetter(letter, weight, size, grown);
+    glyph.coverage = WithGutter(glyph.coverage);
+    return Used(m_letters[key] = AddLetter(std::move(glyph), size));
   }
   if (!m_painter->IsAsked(key, true)) {
     m_painter->Ask({.key = key,
@@ -304,15 +309,15 @@ const AtlasRegion& Atlas::LetterRegion(char32_t letter, FontWeight weight, float
   return NearestLetter(key, outline);
 }
 
-AtlasRegion Atlas::AddPicture(const Raster& raster, float rasterScale) {
-  AtlasRegion region = Add(raster.bitmap);
+AtlasRegion Atlas::AddPicture(Raster raster, float rasterScale) {
+  AtlasRegion region = Add(std::move(raster.bitmap));
   region.scale = rasterScale;
   region.margin = raster.margin;
   return region;
 }
 
-AtlasRegion Atlas::AddLetter(const Fonts::Glyph& glyph, int size) {
-  AtlasRegion region = Add(glyph.coverage);
+AtlasRegion Atlas::AddLetter(Fonts::Glyph glyph, int size) {
+  AtlasRegion region = Add(std::move(glyph.coverage));
   region.scale = static_cast<float>(size);
   region.topLeft = glyph.topLeft;
   return region;
@@ -323,9 +328,9 @@ void Atlas::TakeFinished() {
   for (Painter::Finished& finished : m_painter->TakeFinished()) {
     const Painter::Job& job = finished.job;
     if (job.isLetter) {
-      m_letters[job.key] = AddLetter(finished.glyph, job.letterSize);
+      m_letters[job.key] = AddLetter(std::move(finished.glyph), job.letterSize);
     } else {
-      m_pictures[job.key] = AddPicture(finished.raster, job.scale);
+      m_pictures[job.key] = AddPicture(std::move(finished.raster), job.scale);
     }
   }
 }
@@ -416,9 +421,11 @@ void Atlas::StartAfresh() {
 
 Atlas::Changes Atlas::TakeChanges() { return std::exchange(m_changes, {}); }
 
-AtlasRegion Atlas::Add(const Bitmap& bitmap) {
-  if (bitmap.IsEmpty()) return {};
-  Upload upload{.bitmap = WithGutter(bitmap)};
+AtlasRegion Atlas::Add(Bitmap padded) {
+  // An empty bitmap has only its gutter.
+  if (padded.width <= 2 || padded.height <= 2) return {};
+  const glm::ivec2 inner(padded.width - 2, padded.height - 2);
+  Upload upload{.bitmap = std::move(padded)};
   const glm::ivec2 size(upload.bitmap.width, upload.bitmap.height);
   if (size.y > kLargestSharedHeight || size.x > kPageSide) {
     upload.texture = AddTexture(size);
@@ -431,9 +438,9 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
   const Vec2 textureSize(m_textures[upload.texture].size);
   const Vec2 topLeft(upload.position + 1);
   const AtlasRegion region{.texture = upload.texture,
-                           .uvBottomLeft = (topLeft + Vec2(0, bitmap.height)) / textureSize,
-                           .uvTopRight = (topLeft + Vec2(bitmap.width, 0)) / textureSize,
-                           .pixels = Vec2(bitmap.width, bitmap.height)};
+                           .uvBottomLeft = (topLeft + Vec2(0, inner.y)) / textureSize,
+                           .uvTopRight = (topLeft + Vec2(inner.x, 0)) / textureSize,
+                           .pixels = Vec2(inner)};
   m_changes.uploads.push_back(std::move(upload));
   return region;
 }

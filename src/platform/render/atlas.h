@@ -93,14 +93,15 @@ class Atlas {
   using Key = std::array<uint64_t, 3>;
 
   const AtlasRegion& Used(const AtlasRegion& region);
-  AtlasRegion AddPicture(const Raster& raster, float rasterScale);
-  AtlasRegion AddLetter(const Fonts::Glyph& glyph, int size);
+  // These take bitmaps already padded with their gutters.
+  AtlasRegion AddPicture(Raster raster, float rasterScale);
+  AtlasRegion AddLetter(Fonts::Glyph glyph, int size);
   void KeepToBudget();
   // Packs what the painter has finished.
   void TakeFinished();
   const AtlasRegion& NearestPicture(const Key& wanted);
   const AtlasRegion& NearestLetter(const Key& wanted, float outline);
-  AtlasRegion Add(const Bitmap& bitmap);
+  AtlasRegion Add(Bitmap padded);
   Shelf& ShelfFor(glm::ivec2 size);
   int AddTexture(glm::ivec2 size);
   int64_t PixelsInUse() const;
