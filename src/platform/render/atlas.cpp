@@ -325,7 +325,11 @@ AtlasRegion Atlas::AddLetter(Fonts::Glyph glyph, int size) {
 
 void Atlas::TakeFinished() {
   if (!m_painter) return;
-  for (Painter::Finished& finished : m_painter->TakeFinished()) {
+  std::vector<Painter::Finished> done = m_painter->TakeFinished();
+  if (done.empty()) return;
+  m_nearestPictures.clear();
+  m_nearestLetters.clear();
+  for (Painter::Finished& finished : done) {
     const Painter::Job& job = finished.job;
     if (job.isLetter) {
       m_letters[job.key] = AddLetter(std::move(finished.glyph), job.letterSize);
@@ -337,17 +341,21 @@ void Atlas::TakeFinished() {
 
 // The closest size there is, by level; the larger one when two are as close.
 const AtlasRegion& Atlas::NearestPicture(const Key& wanted) {
+  const auto [known, isNew] = m_nearestPictures.try_emplace(wanted, nullptr);
+  if (!isNew) return known->second ? Used(*known->second) : kNothingYet;
   const int level = LevelIn(wanted);
   for (int distance = 1; distance <= kFarthestLevels; ++distance) {
     for (const int other : {level + distance, level - distance}) {
       const auto found = m_pictures.find({wanted[0], wanted[1], static_cast<uint64_t>(other)});
-      if (found != m_pictures.end()) return Used(found->second);
+      if (found != m_pictures.end()) return Used(*(known->second = &found->second));
     }
   }
   return kNothingYet;
 }
 
 const AtlasRegion& Atlas::NearestLetter(const Key& wanted, float outline) {
+  const auto [known, isNew] = m_nearestLetters.try_emplace(wanted, nullptr);
+  if (!isNew) return known->second ? Used(*known->second) : kNothingYet;
   const auto size = static_cast<int>(wanted[2] >> 32);
   int lastUp = size, lastDown = size;
   for (int step = 1; step <= kFarthestLetterSteps; ++step) {
@@ -359,7 +367,7 @@ const AtlasRegion& Atlas::NearestLetter(const Key& wanted, float outline) {
       *last = other;
       const auto found =
           m_letters.find({wanted[0], wanted[1], Paired(other, GrownBy(outline, other))});
-      if (found != m_letters.end()) return Used(found->second);
+      if (found != m_letters.end()) return Used(*(known->second = &found->second));
     }
   }
   return kNothingYet;
@@ -402,6 +410,8 @@ bool Atlas::FreeUnused() {
       freed = texture.isFree = true;
   }
   if (!freed) return false;
+  m_nearestPictures.clear();
+  m_nearestLetters.clear();
   const auto isFreed = [&](const auto& entry) { return m_textures[entry.second.texture].isFree; };
   std::erase_if(m_pictures, isFreed);
   std::erase_if(m_letters, isFreed);
@@ -412,6 +422,8 @@ bool Atlas::FreeUnused() {
 void Atlas::StartAfresh() {
   m_pictures.clear();
   m_letters.clear();
+  m_nearestPictures.clear();
+  m_nearestLetters.clear();
   m_shelves.clear();
   m_textures.clear();
   m_texturePixels = 0;
