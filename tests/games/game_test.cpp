@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "platform/templates/binder.h"
+#include "slot/engine/model/slot_data_list.h"
 #include "slot/engine/model/slot_util.h"
 #include "slot/kit/sound/sounds.h"
 
@@ -26,7 +27,10 @@ void GameTest::Enter(int kind, const std::string& members) {
   const std::string bundleName = SlotUtil::GetAssetBundleName(kind);
   const std::shared_ptr<Bundle> bundle = LoadBundle(bundleName);
   AssetBundleManager::Instance().AddAssetBundleInfo(bundleName, bundle, bundle->Names());
-  m_model.Init(bundle->Data<SlotDataInfo>("SlotDataInfo"), bundleName, m_handler.coins, 100);
+  // The slot scene gives the data the kind entered, which the bundle of an edition does not hold.
+  SlotDataInfo data = bundle->Data<SlotDataInfo>("SlotDataInfo");
+  data.general.kind = kind;
+  m_model.Init(data, bundleName, m_handler.coins, 100);
 
   const Json lines =
       JsonObject{{"payline", m_model.reelRow()}, {"paylines", RowsAsLines(m_model.board())}};
@@ -37,7 +41,11 @@ void GameTest::Enter(int kind, const std::string& members) {
   ASSERT_TRUE(m_model.ParseEnterData(m_handler.enterAnswer));
   m_model.SetPrevBetRange(1, true);
 
-  m_machine = Instantiate(*bundle->Template("SlotMachine")).Get<SlotMachine>();
+  // As the slot scene does: an edition whose class is its own has a template of its own.
+  const bool ownEdition =
+      SlotDataListItem::IsVIpSlot(kind) && bundle->Has("SlotMachine_highRoller");
+  m_machine = Instantiate(*bundle->Template(ownEdition ? "SlotMachine_highRoller" : "SlotMachine"))
+                  .Get<SlotMachine>();
   m_machine->Init(m_model, m_handler, m_handler);
   m_machine->Enter();
   RunFor(1);

@@ -16,7 +16,7 @@ class GameTest : public FrameworkTest {
  protected:
   using Cells = std::vector<int>;  // In the server's order.
 
-  // `members` are added to the enter answer.
+  // `members` are added to the enter answer. A high-roller kind plays its edition's class.
   void Enter(int kind, const std::string& members = "");
   // Starts a spin whose answer has this board and these further members.
   void SpinTo(const Cells& board, const std::string& members = "");

@@ -2,9 +2,12 @@
 
 #include <set>
 
+#include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot15/slot15_displays.h"
+#include "games/slot15/slot15_popups.h"
 #include "platform/animation/skeleton.h"
+#include "platform/ui/text.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -83,6 +86,62 @@ TEST_F(Slot15Test, TheDisplayLightsTheTierOfTheGemsCounted) {
   hud.AppearJackpotSymbol();
   EXPECT_THAT(lit(), IsEmpty());
 }
+
+// The middle row pays 101 for five jacks.
+constexpr const char* kMiddleRowWin = R"("syms": [2, 4, 8, 16, 2, 1, 1, 1, 1, 1, 4, 8, 16, 2, 4],)"
+                                      R"( "pays": [{"line": 1, "pay": 101, "pos": 992}])";
+
+// A free spin's win: the box at first shows the run's total less half the win, with the half on
+// the instant display; 2 s later the box shows the whole total and the display twice the half.
+// That takes 2 s more than a plain win display, and a stop does not cut it short.
+TEST_F(Slot15Test, AFreeSpinsWinIsShownHalvedAndThenDoubledWhateverTheStopButton) {
+  m_model.isFreeSpin.Set(true);
+  m_model.freeSpins.Set(8);
+  m_model.freeSpinCount.Set(1);
+  m_model.totalFreespinWinCoin.Set(1000);
+  m_handler.Script(std::string(R"("freegame": 1, "freespin": 8, "freeindx": 2, )") + kMiddleRowWin);
+  RunToState(SlotState::ResultState);
+  m_machine->StopSpin(true);
+  const Text& instant = *m_machine->GetNode().Find("Front/InstantWin")->Get<Text>();
+  RunFor(1.5f);
+  EXPECT_EQ(instant.GetText(), "50");
+  RunFor(1.5f);
+  EXPECT_EQ(instant.GetText(), "100");
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::ResultState);
+  RunToState(SlotState::SpinState);  // The next free spin.
+  EXPECT_THAT(m_handler.TakeLog({"win", "earn"}), ElementsAre("win 1051", "win 1101"));
+}
+
+// After a jackpot that came with line wins the box counts to the whole win before the credit; the
+// high-roller edition credits at once.
+struct JackpotSpinCase {
+  int kind;
+  std::vector<std::string> log;
+};
+
+class Slot15JackpotSpinTest : public GameTest,
+                              public testing::WithParamInterface<JackpotSpinCase> {};
+
+TEST_P(Slot15JackpotSpinTest, TheWholeWinIsCountedBeforeTheCreditOnlyInTheBaseGame) {
+  Enter(GetParam().kind);
+  // Six gems, and four jacks on the bottom row.
+  SpinTo({1024, 2, 1024, 4, 1024, 2, 1024, 8, 1024, 16, 1, 1, 1, 1, 1024},
+         R"("pays": [{"line": -2, "pay": 5000, "bucks": 6, "pos": 16725},)"
+         R"( {"line": 2, "pay": 101, "pos": 15360}])");
+  const bool opened = RunUntil(
+      [] { return static_cast<bool>(PopupManager::Instance().GetPopup<Slot15_JackpotPopup>()); });
+  ASSERT_TRUE(opened) << testing::PrintToString(m_handler.TakeLog());
+  m_handler.TakeLog();
+  RunFor(1.1f);  // Its opening.
+  PopupManager::Instance().GetPopup<Slot15_JackpotPopup>()->Close();
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(m_handler.TakeLog({"win", "earn"}), GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, Slot15JackpotSpinTest,
+                         testing::Values(JackpotSpinCase{15, {"win 5101", "earn 5101"}},
+                                         JackpotSpinCase{1015, {"earn 5101"}}),
+                         [](const auto& info) { return std::to_string(info.param.kind); });
 
 }  // namespace
 }  // namespace lumora

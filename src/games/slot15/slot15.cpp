@@ -65,6 +65,15 @@ void Slot15::OnSlotMachineEnter() {
       .soundIndex = [](const LandingTally& t) { return t.reel / kScatterReelStep; },
       .quietOnForcedStop = false,
   });
+  AddCachedAllSound();
+}
+
+void Slot15::AddCachedAllSound() {
+  SoundManager& sounds = SoundManager::Instance();
+  sounds.AddCachedAudioClip(ReelAcc);
+  for (const SoundList* list : {&ReelSpinOn, &ReelSpinStart, &ScatterSymbolSFX}) {
+    for (const SFXAudioClipInfo& sound : *list) sounds.AddCachedAudioClip(sound);
+  }
 }
 
 void Slot15::HandlingReentryFreespins() {

@@ -31,6 +31,8 @@ class Slot15 : public VeskSlotMachine {
   void OnStartReelAccHandler(int reelIndex);
   // The amount of the spin's last jackpot pay, which also sets `_jackpotBucks`; 0 for none.
   Coins GetJackpotCoin();
+  // Tells the sound service of the reel, spin and snowflake sounds.
+  void AddCachedAllSound();
 
   Routine OpenJackpotPopup(Coins coins) override;
   Routine OpenFreespinsResultPopup() override;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view kHighlightPrefix = "jpui_any";
 constexpr float kPopFrom = 0.3f;  // Of the display's scale.
-constexpr float kPopSeconds = 0.3f;
 constexpr float kDoubleCountSeconds = 0.2f;
 constexpr float kSwell = 1.5f;
 constexpr float kSwellSeconds = 0.2f;
@@ -74,7 +73,7 @@ void Slot15_InstantWinCoinHUD::Count(Coins coins, float seconds) {
 
 void Slot15_InstantWinCoinHUD::ShowInstantWinCoins(Coins coins, float /*duration*/) {
   Count(coins, DURATION - 1);
-  StartRoutine(PopInThenHide());
+  StartRoutine(PopInThenHide(DURATION, m_ToScale, m_Scale));
 }
 
 void Slot15_InstantWinCoinHUD::ShowMultipleInstantWinCoins(Coins coins) {
@@ -83,21 +82,9 @@ void Slot15_InstantWinCoinHUD::ShowMultipleInstantWinCoins(Coins coins) {
   StartRoutine(Doubling());
 }
 
-void Slot15_InstantWinCoinHUD::PopIn() {
-  CompleteTweens(GetNode());
-  GetNode().SetLocalScale(m_ToScale);
-  ScaleTo(GetNode(), m_Scale, kPopSeconds).Ease(Ease::OutBack);
-}
-
-Routine Slot15_InstantWinCoinHUD::PopInThenHide() {
-  PopIn();
-  co_await Seconds(DURATION);
-  HideInstantWinCoinsText();
-}
-
 // 2 + 0.2 + 1.5 + 0.3 seconds.
 Routine Slot15_InstantWinCoinHUD::Doubling() {
-  PopIn();
+  PopIn(m_ToScale, m_Scale);
   co_await Seconds(DURATION);
   m_InstantWinCoinsText->duration = kDoubleCountSeconds;
   m_InstantWinCoinsText->SetNumber(static_cast<int64_t>(2 * _coins), true);

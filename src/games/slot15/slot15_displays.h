@@ -63,8 +63,6 @@ class Slot15_InstantWinCoinHUD final : public InstantWinDisplay {
  private:
   void OnCreate() override;
   void Count(Coins coins, float seconds);
-  void PopIn();
-  Routine PopInThenHide();
   Routine Doubling();
 
   Ref<AnimatedNumberCount> m_InstantWinCoinsText;

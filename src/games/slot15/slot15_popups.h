@@ -12,6 +12,9 @@ namespace lumora {
 // The start of free spins, which waits for its button, and the spins added, which closes by
 // itself. Both are locked for their first second and fade away.
 class Slot15_FreespinsPopup final : public AnnouncementPopup {
+ public:
+  void Bind(Binder& b) override;
+
  protected:
   Style GetStyle() const override {
     return {.intro = m_IsExtra ? "" : "pop_freegame",
@@ -23,25 +26,32 @@ class Slot15_FreespinsPopup final : public AnnouncementPopup {
   void OnDeactivate() override;
 };
 
-// A good win, a small one or none, each with its own view and buttons.
+// A good win, a small one or none, each with its own view and buttons. A share holds the popup
+// until it answers.
 class Slot15_FreeSpinsResultPopup final : public ResultPopup {
  public:
   using WinType = WinClass;
 
+  void Bind(Binder& b) override;
   using ResultPopup::Init;
   void Init(Coins coins, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback = {});
 
   WinType winType = WinType::BAD;
+  bool isComp = false;  // Nothing was won.
 
  protected:
   Style GetStyle() const override {
-    return {
-        .lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f, .buttons = ButtonRule::ByWinClass};
+    return {.lockedFor = 1,
+            .buttonsShownAfter = 1,
+            .fadeOut = 0.2f,
+            .holdsWhileSharing = true,
+            .buttons = ButtonRule::ByWinClass};
   }
   void OnClosing() override { HideButtons(); }
 };
 
-// The jackpot, with the animation of its count of gems. Space does nothing here.
+// The jackpot, with the animation of its count of gems. Space does nothing here, and a share holds
+// the popup until it answers.
 class Slot15_JackpotPopup final : public JackpotWinPopup {
  public:
   void Bind(Binder& b) override;
@@ -56,6 +66,7 @@ class Slot15_JackpotPopup final : public JackpotWinPopup {
             .loop = "",
             .lockedFor = 1,
             .onSpace = SpaceAction::None,
+            .holdsWhileSharing = true,
             .buttons = ButtonRule::ShareElseCollect};
   }
   void OnClosing() override;

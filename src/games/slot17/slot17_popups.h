@@ -32,9 +32,9 @@ class Slot17_FreespinsPopup final : public AnnouncementPopup {
 // Spins added to the run: it slides into place and closes itself after 3 s. Space does nothing.
 class Slot17_RetriggerPopup final : public AnnouncementPopup {
  public:
+  void Bind(Binder& b) override;
   using AnnouncementPopup::Init;
   void Init(int spins, float autoCloseDelay, CloseCallback onCloseCallback = {});
-  void Bind(Binder& b) override;
   // Nothing is shared: it closes.
   void Share() { Close(); }
 
@@ -85,6 +85,7 @@ class Slot17_JackpotPopup final : public JackpotWinPopup {
 // The run's win, with the buttons of the popup type that the machine works out.
 class Slot17_FreespinResultPopup final : public ResultPopup {
  public:
+  void Bind(Binder& b) override;
   using ResultPopup::Init;
   void Init(Coins coins, ResultButtons popupType, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
