@@ -18,9 +18,9 @@ class Slot22Test : public GameTest {
 
 // Thirty steps to a full kettle at 22,000, worked in single precision.
 TEST(Slot22KettleTest, AGaugeFillsOneOfThirtySteps) {
-  const std::pair<int64_t, int> cases[] = {{0, 0},      {-5, 0},     {1, 1},      {733, 1},
-                                           {734, 2},    {21266, 29}, {21267, 30}, {22000, 30},
-                                           {90000, 30}};
+  const std::pair<int64_t, int> cases[] = {{0, 0},      {-5, 0},     {1, 1},
+                                           {733, 1},    {734, 2},    {21266, 29},
+                                           {21267, 30}, {22000, 30}, {90000, 30}};
   for (const auto& [gauge, step] : cases) {
     EXPECT_EQ(Slot22_JackpotPot::GetGuageStep(gauge), step) << gauge;
   }
@@ -73,12 +73,30 @@ TEST_F(Slot22Test, PaidSpinsPlayTheReelSoundsInTurn) {
   const Cells losing{1, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64};
   for (const int expected : {0, 1, 2, 0}) {
     SpinTo(losing);
-    RunToState(SlotState::SpinState);
+    RunFor(0.05f);  // The state's routine starts on the next frame.
     for (int sound = 0; sound < 3; ++sound) {
       EXPECT_EQ(IsPlaying("ReelSpinSFX", sound), sound == expected) << sound;
     }
     RunToState(SlotState::IdleState);
   }
+}
+
+// The spin that starts a run plays its reel sound; the spins of the run play none.
+TEST_F(Slot22Test, FreeSpinsPlayNoReelSoundOfTheirOwn) {
+  Enter(22);
+  SpinTo({S, 1, 2, 4, 8, 1, 2, S, 4, 8, 2, 4, 8, 16, S}, R"("freegame": 1, "freespin": 2)");
+  RunFor(0.05f);
+  EXPECT_TRUE(IsPlaying("ReelSpinSFX", 0));
+  m_handler.Script(R"("syms": [1,2,4,8,16,2,4,8,16,32,4,8,16,32,64], "freegame": 1,
+                     "freespin": 2, "freeindx": 1)");
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        return m_model.isFreeSpin.Get() && !m_model.isFreeSpinStart.Get() &&
+               m_machine->GetCurrentState() == SlotState::SpinState;
+      },
+      /*limit=*/60));
+  RunFor(0.05f);
+  EXPECT_FALSE(Machine().spinSFX().audioClip);
 }
 
 }  // namespace

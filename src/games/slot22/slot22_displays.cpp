@@ -6,17 +6,17 @@
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 
 namespace lumora {
 namespace {
 
 // The type grows by 3 points for a GRAND below 10 million, and shrinks by 1 from a trillion on.
-const std::vector<JackpotHUD::FontStep> kGrandFontSteps = {
-    {.atLeast = 0, .by = -3},
-    {.atLeast = 10'000'000, .by = -2},
-    {.atLeast = 100'000'000, .by = -1},
-    {.atLeast = 10'000'000'000, .by = 0},
-    {.atLeast = 1'000'000'000'000, .by = 1}};
+const std::vector<JackpotHUD::FontStep> kGrandFontSteps = {{.atLeast = 0, .by = -3},
+                                                           {.atLeast = 10'000'000, .by = -2},
+                                                           {.atLeast = 100'000'000, .by = -1},
+                                                           {.atLeast = 10'000'000'000, .by = 0},
+                                                           {.atLeast = 1'000'000'000'000, .by = 1}};
 constexpr int kGrandCounter = 0;
 
 constexpr int kBurstSteps = 10;  // "win1" up to this step, "win2" up to twice it, then "win3".
@@ -101,7 +101,9 @@ Slot22_JackpotMinigame::Slot22_JackpotMinigame() {
   shineName = "win";
 }
 
+// The board shows at once, under the intro, and its covers grow in one by one.
 Routine Slot22_JackpotMinigame::StartSeq(int jackpotType) {
+  if (m_ItemRoot) m_ItemRoot->SetAlpha(1);
   for (const Ref<Button>& button : m_Buttons) {
     Node& cover = button->GetNode();
     KillTweens(cover);

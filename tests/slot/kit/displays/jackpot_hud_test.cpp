@@ -22,15 +22,15 @@ class TestJackpotHUD final : public JackpotHUD {
   using JackpotHUD::countsFirst;
   using JackpotHUD::fontSteps;
   using JackpotHUD::fontStepsBy;
-  using JackpotHUD::m_BlinkDelay;
-  using JackpotHUD::m_BlinkDuration;
-  using JackpotHUD::panelTurn;
   using JackpotHUD::hidesOtherHighlights;
   using JackpotHUD::hidesWonAmount;
+  using JackpotHUD::m_BlinkDelay;
+  using JackpotHUD::m_BlinkDuration;
   using JackpotHUD::m_BlinkGroup;
   using JackpotHUD::m_JackpotAncArray;
   using JackpotHUD::m_JackpotSkelArray;
   using JackpotHUD::m_TierGroups;
+  using JackpotHUD::panelTurn;
   using JackpotHUD::reversed;
 };
 
