@@ -134,10 +134,7 @@ void Slot14::OnChangeMode(const std::string& mode) {
 // A run ends on the symbols that started it, with its envelopes and wilds still lit.
 void Slot14::LoadSymbols() {
   StepSkipSlotMachine::LoadSymbols();
-  if (!HasSavedSymbols()) return;
-  for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController, {.includeSticky = true})) {
-    if (symbol->scatter || symbol->wild) symbol->SetState(SymbolState::HIT);
-  }
+  if (HasSavedSymbols()) LightScatters(*m_ReelController, /*withWilds=*/true);
 }
 
 // ---- States

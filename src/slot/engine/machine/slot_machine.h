@@ -435,6 +435,11 @@ class SlotMachine : public BaseSlotMachine {
                                                     bool showHighlightPanel);
   // Called as each pay comes up, also one that is then passed over.
   virtual void OnReplayTurn(const PaylineHitInfo& /*pay*/, bool /*isFirstRound*/) {}
+  // Whether the replay passes over a pay, for a frame, instead of showing it: by default a pay
+  // off the lines where `ignoreNotExistLines` asks.
+  virtual bool PassesOverInReplay(const PaylineHitInfo& pay, bool ignoreNotExistLines) const {
+    return ignoreNotExistLines && !pay.IsOnPayline();
+  }
   virtual void ResetSymbolsForReplay() { ResetSymbols(false); }
   virtual Routine ReplayPay(PaylineHitInfo pay, float delay, bool showHighlightPanel);
 

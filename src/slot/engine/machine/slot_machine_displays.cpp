@@ -161,7 +161,7 @@ Routine SlotMachine::HitSymbolsAndDrawPaylinesSequence(float delay, bool ignoreN
       isFirstRound = false;
     }
     OnReplayTurn(pays[next], isFirstRound);
-    if (ignoreNotExistLines && !pays[next].IsOnPayline()) {
+    if (PassesOverInReplay(pays[next], ignoreNotExistLines)) {
       co_await NextFrame();
     } else {
       co_await ReplayPay(pays[next], delay, showHighlightPanel);

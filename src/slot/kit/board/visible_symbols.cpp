@@ -27,9 +27,9 @@ bool ShowsSymbol(const Reel& reel, int id, Scan scan) {
                              [id](const SymbolInCell& each) { return each.symbol->ID() == id; });
 }
 
-void LightScatters(const ReelController& reels) {
+void LightScatters(const ReelController& reels, bool withWilds) {
   for (const auto& [cell, symbol] : VisibleSymbols(reels, {.includeSticky = true})) {
-    if (symbol->scatter) symbol->SetState(SymbolState::HIT);
+    if (symbol->scatter || (withWilds && symbol->wild)) symbol->SetState(SymbolState::HIT);
   }
 }
 

@@ -27,8 +27,9 @@ std::vector<SymbolInCell> VisibleSymbols(const ReelController& reels, Scan scan 
 
 bool ShowsSymbol(const Reel& reel, int id, Scan scan = {});
 
-// Sets every symbol with the scatter flag to `HIT`, sticky ones included, and leaves the others.
-void LightScatters(const ReelController& reels);
+// Sets every symbol with the scatter flag (or, `withWilds`, the wild flag) to `HIT`, sticky ones
+// included, and leaves the others.
+void LightScatters(const ReelController& reels, bool withWilds = false);
 
 // The reel of each cell of the result that holds `id`: a reel with two of them is listed twice.
 std::vector<int> ReelsOfSymbol(const SpinResult& result, int id);

@@ -22,7 +22,7 @@ bool GaugeSteps::StepTo(int step) {
   m_currentStep = step;
   if (!m_skeleton) return true;
   m_skeleton->Play(m_stepName + std::to_string(step))->timeScale = 1;
-  m_skeleton->QueueLoop(m_loopName + std::to_string(step));
+  if (!m_loopName.empty()) m_skeleton->QueueLoop(m_loopName + std::to_string(step));
   return true;
 }
 

@@ -22,7 +22,7 @@ struct GaugeScale {
 };
 
 // The step of a skeleton that plays `stepName` + n once as it reaches step n, then loops
-// `loopName` + n.
+// `loopName` + n (nothing with an empty `loopName`: the step's own animation holds its end).
 class GaugeSteps {
  public:
   GaugeSteps() = default;

@@ -46,7 +46,7 @@ void JackpotHUD::OnInitSlotUI(SlotUI& slotUI) {
   if (!m_BlinkGroup.empty()) {
     blink = true;
     m_BlinkIndex = 0;
-    Blink(true);
+    Blink(/*fade=*/panelTurn.kind == PanelTurn::Kind::CrossFade);
     m_Blinks = true;
     StartBlinking();
   }
@@ -65,6 +65,7 @@ void JackpotHUD::StartBlinking() {
 void JackpotHUD::OnProgs(const Progs& progs) {
   if (!progs) return;
   const bool isFirst = std::exchange(m_IsFirst, false) && !countsFirst;
+  SizeFonts(progs);
   const int counters = static_cast<int>(m_JackpotAncArray.size());
   for (int counter = 0; counter < counters; ++counter) {
     if (counter == betCounter.counter) {
@@ -76,9 +77,24 @@ void JackpotHUD::OnProgs(const Progs& progs) {
   }
 }
 
+void JackpotHUD::SizeFonts(const Progs& progs) {
+  if (fontStepsBy == kAllCounters) return;
+  const int counters = static_cast<int>(m_JackpotAncArray.size());
+  const int entry = reversed ? counters - 1 - fontStepsBy : fontStepsBy;
+  if (!progs.Has(entry)) return;
+  const Coins amount = progs[entry];
+  for (int counter = 0; counter < counters; ++counter) {
+    if (const Ref<Text> text = m_JackpotAncArray[counter]->text()) {
+      text->SetFontSize(FontSizeFor(counter, amount));
+    }
+  }
+}
+
 void JackpotHUD::ShowAmount(int counter, Coins amount, bool isFirst) {
   AnimatedNumberCount& shown = *m_JackpotAncArray[counter];
-  if (!fontSteps.empty() && shown.text()) shown.text()->SetFontSize(FontSizeFor(counter, amount));
+  if (!fontSteps.empty() && fontStepsBy == kAllCounters && shown.text()) {
+    shown.text()->SetFontSize(FontSizeFor(counter, amount));
+  }
   shown.SetNumber(static_cast<int64_t>(amount), !isFirst);
 }
 
@@ -139,13 +155,46 @@ void JackpotHUD::Blink(bool fade) {
   }
 }
 
+void JackpotHUD::RestartTurns() {
+  blink = true;
+  m_BlinkIndex = 0;
+  for (const Ref<CanvasGroup>& group : m_BlinkGroup) {
+    KillTweens(*group);
+    group->SetAlpha(0);
+  }
+  m_Blinks = !m_BlinkGroup.empty();
+  if (m_Blinks) StartBlinking();
+}
+
 Routine JackpotHUD::BlinkSeq() {
+  if (panelTurn.kind == PanelTurn::Kind::OutThenIn) {
+    co_await TurnOutThenIn();
+    co_return;
+  }
   while (true) {
     co_await Seconds(m_BlinkDelay);
     if (blink) {
       Blink(true);
       ++m_BlinkIndex;
     }
+  }
+}
+
+Routine JackpotHUD::TurnOutThenIn() {
+  while (true) {
+    if (blink && !m_BlinkGroup.empty()) {
+      if (m_BlinkIndex < 0 || m_BlinkIndex >= std::ssize(m_BlinkGroup)) m_BlinkIndex = 0;
+      CanvasGroup& shown = *m_BlinkGroup[m_BlinkIndex];
+      KillTweens(shown);
+      FadeTo(shown, 0, m_BlinkDuration).Ease(Ease::Linear);
+      co_await Seconds(m_BlinkDuration);
+      m_BlinkIndex = (m_BlinkIndex + 1) % static_cast<int>(m_BlinkGroup.size());
+      CanvasGroup& next = *m_BlinkGroup[m_BlinkIndex];
+      KillTweens(next);
+      next.SetAlpha(panelTurn.fadeInFrom);
+      FadeTo(next, 1, m_BlinkDuration).Ease(Ease::Linear);
+    }
+    co_await Seconds(m_BlinkDelay);
   }
 }
 

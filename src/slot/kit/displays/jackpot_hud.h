@@ -20,9 +20,11 @@ class Skeleton;
 // What a game adds is values set in its constructor or its template:
 // - blink groups that take turns every `m_BlinkDelay` seconds while `blink` holds, and
 //   `SetJackpot(group)` that turns to one group and holds it until the next spin sets `blink`;
+//   how one group hands over to the next is `panelTurn`, and `RestartTurns` starts them over;
 // - a highlight on a tier that was won (`SetJackpotState`), cleared when the reels start unless a
 //   respin is under way;
-// - smaller type for long amounts (`fontSteps`);
+// - smaller type for long amounts (`fontSteps`), by each counter's amount or by one counter's
+//   for all (`fontStepsBy`);
 // - a counter that shows the total bet times `betCounter.multiple` in place of an entry.
 class JackpotHUD : public SlotUIModule {
  public:
@@ -36,6 +38,15 @@ class JackpotHUD : public SlotUIModule {
     int counter = kAllCounters;
     Coins atLeast = 0;
     float by = 0;
+  };
+  // How the shown panel hands over to the next. `CrossFade`: after `m_BlinkDelay` every group
+  // fades to its new alpha over `m_BlinkDuration` (the first turn shows the first group again).
+  // `OutThenIn`: at once and then every `m_BlinkDelay` + `m_BlinkDuration`, the shown group fades
+  // out over `m_BlinkDuration`; the next one then starts at `fadeInFrom` and fades in over as long.
+  struct PanelTurn {
+    enum class Kind { CrossFade, OutThenIn };
+    Kind kind = Kind::CrossFade;
+    float fadeInFrom = 0;
   };
   struct BetCounter {
     int counter = kNoCounter;
@@ -51,6 +62,8 @@ class JackpotHUD : public SlotUIModule {
   void ShowWonTier(int tier);
   // Highlights the tier, `kNoTier` none.
   virtual void SetJackpotState(int tier);
+  // Every group hidden, and the turns begin again from the first, whatever `blink` was.
+  void RestartTurns();
   int highlightedTier() const { return m_HighlightedTier; }
   int blinkIndex() const { return m_BlinkIndex; }
 
@@ -79,12 +92,17 @@ class JackpotHUD : public SlotUIModule {
   bool hidesOtherHighlights = true;  // Else they stay shown, in their set-up pose.
   std::string m_HighlightName = "win";
   std::vector<FontStep> fontSteps;
+  // The counter whose amount picks the step for every counter; `kAllCounters`: each its own.
+  int fontStepsBy = kAllCounters;
+  PanelTurn panelTurn;
   BetCounter betCounter;
 
  private:
   void OnProgs(const Progs& progs);
+  void SizeFonts(const Progs& progs);
   void Blink(bool fade);
   Routine BlinkSeq();
+  Routine TurnOutThenIn();
   void StartBlinking();
 
   std::vector<float> m_BaseFontSize;  // As the template has them.

@@ -6,6 +6,7 @@
 #include "framework/sound/sound_manager.h"
 #include "platform/animation/skeleton.h"
 #include "platform/base/log.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr int kOfEachTier = 2;
 constexpr int kLeastDropped = 1;
 constexpr int kMostDropped = 5;
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
 
@@ -65,6 +67,7 @@ void JackpotPickBoard::Bind(Binder& b) {
   b.Field("musicWithIntro", musicWithIntro);
   b.Field("shineEveryFrames", shineEveryFrames);
   b.Field("shineName", shineName);
+  b.Field("greysOthers", greysOthers);
 }
 
 void JackpotPickBoard::OnCreate() {
@@ -208,7 +211,13 @@ Routine JackpotPickBoard::PlayWinAni() {
       item.Play(wonName);
     } else if (!otherName.empty()) {
       item.Play(otherName);
+    } else if (greysOthers) {
+      item.SetToSetupPose();
+      item.SetColor(kGrey);
     }
+  }
+  if (greysOthers) {
+    for (const Ref<Button>& button : m_Buttons) button->GetNode().GetOrAdd<Tint>().color = kGrey;
   }
   m_IsMinigameReady = false;
 }
@@ -235,6 +244,7 @@ void JackpotPickBoard::ResetGame() {
   for (const Ref<Button>& button : m_Buttons) {
     Node& node = button->GetNode();
     node.SetActive(false);
+    if (const Ref<Tint> tint = node.Get<Tint>()) tint->color = Color{};
     if (shineEveryFrames > 0 && node.Children().size() >= 2) {
       node.Child(0).SetActive(true);
       node.Child(1).SetActive(false);

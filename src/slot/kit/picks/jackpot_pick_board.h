@@ -101,6 +101,8 @@ class JackpotPickBoard : public Component {
   std::string pairName;         // Looped on both items of a tier once it shows twice.
   std::string wonName = "win";  // Played on the won tier's items at the end.
   std::string otherName;        // Played on the others at the end; none stops them.
+  // At the end the others stop in their set-up pose, and they and the items left are tinted grey.
+  bool greysOthers = false;
   float itemsAfter = 0;         // Seconds into the intro when the items show.
   float introSoundAt = -1;      // Seconds into the intro for `PickIntro`; -1 for none.
   float settleSeconds = 0;      // After the intro, before the board is ready.

@@ -21,12 +21,16 @@ class TestJackpotHUD final : public JackpotHUD {
   using JackpotHUD::betCounter;
   using JackpotHUD::countsFirst;
   using JackpotHUD::fontSteps;
+  using JackpotHUD::fontStepsBy;
   using JackpotHUD::hidesOtherHighlights;
   using JackpotHUD::hidesWonAmount;
+  using JackpotHUD::m_BlinkDelay;
+  using JackpotHUD::m_BlinkDuration;
   using JackpotHUD::m_BlinkGroup;
   using JackpotHUD::m_JackpotAncArray;
   using JackpotHUD::m_JackpotSkelArray;
   using JackpotHUD::m_TierGroups;
+  using JackpotHUD::panelTurn;
   using JackpotHUD::reversed;
 };
 
@@ -45,7 +49,7 @@ class JackpotHUDTest : public MachineTest {
         {"repeat": 4, "name": "Amount${i}",
          "components": {"Text": {"fontSize": 30}, "AnimatedNumberCount": {"duration": 1}}},
         {"repeat": 4, "name": "Won${i}", "active": false, "components": {"Skeleton": {}}},
-        {"repeat": 2, "name": "Group${i}", "components": {"CanvasGroup": {}}}]})");
+        {"repeat": 3, "name": "Group${i}", "components": {"CanvasGroup": {}}}]})");
     m_hud = m_display->Add<TestJackpotHUD>();
     for (int i = 0; i < 4; ++i) {
       m_hud->m_JackpotAncArray.push_back(
@@ -54,6 +58,17 @@ class JackpotHUDTest : public MachineTest {
   }
 
   void Init() { m_hud->OnInitSlotUI(*m_ui); }
+  void UseGroups(int count) {
+    for (int i = 0; i < count; ++i) {
+      m_hud->m_BlinkGroup.push_back(
+          m_display->Find("Group" + std::to_string(i))->Get<CanvasGroup>());
+    }
+  }
+  std::vector<float> Alphas() const {
+    std::vector<float> alphas;
+    for (const Ref<CanvasGroup>& group : m_hud->m_BlinkGroup) alphas.push_back(group->Alpha());
+    return alphas;
+  }
   std::vector<std::string> Shown() const {
     std::vector<std::string> texts;
     for (const Ref<AnimatedNumberCount>& amount : m_hud->m_JackpotAncArray) {
@@ -132,9 +147,7 @@ TEST_F(JackpotHUDTest, OrderFirstCountingBetCounterAndFontStepsAreValues) {
 }
 
 TEST_F(JackpotHUDTest, GroupsTakeTurnsUntilOneIsHeldForTheWonTier) {
-  for (int i = 0; i < 2; ++i) {
-    m_hud->m_BlinkGroup.push_back(m_display->Find("Group" + std::to_string(i))->Get<CanvasGroup>());
-  }
+  UseGroups(2);
   m_hud->m_TierGroups = {0, 0, 1, 1};
   Init();
   const auto shownGroup = [&] {
@@ -164,6 +177,63 @@ TEST_F(JackpotHUDTest, GroupsTakeTurnsUntilOneIsHeldForTheWonTier) {
   m_display->SetActive(true);
   RunFor(5.7);
   EXPECT_EQ(shownGroup(), "01");
+}
+
+// One counter's amount sizes the type of all: here the first one's, with larger type below a
+// million and smaller from a billion on.
+TEST_F(JackpotHUDTest, OneCountersAmountCanSizeEveryCounter) {
+  m_hud->fontSteps = {{.atLeast = 0, .by = -3},
+                      {.atLeast = 1'000'000, .by = 0},
+                      {.atLeast = 1'000'000'000, .by = 1}};
+  m_hud->fontStepsBy = 0;
+  const auto sizes = [&] {
+    std::vector<float> all;
+    for (const Ref<AnimatedNumberCount>& amount : m_hud->m_JackpotAncArray) {
+      all.push_back(amount->text()->FontSize());
+    }
+    return all;
+  };
+  SetProgs({999'999, 2'000'000'000, 3, 1});
+  Init();
+  EXPECT_THAT(sizes(), ElementsAre(33, 33, 33, 33));  // Only the first amount counts.
+  SetProgs({1'000'000, 3, 2, 1});
+  EXPECT_THAT(sizes(), ElementsAre(30, 30, 30, 30));
+  SetProgs({1'000'000'000, 3, 2, 1});
+  EXPECT_THAT(sizes(), ElementsAre(29, 29, 29, 29));
+  SetProgs(Progs(std::vector<Coins>{}));  // No first amount: the type stays.
+  EXPECT_THAT(sizes(), ElementsAre(29, 29, 29, 29));
+}
+
+// The shown panel fades out, and only then does the next one fade in, from half its alpha.
+TEST_F(JackpotHUDTest, PanelsCanTurnOutThenIn) {
+  UseGroups(3);
+  m_hud->panelTurn = {.kind = JackpotHUD::PanelTurn::Kind::OutThenIn, .fadeInFrom = 0.5f};
+  m_hud->m_BlinkDuration = 0.4f;
+  m_hud->m_BlinkDelay = 3.4f;
+  Init();
+  RunFor(0.2);
+  EXPECT_GT(Alphas()[0], 0.1f);  // The first panel is on its way out,
+  EXPECT_LT(Alphas()[0], 0.9f);
+  EXPECT_EQ(Alphas()[1], 0);  // and the next waits for it.
+  RunFor(0.25);
+  EXPECT_EQ(Alphas()[0], 0);
+  EXPECT_GE(Alphas()[1], 0.5f);
+  EXPECT_LT(Alphas()[1], 1);
+  RunFor(1);
+  EXPECT_THAT(Alphas(), ElementsAre(0, 1, 0));
+  RunFor(3.8);  // A turn every 3.8 s.
+  EXPECT_THAT(Alphas(), ElementsAre(0, 0, 1));
+  RunFor(3.8);
+  EXPECT_THAT(Alphas(), ElementsAre(1, 0, 0));
+
+  m_hud->ShowWonTier(2);  // Held at once,
+  EXPECT_THAT(Alphas(), ElementsAre(0, 0, 1));
+  RunFor(10);
+  EXPECT_THAT(Alphas(), ElementsAre(0, 0, 1));
+  m_hud->RestartTurns();  // and started over from the first, every panel hidden.
+  EXPECT_THAT(Alphas(), ElementsAre(0, 0, 0));
+  RunFor(1.5);
+  EXPECT_THAT(Alphas(), ElementsAre(0, 1, 0));
 }
 
 TEST_F(JackpotHUDTest, AWonHighlightLastsUntilASpinThatIsNoRespin) {

@@ -1,0 +1,105 @@
+#include "games/slot22/slot22_popups.h"
+
+#include "platform/templates/binder.h"
+#include "platform/tweens/tweens.h"
+#include "platform/ui/text.h"
+#include "slot/kit/displays/showing.h"
+
+namespace lumora {
+namespace {
+
+constexpr float kFadeInAfter = 0.3f;
+constexpr float kFadeIn = 1;
+constexpr float kOpeningLock = kFadeInAfter + kFadeIn;
+
+constexpr float kJackpotLock = 1.5f;
+constexpr float kAmountDrop = 0.5f;
+constexpr float kAmountDropsFrom = 3;
+
+}  // namespace
+
+LUMORA_COMPONENT(Slot22_FreespinsPopup);
+LUMORA_COMPONENT(Slot22_FreespinsResultPopup);
+LUMORA_COMPONENT(Slot22_JackpotPopup);
+
+// ---- Free spins
+
+GamePopup::Style Slot22_FreespinsPopup::GetStyle() const {
+  return {.intro = m_IsExtra ? "" : "win",
+          .loop = "",
+          .fadeInAfter = kFadeInAfter,
+          .fadeIn = kFadeIn,
+          .lockedFor = kOpeningLock,
+          .onSpace = CloseUnlessExtra()};
+}
+
+void Slot22_FreespinsPopup::OnDeactivate() {
+  AnnouncementPopup::OnDeactivate();
+  HideNodes({m_Free, m_FreeExtra});
+}
+
+GamePopup::Style Slot22_FreespinsResultPopup::GetStyle() const {
+  return {.loop = "",
+          .fadeInAfter = kFadeInAfter,
+          .fadeIn = kFadeIn,
+          .lockedFor = kOpeningLock,
+          .amount = Amount::Written,
+          .onSpace = SpaceAction::Share};
+}
+
+// ---- The jackpot
+
+void Slot22_JackpotPopup::Bind(Binder& b) {
+  JackpotWinPopup::Bind(b);
+  b.Field("m_BGGrand", m_backgrounds[0]);
+  b.Field("m_BGMega", m_backgrounds[1]);
+  b.Field("m_BGMajor", m_backgrounds[2]);
+  b.Field("m_BGMinor", m_backgrounds[3]);
+}
+
+void Slot22_JackpotPopup::OnCreate() {
+  JackpotWinPopup::OnCreate();
+  m_Titles.assign(m_backgrounds.begin(), m_backgrounds.end());
+}
+
+void Slot22_JackpotPopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
+  Init(Slot22::JACKPOT_TYPE::MINOR, 0, autoCloseDelay, std::move(onCloseCallback));
+}
+
+// Any type but GRAND, MEGA and MAJOR shows the MINOR background.
+void Slot22_JackpotPopup::Init(Slot22::JACKPOT_TYPE type, Coins coins, float autoCloseDelay,
+                               CloseCallback onCloseCallback) {
+  const bool known = type >= Slot22::JACKPOT_TYPE::GRAND && type <= Slot22::JACKPOT_TYPE::MINOR;
+  ShowTier(static_cast<int>(known ? type : Slot22::JACKPOT_TYPE::MINOR));
+  JackpotWinPopup::Init(coins, autoCloseDelay, std::move(onCloseCallback));
+}
+
+GamePopup::Style Slot22_JackpotPopup::GetStyle() const {
+  return {.loop = "",
+          .lockedFor = kJackpotLock,
+          .buttonsShownAfter = kAmountDrop,
+          .buttonEntrance = Entrance::FadeIn,
+          .onSpace = SpaceAction::Share,
+          .buttons = ButtonRule::ShareElseCollect};
+}
+
+// The amount drops in from three times its size as it fades in, and counts up meanwhile.
+Routine Slot22_JackpotPopup::Opening() {
+  if (const Ref<Text> amount = m_CoinsText ? m_CoinsText->text() : nullptr) {
+    Node& node = m_CoinsText->GetNode();
+    CompleteTweens(node);
+    node.SetLocalScale({kAmountDropsFrom, kAmountDropsFrom, 1});
+    ScaleTo(node, Vec3{1, 1, 1}, kAmountDrop).Ease(Ease::OutSine);
+    amount->SetAlpha(0);
+    FadeTo(amount, 1, kAmountDrop);
+  }
+  return GamePopup::Opening();
+}
+
+void Slot22_JackpotPopup::OnClosing() {
+  if (!m_CoinsText) return;
+  m_CoinsText->SetNumber(0, /*animation=*/false);
+  if (const Ref<Text> amount = m_CoinsText->text()) amount->SetAlpha(0);
+}
+
+}  // namespace lumora

@@ -1,0 +1,103 @@
+#include "games/slot22/slot22.h"
+
+#include <set>
+
+#include "games/slot22/slot22_displays.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+constexpr int W = Slot22::WILD_SYMBOL_INDEX;
+constexpr int S = Slot22::SCATTER_SYMBOL_INDEX;
+
+class Slot22Test : public GameTest {
+ protected:
+  Slot22& Machine() const { return *m_machine.As<Slot22>(); }
+};
+
+// Thirty steps to a full kettle at 22,000, worked in single precision.
+TEST(Slot22KettleTest, AGaugeFillsOneOfThirtySteps) {
+  const std::pair<int64_t, int> cases[] = {{0, 0},      {-5, 0},     {1, 1},
+                                           {733, 1},    {734, 2},    {21266, 29},
+                                           {21267, 30}, {22000, 30}, {90000, 30}};
+  for (const auto& [gauge, step] : cases) {
+    EXPECT_EQ(Slot22_JackpotPot::GetGuageStep(gauge), step) << gauge;
+  }
+}
+
+// Only the four tiers are jackpots: an amount at a fifth place of `progs` is none.
+TEST(Slot22JackpotTest, OnlyTheFourTiersAreJackpots) {
+  SpinResult result;
+  result.progs = {5000, 1500, 500, 150, 90};
+  result.paylineHitDataList = {PaylineHitInfo{.line = -2, .pay = 90}};
+  EXPECT_EQ(Slot22::GetJackpotType(result), Slot22::JACKPOT_TYPE::NONE);
+  EXPECT_EQ(Slot22::GetJackpotCoin(result), 0);
+  result.paylineHitDataList = {PaylineHitInfo{.line = -2, .pay = 150},
+                               PaylineHitInfo{.line = -2, .pay = 500}};
+  EXPECT_EQ(Slot22::GetJackpotType(result), Slot22::JACKPOT_TYPE::MAJOR);
+  EXPECT_EQ(Slot22::GetJackpotCoin(result), 500);
+}
+
+// Wilds and scatters keep the chain open reel by reel from the first; only scatters light, and
+// the reels after a break are not looked at.
+TEST_F(Slot22Test, ScattersLightWhileTheChainFromTheFirstReelHolds) {
+  Enter(22);
+  std::set<int> lit;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&] {
+    for (const int cell : CellsIn(SymbolState::ETC_1)) lit.insert(cell);
+  });
+  const struct {
+    Cells board;
+    std::set<int> lit;
+    bool openAtTheEnd;
+  } cases[] = {
+      {{W, S, 1, S, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32}, {1}, false},
+      {{1, S, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32}, {}, false},
+      {{S, W, S, 2, S, 1, 2, 4, 4, 8, 2, 4, 8, 16, 32}, {0, 2}, false},
+      {{1, 2, 4, 8, 16, W, S, W, S, W, S, 1, 2, 4, 8}, {6, 8, 10}, true},
+  };
+  for (const auto& [board, glowing, open] : cases) {
+    SCOPED_TRACE(testing::PrintToString(board));
+    SpinTo(board);
+    RunToState(SlotState::ResultState);
+    EXPECT_EQ(std::exchange(lit, {}), glowing);
+    EXPECT_EQ(Machine().isPossibleScatter(), open);
+    RunToState(SlotState::IdleState);
+  }
+}
+
+// The paid spins play the reel sounds in turn, starting over after the last.
+TEST_F(Slot22Test, PaidSpinsPlayTheReelSoundsInTurn) {
+  Enter(22);
+  const Cells losing{1, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64};
+  for (const int expected : {0, 1, 2, 0}) {
+    SpinTo(losing);
+    RunFor(0.05f);  // The state's routine starts on the next frame.
+    for (int sound = 0; sound < 3; ++sound) {
+      EXPECT_EQ(IsPlaying("ReelSpinSFX", sound), sound == expected) << sound;
+    }
+    RunToState(SlotState::IdleState);
+  }
+}
+
+// The spin that starts a run plays its reel sound; the spins of the run play none.
+TEST_F(Slot22Test, FreeSpinsPlayNoReelSoundOfTheirOwn) {
+  Enter(22);
+  SpinTo({S, 1, 2, 4, 8, 1, 2, S, 4, 8, 2, 4, 8, 16, S}, R"("freegame": 1, "freespin": 2)");
+  RunFor(0.05f);
+  EXPECT_TRUE(IsPlaying("ReelSpinSFX", 0));
+  m_handler.Script(R"("syms": [1,2,4,8,16,2,4,8,16,32,4,8,16,32,64], "freegame": 1,
+                     "freespin": 2, "freeindx": 1)");
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        return m_model.isFreeSpin.Get() && !m_model.isFreeSpinStart.Get() &&
+               m_machine->GetCurrentState() == SlotState::SpinState;
+      },
+      /*limit=*/60));
+  RunFor(0.05f);
+  EXPECT_FALSE(Machine().spinSFX().audioClip);
+}
+
+}  // namespace
+}  // namespace lumora
