@@ -3,7 +3,7 @@
 
 namespace lumora {
 
-// Starlight Orchard: the engine's machine as it stands, with the settings of its template. The
+// Comet Carnival: the engine's machine as it stands, with the settings of its template. The
 // engine's big-win popup comes before the win display, and a run of free spins ends with the
 // common result popup of the slot scene.
 class Slot21 final : public SlotMachine {};
