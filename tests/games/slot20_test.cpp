@@ -127,6 +127,19 @@ TEST_F(Slot20Test, AShortListOnEntryLeavesTheRestAtZero) {
 }
 
 constexpr int W = 2048;
+constexpr int S = 4096;
+
+// A crystal ball sounds as its reel slows down, through the scatter trigger of the reels; it still
+// sounds as the next reel stops.
+TEST_F(Slot20Test, ACrystalBallSoundsAsItLands) {
+  Enter(20);
+  bool sounded = false;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(
+      this, [&](int reel, Reel&) { sounded |= reel == 1 && IsPlaying("_scatterSymbol"); });
+  SpinTo({S, 1, 2, 4, 8, 1, 2, 4, 8, 16, 2, 4, 8, 16, 32});
+  RunToState(SlotState::IdleState);
+  EXPECT_TRUE(sounded);
+}
 
 struct CountCase {
   int64_t before;     // The count on entry.
