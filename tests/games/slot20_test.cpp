@@ -5,8 +5,11 @@
 #include <optional>
 #include <set>
 
+#include "framework/popups/popup_manager.h"
+#include "games/slot20/slot20_popups.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -124,6 +127,32 @@ TEST_F(Slot20Test, AShortListOnEntryLeavesTheRestAtZero) {
   EXPECT_EQ(Machine().wildCollectedCount(), 7);
   EXPECT_EQ(Machine().wildCollectedSymbol(), 0);
   EXPECT_TRUE(Machine().revealQueue().empty());
+}
+
+// The pages go round in both directions.
+TEST_F(Slot20Test, ThePaytablePagesGoRound) {
+  Enter(20);
+  m_machine->StartRoutine(ShowNewPopup<Slot20_PaytablePopup>(*m_machine, "Slot20_PaytablePopup"));
+  RunFor(0.1f);
+  Popup& popup = *PopupManager::Instance().GetPopup(0);
+  auto& pager = dynamic_cast<Slot20_PaytablePopup&>(popup);
+  const auto shown = [&] {
+    std::vector<int> pages;
+    for (int i = 0; i < 3; ++i) {
+      if (popup.GetNode().Find("Panel/Pages/Page" + std::to_string(i))->IsActiveSelf()) {
+        pages.push_back(i);
+      }
+    }
+    return pages;
+  };
+  EXPECT_THAT(shown(), ElementsAre(0));
+  pager.OnBackButtonHandler();
+  EXPECT_THAT(shown(), ElementsAre(2));
+  pager.OnNextButtonHandler();
+  EXPECT_THAT(shown(), ElementsAre(0));
+  pager.OnNextButtonHandler();
+  EXPECT_THAT(shown(), ElementsAre(1));
+  popup.Close();
 }
 
 constexpr int W = 2048;
