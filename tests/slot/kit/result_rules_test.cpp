@@ -45,6 +45,14 @@ TEST(ResultRulesTest, ButtonsFollowTheRuleTheWinTheBetAndThePlayer) {
       {ButtonRule::ShareElseOK, {.win = 5, .isGuest = false}, {.share = true}},
       {ButtonRule::ShareElseOK, {.win = 5, .isGuest = true}, ok},
       {ButtonRule::ShareElseOK, {.win = 5, .totalBet = kBet, .isGuest = false}, ok},
+
+      // A guest, or a win below the bet, is only acknowledged.
+      {ButtonRule::ShareAndCollectElseOK,
+       {.win = 100, .totalBet = kBet, .isGuest = false},
+       shareAndCollect},
+      {ButtonRule::ShareAndCollectElseOK, {.win = 100, .totalBet = kBet, .isGuest = true}, ok},
+      {ButtonRule::ShareAndCollectElseOK, {.win = 99, .totalBet = kBet, .isGuest = false}, ok},
+      {ButtonRule::ShareAndCollectElseOK, {.win = 0, .totalBet = kBet, .isGuest = false}, ok},
   };
   for (const ButtonCase& c : cases) {
     const OfferedButtons got = ButtonsFor(c.rule, c.shown);

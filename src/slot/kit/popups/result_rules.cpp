@@ -39,6 +39,8 @@ OfferedButtons ButtonsFor(ButtonRule rule, const WinShown& shown) {
     }
     case ButtonRule::ShareElseCollect: return {.share = mayShare, .collect = !mayShare};
     case ButtonRule::ShareElseOK: return {.share = mayShare, .ok = !mayShare};
+    case ButtonRule::ShareAndCollectElseOK:
+      return {.share = mayShare, .collect = mayShare, .ok = !mayShare};
   }
   return {};
 }

@@ -49,6 +49,8 @@ enum class ButtonRule {
   // passes no bet, thus shares unless the player is a guest.
   ShareElseCollect,
   ShareElseOK,
+  // Share and collect as popup type 1, and otherwise OK.
+  ShareAndCollectElseOK,
 };
 
 struct WinShown {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/popups/popup.h"
+#include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+// The start of a run, with its button, and the spins added to one, which closes by itself.
+class Slot20_FreespinsPopup final : public AnnouncementPopup {
+ public:
+  using AnnouncementPopup::Init;
+  void Init(int spinCount, bool isStart, float autoCloseDelay, CloseCallback onCloseCallback = {}) {
+    AnnouncementPopup::Init(!isStart, spinCount, autoCloseDelay, std::move(onCloseCallback));
+  }
+};
+
+// The run's win fades in. Sharing and collecting are offered for a win of the bet or more to a
+// player who is not a guest; any other win, and a run without one, has OK alone.
+class Slot20_FreespinsResultPopup final : public ResultPopup {
+ protected:
+  Style GetStyle() const override {
+    return {.fadeIn = 1,
+            .buttons = ButtonRule::ShareAndCollectElseOK,
+            .amountFormat = {.digits = AmountFormat::Digits::GroupedOrBlank}};
+  }
+};
+
+// Pages that go round in both directions.
+class Slot20_PaytablePopup final : public Popup {
+ public:
+  void Bind(Binder& b) override;
+  void Init() override;
+  void OnBackButtonHandler();
+  void OnNextButtonHandler();
+
+ private:
+  void ShowPage();
+
+  std::vector<Ref<Node>> payTablePages;
+  int m_iPageIndx = 0;
+};
+
+}  // namespace lumora
