@@ -187,11 +187,10 @@ Routine Slot23::PlayBigwinHitSFXCoroutine() {
 Routine Slot23::MultiplySymbolsCoroutine(SpinResult spinData) {
   if (spinData.jackpot > 0) co_return;  // A jackpot is never multiplied.
   const bool hasMultiplier =
-      fixedMultiplyValue >= 1 ||
-      (spinData.extras.Has(kMultiplierExtra) && model->board().CellCount() > kMultiplierCell);
+      fixedMultiplyValue >= 1 || MultiplierGridOf(spinData).Get(kMultiplierCell, 0) >= 1;
   if (multiplyType != ResultMultiplyAnimationType::NONE && IsMultiplied(spinData) &&
       !hasMultiplier) {
-    // Without its multiplier the win cannot be told step by step: it is shown as it stands.
+    // Without a multiplier to light the win cannot be told step by step: it is shown as it is.
     ShowWinAmounts(CalcWinAmounts(spinData, {.winCoinsType = winCoinsType, .runTotal = RunTotal()}),
                    0);
     co_return;
@@ -202,8 +201,11 @@ Routine Slot23::MultiplySymbolsCoroutine(SpinResult spinData) {
 // Only the extra reel's lowest cell multiplies, by the value of the symbol that `extras` names.
 Extras Slot23::MultiplierGridOf(const SpinResult& result) const {
   auto grid = Extras::OfSize(model->board().CellCount());
-  if (convertSymbolIDToMultiplyValue.empty() || !grid.Has(kMultiplierCell)) return grid;
-  const int64_t id = result.extras.Get(kMultiplierExtra, 0);
+  if (convertSymbolIDToMultiplyValue.empty() || !grid.Has(kMultiplierCell) ||
+      !result.extras.Has(kMultiplierExtra)) {
+    return grid;
+  }
+  const int64_t id = result.extras[kMultiplierExtra];
   const auto found =
       std::ranges::find(convertSymbolIDToMultiplyValue, id, &MultiplySymbolInfo::symbolIndex);
   grid[kMultiplierCell] = found == convertSymbolIDToMultiplyValue.end() ? 0 : found->multiplyValue;
