@@ -52,10 +52,11 @@ void Slot23::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
   if (_animReelEdge) _reelEdgeElapsedTime = _animReelEdge->LengthOf("loop");
   _slot23winDurationTime = winDurationTime;
   // A chest on the top row glows and rings as its reel lands, also on a forced stop.
-  m_jackpotLanding = LandingCue({.symbol = IsId(SYMBOL_JACKPOT_INDEX),
-                                 .lights = [](const LandingTally& t) { return t.row == kJackpotRow; },
-                                 .sounds = {sfxBucksWaiting},
-                                 .quietOnForcedStop = false});
+  m_jackpotLanding =
+      LandingCue({.symbol = IsId(SYMBOL_JACKPOT_INDEX),
+                  .lights = [](const LandingTally& t) { return t.row == kJackpotRow; },
+                  .sounds = {sfxBucksWaiting},
+                  .quietOnForcedStop = false});
 }
 
 void Slot23::InitExtraReel() {
@@ -131,8 +132,8 @@ Routine Slot23::ResultState() {
 // A win that counts on the reels, or that a multiplier changed, counts half a second longer.
 WinTiming Slot23::WinTimingFor() const {
   WinTiming timing = VeskSlotMachine::WinTimingFor();
-  if (m_CurrentSpinResult && (WinAmountsOf(*m_CurrentSpinResult).instant != 0 ||
-                              IsMultiplied(*m_CurrentSpinResult))) {
+  if (m_CurrentSpinResult &&
+      (WinAmountsOf(*m_CurrentSpinResult).instant != 0 || IsMultiplied(*m_CurrentSpinResult))) {
     timing.countUp += kLongerWinCount;
   }
   timing.sound = timing.countUp;

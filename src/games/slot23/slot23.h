@@ -64,9 +64,9 @@ class Slot23 : public VeskSlotMachine {
   static constexpr float kExtraSpinSeconds = 1.5f;
   static constexpr float kLongerWinCount = 0.5f;  // For a win that counts on the reels.
   static constexpr float kJackpotPause = 0.5f;
-  static constexpr int kJackpotRow = 2;        // From the bottom: the top row.
-  static constexpr int kMultiplierExtra = 2;   // The multiplier's symbol, in `extras`.
-  static constexpr int kMultiplierCell = 11;   // The extra reel's lowest row.
+  static constexpr int kJackpotRow = 2;       // From the bottom: the top row.
+  static constexpr int kMultiplierExtra = 2;  // The multiplier's symbol, in `extras`.
+  static constexpr int kMultiplierCell = 11;  // The extra reel's lowest row.
 
   static bool IsMultiplied(const SpinResult& result) {
     return result.totalWinCoin != result.totalOriWinCoin;

@@ -60,11 +60,13 @@ Routine DroppingInstantWinHUD::Drop(float after) {
   const auto start = [](const Tween& tween, const Move& move) {
     tween.Delay(move.delay).Ease(move.ease);
   };
-  if (style.swell) start(ScaleTo(node, scaled(style.swell->to), style.swell->seconds), *style.swell);
+  if (style.swell)
+    start(ScaleTo(node, scaled(style.swell->to), style.swell->seconds), *style.swell);
   start(ScaleTo(node, scaled(style.shrink.to), style.shrink.seconds), style.shrink);
   start(MoveYTo(node, restY + style.hop.to, style.hop.seconds), style.hop);
   start(MoveYTo(node, restY + style.fall.to, style.fall.seconds), style.fall);
-  if (style.fade && m_group) start(FadeTo(*m_group, style.fade->to, style.fade->seconds), *style.fade);
+  if (style.fade && m_group)
+    start(FadeTo(*m_group, style.fade->to, style.fade->seconds), *style.fade);
   co_await Seconds(delayTime);
   HideInstantWinCoinsText();
 }
