@@ -45,6 +45,11 @@ TEST(ResultRulesTest, ButtonsFollowTheRuleTheWinTheBetAndThePlayer) {
       {ButtonRule::ShareElseOK, {.win = 5, .isGuest = false}, {.share = true}},
       {ButtonRule::ShareElseOK, {.win = 5, .isGuest = true}, ok},
       {ButtonRule::ShareElseOK, {.win = 5, .totalBet = kBet, .isGuest = false}, ok},
+
+      // Below the bet too; never for nothing.
+      {ButtonRule::ShareAnyWin, {.win = 5, .totalBet = kBet, .isGuest = false}, shareAndCollect},
+      {ButtonRule::ShareAnyWin, {.win = 5, .totalBet = kBet, .isGuest = true}, collect},
+      {ButtonRule::ShareAnyWin, {.win = 0, .totalBet = kBet, .isGuest = false}, ok},
   };
   for (const ButtonCase& c : cases) {
     const OfferedButtons got = ButtonsFor(c.rule, c.shown);

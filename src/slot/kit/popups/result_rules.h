@@ -49,6 +49,8 @@ enum class ButtonRule {
   // passes no bet, thus shares unless the player is a guest.
   ShareElseCollect,
   ShareElseOK,
+  // Share unless a guest, and collect, for any win; OK for none.
+  ShareAnyWin,
 };
 
 struct WinShown {
