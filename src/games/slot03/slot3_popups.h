@@ -2,8 +2,8 @@
 
 #include "framework/sound/sfx_audio_clip_info.h"
 #include "platform/templates/binder.h"
-#include "slot/kit/popups/paged_paytable_popup.h"
 #include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/paged_paytable_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {

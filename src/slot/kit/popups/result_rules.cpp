@@ -39,7 +39,8 @@ OfferedButtons ButtonsFor(ButtonRule rule, const WinShown& shown) {
     }
     case ButtonRule::ShareElseCollect: return {.share = mayShare, .collect = !mayShare};
     case ButtonRule::ShareElseOK: return {.share = mayShare, .ok = !mayShare};
-    case ButtonRule::ShareAnyWin: return {.share = isWin && !shown.isGuest, .collect = isWin, .ok = !isWin};
+    case ButtonRule::ShareAnyWin:
+      return {.share = isWin && !shown.isGuest, .collect = isWin, .ok = !isWin};
   }
   return {};
 }
