@@ -6,7 +6,7 @@
 
 namespace lumora {
 
-// Copperleaf Canyon: line pays and a run of free spins. Suns light one after another over the
+// Sunstone Mesa: line pays and a run of free spins. Suns light one after another over the
 // first three reels, and the best high symbol on the winning lines picks the win's sound.
 class Slot24 : public VeskSlotMachine {
  public:
