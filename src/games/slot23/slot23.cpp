@@ -141,7 +141,7 @@ WinTiming Slot23::WinTimingFor() const {
 }
 
 // A jackpot or a big win shows its cells alone: the popups tell the amount. An unmultiplied big
-// win has a sound of its own, and a jackpot none.
+// win, a jackpot's too, has a sound of its own; any other jackpot has none.
 Routine Slot23::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
   PrepareSkipHitAllSymbols();
   if (hitSymbolsAllType == ResultHitSymbolsAllType::NONE) co_return;
