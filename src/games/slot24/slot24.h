@@ -8,7 +8,7 @@ namespace lumora {
 
 // Sunstone Mesa: line pays and a run of free spins. Suns light one after another over the
 // first three reels, and the best high symbol on the winning lines picks the win's sound.
-class Slot24 : public VeskSlotMachine {
+class Slot24 final : public VeskSlotMachine {
  public:
   static constexpr int WILD_SYMBOL_INDEX = 32;
   static constexpr int SCATTER_SYMBOL_INDEX = 64;
