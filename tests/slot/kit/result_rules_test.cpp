@@ -53,6 +53,10 @@ TEST(ResultRulesTest, ButtonsFollowTheRuleTheWinTheBetAndThePlayer) {
       {ButtonRule::ShareAndCollectElseOK, {.win = 100, .totalBet = kBet, .isGuest = true}, ok},
       {ButtonRule::ShareAndCollectElseOK, {.win = 99, .totalBet = kBet, .isGuest = false}, ok},
       {ButtonRule::ShareAndCollectElseOK, {.win = 0, .totalBet = kBet, .isGuest = false}, ok},
+      // Below the bet too; never for nothing.
+      {ButtonRule::ShareAnyWin, {.win = 5, .totalBet = kBet, .isGuest = false}, shareAndCollect},
+      {ButtonRule::ShareAnyWin, {.win = 5, .totalBet = kBet, .isGuest = true}, collect},
+      {ButtonRule::ShareAnyWin, {.win = 0, .totalBet = kBet, .isGuest = false}, ok},
   };
   for (const ButtonCase& c : cases) {
     const OfferedButtons got = ButtonsFor(c.rule, c.shown);

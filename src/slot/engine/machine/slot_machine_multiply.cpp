@@ -105,7 +105,8 @@ MultiplyGroups SlotMachine::ConvertMultiplyData(const Extras& multiplyIndexArray
       const Ref<Symbol> symbol = m_ReelController->FindSymbol(cell, /*includeSticky=*/true);
       const int position = SlotUtil::ConvertPosIndex(cell.col + cell.row * reelCount,
                                                      model->reelColumn(), model->reelRow());
-      if (!symbol || !symbol->multiply || !multiplyIndexArray.Has(position)) continue;
+      // A cell without a multiplier adds nothing.
+      if (!symbol || !symbol->multiply || multiplyIndexArray.Get(position, 0) < 1) continue;
 
       const int value = static_cast<int>(multiplyIndexArray[position]);
       const Coins added = value * pay.oriPay - std::exchange(alreadyShown, 0);

@@ -4,17 +4,38 @@
 
 #include "framework/counting/instant_win_coin_hud.h"
 #include "platform/base/geometry.h"
+#include "platform/tweens/ease.h"
 
 namespace lumora {
+
+class CanvasGroup;
 
 // An instant win that pops in, rests, and then hops and drops away while it shrinks. It hides
 // `delayTime` after the drop begins.
 class DroppingInstantWinHUD : public InstantWinCoinHUD {
  public:
+  // One move of the drop, towards `to`, `delay` seconds after the drop begins.
+  struct Move {
+    float to = 0;
+    float seconds = 0;
+    float delay = 0;
+    Ease ease = Ease::Linear;
+  };
+  // How it drops away. Heights are in pixels from where it rests, and scales are parts of its own.
+  struct Style {
+    Move hop{.to = 20, .seconds = 0.2f};
+    Move fall{.to = -80, .seconds = 0.4f, .delay = 0.2f};
+    std::optional<Move> swell;  // A change of scale before the shrink.
+    Move shrink{.to = 0, .seconds = 0.6f, .ease = Ease::OutSine};
+    std::optional<Move> fade;  // Of its alpha.
+  };
+
   // Rests for the count and `delayTime`.
   void ShowInstantWinCoins(Coins coins, float durationTime) override;
 
  protected:
+  virtual Style GetStyle() const { return {}; }
+
   // Both times are from now. An amount that is not counted does not pop in either.
   void ShowAndDrop(Coins coins, float countFor, float dropAfter);
   void PopIn();
@@ -32,6 +53,7 @@ class DroppingInstantWinHUD : public InstantWinCoinHUD {
   Routine Drop(float after);
 
   std::optional<Rest> m_rest;
+  Ref<CanvasGroup> m_group;  // Where the style fades it.
 };
 
 }  // namespace lumora

@@ -41,6 +41,8 @@ OfferedButtons ButtonsFor(ButtonRule rule, const WinShown& shown) {
     case ButtonRule::ShareElseOK: return {.share = mayShare, .ok = !mayShare};
     case ButtonRule::ShareAndCollectElseOK:
       return {.share = mayShare, .collect = mayShare, .ok = !mayShare};
+    case ButtonRule::ShareAnyWin:
+      return {.share = isWin && !shown.isGuest, .collect = isWin, .ok = !isWin};
   }
   return {};
 }

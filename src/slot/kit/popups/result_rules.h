@@ -51,6 +51,8 @@ enum class ButtonRule {
   ShareElseOK,
   // Share and collect as popup type 1, and otherwise OK.
   ShareAndCollectElseOK,
+  // Share unless a guest, and collect, for any win; OK for none.
+  ShareAnyWin,
 };
 
 struct WinShown {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/paged_paytable_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+// The seconds of the popups' "start", as their templates give it.
+inline constexpr float kSlot24IntroSeconds = 0.5f;
+// The loop plays half a second before the buttons come.
+inline constexpr float kSlot24ReadyAfter = kSlot24IntroSeconds + 0.5f;
+
+// Its start button comes, pulsing, once the opening has played; closing fades it.
+class Slot24_FreeSpinStartPopup final : public AnnouncementPopup {
+ protected:
+  Style GetStyle() const override {
+    return {.intro = "start",
+            .lockedFor = kSlot24ReadyAfter,
+            .buttonsShownAfter = kSlot24ReadyAfter,
+            .onSpace = SpaceAction::None,
+            .fadeOut = 0.2f};
+  }
+};
+
+// A run's total, counted, with collect and (but for a guest) share for any win; the "complete"
+// panel with OK for none.
+class Slot24_FreeSpinResultPopup final : public ResultPopup {
+ public:
+  using WinType = WinClass;
+
+ protected:
+  Style GetStyle() const override {
+    return {.intro = "start",
+            .lockedFor = kSlot24ReadyAfter,
+            .buttonsShownAfter = kSlot24ReadyAfter,
+            .buttons = ButtonRule::ShareAnyWin};
+  }
+};
+
+// Pages that nothing of the game opens.
+class Slot24_Paytable final : public PagedPaytablePopup {};
+
+}  // namespace lumora

@@ -1,0 +1,34 @@
+#include "slot/kit/popups/paged_paytable_popup.h"
+
+#include "platform/base/geometry.h"
+#include "platform/templates/binder.h"
+#include "slot/kit/displays/showing.h"
+
+namespace lumora {
+
+LUMORA_COMPONENT(PagedPaytablePopup);
+
+void PagedPaytablePopup::Bind(Binder& b) {
+  Popup::Bind(b);
+  b.Field("_pages", _pages);
+  b.Handler("OnClickPageLeft", &PagedPaytablePopup::OnClickPageLeft);
+  b.Handler("OnClickPageRight", &PagedPaytablePopup::OnClickPageRight);
+}
+
+void PagedPaytablePopup::Init() {
+  Popup::Init();
+  ShowPage(0);
+}
+
+void PagedPaytablePopup::Close() {
+  Popup::Close();
+  ShowPage(0);
+}
+
+void PagedPaytablePopup::ShowPage(int index) {
+  if (_pages.empty()) return;
+  _pageIdx = Wrap(index, static_cast<int>(_pages.size()));
+  ShowOnly(_pages, _pageIdx);
+}
+
+}  // namespace lumora

@@ -1,0 +1,115 @@
+#include "games/slot24/slot24.h"
+
+#include <fmt/format.h>
+
+#include "games/slot24/slot24_popups.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int S = Slot24::SCATTER_SYMBOL_INDEX;
+constexpr int W = Slot24::WILD_SYMBOL_INDEX;
+
+// A board from its rows, the top one first.
+std::vector<int> Rows(const std::vector<int>& top, const std::vector<int>& middle,
+                      const std::vector<int>& bottom) {
+  std::vector<int> board = top;
+  board.insert(board.end(), middle.begin(), middle.end());
+  board.insert(board.end(), bottom.begin(), bottom.end());
+  return board;
+}
+
+// A pay of the first three cells of a row, counted from the top.
+std::string RowPay(int row) {
+  return fmt::format(R"({{"line": {}, "pay": 60, "pos": {}}})", row, 0b111 << (row * 5));
+}
+
+class Slot24Test : public GameTest {
+ protected:
+  Slot24Test() {
+    Enter(24);
+    m_machine->reelController()->onEnd.Subscribe(this, [this](int reelIndex, Reel&) {
+      for (const int cell : CellsIn(SymbolState::ETC_1)) {
+        if (cell % 5 == reelIndex) m_litCells.push_back(cell);
+      }
+    });
+  }
+
+  std::vector<int> m_litCells;  // Suns as their reels end.
+};
+
+TEST_F(Slot24Test, ASunLightsOnlyInTheMiddleRowWhileEachEarlierReelLitOne) {
+  const std::vector<int> top = {1, 2, 4, 8, 16};
+  const std::vector<int> bottom = {2, 4, 8, 16, 1};
+  const std::pair<std::vector<int>, std::vector<int>> cases[] = {
+      {Rows(top, {S, S, S, S, 1}, bottom), {5, 6, 7}},  // Not on the fourth reel.
+      {Rows(top, {S, 2, S, 8, 16}, bottom), {5}},
+      // A sun on the first reel's top row is not lit, and ends the chain.
+      {Rows({S, 2, 4, 8, 16}, {1, S, S, 8, 16}, bottom), {}},
+  };
+  for (const auto& [board, lit] : cases) {
+    SpinTo(board);
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(std::exchange(m_litCells, {}), lit) << testing::PrintToString(board);
+  }
+}
+
+TEST_F(Slot24Test, TheBestHighSymbolLeadingAWinningLinePicksTheSound) {
+  struct Case {
+    std::vector<int> board;
+    std::vector<std::string> pays;
+    std::string sound;  // Empty for none.
+  };
+  const std::vector<int> low = {1, 2, 1, 2, 1};
+  const Case cases[] = {
+      // Wilds on the first two reels lead to the eagle on the third.
+      {Rows(low, {W, W, 16, 16, 2}, low), {RowPay(1)}, "High_3_SFX"},
+      {Rows({4, 4, 4, 1, 2}, {8, 8, 8, 2, 1}, low), {RowPay(0), RowPay(1)}, "High_2_SFX"},
+      // Low symbols lead, and a wild stands anywhere on the screen.
+      {Rows({1, 1, 1, 2, 4}, {2, 4, 8, 16, W}, low), {RowPay(0)}, "WildSymbolSFX"},
+      {Rows({1, 1, 1, 2, 4}, {2, 4, 8, 16, 1}, low), {RowPay(0)}, ""},
+      // A line of wilds alone is no high symbol.
+      {Rows(low, {W, W, W, W, W}, low), {RowPay(1)}, "WildSymbolSFX"},
+  };
+  const char* const sounds[] = {"High_1_SFX", "High_2_SFX", "High_3_SFX", "WildSymbolSFX"};
+  for (const Case& each : cases) {
+    SpinTo(each.board, fmt::format(R"("pays": [{}])", fmt::join(each.pays, ",")));
+    RunToState(SlotState::ResultState);
+    RunFor(0.1);
+    for (const char* sound : sounds) {
+      EXPECT_EQ(IsPlaying(sound), sound == each.sound) << sound << " " << each.sound;
+    }
+    RunToState(SlotState::IdleState);
+  }
+  // The next spin silences them.
+  SpinTo(cases[0].board, fmt::format(R"("pays": [{}])", RowPay(1)));
+  EXPECT_FALSE(IsPlaying("High_3_SFX"));
+  RunToState(SlotState::IdleState);
+}
+
+TEST_F(Slot24Test, FindScatterLooksAtTheInnerRowsOfTheResultOnly) {
+  SpinTo(Rows({S, 2, 4, 8, 16}, {1, S, 4, 8, 16}, {2, 4, S, 16, 1}));
+  RunToState(SlotState::IdleState);
+  const Slot24& machine = *m_machine.As<Slot24>();
+  EXPECT_EQ(machine.FindScatter(0), -1);
+  EXPECT_EQ(machine.FindScatter(1), 1);  // The middle row, from the bottom.
+  EXPECT_EQ(machine.FindScatter(2), -1);
+}
+
+TEST_F(Slot24Test, ThePaytableOpensOnItsFirstPageAgain) {
+  const Ref<Slot24_Paytable> paytable =
+      AssetBundleManager::Instance()
+          .GetSceneObject(m_model.assetBundleName, "Slot24_Paytable")
+          ->Get<Slot24_Paytable>();
+  paytable->Init();
+  paytable->OnClickPageLeft();
+  EXPECT_EQ(paytable->page(), 2);  // From the first to the last.
+  paytable->Close();
+  EXPECT_EQ(paytable->page(), 0);
+}
+
+}  // namespace
+}  // namespace lumora
