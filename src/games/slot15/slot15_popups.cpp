@@ -57,33 +57,4 @@ void Slot15_JackpotPopup::OnClosing() {
   if (m_Skeleton) m_Skeleton->GetNode().SetActive(false);
 }
 
-void Slot15_PaytablePopup::Bind(Binder& b) {
-  Popup::Bind(b);
-  b.Field("payTablePages", payTablePages);
-  b.Handler("OnBackButtonHandler", &Slot15_PaytablePopup::OnBackButtonHandler);
-  b.Handler("OnNextButtonHandler", &Slot15_PaytablePopup::OnNextButtonHandler);
-}
-
-void Slot15_PaytablePopup::Init() {
-  Popup::Init();
-  m_iPageIndx = 0;
-  ShowPage();
-}
-
-void Slot15_PaytablePopup::OnBackButtonHandler() {
-  const int pages = static_cast<int>(payTablePages.size());
-  if (pages == 0) return;
-  m_iPageIndx = (m_iPageIndx + pages - 1) % pages;
-  ShowPage();
-}
-
-void Slot15_PaytablePopup::OnNextButtonHandler() {
-  const int pages = static_cast<int>(payTablePages.size());
-  if (pages == 0) return;
-  m_iPageIndx = (m_iPageIndx + 1) % pages;
-  ShowPage();
-}
-
-void Slot15_PaytablePopup::ShowPage() { ShowOnly(payTablePages, m_iPageIndx); }
-
 }  // namespace lumora

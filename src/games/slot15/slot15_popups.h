@@ -5,6 +5,7 @@
 
 #include "framework/popups/popup.h"
 #include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/paged_paytable_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
@@ -76,18 +77,6 @@ class Slot15_JackpotPopup final : public JackpotWinPopup {
 };
 
 // Pages of the paytable, paged round in both directions.
-class Slot15_PaytablePopup final : public Popup {
- public:
-  void Bind(Binder& b) override;
-  void Init() override;
-  void OnBackButtonHandler();
-  void OnNextButtonHandler();
-
- private:
-  void ShowPage();
-
-  std::vector<Ref<Node>> payTablePages;
-  int m_iPageIndx = 0;
-};
+class Slot15_PaytablePopup final : public PagedPaytablePopup {};
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 
 #include "framework/popups/popup.h"
 #include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/paged_paytable_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
@@ -29,18 +30,6 @@ class Slot20_FreespinsResultPopup final : public ResultPopup {
 };
 
 // Pages that go round in both directions.
-class Slot20_PaytablePopup final : public Popup {
- public:
-  void Bind(Binder& b) override;
-  void Init() override;
-  void OnBackButtonHandler();
-  void OnNextButtonHandler();
-
- private:
-  void ShowPage();
-
-  std::vector<Ref<Node>> payTablePages;
-  int m_iPageIndx = 0;
-};
+class Slot20_PaytablePopup final : public PagedPaytablePopup {};
 
 }  // namespace lumora

@@ -11,8 +11,11 @@ LUMORA_COMPONENT(PagedPaytablePopup);
 void PagedPaytablePopup::Bind(Binder& b) {
   Popup::Bind(b);
   b.Field("_pages", _pages);
+  b.Field("payTablePages", _pages);
   b.Handler("OnClickPageLeft", &PagedPaytablePopup::OnClickPageLeft);
   b.Handler("OnClickPageRight", &PagedPaytablePopup::OnClickPageRight);
+  b.Handler("OnBackButtonHandler", &PagedPaytablePopup::OnBackButtonHandler);
+  b.Handler("OnNextButtonHandler", &PagedPaytablePopup::OnNextButtonHandler);
 }
 
 void PagedPaytablePopup::Init() {

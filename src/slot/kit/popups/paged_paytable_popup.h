@@ -7,7 +7,9 @@
 namespace lumora {
 
 // A paytable of a game's own, one page at a time, paged round at both ends. Every opening starts
-// on the first page. Templates bind "OnClickPageLeft" and "OnClickPageRight".
+// on the first page. Templates give the pages as "_pages" or "payTablePages", and bind
+// "OnClickPageLeft" and "OnClickPageRight" or "OnBackButtonHandler" and "OnNextButtonHandler", the
+// names that games use for them. A game's pager is this class under its own name.
 class PagedPaytablePopup : public Popup {
  public:
   void Bind(Binder& b) override;
@@ -16,6 +18,8 @@ class PagedPaytablePopup : public Popup {
 
   void OnClickPageLeft() { ShowPage(_pageIdx - 1); }
   void OnClickPageRight() { ShowPage(_pageIdx + 1); }
+  void OnBackButtonHandler() { OnClickPageLeft(); }
+  void OnNextButtonHandler() { OnClickPageRight(); }
   int page() const { return _pageIdx; }
 
  private:
