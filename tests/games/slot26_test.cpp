@@ -44,7 +44,8 @@ class Slot26Test : public GameTest {
     Cells cells(marks.size() * marks[0].size());
     const int rows = static_cast<int>(marks[0].size());
     for (int reel = 0; reel < std::ssize(marks); ++reel) {
-      for (int row = 0; row < rows; ++row) cells[reel + kReels * (rows - 1 - row)] = marks[reel][row];
+      for (int row = 0; row < rows; ++row)
+        cells[reel + kReels * (rows - 1 - row)] = marks[reel][row];
     }
     return cells;
   }
@@ -116,7 +117,10 @@ TEST_F(Slot26Test, PicturesStandOnTheirAnchors) {
     int id;
     Vec3 position;
   } cases[] = {
-      {{4, 8, 16, 1, 2, 1, 2, H3, H3, H3, 4, 1, H3, 4, 8}, {7, 8, 9}, H3 + 1, {2 * 1.75f, -1.71f, 0}},
+      {{4, 8, 16, 1, 2, 1, 2, H3, H3, H3, 4, 1, H3, 4, 8},
+       {7, 8, 9},
+       H3 + 1,
+       {2 * 1.75f, -1.71f, 0}},
       {{4, 8, H3, H3, H3, 1, 2, H3, 2, 4, 4, 1, 2, 4, 8}, {2, 3, 4}, H3 + 1, {2 * 1.75f, 0, 0}},
       {{1, H2, 2, 4, 8, 2, H2, 4, 8, 16, 4, H2, 8, 16, 32}, {0, 1, 2}, H2 + 2, {1.75f, 0, 0}},
       {{W, W, W, W, W, W, W, W, W, W, W, W, W, W, W}, {5, 6, 7, 8, 9}, W + 5, {0, 0, 0}},

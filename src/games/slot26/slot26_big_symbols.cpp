@@ -159,8 +159,7 @@ bool Slot26::searchBigSymbol(int reel, int row, int id, int type) {
       _bigSymbolInfo[reel][row] = type;
       _bigSymbolInfo[reel][row - 1] = BIG_SYMBOL_TYPE_HIDDEN;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -225,10 +224,8 @@ Vec3 Slot26::getBigSymbolPosition(int reel, int row) const {
       return {reel * kReelSpacing, row == kTopRow ? 0 : -kLowerPictureDrop, 0};
     case BIG_SYMBOL_TYPE_1BY3:
     case BIG_SYMBOL_TYPE_3BY3:
-    case BIG_SYMBOL_TYPE_3BY4:
-      return {reel * kReelSpacing, 0, 0};
-    default:
-      return {0, 0, 0};
+    case BIG_SYMBOL_TYPE_3BY4: return {reel * kReelSpacing, 0, 0};
+    default: return {0, 0, 0};
   }
 }
 

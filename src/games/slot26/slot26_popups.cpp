@@ -88,8 +88,8 @@ Routine Slot26_FreeSpinPopup::Outro() {
     FadeTo(_contentGroup, 0, kContentFadeOut).Ease(Ease::InQuart);
   }
   if (_motionStart) FadeTo(_motionStart, 0, kStartMotionFadeOut);
-  HideNodes({m_StartButton, _freeSpinCountText ? &_freeSpinCountText->GetNode() : nullptr,
-             _content});
+  HideNodes(
+      {m_StartButton, _freeSpinCountText ? &_freeSpinCountText->GetNode() : nullptr, _content});
   co_await Seconds(motion - kBeforeMotionEnds);
   HideNodes({NodeOf(_motionStart), NodeOf(_motionDragon)});
   co_await Seconds(kAfterMotions);
@@ -97,8 +97,8 @@ Routine Slot26_FreeSpinPopup::Outro() {
 
 void Slot26_FreeSpinPopup::OnDeactivate() {
   AnnouncementPopup::OnDeactivate();
-  HideNodes({m_StartButton, _freeSpinCountText ? &_freeSpinCountText->GetNode() : nullptr,
-             _content});
+  HideNodes(
+      {m_StartButton, _freeSpinCountText ? &_freeSpinCountText->GetNode() : nullptr, _content});
   if (_motionStart) {
     KillTweens(*_motionStart);
     _motionStart->SetAlpha(1);

@@ -236,11 +236,11 @@ Routine Slot27::OpenFreeGamePopup() {
 // Tells the spins just added.
 Routine Slot27::OpenExtraPopup() {
   const int added = model->freeSpins.Get() - m_previewFreeSpin;
-  co_await ShowPopupWith<Slot27_RetriggerPopup>(
-      RETRIGGER_POPUP, [this, added](Slot27_RetriggerPopup& popup) {
-        popup.Init(added, nAutoCloseTimeForPopup);
-        PlaySFX(extraPopupSnd);
-      });
+  co_await ShowPopupWith<Slot27_RetriggerPopup>(RETRIGGER_POPUP,
+                                                [this, added](Slot27_RetriggerPopup& popup) {
+                                                  popup.Init(added, nAutoCloseTimeForPopup);
+                                                  PlaySFX(extraPopupSnd);
+                                                });
   m_previewFreeSpin = model->freeSpins.Get();
 }
 

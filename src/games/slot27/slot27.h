@@ -17,7 +17,7 @@ namespace lumora {
 // only after enough of them.
 class Slot27 : public StepSkipSlotMachine {
  public:
-  static constexpr int kTotem = 512;          // The high symbol that forms columns.
+  static constexpr int kTotem = 512;           // The high symbol that forms columns.
   static constexpr int kTallTotemOfTwo = 513;  // Tall covers over a column of two, three and four.
   static constexpr int kTallTotemOfThree = 514;
   static constexpr int kTallTotemOfFour = 515;
