@@ -1,0 +1,141 @@
+#include "games/slot26/slot26.h"
+
+#include "app/framework/scenes/vesk_scene.h"
+#include "games/slot26/slot26_popups.h"
+#include "platform/templates/binder.h"
+#include "platform/ui/button.h"
+#include "slot/app/paytable/slot_paytable_ui.h"
+#include "slot/kit/popups/show_popup.h"
+
+namespace lumora {
+namespace {
+
+// The start popup darkens the game when it opens; the others leave it as it is.
+constexpr float kStartPopupDim = 0.5f;
+constexpr float kNoDim = 0;
+
+}  // namespace
+
+LUMORA_COMPONENT(Slot26);
+
+void Slot26::Bind(Binder& b) {
+  StepSkipSlotMachine::Bind(b);
+  b.Field("sfxPopupFreeSpinStart", sfxPopupFreeSpinStart);
+  b.Field("sfxPopupFreeSpinTotal", sfxPopupFreeSpinTotal);
+  b.Field("sfxExpandWild", sfxExpandWild);
+  b.Field("sfxExpandH3", sfxExpandH3);
+  b.Field("sfxExpandH2", sfxExpandH2);
+  b.Field("sfxExpandH1", sfxExpandH1);
+  b.Field("_bigSymbolLayer", _bigSymbolLayer);
+  b.Field("bigSymbols", bigSymbols);
+}
+
+// ---- Entering and leaving
+
+void Slot26::OnSlotMachineEnter() {
+  StepSkipSlotMachine::OnSlotMachineEnter();
+  static constexpr PopupEntry kPopups[] = {{POPUP_FREESPIN, "", kStartPopupDim},
+                                           {POPUP_FREESPIN_RESULT, "", kNoDim},
+                                           {POPUP_PAYTABLE, "", kNoDim}};
+  CachePopups(*this, kPopups);
+  Imsi_InitSlotPaytableUI();
+  InitBigSymbolInfo();
+  ResetBigSymbolInfo();
+}
+
+void Slot26::OnSlotMachineExit() {
+  RemoveAllBigSymbol();
+  StepSkipSlotMachine::OnSlotMachineExit();  // Also drops the popups that were cached.
+}
+
+void Slot26::Imsi_InitSlotPaytableUI() {
+  const Ref<VeskScene> scene = VeskScene::runningScene();
+  if (!scene) return;
+  for (const Ref<SlotPaytableUI>& widget :
+       scene->GetNode().GetAllInChildren<SlotPaytableUI>(Inactive::Include)) {
+    const Ref<Button> button = widget->GetNode().Get<Button>();
+    if (!button) continue;
+    button->onClick.Clear();
+    button->onClick.bindings.list.clear();
+    button->onClick.Subscribe(this, &Slot26::OpenPaytable);
+  }
+}
+
+// Every opening starts at the first page.
+void Slot26::OpenPaytable() { StartRoutine(ShowPopup<Slot26_PaytablePopup>(POPUP_PAYTABLE)); }
+
+// ---- The spin and the result
+
+void Slot26::Spin(SpinOptions options) {
+  RemoveAllBigSymbol();
+  StepSkipSlotMachine::Spin(std::move(options));
+}
+
+// The big pictures come first; the big-win popup follows the whole win display, on reels without
+// lines. The symbols are not reset for the result.
+Routine Slot26::ResultState() {
+  const SpinResult result = TakeResult();
+  ResetBigSymbolInfo();
+  UpdateBigSymbols();
+  co_await HitSymbolsIntro();
+  WeighWin(WinOf(result));
+  co_await Inline(ShowWins(result));
+  ClearPaylines();
+  co_await Inline(CelebrateBigWin(result));
+  co_await Inline(SettleResult(result, result.totalEarnCoin));
+}
+
+void Slot26::HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbols, int stateIndex,
+                        int /*otherIndex*/, bool ignoreStickySymbols) {
+  if (!hitIndexList || m_ReelController->IsSpin()) return;
+  m_ReelController->SetSymbolsStateOnAllReels(hitIndexList, SymbolState::HIT, ignoreStickySymbols,
+                                              stateIndex);
+  if (showHighlightSymbols) ShowHighlightPanel();
+}
+
+// ---- Free spins
+
+bool Slot26::IsStackedScatterInReel(int reelIndex) const {
+  const Reel& reel = m_ReelController->GetReel(reelIndex);
+  for (int row = 0; row < reel.activeSymbolCount(); ++row) {
+    if (!reel.GetSymbol(row).scatter) return false;
+  }
+  return true;
+}
+
+// Only the reels that are all orbs light up; a reel with a few of them stays dark.
+Routine Slot26::ShowScatterSymbols() {
+  ResetSymbols(/*hideHighlightSymbols=*/false);
+  const auto stacked = RowsByReel::OfSize(m_ReelController->GetCount());
+  for (int reel = 0; reel < stacked.size(); ++reel) {
+    if (!IsStackedScatterInReel(reel)) continue;
+    for (int row = 0; row < m_ReelController->GetReel(reel).activeSymbolCount(); ++row) {
+      stacked[reel].push_back(row);
+    }
+  }
+  m_ReelController->SetSymbolsStateOnAllReels(stacked, SymbolState::HIT, SymbolState::NO_HIT);
+  ShowHighlightPanel();
+  PlayScatterHitSFX();
+  co_await Seconds(symbolAnimationTime);
+}
+
+Routine Slot26::OpenFreeGamePopup() {
+  const int spins = model->freeSpins.Get();
+  co_await WithMusicPaused(ShowPopupWith<Slot26_FreeSpinPopup>(
+      POPUP_FREESPIN, [this, spins](Slot26_FreeSpinPopup& popup) {
+        PlaySFX(sfxPopupFreeSpinStart);
+        popup.Init(spins, SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
+      }));
+}
+
+// Shows the run's total that the engine hands in.
+Routine Slot26::FreeSpinsResultPopupCoroutine(Coins winCoins) {
+  co_await WithMusicPaused(ShowPopupWith<Slot26_FreeSpinResultPopup>(
+      POPUP_FREESPIN_RESULT, [this, winCoins](Slot26_FreeSpinResultPopup& popup) {
+        PlaySFX(sfxPopupFreeSpinTotal);
+        popup.Init(winCoins, SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+      }));
+  OnFreespinDisplayActive(false);
+}
+
+}  // namespace lumora

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/popups/popup.h"
+#include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+class AnimatedNumberCount;
+class CanvasGroup;
+
+// The start of free spins: the start motion plays, then the count and the start button show. The
+// dragon flies off as it closes. A close is refused from one closing to the end of the next
+// opening's motion; in the first opening after the popup is made it is taken at any time.
+class Slot26_FreeSpinPopup final : public AnnouncementPopup {
+ public:
+  void Bind(Binder& b) override;
+  using AnnouncementPopup::Init;
+  void Init(int freeSpinCount, float autoCloseDelay, CloseCallback onCloseCallback = {});
+
+ protected:
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
+  Routine Opening() override;
+  void OnClosing() override { m_hasClosed = true; }
+  Routine Outro() override;
+  void OnDeactivate() override;
+
+ private:
+  Ref<Node> _content;
+  Ref<CanvasGroup> _contentGroup;
+  Ref<Skeleton> _motionDragon;
+  Ref<Skeleton> _motionStart;
+  Ref<AnimatedNumberCount> _freeSpinCountText;
+  int _freeSpinCount = 0;
+  bool m_hasClosed = false;
+};
+
+// The run's total: the dragon and the total's motion bring in the amount and its button. A run
+// that won nothing shows only the motion of the next round and an OK button.
+class Slot26_FreeSpinResultPopup final : public ResultPopup {
+ public:
+  void Bind(Binder& b) override;
+  using ResultPopup::Init;
+  void Init(Coins winCoin, float autoCloseDelay, CloseCallback onCloseCallback = {});
+
+ protected:
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .amount = Amount::Written, .onSpace = SpaceAction::None};
+  }
+  Routine Opening() override;
+  void OnClosing() override;
+  void OnDeactivate() override;
+
+ private:
+  Ref<Node> _content;
+  Ref<CanvasGroup> _contentGroup;
+  Ref<Skeleton> _motionDragon;
+  Ref<Skeleton> _motionTotal;
+  Ref<Skeleton> _motionNext;
+  Coins _winCoin = 0;
+  bool _isComplete = false;  // The run won nothing.
+  bool m_hasClosed = false;
+};
+
+// The game's own paytable, one page at a time; the arrows page round in both directions, and each
+// opening starts at the first page.
+class Slot26_PaytablePopup final : public Popup {
+ public:
+  void Bind(Binder& b) override;
+  void Init() override;
+  void Close() override;
+
+  void OnClickPageLeft();
+  void OnClickPageRight();
+  int pageIdx() const { return _pageIdx; }
+
+ private:
+  void SetPage();
+
+  std::vector<Ref<Node>> _pages;
+  int _pageIdx = 0;
+};
+
+}  // namespace lumora

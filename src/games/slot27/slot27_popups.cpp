@@ -1,0 +1,102 @@
+#include "games/slot27/slot27_popups.h"
+
+#include <string>
+
+#include "framework/text/string_util.h"
+#include "platform/templates/binder.h"
+#include "platform/tweens/tweens.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+
+namespace lumora {
+namespace {
+
+constexpr float kCountAfter = 0.5f;
+constexpr float kCountFadeIn = 0.5f;
+constexpr float kRetriggerFadeIn = 0.5f;
+constexpr float kRetriggerShown = 1.83f;
+
+}  // namespace
+
+LUMORA_COMPONENT(Slot27_FreespinsPopup);
+LUMORA_COMPONENT(Slot27_RetriggerPopup);
+LUMORA_COMPONENT(Slot27_FreespinResultPopup);
+
+// ---- The start of free spins
+
+void Slot27_FreespinsPopup::Bind(Binder& b) {
+  AnnouncementPopup::Bind(b);
+  b.Field("txtFreeCnt", m_FreeCount);
+  b.Field("btnStart", m_StartButton);
+}
+
+void Slot27_FreespinsPopup::Init(int freespinCnt, float autoCloseDelay,
+                                 CloseCallback onCloseCallback) {
+  m_freespinCnt = freespinCnt;
+  AnnouncementPopup::Init(/*isExtra=*/false, autoCloseDelay, std::move(onCloseCallback));
+}
+
+Routine Slot27_FreespinsPopup::Opening() {
+  Unlock();
+  if (m_FreeCount) m_FreeCount->SetText("");
+  co_await Seconds(kCountAfter);
+  if (m_FreeCount) {
+    m_FreeCount->SetText(std::to_string(m_freespinCnt));
+    CanvasGroup& group = m_FreeCount->GetNode().GetOrAdd<CanvasGroup>();
+    KillTweens(group);
+    group.SetAlpha(0);
+    FadeTo(group, 1, kCountFadeIn);
+  }
+  ShowButtons(Entrance::FadeIn);
+  SetButtonsUsable(true);
+  co_await NextFrame();
+  EnableSpace();
+}
+
+// ---- Spins added
+
+void Slot27_RetriggerPopup::Bind(Binder& b) {
+  AnnouncementPopup::Bind(b);
+  b.Field("txtFreeSpin", m_FreeExtraCount);
+  b.Handler("Share", &Slot27_RetriggerPopup::Share);
+}
+
+GamePopup::Style Slot27_RetriggerPopup::GetStyle() const {
+  return {.intro = "",
+          .loop = "",
+          .fadeIn = kRetriggerFadeIn,
+          .onSpace = SpaceAction::None,
+          .closesAfter = kRetriggerFadeIn + kRetriggerShown};
+}
+
+void Slot27_RetriggerPopup::Init(int freespinCnt, float autoCloseDelay,
+                                 CloseCallback onCloseCallback) {
+  m_freeSpinCnt = freespinCnt;
+  AnnouncementPopup::Init(/*isExtra=*/true, autoCloseDelay, std::move(onCloseCallback));
+  if (m_FreeExtraCount) m_FreeExtraCount->SetText("+" + StringUtil::ToComma(freespinCnt));
+}
+
+// ---- The run's win
+
+void Slot27_FreespinResultPopup::Bind(Binder& b) {
+  ResultPopup::Bind(b);
+  b.Field("txtFreespinWonCoins", m_AmountText);
+  b.Field("btnOk", m_OK);
+  b.Field("btnCollect", m_Collect);
+  b.Field("pnCollectnShare", m_Share);
+}
+
+void Slot27_FreespinResultPopup::Init(Coins FreespinWonCoins, ResultButtons nPopupType,
+                                      float autoCloseDelay, CloseCallback onCloseCallback) {
+  _winCoins = FreespinWonCoins;
+  m_nPopupType = static_cast<int>(nPopupType);
+  ResultPopup::Init(FreespinWonCoins, nPopupType, autoCloseDelay, std::move(onCloseCallback));
+}
+
+void Slot27_FreespinResultPopup::OfferButtons(const OfferedButtons& buttons) {
+  OfferButton(m_Share, buttons.share);
+  OfferButton(m_Collect, buttons.collect && !buttons.share);
+  OfferButton(m_OK, buttons.ok);
+}
+
+}  // namespace lumora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+// The start of free spins: after half a second the count and the start button fade in, and then
+// Space closes it.
+class Slot27_FreespinsPopup final : public AnnouncementPopup {
+ public:
+  void Bind(Binder& b) override;
+  using AnnouncementPopup::Init;
+  void Init(int freespinCnt, float autoCloseDelay, CloseCallback onCloseCallback = {});
+
+  int m_freespinCnt = 0;
+
+ protected:
+  Style GetStyle() const override { return {.intro = "", .loop = ""}; }
+  Routine Opening() override;
+};
+
+// The spins just added, as "+5": it fades in and closes itself about 2.3 s later. Space does
+// nothing; its button closes it at once.
+class Slot27_RetriggerPopup final : public AnnouncementPopup {
+ public:
+  void Bind(Binder& b) override;
+  using AnnouncementPopup::Init;
+  void Init(int freespinCnt, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void Share() { Close(); }
+
+  int m_freeSpinCnt = 0;
+
+ protected:
+  Style GetStyle() const override;
+};
+
+// The run's win, with the buttons of the popup type that the machine works out: collect and share,
+// collect alone, or OK. It rises into place.
+class Slot27_FreespinResultPopup final : public ResultPopup {
+ public:
+  void Bind(Binder& b) override;
+  using ResultPopup::Init;
+  void Init(Coins FreespinWonCoins, ResultButtons nPopupType, float autoCloseDelay,
+            CloseCallback onCloseCallback = {});
+
+  Coins _winCoins = 0;
+  int m_nPopupType = -1;
+
+ protected:
+  Style GetStyle() const override {
+    return {.intro = "",
+            .loop = "",
+            .spaceAfter = 0.5f,
+            .amount = Amount::Written,
+            .onSpace = SpaceAction::Share,
+            .slideIn = 0.5f,
+            .buttons = ButtonRule::ByPopupType,
+            .amountFormat = {.prefix = "$"}};
+  }
+  // The collect-and-share panel stands for the first type; the lone collect button for the second.
+  void OfferButtons(const OfferedButtons& buttons) override;
+};
+
+}  // namespace lumora
