@@ -278,8 +278,8 @@ Routine Slot25::ResultState() {
 // The base's display, while the full reels blink; its amounts add the jackpots' coins
 // (`m_addsJackpotCoin`).
 Routine Slot25::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
-  const bool blinks = _pellixCount >= kLeastProgressiveReels &&
-                      hitSymbolsAllType != ResultHitSymbolsAllType::NONE;
+  const bool blinks =
+      _pellixCount >= kLeastProgressiveReels && hitSymbolsAllType != ResultHitSymbolsAllType::NONE;
   if (blinks) StartRoutine(ShowPrograssivePayline());
   co_await Inline(VeskSlotMachine::HitSymbolsAndDrawPaylinesCoroutine(std::move(spinData)));
 }

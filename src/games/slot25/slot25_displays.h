@@ -52,8 +52,16 @@ class Slot25_JackpotHUD final : public JackpotHUD {
 // next spin.
 class Slot25_RollringText final : public Component {
  public:
-  enum TextState { ROLLRING1 = 0, ROLLRING3 = 1, BIG = 2, FREE = 3, JACKPOT = 4, MAJOR = 5,
-                   MEGA = 6, MINER = 7 };
+  enum TextState {
+    ROLLRING1 = 0,
+    ROLLRING3 = 1,
+    BIG = 2,
+    FREE = 3,
+    JACKPOT = 4,
+    MAJOR = 5,
+    MEGA = 6,
+    MINER = 7
+  };
 
   void Bind(Binder& b) override;
 

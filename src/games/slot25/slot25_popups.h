@@ -22,10 +22,8 @@ class Slot25_FreeSpinsResultPopup final : public GradedResultPopup {};
 class Slot25_JackpotPopup : public JackpotWinPopup {
  protected:
   Style GetStyle() const override {
-    return {.lockedFor = 1,
-            .onSpace = SpaceAction::None,
-            .fadeOut = 0.2f,
-            .holdsWhileSharing = true};
+    return {
+        .lockedFor = 1, .onSpace = SpaceAction::None, .fadeOut = 0.2f, .holdsWhileSharing = true};
   }
 };
 

@@ -200,9 +200,8 @@ std::optional<int> ReelAccEffect::CountOf(const Rule& info, const Symbol& symbol
 
 int ReelAccEffect::MatchesAbove(const Rule& info, int symbolID, bool isWild) {
   const bool countsAsWild = info.includeWild && isWild;
-  return static_cast<int>(std::ranges::count_if(info.itemList, [&](const auto& item) {
-    return countsAsWild || symbolID > item.id;
-  }));
+  return static_cast<int>(std::ranges::count_if(
+      info.itemList, [&](const auto& item) { return countsAsWild || symbolID > item.id; }));
 }
 
 std::optional<int> ReelAccEffect::MatchCount(const Rule& info, int symbolID, bool isWild,
