@@ -131,5 +131,23 @@ TEST_F(Slot25Test, AWonTierStopsTheTurnsAndMovesItsArrow) {
   EXPECT_EQ(hud.rollringIndex(), 0);
 }
 
+// Each reel that waits under the blaze lights the full reels so far: the first two together, then
+// one more each time.
+TEST_F(Slot25Test, TheBlazeFollowsTheFullReels) {
+  const Ref<Node> reels = m_machine->GetNode().Find("Stage/Board/ReelPellix");
+  std::vector<std::vector<int>> lit;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&] {
+    std::vector<int> shown;
+    for (int reel = 0; reel < 5; ++reel) {
+      if (reels->Child(reel).IsActiveSelf()) shown.push_back(reel);
+    }
+    lit.push_back(shown);
+  });
+  SpinTo(FullReels({0, 1, 2, 3}));
+  RunToState(SlotState::ResultState);
+  using Reels = std::vector<int>;
+  EXPECT_EQ(lit, (std::vector<Reels>{{}, {0, 1}, {0, 1, 2}, {0, 1, 2, 3}, {0, 1, 2, 3}}));
+}
+
 }  // namespace
 }  // namespace lumora
