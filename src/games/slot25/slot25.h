@@ -10,7 +10,7 @@ namespace lumora {
 class Slot25_JackpotHUD;
 class Slot25_RollringText;
 
-// Ember Lantern Festival: every symbol may come in a second colour. A reel whose window holds three
+// Riverlight Festival: every symbol may come in a second colour. A reel whose window holds three
 // of them is a full reel, and full reels in a row from the left win MINOR (three), MAJOR (four) or
 // MEGA (five); the server's own jackpot is the top tier. Each takes the big win's place. Five
 // rows a reel, of which the middle three are the window.
