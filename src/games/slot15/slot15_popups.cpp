@@ -20,10 +20,9 @@ void Slot15_FreespinsPopup::OnDeactivate() {
 // amount is left out where there is none.
 void Slot15_FreeSpinsResultPopup::Init(Coins coins, Coins totalBet, float autoCloseDelay,
                                        CloseCallback onCloseCallback) {
-  winType = WinClassFor(coins, totalBet);
+  GradedResultPopup::Init(coins, totalBet, autoCloseDelay, std::move(onCloseCallback));
   ShowArt(static_cast<int>(winType));
-  if (m_Cong) m_Cong->SetActive(winType != WinType::BAD);
-  ResultPopup::Init(coins, totalBet, autoCloseDelay, std::move(onCloseCallback));
+  if (m_Cong) m_Cong->SetActive(!isComp);
 }
 
 void Slot15_JackpotPopup::Bind(Binder& b) { JackpotWinPopup::Bind(b); }

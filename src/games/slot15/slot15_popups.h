@@ -5,6 +5,7 @@
 
 #include "framework/popups/popup.h"
 #include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/graded_result_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
@@ -23,22 +24,18 @@ class Slot15_FreespinsPopup final : public AnnouncementPopup {
   void OnDeactivate() override;
 };
 
-// A good win, a small one or none, each with its own view and buttons.
-class Slot15_FreeSpinsResultPopup final : public ResultPopup {
+// A good win, a small one or none, each with its own view and buttons. A share does not hold it.
+class Slot15_FreeSpinsResultPopup final : public GradedResultPopup {
  public:
-  using WinType = WinClass;
-
-  using ResultPopup::Init;
+  using GradedResultPopup::Init;
   void Init(Coins coins, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback = {});
-
-  WinType winType = WinType::BAD;
 
  protected:
   Style GetStyle() const override {
-    return {
-        .lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f, .buttons = ButtonRule::ByWinClass};
+    Style style = GradedResultPopup::GetStyle();
+    style.holdsWhileSharing = false;
+    return style;
   }
-  void OnClosing() override { HideButtons(); }
 };
 
 // The jackpot, with the animation of its count of gems. Space does nothing here.
