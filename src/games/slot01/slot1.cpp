@@ -170,7 +170,7 @@ void Slot1::OnReplayTurn(const PaylineHitInfo& /*pay*/, bool isFirstRound) {
 // ---- Free spins
 
 void Slot1::HandlingReentryFreespins() {
-  if (prevFreespinsHandleType == ReentryFreespinsType::CONTINUE) m_info.Show(*this, true);
+  m_info.OnReentry(*this);
   VeskSlotMachine::HandlingReentryFreespins();
 }
 
@@ -193,7 +193,7 @@ Routine Slot1::OpenFreespinsResultPopup() {
   co_await ShowPopup<Slot1_FreeSpinsResultPopup>(
       SLOT_FREESPINSRESULT_POPUP_ID, model->totalFreespinWinCoin.Get(), model->totalBet.Get(),
       SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
-  m_info.Show(*this, false);
+  m_info.OnRunEnd(*this);
 }
 
 }  // namespace lumora

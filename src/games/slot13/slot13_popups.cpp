@@ -33,7 +33,7 @@ void Slot13_FreespinsPopup::Bind(Binder& b) {
 }
 
 void Slot13_FreeSpinsResultPopup::Bind(Binder& b) {
-  ResultPopup::Bind(b);
+  GradedResultPopup::Bind(b);
   b.Field("m_Skel_Cong", m_Cong);
   b.Field("m_Skel_Comp", m_Comp);
   b.Field("m_OkButton", m_OK);

@@ -4,6 +4,7 @@
 #include "platform/base/geometry.h"
 #include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/graded_result_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
@@ -25,21 +26,9 @@ class Slot13_FreespinsPopup final : public AnnouncementPopup {
   }
 };
 
-class Slot13_FreeSpinsResultPopup final : public ResultPopup {
+class Slot13_FreeSpinsResultPopup final : public GradedResultPopup {
  public:
-  using WinType = WinClass;
-
   void Bind(Binder& b) override;
-
- private:
-  Style GetStyle() const override {
-    return {.lockedFor = 1,
-            .buttonsShownAfter = 1,
-            .fadeOut = 0.2f,
-            .holdsWhileSharing = true,
-            .buttons = ButtonRule::ByWinClass};
-  }
-  void OnClosing() override { HideButtons(); }
 };
 
 // Pops in with a spin's win for 2 s. A multiplied win then counts on to its multiplied amount, in

@@ -21,33 +21,16 @@ constexpr float kSettleSeconds = 0.3f;
 }  // namespace
 
 LUMORA_COMPONENT(Slot15_JackpotHUD);
-LUMORA_COMPONENT(Slot15_JackpotCountTrigger);
 LUMORA_COMPONENT(Slot15_InstantWinCoinHUD);
 
 // ---- The jackpot display
 
-void Slot15_JackpotHUD::OnSpinStart() {
-  m_JackpotCount = 0;
-  JackpotHUD::OnSpinStart();
-}
-
-void Slot15_JackpotHUD::AppearJackpotSymbol() {
-  if (m_JackpotCount >= kLeastJackpotCount) SetJackpotState(kMostJackpotCount - m_JackpotCount);
-}
-
 void Slot15_JackpotHUD::SetJackpotState(int tier) {
-  JackpotHUD::SetJackpotState(m_JackpotCount > kMostJackpotCount ? kNoTier : tier);
+  JackpotHUD::SetJackpotState(jackpotCount() > kMostJackpotCount ? kNoTier : tier);
 }
 
 std::string Slot15_JackpotHUD::HighlightAnimation(int /*tier*/) const {
-  return std::string(kHighlightPrefix) + std::to_string(m_JackpotCount);
-}
-
-// ---- The gems
-
-void Slot15_JackpotCountTrigger::Bind(Binder& b) {
-  Component::Bind(b);
-  b.Field("jackpotCount", jackpotCount);
+  return std::string(kHighlightPrefix) + std::to_string(jackpotCount());
 }
 
 // ---- The instant win

@@ -23,7 +23,7 @@ void Slot15_FreespinsPopup::OnDeactivate() {
 }
 
 void Slot15_FreeSpinsResultPopup::Bind(Binder& b) {
-  ResultPopup::Bind(b);
+  GradedResultPopup::Bind(b);
   b.Field("m_OkButton", m_OK);
   b.Field("m_CollectButton", m_Collect);
   b.Field("m_ShareButton", m_Share);
@@ -33,11 +33,9 @@ void Slot15_FreeSpinsResultPopup::Bind(Binder& b) {
 // amount is left out where there is none.
 void Slot15_FreeSpinsResultPopup::Init(Coins coins, Coins totalBet, float autoCloseDelay,
                                        CloseCallback onCloseCallback) {
-  winType = WinClassFor(coins, totalBet);
-  isComp = winType == WinType::BAD;
+  GradedResultPopup::Init(coins, totalBet, autoCloseDelay, std::move(onCloseCallback));
   ShowArt(static_cast<int>(winType));
   if (m_Cong) m_Cong->SetActive(!isComp);
-  ResultPopup::Init(coins, totalBet, autoCloseDelay, std::move(onCloseCallback));
 }
 
 void Slot15_JackpotPopup::Bind(Binder& b) {

@@ -5,6 +5,7 @@
 
 #include "framework/popups/popup.h"
 #include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/graded_result_popup.h"
 #include "slot/kit/popups/paged_paytable_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
@@ -29,26 +30,11 @@ class Slot15_FreespinsPopup final : public AnnouncementPopup {
 
 // A good win, a small one or none, each with its own view and buttons. A share holds the popup
 // until it answers.
-class Slot15_FreeSpinsResultPopup final : public ResultPopup {
+class Slot15_FreeSpinsResultPopup final : public GradedResultPopup {
  public:
-  using WinType = WinClass;
-
   void Bind(Binder& b) override;
-  using ResultPopup::Init;
+  using GradedResultPopup::Init;
   void Init(Coins coins, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback = {});
-
-  WinType winType = WinType::BAD;
-  bool isComp = false;  // Nothing was won.
-
- protected:
-  Style GetStyle() const override {
-    return {.lockedFor = 1,
-            .buttonsShownAfter = 1,
-            .fadeOut = 0.2f,
-            .holdsWhileSharing = true,
-            .buttons = ButtonRule::ByWinClass};
-  }
-  void OnClosing() override { HideButtons(); }
 };
 
 // The jackpot, with the animation of its count of gems. Space does nothing here, and a share holds

@@ -46,14 +46,6 @@ void Slot18_FreespinsPopup::OnDeactivate() {
   }
 }
 
-void Slot18_FreeSpinsResultPopup::Init(Coins coins, Coins totalbet, float autoCloseDelay,
-                                       CloseCallback onCloseCallback) {
-  winType = WinClassFor(coins, totalbet);
-  ResultPopup::Init(coins, totalbet, autoCloseDelay, std::move(onCloseCallback));
-  // Nothing won against no bet is still a good run.
-  if (m_Comp) ShowEither(winType == WinType::BAD, m_Comp, m_Cong);
-}
-
 void Slot18_JackpotPopup::Init(Coins totalWinCoin, float autoCloseDelay, int type,
                                CloseCallback onCloseCallback) {
   m_Type = type;

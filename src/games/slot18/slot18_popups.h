@@ -2,6 +2,7 @@
 
 #include "slot/kit/displays/jackpot_hud.h"
 #include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/graded_result_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
@@ -32,29 +33,7 @@ class Slot18_FreespinsPopup final : public AnnouncementPopup {
 };
 
 // The run's win, with the buttons of its class; Space closes it once its second is over.
-class Slot18_FreeSpinsResultPopup final : public ResultPopup {
- public:
-  using WinType = WinClass;
-
-  using ResultPopup::Init;
-  // A win of 0 against a bet of 0: a good run.
-  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override {
-    Init(0, 0, autoCloseDelay, std::move(onCloseCallback));
-  }
-  void Init(Coins coins, Coins totalbet, float autoCloseDelay, CloseCallback onCloseCallback = {});
-
-  WinType winType = WinType::GOOD;
-
- protected:
-  Style GetStyle() const override {
-    return {.lockedFor = 1,
-            .buttonsShownAfter = 1,
-            .fadeOut = 0.2f,
-            .holdsWhileSharing = true,
-            .buttons = ButtonRule::ByWinClass};
-  }
-  void OnClosing() override { HideButtons(); }
-};
+class Slot18_FreeSpinsResultPopup final : public GradedResultPopup {};
 
 // A jackpot of the vault: the tier's animation, the amount at once, and sharing after a second.
 // Space does nothing here.

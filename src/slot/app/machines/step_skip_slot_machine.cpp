@@ -26,6 +26,15 @@ WinTiming StepSkipSlotMachine::WinTimingFor() const {
       .countUp = winDurationTime, .hold = winDurationTime + winDelayTime, .sound = winDurationTime};
 }
 
+WinAmounts StepSkipSlotMachine::WinAmountsOf(const SpinResult& result) const {
+  WinAmounts amounts = SlotMachine::WinAmountsOf(result);
+  if (m_addsJackpotCoin) {
+    amounts.instant += result.totalJackpotCoin;
+    amounts.shown += result.totalJackpotCoin;
+  }
+  return amounts;
+}
+
 Routine StepSkipSlotMachine::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
   PrepareSkipHitAllSymbols();
   if (hitSymbolsAllType == ResultHitSymbolsAllType::NONE) co_return;

@@ -41,6 +41,9 @@ class StepSkipSlotMachine : public SlotMachine {
   virtual WinDisplay WinDisplayFor(const SpinResult& result);
   // By default `winDurationTime` to count, that and `winDelayTime` to hold.
   virtual WinTiming WinTimingFor() const;
+  // The engine's amounts, with the result's `totalJackpotCoin` added to both where the game's
+  // constructor sets `m_addsJackpotCoin`.
+  WinAmounts WinAmountsOf(const SpinResult& result) const override;
   Routine HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) override;
   Routine PlayWinSFXCoroutine() override;
   bool IsWinDisplaySkipped(float elapsed) const override;
@@ -72,6 +75,7 @@ class StepSkipSlotMachine : public SlotMachine {
   Coins m_SpinWinCoin = 0;  // What the win box is counting to.
   Coins m_EarnCoin = 0;     // What the instant win is counting to.
   WinTiming m_WinTiming;    // Of the display under way.
+  bool m_addsJackpotCoin = false;
 
  private:
   float m_leastWinDisplayTime;

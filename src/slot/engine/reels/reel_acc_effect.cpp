@@ -140,6 +140,20 @@ void ReelAccEffect::CalcCount(const Rule& info, std::vector<AccInfo>& accInfoLis
 
 void ReelAccEffect::CountAnywhere(const Rule& info, std::vector<AccInfo>& accInfoList, int column) {
   if (accInfoList.empty()) accInfoList.emplace_back();
+  const Style style = GetStyle();
+  if (style.matchRule == MatchRule::IdAboveItems) {
+    int matches = 0;
+    for (int row = 0; row < m_ReelController->GetReel(column).activeSymbolCount(); ++row) {
+      const Symbol& symbol = SymbolAt(column, row);
+      if (info.EnablesRow(row)) matches += MatchesAbove(info, symbol.ID(), symbol.wild);
+    }
+    if (matches >= style.leastMatches) {
+      accInfoList.front().count += 1;
+    } else if (!info.ignoreSequence) {
+      accInfoList.front().count = MIN_COUNT;
+    }
+    return;
+  }
   bool matched = false;
   for (int row = 0; row < m_ReelController->GetReel(column).activeSymbolCount(); ++row) {
     if (!info.EnablesRow(row)) continue;
@@ -176,7 +190,18 @@ void ReelAccEffect::CountAlongPaylines(const Rule& info, std::vector<AccInfo>& a
 }
 
 std::optional<int> ReelAccEffect::CountOf(const Rule& info, const Symbol& symbol) const {
-  return MatchCount(info, symbol.ID(), symbol.wild, GetStyle().matchRule);
+  const Style style = GetStyle();
+  if (style.matchRule == MatchRule::IdAboveItems) {
+    if (MatchesAbove(info, symbol.ID(), symbol.wild) < style.leastMatches) return {};
+    return 1;
+  }
+  return MatchCount(info, symbol.ID(), symbol.wild, style.matchRule);
+}
+
+int ReelAccEffect::MatchesAbove(const Rule& info, int symbolID, bool isWild) {
+  const bool countsAsWild = info.includeWild && isWild;
+  return static_cast<int>(std::ranges::count_if(
+      info.itemList, [&](const auto& item) { return countsAsWild || symbolID > item.id; }));
 }
 
 std::optional<int> ReelAccEffect::MatchCount(const Rule& info, int symbolID, bool isWild,

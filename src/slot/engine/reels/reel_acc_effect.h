@@ -29,6 +29,10 @@ class ReelAccEffect : public Component {
   enum class MatchRule {
     ItemOrder,     // The items in their order; a counted wild meets the first item it comes to.
     IdBeforeWild,  // The item of the symbol's id; only a wild without one meets the first item.
+    // Every item whose id is below the symbol's, or every item for a counted wild, is one match.
+    // A reel (or a payline's cell) then counts one once its matches reach `leastMatches`, and
+    // breaks the sequence below that.
+    IdAboveItems,
   };
 
   // What sets one anticipation apart from another.
@@ -36,6 +40,7 @@ class ReelAccEffect : public Component {
     MatchRule matchRule = MatchRule::ItemOrder;
     // The effect keeps its own local x and y as an offset from the reel, instead of sitting on it.
     bool effectKeepsOffset = false;
+    int leastMatches = 1;  // Under `IdAboveItems`.
   };
 
   using Rule = SlotDataReelAccelerationEffectInfo;
@@ -43,6 +48,8 @@ class ReelAccEffect : public Component {
   // What a symbol of that id adds under a rule, by a match rule; none when it does not match.
   static std::optional<int> MatchCount(const Rule& info, int symbolID, bool isWild,
                                        MatchRule matchRule);
+  // How many of a rule's items a symbol exceeds, by `IdAboveItems`.
+  static int MatchesAbove(const Rule& info, int symbolID, bool isWild);
 
   void Bind(Binder& b) override;
 

@@ -14,6 +14,15 @@ class OffsetAccEffect final : public ReelAccEffect {
 
 LUMORA_COMPONENT(OffsetAccEffect);
 
+// A reel counts when three of its symbols are above the rule's item.
+class AboveItemsAccEffect final : public ReelAccEffect {
+  Style GetStyle() const override {
+    return {.matchRule = MatchRule::IdAboveItems, .leastMatches = 3};
+  }
+};
+
+LUMORA_COMPONENT(AboveItemsAccEffect);
+
 namespace {
 
 using Reels = std::vector<int>;
@@ -139,6 +148,34 @@ TEST_F(AnticipationTest, StyleMatchesByIdAndKeepsTheEffectsOffset) {
   ASSERT_TRUE(placed);
   EXPECT_FLOAT_EQ(placed->x - reel.x, 0.5f);
   EXPECT_FLOAT_EQ(placed->y - reel.y, 0.25f);
+}
+
+TEST_F(AnticipationTest, AboveItemsCountsWholeReelsOfHigherIds) {
+  const std::string above = R"("itemList": [{"id": 3}], "accStartCount": 3)";
+  const struct {
+    std::string rule;
+    Grid first;
+    Reels expected;
+  } cases[] = {
+      // Two whole reels, then the next one breaks the sequence.
+      {above + R"(, "ignoreSequence": false)", {{4, 5, 4}, {5, 5, 4}}, {2}},
+      // Id 3 itself is not above the item, so reel 1 breaks it.
+      {above + R"(, "ignoreSequence": false)", {{4, 4, 4}, {4, 3, 4}, {4, 4, 4}}, {}},
+      {above, {{4, 4, 4}, {4, 3, 4}, {4, 4, 4}}, {3, 4}},
+      // Only the enabled rows are looked at, and the two left cannot make three.
+      {above + R"(, "enabledRows": [false, true, true])", {{4, 4, 4}, {4, 4, 4}}, {}},
+      // A wild, which is not above the item here, counts only when the rule counts wilds.
+      {R"("itemList": [{"id": 6}], "includeWild": true)", {{W, W, W}, {W, S, W}}, {2, 3, 4}},
+      {R"("itemList": [{"id": 6}])", {{W, W, W}, {W, S, W}}, {}},
+  };
+  for (const auto& [rule, first, expected] : cases) {
+    MakeBoard({.params = R"("anticipation": "AboveItemsAccEffect")", .rule = rule});
+    EXPECT_EQ(Anticipated(first), expected) << rule;
+  }
+  ReelAccEffect::Rule two{.itemList = {{.id = 3}, {.id = 4}}};
+  EXPECT_EQ(ReelAccEffect::MatchesAbove(two, 5, false), 2);
+  EXPECT_EQ(ReelAccEffect::MatchesAbove(two, 4, false), 1);
+  EXPECT_EQ(ReelAccEffect::MatchesAbove(two, 1, true), 0);
 }
 
 TEST_F(AnticipationTest, AStopForcedWhileAReelLandsLeavesNoDelayToTheNextSpin) {

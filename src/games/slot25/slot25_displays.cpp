@@ -1,0 +1,171 @@
+#include "games/slot25/slot25_displays.h"
+
+#include "platform/events/watch.h"
+#include "platform/templates/binder.h"
+#include "platform/tweens/tweens.h"
+#include "platform/ui/canvas_group.h"
+#include "slot/engine/machine/slot_machine.h"
+
+namespace lumora {
+namespace {
+
+constexpr std::string_view kRoll = "roll";
+constexpr int kRollingPanels = 3;  // Mega, Major and Minor, after the top tier.
+constexpr float kPanelFade = 0.4f;
+constexpr float kPanelStartAlpha = 0.5f;
+constexpr float kPanelHold = 3.4f;
+constexpr int kArrowChild = 3;
+constexpr float kArrowX[] = {367, 261, 206, 155};  // By tier.
+constexpr float kArrowSeconds = 0.5f;
+
+constexpr int kIdleTexts = 2;
+constexpr float kTextFade = 0.3f;
+constexpr float kTextHold = 3.3f;
+constexpr float kTextStartAlpha = 0.5f;
+
+}  // namespace
+
+LUMORA_COMPONENT(Slot25_ReelAccEffect);
+LUMORA_COMPONENT(Slot25_JackpotHUD);
+LUMORA_COMPONENT(Slot25_RollringText);
+
+// ---- The jackpot display
+
+void Slot25_JackpotHUD::Bind(Binder& b) {
+  JackpotHUD::Bind(b);
+  b.Field("m_JackpotRollring", m_JackpotRollring);
+}
+
+void Slot25_JackpotHUD::OnInitSlotUI(SlotUI& slotUI) {
+  JackpotHUD::OnInitSlotUI(slotUI);
+  WatchEveryFrame(
+      this, [this] { return slot->reelController()->IsSpin(); },
+      [this](bool spins) {
+        if (!spins) return;
+        if (!slot->model->isRespinTrigger()) ShowRollringJackpotHUD();
+        StopArrow();
+      });
+}
+
+void Slot25_JackpotHUD::OnStart() {
+  isRolling = true;
+  StartRoutine(Roll(), kRoll);
+}
+
+// Mega, Major and Minor take turns, starting with Major.
+Routine Slot25_JackpotHUD::Roll() {
+  m_rollringIndex = 0;
+  while (isRolling) {
+    if (m_rollringIndex + 1 < std::ssize(m_JackpotRollring)) {
+      FadeTo(*m_JackpotRollring[m_rollringIndex + 1], 0, kPanelFade);
+    }
+    co_await Seconds(kPanelFade);
+    m_rollringIndex = (m_rollringIndex + 1) % kRollingPanels;
+    if (m_rollringIndex + 1 < std::ssize(m_JackpotRollring)) {
+      CanvasGroup& panel = *m_JackpotRollring[m_rollringIndex + 1];
+      panel.SetAlpha(kPanelStartAlpha);
+      FadeTo(panel, 1, kPanelFade);
+    }
+    co_await Seconds(kPanelHold);
+  }
+}
+
+void Slot25_JackpotHUD::ShowRollringJackpotHUD() {
+  if (isRolling) return;
+  isRolling = true;
+  StopRoutines(*this, kRoll);
+  for (int panel = 1; panel < std::ssize(m_JackpotRollring); ++panel) {
+    KillTweens(*m_JackpotRollring[panel]);
+    m_JackpotRollring[panel]->SetAlpha(0);
+  }
+  StartRoutine(Roll(), kRoll);
+}
+
+void Slot25_JackpotHUD::AppearJackpot(int targetIndex) {
+  StopRoutines(*this, kRoll);
+  SetJackpotState(targetIndex);
+}
+
+// The top tier's panel is always shown; another tier's stands alone in the turns' place.
+void Slot25_JackpotHUD::SetJackpotState(int targetIndex) {
+  if (targetIndex < 0 || targetIndex >= std::ssize(m_JackpotRollring)) return;
+  isRolling = false;
+  if (targetIndex != Pellix) {
+    for (int panel = 1; panel < std::ssize(m_JackpotRollring); ++panel) {
+      KillTweens(*m_JackpotRollring[panel]);
+      m_JackpotRollring[panel]->SetAlpha(panel == targetIndex ? 1 : 0);
+    }
+  }
+  StopArrow();
+  Node& panel = m_JackpotRollring[targetIndex]->GetNode();
+  if (panel.ChildCount() <= kArrowChild) return;
+  targetArrow = &panel.Child(kArrowChild);
+  MoveXTo(targetArrow, kArrowX[targetIndex], kArrowSeconds).Loops(kForever, LoopStyle::Yoyo);
+}
+
+void Slot25_JackpotHUD::StopArrow() {
+  if (targetArrow) KillTweens(*targetArrow);
+  targetArrow = nullptr;
+}
+
+// ---- The info panel
+
+void Slot25_RollringText::Bind(Binder& b) {
+  Component::Bind(b);
+  b.Field("TextInfo", TextInfo);
+}
+
+void Slot25_RollringText::OnStart() {
+  isRollring = true;
+  StartRoutine(Roll());
+}
+
+void Slot25_RollringText::FadeIn(int index) {
+  if (index < 0 || index >= std::ssize(TextInfo)) return;
+  CanvasGroup& text = *TextInfo[index];
+  KillTweens(text);
+  text.SetAlpha(kTextStartAlpha);
+  text.GetNode().SetActive(true);
+  FadeTo(text, 1, kTextFade);
+  m_shown = index;
+}
+
+// The two idle texts, each in its turn; the index wraps before it is used, also after a stop.
+Routine Slot25_RollringText::Roll() {
+  while (true) {
+    rollringIndex %= kIdleTexts;
+    const int index = rollringIndex++;
+    FadeIn(index);
+    co_await Seconds(kTextFade + kTextHold);
+    if (index < std::ssize(TextInfo)) FadeTo(*TextInfo[index], kTextStartAlpha, kTextFade);
+    co_await Seconds(kTextFade);
+    rollringIndex %= kIdleTexts;
+    if (index < std::ssize(TextInfo)) TextInfo[index]->GetNode().SetActive(false);
+  }
+}
+
+void Slot25_RollringText::HideAll() {
+  for (const Ref<CanvasGroup>& text : TextInfo) {
+    KillTweens(*text);
+    text->SetAlpha(0);
+    text->GetNode().SetActive(false);
+  }
+  m_shown = -1;
+}
+
+void Slot25_RollringText::ShowTargetText(int index) {
+  StopRoutines(*this);
+  HideAll();
+  FadeIn(index);
+  isRollring = false;
+}
+
+void Slot25_RollringText::ShowRollringText() {
+  if (isRollring) return;
+  isRollring = true;
+  StopRoutines(*this);
+  HideAll();
+  StartRoutine(Roll());
+}
+
+}  // namespace lumora

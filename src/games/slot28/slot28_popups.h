@@ -1,0 +1,39 @@
+#pragma once
+
+#include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/graded_result_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+// The start of free spins, which waits for its button, and the spins added, which closes by
+// itself. Both play "win", are locked for their first second and fade away.
+class Slot28_FreespinsPopup final : public AnnouncementPopup {
+ protected:
+  Style GetStyle() const override {
+    return {.intro = "win", .loop = "", .lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
+  }
+  void OnDeactivate() override;
+};
+
+class Slot28_FreeSpinsResultPopup final : public GradedResultPopup {};
+
+// The jackpot, counted up under its animation; it closes at once, and sharing holds it open
+// until the share answers. Space does nothing here.
+class Slot28_JackpotPopup final : public JackpotWinPopup {
+ public:
+  using JackpotWinPopup::Init;
+  void Init(Coins totalWinCoin, float autoCloseDelay, CloseCallback onCloseCallback = {});
+
+ protected:
+  Style GetStyle() const override {
+    return {.intro = "loop",
+            .loop = "",
+            .lockedFor = 1,
+            .onSpace = SpaceAction::None,
+            .holdsWhileSharing = true};
+  }
+  void OnClosing() override;
+};
+
+}  // namespace lumora

@@ -1,0 +1,153 @@
+#include "games/slot25/slot25.h"
+
+#include <algorithm>
+#include <set>
+
+#include "games/slot25/slot25_displays.h"
+#include "platform/tweens/tweens.h"
+#include "platform/ui/canvas_group.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+constexpr int B = 131088;  // A fish of colour 2.
+constexpr int S = Slot25::SYMBOL_SCATTER;
+constexpr int S2 = Slot25::SYMBOL_SCATTER_2;
+
+class Slot25Test : public GameTest {
+ protected:
+  Slot25Test() { Enter(25); }
+
+  Slot25_JackpotHUD& Hud() const {
+    return *m_machine->GetNode().GetInChildren<Slot25_JackpotHUD>();
+  }
+  // A board of plain symbols with these cells set, by reel and row from the top.
+  static Cells Board(std::initializer_list<std::pair<int, int>> cells, int id) {
+    Cells board(25, 1);
+    for (const auto& [reel, row] : cells) board[row * 5 + reel] = id;
+    return board;
+  }
+  // Whole windows of colour 2 on these reels.
+  static Cells FullReels(std::initializer_list<int> reels) {
+    Cells board(25, 2);
+    for (const int reel : reels) {
+      for (int row = 1; row <= 3; ++row) board[row * 5 + reel] = B;
+    }
+    return board;
+  }
+};
+
+// Full reels count in a row from the first only, and only by the three rows of their window.
+TEST_F(Slot25Test, FullReelsCountInARowFromTheLeft) {
+  Cells outerOnly(25, 2);
+  for (int reel = 0; reel < 5; ++reel) outerOnly[reel] = outerOnly[20 + reel] = B;
+  outerOnly[5] = outerOnly[10] = B;  // Reel 0 has two in its window.
+  const struct {
+    Cells board;
+    int count;
+  } cases[] = {
+      {FullReels({0, 1, 3}), 2},
+      {FullReels({1, 2, 3, 4}), 0},
+      {FullReels({0, 1, 2}), 3},
+      {FullReels({0, 1, 2, 3, 4}), 5},
+      {outerOnly, 0},
+  };
+  for (const auto& [board, count] : cases) {
+    SCOPED_TRACE(testing::PrintToString(board));
+    SpinTo(board);
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(static_cast<Slot25&>(*m_machine).pellixCount(), count);
+
+    // A forced stop counts again over the result's columns, from the top.
+    SharedList<SharedList<int>> columns;
+    for (int reel = 0; reel < 5; ++reel) {
+      SharedList<int> column;
+      for (int row = 0; row < 5; ++row) column.push_back(board[row * 5 + reel]);
+      columns.push_back(column);
+    }
+    EXPECT_EQ(Slot25::CountFullReels(columns), count);
+  }
+  // Any id with the flag and a base id is of colour 2; the flag alone is not.
+  EXPECT_TRUE(Slot25::IsColor2(Slot25::SYMBOL_WILD_2));
+  EXPECT_FALSE(Slot25::IsColor2(Slot25::SYMBOL_COLOR2));
+}
+
+// A scatter in the window lights while three reels with one can still be reached; both colours
+// are scatters.
+TEST_F(Slot25Test, ScattersLightWhileThreeCanStillLand) {
+  const struct {
+    Cells board;
+    std::set<int> lit;
+  } cases[] = {
+      {Board({{0, 1}, {1, 2}, {2, 3}}, S), {5, 11, 17}},
+      {Board({{3, 2}}, S), {}},
+      {Board({{0, 2}, {4, 2}}, S), {10}},
+      {Board({{0, 2}, {2, 2}, {4, 2}}, S2), {10, 12, 14}},
+      // The outer rows are never looked at.
+      {Board({{0, 0}, {1, 4}, {2, 2}}, S), {12}},
+  };
+  std::set<int> seen;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&] {
+    for (const int cell : CellsIn(SymbolState::ETC_1)) seen.insert(cell);
+  });
+  for (const auto& [board, lit] : cases) {
+    SCOPED_TRACE(testing::PrintToString(board));
+    seen.clear();
+    SpinTo(board);
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(seen, lit);
+  }
+}
+
+// The top tier leaves the turns' panels as they are; another tier stands alone. Either way its
+// arrow runs to its place, until the reels start again.
+TEST_F(Slot25Test, AWonTierStopsTheTurnsAndMovesItsArrow) {
+  Slot25_JackpotHUD& hud = Hud();
+  const auto alphas = [&] {
+    std::vector<float> shown;
+    for (int tier = 1; tier <= 3; ++tier) {
+      shown.push_back(hud.GetNode().Child(tier).Get<CanvasGroup>()->Alpha());
+    }
+    return shown;
+  };
+  const auto arrow = [&](int tier) -> Node& { return hud.GetNode().Child(tier).Child(3); };
+  hud.AppearJackpot(Slot25_JackpotHUD::Pellix);
+  EXPECT_FALSE(hud.rolling());
+  RunFor(1);  // A fade under way ends; no turn follows.
+  const std::vector<float> before = alphas();
+  EXPECT_EQ(std::ranges::max(before), 1);
+  RunFor(4.5);
+  EXPECT_EQ(alphas(), before);
+  EXPECT_NEAR(arrow(0).LocalPosition().x, 367, 2);  // At a turn of its run, 5.5 s in.
+
+  hud.AppearJackpot(Slot25_JackpotHUD::Minor);
+  EXPECT_EQ(alphas(), (std::vector<float>{0, 0, 1}));
+  RunFor(0.5);
+  EXPECT_NEAR(arrow(3).LocalPosition().x, 155, 2);
+
+  hud.ShowRollringJackpotHUD();
+  EXPECT_TRUE(hud.rolling());
+  EXPECT_EQ(hud.rollringIndex(), 0);
+}
+
+// Each reel that waits under the blaze lights the full reels so far: the first two together, then
+// one more each time.
+TEST_F(Slot25Test, TheBlazeFollowsTheFullReels) {
+  const Ref<Node> reels = m_machine->GetNode().Find("Stage/Board/ReelPellix");
+  std::vector<std::vector<int>> lit;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&] {
+    std::vector<int> shown;
+    for (int reel = 0; reel < 5; ++reel) {
+      if (reels->Child(reel).IsActiveSelf()) shown.push_back(reel);
+    }
+    lit.push_back(shown);
+  });
+  SpinTo(FullReels({0, 1, 2, 3}));
+  RunToState(SlotState::ResultState);
+  using Reels = std::vector<int>;
+  EXPECT_EQ(lit, (std::vector<Reels>{{}, {0, 1}, {0, 1, 2}, {0, 1, 2, 3}, {0, 1, 2, 3}}));
+}
+
+}  // namespace
+}  // namespace lumora

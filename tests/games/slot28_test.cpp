@@ -1,0 +1,100 @@
+#include "games/slot28/slot28.h"
+
+#include <set>
+
+#include "app/framework/scenes/vesk_scene.h"
+#include "framework/sound/sound_manager.h"
+#include "games/slot28/slot28_displays.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+constexpr int S = Slot28::SCATTER_SYMBOL_INDEX;
+constexpr int U = Slot28::JACKPOT_1_SYMBOL_INDEX;  // Counts 1.
+constexpr int C = Slot28::JACKPOT_3_SYMBOL_INDEX;  // Counts 2.
+
+class Slot28Test : public GameTest {
+ protected:
+  Slot28Test() {
+    Enter(28);
+    // The treasures look for the display in the running scene.
+    m_machine->GetNode().SetParent(&Node::Create("Scene").Add<VeskScene>().GetNode());
+  }
+
+  Slot28_JackpotHUD& Hud() const {
+    return *m_machine->GetNode().GetInChildren<Slot28_JackpotHUD>();
+  }
+  // The counters whose amount shows, and the marks that show.
+  std::pair<std::vector<int>, std::vector<int>> Shown() const {
+    std::pair<std::vector<int>, std::vector<int>> shown;
+    for (int tier = 0; tier < 3; ++tier) {
+      const Ref<Node> tierNode = Hud().GetNode().Find("Tier" + std::to_string(tier));
+      if (tierNode->Find("Amount")->IsActiveSelf()) shown.first.push_back(tier);
+      if (tierNode->Find("Won")->IsActiveSelf()) shown.second.push_back(tier);
+    }
+    return shown;
+  }
+};
+
+// Moons light and sound on reels 1, 3 and 5 only, each after the one before.
+TEST_F(Slot28Test, MoonsLightInTurnOnReelsOneThreeAndFive) {
+  std::set<int> lit;
+  std::vector<int> sounds;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&] {
+    for (const int cell : CellsIn(SymbolState::ETC_1)) lit.insert(cell);
+    for (int i = 0; i < 3; ++i) {
+      if (IsPlaying("ScatterSymbolSFX", i)) sounds.push_back(i);
+    }
+    SoundManager::Instance().StopFxAll();
+  });
+  const struct {
+    Cells board;
+    std::set<int> lit;
+    std::vector<int> sounds;
+  } cases[] = {
+      {{S, 1, 2, 4, 8, /**/ 1, 2, S, 4, 8, /**/ 1, 2, 4, 8, S}, {0, 7, 14}, {0, 1, 2}},
+      {{1, 1, S, 4, S, /**/ 1, 2, 4, 4, 8, /**/ 1, 2, 4, 8, 16}, {}, {}},
+      {{S, 1, 2, 4, S, /**/ 1, 2, 4, 4, 8, /**/ 1, 2, 4, 8, 16}, {0}, {0}},
+      {{S, S, 2, 4, 8, /**/ 1, 2, 4, S, 8, /**/ 1, 2, 4, 8, 16}, {0}, {0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.board));
+    lit.clear();
+    sounds.clear();
+    SpinTo(c.board);
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(lit, c.lit);
+    EXPECT_EQ(sounds, c.sounds);
+  }
+}
+
+// Treasures add their worth as they land: urns one, crowns two.
+TEST_F(Slot28Test, TreasuresAddTheirWorthAsTheyLand) {
+  SpinTo({U, 1, C, 4, 8, /**/ 1, C, 2, 4, U, /**/ 1, 2, 4, 8, 16});
+  RunToState(SlotState::ResultState);
+  EXPECT_EQ(Hud().jackpotCount(), 6);
+}
+
+// With three counters, five treasures mark the third, six the second, seven the first; more mark
+// none, and fewer leave the display as it is.
+TEST_F(Slot28Test, TheCountMarksItsTierInPlaceOfItsAmount) {
+  using Tiers = std::vector<int>;
+  const struct {
+    int count;
+    Tiers amounts;
+    Tiers marks;
+  } cases[] = {
+      {4, {0, 1, 2}, {}}, {5, {0, 1}, {2}}, {6, {0, 2}, {1}}, {7, {1, 2}, {0}}, {8, {0, 1, 2}, {}},
+  };
+  for (const auto& [count, amounts, marks] : cases) {
+    Slot28_JackpotHUD& hud = Hud();
+    hud.SetJackpotState(JackpotHUD::kNoTier);
+    hud.AddJackpotSymbol(count - hud.jackpotCount());
+    hud.AppearJackpotSymbol();
+    EXPECT_EQ(Shown(), std::make_pair(amounts, marks)) << count;
+  }
+}
+
+}  // namespace
+}  // namespace lumora
