@@ -41,7 +41,7 @@ constexpr float kAfterGauge = 0.5f;
 constexpr std::array<int, 3> kStickerBits = {Slot31::STICKER1_INDEX, Slot31::STICKER2_INDEX,
                                              Slot31::STICKER3_INDEX};
 
-// The sprite that flies: the highest sticker shown.
+// The sprite that flies: that of the highest sticker bit, the last child shown.
 Ref<Sprite> StickerSpriteOf(const Ref<Node>& star) {
   for (int i = static_cast<int>(star->Children().size()) - 1; i >= 0; --i) {
     if (star->Child(i).IsActiveSelf()) return star->Child(i).Get<Sprite>();
@@ -54,13 +54,6 @@ void ScaleXY(Node& node, float scale) { node.SetLocalScale({scale, scale, node.L
 }  // namespace
 
 LUMORA_COMPONENT(Slot31);
-
-int Slot31::StickerChildOf(int id) {
-  for (int i = static_cast<int>(kStickerBits.size()) - 1; i >= 0; --i) {
-    if ((id & kStickerBits[i]) != 0) return i;
-  }
-  return -1;
-}
 
 Slot31::Slot31() : StepSkipSlotMachine(kBriefWinDisplay, WinDisplay::HitsOnly) {}
 

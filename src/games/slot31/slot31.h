@@ -38,10 +38,6 @@ class Slot31 final : public StepSkipSlotMachine {
   static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot31FreespinsPopup";
   static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot31FreespinsResultPopup";
 
-  // The sprite of the highest sticker bit of `id`, among the three children of a flying sticker;
-  // -1 for none.
-  static int StickerChildOf(int id);
-
   Slot31();
   void Bind(Binder& b) override;
 
