@@ -82,7 +82,9 @@ void Slot31::OnSlotMachineEnter() {
   CachePopups(*this, kPopups);
 
   m_StarObjectPool.emplace(kPooledStickers, [bundle = model->assetBundleName] {
-    return AssetBundleManager::Instance().GetSceneObject(bundle, "FloatingStar")->Get<ParticleEmitter>();
+    return AssetBundleManager::Instance()
+        .GetSceneObject(bundle, "FloatingStar")
+        ->Get<ParticleEmitter>();
   });
   m_StarSymbolList.emplace(
       *m_StarObjectPool, GetNode(),

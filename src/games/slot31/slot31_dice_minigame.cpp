@@ -120,23 +120,20 @@ void Slot31_DiceMinigame::Bind(Binder& b) {
 Slot31_DiceMinigame::Score Slot31_DiceMinigame::ScoreOf(int pipCnts, Coins pot, unsigned drawCnt) {
   switch (pipCnts) {
     case 2:
-    case 12:
-      return {.pay = pot * 5, .row = 0, .caption = Caption::Great};
+    case 12: return {.pay = pot * 5, .row = 0, .caption = Caption::Great};
     case 3:
-    case 11:
-      return {.pay = pot * 2, .row = 1, .caption = Caption::Nice};
+    case 11: return {.pay = pot * 2, .row = 1, .caption = Caption::Nice};
     case 4:
-    case 10:
-      return {.pay = pot, .row = 2};
+    case 10: return {.pay = pot, .row = 2};
     case 5:
-    case 9:
-      return {.pay = FractionOf(pot, 0.5f), .row = 3};
+    case 9: return {.pay = FractionOf(pot, 0.5f), .row = 3};
     case 6:
-    case 8:
-      return {.pay = FractionOf(pot, 0.2f), .row = 4};
-    default:  // A seven.
+    case 8: return {.pay = FractionOf(pot, 0.2f), .row = 4};
+    case kSeven:
       if (drawCnt == 1) return {.pay = pot * 4, .row = 5, .caption = Caption::Great};
       return {.pay = 0, .row = 5};
+    default:  // No pair of faces makes it: no row.
+      return {.pay = 0, .row = kNoRow};
   }
 }
 
@@ -146,17 +143,10 @@ std::string Slot31_DiceMinigame::NumberToOrdinal(int number) {
   std::string_view suffix = "th";
   if (lastTwo < 11 || lastTwo > 19) {
     switch (number % 10) {
-      case 1:
-        suffix = "st";
-        break;
-      case 2:
-        suffix = "nd";
-        break;
-      case 3:
-        suffix = "rd";
-        break;
-      default:
-        break;
+      case 1: suffix = "st"; break;
+      case 2: suffix = "nd"; break;
+      case 3: suffix = "rd"; break;
+      default: break;
     }
   }
   return std::to_string(number) + std::string(suffix);
@@ -372,8 +362,8 @@ Routine Slot31_DiceMinigame::ThrowDiceSeq() {
     if (!die) continue;
     KillTweens(die);
     die->SetLocalScale({kThrowScale, kThrowScale, 1});
-    die->SetLocalRotation({die->LocalRotation().x, whiteY,
-                           static_cast<float>(Random::Range(0, 180))});
+    die->SetLocalRotation(
+        {die->LocalRotation().x, whiteY, static_cast<float>(Random::Range(0, 180))});
     if (const Ref<Body>& body = bodies[i]) {
       body->SetSimulated(true);
       const float x = Random::Range(0, 2) == 0 ? -across[i] : across[i];
@@ -552,9 +542,9 @@ void Slot31_DiceMinigame::Hide() {
     return;
   }
   FadeTo(GameGroup, 0, kHideFade).OnComplete({this, [this] {
-    ResetGame();
-    GetNode().SetActive(false);
-  }});
+                                                ResetGame();
+                                                GetNode().SetActive(false);
+                                              }});
 }
 
 }  // namespace lumora

@@ -30,6 +30,7 @@ class Slot31_DiceMinigame final : public Component {
  public:
   static constexpr float kThrowTimeOut = 30;  // Seconds before a throw goes by itself.
   static constexpr int kSeven = 7;
+  static constexpr int kNoRow = 6;  // Below the table, for a sum that no faces make.
 
   enum class Caption { None, Great, Nice };
   // What a throw's sum scores against the pot, and on which row of the table.

@@ -2,6 +2,7 @@
 
 #include "platform/templates/binder.h"
 #include "platform/ui/text.h"
+#include "slot/kit/displays/showing.h"
 
 namespace lumora {
 namespace {
@@ -26,6 +27,11 @@ GamePopup::Style Slot31_FreespinsPopup::GetStyle() const {
           .onSpace = CloseUnlessExtra()};
 }
 
+void Slot31_FreespinsPopup::OnDeactivate() {
+  AnnouncementPopup::OnDeactivate();
+  HideNodes({m_Free, m_FreeExtra});
+}
+
 void Slot31_FreespinsResultPopup::Bind(Binder& b) {
   ResultPopup::Bind(b);
   b.Field("m_TextLineBet", m_TextLineBet);
@@ -35,9 +41,8 @@ void Slot31_FreespinsResultPopup::Init(float autoCloseDelay, CloseCallback onClo
   Init(0, 0, 0, /*IsMinigame=*/false, autoCloseDelay, std::move(onCloseCallback));
 }
 
-void Slot31_FreespinsResultPopup::Init(Coins coins, Coins linebet, Coins totalBet,
-                                       bool IsMinigame, float autoCloseDelay,
-                                       CloseCallback onCloseCallback) {
+void Slot31_FreespinsResultPopup::Init(Coins coins, Coins linebet, Coins totalBet, bool IsMinigame,
+                                       float autoCloseDelay, CloseCallback onCloseCallback) {
   m_IsMinigame = IsMinigame;
   if (m_TextLineBet) m_TextLineBet->SetText(LineBetsText(coins, linebet));
   ResultPopup::Init(coins, totalBet, autoCloseDelay, std::move(onCloseCallback));

@@ -67,8 +67,10 @@ float Slot31_TopDisplay::PlayDiceUpEX() {
     flash.GetNode().SetActive(true);
     FadeTo(flash, kGrowFlashAlpha, kGrowSeconds);
     FadeTo(flash, 0, kGrowFlashFade).Delay(kGrowSeconds).OnComplete({this, [this] {
-      if (m_GaugeUpEX) m_GaugeUpEX->GetNode().SetActive(false);
-    }});
+                                                                       if (m_GaugeUpEX)
+                                                                         m_GaugeUpEX->GetNode()
+                                                                             .SetActive(false);
+                                                                     }});
   }
   if (m_GaugeProgress) FillTo(*m_GaugeProgress, FillOf(progress), kGrowSeconds);
   return 1;
@@ -101,11 +103,16 @@ float Slot31_TopDisplay::PlayDiceWinEX() {
     flash.GetNode().SetActive(true);
     PlaySFX(DiceWinSFX);
     FadeTo(flash, 1, kWinFlashIn).OnComplete({this, [this] {
-      if (!m_GaugeWinEX) return;
-      FadeTo(m_GaugeWinEX, 0, kWinFlashOut).Delay(kWinFlashHold).OnComplete({this, [this] {
-        if (m_GaugeWinEX) m_GaugeWinEX->GetNode().SetActive(false);
-      }});
-    }});
+                                                if (!m_GaugeWinEX) return;
+                                                FadeTo(m_GaugeWinEX, 0, kWinFlashOut)
+                                                    .Delay(kWinFlashHold)
+                                                    .OnComplete(
+                                                        {this, [this] {
+                                                           if (m_GaugeWinEX)
+                                                             m_GaugeWinEX->GetNode().SetActive(
+                                                                 false);
+                                                         }});
+                                              }});
   } else {
     PlaySFX(DiceWinSFX);
   }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/sound/sfx_audio_clip_info.h"
 #include "platform/base/coins.h"
 #include "platform/base/geometry.h"
 #include "slot/app/screen/slot_ui_module.h"
-#include "framework/sound/sfx_audio_clip_info.h"
 
 namespace lumora {
 
