@@ -134,7 +134,6 @@ void Slot31::OnSlotMachineEnter() {
 
 void Slot31::OnSlotMachineExit() {
   StepSkipSlotMachine::OnSlotMachineExit();
-  StopBigwinLoopHitSymbolsAndDrawPaylines();
   m_StarSymbolList.reset();
   if (m_StarObjectPool) m_StarObjectPool->Release();
   m_StarObjectPool.reset();
