@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/sound/sound_manager.h"
 #include "games/slot31/slot31_dice_minigame.h"
 #include "tests/games/game_test.h"
 
@@ -85,6 +86,28 @@ TEST_F(Slot31Test, TicketsWaitWhileAtMostOneReelMissedOne) {
     if (&board == &cases[0].first) EXPECT_TRUE(IsPlaying("ScatterWaitSFXs", 2));
     RunToState(SlotState::IdleState);
   }
+}
+
+// A paid spin plays one of the reel sounds; a spin of a running free-spin run plays none.
+TEST_F(Slot31Test, OnlyAPaidSpinPlaysAReelSound) {
+  Enter(31);
+  const Cells board = {1, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64};
+  const auto playsReelSound = [&] {
+    return IsPlaying("ReelSpinSFXs", 0) || IsPlaying("ReelSpinSFXs", 1);
+  };
+  SpinTo(board);
+  RunFor(0.1f);
+  EXPECT_TRUE(playsReelSound());
+  RunToState(SlotState::IdleState);
+  SoundManager::Instance().StopFxAll();
+
+  // The result on show belongs to a run that goes on.
+  m_model.isFreeSpin.Set(true);
+  m_model.freeSpins.Set(8);
+  m_model.freeSpinCount.Set(2);
+  SpinTo(board, R"("freegame": 1, "freespin": 8, "freeindx": 3)");
+  RunFor(0.1f);
+  EXPECT_FALSE(playsReelSound());
 }
 
 }  // namespace
