@@ -67,7 +67,7 @@ constexpr int S = Slot31::SCATTER_SYMBOL_INDEX;
 using Slot31Test = GameTest;
 
 // Tickets wait on a reel while no more than one reel so far has gone without one, and the sound
-// rises with the tickets landed: the fourth plays the third sound.
+// rises with the tickets landed: the fourth plays the third sound. A forced stop marks none.
 TEST_F(Slot31Test, TicketsWaitWhileAtMostOneReelMissedOne) {
   Enter(31);
   Cells lit;
@@ -86,6 +86,11 @@ TEST_F(Slot31Test, TicketsWaitWhileAtMostOneReelMissedOne) {
     if (&board == &cases[0].first) EXPECT_TRUE(IsPlaying("ScatterWaitSFXs", 2));
     RunToState(SlotState::IdleState);
   }
+  SpinTo(cases[0].first);
+  RunFor(0.1f);
+  m_machine->StopSpin(/*forceStop=*/true);
+  RunToState(SlotState::ResultState);
+  EXPECT_EQ(lit, Cells{});
 }
 
 // A paid spin plays one of the reel sounds; a spin of a running free-spin run plays none.

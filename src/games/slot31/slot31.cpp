@@ -161,8 +161,9 @@ void Slot31::PlaySpinSFX() {
   PlaySFX(m_SpinSFX);
 }
 
+// A forced stop neither marks nor sounds the reels that stop after it.
 void Slot31::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
-  m_waitingScatters.Land(reel, m_ReelController->IsForceStop());
+  if (!m_ReelController->IsForceStop()) m_waitingScatters.Land(reel, /*forcedStop=*/false);
   StepSkipSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
 }
 
