@@ -14,7 +14,6 @@ namespace lumora {
 namespace {
 
 constexpr int kFirstAnticipatingReel = 1;
-constexpr int kPooledBoxes = 9;
 constexpr float kExtraPopupSeconds = 2.5f;
 constexpr float kCountBounceScale = 1.2f;
 constexpr float kCountBounceSeconds = 0.2f;
@@ -66,11 +65,7 @@ void Slot5::OnSlotMachineEnter() {
       .soundPerSymbol = true,
   });
   Slot5_MultiWinDurationTime = winDurationTime;
-  m_LineObjectPool.emplace(kPooledBoxes, [original = m_LineObject] {
-    const Ref<LineRenderer> box = Instantiate(*original);
-    box->useWorldSpace = true;
-    return box;
-  });
+  m_scatterBoxes.emplace(m_LineObject, GetNode(), m_BoxColor);
   static constexpr PopupEntry kPopups[] = {
       {SLOT_FREESPINS_POPUP_ID, "Slot5_FreespinsPopup"},
       {SLOT_FREESPINSRESULT_POPUP_ID, "Slot5_FreespinsResultPopup"}};
@@ -80,8 +75,7 @@ void Slot5::OnSlotMachineEnter() {
 
 void Slot5::OnSlotMachineExit() {
   StepSkipSlotMachine::OnSlotMachineExit();
-  HideHitScatterBox();
-  if (m_LineObjectPool) m_LineObjectPool->Release();
+  m_scatterBoxes.reset();
   KillTweens(m_FreeSpinCount->GetNode());
   StopBigwinLoopHitSymbolsAndDrawPaylines();
   m_FreespinHitSymbolsAndDrawPaylinesCoroutine.Stop();
@@ -94,7 +88,7 @@ std::vector<int> Slot5::GetSymbolCount(int symbol) const {
 // ---- The spin
 
 Routine Slot5::SpinState() {
-  HideHitScatterBox();
+  if (m_scatterBoxes) m_scatterBoxes->Hide();
   co_await StepSkipSlotMachine::SpinState();
 }
 
@@ -127,7 +121,7 @@ RowsByReel Slot5::ScatterCells() const {
 }
 
 Routine Slot5::ShowScatterSymbols() {
-  BoxScatters();
+  m_scatterBoxes->Draw(*m_ReelController, ScatterCells());
   co_await StepSkipSlotMachine::ShowScatterSymbols();
 }
 
@@ -136,36 +130,7 @@ void Slot5::LoadSymbols() {
   if (!HasSavedSymbols()) return;
   // The turned symbols have gone back to their pool, and may be among those just restored.
   m_TransScatterSymbols.clear();
-  BoxScatters();
-  m_ReelController->SetSymbolsStateOnAllReels(ScatterCells(), SymbolState::HIT,
-                                              /*ignoreStickySymbols=*/false);
-}
-
-void Slot5::BoxScatters() {
-  for (const SymbolCoord cell : CellsOf(ScatterCells())) {
-    const Reel& reel = m_ReelController->GetReel(cell.col);
-    DrawHitScatterBox(reel.GetSymbol(cell.row, /*includeSticky=*/true), reel.symbolSize());
-  }
-}
-
-void Slot5::DrawHitScatterBox(const Symbol& symbol, Vec2 symbolSize) {
-  const Vec2 half = symbolSize * Vec2(m_ReelController->GetNode().WorldScale()) / 2.0f;
-  const Vec2 centre(symbol.GetNode().WorldPosition());
-  const Ref<LineRenderer> box = m_LineObjectPool->Get();
-  box->GetNode().SetParent(GetNode());
-  box->points.clear();
-  // It runs on past the first corner, so that all four are joined alike.
-  for (const Vec2 corner : {Vec2(-1, 1), {1, 1}, {1, -1}, {-1, -1}, {-1, 1}, {0, 1}}) {
-    box->points.emplace_back(centre + corner * half, GetNode().WorldPosition().z - 1);
-  }
-  box->SetColor(m_BoxColor);
-  m_ScatterBoxList.push_back(box);
-}
-
-void Slot5::HideHitScatterBox() {
-  for (const Ref<LineRenderer>& box : std::exchange(m_ScatterBoxList, {})) {
-    m_LineObjectPool->Return(box);
-  }
+  m_scatterBoxes->DrawAndLight(*m_ReelController, ScatterCells());
 }
 
 // ---- Free spins

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "framework/pools/object_pool.h"
 #include "platform/base/color.h"
 #include "slot/app/machines/step_skip_slot_machine.h"
 #include "slot/kit/board/landing_cue.h"
+#include "slot/kit/board/scatter_boxes.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -68,9 +68,6 @@ class Slot5 final : public StepSkipSlotMachine {
     return model->isFreeSpin.Get() && !model->isFreeSpinStart.Get();
   }
   Routine OpenFreeGamePopup(bool bExtra);
-  void DrawHitScatterBox(const Symbol& symbol, Vec2 symbolSize);
-  void BoxScatters();
-  void HideHitScatterBox();
 
   // The result and its displays, in slot5_result.cpp.
   Routine TransScatterSymbol();
@@ -109,8 +106,7 @@ class Slot5 final : public StepSkipSlotMachine {
   SFXAudioClipInfo m_StartSFX;
   LandingCue m_waitingSymbols;  // Wilds and scatters in an unbroken run from the second reel.
   std::vector<Ref<Symbol>> m_TransScatterSymbols;
-  std::optional<ObjectPool<LineRenderer>> m_LineObjectPool;
-  std::vector<Ref<LineRenderer>> m_ScatterBoxList;
+  std::optional<ScatterBoxes> m_scatterBoxes;  // From entering to leaving.
 
   float Slot5_MultiWinDurationTime = 0;  // How long the present win counts.
   bool m_IsFreespinMultiply = false;

@@ -26,17 +26,19 @@ Flights::Flights(Take take, Give give, Ref<Node> layer, FlightPlan plan)
 
 Flights::~Flights() { Clear(); }
 
-void Flights::Add(const Ref<Symbol>& symbol) {
-  if (!symbol) return;
+Ref<Node> Flights::Add(const Ref<Symbol>& symbol) {
+  if (!symbol) return nullptr;
   const Ref<Node> object = m_take();
   object->SetActive(false);
   m_waiting.push_back({.symbol = symbol, .id = symbol->ID(), .object = object});
+  return object;
 }
 
-void Flights::Add(Vec3 from, std::optional<Vec3> to) {
+Ref<Node> Flights::Add(Vec3 from, std::optional<Vec3> to) {
   const Ref<Node> object = m_take();
   object->SetActive(false);
   m_waiting.push_back({.from = from, .to = to, .object = object});
+  return object;
 }
 
 std::optional<SymbolCoord> Flights::CellOf(const ReelController& reels,
@@ -60,7 +62,7 @@ Routine Flights::FlyAll(const Ref<ReelController>& reels, Vec3 target, OnLand on
         if (Hide(flight.object)) m_give(flight.object);
         continue;
       }
-      flight.from = flight.symbol->GetNode().WorldPosition();
+      flight.from = flight.symbol->GetNode().WorldPosition() + Vec3(m_plan.fromOffset, 0);
     }
     const Ref<Node> object = flight.object;
     CompleteTweens(object);

@@ -25,6 +25,7 @@ struct FlightPlan {
   float seconds = 0.5f;
   Curve ease = Ease::InSine;
   float stayAfterLanding = 0;  // Before the objects go back to the pool.
+  Vec2 fromOffset{0, 0};       // Where on a symbol a flight sets off, in world units.
   // The game's own look on each flight, started with it (fades, growth, particles): the object,
   // and the time from the routine's start to its move.
   std::function<void(const Ref<Node>& object, float startsMovingAt)> decorate;
@@ -46,10 +47,11 @@ class Flights {
   Flights(const Flights&) = delete;
   Flights& operator=(const Flights&) = delete;
 
-  // A flight from where this symbol will stand; its object is taken at once and hidden.
-  void Add(const Ref<Symbol>& symbol);
+  // A flight from where this symbol will stand; its object is taken at once, hidden, and given
+  // back for the game to dress.
+  Ref<Node> Add(const Ref<Symbol>& symbol);
   // A flight from a fixed place in the world; to a place of its own, or to the target of all.
-  void Add(Vec3 from, std::optional<Vec3> to = std::nullopt);
+  Ref<Node> Add(Vec3 from, std::optional<Vec3> to = std::nullopt);
   int Count() const { return static_cast<int>(m_waiting.size()); }
 
   struct Landing {

@@ -1,0 +1,364 @@
+#include "games/slot31/slot31.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "framework/bundles/asset_bundle_manager.h"
+#include "games/slot31/slot31_dice_minigame.h"
+#include "games/slot31/slot31_popups.h"
+#include "games/slot31/slot31_top_display.h"
+#include "platform/animation/particle_emitter.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/routines/signal.h"
+#include "platform/templates/binder.h"
+#include "platform/tweens/tweens.h"
+#include "slot/engine/paylines/paylines.h"
+#include "slot/kit/board/visible_symbols.h"
+#include "slot/kit/popups/show_popup.h"
+
+namespace lumora {
+namespace {
+
+constexpr float kExtraPopupSeconds = 3.5f;
+constexpr float kAfterStickersSet = 0.5f;  // The result waits this long for the flight.
+
+// A sticker sets off from the corner of its symbol, grows and brightens, and shrinks away into
+// the dice.
+constexpr int kPooledStickers = 5;
+constexpr Vec2 kStickerCorner{0.52f, -0.36f};
+constexpr float kStickerFlightSeconds = 0.7f;
+constexpr float kStickerStartScale = 1.4f;
+constexpr float kStickerStartAlpha = 0.5f;
+constexpr float kStickerGrowScale = 3;
+constexpr float kStickerGrowSeconds = 0.3f;
+constexpr float kStickerShrinkAfter = 0.4f;
+constexpr float kStickerLandScale = 0.6f;
+constexpr float kStickerLandSeconds = 0.3f;
+constexpr float kGaugeAfterFlight = 1;
+constexpr float kAfterGauge = 0.5f;
+
+constexpr std::array<int, 3> kStickerBits = {Slot31::STICKER1_INDEX, Slot31::STICKER2_INDEX,
+                                             Slot31::STICKER3_INDEX};
+
+// The sprite that flies: that of the highest sticker bit, the last child shown.
+Ref<Sprite> StickerSpriteOf(const Ref<Node>& star) {
+  for (int i = static_cast<int>(star->Children().size()) - 1; i >= 0; --i) {
+    if (star->Child(i).IsActiveSelf()) return star->Child(i).Get<Sprite>();
+  }
+  return nullptr;
+}
+
+void ScaleXY(Node& node, float scale) { node.SetLocalScale({scale, scale, node.LocalScale().z}); }
+
+}  // namespace
+
+LUMORA_COMPONENT(Slot31);
+
+Slot31::Slot31() : StepSkipSlotMachine(kBriefWinDisplay, WinDisplay::HitsOnly) {}
+
+void Slot31::Bind(Binder& b) {
+  StepSkipSlotMachine::Bind(b);
+  b.Field("paylines_all", paylines_all);
+  b.Field("FreespinBG", FreespinBG);
+  b.Field("m_LineObject", m_LineObject);
+  b.Field("m_BoxColor", m_BoxColor);
+  b.Field("TopDisplay", TopDisplay);
+  b.Field("DiceMinigame", DiceMinigame);
+  b.Field("ReelSpinSFXs", ReelSpinSFXs);
+  b.Field("ScatterWaitSFXs", ScatterWaitSFXs);
+  b.Field("FreespinPopupSFX", FreespinPopupSFX);
+  b.Field("FreespinWinSFX", FreespinWinSFX);
+  b.Field("StickerSymbolSFX", StickerSymbolSFX);
+}
+
+// ---- Entering and leaving
+
+void Slot31::OnSlotMachineEnter() {
+  StepSkipSlotMachine::OnSlotMachineEnter();
+  static constexpr PopupEntry kPopups[] = {
+      {SLOT_FREESPINS_POPUP_ID, "Slot31_FreespinsPopup"},
+      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot31_FreespinsResultPopup"}};
+  CachePopups(*this, kPopups);
+
+  m_StarObjectPool.emplace(kPooledStickers, [bundle = model->assetBundleName] {
+    return AssetBundleManager::Instance()
+        .GetSceneObject(bundle, "FloatingStar")
+        ->Get<ParticleEmitter>();
+  });
+  m_StarSymbolList.emplace(
+      *m_StarObjectPool, GetNode(),
+      FlightPlan{.seconds = kStickerFlightSeconds,
+                 .ease = Ease::InSine,
+                 .stayAfterLanding = kStickerLandSeconds,
+                 .fromOffset = kStickerCorner,
+                 .decorate = [](const Ref<Node>& star, float /*movesAt*/) {
+                   if (const Ref<ParticleEmitter> trail = star->Get<ParticleEmitter>()) {
+                     trail->Play();
+                   }
+                   const Ref<Sprite> sticker = StickerSpriteOf(star);
+                   if (!sticker) return;
+                   Node& node = sticker->GetNode();
+                   KillTweens(&node);
+                   KillTweens(sticker);
+                   ScaleXY(node, kStickerStartScale);
+                   sticker->color = sticker->color.WithAlpha(kStickerStartAlpha);
+                   const float z = node.LocalScale().z;
+                   ScaleTo(&node, {kStickerGrowScale, kStickerGrowScale, z}, kStickerGrowSeconds)
+                       .Ease(Ease::InSine);
+                   FadeTo(sticker, 1, kStickerGrowSeconds).Ease(Ease::InSine);
+                   ScaleTo(&node, {kStickerStartScale, kStickerStartScale, z}, kStickerGrowSeconds)
+                       .Delay(kStickerGrowSeconds + kStickerShrinkAfter)
+                       .Ease(Ease::OutSine);
+                 }});
+  if (paylines_all) paylines_all->Init(*m_ReelController, model->paylines);
+  m_ScatterBoxList.emplace(m_LineObject, GetNode(), m_BoxColor);
+
+  std::unordered_set<int> scatters;
+  for (const SlotDataSymbolInfo& info : model->symbolInfoList()) {
+    if (info.scatter) scatters.insert(info.id);
+  }
+  // Scatters wait on a reel while no more than one reel so far has gone without one.
+  m_waitingScatters = LandingCue({
+      .symbol = [scatters](int id) { return scatters.contains(id); },
+      .lights = [](const LandingTally& t) { return t.reel - t.symbols <= 1; },
+      .countsUnlit = true,
+      .sounds = ScatterWaitSFXs,
+      .soundIndex = [](const LandingTally& t) { return std::min(t.symbols, 3) - 1; },
+  });
+  SoundManager::Instance().AddCachedAudioClip(StickerSymbolSFX);
+  for (const SFXAudioClipInfo& sound : ScatterWaitSFXs) {
+    SoundManager::Instance().AddCachedAudioClip(sound);
+  }
+}
+
+void Slot31::OnSlotMachineExit() {
+  StepSkipSlotMachine::OnSlotMachineExit();
+  m_StarSymbolList.reset();
+  if (m_StarObjectPool) m_StarObjectPool->Release();
+  m_StarObjectPool.reset();
+  m_ScatterBoxList.reset();
+}
+
+void Slot31::OnChangeMode(const std::string& mode) {
+  StepSkipSlotMachine::OnChangeMode(mode);
+  if (!FreespinBG) return;
+  if (mode == freespinMode) FreespinBG->SetActive(true);
+  if (mode == normalMode) FreespinBG->SetActive(false);
+}
+
+void Slot31::OnStateChangeHandler(SlotState state) {
+  if (state == SlotState::SpinState) HideHitScatterBox();
+  StepSkipSlotMachine::OnStateChangeHandler(state);
+}
+
+// ---- The spin
+
+// The spins of a running free-spin run play no reel sound of their own.
+void Slot31::PlaySpinSFX() {
+  if (!IsNormalSpin()) return;
+  m_SpinSFX = RandomSound(ReelSpinSFXs);
+  PlaySFX(m_SpinSFX);
+}
+
+// A forced stop neither marks nor sounds the reels that stop after it.
+void Slot31::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
+  if (!m_ReelController->IsForceStop()) m_waitingScatters.Land(reel, /*forcedStop=*/false);
+  StepSkipSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
+}
+
+// Each sticker that has landed waits on its symbol for the flight.
+void Slot31::OnReelEndHandler(int reelIndex, Reel& reel) {
+  for (const auto& [cell, symbol] : VisibleSymbols(reel)) {
+    const int id = symbol->ID();
+    if ((id & STICKER_INDEX) == 0) continue;
+    const Ref<Node> star = m_StarSymbolList->Add(symbol);
+    for (int i = 0; i < static_cast<int>(kStickerBits.size()); ++i) {
+      if (i < static_cast<int>(star->Children().size())) {
+        star->Child(i).SetActive((id & kStickerBits[i]) != 0);
+      }
+    }
+  }
+  StepSkipSlotMachine::OnReelEndHandler(reelIndex, reel);
+}
+
+// ---- The result
+
+// The stickers fly first; the dice game, when the server plays one, comes before the wins, and
+// the big-win popup after them with the pays replayed behind it.
+Routine Slot31::ResultState() {
+  const SpinResult result = BeginResult();
+  StopSFX(m_SpinSFX);
+  if (m_StarSymbolList->Count() > 0) {
+    const Vec2 dice = TopDisplay ? TopDisplay->GetDicePos() : Vec2{0, 0};
+    StartRoutine(MoveSticker({dice, 0}));
+    co_await Seconds(kAfterStickersSet);
+  }
+  if (PlaysMinigame(result)) co_await Inline(MinigameSequence());
+  co_await Inline(ShowWins(result));
+  co_await Inline(CelebrateBigWinOverReplay(WinOf(result)));
+  EndWinDisplay();
+  co_await Inline(SettleResult(result));
+}
+
+bool Slot31::PlaysMinigame(const SpinResult& result) const {
+  constexpr int kMinigameIndex = 3;
+  return result.extras.size() > kMinigameIndex && result.extras[kMinigameIndex] != 0;
+}
+
+Routine Slot31::MoveSticker(Vec3 toPos) {
+  if (!m_StarSymbolList || m_StarSymbolList->Count() == 0) co_return;
+  PlaySFX(StickerSymbolSFX);
+  StartRoutine(m_StarSymbolList->FlyAll(m_ReelController, toPos, [](const Flights::Landing& at) {
+    if (const Ref<ParticleEmitter> trail = at.object->Get<ParticleEmitter>()) trail->Stop();
+    const Ref<Sprite> sticker = StickerSpriteOf(at.object);
+    if (!sticker) return;
+    Node& node = sticker->GetNode();
+    KillTweens(&node);
+    KillTweens(sticker);
+    const float z = node.LocalScale().z;
+    ScaleTo(&node, {kStickerLandScale, kStickerLandScale, z}, kStickerLandSeconds)
+        .Ease(Ease::InSine);
+    FadeTo(sticker, 0, kStickerLandSeconds).Ease(Ease::InSine);
+  }));
+  co_await Seconds(kGaugeAfterFlight);
+  // The gauge and the pot are the result's first two values; without them the display stays.
+  const Extras extras = m_CurrentSpinResult ? m_CurrentSpinResult->extras : Extras{};
+  if (TopDisplay && extras.size() > 1) TopDisplay->UpdateDiceEX(extras[0], extras[1]);
+  if (m_StarSymbolList) m_StarSymbolList->Clear();
+  co_await Seconds(kAfterGauge);
+}
+
+Routine Slot31::MinigameSequence() {
+  if (!m_CurrentSpinResult || !PlaysMinigame(*m_CurrentSpinResult) || !DiceMinigame) co_return;
+  const SpinResult result = *m_CurrentSpinResult;
+  co_await Inline(ShowDiceSymbols());
+  if (TopDisplay) co_await Seconds(TopDisplay->PlayDiceWinEX());
+
+  std::optional<std::vector<int>> dices;
+  if (const Json& list = result.json["dices"]; list.IsArray() && list.Size() > 0) {
+    dices.emplace();
+    for (size_t i = 0; i < list.Size(); ++i) {
+      dices->push_back(list[i].IsNumber() ? static_cast<int>(list[i].AsInt()) : 0);
+    }
+  }
+  DiceMinigame->GetNode().SetActive(true);
+  ResetSymbols(true);
+  const Signal complete;
+  DiceMinigame->Play(static_cast<Coins>(result.extras[1]), std::move(dices), complete);
+
+  while (DiceMinigame && !DiceMinigame->IsMinigameReady()) co_await NextFrame();
+  m_IsStepSkip = false;  // A stop during the intro throws nothing.
+  while (DiceMinigame && !complete.IsSet()) {
+    DiceMinigame->CheckThrow(m_IsStepSkip);
+    m_IsStepSkip = false;
+    co_await NextFrame();
+  }
+  if (DiceMinigame) DiceMinigame->Hide();
+  if (TopDisplay) TopDisplay->UpdateDiceEX(0, 0);
+
+  PlaySFX(FreespinWinSFX);
+  const Coins win = CoinsLess(result.totalWinCoin, result.totalWinCoinExceptNotExistLine);
+  co_await ShowPopup<Slot31_FreespinsResultPopup>(
+      SLOT_FREESPINSRESULT_POPUP_ID, win, model->lineBet.Get(), model->totalBet.Get(),
+      /*IsMinigame=*/true, SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+  HideHitScatterBox();
+  SoundManager::Instance().StopBGM();
+  if (model->isFreeSpin.Get()) {
+    PlayFreespinBGM();
+  } else {
+    PlayNormalBGM();
+  }
+}
+
+// ---- The win display
+
+void Slot31::ResetSymbols(bool hideHighlightSymbols) {
+  HideHitScatterBox();
+  StepSkipSlotMachine::ResetSymbols(hideHighlightSymbols);
+}
+
+// Every paying line also shows on the second drawer.
+void Slot31::DrawPaylinesAll() {
+  if (paylines_all && model->spinResult) {
+    for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
+      paylines_all->Draw(pay.line, pay.length, /*clear=*/false);
+    }
+  }
+  StepSkipSlotMachine::DrawPaylinesAll();
+}
+
+void Slot31::ClearPaylines() {
+  if (paylines_all) paylines_all->Clear();
+  StepSkipSlotMachine::ClearPaylines();
+}
+
+void Slot31::StopBigwinLoopHitSymbolsAndDrawPaylines() {
+  const bool replaying = m_BigwinHitSymbolsAndDrawPaylinesCoroutine.IsRunning();
+  StepSkipSlotMachine::StopBigwinLoopHitSymbolsAndDrawPaylines();
+  if (replaying) ResetSymbols(true);
+}
+
+// ---- Scatters and dice
+
+RowsByReel Slot31::CellsShowing(int id) const {
+  const auto cells = RowsByReel::OfSize(m_ReelController->GetCount());
+  for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController, {.includeSticky = true})) {
+    if (symbol->ID() == id) cells[cell.col].push_back(cell.row);
+  }
+  return cells;
+}
+
+void Slot31::BoxAndLight(const RowsByReel& cells) {
+  ResetSymbols(false);
+  m_ScatterBoxList->Draw(*m_ReelController, cells);
+  ShowHighlightPanel();
+  m_ReelController->SetSymbolsStateOnAllReels(cells, SymbolState::HIT, SymbolState::NO_HIT,
+                                              /*ignoreStickySymbols=*/true);
+}
+
+Routine Slot31::ShowScatterSymbols() {
+  BoxAndLight(ScatterCells());
+  PlayScatterHitSFX();
+  co_await Seconds(symbolAnimationTime);
+}
+
+// Before the dice game the dice symbols are boxed and lit, in silence.
+Routine Slot31::ShowDiceSymbols() {
+  const RowsByReel dice = CellsShowing(DICE_SYMBOL_INDEX);
+  if (CellsOf(dice).empty()) {
+    ResetSymbols(false);
+    ShowHighlightPanel();
+    co_return;
+  }
+  BoxAndLight(dice);
+  co_await Seconds(symbolAnimationTime);
+}
+
+void Slot31::LoadSymbols() {
+  StepSkipSlotMachine::LoadSymbols();
+  if (HasSavedSymbols()) m_ScatterBoxList->DrawAndLight(*m_ReelController, ScatterCells());
+}
+
+void Slot31::HideHitScatterBox() {
+  if (m_ScatterBoxList) m_ScatterBoxList->Hide();
+}
+
+// ---- Popups
+
+Routine Slot31::OpenFreeGamePopup(bool bExtra) {
+  const float delay = bExtra ? kExtraPopupSeconds : SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME;
+  const int count = bExtra ? model->extraFreeSpins.Get() : model->freeSpins.Get();
+  if (!bExtra) StopScatterSFX();
+  PlaySFX(FreespinPopupSFX);
+  co_await ShowPopup<Slot31_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, bExtra, count, delay);
+}
+
+Routine Slot31::OpenFreespinsResultPopup() {
+  PlaySFX(FreespinWinSFX);
+  co_await ShowPopup<Slot31_FreespinsResultPopup>(
+      SLOT_FREESPINSRESULT_POPUP_ID, model->totalFreespinWinCoin.Get(), model->lineBet.Get(),
+      model->totalBet.Get(), /*IsMinigame=*/false, SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+}
+
+}  // namespace lumora
