@@ -74,27 +74,4 @@ void Slot3_WinPopup::OnClosing() {
   m_LineBetText->SetText("");
 }
 
-void Slot3_PaytablePopup::Bind(Binder& b) {
-  Popup::Bind(b);
-  b.Field("_pages", _pages);
-  b.Handler("OnClickPageLeft", &Slot3_PaytablePopup::OnClickPageLeft);
-  b.Handler("OnClickPageRight", &Slot3_PaytablePopup::OnClickPageRight);
-}
-
-void Slot3_PaytablePopup::Init() {
-  Popup::Init();
-  ShowPage(0);
-}
-
-void Slot3_PaytablePopup::Close() {
-  Popup::Close();
-  ShowPage(0);
-}
-
-void Slot3_PaytablePopup::ShowPage(int index) {
-  if (_pages.empty()) return;
-  _pageIdx = Wrap(index, static_cast<int>(_pages.size()));
-  ShowOnly(_pages, _pageIdx);
-}
-
 }  // namespace lumora

@@ -3,6 +3,7 @@
 #include "framework/sound/sfx_audio_clip_info.h"
 #include "platform/templates/binder.h"
 #include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/paged_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
@@ -90,20 +91,7 @@ class Slot3_WinPopup final : public Slot3_TotalPopup {
   Ref<Text> m_LineBetText;
 };
 
-class Slot3_PaytablePopup final : public Popup {
- public:
-  void Bind(Binder& b) override;
-  void Init() override;
-  void Close() override;
-
-  void OnClickPageLeft() { ShowPage(_pageIdx - 1); }
-  void OnClickPageRight() { ShowPage(_pageIdx + 1); }
-
- private:
-  void ShowPage(int index);  // Wraps around at both ends.
-
-  std::vector<Ref<Node>> _pages;
-  int _pageIdx = 0;
-};
+// The paytable pages, paged round.
+class Slot3_PaytablePopup final : public PagedPopup {};
 
 }  // namespace lumora
