@@ -70,12 +70,14 @@ TEST_F(Slot29Test, MultipliersAreAddedOneWildAtATimeTheUpperOfAReelFirst) {
   // Two wilds on the third reel, the upper ×4 on the top line and the lower ×3 on the middle one.
   const Cells board = {1, 1, W, 2, 8, 2, 2, W, 8, 1, 4, 8, 16, 32, 64};
   const Cells multipliers = {0, 0, 4, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0};
-  SpinTo(board, fmt::format(R"("pays": [{}, {}], "extras": [{}])", Pay(1, 60, 20, 3, 0b111 << 5),
-                            Pay(0, 40, 10, 4, 0b111), fmt::join(multipliers, ",")));
+  // The pay of the upper wild comes first, so that the order is not the answer's.
+  SpinTo(board, fmt::format(R"("pays": [{}, {}], "extras": [{}])", Pay(0, 40, 10, 4, 0b111),
+                            Pay(1, 60, 20, 3, 0b111 << 5), fmt::join(multipliers, ",")));
   RunToState(SlotState::IdleState);
-  // The plain 30, then +30 for the upper wild and +40 for the lower.
+  // The box empties as the spin starts; then the plain 30, +30 for the upper wild and +40 for the
+  // lower.
   EXPECT_THAT(m_handler.TakeLog({"win", "earn"}),
-              ElementsAre("win 30", "win 60", "win 100", "earn 100"));
+              ElementsAre("win 0", "win 30", "win 60", "win 100", "earn 100"));
 }
 
 TEST_F(Slot29Test, AMultiplierPopsTheInstantWinByItsSize) {

@@ -67,10 +67,12 @@ TEST_F(Slot30Test, LanternsLightByTheirCountInTheBaseGame) {
 TEST_F(Slot30Test, TheStatusLineGreetsFirstAndThenTellsTheBetMultiplier) {
   const Cells board = {1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2};
   SpinTo(board);
+  RunFor(0.1);
   EXPECT_EQ(Status(), "GOOD LUCK!");
   RunToState(SlotState::IdleState);
   EXPECT_EQ(Status(), "PRESS SPIN TO PLAY");
   SpinTo(board);
+  RunFor(0.1);
   // The fixture's total bet is a line bet of 10 on three lines.
   EXPECT_EQ(Status(), "BET MULTIPLIER 0");
 }
