@@ -43,8 +43,8 @@ class Slot29Test : public GameTest {
 TEST_F(Slot29Test, ScattersLightInAnUnbrokenRunOverTheThreeMiddleReels) {
   const std::pair<std::vector<int>, std::vector<int>> cases[] = {
       {{1, S, S, S, 8}, {1, 2, 3}},
-      {{1, 2, S, S, 8}, {}},     // Without one on the second reel, none.
-      {{S, S, 4, S, S}, {1}},    // The first and last reels never light, and the run broke.
+      {{1, 2, S, S, 8}, {}},   // Without one on the second reel, none.
+      {{S, S, 4, S, S}, {1}},  // The first and last reels never light, and the run broke.
       {{S, 2, 4, 1, S}, {}},
   };
   for (const auto& [topRow, lit] : cases) {
@@ -57,13 +57,13 @@ TEST_F(Slot29Test, ScattersLightInAnUnbrokenRunOverTheThreeMiddleReels) {
 TEST_F(Slot29Test, GoldWildsLightOnTheFirstTwoReelsWhenALinePaysAndElsewhereOnlyOnAPayingRow) {
   // Wilds on the top row of reels 1 and 5 and on the middle row of reel 3, which the pay holds.
   const Cells board = {W, 1, 4, 8, W, 16, W, W, 32, 1, 2, 4, 8, 16, 32};
-  EXPECT_THAT(LitAsTheyLand(board, fmt::format(R"("pays": [{}])",
-                                               Pay(1, 300, 150, 2, kMiddleRowOfThree))),
-              ElementsAre(0, 6, 7));
+  EXPECT_THAT(
+      LitAsTheyLand(board, fmt::format(R"("pays": [{}])", Pay(1, 300, 150, 2, kMiddleRowOfThree))),
+      ElementsAre(0, 6, 7));
   // Pays off the lines light none, however much they win.
-  EXPECT_THAT(LitAsTheyLand(board, fmt::format(R"("pays": [{}])",
-                                               Pay(-1, 300, 150, 2, kMiddleRowOfThree))),
-              IsEmpty());
+  EXPECT_THAT(
+      LitAsTheyLand(board, fmt::format(R"("pays": [{}])", Pay(-1, 300, 150, 2, kMiddleRowOfThree))),
+      IsEmpty());
 }
 
 TEST_F(Slot29Test, MultipliersAreAddedOneWildAtATimeTheUpperOfAReelFirst) {

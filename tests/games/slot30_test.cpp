@@ -32,7 +32,8 @@ class Slot30Test : public GameTest {
 
 TEST_F(Slot30Test, ARetriggerAwardsSpinsByTheReelsThatShowedALantern) {
   const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 5}, {3, 8}, {4, 15}, {5, 20}, {6, 6}};
-  for (const auto& [reels, award] : cases) EXPECT_EQ(Slot30::ExtraSpinsAward(reels), award) << reels;
+  for (const auto& [reels, award] : cases)
+    EXPECT_EQ(Slot30::ExtraSpinsAward(reels), award) << reels;
 }
 
 TEST_F(Slot30Test, TheAwardArtIsThatOfTheExactCountOrNone) {

@@ -148,8 +148,8 @@ void Slot29::LoadSymbols() {
 Routine Slot29::OpenFreeGamePopup() {
   StopScatterSFX();
   PlaySFX(sfxPopupFreeSpinStart);
-  co_await WithMusicPaused(ShowPopup<Slot29_FreeSpinsPopup>(
-      POPUP_FREESPIN, /*bExtra=*/false, SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME));
+  co_await WithMusicPaused(ShowPopup<Slot29_FreeSpinsPopup>(POPUP_FREESPIN, /*bExtra=*/false,
+                                                            SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME));
   StopBigwinLoopHitSymbolsAndDrawPaylines();
 }
 

@@ -124,12 +124,11 @@ void Slot29::StartLoopHitSymbolsAndDrawPaylines() {
   DrawPaylinesAll();
 }
 
-void Slot29::ETC_3Symbols(const RowsByReel& hitIndexList, bool showHighlightSymbols,
-                          int stateIndex, int otherIndex, bool ignoreStickySymbols) {
+void Slot29::ETC_3Symbols(const RowsByReel& hitIndexList, bool showHighlightSymbols, int stateIndex,
+                          int otherIndex, bool ignoreStickySymbols) {
   if (!hitIndexList || m_ReelController->IsSpin()) return;
-  m_ReelController->SetSymbolsStateOnAllReels(hitIndexList, SymbolState::ETC_3,
-                                              SymbolState::NO_HIT, ignoreStickySymbols,
-                                              stateIndex, otherIndex);
+  m_ReelController->SetSymbolsStateOnAllReels(hitIndexList, SymbolState::ETC_3, SymbolState::NO_HIT,
+                                              ignoreStickySymbols, stateIndex, otherIndex);
   if (showHighlightSymbols) ShowHighlightPanel();
 }
 

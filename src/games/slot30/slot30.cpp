@@ -103,8 +103,8 @@ Routine Slot30::SpinState() {
   showMiniSymbol(0);
   showPayInfo(false);
   if (txtStatus) {
-    txtStatus->SetText(bMsgTurn ? "BET MULTIPLIER " +
-                                      StringUtil::ToComma(model->totalBet.Get() / kBetMultiplierUnit)
+    txtStatus->SetText(bMsgTurn ? "BET MULTIPLIER " + StringUtil::ToComma(model->totalBet.Get() /
+                                                                          kBetMultiplierUnit)
                                 : "GOOD LUCK!");
   }
   bMsgTurn = !bMsgTurn;
