@@ -5,6 +5,7 @@
 #include "games/slot29/slot29_displays.h"
 #include "games/slot29/slot29_popups.h"
 #include "platform/templates/binder.h"
+#include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/show_popup.h"
 
@@ -134,11 +135,11 @@ void Slot29::LoadSymbols() {
   VeskSlotMachine::LoadSymbols();
   if (!HasSavedSymbols()) return;
   ClearPaylines();
-  for (int reel = 1; reel < m_ReelController->GetCount() - 1; ++reel) {
-    const Reel& shown = m_ReelController->GetReel(reel);
-    for (int row = 0; row < shown.activeSymbolCount(); ++row) {
-      Symbol& symbol = shown.GetSymbol(row);
-      if (symbol.ID() == SCATTER_SYMBOl_INDEX) symbol.SetState(SymbolState::HIT);
+  const int lastMiddleReel = m_ReelController->GetCount() - 2;
+  for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController)) {
+    const bool onMiddleReel = cell.col >= 1 && cell.col <= lastMiddleReel;
+    if (onMiddleReel && symbol && symbol->ID() == SCATTER_SYMBOl_INDEX) {
+      symbol->SetState(SymbolState::HIT);
     }
   }
 }

@@ -64,9 +64,10 @@ void Slot29_FreeSpinsResultPopup::Init(Coins coins, Coins totalBet, float autoCl
 }
 
 // Locked while the animation plays and the front fades in; the buttons are there from the start.
+// The view of no win plays its animation round and round.
 GamePopup::Style Slot29_FreeSpinsResultPopup::GetStyle() const {
-  return {.intro = kIntro,
-          .loop = kLoop,
+  return {.intro = m_isComplete ? "" : kIntro,
+          .loop = m_isComplete ? kIntro : kLoop,
           .lockedFor = LengthOf(m_Skeleton, kIntro) + kFrontFadeIn,
           .onSpace = SpaceAction::Share};
 }

@@ -7,6 +7,7 @@
 #include "games/slot30/slot30_popups.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/text.h"
+#include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/show_popup.h"
 
@@ -189,11 +190,9 @@ Routine Slot30::PlayOutWilds(SpinResult result) {
 }
 
 Routine Slot30::ShowScatterWin(SpinResult result) {
-  for (int reel = 0; reel < std::min(m_ReelController->GetCount(), kLastReel + 1); ++reel) {
-    const Reel& shown = m_ReelController->GetReel(reel);
-    for (int row = 0; row < shown.activeSymbolCount(); ++row) {
-      Symbol& symbol = shown.GetSymbol(row);
-      if (symbol.ID() == SCATTER_SYMBOL_INDEX) symbol.SetState(SymbolState::HIT);
+  for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController)) {
+    if (cell.col <= kLastReel && symbol && symbol->ID() == SCATTER_SYMBOL_INDEX) {
+      symbol->SetState(SymbolState::HIT);
     }
   }
   const Coins raw = result.totalOriWinCoin;
@@ -229,12 +228,7 @@ void Slot30::PlayScatterHitSFX() {
 
 void Slot30::LoadSymbols() {
   VeskSlotMachine::LoadSymbols();
-  for (const Ref<Reel>& reel : m_ReelController->Reels()) {
-    for (int row = 0; row < reel->activeSymbolCount(); ++row) {
-      Symbol& symbol = reel->GetSymbol(row);
-      if (symbol.scatter) symbol.SetState(SymbolState::HIT);
-    }
-  }
+  LightScatters(*m_ReelController);
 }
 
 // ---- Free spins
