@@ -80,6 +80,27 @@ TEST_F(Slot29Test, MultipliersAreAddedOneWildAtATimeTheUpperOfAReelFirst) {
               ElementsAre("win 0", "win 30", "win 60", "win 100", "earn 100"));
 }
 
+TEST_F(Slot29Test, OnlyAPaidSpinStartsWithTheReelSound) {
+  const Cells board = {1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2};
+  SpinTo(board);
+  RunFor(0.1);
+  EXPECT_TRUE(IsPlaying("sfxReelSpinStart"));
+  RunToState(SlotState::IdleState);
+  RunFor(3);
+  ASSERT_FALSE(IsPlaying("sfxReelSpinStart"));
+
+  // The result on show belongs to a run that goes on: the next spin is one of its own.
+  m_handler.Script(R"("freegame": 1, "freespin": 4, "freeindx": 2, "syms": [1, 2, 4, 8, 16, 2, 4,
+                      8, 16, 1, 4, 8, 16, 1, 2])");
+  m_model.isFreeSpin.Set(true);
+  m_model.isFreeSpinEnd.Set(false);
+  m_model.freeSpins.Set(4);
+  m_model.freeSpinCount.Set(1);
+  RunToState(SlotState::SpinState);
+  RunFor(0.1);
+  EXPECT_FALSE(IsPlaying("sfxReelSpinStart"));
+}
+
 TEST_F(Slot29Test, AMultiplierPopsTheInstantWinByItsSize) {
   const std::pair<int, float> cases[] = {{2, 1.25f}, {3, 1.3f}, {4, 1.35f}, {5, 1.5f}, {10, 1.25f}};
   for (const auto& [multiplier, scale] : cases) {
