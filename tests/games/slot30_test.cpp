@@ -30,7 +30,7 @@ class Slot30Test : public GameTest {
   std::vector<int> m_litCells;
 };
 
-TEST_F(Slot30Test, ARetriggerAwardsSpinsByTheReelsThatShowedALantern) {
+TEST_F(Slot30Test, ARetriggerAwardsSpinsByTheReelsThatShowedACompass) {
   const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 5}, {3, 8}, {4, 15}, {5, 20}, {6, 6}};
   for (const auto& [reels, award] : cases)
     EXPECT_EQ(Slot30::ExtraSpinsAward(reels), award) << reels;
@@ -47,8 +47,8 @@ TEST_F(Slot30Test, ThePanelTellsThePayBeforeItsMultiplier) {
   EXPECT_EQ(Slot30::PayInfoText(300, 0), "0 (x0)");
 }
 
-TEST_F(Slot30Test, LanternsLightByTheirCountInTheBaseGame) {
-  // Counted from 1: reels 1 to 3 always, reel 4 from the second lantern, reel 5 from the third.
+TEST_F(Slot30Test, CompassesLightByTheirCountInTheBaseGame) {
+  // Counted from 1: reels 1 to 3 always, reel 4 from the second compass, reel 5 from the third.
   const std::pair<std::vector<int>, std::vector<int>> cases[] = {
       {{1, 2, 4, S, S}, {}},
       {{S, 2, 4, S, S}, {0, 3, 4}},
