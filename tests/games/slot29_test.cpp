@@ -101,6 +101,21 @@ TEST_F(Slot29Test, OnlyAPaidSpinStartsWithTheReelSound) {
   EXPECT_FALSE(IsPlaying("sfxReelSpinStart"));
 }
 
+TEST_F(Slot29Test, ASkipCutsItsOwnResultShortAndNotTheNext) {
+  const Cells board = {1, 2, 4, 8, 16, 2, 2, 2, 16, 1, 4, 8, 16, 1, 2};
+  const std::string pays = fmt::format(R"("pays": [{}])", Pay(1, 100, 100, 0, kMiddleRowOfThree));
+  SpinTo(board, pays);
+  RunToState(SlotState::ResultState);
+  m_machine->StopSpin(true);
+  RunFor(0.5);
+  EXPECT_NE(m_machine->GetCurrentState(), SlotState::ResultState);
+
+  SpinTo(board, pays);
+  RunToState(SlotState::ResultState);
+  RunFor(0.5);
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::ResultState);  // Its win is still on show.
+}
+
 TEST_F(Slot29Test, AMultiplierPopsTheInstantWinByItsSize) {
   const std::pair<int, float> cases[] = {{2, 1.25f}, {3, 1.3f}, {4, 1.35f}, {5, 1.5f}, {10, 1.25f}};
   for (const auto& [multiplier, scale] : cases) {
