@@ -102,6 +102,7 @@ TEST_F(Slot29Test, OnlyAPaidSpinStartsWithTheReelSound) {
 }
 
 TEST_F(Slot29Test, ASkipCutsItsOwnResultShortAndNotTheNext) {
+  m_machine->resultSkipType = ResultSkipType::CLEAR;  // The stop then skips the result too.
   const Cells board = {1, 2, 4, 8, 16, 2, 2, 2, 16, 1, 4, 8, 16, 1, 2};
   const std::string pays = fmt::format(R"("pays": [{}])", Pay(1, 100, 100, 0, kMiddleRowOfThree));
   SpinTo(board, pays);
