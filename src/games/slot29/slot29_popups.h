@@ -13,11 +13,6 @@ class Slot29_FreeSpinsPopup final : public AnnouncementPopup {
   static constexpr float kIntroTimeScale = 0.5f;
   static constexpr float kReadyAfterIntro = 0.333f;
 
-  using AnnouncementPopup::Init;
-  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override {
-    AnnouncementPopup::Init(/*isExtra=*/false, autoCloseDelay, std::move(onCloseCallback));
-  }
-
  protected:
   Style GetStyle() const override {
     return {.loop = "", .onSpace = CloseUnlessExtra(), .fadeOut = 0.2f};
