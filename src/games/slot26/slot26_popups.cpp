@@ -169,37 +169,4 @@ void Slot26_FreeSpinResultPopup::OnDeactivate() {
 
 // ---- The paytable
 
-void Slot26_PaytablePopup::Bind(Binder& b) {
-  Popup::Bind(b);
-  b.Field("_pages", _pages);
-  b.Handler("OnClickPageLeft", &Slot26_PaytablePopup::OnClickPageLeft);
-  b.Handler("OnClickPageRight", &Slot26_PaytablePopup::OnClickPageRight);
-}
-
-void Slot26_PaytablePopup::Init() {
-  Popup::Init();
-  _pageIdx = 0;
-  SetPage();
-}
-
-void Slot26_PaytablePopup::Close() {
-  Popup::Close();
-  _pageIdx = 0;
-  SetPage();
-}
-
-void Slot26_PaytablePopup::OnClickPageLeft() {
-  if (_pages.empty()) return;
-  _pageIdx = Wrap(_pageIdx - 1, static_cast<int>(_pages.size()));
-  SetPage();
-}
-
-void Slot26_PaytablePopup::OnClickPageRight() {
-  if (_pages.empty()) return;
-  _pageIdx = Wrap(_pageIdx + 1, static_cast<int>(_pages.size()));
-  SetPage();
-}
-
-void Slot26_PaytablePopup::SetPage() { ShowOnly(_pages, _pageIdx); }
-
 }  // namespace lumora

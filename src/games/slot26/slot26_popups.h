@@ -4,6 +4,7 @@
 
 #include "framework/popups/popup.h"
 #include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/paged_paytable_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
@@ -66,23 +67,6 @@ class Slot26_FreeSpinResultPopup final : public ResultPopup {
   bool m_hasClosed = false;
 };
 
-// The game's own paytable, one page at a time; the arrows page round in both directions, and each
-// opening starts at the first page.
-class Slot26_PaytablePopup final : public Popup {
- public:
-  void Bind(Binder& b) override;
-  void Init() override;
-  void Close() override;
-
-  void OnClickPageLeft();
-  void OnClickPageRight();
-  int pageIdx() const { return _pageIdx; }
-
- private:
-  void SetPage();
-
-  std::vector<Ref<Node>> _pages;
-  int _pageIdx = 0;
-};
+class Slot26_PaytablePopup final : public PagedPaytablePopup {};
 
 }  // namespace lumora

@@ -90,6 +90,13 @@ void StepSkipSlotMachine::DoSkipHitAllSymbols() {
   if (m_SpinWinCoin != 0) OnWinSpin(m_SpinWinCoin, 0);
 }
 
+Routine StepSkipSlotMachine::HoldCountUpStep(float seconds, bool isLast) {
+  co_await Inline(HoldStep(seconds));
+  DoSkipHitAllSymbols();
+  if (!isLast) co_return;
+  while (Clock::Time() - m_WinStartT < seconds) co_await NextFrame();
+}
+
 Routine StepSkipSlotMachine::ShowLineWinBeforeJackpot(SpinResult result, Coins jackpotCoins,
                                                       float hold, bool replayBehindBigWin) {
   if (!model->spinResult || !result.hitReelIndexList || jackpotCoins >= result.totalWinCoin) {

@@ -58,6 +58,10 @@ class StepSkipSlotMachine : public SlotMachine {
   Routine HoldStep() { return HoldStep(m_WinTiming.hold); }
   // Ends the step. Counters that are still counting jump to their amounts.
   virtual void DoSkipHitAllSymbols();
+  // One step of a win that counts up in steps, such as multipliers added one at a time: held
+  // like any step and then ended. The last one also waits out the rest of `seconds` from the
+  // step's start, skipped or not, so that the final amounts are seen.
+  Routine HoldCountUpStep(float seconds, bool isLast);
 
   // The line win of a jackpot spin, shown before the jackpot's own routine: the cells of every
   // pay, and the win less `jackpotCoins`, in the big-win popup when that is a big win (with the

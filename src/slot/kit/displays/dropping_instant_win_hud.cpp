@@ -50,10 +50,10 @@ void DroppingInstantWinHUD::ResetTextTransform() {
   }
 }
 
-Routine DroppingInstantWinHUD::Drop(float after) {
+Routine DroppingInstantWinHUD::Drop(float after, Style style) {
   co_await Seconds(after);
+  if (!m_rest) co_return;
   Node& node = GetNode();
-  const Style style = GetStyle();
   const float restY = m_rest->position.y;
   const Vec3 rest = m_rest->scale;
   const auto scaled = [rest](float part) { return Vec3(rest.x * part, rest.y * part, rest.z); };
@@ -67,7 +67,7 @@ Routine DroppingInstantWinHUD::Drop(float after) {
   start(MoveYTo(node, restY + style.fall.to, style.fall.seconds), style.fall);
   if (style.fade && m_group)
     start(FadeTo(*m_group, style.fade->to, style.fade->seconds), *style.fade);
-  co_await Seconds(delayTime);
+  co_await Seconds(style.hidesAfter.value_or(delayTime));
   HideInstantWinCoinsText();
 }
 

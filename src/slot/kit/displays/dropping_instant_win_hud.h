@@ -27,7 +27,8 @@ class DroppingInstantWinHUD : public InstantWinCoinHUD {
     Move fall{.to = -80, .seconds = 0.4f, .delay = 0.2f};
     std::optional<Move> swell;  // A change of scale before the shrink.
     Move shrink{.to = 0, .seconds = 0.6f, .ease = Ease::OutSine};
-    std::optional<Move> fade;  // Of its alpha.
+    std::optional<Move> fade;         // Of its alpha.
+    std::optional<float> hidesAfter;  // Seconds from the drop's start; else `delayTime`.
   };
 
   // Rests for the count and `delayTime`.
@@ -44,14 +45,18 @@ class DroppingInstantWinHUD : public InstantWinCoinHUD {
 
   void OnCreate() override;
 
- private:
+  // Where and how large the template has it; none until it has been on the screen.
   struct Rest {
     Vec3 position;
     Vec3 scale;
   };
+  const std::optional<Rest>& rest() const { return m_rest; }
 
-  Routine Drop(float after);
+  // Drops away `after` seconds from now, in its style or another.
+  Routine Drop(float after) { return Drop(after, GetStyle()); }
+  Routine Drop(float after, Style style);
 
+ private:
   std::optional<Rest> m_rest;
   Ref<CanvasGroup> m_group;  // Where the style fades it.
 };
