@@ -112,14 +112,13 @@ TEST_F(Slot25Test, AWonTierStopsTheTurnsAndMovesItsArrow) {
     return shown;
   };
   const auto arrow = [&](int tier) -> Node& { return hud.GetNode().Child(tier).Child(3); };
+  RunFor(1);  // Major has faded in.
+  EXPECT_EQ(alphas(), (std::vector<float>{0, 1, 0}));
   hud.AppearJackpot(Slot25_JackpotHUD::Pellix);
   EXPECT_FALSE(hud.rolling());
-  RunFor(1);  // A fade under way ends; no turn follows.
-  const std::vector<float> before = alphas();
-  EXPECT_EQ(std::ranges::max(before), 1);
-  RunFor(4.5);
-  EXPECT_EQ(alphas(), before);
-  EXPECT_NEAR(arrow(0).LocalPosition().x, 367, 2);  // At a turn of its run, 5.5 s in.
+  RunFor(4.5);  // No turn follows.
+  EXPECT_EQ(alphas(), (std::vector<float>{0, 1, 0}));
+  EXPECT_NEAR(arrow(0).LocalPosition().x, 367, 2);  // At a turn of its run, 4.5 s in.
 
   hud.AppearJackpot(Slot25_JackpotHUD::Minor);
   EXPECT_EQ(alphas(), (std::vector<float>{0, 0, 1}));

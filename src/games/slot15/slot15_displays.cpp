@@ -21,6 +21,7 @@ constexpr float kSettleSeconds = 0.3f;
 }  // namespace
 
 LUMORA_COMPONENT(Slot15_JackpotHUD);
+LUMORA_COMPONENT(Slot15_JackpotCountTrigger);
 LUMORA_COMPONENT(Slot15_InstantWinCoinHUD);
 
 // ---- The jackpot display

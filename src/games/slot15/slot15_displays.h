@@ -53,4 +53,6 @@ class Slot15_InstantWinCoinHUD final : public InstantWinDisplay {
   Coins _coins = 0;
 };
 
+class Slot15_JackpotCountTrigger final : public JackpotCountTrigger {};
+
 }  // namespace lumora

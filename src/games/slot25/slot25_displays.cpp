@@ -9,11 +9,7 @@
 namespace lumora {
 namespace {
 
-constexpr std::string_view kRoll = "roll";
-constexpr int kRollingPanels = 3;  // Mega, Major and Minor, after the top tier.
-constexpr float kPanelFade = 0.4f;
 constexpr float kPanelStartAlpha = 0.5f;
-constexpr float kPanelHold = 3.4f;
 constexpr int kArrowChild = 3;
 constexpr float kArrowX[] = {367, 261, 206, 155};  // By tier.
 constexpr float kArrowSeconds = 0.5f;
@@ -31,13 +27,21 @@ LUMORA_COMPONENT(Slot25_RollringText);
 
 // ---- The jackpot display
 
+Slot25_JackpotHUD::Slot25_JackpotHUD() {
+  panelTurn = {.kind = PanelTurn::Kind::OutThenIn, .fadeInFrom = kPanelStartAlpha};
+}
+
 void Slot25_JackpotHUD::Bind(Binder& b) {
   JackpotHUD::Bind(b);
   b.Field("m_JackpotRollring", m_JackpotRollring);
 }
 
+// The turns begin with every panel hidden, as after a won tier.
+void Slot25_JackpotHUD::OnStart() { RestartTurns(); }
+
 void Slot25_JackpotHUD::OnInitSlotUI(SlotUI& slotUI) {
   JackpotHUD::OnInitSlotUI(slotUI);
+  RestartTurns();
   WatchEveryFrame(
       this, [this] { return slot->reelController()->IsSpin(); },
       [this](bool spins) {
@@ -47,55 +51,20 @@ void Slot25_JackpotHUD::OnInitSlotUI(SlotUI& slotUI) {
       });
 }
 
-void Slot25_JackpotHUD::OnStart() {
-  isRolling = true;
-  StartRoutine(Roll(), kRoll);
-}
-
-// Mega, Major and Minor take turns, starting with Major.
-Routine Slot25_JackpotHUD::Roll() {
-  m_rollringIndex = 0;
-  while (isRolling) {
-    if (m_rollringIndex + 1 < std::ssize(m_JackpotRollring)) {
-      FadeTo(*m_JackpotRollring[m_rollringIndex + 1], 0, kPanelFade);
-    }
-    co_await Seconds(kPanelFade);
-    m_rollringIndex = (m_rollringIndex + 1) % kRollingPanels;
-    if (m_rollringIndex + 1 < std::ssize(m_JackpotRollring)) {
-      CanvasGroup& panel = *m_JackpotRollring[m_rollringIndex + 1];
-      panel.SetAlpha(kPanelStartAlpha);
-      FadeTo(panel, 1, kPanelFade);
-    }
-    co_await Seconds(kPanelHold);
-  }
-}
-
 void Slot25_JackpotHUD::ShowRollringJackpotHUD() {
-  if (isRolling) return;
-  isRolling = true;
-  StopRoutines(*this, kRoll);
-  for (int panel = 1; panel < std::ssize(m_JackpotRollring); ++panel) {
-    KillTweens(*m_JackpotRollring[panel]);
-    m_JackpotRollring[panel]->SetAlpha(0);
-  }
-  StartRoutine(Roll(), kRoll);
+  if (!blink) RestartTurns();
 }
 
 void Slot25_JackpotHUD::AppearJackpot(int targetIndex) {
-  StopRoutines(*this, kRoll);
+  StopTurns();
   SetJackpotState(targetIndex);
 }
 
 // The top tier's panel is always shown; another tier's stands alone in the turns' place.
 void Slot25_JackpotHUD::SetJackpotState(int targetIndex) {
   if (targetIndex < 0 || targetIndex >= std::ssize(m_JackpotRollring)) return;
-  isRolling = false;
-  if (targetIndex != Pellix) {
-    for (int panel = 1; panel < std::ssize(m_JackpotRollring); ++panel) {
-      KillTweens(*m_JackpotRollring[panel]);
-      m_JackpotRollring[panel]->SetAlpha(panel == targetIndex ? 1 : 0);
-    }
-  }
+  blink = false;
+  if (targetIndex != Pellix) SetJackpot(targetIndex - 1);
   StopArrow();
   Node& panel = m_JackpotRollring[targetIndex]->GetNode();
   if (panel.ChildCount() <= kArrowChild) return;

@@ -26,6 +26,10 @@ class Slot25_JackpotHUD final : public JackpotHUD {
   // The panels, by `m_JackpotRollring`.
   enum JACKPOT { Pellix = 0, Mega = 1, Major = 2, Minor = 3 };
 
+  // Mega, Major and Minor take turns as the blink groups, starting with Major: each fades out
+  // and the next fades in from half.
+  Slot25_JackpotHUD();
+
   void Bind(Binder& b) override;
   void OnInitSlotUI(SlotUI& slotUI) override;
 
@@ -34,17 +38,14 @@ class Slot25_JackpotHUD final : public JackpotHUD {
   void AppearJackpot(int targetIndex);
   void SetJackpotState(int targetIndex) override;
 
-  bool rolling() const { return isRolling; }
-  int rollringIndex() const { return m_rollringIndex; }
+  bool rolling() const { return blink; }
+  int rollringIndex() const { return blinkIndex(); }
 
  private:
   void OnStart() override;
-  Routine Roll();
   void StopArrow();
 
   std::vector<Ref<CanvasGroup>> m_JackpotRollring;  // Each with its arrow as child 3.
-  int m_rollringIndex = 0;
-  bool isRolling = false;
   Ref<Node> targetArrow;
 };
 

@@ -10,6 +10,7 @@ constexpr float kCountSeconds = 1;
 }  // namespace
 
 LUMORA_COMPONENT(Slot28_JackpotHUD);
+LUMORA_COMPONENT(Slot28_JackpotCountTrigger);
 LUMORA_COMPONENT(Slot28_InstantWinCoinHUD);
 
 void Slot28_InstantWinCoinHUD::ShowInstantWinCoins(Coins coins, float /*durationTime*/) {

@@ -24,4 +24,6 @@ class Slot28_InstantWinCoinHUD final : public InstantWinCoinHUD {
   void ShowInstantWinCoins(Coins coins, float durationTime) override;
 };
 
+class Slot28_JackpotCountTrigger final : public JackpotCountTrigger {};
+
 }  // namespace lumora

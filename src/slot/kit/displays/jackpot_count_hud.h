@@ -27,8 +27,9 @@ class JackpotCountHUD : public JackpotHUD {
   int m_JackpotCount = 0;
 };
 
-// On a jackpot symbol: adds its worth to the count each time it lands.
-class JackpotCountTrigger final : public SymbolStateSender<JackpotCountHUD> {
+// On a jackpot symbol: adds its worth to the count each time it lands. A game's trigger is this
+// class under its own name.
+class JackpotCountTrigger : public SymbolStateSender<JackpotCountHUD> {
  public:
   void Bind(Binder& b) override;
 

@@ -166,6 +166,11 @@ void JackpotHUD::RestartTurns() {
   if (m_Blinks) StartBlinking();
 }
 
+void JackpotHUD::StopTurns() {
+  blink = false;
+  StopRoutines(*this, kBlinking);
+}
+
 Routine JackpotHUD::BlinkSeq() {
   if (panelTurn.kind == PanelTurn::Kind::OutThenIn) {
     co_await TurnOutThenIn();

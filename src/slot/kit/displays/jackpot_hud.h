@@ -64,6 +64,8 @@ class JackpotHUD : public SlotUIModule {
   virtual void SetJackpotState(int tier);
   // Every group hidden, and the turns begin again from the first, whatever `blink` was.
   void RestartTurns();
+  // The turns end at once, a turn under way included; the groups stay as they are.
+  void StopTurns();
   int highlightedTier() const { return m_HighlightedTier; }
   int blinkIndex() const { return m_BlinkIndex; }
 
