@@ -10,7 +10,7 @@ namespace lumora {
 
 class Slot29_InstantWinCoinHUD;
 
-// Gilded Caravan: gold wilds carry a multiplier each, which the win display adds one wild at a
+// Gilded Oasis: gold wilds carry a multiplier each, which the win display adds one wild at a
 // time after the plain win; scatters on the three middle reels bring free spins. The big-win
 // popup follows the multipliers, with the pays replayed behind it.
 class Slot29 : public VeskSlotMachine {

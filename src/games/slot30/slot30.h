@@ -8,7 +8,7 @@ namespace lumora {
 
 class Text;
 
-// Tidewater Harbour: scatters bring free spins, and more of them in a run bring 5, 8, 15 or 20 more
+// Anchor Bay: scatters bring free spins, and more of them in a run bring 5, 8, 15 or 20 more
 // by the reels they land on, as the game counts them. In the run the wilds on a win flare up one
 // by one. A panel above the reels greets the player, tells the bet multiplier and shows the pay
 // on show: its symbol, its reels and its amount before multipliers.
