@@ -134,14 +134,10 @@ void Slot15::StopSpin(bool forceStop) {
 // ---- The result
 
 Coins Slot15::GetJackpotCoin() {
-  Coins coins = 0;
-  if (!model->spinResult) return coins;
-  for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
-    if (pay.line != JackpotPay::kJackpotLine) continue;
-    coins = pay.pay;
-    _jackpotBucks = pay.bucks;
-  }
-  return coins;
+  const PaylineHitInfo* pay = model->spinResult ? LastJackpotLinePay(*model->spinResult) : nullptr;
+  if (!pay) return 0;
+  _jackpotBucks = pay->bucks;
+  return pay->pay;
 }
 
 // The jackpot takes the place of the whole win display. In free spins the big-win popup follows

@@ -89,14 +89,10 @@ void Slot28::OnStartReelAccHandler(int /*reelIndex*/) {
 // ---- The result
 
 Coins Slot28::GetJackpotCoin() {
-  Coins coins = 0;
-  if (!model->spinResult) return coins;
-  for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
-    if (pay.line != JackpotPay::kJackpotLine) continue;
-    coins = pay.pay;
-    _jackpotBucks = pay.bucks;
-  }
-  return coins;
+  const PaylineHitInfo* pay = model->spinResult ? LastJackpotLinePay(*model->spinResult) : nullptr;
+  if (!pay) return 0;
+  _jackpotBucks = pay->bucks;
+  return pay->pay;
 }
 
 // A jackpot of five or more takes the place of the whole win display; the spin's earn, the

@@ -17,4 +17,13 @@ JackpotPay FindJackpotPay(const SpinResult& result, int line) {
   return FindJackpotPay(result.progs, result.paylineHitDataList, line);
 }
 
+const PaylineHitInfo* LastJackpotLinePay(const SpinResult& result) {
+  const PaylineHitInfo* last = nullptr;
+  if (!result.paylineHitDataList) return last;
+  for (const PaylineHitInfo& pay : result.paylineHitDataList) {
+    if (pay.line == JackpotPay::kJackpotLine) last = &pay;
+  }
+  return last;
+}
+
 }  // namespace lumora

@@ -23,4 +23,8 @@ JackpotPay FindJackpotPay(const Progs& progs, const SharedList<PaylineHitInfo>& 
                           int line = JackpotPay::kJackpotLine);
 JackpotPay FindJackpotPay(const SpinResult& result, int line = JackpotPay::kJackpotLine);
 
+// The last pay on the jackpot line, whatever its amount, for games whose jackpot is told by the
+// pay's bucks (a count of symbols) rather than by `progs`; none when no pay is on that line.
+const PaylineHitInfo* LastJackpotLinePay(const SpinResult& result);
+
 }  // namespace lumora

@@ -52,5 +52,19 @@ TEST(JackpotPayTest, AResultIsReadFromItsOwnList) {
   EXPECT_EQ(FindJackpotPay(result, -3).tier, JackpotPay::kNoTier);
 }
 
+TEST(JackpotPayTest, TheLastPayOnTheJackpotLineIsFoundWhateverItsAmount) {
+  SpinResult result;
+  EXPECT_EQ(LastJackpotLinePay(result), nullptr);
+  result.paylineHitDataList = {
+      PaylineHitInfo{.line = -2, .pay = 100, .bucks = 5}, PaylineHitInfo{.line = 1, .pay = 50},
+      PaylineHitInfo{.line = -2, .pay = 700, .bucks = 7}, PaylineHitInfo{.line = -3, .pay = 9}};
+  const PaylineHitInfo* last = LastJackpotLinePay(result);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->pay, 700u);
+  EXPECT_EQ(last->bucks, 7);
+  result.paylineHitDataList = {PaylineHitInfo{.line = 1, .pay = 50}};
+  EXPECT_EQ(LastJackpotLinePay(result), nullptr);
+}
+
 }  // namespace
 }  // namespace lumora
