@@ -1,5 +1,8 @@
 #include "slot/kit/displays/free_spin_info.h"
 
+#include <string>
+
+#include "platform/ui/text.h"
 #include "slot/engine/machine/slot_machine.h"
 #include "slot/kit/displays/showing.h"
 
@@ -11,9 +14,16 @@ void FreeSpinInfo::OnSpin(SlotMachine& machine) const {
   if (model.isFreeSpin.Get() && !awardsSpins) Show(machine, true);
 }
 
+void FreeSpinInfo::OnReentry(SlotMachine& machine) const {
+  if (machine.prevFreespinsHandleType == ReentryFreespinsType::CONTINUE) Show(machine, true);
+}
+
 void FreeSpinInfo::Show(SlotMachine& machine, bool isFreeSpin) const {
   machine.OnFreespinDisplayActive(isFreeSpin);
   ShowEither(isFreeSpin, freeSpinInfo, normalSpinInfo);
+  if (isFreeSpin && freeSpinCount) {
+    freeSpinCount->SetText(std::to_string(machine.model->remainFreeSpins()));
+  }
 }
 
 }  // namespace lumora

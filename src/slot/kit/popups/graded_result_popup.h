@@ -1,0 +1,36 @@
+#pragma once
+
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+// A run's win, graded by its class (`WinClassFor`): GOOD offers collect and, to a player who is not
+// a guest, share; NORMAL collect; BAD only OK, with the view of no win (`m_Comp`) in place of the
+// win's (`m_Cong`) and no amount. It is locked for its first second, when its buttons come, fades
+// out over 0.2 s, and a share holds it until the share answers.
+class GradedResultPopup : public ResultPopup {
+ public:
+  using WinType = WinClass;
+
+  using ResultPopup::Init;
+  // Nothing won against no bet, which is a GOOD run.
+  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override {
+    Init(0, 0, autoCloseDelay, std::move(onCloseCallback));
+  }
+  void Init(Coins coins, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback = {});
+
+  WinType winType = WinType::BAD;
+  bool isComp = false;  // The view of no win is shown.
+
+ protected:
+  Style GetStyle() const override {
+    return {.lockedFor = 1,
+            .buttonsShownAfter = 1,
+            .fadeOut = 0.2f,
+            .holdsWhileSharing = true,
+            .buttons = ButtonRule::ByWinClass};
+  }
+  void OnClosing() override { HideButtons(); }
+};
+
+}  // namespace lumora
