@@ -246,14 +246,10 @@ Routine Slot32::FreespinCoroutine(SpinResult /*spinData*/) {
 
 int Slot32::FreeSpinsForScatterReels(int reels, int otherwise) {
   switch (reels) {
-    case 3:
-      return 8;
-    case 4:
-      return 15;
-    case 5:
-      return 25;
-    default:
-      return otherwise;
+    case 3: return 8;
+    case 4: return 15;
+    case 5: return 25;
+    default: return otherwise;
   }
 }
 

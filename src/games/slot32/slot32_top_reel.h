@@ -15,7 +15,7 @@ class Slot32_TopReelSpin final : public VerticalSpin {
  public:
   void Bind(Binder& b) override;
 
-  int reelDirection = 1;  // +1 to the right, -1 to the left.
+  int reelDirection = 1;      // +1 to the right, -1 to the left.
   float rampSeconds = 0.25f;  // To full speed from rest.
 
  protected:
@@ -56,8 +56,8 @@ class Slot32_HorizontalSpin : public Component {
                            bool isFreespin);
 
   // The strip of a top row: the stops first, as the engine lands them, then the fillers.
-  static std::vector<int> StripOf(const std::array<int, 5>& stops, const std::array<int, 10>& fillers,
-                                  bool toTheRight);
+  static std::vector<int> StripOf(const std::array<int, 5>& stops,
+                                  const std::array<int, 10>& fillers, bool toTheRight);
 
   std::vector<Ref<Node>> SpinReel;
   Curve EndTopSpin;
