@@ -113,6 +113,11 @@ void Slot32_HorizontalSpin::Init() {
   SetupTopReelStrips(false);
   const std::array<int, 10>* fillers[] = {&TopNormalReelStrip, &TopFreeReelStrip};
   for (int i = 0; i < m_reels->GetCount() && i < 2; ++i) {
+    // The settle follows the row's own curve.
+    if (const Ref<Slot32_TopReelSpin> spin =
+            m_reels->GetReel(i).GetNode().Get<Slot32_TopReelSpin>()) {
+      spin->m_SlowdownSpinCurve = EndTopSpin;
+    }
     std::array<int, 5> shown{};
     std::copy_n(fillers[i]->begin(), shown.size(), shown.begin());
     GiveStrip(i, StripOf(shown, *fillers[i], reelDirection > 0));
