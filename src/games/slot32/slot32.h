@@ -115,8 +115,7 @@ class Slot32 : public VeskSlotMachine {
   void ShowMultipliedWin(const SpinResult& result);
   void HideEffects(const std::vector<Ref<Skeleton>>& effects);
   void PlayEffect(const Ref<Skeleton>& effect, const char* name, bool loop);
-  Routine ChangeColumnsToWild(const std::array<bool, kColumns>& changes,
-                              const std::array<int, kColumns>& ids);
+  Routine ChangeColumnsToWild(std::array<bool, kColumns> changes, std::array<int, kColumns> ids);
 
   int _scatterSymbolCount = 0;
   int _freespinCount = 0;

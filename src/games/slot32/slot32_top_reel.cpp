@@ -310,8 +310,8 @@ Routine Slot32::DoChangeWild(int selectReelIndex) {
 }
 
 // Row by row from the top, the columns under a wild take its id.
-Routine Slot32::ChangeColumnsToWild(const std::array<bool, kColumns>& changes,
-                                    const std::array<int, kColumns>& ids) {
+Routine Slot32::ChangeColumnsToWild(std::array<bool, kColumns> changes,
+                                    std::array<int, kColumns> ids) {
   for (int row = kRows - 1; row >= 0; --row) {
     for (int c = 0; c < kColumns; ++c) {
       if (!changes[c]) continue;
