@@ -167,7 +167,7 @@ TEST_F(Slot32Test, ATopRowLandsItsStopsAboveTheirColumnsInEitherDirection) {
   const std::vector<int> left = Slot32_HorizontalSpin::StripOf(stops, fillers, false);
   EXPECT_THAT(std::vector<int>(right.begin(), right.begin() + 5), ElementsAre(5, 4, 3, 2, 1));
   EXPECT_THAT(std::vector<int>(left.begin(), left.begin() + 5), ElementsAre(1, 2, 3, 4, 5));
-  EXPECT_EQ(right.size(), 15U);
+  EXPECT_EQ(right.size(), 5U + 60U);  // The 51 fillers that pass are never the stops.
 }
 
 TEST_F(Slot32Test, PlaceholdersInTheResultStandAndOnTheRestOfTheStripAreDrawn) {

@@ -96,7 +96,10 @@ std::vector<int> Slot32_HorizontalSpin::StripOf(const std::array<int, 5>& stops,
     const int columnOfRow = toTheRight ? std::ssize(stops) - 1 - row : row;
     ids.push_back(stops[std::ssize(stops) - 1 - columnOfRow]);
   }
-  ids.insert(ids.end(), fillers.begin(), fillers.end());
+  // Enough fillers that the stops come round only as the row lands.
+  for (int lap = 0; lap * std::ssize(fillers) < kFillerLaps; ++lap) {
+    ids.insert(ids.end(), fillers.begin(), fillers.end());
+  }
   return ids;
 }
 

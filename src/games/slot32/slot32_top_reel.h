@@ -55,7 +55,8 @@ class Slot32_HorizontalSpin : public Component {
   virtual Routine ReelSpin(int selectReelIndex, std::array<int, 5> StopReelSymbols,
                            bool isFreespin);
 
-  // The strip of a top row: the stops first, as the engine lands them, then the fillers.
+  // The strip of a top row: the stops first, as the engine lands them, then the fillers, over
+  // and over.
   static std::vector<int> StripOf(const std::array<int, 5>& stops,
                                   const std::array<int, 10>& fillers, bool toTheRight);
 
