@@ -16,6 +16,12 @@ class Slot32_FreespinsPopup final : public AnnouncementPopup {
  public:
   void Bind(Binder& b) override;
 
+  using AnnouncementPopup::Init;
+  // The start of a run of no spins.
+  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override {
+    AnnouncementPopup::Init(false, 0, autoCloseDelay, std::move(onCloseCallback));
+  }
+
  private:
   Style GetStyle() const override {
     return {.lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
