@@ -1,0 +1,65 @@
+#pragma once
+
+#include "framework/counting/instant_win_coin_hud.h"
+#include "platform/base/geometry.h"
+#include "slot/kit/displays/showing.h"
+#include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/graded_result_popup.h"
+
+namespace lumora {
+
+class Skeleton;
+
+// The start of a run, with its count and button, and the spins that the top row adds, which
+// close by themselves.
+class Slot32_FreespinsPopup final : public AnnouncementPopup {
+ public:
+  void Bind(Binder& b) override;
+
+  using AnnouncementPopup::Init;
+  // The start of a run of no spins.
+  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override {
+    AnnouncementPopup::Init(false, 0, autoCloseDelay, std::move(onCloseCallback));
+  }
+
+ private:
+  Style GetStyle() const override {
+    return {.lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
+  }
+  void OnDeactivate() override {
+    AnnouncementPopup::OnDeactivate();
+    HideNodes({m_Free, m_FreeExtra});
+  }
+};
+
+// The run's win, graded GOOD, NORMAL or BAD.
+class Slot32_FreeSpinsResultPopup final : public GradedResultPopup {
+ public:
+  void Bind(Binder& b) override;
+};
+
+// Pops in with a spin's win for 2 s. A multiplied win then swells and counts on to its multiplied
+// amount under a burst of coins, in step with the win box.
+class Slot32_InstantWinCoinHUD final : public InstantWinCoinHUD {
+ public:
+  float DURATION = 2;
+
+  void Bind(Binder& b) override;
+
+  // It keeps to its own time, whatever it is given.
+  void ShowInstantWinCoins(Coins coins, float durationTime) override;
+  void ShowMultipleInstantWinCoins(Coins coins, Coins multipleCoin);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Routine CountOnToMultiple();
+
+  Ref<Skeleton> m_SkelCoinEffect;
+  Vec3 m_Scale{1, 1, 1};
+  Vec3 m_ToScale{1, 1, 1};  // It pops in from 0.3 of its own scale.
+  Coins _coins = 0;
+};
+
+}  // namespace lumora

@@ -1,0 +1,189 @@
+#include "games/slot32/slot32.h"
+
+#include <fmt/format.h>
+
+#include "games/slot32/slot32_top_reel.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int S = Slot32::QUILLANDER_SCAT;
+constexpr int W1 = Slot32::QUILLANDER_TOP_WILD1;
+constexpr int W2 = Slot32::QUILLANDER_TOP_WILD2;
+constexpr int DSK = Slot32::QUILLANDER_TOP_DSK;
+constexpr int FS3 = Slot32::QUILLANDER_TOP_FS3;
+constexpr int FS5 = Slot32::QUILLANDER_TOP_FS5;
+constexpr int BLK = Slot32::QUILLANDER_TOP_BLK;
+constexpr int MYS = Slot32::QUILLANDER_MYS1;
+
+// The middle row pays three tens on line 1: 100 before a ×3, 300 after it.
+const std::vector<int> kRow = {8, 16, 64, 32, 4, 1, 1, 1, 2, 128, 2, 4, 128, 16, 64};
+constexpr int kMiddleRowOfThree = 0b111 << 5;
+
+std::string Pay(int line, Coins pay, Coins ori, int multiply) {
+  return fmt::format(R"({{"line": {}, "pay": {}, "ori": {}, "mul": {}, "pos": {}}})", line, pay,
+                     ori, multiply, kMiddleRowOfThree);
+}
+
+class Slot32Test : public GameTest {
+ protected:
+  Slot32Test() {
+    Enter(32);
+    m_machine->reelController()->onSlowdownEnd.Subscribe(this, [this](int reelIndex, Reel&) {
+      for (const int cell : CellsIn(SymbolState::ETC_1)) {
+        if (cell % 5 == reelIndex) m_litCells.push_back(cell);
+      }
+    });
+  }
+
+  Slot32& Machine() { return *m_machine.As<Slot32>(); }
+
+  std::vector<int> m_litCells;  // Scatters as their reels land.
+};
+
+TEST_F(Slot32Test, AMultipliedWinOutsideARunIsToldFromItsSumBeforeTheMultiplier) {
+  // Outside a run there is no run total to take the spin's win from: the first report is the sum
+  // before the multiplier, never an amount below zero.
+  SpinTo(kRow, fmt::format(R"("pays": [{}])", Pay(1, 300, 100, 3)));
+  RunToState(SlotState::EndSpinState);
+  m_handler.TakeLog();
+  RunToState(SlotState::IdleState);
+  EXPECT_THAT(m_handler.TakeLog({"win", "earn"}), ElementsAre("win 100", "win 300", "earn 300"));
+}
+
+TEST_F(Slot32Test, ASpinCreditsEveryPayAlsoThoseOffTheLines) {
+  // A pay with a jackpot index is left out of `totalWinCoin`, but is the player's all the same.
+  SpinTo(kRow, fmt::format(R"("pays": [{}, {{"line": -1, "pay": 500, "jackpot": 0, "pos": 1}}])",
+                           Pay(1, 100, 100, 0)));
+  RunToState(SlotState::IdleState);
+  const std::vector<std::string> log = m_handler.TakeLog({"earn"});
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "earn 600");
+}
+
+TEST_F(Slot32Test, TheStopButtonSkipsAPlainWinButNotAMultipliedOne) {
+  const std::pair<std::string, bool> cases[] = {{Pay(1, 100, 100, 0), false},
+                                                {Pay(1, 300, 100, 3), true}};
+  for (const auto& [pay, stillShown] : cases) {
+    SpinTo(kRow, fmt::format(R"("pays": [{}])", pay));
+    RunToState(SlotState::ResultState);
+    m_machine->StopSpin(true);
+    RunFor(0.8);
+    EXPECT_EQ(m_machine->GetCurrentState() == SlotState::ResultState, stillShown) << pay;
+    RunToState(SlotState::IdleState);
+  }
+}
+
+TEST_F(Slot32Test, AScatterCountsWhileItCanStillCompleteATrigger) {
+  // Reels counted from 1: scatters on 1, 2 and 3; on 4 alone, which can no longer make three;
+  // on 1, 3 and 5, two of them before reel 5; on 1 and 5, where reel 5 comes too late.
+  const std::pair<std::vector<int>, std::vector<int>> cases[] = {
+      {{S, S, S, 8, 16}, {0, 1, 2}},
+      {{1, 2, 4, S, 16}, {}},
+      {{S, 2, S, 8, S}, {0, 2, 4}},
+      {{S, 2, 4, 8, S}, {0}},
+  };
+  for (const auto& [topRow, lit] : cases) {
+    std::vector<int> board = topRow;
+    board.insert(board.end(), {2, 4, 8, 16, 1, 4, 8, 16, 1, 2});
+    SpinTo(board);
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(std::exchange(m_litCells, {}), lit) << testing::PrintToString(topRow);
+  }
+}
+
+TEST_F(Slot32Test, TheStartPopupCountsTheScatterReelsOnTheClient) {
+  const std::pair<int, int> cases[] = {{3, 8}, {4, 15}, {5, 25}, {2, 7}, {0, 7}};
+  for (const auto& [reels, spins] : cases) {
+    EXPECT_EQ(Slot32::FreeSpinsForScatterReels(reels, 7), spins) << reels;
+  }
+}
+
+TEST_F(Slot32Test, ALanternWildTurnsItsColumnWildOnceTheRowHasStopped) {
+  SpinTo(kRow, fmt::format(R"("extras": [{}, {}, {}, {}, {}])", BLK, BLK, W2, BLK, BLK));
+  RunToState(SlotState::IdleState);
+  const std::vector<int> shown = ShownIds();
+  for (const int cell : {2, 7, 12}) EXPECT_EQ(shown[cell], W2) << cell;
+  for (const int cell : {0, 1, 3, 4, 5, 6, 8, 9}) EXPECT_EQ(shown[cell], kRow[cell]) << cell;
+}
+
+TEST_F(Slot32Test, ARowWhoseStopsAreMissingOrNoIdsIsNotShownAndTheWinIsStillPaid) {
+  const std::string cases[] = {
+      fmt::format(R"("extras": [{}, {}, {}])", W1, W1, W1),
+      fmt::format(R"("extras": [{}, {}, {}, {}, -1])", W1, W1, W1, W1),
+  };
+  for (const std::string& extras : cases) {
+    SpinTo(kRow, fmt::format(R"({}, "pays": [{}])", extras, Pay(1, 100, 100, 0)));
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(ShownIds(), kRow) << extras;
+    const std::vector<std::string> log = m_handler.TakeLog({"earn"});
+    EXPECT_THAT(log, ElementsAre("earn 100")) << extras;
+  }
+}
+
+TEST_F(Slot32Test, ADiscWithoutItsSecondRowStopsRaisesNothing) {
+  SpinTo(kRow, fmt::format(R"("extras": [{}, {}, {}, {}, {}])", BLK, DSK, W1, BLK, BLK));
+  RunToState(SlotState::IdleState);
+  EXPECT_FALSE(Machine().isMoreSpin);
+  const std::vector<int> shown = ShownIds();
+  for (const int cell : {2, 7, 12}) EXPECT_EQ(shown[cell], W1) << cell;
+}
+
+TEST_F(Slot32Test, TheSecondRowActsOnlyOverDiscColumns) {
+  // Discs over columns 2 and 4 (from 1): the +3 over 2 and the +5 over 4 count, the +5 over 5
+  // does not; the ×2 wild over 2 turns that column, the wild over 3 does not.
+  std::vector<std::string> extras(25, "0");
+  const int first[] = {BLK, DSK, BLK, DSK, BLK};
+  const int second[] = {BLK, W2, W1, FS5, FS5};
+  for (int c = 0; c < 5; ++c) {
+    extras[c] = std::to_string(first[c]);
+    extras[20 + c] = std::to_string(second[c]);
+  }
+  SpinTo(kRow, fmt::format(R"("extras": [{}])", fmt::join(extras, ",")));
+  RunToState(SlotState::IdleState);
+  const std::vector<int> shown = ShownIds();
+  for (const int cell : {1, 6, 11}) EXPECT_EQ(shown[cell], W2) << cell;
+  for (const int cell : {2, 7}) EXPECT_EQ(shown[cell], kRow[cell]) << cell;
+  EXPECT_TRUE(Machine().isMoreSpin);
+
+  std::array<int, 5> check{};
+  check[4 - 1] = DSK;
+  check[4 - 3] = DSK;
+  EXPECT_EQ(Slot32::ExtraSpinsOf({BLK, FS3, W1, FS5, FS5}, check), 8);
+  EXPECT_EQ(Slot32::ExtraSpinsOf({FS3, W1, FS5, W1, FS3}, check), 0);
+}
+
+TEST_F(Slot32Test, ATopRowLandsItsStopsAboveTheirColumnsInEitherDirection) {
+  // Entry 4 - c of the stops belongs above column c; the engine lands a strip's first entries on
+  // the reel's lowest rows, which for a row running right lie on the right.
+  const std::array<int, 5> stops = {5, 4, 3, 2, 1};  // Column c shows c + 1.
+  std::array<int, 10> fillers{};
+  fillers.fill(BLK);
+  const std::vector<int> right = Slot32_HorizontalSpin::StripOf(stops, fillers, true);
+  const std::vector<int> left = Slot32_HorizontalSpin::StripOf(stops, fillers, false);
+  EXPECT_THAT(std::vector<int>(right.begin(), right.begin() + 5), ElementsAre(5, 4, 3, 2, 1));
+  EXPECT_THAT(std::vector<int>(left.begin(), left.begin() + 5), ElementsAre(1, 2, 3, 4, 5));
+  EXPECT_EQ(right.size(), 5U + 60U);  // The 51 fillers that pass are never the stops.
+}
+
+TEST_F(Slot32Test, PlaceholdersInTheResultStandAndOnTheRestOfTheStripAreDrawn) {
+  std::vector<int> board = kRow;
+  board[7] = MYS;
+  SpinTo(board);
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(ShownIds()[7], MYS);
+  for (int reel = 0; reel < 5; ++reel) {
+    const ReelStrips strip = m_machine->reelController()->GetReel(reel).GetReelStrips();
+    for (int i = 3; i < strip.length(); ++i) {
+      EXPECT_NE(strip.GetInfo(i).id, MYS) << reel << " " << i;
+    }
+  }
+  EXPECT_THAT(m_litCells, IsEmpty());
+}
+
+}  // namespace
+}  // namespace lumora
