@@ -14,7 +14,7 @@ class Skeleton;
 class Slot32_HorizontalSpin;
 class Slot32_InstantWinCoinHUD;
 
-// Quill Lanterns: a row of lanterns slides above the reels after each spin that brings one. A
+// Inkwell Skies: a row of lanterns slides above the reels after each spin that brings one. A
 // lantern wild turns the column below it wild; a disc raises a second row, whose wilds and free
 // spins act on the disc's columns. A multiplied win is told before and after its multipliers.
 class Slot32 : public VeskSlotMachine {
