@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kOpeningLock = 1;
 constexpr float kAmountDrop = 0.5f;
-constexpr float kAmountDropsFrom = 3;
+// The amount drops in from three times its size as it fades in.
+constexpr GamePopup::ScaleIn kAmountDropIn{
+    .from = 3, .seconds = kAmountDrop, .ease = Ease::OutSine};
 constexpr float kCongratulationFade = 0.5f;
 constexpr float kCongratulationFadeOut = 0.2f;
 
@@ -25,22 +27,6 @@ constexpr FontStep kJackpotFontSteps[] = {
     {.above = 9'999'999'999, .size = kSlot14TypeScale * 16},
     {.above = 99'999'999'999, .size = kSlot14TypeScale * 15},
     {.above = 999'999'999'999, .size = kSlot14TypeScale * 14}};
-
-// The amount drops in from three times its size as it fades in.
-void DropIn(const Ref<Text>& amount) {
-  if (!amount) return;
-  Node& node = amount->GetNode();
-  CompleteTweens(node);
-  node.SetLocalScale({kAmountDropsFrom, kAmountDropsFrom, 0});
-  ScaleTo(node, Vec3{1, 1, 0}, kAmountDrop).Ease(Ease::OutSine);
-  amount->SetAlpha(0);
-  FadeTo(amount, 1, kAmountDrop);
-}
-
-Ref<Text> AmountOf(const Ref<AnimatedNumberCount>& counter, const Ref<Text>& text) {
-  if (text) return text;
-  return counter ? counter->text() : nullptr;
-}
 
 }  // namespace
 
@@ -68,6 +54,7 @@ GamePopup::Style Slot14_FreespinsResultPopup::GetStyle() const {
   return {.lockedFor = kOpeningLock,
           .amount = Amount::Written,
           .onSpace = SpaceAction::Share,
+          .amountDropIn = kAmountDropIn,
           .fontSteps = kResultFontSteps};
 }
 
@@ -77,9 +64,8 @@ Routine Slot14_FreespinsResultPopup::Opening() {
     KillTweens(*congratulation);
     congratulation->SetAlpha(0);
   }
-  DropIn(AmountOf(m_CoinsText, m_AmountText));
   if (congratulation) FadeTo(*congratulation, 1, kCongratulationFade).Delay(kAmountDrop);
-  return GamePopup::Opening();
+  return ResultPopup::Opening();
 }
 
 Routine Slot14_FreespinsResultPopup::Outro() {
@@ -122,13 +108,9 @@ GamePopup::Style Slot14_JackpotPopup::GetStyle() const {
           .buttonEntrance = Entrance::FadeIn,
           .amount = Amount::Written,
           .onSpace = SpaceAction::Share,
+          .amountDropIn = kAmountDropIn,
           .buttons = ButtonRule::ShareElseCollect,
           .fontSteps = kJackpotFontSteps};
-}
-
-Routine Slot14_JackpotPopup::Opening() {
-  DropIn(AmountOf(m_CoinsText, m_AmountText));
-  return GamePopup::Opening();
 }
 
 }  // namespace lumora

@@ -42,7 +42,6 @@ class Slot14_JackpotPopup final : public JackpotWinPopup {
 
  protected:
   Style GetStyle() const override;
-  Routine Opening() override;
   void OnCreate() override;
 
  private:

@@ -80,20 +80,9 @@ GamePopup::Style Slot22_JackpotPopup::GetStyle() const {
           .buttonsShownAfter = kAmountDrop,
           .buttonEntrance = Entrance::FadeIn,
           .onSpace = SpaceAction::Share,
+          // The amount drops in from three times its size as it fades in, and counts up meanwhile.
+          .amountDropIn = {.from = kAmountDropsFrom, .seconds = kAmountDrop, .ease = Ease::OutSine},
           .buttons = ButtonRule::ShareElseCollect};
-}
-
-// The amount drops in from three times its size as it fades in, and counts up meanwhile.
-Routine Slot22_JackpotPopup::Opening() {
-  if (const Ref<Text> amount = m_CoinsText ? m_CoinsText->text() : nullptr) {
-    Node& node = m_CoinsText->GetNode();
-    CompleteTweens(node);
-    node.SetLocalScale({kAmountDropsFrom, kAmountDropsFrom, 1});
-    ScaleTo(node, Vec3{1, 1, 1}, kAmountDrop).Ease(Ease::OutSine);
-    amount->SetAlpha(0);
-    FadeTo(amount, 1, kAmountDrop);
-  }
-  return GamePopup::Opening();
 }
 
 void Slot22_JackpotPopup::OnClosing() {

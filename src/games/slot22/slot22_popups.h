@@ -35,7 +35,6 @@ class Slot22_JackpotPopup final : public JackpotWinPopup {
 
  protected:
   Style GetStyle() const override;
-  Routine Opening() override;
   void OnClosing() override;
   void OnCreate() override;
 

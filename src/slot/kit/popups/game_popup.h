@@ -48,6 +48,8 @@ class GamePopup : public AutoClosePopup {
     SpaceAction onSpace = SpaceAction::Close;
     float fadeOut = 0;
     ScaleIn scaleIn;
+    // A result's amount drops in as it fades in: from this many times its size, over as long.
+    ScaleIn amountDropIn;
     // At each showing the popup rises over this long from the height that its template gives it to
     // a height of 0.
     float slideIn = 0;

@@ -4,6 +4,7 @@
 #include "framework/text/string_util.h"
 #include "platform/routines/signal.h"
 #include "platform/templates/binder.h"
+#include "platform/tweens/tweens.h"
 #include "platform/ui/text.h"
 #include "slot/kit/displays/showing.h"
 
@@ -82,6 +83,24 @@ void ResultPopup::onSpaceInput() {
   } else {
     GamePopup::onSpaceInput();
   }
+}
+
+Ref<Text> ResultPopup::AmountText() const {
+  if (m_AmountText) return m_AmountText;
+  return m_CoinsText ? m_CoinsText->text() : nullptr;
+}
+
+Routine ResultPopup::Opening() {
+  const ScaleIn drop = GetStyle().amountDropIn;
+  if (const Ref<Text> amount = AmountText(); amount && drop.seconds > 0) {
+    Node& node = amount->GetNode();
+    CompleteTweens(node);
+    node.SetLocalScale({drop.from, drop.from, 1});
+    ScaleTo(node, Vec3{drop.to, drop.to, 1}, drop.seconds).Ease(drop.ease);
+    amount->SetAlpha(0);
+    FadeTo(amount, 1, drop.seconds);
+  }
+  return GamePopup::Opening();
 }
 
 void ResultPopup::Share() {

@@ -28,6 +28,10 @@ class ResultPopup : public GamePopup {
 
  protected:
   virtual ShareFeed::FeedType Feed() const { return ShareFeed::FeedType::SlotFreeSpin; }
+  // The style's opening, with the amount's drop-in where it has one.
+  Routine Opening() override;
+  // The amount as it is drawn: the counter's text or the written one.
+  Ref<Text> AmountText() const;
   // Offers the buttons of a showing.
   virtual void OfferButtons(const OfferedButtons& buttons);
   // Writes the amount by the style: counted or at once, its format and its font size.
