@@ -416,8 +416,10 @@ class SlotMachine : public BaseSlotMachine {
 
   // Runs the next one in place of the last.
   void StartBigWinLoop();
-  // Waits `symbolAnimationTime`, then replays the pays. Nothing when replays are off.
+  // Waits `BigWinLoopDelay`, then replays the pays. Nothing when replays are off.
   virtual Routine StartBigWinLoopHitSymbolsAndDrawPaylines();
+  // How long the big win's popup is up before the replay begins: `symbolAnimationTime`.
+  virtual float BigWinLoopDelay() const { return symbolAnimationTime; }
   // Stops that replay, if any, and clears the paylines.
   virtual void StopBigwinLoopHitSymbolsAndDrawPaylines();
   // After a big-win popup at the start or end of a run, or where spins are added, the replay
@@ -436,6 +438,8 @@ class SlotMachine : public BaseSlotMachine {
   // Called as each pay comes up, also one that is then passed over.
   virtual void OnReplayTurn(const PaylineHitInfo& /*pay*/, bool /*isFirstRound*/) {}
   virtual void ResetSymbolsForReplay() { ResetSymbols(false); }
+  // A pay's cells have been marked, where the replay marks them all at once.
+  virtual void OnReplayPayHit(const PaylineHitInfo& /*pay*/) {}
   virtual Routine ReplayPay(PaylineHitInfo pay, float delay, bool showHighlightPanel);
 
   // ---- Multipliers
@@ -453,6 +457,10 @@ class SlotMachine : public BaseSlotMachine {
   virtual void ShowMultiplier(const MultiplyData& data, WinAmounts& amounts);
   // Sounds, raises the step's events for the lines through `lit`, and waits between them.
   virtual Routine MultiplyStep(std::vector<MultiplyData> lit, std::optional<MultiplyGroups> groups);
+  // The wait of a step, between its events: `multiplyAnimationTime`, or less on a skip.
+  virtual Routine HoldMultiplyStep(std::vector<MultiplyData> /*lit*/) {
+    return WaitUnlessSkipped(multiplyAnimationTime);
+  }
   std::vector<int> CalculationHitPayLine(const std::vector<MultiplyData>& hitData) const;
 
   void DispatchOnProcessStartMultiplyEffect() { onProcessStartMultiplyEffect.Raise(); }

@@ -124,7 +124,7 @@ void SlotMachine::StartBigWinLoop() {
 
 Routine SlotMachine::StartBigWinLoopHitSymbolsAndDrawPaylines() {
   if (loopHitSymbolsAndPaylines == ResultHitSymbolsLoopType::NONE) co_return;
-  co_await Seconds(symbolAnimationTime);
+  co_await Seconds(BigWinLoopDelay());
   ClearPaylines();
   const bool paylinesOnly = hitSymbolsAllType == ResultHitSymbolsAllType::PAYLINES;
   co_await HitSymbolsAndDrawPaylinesSequence(symbolAnimationTime, paylinesOnly,
@@ -174,6 +174,7 @@ Routine SlotMachine::ReplayPay(PaylineHitInfo pay, float delay, bool showHighlig
   if (m_paylines) m_paylines->Draw(pay.line, pay.length, /*clear=*/true);
   if (loopHitSymbolsAndPaylines == ResultHitSymbolsLoopType::PAYLINES) {
     HitSymbols(pay.reelPositionList, showHighlightPanel);
+    OnReplayPayHit(pay);
     co_await Seconds(delay);
     co_return;
   }

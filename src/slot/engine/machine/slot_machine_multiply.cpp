@@ -145,7 +145,7 @@ Routine SlotMachine::MultiplyStep(std::vector<MultiplyData> lit,
   PlayMultiplySFX();
   const MultiplyHitData step{CalculationHitPayLine(lit), std::move(groups)};
   DispatchoOnStartMultiplyEffect(step);
-  co_await WaitUnlessSkipped(multiplyAnimationTime);
+  co_await HoldMultiplyStep(std::move(lit));
   DispatchOnEndMultiplyEffect(step);
 }
 

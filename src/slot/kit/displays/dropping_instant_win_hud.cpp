@@ -8,14 +8,19 @@ namespace {
 
 constexpr Vec3 kPopFromScale{0.3f, 0.3f, 1};
 constexpr float kPopSeconds = 0.3f;
-constexpr float kHopPixels = 20;
 constexpr float kHopSeconds = 0.2f;
-constexpr float kFallPixels = 80;
 constexpr float kFallSeconds = 0.4f;
 
 }  // namespace
 
 LUMORA_COMPONENT(DroppingInstantWinHUD);
+
+void DroppingInstantWinHUD::Bind(Binder& b) {
+  InstantWinCoinHUD::Bind(b);
+  b.Field("hopPixels", hopPixels);
+  b.Field("fallPixels", fallPixels);
+  b.Field("hidesAfterDrop", hidesAfterDrop);
+}
 
 void DroppingInstantWinHUD::OnCreate() {
   m_rest = Rest{GetNode().LocalPosition(), GetNode().LocalScale()};
@@ -48,14 +53,15 @@ void DroppingInstantWinHUD::ResetTextTransform() {
   GetNode().SetLocalScale(m_rest->scale);
 }
 
-Routine DroppingInstantWinHUD::Drop(float after) {
+Routine DroppingInstantWinHUD::Drop(float after, Ease shrink, std::optional<float> hidesAfter) {
   co_await Seconds(after);
+  if (!m_rest) co_return;
   Node& node = GetNode();
   const float restY = m_rest->position.y;
-  ScaleTo(node, Vec3(0, 0, m_rest->scale.z), kHopSeconds + kFallSeconds).Ease(Ease::OutSine);
-  MoveYTo(node, restY + kHopPixels, kHopSeconds).Ease(Ease::Linear);
-  MoveYTo(node, restY - kFallPixels, kFallSeconds).Ease(Ease::Linear).Delay(kHopSeconds);
-  co_await Seconds(delayTime);
+  ScaleTo(node, Vec3(0, 0, m_rest->scale.z), kHopSeconds + kFallSeconds).Ease(shrink);
+  MoveYTo(node, restY + hopPixels, kHopSeconds).Ease(Ease::Linear);
+  MoveYTo(node, restY - fallPixels, kFallSeconds).Ease(Ease::Linear).Delay(kHopSeconds);
+  co_await Seconds(hidesAfter.value_or(hidesAfterDrop < 0 ? delayTime : hidesAfterDrop));
   HideInstantWinCoinsText();
 }
 
