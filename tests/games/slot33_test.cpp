@@ -1,0 +1,102 @@
+#include "games/slot33/slot33.h"
+
+#include "games/slot33/slot33_pumpkin_wheel.h"
+#include "platform/ui/canvas.h"
+#include "slot/app/screen/slot_ui.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using Wheel = Slot33_PumpkinWheel;
+constexpr int64_t X1 = Wheel::PUMPKINWREEL_X1;
+constexpr int64_t X2 = Wheel::PUMPKINWREEL_X2;
+constexpr int64_t X3 = Wheel::PUMPKINWREEL_X3;
+constexpr int W = Slot33::WILD_SYMBOL_INDEX;
+
+const std::vector<int> kStill = {2, 8, 4, 16, 32, 4, 16, 8, 32, 2, 8, 32, 16, 2, 4};
+
+std::string Extras(const std::vector<int64_t>& values) {
+  std::string text = R"("extras": [)";
+  for (size_t i = 0; i < values.size(); ++i) text += (i ? ", " : "") + std::to_string(values[i]);
+  return text + "]";
+}
+
+class Slot33Test : public GameTest {
+ protected:
+  Slot33Test() {
+    Enter(33);
+    RunToState(SlotState::IdleState);
+    m_game = dynamic_cast<Slot33*>(m_machine.Get());
+    // The row is a module of the slot screen, which a game alone lacks.
+    Node& ui = Node::Create("UI");
+    Node::Create("Canvas", ui).Add<Canvas>();
+    m_ui = ui.Add<SlotUI>();
+    m_ui->slot = m_machine;
+    m_game->wheel()->OnInitSlotUI(*m_ui);
+  }
+
+  void Spin(const std::vector<int>& board, const std::vector<int64_t>& extras) {
+    SpinTo(board, Extras(extras));
+    RunToState(SlotState::IdleState);
+  }
+
+  const Wheel& wheel() const { return *m_game->wheel(); }
+
+  Slot33* m_game = nullptr;
+  Ref<SlotUI> m_ui;
+};
+
+// Places 0 and 6 lie beyond the ends of the row; place k + 1 is over reel k.
+TEST_F(Slot33Test, TheRowTakesEachSpinsValuesAndLetsItsOldPumpkinsGo) {
+  Spin(kStill, {X1, 0, X2, 0, X1, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(wheel().RowCodes(), (std::vector<int64_t>{0, X1, 0, X2, 0, X1, 0}));
+  Spin(kStill, {0, X2, 0, X1, X3, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(wheel().RowCodes(), (std::vector<int64_t>{0, 0, X2, 0, X1, X3, 0}));
+  EXPECT_EQ(wheel().LeavingCount(), 0);  // The one that left at the left end is gone.
+}
+
+TEST_F(Slot33Test, AnAnswerWithoutTheRowLeavesTheRowAsItStood) {
+  Spin(kStill, {X1, X2, X3, X1, X1, 0, 0, 0, 0, 0, 0, 0});
+  for (const std::vector<int64_t>& extras :
+       {std::vector<int64_t>{}, std::vector<int64_t>{X2, X2, X2}}) {
+    Spin(kStill, extras);
+    EXPECT_EQ(wheel().RowCodes(), (std::vector<int64_t>{0, X1, X2, X3, X1, X1, 0}));
+    for (int reel = 0; reel < 5; ++reel) EXPECT_EQ(wheel().GetMultiply(reel), 0);
+  }
+}
+
+TEST_F(Slot33Test, AMatchedPumpkinGrowsIntoItsReelUntilTheNextSpin) {
+  const std::vector<int> board = {2, 8, W, 16, 32, 4, 16, W, 32, 2, 8, 32, W, 2, 4};
+  Spin(board, {X1, 0, Wheel::PUMPKINWREEL_x3_MAT, X2 | Wheel::PUMPKINWREEL_MATCH, X1, 0,
+               0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(wheel().GetMultiply(2), 3);
+  EXPECT_EQ(wheel().GetMultiply(0), 0);  // Not marked.
+  EXPECT_EQ(wheel().GetMultiply(3), 2);
+  EXPECT_EQ(wheel().RowCodes()[3], 0);   // The row's pumpkin over it has gone.
+  Spin(kStill, {X1, 0, X1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(wheel().GetMultiply(2), 0);
+}
+
+// A jackpot's coins are part of the amount shown; in a run, where the run's total holds them
+// too, the run's earlier win is what is left once this spin's win and coins come off.
+TEST_F(Slot33Test, TheAmountShownAddsTheJackpotCoinsOnce) {
+  SpinResult result;
+  result.totalWinCoin = result.totalWinCoinExceptNotExistLine = 500;
+  result.totalOriWinCoin = result.totalOriWinCoinExceptNotExistLine = 100;
+  result.totalJackpotCoin = 40;
+  Slot33WinAmounts amounts = m_game->AmountsOf(result);
+  EXPECT_EQ(amounts.shown, 140u);
+  EXPECT_EQ(amounts.running, 140u);
+  EXPECT_EQ(amounts.earlier, 0u);
+
+  m_model.isFreeSpin.Set(true);
+  m_model.totalFreespinWinCoin.Set(1000 + 500 + 40);
+  amounts = m_game->AmountsOf(result);
+  EXPECT_EQ(amounts.shown, 140u);
+  EXPECT_EQ(amounts.running, 1140u);
+  EXPECT_EQ(amounts.earlier, 1000u);
+}
+
+}  // namespace
+}  // namespace lumora
