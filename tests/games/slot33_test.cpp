@@ -68,12 +68,12 @@ TEST_F(Slot33Test, AnAnswerWithoutTheRowLeavesTheRowAsItStood) {
 
 TEST_F(Slot33Test, AMatchedPumpkinGrowsIntoItsReelUntilTheNextSpin) {
   const std::vector<int> board = {2, 8, W, 16, 32, 4, 16, W, 32, 2, 8, 32, W, 2, 4};
-  Spin(board, {X1, 0, Wheel::PUMPKINWREEL_x3_MAT, X2 | Wheel::PUMPKINWREEL_MATCH, X1, 0,
-               0, 0, 0, 0, 0, 0});
+  Spin(board, {X1, 0, Wheel::PUMPKINWREEL_x3_MAT, X2 | Wheel::PUMPKINWREEL_MATCH, X1, 0, 0, 0, 0, 0,
+               0, 0});
   EXPECT_EQ(wheel().GetMultiply(2), 3);
   EXPECT_EQ(wheel().GetMultiply(0), 0);  // Not marked.
   EXPECT_EQ(wheel().GetMultiply(3), 2);
-  EXPECT_EQ(wheel().RowCodes()[3], 0);   // The row's pumpkin over it has gone.
+  EXPECT_EQ(wheel().RowCodes()[3], 0);  // The row's pumpkin over it has gone.
   Spin(kStill, {X1, 0, X1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   EXPECT_EQ(wheel().GetMultiply(2), 0);
 }

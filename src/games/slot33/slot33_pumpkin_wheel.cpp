@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/animation/skeleton.h"
-#include "platform/scene/random.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/random.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "slot/engine/machine/slot_machine.h"
@@ -292,9 +292,12 @@ void Slot33_PumpkinWheel::MovePumpkin(int position, WheelItem& item, Motion moti
       m_leaving.push_back({pumpkin, pool});
       MoveXTo(&node, x, seconds).Ease(Ease::Linear);
       FadeTo(*pumpkin, 0, seconds / 2).OnComplete({this, [this, pumpkin, pool] {
-        std::erase_if(m_leaving, [&](const Leaving& l) { return l.pumpkin == pumpkin; });
-        GiveBack(pumpkin, pool);
-      }});
+                                                     std::erase_if(m_leaving,
+                                                                   [&](const Leaving& l) {
+                                                                     return l.pumpkin == pumpkin;
+                                                                   });
+                                                     GiveBack(pumpkin, pool);
+                                                   }});
       break;
     }
   }
@@ -424,7 +427,8 @@ Routine Slot33_PumpkinWheel::WaitCompleteAniEx() {
   if (!any) co_return;
   co_await Seconds(kExpendSettles);
   float longest = 0;
-  for (const WheelItem& item : m_ExpendItems) longest = std::max(longest, item.GetRemainTimeAniEx());
+  for (const WheelItem& item : m_ExpendItems)
+    longest = std::max(longest, item.GetRemainTimeAniEx());
   if (longest > 0) co_await Seconds(longest);
 }
 
@@ -439,8 +443,8 @@ int Slot33_PumpkinWheel::GetMultiply(int reelIndex) const {
 }
 
 void Slot33_PumpkinWheel::HitExpendWild(const RowsByReel& hitRows) {
-  const int reels = std::min(static_cast<int>(hitRows.size()),
-                             static_cast<int>(m_ExpendItems.size()));
+  const int reels =
+      std::min(static_cast<int>(hitRows.size()), static_cast<int>(m_ExpendItems.size()));
   for (int r = 0; r < reels; ++r) {
     if (m_ExpendItems[r].Expend && !hitRows[r].empty()) m_ExpendItems[r].PlayExpendWin();
   }

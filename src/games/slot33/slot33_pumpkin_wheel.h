@@ -42,7 +42,7 @@ class Slot33_PumpkinWheel final : public SlotUIModule {
   // One place of the row, or one reel's grown pumpkin.
   struct WheelItem {
     int64_t ItemIdx = 0;
-    Ref<Skeleton> Skel;  // On the row.
+    Ref<Skeleton> Skel;    // On the row.
     Ref<Skeleton> Expend;  // Grown over a reel: a figure whose children are its animations.
     Ref<Skeleton> ExpendSkel_expend;
     Ref<Skeleton> ExpendSkel_win;
