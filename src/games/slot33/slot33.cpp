@@ -99,7 +99,8 @@ void Slot33::OnChangeMode(const std::string& mode) {
       PumpkinWheel->freespin = false;
       const std::optional<SpinResult>& last =
           m_CurrentSpinResult ? m_CurrentSpinResult : model->spinResult;
-      if (last) StartRoutine(PumpkinWheel->SwapPumpkins(last->extras, /*freeSpin=*/false));
+      if (last)
+        PumpkinWheel->StartRoutine(PumpkinWheel->SwapPumpkins(last->extras, /*freeSpin=*/false));
       PumpkinWheel->ClearExpend();
     }
   } else if (mode == freespinMode) {
@@ -124,7 +125,8 @@ ReelStrips Slot33::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   FillPlaceholders(reelStrips, HALDRIMEX_Q2, kLowSymbols, /*from=*/0);
   // The row starts its step as the result arrives, while the reels still spin.
   if (reelIndex == 0 && PumpkinWheel && model->spinResult) {
-    StartRoutine(PumpkinWheel->MovePumpkins(model->spinResult->extras, IsRunningFreeSpins()));
+    PumpkinWheel->StartRoutine(
+        PumpkinWheel->MovePumpkins(model->spinResult->extras, IsRunningFreeSpins()));
   }
   return StepSkipSlotMachine::OnSpinHandler(reelIndex, reelStrips);
 }
@@ -152,7 +154,7 @@ void Slot33::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
 
 void Slot33::OnReelEndHandler(int reelIndex, Reel& reel) {
   if (PumpkinWheel && model->spinResult) {
-    StartRoutine(
+    PumpkinWheel->StartRoutine(
         PumpkinWheel->MatchPumpkin(reelIndex, model->spinResult->extras, IsRunningFreeSpins()));
   }
   StepSkipSlotMachine::OnReelEndHandler(reelIndex, reel);
