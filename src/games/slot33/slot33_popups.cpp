@@ -58,6 +58,13 @@ GamePopup::Style Slot33_FreespinsResultPopup::GetStyle() const {
           .amountFormat = {.prefix = "", .digits = AmountFormat::Digits::Grouped}};
 }
 
+// A short hop, a long fall, and gone 1.5 s after the drop began.
+DroppingInstantWinHUD::Style Slot33_InstantWinCoinHUD::GetStyle() const {
+  return {.hop = {.to = 10, .seconds = 0.2f},
+          .fall = {.to = -130, .seconds = 0.4f, .delay = 0.2f},
+          .hidesAfter = 1.5f};
+}
+
 void Slot33_InstantWinCoinHUD::ShowInstantWinCoins2(Coins coins, float durationTime) {
   m_InstantWinCoinsText->duration = durationTime;
   StartCounter(*m_InstantWinCoinsText, coins);

@@ -34,6 +34,9 @@ class Slot33_FreespinsResultPopup final : public ResultPopup {
 class Slot33_InstantWinCoinHUD final : public DroppingInstantWinHUD {
  public:
   void ShowInstantWinCoins2(Coins coins, float durationTime);
+
+ protected:
+  Style GetStyle() const override;
 };
 
 }  // namespace lumora

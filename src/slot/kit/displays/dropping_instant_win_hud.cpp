@@ -2,28 +2,21 @@
 
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
+#include "platform/ui/canvas_group.h"
 
 namespace lumora {
 namespace {
 
 constexpr Vec3 kPopFromScale{0.3f, 0.3f, 1};
 constexpr float kPopSeconds = 0.3f;
-constexpr float kHopSeconds = 0.2f;
-constexpr float kFallSeconds = 0.4f;
 
 }  // namespace
 
 LUMORA_COMPONENT(DroppingInstantWinHUD);
 
-void DroppingInstantWinHUD::Bind(Binder& b) {
-  InstantWinCoinHUD::Bind(b);
-  b.Field("hopPixels", hopPixels);
-  b.Field("fallPixels", fallPixels);
-  b.Field("hidesAfterDrop", hidesAfterDrop);
-}
-
 void DroppingInstantWinHUD::OnCreate() {
   m_rest = Rest{GetNode().LocalPosition(), GetNode().LocalScale()};
+  if (GetStyle().fade) m_group = &GetNode().GetOrAdd<CanvasGroup>();
   InstantWinCoinHUD::OnCreate();
 }
 
@@ -51,17 +44,30 @@ void DroppingInstantWinHUD::ResetTextTransform() {
   KillTweens(GetNode());
   GetNode().SetLocalPosition(m_rest->position);
   GetNode().SetLocalScale(m_rest->scale);
+  if (m_group) {
+    KillTweens(m_group);
+    m_group->SetAlpha(1);
+  }
 }
 
-Routine DroppingInstantWinHUD::Drop(float after, Ease shrink, std::optional<float> hidesAfter) {
+Routine DroppingInstantWinHUD::Drop(float after, Style style) {
   co_await Seconds(after);
   if (!m_rest) co_return;
   Node& node = GetNode();
   const float restY = m_rest->position.y;
-  ScaleTo(node, Vec3(0, 0, m_rest->scale.z), kHopSeconds + kFallSeconds).Ease(shrink);
-  MoveYTo(node, restY + hopPixels, kHopSeconds).Ease(Ease::Linear);
-  MoveYTo(node, restY - fallPixels, kFallSeconds).Ease(Ease::Linear).Delay(kHopSeconds);
-  co_await Seconds(hidesAfter.value_or(hidesAfterDrop < 0 ? delayTime : hidesAfterDrop));
+  const Vec3 rest = m_rest->scale;
+  const auto scaled = [rest](float part) { return Vec3(rest.x * part, rest.y * part, rest.z); };
+  const auto start = [](const Tween& tween, const Move& move) {
+    tween.Delay(move.delay).Ease(move.ease);
+  };
+  if (style.swell)
+    start(ScaleTo(node, scaled(style.swell->to), style.swell->seconds), *style.swell);
+  start(ScaleTo(node, scaled(style.shrink.to), style.shrink.seconds), style.shrink);
+  start(MoveYTo(node, restY + style.hop.to, style.hop.seconds), style.hop);
+  start(MoveYTo(node, restY + style.fall.to, style.fall.seconds), style.fall);
+  if (style.fade && m_group)
+    start(FadeTo(*m_group, style.fade->to, style.fade->seconds), *style.fade);
+  co_await Seconds(style.hidesAfter.value_or(delayTime));
   HideInstantWinCoinsText();
 }
 
