@@ -34,6 +34,30 @@ class Slot33Test : public GameTest {
     m_ui = ui.Add<SlotUI>();
     m_ui->slot = m_machine;
     m_game->wheel()->OnInitSlotUI(*m_ui);
+    m_machine->reelController()->onSlowdownEnd.Subscribe(
+        this, [this](int /*reelIndex*/, Reel& /*reel*/) { m_glows.push_back(Glowing()); });
+  }
+
+  // After each reel has landed, the reels that glow.
+  std::vector<std::vector<int>> GlowsAsTheyLand(const std::vector<int>& topRow) {
+    std::vector<int> board = topRow;
+    board.insert(board.end(), {4, 16, 8, 32, 2, 8, 32, 16, 2, 4});
+    m_glows.clear();
+    SpinTo(board, Extras({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    RunToState(SlotState::ResultState);
+    return m_glows;
+  }
+
+  std::vector<std::vector<int>> m_glows;
+
+  std::vector<int> Glowing() const {
+    std::vector<int> reels;
+    for (int r = 0; r < 5; ++r) {
+      const Ref<Node> glow =
+          m_machine->GetNode().Find("Stage/Board/Glows/Glow" + std::to_string(r));
+      if (glow && glow->IsActiveSelf()) reels.push_back(r);
+    }
+    return reels;
   }
 
   void Spin(const std::vector<int>& board, const std::vector<int64_t>& extras) {
@@ -76,6 +100,20 @@ TEST_F(Slot33Test, AMatchedPumpkinGrowsIntoItsReelUntilTheNextSpin) {
   EXPECT_EQ(wheel().RowCodes()[3], 0);  // The row's pumpkin over it has gone.
   Spin(kStill, {X1, 0, X1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   EXPECT_EQ(wheel().GetMultiply(2), 0);
+}
+
+TEST_F(Slot33Test, AReelGlowsWhileThreeScattersAreStillPossible) {
+  constexpr int S = Slot33::SCATTER_SYMBOL_INDEX;
+  const std::pair<std::vector<int>, std::vector<std::vector<int>>> cases[] = {
+      // One scatter, on the first reel: its glow goes once four reels have stopped.
+      {{S, 2, 4, 8, 16}, {{0}, {0}, {0}, {}, {}}},
+      // Two, then none, then the fifth: three are still possible to the end.
+      {{S, S, 4, 8, S}, {{0}, {0, 1}, {0, 1}, {0, 1}, {0, 1, 4}}},
+      {{2, 4, 8, S, 16}, {{}, {}, {}, {}, {}}},  // Too late for three.
+  };
+  for (const auto& [topRow, glows] : cases) {
+    EXPECT_EQ(GlowsAsTheyLand(topRow), glows) << testing::PrintToString(topRow);
+  }
 }
 
 // A jackpot's coins are part of the amount shown; in a run, where the run's total holds them
