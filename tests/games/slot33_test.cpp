@@ -1,5 +1,7 @@
 #include "games/slot33/slot33.h"
 
+#include <fmt/format.h>
+
 #include "games/slot33/slot33_pumpkin_wheel.h"
 #include "platform/ui/canvas.h"
 #include "slot/app/screen/slot_ui.h"
@@ -113,6 +115,31 @@ TEST_F(Slot33Test, AReelGlowsWhileThreeScattersAreStillPossible) {
   };
   for (const auto& [topRow, glows] : cases) {
     EXPECT_EQ(GlowsAsTheyLand(topRow), glows) << testing::PrintToString(topRow);
+  }
+}
+
+// The win (30 before multipliers) shows a fifth first, then two fifths as reel 1's x2 counts,
+// then the whole with reel 3's x3. Where the pays' multiplier is more than the grown ones' sum,
+// the plain display shows the rest; where the sum passes it, the display ends there. The box
+// is cleared as each spin starts.
+TEST_F(Slot33Test, TheWinCountsUpThroughTheGrownMultipliers) {
+  const std::vector<int> board = {2, W, 4, W, 32, 4, W, 8, W, 2, 8, W, 16, W, 4};
+  const std::vector<int64_t> extras = {
+      X1, X2 | Wheel::PUMPKINWREEL_MATCH, X1, X3 | Wheel::PUMPKINWREEL_MATCH, 0, 0, 0, 0, 0, 0, 0,
+      0};
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {5, {"win 0", "win 6", "win 12", "win 30"}},
+      // Without cells to hold the plain display ends at once, and its amounts jump to their ends.
+      {7, {"win 0", "win 4", "win 8", "win 20", "win 30", "win 30 at once"}},
+      {4, {"win 0", "win 7", "win 14"}},
+  };
+  for (const auto& [multiply, log] : cases) {
+    m_handler.TakeLog();
+    SpinTo(board,
+           fmt::format(R"("pays": [{{"line": 1, "pay": {}, "ori": 30, "mul": {}, "pos": 0}}], {})",
+                       30 * multiply, multiply, Extras(extras)));
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(m_handler.TakeLog({"win"}), log) << multiply;
   }
 }
 
