@@ -1,0 +1,383 @@
+#include "games/slot33/slot33.h"
+
+#include <algorithm>
+
+#include "framework/sound/sound_manager.h"
+#include "games/slot33/slot33_popups.h"
+#include "games/slot33/slot33_pumpkin_wheel.h"
+#include "platform/render/line_renderer.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/random.h"
+#include "platform/templates/binder.h"
+#include "slot/engine/paylines/paylines.h"
+#include "slot/engine/reels/reel.h"
+#include "slot/kit/board/strip_rewrite.h"
+#include "slot/kit/board/visible_symbols.h"
+#include "slot/kit/popups/show_popup.h"
+
+namespace lumora {
+namespace {
+
+constexpr float kExtraPopupSeconds = 3.5f;
+constexpr float kBetguidePopupSeconds = 30;
+constexpr float kStartMusicFade = 0.3f;
+constexpr float kAfterFreeRowSeconds = 1.5f;
+// Three scatters are still possible while fewer than three stopped reels went without one.
+constexpr int kScattersToWin = 3;
+
+}  // namespace
+
+LUMORA_COMPONENT(Slot33);
+
+Slot33::Slot33() : StepSkipSlotMachine(kBriefWinDisplay) {}
+
+void Slot33::Bind(Binder& b) {
+  StepSkipSlotMachine::Bind(b);
+  b.Field("paylines_all", paylines_all);
+  b.Field("FreespinBG", FreespinBG);
+  b.Field("ScatterWaitBG", ScatterWaitBG);
+  b.Field("m_LineObject", m_LineObject);
+  b.Field("m_BoxColor", m_BoxColor);
+  b.Field("PumpkinWheel", PumpkinWheel);
+  b.Field("InstantWinCoinHUD2", InstantWinCoinHUD2);
+  b.Field("ScatterWaitSFX", ScatterWaitSFX);
+  b.Field("FreespinPopupSFX", FreespinPopupSFX);
+  b.Field("ExtraPopupSFX", ExtraPopupSFX);
+  b.Field("FreespinWinSFX", FreespinWinSFX);
+  b.Field("ExpendWildWinPoppingSFX", ExpendWildWinPoppingSFX);
+}
+
+int Slot33::GetRandomSymbol() {
+  return kLowSymbols[Random::Range(0, static_cast<int>(kLowSymbols.size()))];
+}
+
+// ---- Entering and leaving
+
+void Slot33::OnSlotMachineEnter() {
+  StepSkipSlotMachine::OnSlotMachineEnter();
+  if (paylines_all) paylines_all->Init(*m_ReelController, model->paylines);
+  m_ScatterBoxList.emplace(m_LineObject, GetNode(), m_BoxColor);
+  static constexpr PopupEntry kPopups[] = {
+      {SLOT_FREESPINS_POPUP_ID, "Slot33_FreespinsPopup"},
+      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot33_FreespinsResultPopup"},
+      {SLOT_BETGUIDE_POPUP_ID, "Slot33_BetguidePopup"}};
+  CachePopups(*this, kPopups);
+
+  // Each reel that lands a scatter while three are still possible glows behind it.
+  m_waitingScatters = LandingCue({
+      .symbol = HasBit(SCATTER_SYMBOL_INDEX),
+      .lights = [](const LandingTally& t) { return t.reel - t.symbols < kScattersToWin; },
+      .countsUnlit = true,
+      .sounds = {ScatterWaitSFX},
+  });
+  m_bCompleteEntry = true;
+}
+
+void Slot33::OnSlotMachineExit() {
+  StepSkipSlotMachine::OnSlotMachineExit();
+  HideHitScatterBox();
+  m_ScatterBoxList.reset();
+  StopBigwinLoopHitSymbolsAndDrawPaylines();
+}
+
+Routine Slot33::EnterState() {
+  while (!m_bCompleteEntry) co_await NextFrame();
+  co_await Inline(OpenBetguidePopup());
+  co_await Inline(StepSkipSlotMachine::EnterState());
+}
+
+Routine Slot33::OpenBetguidePopup() {
+  co_await ShowPopup<Slot33_BetguidePopup>(SLOT_BETGUIDE_POPUP_ID, kBetguidePopupSeconds);
+}
+
+// Normal play lays its row at once from the last result, free spins show their background.
+void Slot33::OnChangeMode(const std::string& mode) {
+  StepSkipSlotMachine::OnChangeMode(mode);
+  if (mode == normalMode) {
+    if (FreespinBG) FreespinBG->SetActive(false);
+    if (PumpkinWheel) {
+      PumpkinWheel->freespin = false;
+      const std::optional<SpinResult>& last =
+          m_CurrentSpinResult ? m_CurrentSpinResult : model->spinResult;
+      if (last)
+        PumpkinWheel->StartRoutine(PumpkinWheel->SwapPumpkins(last->extras, /*freeSpin=*/false));
+      PumpkinWheel->ClearExpend();
+    }
+  } else if (mode == freespinMode) {
+    if (FreespinBG) FreespinBG->SetActive(true);
+    if (PumpkinWheel) PumpkinWheel->freespin = true;
+  }
+}
+
+void Slot33::OnStateChangeHandler(SlotState state) {
+  if (state == SlotState::SpinState) HideHitScatterBox();
+  StepSkipSlotMachine::OnStateChangeHandler(state);
+}
+
+bool Slot33::IsRunningFreeSpins() const {
+  return model->isFreeSpin.Get() && !model->isFreeSpinStart.Get();
+}
+
+// ---- The spin
+
+ReelStrips Slot33::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
+  reelStrips = OwnCopy(reelStrips);
+  FillPlaceholders(reelStrips, HALDRIMEX_Q2, kLowSymbols, /*from=*/0);
+  // The row starts its step as the result arrives, while the reels still spin.
+  if (reelIndex == 0 && PumpkinWheel && model->spinResult) {
+    PumpkinWheel->StartRoutine(
+        PumpkinWheel->MovePumpkins(model->spinResult->extras, IsRunningFreeSpins()));
+  }
+  return StepSkipSlotMachine::OnSpinHandler(reelIndex, reelStrips);
+}
+
+void Slot33::OnReelSpinHandler(int reelIndex, Reel& reel) {
+  if (reelIndex == 0 && PumpkinWheel) PumpkinWheel->ClearExpend();
+  StepSkipSlotMachine::OnReelSpinHandler(reelIndex, reel);
+}
+
+void Slot33::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
+  if (m_waitingScatters.Land(reel, m_ReelController->IsForceStop()) > 0 &&
+      reelIndex < static_cast<int>(ScatterWaitBG.size()) && ScatterWaitBG[reelIndex]) {
+    ScatterWaitBG[reelIndex]->SetActive(true);
+  }
+  // Once four reels have stopped without three scatters being possible, the glows go.
+  const LandingTally& tally = m_waitingScatters.tally();
+  const int stopped = reelIndex + 1;
+  if (stopped > kScattersToWin && stopped - tally.symbols >= kScattersToWin) {
+    for (const Ref<Node>& glow : ScatterWaitBG) {
+      if (glow) glow->SetActive(false);
+    }
+  }
+  StepSkipSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
+}
+
+void Slot33::OnReelEndHandler(int reelIndex, Reel& reel) {
+  if (PumpkinWheel && model->spinResult) {
+    PumpkinWheel->StartRoutine(
+        PumpkinWheel->MatchPumpkin(reelIndex, model->spinResult->extras, IsRunningFreeSpins()));
+  }
+  StepSkipSlotMachine::OnReelEndHandler(reelIndex, reel);
+}
+
+// ---- The result
+
+// The grown pumpkins settle first; the win counts up through their multipliers, and a big win's
+// popup follows with the pays replayed behind it.
+Routine Slot33::ResultState() {
+  const SpinResult result = TakeResult();
+  m_totalMulti = 0;
+  for (const Ref<Node>& glow : ScatterWaitBG) {
+    if (glow) glow->SetActive(false);
+  }
+  if (PumpkinWheel) co_await Inline(PumpkinWheel->WaitCompleteAniEx());
+  co_await Inline(ShowWins(result));
+  co_await Inline(CelebrateBigWinOverReplay(WinOf(result)));
+  EndWinDisplay();
+  co_await Inline(SettleResult(result, result.totalEarnCoin));
+}
+
+int Slot33::TotalMultiplierOf(const SpinResult& result) const {
+  int most = 0;
+  for (const PaylineHitInfo& pay : result.paylineHitDataList) most = std::max(most, pay.multiply);
+  return most;
+}
+
+// The run's total counts this spin's jackpot coins as well as its win, so both come off it to
+// leave what the run had won before.
+Slot33WinAmounts Slot33::AmountsOf(const SpinResult& result) const {
+  const bool paylinesOnly = winCoinsType == ResultWincoinsType::PAYLINES;
+  const bool multiplied = multiplyType != ResultMultiplyAnimationType::NONE;
+  const Coins win = WinOf(result);
+  Coins shown = win;
+  if (multiplied) {
+    shown = paylinesOnly ? result.totalOriWinCoinExceptNotExistLine : result.totalOriWinCoin;
+  }
+  shown += result.totalJackpotCoin;
+  const Coins ownShare = (multiplied ? win : result.totalWinCoin) + result.totalJackpotCoin;
+  Coins running = shown;
+  if (model->isFreeSpin.Get()) {
+    running = CoinsLessPlus(model->totalFreespinWinCoin.Get(), ownShare, shown);
+  } else if (keepWinCoinWhileRespin && model->isRespin()) {
+    running = CoinsLessPlus(model->totalRespinWinCoin.Get(), ownShare, shown);
+  }
+  return {.shown = shown, .running = running, .earlier = CoinsLess(running, shown)};
+}
+
+Routine Slot33::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
+  PrepareSkipHitAllSymbols();
+  if (hitSymbolsAllType == ResultHitSymbolsAllType::NONE) co_return;
+  const bool isBigWin = IsBigWin(WinOf(spinData));
+  m_totalMulti = model->spinResult ? TotalMultiplierOf(*model->spinResult) : 0;
+  const Coins multi = m_totalMulti;
+  const RowsByReel hits = HitCellsOf(spinData);
+  if (hits) {
+    DrawPaylinesAll();
+    if (multi > 1 || !isBigWin) PlayWinAndStopSFXSequence();
+  }
+  const Slot33WinAmounts amounts = AmountsOf(spinData);
+  const float step = winDurationTime + winDelayTime;
+
+  if (multi >= 2) {
+    // The win before the pumpkins, then once more for each multiplier pumpkin, left to right.
+    const Coins base = amounts.shown / multi;
+    PrepareSkipHitAllSymbols();
+    if (amounts.shown >= multi) {
+      m_SpinWinCoin = base + amounts.earlier;
+      OnWinSpin(m_SpinWinCoin, winDurationTime);
+      m_EarnCoin = base;
+      ShowInstantWinCoins(base, winDurationTime);
+    }
+    co_await Inline(HoldStep(step));
+    EndStep(/*playStopSound=*/false);
+    ClearPaylines();
+    Coins sum = 0;
+    const int reels = m_ReelController->GetCount();
+    for (int i = 0; i < reels; ++i) {
+      const int m = PumpkinWheel ? PumpkinWheel->GetMultiply(i) : 0;
+      if (m < 2) continue;
+      sum += m;
+      if (sum > multi) co_return;
+      const Coins coins = base * sum;
+      PrepareSkipHitAllSymbols();
+      PlayWinAndStopSFXSequence();
+      if (coins != 0) {
+        m_SpinWinCoin = coins + amounts.earlier;
+        OnWinSpin(m_SpinWinCoin, winDurationTime);
+        m_EarnCoin = coins;
+        ShowInstantWinCoins2(coins);
+      }
+      PumpkinWheel->PlayExpendAniMul(i);
+      co_await Inline(HoldStep(step));
+      EndStep(/*playStopSound=*/sum >= multi);
+      if (sum >= multi) co_await Inline(WaitOutStep(step));
+    }
+    if (sum >= multi) co_return;
+  }
+
+  // The plain display; a big win's popup shows it instead.
+  if (isBigWin) co_return;
+  PrepareSkipHitAllSymbols();
+  if (amounts.running != 0 && !(model->isFreeSpin.Get() && amounts.shown == 0)) {
+    m_SpinWinCoin = amounts.running;
+    OnWinSpin(m_SpinWinCoin, winDurationTime);
+  }
+  if (amounts.shown != 0) {
+    m_EarnCoin = amounts.shown;
+    ShowInstantWinCoins(amounts.shown, winDurationTime);
+  }
+  if (hits) co_await Inline(HoldStep(step));
+  EndStep(/*playStopSound=*/false);
+}
+
+void Slot33::EndStep(bool playStopSound) {
+  const bool cutShort = Clock::Time() - m_WinStartT < winDurationTime;
+  DoSkipHitAllSymbols();
+  if (playStopSound && cutShort) PlayWinStopSFX();
+}
+
+Routine Slot33::WaitOutStep(float seconds) {
+  while (Clock::Time() - m_WinStartT < seconds) co_await NextFrame();
+}
+
+// A step cut short stops the win sound without its ending, which the last step then plays.
+Routine Slot33::PlayWinSFXCoroutine() {
+  const double start = Clock::Time();
+  PlayWinSFX();
+  co_await Inline(HoldStep(winDurationTime));
+  StopWinSFX();
+  if (Clock::Time() - start >= winDurationTime || m_totalMulti <= 1) PlayWinStopSFX();
+}
+
+void Slot33::ShowInstantWinCoins2(Coins coins) {
+  if (coins == 0) HideInstantWinCoinsText();
+  PlaySFX(ExpendWildWinPoppingSFX);
+  if (InstantWinCoinHUD2) InstantWinCoinHUD2->ShowInstantWinCoins2(coins, winDurationTime);
+}
+
+void Slot33::HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbols, int stateIndex,
+                        int otherIndex, bool ignoreStickySymbols) {
+  StepSkipSlotMachine::HitSymbols(hitIndexList, showHighlightSymbols, stateIndex, otherIndex,
+                                  ignoreStickySymbols);
+  if (PumpkinWheel) PumpkinWheel->HitExpendWild(hitIndexList);
+}
+
+// With the second drawer, every paying line is drawn on it alone.
+void Slot33::DrawPaylinesAll() {
+  if (!paylines_all || !model->spinResult) {
+    StepSkipSlotMachine::DrawPaylinesAll();
+    return;
+  }
+  for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
+    paylines_all->Draw(pay.line, pay.length, /*clear=*/false);
+  }
+}
+
+void Slot33::ClearPaylines() {
+  if (paylines_all) paylines_all->Clear();
+  StepSkipSlotMachine::ClearPaylines();
+}
+
+void Slot33::StopBigwinLoopHitSymbolsAndDrawPaylines() {
+  if (!m_BigwinHitSymbolsAndDrawPaylinesCoroutine.IsRunning()) return;
+  StepSkipSlotMachine::StopBigwinLoopHitSymbolsAndDrawPaylines();
+  ClearPaylines();
+  ResetSymbols(true);
+}
+
+// ---- Scatters
+
+Routine Slot33::ShowScatterSymbols() {
+  ResetSymbols(false);
+  const RowsByReel cells = ScatterCells();
+  m_ScatterBoxList->Draw(*m_ReelController, cells);
+  ShowHighlightPanel();
+  m_ReelController->SetSymbolsStateOnAllReels(cells, SymbolState::HIT, SymbolState::NO_HIT,
+                                              /*ignoreStickySymbols=*/true);
+  PlayScatterHitSFX();
+  co_await Seconds(symbolAnimationTime);
+}
+
+void Slot33::LoadSymbols() {
+  StepSkipSlotMachine::LoadSymbols();
+  if (HasSavedSymbols()) m_ScatterBoxList->DrawAndLight(*m_ReelController, ScatterCells());
+}
+
+void Slot33::HideHitScatterBox() {
+  if (m_ScatterBoxList) m_ScatterBoxList->Hide();
+}
+
+// ---- Popups
+
+Routine Slot33::OpenFreeGamePopup(bool extra) {
+  const float delay = extra ? kExtraPopupSeconds : SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME;
+  const int count = extra ? model->extraFreeSpins.Get() : model->freeSpins.Get();
+  if (extra) {
+    PlaySFX(ExtraPopupSFX);
+  } else {
+    StopScatterSFX();
+    SoundManager::Instance().StopBGM(/*fadeOut=*/true, kStartMusicFade);
+    PlaySFX(FreespinPopupSFX);
+  }
+  ResetSymbols(true);
+  co_await ShowPopup<Slot33_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, extra, count, delay);
+  if (extra) {
+    StopExtraSFX();
+    co_return;
+  }
+  PlayFreespinBGM();
+  if (PumpkinWheel && m_CurrentSpinResult) {
+    co_await Inline(PumpkinWheel->SwapPumpkins(m_CurrentSpinResult->extras, /*freeSpin=*/true));
+  }
+  co_await Seconds(kAfterFreeRowSeconds);
+}
+
+Routine Slot33::OpenFreespinsResultPopup() {
+  const Coins total = model->totalFreespinWinCoin.Get();
+  if (total != 0) PlaySFX(FreespinWinSFX);
+  co_await ShowPopup<Slot33_FreespinsResultPopup>(SLOT_FREESPINSRESULT_POPUP_ID, total,
+                                                  model->totalBet.Get(),
+                                                  SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+}
+
+}  // namespace lumora
