@@ -30,7 +30,8 @@ WinAmounts StepSkipSlotMachine::WinAmountsOf(const SpinResult& result) const {
   WinAmounts amounts = SlotMachine::WinAmountsOf(result);
   if (m_addsJackpotCoin) {
     amounts.instant += result.totalJackpotCoin;
-    amounts.shown += result.totalJackpotCoin;
+    // A run's total holds the spin's jackpot coins already.
+    if (!RunTotal()) amounts.shown += result.totalJackpotCoin;
   }
   return amounts;
 }

@@ -41,8 +41,9 @@ class StepSkipSlotMachine : public SlotMachine {
   virtual WinDisplay WinDisplayFor(const SpinResult& result);
   // By default `winDurationTime` to count, that and `winDelayTime` to hold.
   virtual WinTiming WinTimingFor() const;
-  // The engine's amounts, with the result's `totalJackpotCoin` added to both where the game's
-  // constructor sets `m_addsJackpotCoin`.
+  // The engine's amounts, with the result's `totalJackpotCoin` added where the game's constructor
+  // sets `m_addsJackpotCoin`: to the spin's own, and to the shown one outside a run, whose total
+  // holds it already.
   WinAmounts WinAmountsOf(const SpinResult& result) const override;
   Routine HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) override;
   Routine PlayWinSFXCoroutine() override;

@@ -67,6 +67,13 @@ class TwoStageGame : public VeskSlotMachine {
   }
 };
 
+// Shows the jackpot's coins beside the spin's win.
+class JackpotCoinGame : public StepSkipSlotMachine {
+ public:
+  JackpotCoinGame() : StepSkipSlotMachine(kBriefWinDisplay) { m_addsJackpotCoin = true; }
+  using StepSkipSlotMachine::WinAmountsOf;
+};
+
 class StepSkipSlotMachineTest : public MachineTest {
  protected:
   void SpinToResult(const std::string& pays) {
@@ -161,6 +168,20 @@ TEST_F(StepSkipSlotMachineTest, AMultipliedWinIsReportedAgainTwoSecondsLaterAndO
     RunToRest();
     EXPECT_THAT(m_handler.TakeLog({"win"}), IsEmpty());
   }
+}
+
+// The jackpot's coins join the spin's win, and a run's total, which holds them already, once.
+TEST_F(StepSkipSlotMachineTest, JackpotCoinsAreAddedToTheShownWinOnce) {
+  JackpotCoinGame& game = AddMachine<JackpotCoinGame>();
+  EnterAndRest();
+  const SpinResult result{.totalEarnCoin = 300,
+                          .totalJackpotCoin = 1000,
+                          .totalWinCoin = 300,
+                          .totalWinCoinExceptNotExistLine = 300};
+  EXPECT_EQ(game.WinAmountsOf(result), (WinAmounts{1300, 1300}));
+  m_model.isFreeSpin.Set(true);
+  m_model.totalFreespinWinCoin.Set(5300);  // This spin's 1,300 included.
+  EXPECT_EQ(game.WinAmountsOf(result), (WinAmounts{1300, 5300}));
 }
 
 }  // namespace
