@@ -99,5 +99,22 @@ TEST_F(Slot22Test, FreeSpinsPlayNoReelSoundOfTheirOwn) {
   EXPECT_FALSE(Machine().spinSFX().audioClip);
 }
 
+// A run ends on the board that started it, and that board's wilds and scatters stand lit.
+TEST_F(Slot22Test, ARunEndsOnItsStartingBoardWithWildsAndScattersLit) {
+  Enter(22);
+  const Cells start{S, 1, 2, 4, 8, 1, W, S, 4, 8, 2, 4, 8, 16, S};
+  SpinTo(start, R"("freegame": 1, "freespin": 1)");
+  m_handler.Script(R"("syms": [1,2,4,8,16,2,4,8,16,32,4,8,16,32,64], "freegame": 1,
+                     "freespin": 1, "freeindx": 1)");
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        return m_model.isFreeSpinEnd.Get() &&
+               m_machine->GetCurrentState() == SlotState::IdleState;
+      },
+      /*limit=*/120));
+  EXPECT_EQ(ShownIds(), start);
+  EXPECT_THAT(CellsIn(SymbolState::HIT), testing::ElementsAre(0, 6, 7, 14));
+}
+
 }  // namespace
 }  // namespace lumora
