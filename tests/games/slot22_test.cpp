@@ -108,8 +108,7 @@ TEST_F(Slot22Test, ARunEndsOnItsStartingBoardWithWildsAndScattersLit) {
                      "freespin": 1, "freeindx": 1)");
   ASSERT_TRUE(RunUntil(
       [this] {
-        return m_model.isFreeSpinEnd.Get() &&
-               m_machine->GetCurrentState() == SlotState::IdleState;
+        return m_model.isFreeSpinEnd.Get() && m_machine->GetCurrentState() == SlotState::IdleState;
       },
       /*limit=*/120));
   EXPECT_EQ(ShownIds(), start);
