@@ -3,6 +3,9 @@
 #include <set>
 
 #include "games/slot22/slot22_displays.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "slot/app/screen/slot_ui.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -113,6 +116,33 @@ TEST_F(Slot22Test, ARunEndsOnItsStartingBoardWithWildsAndScattersLit) {
       /*limit=*/120));
   EXPECT_EQ(ShownIds(), start);
   EXPECT_THAT(CellsIn(SymbolState::HIT), testing::ElementsAre(0, 6, 7, 14));
+}
+
+// The GRAND amount sizes the type of all four counters: 3 points larger below ten million, down
+// to 1 point smaller from a trillion on.
+TEST_F(Slot22Test, TheGrandAmountSizesEveryCounter) {
+  Enter(22);
+  Slot22_JackpotHUD& hud = *m_machine->GetNode().GetInChildren<Slot22_JackpotHUD>();
+  const std::vector<Ref<AnimatedNumberCount>> counters =
+      hud.GetNode().GetAllInChildren<AnimatedNumberCount>();
+  ASSERT_EQ(counters.size(), 4U);
+  const float base = counters[0]->text()->FontSize();  // As the template has it.
+  Node& screen = Node::Create("UI");
+  Node::Create("Canvas", screen).Add<Canvas>();
+  const Ref<SlotUI> ui = screen.Add<SlotUI>();
+  ui->slot = m_machine;
+  hud.OnInitSlotUI(*ui);
+
+  const std::pair<Coins, float> cases[] = {
+      {1, 3},           {9'999'999, 3},         {10'000'000, 2},     {99'999'999, 2},
+      {100'000'000, 1}, {9'999'999'999, 1},     {10'000'000'000, 0}, {999'999'999'999, 0},
+      {5, 3},           {1'000'000'000'000, -1}};
+  for (const auto& [grand, offset] : cases) {
+    m_model.progs.Set({grand, 3, 2, 1});
+    for (const Ref<AnimatedNumberCount>& counter : counters) {
+      EXPECT_EQ(counter->text()->FontSize(), base + offset) << grand;
+    }
+  }
 }
 
 }  // namespace
