@@ -3,6 +3,7 @@
 #include <set>
 
 #include "games/slot22/slot22_displays.h"
+#include "platform/scene/clock.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
@@ -142,6 +143,37 @@ TEST_F(Slot22Test, TheGrandAmountSizesEveryCounter) {
     for (const Ref<AnimatedNumberCount>& counter : counters) {
       EXPECT_EQ(counter->text()->FontSize(), base + offset) << grand;
     }
+  }
+}
+
+// A losing spin in auto spin lasts 3.68 s from its start, then plays a reel-start sound and
+// pauses 0.65 s more; outside auto spin it pauses 0.1 s.
+TEST_F(Slot22Test, ALosingAutoSpinLastsItsLeastTime) {
+  Enter(22);
+  const Cells losing{1, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64};
+  const auto reelStart = [this] {
+    return IsPlaying("ReelStartSFX", 0) || IsPlaying("ReelStartSFX", 1);
+  };
+  for (const bool autoSpin : {true, false}) {
+    SCOPED_TRACE(autoSpin);
+    SpinTo(losing);
+    const double start = Clock::Time();
+    m_model.activateAutoSpin.Set(autoSpin);
+    RunToState(SlotState::ResultState);
+    const double resultAt = Clock::Time();
+    bool sounded = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          sounded = sounded || reelStart();
+          return m_machine->GetCurrentState() != SlotState::ResultState;
+        },
+        /*limit=*/10));
+    m_model.activateAutoSpin.Set(false);
+    EXPECT_EQ(sounded, autoSpin);
+    const double least = autoSpin ? 3.68 + 0.65 : 0;
+    const double after = autoSpin ? 0 : 0.1;
+    EXPECT_NEAR(Clock::Time() - std::max(start + least, resultAt + after), 0, 0.1);
+    RunToState(SlotState::IdleState);
   }
 }
 
