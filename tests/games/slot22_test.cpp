@@ -3,6 +3,10 @@
 #include <set>
 
 #include "games/slot22/slot22_displays.h"
+#include "platform/scene/clock.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "slot/app/screen/slot_ui.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -97,6 +101,80 @@ TEST_F(Slot22Test, FreeSpinsPlayNoReelSoundOfTheirOwn) {
       /*limit=*/60));
   RunFor(0.05f);
   EXPECT_FALSE(Machine().spinSFX().audioClip);
+}
+
+// A run ends on the board that started it, and that board's wilds and scatters stand lit.
+TEST_F(Slot22Test, ARunEndsOnItsStartingBoardWithWildsAndScattersLit) {
+  Enter(22);
+  const Cells start{S, 1, 2, 4, 8, 1, W, S, 4, 8, 2, 4, 8, 16, S};
+  SpinTo(start, R"("freegame": 1, "freespin": 1)");
+  m_handler.Script(R"("syms": [1,2,4,8,16,2,4,8,16,32,4,8,16,32,64], "freegame": 1,
+                     "freespin": 1, "freeindx": 1)");
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        return m_model.isFreeSpinEnd.Get() && m_machine->GetCurrentState() == SlotState::IdleState;
+      },
+      /*limit=*/120));
+  EXPECT_EQ(ShownIds(), start);
+  EXPECT_THAT(CellsIn(SymbolState::HIT), testing::ElementsAre(0, 6, 7, 14));
+}
+
+// The GRAND amount sizes the type of all four counters: 3 points larger below ten million, down
+// to 1 point smaller from a trillion on.
+TEST_F(Slot22Test, TheGrandAmountSizesEveryCounter) {
+  Enter(22);
+  Slot22_JackpotHUD& hud = *m_machine->GetNode().GetInChildren<Slot22_JackpotHUD>();
+  const std::vector<Ref<AnimatedNumberCount>> counters =
+      hud.GetNode().GetAllInChildren<AnimatedNumberCount>();
+  ASSERT_EQ(counters.size(), 4U);
+  const float base = counters[0]->text()->FontSize();  // As the template has it.
+  Node& screen = Node::Create("UI");
+  Node::Create("Canvas", screen).Add<Canvas>();
+  const Ref<SlotUI> ui = screen.Add<SlotUI>();
+  ui->slot = m_machine;
+  hud.OnInitSlotUI(*ui);
+
+  const std::pair<Coins, float> cases[] = {
+      {1, 3},           {9'999'999, 3},         {10'000'000, 2},     {99'999'999, 2},
+      {100'000'000, 1}, {9'999'999'999, 1},     {10'000'000'000, 0}, {999'999'999'999, 0},
+      {5, 3},           {1'000'000'000'000, -1}};
+  for (const auto& [grand, offset] : cases) {
+    m_model.progs.Set({grand, 3, 2, 1});
+    for (const Ref<AnimatedNumberCount>& counter : counters) {
+      EXPECT_EQ(counter->text()->FontSize(), base + offset) << grand;
+    }
+  }
+}
+
+// A losing spin in auto spin lasts 3.68 s from its start, then plays a reel-start sound and
+// pauses 0.65 s more; outside auto spin it pauses 0.1 s.
+TEST_F(Slot22Test, ALosingAutoSpinLastsItsLeastTime) {
+  Enter(22);
+  const Cells losing{1, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64};
+  const auto reelStart = [this] {
+    return IsPlaying("ReelStartSFX", 0) || IsPlaying("ReelStartSFX", 1);
+  };
+  for (const bool autoSpin : {true, false}) {
+    SCOPED_TRACE(autoSpin);
+    SpinTo(losing);
+    const double start = Clock::Time();
+    m_model.activateAutoSpin.Set(autoSpin);
+    RunToState(SlotState::ResultState);
+    const double resultAt = Clock::Time();
+    bool sounded = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          sounded = sounded || reelStart();
+          return m_machine->GetCurrentState() != SlotState::ResultState;
+        },
+        /*limit=*/10));
+    m_model.activateAutoSpin.Set(false);
+    EXPECT_EQ(sounded, autoSpin);
+    const double least = autoSpin ? 3.68 + 0.65 : 0;
+    const double after = autoSpin ? 0 : 0.1;
+    EXPECT_NEAR(Clock::Time() - std::max(start + least, resultAt + after), 0, 0.1);
+    RunToState(SlotState::IdleState);
+  }
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ Slot22_JackpotMinigame::Slot22_JackpotMinigame() {
   greysOthers = true;
   shineEveryFrames = kGlintEveryFrames;
   shineName = "win";
+  shinesOnceRevealed = false;
 }
 
 // The board shows at once, under the intro, and its covers grow in one by one.

@@ -49,19 +49,6 @@ GamePopup::Style Slot22_FreespinsResultPopup::GetStyle() const {
 
 // ---- The jackpot
 
-void Slot22_JackpotPopup::Bind(Binder& b) {
-  JackpotWinPopup::Bind(b);
-  b.Field("m_BGGrand", m_backgrounds[0]);
-  b.Field("m_BGMega", m_backgrounds[1]);
-  b.Field("m_BGMajor", m_backgrounds[2]);
-  b.Field("m_BGMinor", m_backgrounds[3]);
-}
-
-void Slot22_JackpotPopup::OnCreate() {
-  JackpotWinPopup::OnCreate();
-  m_Titles.assign(m_backgrounds.begin(), m_backgrounds.end());
-}
-
 void Slot22_JackpotPopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
   Init(Slot22::JACKPOT_TYPE::MINOR, 0, autoCloseDelay, std::move(onCloseCallback));
 }

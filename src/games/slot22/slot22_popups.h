@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "games/slot22/slot22.h"
 #include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
@@ -26,8 +24,6 @@ class Slot22_FreespinsResultPopup final : public ResultPopup {
 // Share for a signed-in player, collect for a guest.
 class Slot22_JackpotPopup final : public JackpotWinPopup {
  public:
-  void Bind(Binder& b) override;
-
   using JackpotWinPopup::Init;
   void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
   void Init(Slot22::JACKPOT_TYPE type, Coins coins, float autoCloseDelay,
@@ -36,10 +32,6 @@ class Slot22_JackpotPopup final : public JackpotWinPopup {
  protected:
   Style GetStyle() const override;
   void OnClosing() override;
-  void OnCreate() override;
-
- private:
-  std::array<Ref<Node>, 4> m_backgrounds;  // GRAND, MEGA, MAJOR, MINOR.
 };
 
 }  // namespace lumora

@@ -300,6 +300,7 @@ Routine JackpotPickBoard::ShineSeq() {
   while (true) {
     for (int frame = 0; frame < shineEveryFrames; ++frame) co_await NextFrame();
     if (!m_IsMinigameReady || m_Buttons.empty()) continue;
+    if (!shinesOnceRevealed && m_ResultQueue.empty()) continue;
     const Ref<Button> button = m_Buttons[Random::Range(0, static_cast<int>(m_Buttons.size()))];
     if (button->GetNode().IsActiveSelf()) StartRoutine(Shine(&button->GetNode(), shineName));
   }

@@ -110,6 +110,7 @@ class JackpotPickBoard : public Component {
   // So often an idle item hides its first child and plays `shineName` on its second; 0: never.
   int shineEveryFrames = 0;
   std::string shineName = "loop";
+  bool shinesOnceRevealed = true;  // Items still shine once the last tier is revealed.
 
  private:
   void Complete();
