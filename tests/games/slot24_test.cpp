@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "games/slot24/slot24_popups.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -97,6 +98,45 @@ TEST_F(Slot24Test, FindScatterLooksAtTheInnerRowsOfTheResultOnly) {
   EXPECT_EQ(machine.FindScatter(0), -1);
   EXPECT_EQ(machine.FindScatter(1), 1);  // The middle row, from the bottom.
   EXPECT_EQ(machine.FindScatter(2), -1);
+}
+
+// Against a bet of 100: the congratulation with collect and close (and share, but the test player
+// is a guest) down to a single coin, the "complete" panel with OK alone for nothing. The buttons
+// come only once the opening has played, and Space closes nothing.
+TEST_F(Slot24Test, TheResultPopupGradesTheRunAndOffersItsButtonsOnceItHasOpened) {
+  using WinType = Slot24_FreeSpinResultPopup::WinType;
+  const std::pair<Coins, WinType> cases[] = {
+      {100, WinType::GOOD}, {99, WinType::NORMAL}, {0, WinType::BAD}};
+  for (const auto& [coins, grade] : cases) {
+    Ref<Slot24_FreeSpinResultPopup> popup;
+    const RoutineHandle showing =
+        m_machine->StartRoutine(ShowNewPopupWith<Slot24_FreeSpinResultPopup>(
+            *m_machine, Slot24::POPUP_FREESPIN_RESULT_ID,
+            [&popup, coins](Slot24_FreeSpinResultPopup& opened) {
+              popup = opened;
+              opened.Init(coins, 100, 30);
+            }));
+    ASSERT_TRUE(RunUntil([&popup] { return static_cast<bool>(popup); }));
+    const bool isWin = grade != WinType::BAD;
+    EXPECT_EQ(popup->winType, grade) << coins;
+    const auto shown = [&popup](std::string_view path) {
+      return popup->GetNode().Find(path)->IsActiveSelf();
+    };
+    EXPECT_FALSE(shown("Body/Panel/Win/Close")) << coins;
+    EXPECT_FALSE(shown("Body/Panel/Buttons/Collect")) << coins;
+    RunFor(1.1);
+    EXPECT_EQ(shown("Body/Panel/Win/Close"), isWin) << coins;
+    EXPECT_EQ(shown("Body/Panel/Buttons/Collect"), isWin) << coins;
+    EXPECT_FALSE(shown("Body/Panel/Buttons/Share")) << coins;
+    EXPECT_EQ(shown("Body/Panel/Buttons/OK"), !isWin) << coins;
+    EXPECT_EQ(shown("Body/Panel/NoWin"), !isWin) << coins;
+    popup->onSpaceInput();
+    RunFor(0.5);
+    EXPECT_TRUE(showing.IsRunning()) << coins;
+    popup->Close();
+    RunFor(0.5);
+    EXPECT_FALSE(showing.IsRunning()) << coins;
+  }
 }
 
 TEST_F(Slot24Test, ThePaytableOpensOnItsFirstPageAgain) {

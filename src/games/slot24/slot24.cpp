@@ -24,6 +24,11 @@ void Slot24::Bind(Binder& b) {
   b.Field("_sfxScatterArr", _sfxScatterArr);
 }
 
+void Slot24_FreeSpinResultPopup::Bind(Binder& b) {
+  GradedResultPopup::Bind(b);
+  b.Field("_closeButton", _closeButton);
+}
+
 void Slot24::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
                   const Ref<ISlotUiHandler>& uiHandler) {
   VeskSlotMachine::Init(slotModel, handler, uiHandler);
@@ -38,7 +43,8 @@ void Slot24::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
 void Slot24::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
   static constexpr PopupEntry kPopups[] = {
-      {POPUP_FREESPIN_START_ID, POPUP_FREESPIN_START_ID, 0},
+      // Its one opener shows it at half dim.
+      {POPUP_FREESPIN_START_ID, POPUP_FREESPIN_START_ID, 0.5f},
       {POPUP_FREESPIN_RESULT_ID, POPUP_FREESPIN_RESULT_ID, 0.5f}};
   CachePopups(*this, kPopups);
   AddCachedAllSound();

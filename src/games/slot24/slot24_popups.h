@@ -1,8 +1,8 @@
 #pragma once
 
 #include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/graded_result_popup.h"
 #include "slot/kit/popups/paged_paytable_popup.h"
-#include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
 
@@ -23,19 +23,30 @@ class Slot24_FreeSpinStartPopup final : public AnnouncementPopup {
   }
 };
 
-// A run's total, counted, with collect and (but for a guest) share for any win; the "complete"
-// panel with OK for none.
-class Slot24_FreeSpinResultPopup final : public ResultPopup {
+// A run's total, counted, with collect, close and (but for a guest) share for any win; the
+// "complete" panel with OK alone for none. Space does nothing, and a share holds it open until the
+// share answers.
+class Slot24_FreeSpinResultPopup final : public GradedResultPopup {
  public:
-  using WinType = WinClass;
+  void Bind(Binder& b) override;
 
  protected:
   Style GetStyle() const override {
     return {.intro = "start",
             .lockedFor = kSlot24ReadyAfter,
             .buttonsShownAfter = kSlot24ReadyAfter,
+            .onSpace = SpaceAction::None,
+            .holdsWhileSharing = true,
             .buttons = ButtonRule::ShareAnyWin};
   }
+  // The close button comes with collect.
+  void OfferButtons(const OfferedButtons& buttons) override {
+    GradedResultPopup::OfferButtons(buttons);
+    OfferButton(_closeButton, buttons.collect);
+  }
+
+ private:
+  Ref<Node> _closeButton;
 };
 
 // Pages that nothing of the game opens.

@@ -1,4 +1,6 @@
+#include "framework/counting/count.h"
 #include "framework/counting/instant_win_coin_hud.h"
+#include "platform/scene/clock.h"
 #include "platform/ui/text.h"
 #include "tests/support/ui_test.h"
 
@@ -56,6 +58,26 @@ TEST_F(Counting, AnInactiveCounterWritesOnActivationWithoutEvents) {
   m_count->SetNumber(-1500, false);
   EXPECT_EQ(Shown(), "$0");
   EXPECT_EQ(m_events, "");
+}
+
+// A quarter of the way, where the exact amount falls on a half: it goes to the even neighbour,
+// neither away from zero nor towards it.
+TEST_F(Counting, ACountRoundsHalvesToEven) {
+  Step();
+  const float frame = Clock::SmoothDelta();
+  ASSERT_GT(frame, 0);
+  struct Case {
+    uint64_t from;
+    uint64_t to;
+    uint64_t quarterWay;
+  };
+  // 0.5, 1.5, 2.5 and -2.5 of the way.
+  const Case cases[] = {{0, 2, 0}, {0, 6, 2}, {0, 10, 2}, {10, 0, 8}};
+  for (const Case& c : cases) {
+    Count count(c.from, c.to, Count::Rounding::HalfToEven);
+    count.Advance();
+    EXPECT_EQ(count.Amount(4 * frame), c.quarterWay) << c.from << " to " << c.to;
+  }
 }
 
 TEST_F(Counting, AnInstantWinPopsCountsHoldsAndHides) {

@@ -252,6 +252,16 @@ TEST_F(MultiplyTest, MultipliersThatTheAnswerLacksAreSkippedAndTheWinIsPaid) {
   EXPECT_THAT(m_handler.TakeLog({"win", "earn"}), ElementsAre("win 17", "win 38", "earn 78"));
 }
 
+// The middle line's first multiplier symbol has none in its cell, so the line's ×5 is all the
+// second's: the win never drops on the way, and the first symbol is not lit.
+TEST_F(MultiplyTest, AMultiplierSymbolWithoutAMultiplierInItsCellAddsNothing) {
+  SpinMultiplied(ResultMultiplyAnimationType::SYMBOL, R"(, "extras": [4, 0, 0, 0, 0, 5, 0, 0, 0])");
+  RunToRest();
+  EXPECT_THAT(m_handler.TakeLog({"win", "earn"}),
+              ElementsAre("win 17", "win 38", "win 78", "earn 78"));
+  EXPECT_EQ(CellsIn(SymbolState::MULTIPLY), (Cells{0, 5}));
+}
+
 TEST_F(MultiplyTest, InFreeSpinsTheWinGrowsToTheRunsTotal) {
   m_machine->multiplyType = ResultMultiplyAnimationType::ALL;
   m_machine->fixedMultiplyValue = 3;
