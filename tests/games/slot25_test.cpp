@@ -130,6 +130,22 @@ TEST_F(Slot25Test, AWonTierStopsTheTurnsAndMovesItsArrow) {
   EXPECT_EQ(hud.rollringIndex(), 0);
 }
 
+// The info panel's two idle texts take turns every 3.6 s: each fades in over 0.3 s, holds, and
+// fades back over 0.3 s, and the next one comes as the last is hidden.
+TEST_F(Slot25Test, TheIdleTextsTakeTurnsEvery3_6Seconds) {
+  Slot25_RollringText& info = *m_machine->GetNode().GetInChildren<Slot25_RollringText>();
+  info.ShowTargetText(Slot25_RollringText::BIG);
+  info.ShowRollringText();
+  const int first = info.shownText();
+  ASSERT_TRUE(first == Slot25_RollringText::ROLLRING1 || first == Slot25_RollringText::ROLLRING3);
+  RunFor(3.5);
+  EXPECT_EQ(info.shownText(), first);
+  RunFor(0.2);
+  EXPECT_EQ(info.shownText(), 1 - first);
+  RunFor(3.6);
+  EXPECT_EQ(info.shownText(), first);
+}
+
 // Each reel that waits under the blaze lights the full reels so far: the first two together, then
 // one more each time.
 TEST_F(Slot25Test, TheBlazeFollowsTheFullReels) {

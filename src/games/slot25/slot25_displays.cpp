@@ -16,7 +16,7 @@ constexpr float kArrowSeconds = 0.5f;
 
 constexpr int kIdleTexts = 2;
 constexpr float kTextFade = 0.3f;
-constexpr float kTextHold = 3.3f;
+constexpr float kTextHold = 3.3f;  // From the start of the fade in to the start of the fade out.
 constexpr float kTextStartAlpha = 0.5f;
 
 }  // namespace
@@ -105,7 +105,7 @@ Routine Slot25_RollringText::Roll() {
     rollringIndex %= kIdleTexts;
     const int index = rollringIndex++;
     FadeIn(index);
-    co_await Seconds(kTextFade + kTextHold);
+    co_await Seconds(kTextHold);
     if (index < std::ssize(TextInfo)) FadeTo(*TextInfo[index], kTextStartAlpha, kTextFade);
     co_await Seconds(kTextFade);
     rollringIndex %= kIdleTexts;
