@@ -65,15 +65,22 @@ void Slot25_JackpotHUD::SetJackpotState(int targetIndex) {
   if (targetIndex < 0 || targetIndex >= std::ssize(m_JackpotRollring)) return;
   blink = false;
   if (targetIndex != Pellix) SetJackpot(targetIndex - 1);
-  StopArrow();
   Node& panel = m_JackpotRollring[targetIndex]->GetNode();
   if (panel.ChildCount() <= kArrowChild) return;
+  // An arrow already running, as MEGA's when the grand lantern follows, runs on beside this one.
+  if (targetArrow) m_runningArrows.push_back(targetArrow);
   targetArrow = &panel.Child(kArrowChild);
+  KillTweens(*targetArrow);
   MoveXTo(targetArrow, kArrowX[targetIndex], kArrowSeconds).Loops(kForever, LoopStyle::Yoyo);
 }
 
+// Every arrow that runs stops where it is, the earlier ones too, which nothing else would stop.
 void Slot25_JackpotHUD::StopArrow() {
-  if (targetArrow) KillTweens(*targetArrow);
+  m_runningArrows.push_back(targetArrow);
+  for (const Ref<Node>& arrow : m_runningArrows) {
+    if (arrow) KillTweens(*arrow);
+  }
+  m_runningArrows.clear();
   targetArrow = nullptr;
 }
 
