@@ -54,6 +54,15 @@ void Slot28::OnSlotMachineEnter() {
       .soundIndex = [](const LandingTally& t) { return t.reel / kScatterReelStep; },
       .quietOnForcedStop = false,
   });
+  AddCachedAllSound();
+}
+
+void Slot28::AddCachedAllSound() {
+  SoundManager& sounds = SoundManager::Instance();
+  sounds.AddCachedAudioClip(ReelAcc);
+  sounds.AddCachedAudioClip(ReelSpinOn);
+  sounds.AddCachedAudioClip(JackpotSymbolSFX);
+  sounds.AddCachedAudioClip(ScatterSymbolSFX);
 }
 
 void Slot28::HandlingReentryFreespins() {

@@ -53,6 +53,8 @@ class Slot28 : public VeskSlotMachine {
   Routine ResultState() override;
 
  private:
+  void AddCachedAllSound();
+
   Ref<JackpotCountHUD> jackpotHUD;
   FreeSpinInfo m_info;
 
