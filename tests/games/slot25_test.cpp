@@ -130,6 +130,38 @@ TEST_F(Slot25Test, AWonTierStopsTheTurnsAndMovesItsArrow) {
   EXPECT_EQ(hud.rollringIndex(), 0);
 }
 
+// The info panel's two idle texts take turns every 3.6 s: each fades in over 0.3 s, holds, and
+// fades back over 0.3 s, and the next one comes as the last is hidden.
+TEST_F(Slot25Test, TheIdleTextsTakeTurnsEvery3_6Seconds) {
+  Slot25_RollringText& info = *m_machine->GetNode().GetInChildren<Slot25_RollringText>();
+  info.ShowTargetText(Slot25_RollringText::BIG);
+  info.ShowRollringText();
+  const int first = info.shownText();
+  ASSERT_TRUE(first == Slot25_RollringText::ROLLRING1 || first == Slot25_RollringText::ROLLRING3);
+  RunFor(3.5);
+  EXPECT_EQ(info.shownText(), first);
+  RunFor(0.2);
+  EXPECT_EQ(info.shownText(), 1 - first);
+  RunFor(3.6);
+  EXPECT_EQ(info.shownText(), first);
+}
+
+// A tier won after another, as the grand lantern after MEGA, leaves the first tier's arrow running
+// beside the new one.
+TEST_F(Slot25Test, AnEarlierTiersArrowRunsOnBesideTheNext) {
+  Slot25_JackpotHUD& hud = Hud();
+  const auto arrowX = [&](int tier) {
+    return hud.GetNode().Child(tier).Child(3).LocalPosition().x;
+  };
+  hud.AppearJackpot(Slot25_JackpotHUD::Mega);
+  RunFor(0.5);
+  EXPECT_NEAR(arrowX(Slot25_JackpotHUD::Mega), 261, 2);
+  hud.AppearJackpot(Slot25_JackpotHUD::Pellix);
+  RunFor(0.5);  // MEGA's is back where it began, the grand lantern's at its place.
+  EXPECT_NEAR(arrowX(Slot25_JackpotHUD::Pellix), 367, 2);
+  EXPECT_GT(arrowX(Slot25_JackpotHUD::Mega), 261 + 10);
+}
+
 // Each reel that waits under the blaze lights the full reels so far: the first two together, then
 // one more each time.
 TEST_F(Slot25Test, TheBlazeFollowsTheFullReels) {

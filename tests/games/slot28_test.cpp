@@ -37,7 +37,8 @@ class Slot28Test : public GameTest {
   }
 };
 
-// Moons light and sound on reels 1, 3 and 5 only, each after the one before.
+// Moons light and sound on reels 1, 3 and 5 only, each after the one before; the spin ends with the
+// reel on which the next would have lit.
 TEST_F(Slot28Test, MoonsLightInTurnOnReelsOneThreeAndFive) {
   std::set<int> lit;
   std::vector<int> sounds;
@@ -52,11 +53,12 @@ TEST_F(Slot28Test, MoonsLightInTurnOnReelsOneThreeAndFive) {
     Cells board;
     std::set<int> lit;
     std::vector<int> sounds;
+    int next;
   } cases[] = {
-      {{S, 1, 2, 4, 8, /**/ 1, 2, S, 4, 8, /**/ 1, 2, 4, 8, S}, {0, 7, 14}, {0, 1, 2}},
-      {{1, 1, S, 4, S, /**/ 1, 2, 4, 4, 8, /**/ 1, 2, 4, 8, 16}, {}, {}},
-      {{S, 1, 2, 4, S, /**/ 1, 2, 4, 4, 8, /**/ 1, 2, 4, 8, 16}, {0}, {0}},
-      {{S, S, 2, 4, 8, /**/ 1, 2, 4, S, 8, /**/ 1, 2, 4, 8, 16}, {0}, {0}},
+      {{S, 1, 2, 4, 8, /**/ 1, 2, S, 4, 8, /**/ 1, 2, 4, 8, S}, {0, 7, 14}, {0, 1, 2}, 6},
+      {{1, 1, S, 4, S, /**/ 1, 2, 4, 4, 8, /**/ 1, 2, 4, 8, 16}, {}, {}, 0},
+      {{S, 1, 2, 4, S, /**/ 1, 2, 4, 4, 8, /**/ 1, 2, 4, 8, 16}, {0}, {0}, 2},
+      {{S, S, 2, 4, 8, /**/ 1, 2, 4, S, 8, /**/ 1, 2, 4, 8, 16}, {0}, {0}, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.board));
@@ -66,6 +68,7 @@ TEST_F(Slot28Test, MoonsLightInTurnOnReelsOneThreeAndFive) {
     RunToState(SlotState::IdleState);
     EXPECT_EQ(lit, c.lit);
     EXPECT_EQ(sounds, c.sounds);
+    EXPECT_EQ(static_cast<Slot28&>(*m_machine).scatterSymbolCount(), c.next);
   }
 }
 

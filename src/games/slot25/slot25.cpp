@@ -91,6 +91,13 @@ void Slot25::OnSlotMachineEnter() {
       .soundIndex = [](const LandingTally& t) { return t.reels - 1; },
       .quietOnForcedStop = false,
   });
+  AddCachedAllSound();
+}
+
+void Slot25::AddCachedAllSound() {
+  SoundManager& sounds = SoundManager::Instance();
+  sounds.AddCachedAudioClip(ReelStartSFX);
+  sounds.AddCachedAudioClip(ScatterSymbolSFX);
 }
 
 void Slot25::HandlingReentryFreespins() {

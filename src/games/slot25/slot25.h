@@ -77,6 +77,7 @@ class Slot25 : public VeskSlotMachine {
   Routine ShowPrograssiveJackpot();
   Routine ShowPrograssivePayline();
   Routine DoPellixEffect(int targetIndex, int state, bool isLoop);
+  void AddCachedAllSound();
   void SetPrograssiveEffect(bool isActive, int Count);
   void ShowJackpotEffect(bool isPlay, bool isGrand);
   void ShowInfo(int text);

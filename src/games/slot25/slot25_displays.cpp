@@ -16,7 +16,7 @@ constexpr float kArrowSeconds = 0.5f;
 
 constexpr int kIdleTexts = 2;
 constexpr float kTextFade = 0.3f;
-constexpr float kTextHold = 3.3f;
+constexpr float kTextHold = 3.3f;  // From the start of the fade in to the start of the fade out.
 constexpr float kTextStartAlpha = 0.5f;
 
 }  // namespace
@@ -65,15 +65,22 @@ void Slot25_JackpotHUD::SetJackpotState(int targetIndex) {
   if (targetIndex < 0 || targetIndex >= std::ssize(m_JackpotRollring)) return;
   blink = false;
   if (targetIndex != Pellix) SetJackpot(targetIndex - 1);
-  StopArrow();
   Node& panel = m_JackpotRollring[targetIndex]->GetNode();
   if (panel.ChildCount() <= kArrowChild) return;
+  // An arrow already running, as MEGA's when the grand lantern follows, runs on beside this one.
+  if (targetArrow) m_runningArrows.push_back(targetArrow);
   targetArrow = &panel.Child(kArrowChild);
+  KillTweens(*targetArrow);
   MoveXTo(targetArrow, kArrowX[targetIndex], kArrowSeconds).Loops(kForever, LoopStyle::Yoyo);
 }
 
+// Every arrow that runs stops where it is, the earlier ones too, which nothing else would stop.
 void Slot25_JackpotHUD::StopArrow() {
-  if (targetArrow) KillTweens(*targetArrow);
+  m_runningArrows.push_back(targetArrow);
+  for (const Ref<Node>& arrow : m_runningArrows) {
+    if (arrow) KillTweens(*arrow);
+  }
+  m_runningArrows.clear();
   targetArrow = nullptr;
 }
 
@@ -105,7 +112,7 @@ Routine Slot25_RollringText::Roll() {
     rollringIndex %= kIdleTexts;
     const int index = rollringIndex++;
     FadeIn(index);
-    co_await Seconds(kTextFade + kTextHold);
+    co_await Seconds(kTextHold);
     if (index < std::ssize(TextInfo)) FadeTo(*TextInfo[index], kTextStartAlpha, kTextFade);
     co_await Seconds(kTextFade);
     rollringIndex %= kIdleTexts;

@@ -1,5 +1,7 @@
 #include "games/slot28/slot28.h"
 
+#include <bit>
+
 #include "games/slot28/slot28_popups.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/text.h"
@@ -54,6 +56,15 @@ void Slot28::OnSlotMachineEnter() {
       .soundIndex = [](const LandingTally& t) { return t.reel / kScatterReelStep; },
       .quietOnForcedStop = false,
   });
+  AddCachedAllSound();
+}
+
+void Slot28::AddCachedAllSound() {
+  SoundManager& sounds = SoundManager::Instance();
+  sounds.AddCachedAudioClip(ReelAcc);
+  sounds.AddCachedAudioClip(ReelSpinOn);
+  sounds.AddCachedAudioClip(JackpotSymbolSFX);
+  sounds.AddCachedAudioClip(ScatterSymbolSFX);
 }
 
 void Slot28::HandlingReentryFreespins() {
@@ -65,6 +76,7 @@ void Slot28::HandlingReentryFreespins() {
 
 Routine Slot28::SpinState() {
   _jackpotBucks = 0;
+  _scatterSymbolCount = 0;
   m_scatters.Reset();
   StopSFX(introSFX);
   PlaySFX(ReelSpinOn, {.delay = kSpinLoopDelay});
@@ -78,6 +90,7 @@ ReelStrips Slot28::OnSpinHandler(int /*reelIndex*/, ReelStrips reelStrips) {
 
 void Slot28::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   m_scatters.Land(reel, m_ReelController->IsForceStop());
+  _scatterSymbolCount = kScatterReelStep * std::popcount(m_scatters.tally().countedReels);
   VeskSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
 }
 

@@ -42,6 +42,8 @@ class Slot28 : public VeskSlotMachine {
   Routine OpenExtraPopup() override;
   Routine OpenFreeGamePopup() override;
 
+  int scatterSymbolCount() const { return _scatterSymbolCount; }
+
  protected:
   void OnSlotMachineEnter() override;
   void HandlingReentryFreespins() override;
@@ -53,6 +55,8 @@ class Slot28 : public VeskSlotMachine {
   Routine ResultState() override;
 
  private:
+  void AddCachedAllSound();
+
   Ref<JackpotCountHUD> jackpotHUD;
   FreeSpinInfo m_info;
 
@@ -68,7 +72,8 @@ class Slot28 : public VeskSlotMachine {
   SoundList JackpotSymbolSFX;
   SoundList ScatterSymbolSFX;
 
-  int _jackpotBucks = 0;  // The count of the spin's jackpot pay.
+  int _jackpotBucks = 0;        // The count of the spin's jackpot pay.
+  int _scatterSymbolCount = 0;  // The reel on which the next moon lights: 0, 2, then 4.
   // Moons light on reels 1, 3 and 5 in turn, each only after the one before.
   LandingCue m_scatters;
 };
