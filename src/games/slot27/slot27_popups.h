@@ -36,9 +36,12 @@ class Slot27_RetriggerPopup final : public AnnouncementPopup {
 };
 
 // The run's win, with the buttons of the popup type that the machine works out: collect and share,
-// collect alone, or OK. It rises into place.
+// collect alone, or OK. It rises into place, a little above the middle.
 class Slot27_FreespinResultPopup final : public ResultPopup {
  public:
+  static constexpr float kRiseSeconds = 0.5f;
+  static constexpr float kRestingHeight = 20;
+
   void Bind(Binder& b) override;
   using ResultPopup::Init;
   void Init(Coins FreespinWonCoins, ResultButtons nPopupType, float autoCloseDelay,
@@ -54,7 +57,8 @@ class Slot27_FreespinResultPopup final : public ResultPopup {
             .spaceAfter = 0.5f,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
-            .slideIn = 0.5f,
+            .slideIn = kRiseSeconds,
+            .slideTo = kRestingHeight,
             .buttons = ButtonRule::ByPopupType,
             .amountFormat = {.prefix = "$"}};
   }

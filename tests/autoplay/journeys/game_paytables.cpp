@@ -28,4 +28,21 @@ LUMORA_JOURNEY(GamePaytableOfItsOwn) {
   player.LeaveSlot();
 }
 
+// The keys treat it as they treat the slot screen's paytable: the back key closes it and the game
+// stays, and Space closes it as it spins.
+LUMORA_JOURNEY(GamePaytableKeys) {
+  player.LogInToSlot(26);
+  player.Tap(Path("Paytable").In(Class("SlotBottomUI")));
+  player.See(InPaytable("Pages/Pays"));
+  player.Press(Key::Escape);
+  player.SeeNo(Class("Slot26_PaytablePopup"));
+  player.Tap(Path("Paytable").In(Class("SlotBottomUI")));
+  player.See(InPaytable("Pages/Pays"));
+  player.Press(Key::Space);
+  player.SeeNo(Class("Slot26_PaytablePopup"));
+  player.PlayOn();
+  player.Expect(player.Network().Count("spin") == 1, "Space spins once");
+  player.LeaveSlot();
+}
+
 }  // namespace lumora::autoplay

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <type_traits>
+
 #include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "platform/services/facebook.h"
@@ -86,6 +88,12 @@ class RisingAnnouncement final : public AnnouncementPopup {
 };
 LUMORA_COMPONENT(RisingAnnouncement);
 
+// Rises to a height of its own.
+class RaisedAnnouncement final : public AnnouncementPopup {
+  Style GetStyle() const override { return {.slideIn = 0.5f, .slideTo = 20}; }
+};
+LUMORA_COMPONENT(RaisedAnnouncement);
+
 class BareMachine final : public BaseSlotMachine {
   void Enter() override {}
 };
@@ -108,6 +116,8 @@ class GamePopupTest : public FrameworkTest {
             "components": {"CountedAnnouncement": {"m_Arts": ["Body/Panel/Left", "Body/Panel/Right"]}}})"},
          {"Rising.json", R"({"extends": "kit/slot/popups/announcement", "position": [0, -300],
             "params": {"class": "RisingAnnouncement"}})"},
+         {"Raised.json", R"({"extends": "kit/slot/popups/announcement", "position": [0, -300],
+            "params": {"class": "RaisedAnnouncement"}})"},
          {"Classed.json",
           R"({"extends": "kit/slot/popups/result", "params": {"class": "ClassedResult"}})"},
          {"Written.json", R"({"extends": "kit/slot/popups/result",
@@ -120,9 +130,9 @@ class GamePopupTest : public FrameworkTest {
     m_model.assetBundleName = "game";
     m_machine = Node::Create("SlotMachine").Add<BareMachine>();
     m_machine->model = m_model;
-    static constexpr PopupEntry kPopups[] = {{"Announcement"}, {"Result"},  {"Jackpot"},
-                                             {"Classed"},      {"Written"}, {"SlowShare"},
-                                             {"HeldShare"},    {"Counted"}, {"Rising"}};
+    static constexpr PopupEntry kPopups[] = {
+        {"Announcement"}, {"Result"},    {"Jackpot"}, {"Classed"}, {"Written"},
+        {"SlowShare"},    {"HeldShare"}, {"Counted"}, {"Rising"},  {"Raised"}};
     CachePopups(*m_machine, kPopups);
   }
 
@@ -352,19 +362,25 @@ TEST_F(GamePopupTest, AnAnnouncementGrowsInAndShowsTheArtOfItsCount) {
 }
 
 TEST_F(GamePopupTest, APopupRisesIntoPlaceInEveryShowing) {
-  for (int showing = 0; showing < 2; ++showing) {
-    m_showing = m_machine->StartRoutine(ShowPopup<RisingAnnouncement>("Rising", false, 10, 30.0f));
-    Step(1);
-    const float start = Top().GetNode().LocalPosition().y;
-    EXPECT_LT(start, -150) << showing;
-    RunFor(0.3);
-    EXPECT_GT(Top().GetNode().LocalPosition().y, start) << showing;
-    EXPECT_LT(Top().GetNode().LocalPosition().y, 0) << showing;
-    RunFor(0.3);
-    EXPECT_FLOAT_EQ(Top().GetNode().LocalPosition().y, 0) << showing;
-    Top().Close();
-    EXPECT_FALSE(IsOpen());
-  }
+  const auto rises = [this](auto popup, const char* id, float restsAt) {
+    SCOPED_TRACE(id);
+    using Popup = typename decltype(popup)::type;
+    for (int showing = 0; showing < 2; ++showing) {
+      m_showing = m_machine->StartRoutine(ShowPopup<Popup>(id, false, 10, 30.0f));
+      Step(1);
+      const float start = Top().GetNode().LocalPosition().y;
+      EXPECT_LT(start, -150) << showing;
+      RunFor(0.3);
+      EXPECT_GT(Top().GetNode().LocalPosition().y, start) << showing;
+      EXPECT_LT(Top().GetNode().LocalPosition().y, restsAt) << showing;
+      RunFor(0.3);
+      EXPECT_FLOAT_EQ(Top().GetNode().LocalPosition().y, restsAt) << showing;
+      Top().Close();
+      EXPECT_FALSE(IsOpen());
+    }
+  };
+  rises(std::type_identity<RisingAnnouncement>{}, "Rising", 0);
+  rises(std::type_identity<RaisedAnnouncement>{}, "Raised", 20);
 }
 
 TEST_F(GamePopupTest, LeavingRemovesOnlyTheGamesOwnEntries) {

@@ -8,6 +8,7 @@
 #include "app/framework/settings/runtime_util.h"
 #include "framework/popups/popup_manager.h"
 #include "platform/input/input.h"
+#include "slot/app/paytable/own_paytable_popup.h"
 #include "slot/app/paytable/slot_paytable_popup.h"
 #include "slot/app/scene/slot_scene.h"
 
@@ -45,13 +46,19 @@ void SlotKeyboardControl::OnPopupEvent(CustomPopupManager::Event event, CustomPo
 }
 
 void SlotKeyboardControl::OnOpenPopup() {
-  _payTablePopup =
-      PopupManager::Instance().GetPopup(SlotPaytablePopup::kName).As<SlotPaytablePopup>();
+  const PopupManager& popups = PopupManager::Instance();
+  _payTablePopup = popups.GetPopup(SlotPaytablePopup::kName).As<SlotPaytablePopup>();
+  for (int index = 0; !_payTablePopup && index < popups.Count(); ++index) {
+    _payTablePopup = popups.GetPopup(index).As<OwnPaytablePopup>();
+  }
 }
 
 void SlotKeyboardControl::OnFrame() {
   if (!_scene || !_interactable || _isPopupOpened > 0) return;
-  if (_payTablePopup && !_payTablePopup->LoadComplete) return;
+  if (const Ref<SlotPaytablePopup> slotPaytable = _payTablePopup.As<SlotPaytablePopup>();
+      slotPaytable && !slotPaytable->LoadComplete) {
+    return;
+  }
 
   if (Input::KeyWentDown(Key::Space)) {
     _scene->PressedSpaceBar();

@@ -4,11 +4,11 @@
 
 namespace lumora {
 
-class SlotPaytablePopup;
+class Popup;
 class SlotScene;
 
-// Space spins and stops, and the back key leaves the game; either closes the paytable. It sits on
-// the machine's node.
+// Space spins and stops, and the back key leaves the game; either closes the paytable, the slot
+// screen's or a game's own. It sits on the machine's node.
 class SlotKeyboardControl final : public Component {
  public:
   void Init(SlotScene& scene);
@@ -25,7 +25,7 @@ class SlotKeyboardControl final : public Component {
   Ref<SlotScene> _scene;
   bool _interactable = true;
   int _isPopupOpened = 0;  // How many popups block the keys.
-  Ref<SlotPaytablePopup> _payTablePopup;
+  Ref<Popup> _payTablePopup;
 };
 
 }  // namespace lumora

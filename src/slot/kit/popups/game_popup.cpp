@@ -56,19 +56,19 @@ void GamePopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
   const Style style = GetStyle();
   FadeIn(GetNode(), style.fadeIn, style.fadeInAfter);
   Grow(m_Skeleton ? m_Skeleton->GetNode() : GetNode(), style.scaleIn);
-  SlideIn(style.slideIn);
+  SlideIn(style.slideIn, style.slideTo);
   StartRoutine(Opening());
   if (style.closesAfter > 0) StartRoutine(CloseAfter(style.closesAfter));
 }
 
-void GamePopup::SlideIn(float seconds) {
+void GamePopup::SlideIn(float seconds, float toY) {
   if (seconds <= 0) return;
   Node& node = GetNode();
   if (!m_slideFromY) m_slideFromY = node.LocalPosition().y;
   Vec3 from = node.LocalPosition();
   from.y = *m_slideFromY;
   node.SetLocalPosition(from);
-  MoveYTo(node, 0, seconds);
+  MoveYTo(node, toY, seconds);
 }
 
 Routine GamePopup::CloseAfter(float seconds) {

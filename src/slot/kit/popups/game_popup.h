@@ -51,8 +51,9 @@ class GamePopup : public AutoClosePopup {
     // A result's amount drops in as it fades in: from this many times its size, over as long.
     ScaleIn amountDropIn;
     // At each showing the popup rises over this long from the height that its template gives it to
-    // a height of 0.
+    // the height `slideTo`.
     float slideIn = 0;
+    float slideTo = 0;
     float closesAfter = 0;           // By itself, well before its timer; 0 for never.
     bool holdsWhileSharing = false;  // A share keeps the popup from closing until it answers.
     // What a result shows: see result_rules.h.
@@ -111,7 +112,7 @@ class GamePopup : public AutoClosePopup {
   Routine CueLater(float seconds, Callback<> step);
   Routine OutroAndClose();
   Routine CloseAfter(float seconds);
-  void SlideIn(float seconds);
+  void SlideIn(float seconds, float toY);
 
   std::vector<Ref<Node>> m_buttons;
   bool m_IsClose = false;

@@ -9,7 +9,7 @@ namespace lumora {
 LUMORA_COMPONENT(PagedPaytablePopup);
 
 void PagedPaytablePopup::Bind(Binder& b) {
-  Popup::Bind(b);
+  OwnPaytablePopup::Bind(b);
   b.Field("_pages", _pages);
   b.Field("payTablePages", _pages);
   b.Handler("OnClickPageLeft", &PagedPaytablePopup::OnClickPageLeft);
@@ -19,12 +19,12 @@ void PagedPaytablePopup::Bind(Binder& b) {
 }
 
 void PagedPaytablePopup::Init() {
-  Popup::Init();
+  OwnPaytablePopup::Init();
   ShowPage(0);
 }
 
 void PagedPaytablePopup::Close() {
-  Popup::Close();
+  OwnPaytablePopup::Close();
   ShowPage(0);
 }
 

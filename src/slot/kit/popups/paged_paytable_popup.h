@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/popups/popup.h"
+#include "slot/app/paytable/own_paytable_popup.h"
 
 namespace lumora {
 
@@ -10,7 +10,7 @@ namespace lumora {
 // on the first page. Templates give the pages as "_pages" or "payTablePages", and bind
 // "OnClickPageLeft" and "OnClickPageRight" or "OnBackButtonHandler" and "OnNextButtonHandler", the
 // names that games use for them. A game's pager is this class under its own name.
-class PagedPaytablePopup : public Popup {
+class PagedPaytablePopup : public OwnPaytablePopup {
  public:
   void Bind(Binder& b) override;
   void Init() override;
