@@ -232,6 +232,16 @@ TEST_F(VisitTest, TheCommonPopupsOfEveryKindCallBack) {
   EXPECT_FALSE(result.IsSet());
   ClickText("COLLECT");
   EXPECT_TRUE(RunUntil([&] { return result.IsSet(); }, 2));
+
+  // A run that won nothing says that it is over, and offers OK alone.
+  const Signal noWin;
+  Machine().OpenCommonFreespinResultPopup(0, noWin);
+  ASSERT_TRUE(WaitForText("COMPLETED"));
+  RunFor(1);
+  EXPECT_FALSE(FindText("YOU WON"));
+  EXPECT_FALSE(FindText("COLLECT"));
+  ClickText("OK");
+  EXPECT_TRUE(RunUntil([&] { return noWin.IsSet(); }, 2));
 }
 
 TEST_F(VisitTest, AGiftedGameTakesNoCoinsAndPaysItsWinsAtItsEnd) {
