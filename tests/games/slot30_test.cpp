@@ -1,7 +1,11 @@
 #include "games/slot30/slot30.h"
 
+#include "app/net/user/user.h"
+#include "framework/popups/popup_manager.h"
 #include "games/slot30/slot30_popups.h"
+#include "platform/services/facebook.h"
 #include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -76,6 +80,31 @@ TEST_F(Slot30Test, TheStatusLineGreetsFirstAndThenTellsTheBetMultiplier) {
   RunFor(0.1);
   // The fixture's total bet is a line bet of 10 on three lines.
   EXPECT_EQ(Status(), "BET MULTIPLIER 0");
+}
+
+// Only a player who can share is offered the share button and the tick that makes collecting
+// share too.
+TEST_F(Slot30Test, AGuestSeesNeitherTheShareButtonNorTheTick) {
+  const auto offered = [this] {
+    m_machine->StartRoutine(ShowNewPopup<Slot30_FreespinsResultPopup>(
+        *m_machine, "FreespinsResultPopup", Coins{500}, 30.0f));
+    RunFor(1);
+    Popup& popup = *PopupManager::Instance().GetPopup(0);
+    const auto shown = [&popup](const std::string& button) {
+      return popup.GetNode().Find("Body/Panel/Buttons/" + button)->IsActiveSelf();
+    };
+    std::vector<bool> buttons = {shown("Share"), shown("Tick"), shown("Collect")};
+    popup.Close();
+    RunFor(1);
+    return buttons;
+  };
+  ASSERT_TRUE(User::Me().IsGuest());
+  EXPECT_THAT(offered(), ElementsAre(false, false, true));
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_THAT(offered(), ElementsAre(true, true, true));
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ Routine Slot30_FreespinsRetriggerPopup::Outro() {
 void Slot30_FreespinsResultPopup::Bind(Binder& b) {
   ResultPopup::Bind(b);
   b.Field("check", check);
+  b.Field("m_ShareTick", m_ShareTick);
   b.Handler("onCollect", &Slot30_FreespinsResultPopup::onCollect);
   b.Handler("onCheck", &Slot30_FreespinsResultPopup::onCheck);
 }
@@ -64,6 +65,7 @@ void Slot30_FreespinsResultPopup::Init(Coins FreespinWonCoins, float autoCloseDe
 void Slot30_FreespinsResultPopup::OfferButtons(const OfferedButtons& /*buttons*/) {
   const bool isGuest = User::Me().IsGuest();
   OfferButton(m_Share, !isGuest);
+  OfferButton(m_ShareTick, !isGuest);
   OfferButton(m_Collect, true);
   OfferButton(m_OK, false);
 }

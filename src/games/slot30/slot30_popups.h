@@ -45,7 +45,8 @@ class Slot30_FreespinsRetriggerPopup final : public AnnouncementPopup {
 };
 
 // The run's win, "$ 1,234". A tick beside the collect button says whether collecting shares too;
-// guests are offered no share. Space shares from half a second on (guests: closes).
+// guests are offered no share, and so neither the share button nor the tick. Space shares from
+// half a second on (guests: closes).
 class Slot30_FreespinsResultPopup final : public ResultPopup {
  public:
   static constexpr float kSpaceAfter = 0.5f;
@@ -70,6 +71,7 @@ class Slot30_FreespinsResultPopup final : public ResultPopup {
 
  private:
   Ref<Node> check;
+  Ref<Node> m_ShareTick;  // The button that turns `check` on and off.
 };
 
 }  // namespace lumora
