@@ -22,8 +22,11 @@ foreach(journey IN LISTS journeys)
   endforeach()
 endforeach()
 
+# These are the longest runs by far: asked to start first, they end before the rest rather than
+# after it.
 foreach(seed 1 2 3)
   add_test(autoplay_journeys_faults_${seed} ${autoplay} --journey all --faults 0.1 --seed ${seed})
+  set_tests_properties(autoplay_journeys_faults_${seed} PROPERTIES COST 1000)
 endforeach()
 
 # A lobby that failed to load its games was left by another error while its lounge was still
