@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/counting/instant_win_coin_hud.h"
 #include "platform/base/geometry.h"
+#include "slot/kit/displays/counting_on_instant_win_hud.h"
 #include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/graded_result_popup.h"
@@ -33,26 +33,13 @@ class Slot13_FreeSpinsResultPopup final : public GradedResultPopup {
 
 // Pops in with a spin's win for 2 s. A multiplied win then counts on to its multiplied amount, in
 // step with the win box, under a burst of coins.
-class Slot13_InstantWinCoinHUD final : public InstantWinCoinHUD {
+class Slot13_InstantWinCoinHUD final : public CountingOnInstantWinHUD {
  public:
   static constexpr float DURATION = 2;
 
-  void Bind(Binder& b) override;
-
-  // It keeps to its own time, whatever it is given.
-  void ShowInstantWinCoins(Coins coins, float durationTime) override;
-  void ShowMultipleInstantWinCoins(Coins coins, Coins multipleCoins);
-
  protected:
-  void OnCreate() override;
-
- private:
-  Routine CountOnToMultiple();
-
-  Ref<Skeleton> m_SkelCoinEffect;
-  Vec3 m_Scale{1, 1, 1};
-  Vec3 m_ToScale{1, 1, 1};  // It pops in from 0.3 of its own scale.
-  Coins multipleCoin = 0;
+  Style GetStyle() const override;
+  float Duration() const override { return DURATION; }
 };
 
 }  // namespace lumora

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/counting/instant_win_coin_hud.h"
 #include "platform/base/geometry.h"
+#include "slot/kit/displays/counting_on_instant_win_hud.h"
 #include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/graded_result_popup.h"
@@ -40,26 +40,15 @@ class Slot32_FreeSpinsResultPopup final : public GradedResultPopup {
 
 // Pops in with a spin's win for 2 s. A multiplied win then swells and counts on to its multiplied
 // amount under a burst of coins, in step with the win box.
-class Slot32_InstantWinCoinHUD final : public InstantWinCoinHUD {
+class Slot32_InstantWinCoinHUD final : public CountingOnInstantWinHUD {
  public:
   float DURATION = 2;
 
   void Bind(Binder& b) override;
 
-  // It keeps to its own time, whatever it is given.
-  void ShowInstantWinCoins(Coins coins, float durationTime) override;
-  void ShowMultipleInstantWinCoins(Coins coins, Coins multipleCoin);
-
  protected:
-  void OnCreate() override;
-
- private:
-  Routine CountOnToMultiple();
-
-  Ref<Skeleton> m_SkelCoinEffect;
-  Vec3 m_Scale{1, 1, 1};
-  Vec3 m_ToScale{1, 1, 1};  // It pops in from 0.3 of its own scale.
-  Coins _coins = 0;
+  Style GetStyle() const override;
+  float Duration() const override { return DURATION; }
 };
 
 }  // namespace lumora
