@@ -55,11 +55,12 @@ void ScaleXY(Node& node, float scale) { node.SetLocalScale({scale, scale, node.L
 
 LUMORA_COMPONENT(Slot31);
 
-Slot31::Slot31() : StepSkipSlotMachine(kBriefWinDisplay, WinDisplay::HitsOnly) {}
+Slot31::Slot31() : StepSkipSlotMachine(kBriefWinDisplay, WinDisplay::HitsOnly) {
+  m_resetsSymbolsAfterBigWinReplay = true;
+}
 
 void Slot31::Bind(Binder& b) {
   StepSkipSlotMachine::Bind(b);
-  b.Field("paylines_all", paylines_all);
   b.Field("FreespinBG", FreespinBG);
   b.Field("m_LineObject", m_LineObject);
   b.Field("m_BoxColor", m_BoxColor);
@@ -111,7 +112,6 @@ void Slot31::OnSlotMachineEnter() {
                        .Delay(kStickerGrowSeconds + kStickerShrinkAfter)
                        .Ease(Ease::OutSine);
                  }});
-  if (paylines_all) paylines_all->Init(*m_ReelController, model->paylines);
   m_ScatterBoxList.emplace(m_LineObject, GetNode(), m_BoxColor);
 
   std::unordered_set<int> scatters;
@@ -276,27 +276,6 @@ Routine Slot31::MinigameSequence() {
 void Slot31::ResetSymbols(bool hideHighlightSymbols) {
   HideHitScatterBox();
   StepSkipSlotMachine::ResetSymbols(hideHighlightSymbols);
-}
-
-// Every paying line also shows on the second drawer.
-void Slot31::DrawPaylinesAll() {
-  if (paylines_all && model->spinResult) {
-    for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
-      paylines_all->Draw(pay.line, pay.length, /*clear=*/false);
-    }
-  }
-  StepSkipSlotMachine::DrawPaylinesAll();
-}
-
-void Slot31::ClearPaylines() {
-  if (paylines_all) paylines_all->Clear();
-  StepSkipSlotMachine::ClearPaylines();
-}
-
-void Slot31::StopBigwinLoopHitSymbolsAndDrawPaylines() {
-  const bool replaying = m_BigwinHitSymbolsAndDrawPaylinesCoroutine.IsRunning();
-  StepSkipSlotMachine::StopBigwinLoopHitSymbolsAndDrawPaylines();
-  if (replaying) ResetSymbols(true);
 }
 
 // ---- Scatters and dice

@@ -14,7 +14,6 @@
 
 namespace lumora {
 
-class IPaylines;
 class LineRenderer;
 class ParticleEmitter;
 class Sprite;
@@ -59,9 +58,6 @@ class Slot31 final : public StepSkipSlotMachine {
 
   Routine ResultState() override;
   void ResetSymbols(bool hideHighlightSymbols) override;
-  void DrawPaylinesAll() override;
-  void ClearPaylines() override;
-  void StopBigwinLoopHitSymbolsAndDrawPaylines() override;
   // The replay behind a big win ends with its popup, also at the start or end of a run.
   bool KeepsBigWinLoop() const override { return false; }
 
@@ -80,7 +76,6 @@ class Slot31 final : public StepSkipSlotMachine {
   bool PlaysMinigame(const SpinResult& result) const;
   void HideHitScatterBox();
 
-  Ref<IPaylines> paylines_all;  // Draws every paying line at once.
   Ref<Node> FreespinBG;
   Ref<LineRenderer> m_LineObject;
   Color m_BoxColor;

@@ -29,11 +29,13 @@ constexpr int kScattersToWin = 3;
 
 LUMORA_COMPONENT(Slot33);
 
-Slot33::Slot33() : StepSkipSlotMachine(kBriefWinDisplay) {}
+Slot33::Slot33() : StepSkipSlotMachine(kBriefWinDisplay) {
+  m_allLinesDrawer = AllLinesDrawer::InsteadOfStandard;
+  m_resetsSymbolsAfterBigWinReplay = true;
+}
 
 void Slot33::Bind(Binder& b) {
   StepSkipSlotMachine::Bind(b);
-  b.Field("paylines_all", paylines_all);
   b.Field("FreespinBG", FreespinBG);
   b.Field("ScatterWaitBG", ScatterWaitBG);
   b.Field("m_LineObject", m_LineObject);
@@ -55,7 +57,6 @@ int Slot33::GetRandomSymbol() {
 
 void Slot33::OnSlotMachineEnter() {
   StepSkipSlotMachine::OnSlotMachineEnter();
-  if (paylines_all) paylines_all->Init(*m_ReelController, model->paylines);
   m_ScatterBoxList.emplace(m_LineObject, GetNode(), m_BoxColor);
   static constexpr PopupEntry kPopups[] = {
       {SLOT_FREESPINS_POPUP_ID, "Slot33_FreespinsPopup"},
@@ -300,29 +301,6 @@ void Slot33::HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbol
   StepSkipSlotMachine::HitSymbols(hitIndexList, showHighlightSymbols, stateIndex, otherIndex,
                                   ignoreStickySymbols);
   if (PumpkinWheel) PumpkinWheel->HitExpendWild(hitIndexList);
-}
-
-// With the second drawer, every paying line is drawn on it alone.
-void Slot33::DrawPaylinesAll() {
-  if (!paylines_all || !model->spinResult) {
-    StepSkipSlotMachine::DrawPaylinesAll();
-    return;
-  }
-  for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
-    paylines_all->Draw(pay.line, pay.length, /*clear=*/false);
-  }
-}
-
-void Slot33::ClearPaylines() {
-  if (paylines_all) paylines_all->Clear();
-  StepSkipSlotMachine::ClearPaylines();
-}
-
-void Slot33::StopBigwinLoopHitSymbolsAndDrawPaylines() {
-  if (!m_BigwinHitSymbolsAndDrawPaylinesCoroutine.IsRunning()) return;
-  StepSkipSlotMachine::StopBigwinLoopHitSymbolsAndDrawPaylines();
-  ClearPaylines();
-  ResetSymbols(true);
 }
 
 // ---- Scatters

@@ -13,7 +13,6 @@
 
 namespace lumora {
 
-class IPaylines;
 class LineRenderer;
 class Skeleton;
 class Slot33_InstantWinCoinHUD;
@@ -81,10 +80,7 @@ class Slot33 final : public StepSkipSlotMachine {
   void HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbols = true,
                   int stateIndex = 0, int otherIndex = 0,
                   bool ignoreStickySymbols = false) override;
-  void DrawPaylinesAll() override;
-  void ClearPaylines() override;
   float BigWinLoopDelay() const override { return m_totalMulti <= 1 ? symbolAnimationTime : 0; }
-  void StopBigwinLoopHitSymbolsAndDrawPaylines() override;
   // The replay behind a big win ends with its popup.
   bool KeepsBigWinLoop() const override { return false; }
 
@@ -101,7 +97,6 @@ class Slot33 final : public StepSkipSlotMachine {
   void ShowInstantWinCoins2(Coins coins);
   void HideHitScatterBox();
 
-  Ref<IPaylines> paylines_all;
   Ref<Node> FreespinBG;
   std::vector<Ref<Node>> ScatterWaitBG;
   Ref<LineRenderer> m_LineObject;

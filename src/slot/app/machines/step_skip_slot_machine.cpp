@@ -4,12 +4,44 @@
 
 #include "platform/scene/clock.h"
 #include "platform/templates/binder.h"
+#include "slot/engine/paylines/paylines.h"
 
 namespace lumora {
 
 void StepSkipSlotMachine::Bind(Binder& b) {
   SlotMachine::Bind(b);
   b.Field("m_bUseWinSkip", m_bUseWinSkip);
+  b.Field("paylines_all", paylines_all);
+}
+
+void StepSkipSlotMachine::OnSlotMachineEnter() {
+  SlotMachine::OnSlotMachineEnter();
+  if (paylines_all) paylines_all->Init(*m_ReelController, model->paylines);
+}
+
+void StepSkipSlotMachine::DrawPaylinesAll() {
+  if (paylines_all && model->spinResult) {
+    for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
+      paylines_all->Draw(pay.line, pay.length, /*clear=*/false);
+    }
+    if (m_allLinesDrawer == AllLinesDrawer::InsteadOfStandard) return;
+  }
+  SlotMachine::DrawPaylinesAll();
+}
+
+void StepSkipSlotMachine::ClearPaylines() {
+  if (paylines_all) paylines_all->Clear();
+  SlotMachine::ClearPaylines();
+}
+
+void StepSkipSlotMachine::StopBigwinLoopHitSymbolsAndDrawPaylines() {
+  if (!m_resetsSymbolsAfterBigWinReplay) {
+    SlotMachine::StopBigwinLoopHitSymbolsAndDrawPaylines();
+    return;
+  }
+  if (!m_BigwinHitSymbolsAndDrawPaylinesCoroutine.IsRunning()) return;
+  SlotMachine::StopBigwinLoopHitSymbolsAndDrawPaylines();
+  ResetSymbols(true);
 }
 
 void StepSkipSlotMachine::StopSpin(bool forceStop) {

@@ -4,6 +4,8 @@
 
 namespace lumora {
 
+class IPaylines;
+
 // How much of a win the win display shows.
 enum class WinDisplay {
   Full,
@@ -74,6 +76,15 @@ class StepSkipSlotMachine : public SlotMachine {
   // For the waits of a game's own features. No wait while `m_IsStepSkip` is set.
   Routine WaitUnlessStepSkipped(float seconds);
 
+  void OnSlotMachineEnter() override;
+  // Every paying line at once goes on `paylines_all` too, where the template sets one, and only
+  // there where `m_allLinesDrawer` says so.
+  void DrawPaylinesAll() override;
+  void ClearPaylines() override;
+  // With `m_resetsSymbolsAfterBigWinReplay`, the replay behind a big-win popup also leaves every
+  // symbol as it was, highlight panels hidden; and a stop with no replay running does nothing.
+  void StopBigwinLoopHitSymbolsAndDrawPaylines() override;
+
   bool m_IsStepSkip = false;  // The last stop was a forced one.
   bool m_bUseWinSkip = true;
   double m_WinStartT = 0;
@@ -81,6 +92,12 @@ class StepSkipSlotMachine : public SlotMachine {
   Coins m_EarnCoin = 0;     // What the instant win is counting to.
   WinTiming m_WinTiming;    // Of the display under way.
   bool m_addsJackpotCoin = false;
+
+  // Where the lines that `DrawPaylinesAll` draws go when `paylines_all` is set.
+  enum class AllLinesDrawer { BesideStandard, InsteadOfStandard };
+  Ref<IPaylines> paylines_all;  // A second drawer, for every paying line at once.
+  AllLinesDrawer m_allLinesDrawer = AllLinesDrawer::BesideStandard;
+  bool m_resetsSymbolsAfterBigWinReplay = false;
 
  private:
   float m_leastWinDisplayTime;

@@ -1,7 +1,10 @@
 #include "slot/app/machines/step_skip_slot_machine.h"
 
+#include <fmt/format.h>
+
 #include "platform/scene/clock.h"
 #include "slot/app/machines/vesk_slot_machine.h"
+#include "slot/engine/paylines/paylines_interface.h"
 #include "tests/slot/engine/machine_test.h"
 
 namespace lumora {
@@ -72,6 +75,27 @@ class JackpotCoinGame : public StepSkipSlotMachine {
  public:
   JackpotCoinGame() : StepSkipSlotMachine(kBriefWinDisplay) { m_addsJackpotCoin = true; }
   using StepSkipSlotMachine::WinAmountsOf;
+};
+
+// Draws every paying line on a second drawer too, which notes "all 0" for line 0.
+class AllLinesDrawn : public Component, public IPaylines {
+ public:
+  explicit AllLinesDrawn(ScriptedHandler& log) : m_log(log) {}
+  void Init(ReelController&, const PaylineList&) override { m_log->Note("all lines ready"); }
+  void Draw(int lineIndex, int, bool) override { m_log->Note(fmt::format("all {}", lineIndex)); }
+  void Clear() override { m_log->Note("all cleared"); }
+
+ private:
+  Ref<ScriptedHandler> m_log;
+};
+
+class AllLinesGame : public StepSkipSlotMachine {
+ public:
+  using StepSkipSlotMachine::AllLinesDrawer;
+  void Use(AllLinesDrawn& drawer, AllLinesDrawer placement) {
+    paylines_all = drawer;
+    m_allLinesDrawer = placement;
+  }
 };
 
 class StepSkipSlotMachineTest : public MachineTest {
@@ -182,6 +206,33 @@ TEST_F(StepSkipSlotMachineTest, JackpotCoinsAreAddedToTheShownWinOnce) {
   m_model.isFreeSpin.Set(true);
   m_model.totalFreespinWinCoin.Set(5300);  // This spin's 1,300 included.
   EXPECT_EQ(game.WinAmountsOf(result), (WinAmounts{1300, 5300}));
+}
+
+// The second drawer takes every paying line, beside the standard one or in its place.
+TEST_F(StepSkipSlotMachineTest, ASecondDrawerShowsEveryPayingLineBesideTheStandardOne) {
+  AllLinesGame& game = AddMachine<AllLinesGame>();
+  game.Use(game.GetNode().Add<AllLinesDrawn>(m_handler),
+           AllLinesGame::AllLinesDrawer::BesideStandard);
+  Enter();
+  RunToRest();
+  EXPECT_THAT(m_handler.TakeLog({"all"}), ElementsAre("all lines ready"));
+  m_handler.TakeLog();
+  SpinToResult(LinePay(0, 50) + "," + LinePay(2, 30));
+  RunToState(SlotState::EndResultState);
+  EXPECT_THAT(m_handler.TakeLog({"all", "line"}),
+              testing::IsSupersetOf({"all 0", "all 2", "line 0", "line 2", "all cleared"}));
+}
+
+TEST_F(StepSkipSlotMachineTest, ASecondDrawerCanShowThePayingLinesInPlaceOfTheStandardOne) {
+  AllLinesGame& game = AddMachine<AllLinesGame>();
+  game.Use(game.GetNode().Add<AllLinesDrawn>(m_handler),
+           AllLinesGame::AllLinesDrawer::InsteadOfStandard);
+  EnterAndRest();
+  SpinToResult(LinePay(0, 50) + "," + LinePay(2, 30));
+  RunToState(SlotState::EndResultState);
+  const std::vector<std::string> drawn = m_handler.TakeLog({"all", "line"});
+  EXPECT_THAT(drawn, testing::IsSupersetOf({"all 0", "all 2", "all cleared"}));
+  EXPECT_THAT(drawn, testing::Not(testing::Contains(testing::StartsWith("line"))));
 }
 
 }  // namespace
