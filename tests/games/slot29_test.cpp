@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "games/slot29/slot29_displays.h"
+#include "platform/scene/clock.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -78,6 +79,43 @@ TEST_F(Slot29Test, MultipliersAreAddedOneWildAtATimeTheUpperOfAReelFirst) {
   // lower.
   EXPECT_THAT(m_handler.TakeLog({"win", "earn"}),
               ElementsAre("win 0", "win 30", "win 60", "win 100", "earn 100"));
+}
+
+// By reel or all at once, the wilds are still added one at a time, but without a wait between
+// them: each step holds the wilds lit since the last one for the multipliers' animation.
+TEST_F(Slot29Test, ByReelOrAllAtOnceTheWildsAreHeldTogether) {
+  // Two wilds on the third reel, ×4 on the top line and ×3 on the middle one, and ×2 beside the
+  // lower on the fourth reel.
+  const Cells board = {1, 1, W, 2, 8, 2, 2, W, W, 1, 4, 8, 16, 32, 64};
+  const Cells multipliers = {0, 0, 4, 0, 0, 0, 0, 3, 2, 0, 0, 0, 0, 0, 0};
+  const std::pair<ResultMultiplyAnimationType, std::vector<std::vector<int>>> cases[] = {
+      {ResultMultiplyAnimationType::REEL, {{2, 7}, {2, 7, 8}}},
+      {ResultMultiplyAnimationType::ALL, {{2, 7, 8}}},
+  };
+  for (const auto& [type, steps] : cases) {
+    m_machine->multiplyType = type;
+    std::vector<std::vector<int>> held;
+    std::vector<double> holds;
+    double stepStart = 0;
+    m_machine->onStartMultiplyEffect.Subscribe(this, [&](const MultiplyHitData&) {
+      held.push_back(CellsIn(SymbolState::MULTIPLY));
+      stepStart = Clock::Time();
+    });
+    m_machine->onEndMultiplyEffect.Subscribe(
+        this, [&](const MultiplyHitData&) { holds.push_back(Clock::Time() - stepStart); });
+    SpinTo(board, fmt::format(R"("pays": [{}, {}], "extras": [{}])", Pay(0, 40, 10, 4, 0b111),
+                              Pay(1, 100, 20, 5, 0b1111 << 5), fmt::join(multipliers, ",")));
+    RunToState(SlotState::IdleState);
+    m_machine->onStartMultiplyEffect.Unsubscribe(this);
+    m_machine->onEndMultiplyEffect.Unsubscribe(this);
+
+    EXPECT_EQ(held, steps);
+    ASSERT_EQ(holds.size(), steps.size());
+    for (const double hold : holds) EXPECT_NEAR(hold, m_machine->multiplyAnimationTime, 0.05);
+    // The plain 30, then +30 for the upper wild, +40 for the lower and +40 for the one beside it.
+    EXPECT_THAT(m_handler.TakeLog({"win", "earn"}),
+                ElementsAre("win 0", "win 30", "win 60", "win 100", "win 140", "earn 140"));
+  }
 }
 
 TEST_F(Slot29Test, OnlyAPaidSpinStartsWithTheReelSound) {

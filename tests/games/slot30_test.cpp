@@ -23,6 +23,7 @@ class Slot30Test : public GameTest {
       for (const int cell : CellsIn(SymbolState::ETC_1)) {
         if (cell % 5 == reelIndex) m_litCells.push_back(cell);
       }
+      if (IsPlaying("sfxScatter")) m_soundedReels.push_back(reelIndex);
     });
   }
 
@@ -32,6 +33,7 @@ class Slot30Test : public GameTest {
   }
 
   std::vector<int> m_litCells;
+  std::vector<int> m_soundedReels;  // Those on which the compass sound was playing as they landed.
 };
 
 TEST_F(Slot30Test, ARetriggerAwardsSpinsByTheReelsThatShowedACompass) {
@@ -67,6 +69,35 @@ TEST_F(Slot30Test, CompassesLightByTheirCountInTheBaseGame) {
     EXPECT_EQ(std::exchange(m_litCells, {}), lit) << testing::PrintToString(topRow);
     EXPECT_EQ(Machine().nScatterCnt, std::ranges::count(topRow, S));
   }
+}
+
+// A compass that counts but is not marked, such as the first one on the fourth reel, is silent.
+TEST_F(Slot30Test, OnlyAReelThatMarksACompassSoundsIt) {
+  const std::pair<std::vector<int>, bool> cases[] = {
+      {{1, 2, 4, S, 16}, false},
+      {{1, 2, S, 8, 16}, true},
+  };
+  for (const auto& [topRow, sounds] : cases) {
+    std::vector<int> board = topRow;
+    board.insert(board.end(), {2, 4, 8, 16, 1, 4, 8, 16, 1, 2});
+    SpinTo(board);
+    RunToState(SlotState::IdleState);
+    RunFor(3);
+    EXPECT_EQ(!std::exchange(m_soundedReels, {}).empty(), sounds) << testing::PrintToString(topRow);
+  }
+}
+
+// Compasses that pay off the lines are lit by their own display; the replay that follows passes
+// over their pay, and each turn starts from plain symbols.
+TEST_F(Slot30Test, TheReplayOfAPayOffTheLinesLeavesPlainSymbols) {
+  const Cells board = {S, 2, S, 8, S, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2};
+  SpinTo(board, R"("pays": [{"line": -1, "pay": 50, "ori": 50, "mul": 0, "pos": 21}])");
+  RunToState(SlotState::ResultState);
+  RunFor(0.2);
+  EXPECT_THAT(CellsIn(SymbolState::HIT), ElementsAre(0, 2, 4));
+  RunToState(SlotState::IdleState);
+  RunFor(0.1);
+  EXPECT_THAT(CellsIn(SymbolState::HIT), testing::IsEmpty());
 }
 
 TEST_F(Slot30Test, TheStatusLineGreetsFirstAndThenTellsTheBetMultiplier) {

@@ -61,13 +61,17 @@ void Slot29_FreeSpinsResultPopup::Init(Coins coins, Coins totalBet, float autoCl
     FadeTo(front, 1, kFrontFadeIn).Delay(LengthOf(m_Skeleton, kIntro));
   }
   ResultPopup::Init(coins, totalBet, autoCloseDelay, std::move(onCloseCallback));
+  // The view of no win repeats its animation until the loop takes over.
+  if (m_isComplete && m_Skeleton) {
+    m_Skeleton->Loop(kIntro);
+    m_Skeleton->QueueLoop(kLoop);
+  }
 }
 
 // Locked while the animation plays and the front fades in; the buttons are there from the start.
-// The view of no win plays its animation round and round.
 GamePopup::Style Slot29_FreeSpinsResultPopup::GetStyle() const {
-  return {.intro = m_isComplete ? "" : kIntro,
-          .loop = m_isComplete ? kIntro : kLoop,
+  return {.intro = kIntro,
+          .loop = kLoop,
           .lockedFor = LengthOf(m_Skeleton, kIntro) + kFrontFadeIn,
           .onSpace = SpaceAction::Share};
 }

@@ -18,6 +18,8 @@ class Slot29_FreeSpinsPopup final : public AnnouncementPopup {
     return {.loop = "", .onSpace = CloseUnlessExtra(), .fadeOut = 0.2f};
   }
   Routine Opening() override;
+  // The start button goes as the popup fades.
+  void OnClosing() override { HideButtons(); }
   void OnDeactivate() override;
 };
 

@@ -54,8 +54,8 @@ void Slot30::OnCreate() {
             return IsRunSpin() ? inRun(t) : inBaseGame(t);
           },
       .countsUnlit = true,
-      .sounds = {sfxScatter},
-      .quietOnForcedStop = false,
+      // The reel sounds where it marked one, which a count of the unmarked too cannot tell.
+      .soundIndex = [](const LandingTally&) { return -1; },
   });
 }
 
@@ -124,7 +124,8 @@ void Slot30::PlaySpinSFX() {
 
 void Slot30::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   VeskSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
-  m_scatters.Land(reel, m_ReelController->IsForceStop());
+  // Also on a forced stop.
+  if (m_scatters.Land(reel, m_ReelController->IsForceStop()) > 0) PlaySFX(sfxScatter);
   nScatterCnt = m_scatters.tally().symbols;
 }
 
@@ -195,16 +196,23 @@ Routine Slot30::ShowScatterWin(SpinResult result) {
       symbol->SetState(SymbolState::HIT);
     }
   }
-  const Coins raw = result.totalOriWinCoin;
+  // The raw win, and the box's amount from it.
   const WinAmounts amounts = CalcWinAmounts(
       result, {.winCoinsType = winCoinsType, .beforeMultipliers = true, .runTotal = RunTotal()});
   PlayWinAndStopSFXSequence();
-  if (amounts.shown != 0 && (raw != 0 || !model->isFreeSpin.Get())) OnWinSpin(amounts.shown);
+  if (amounts.shown != 0 && (amounts.instant != 0 || !model->isFreeSpin.Get())) {
+    OnWinSpin(amounts.shown);
+  }
   co_await Seconds(winDurationTime);
 }
 
 // The win sound plays for every win display here.
 void Slot30::PlayWinAndStopSFXSequence() { StartRoutine(PlayWinSFXCoroutine()); }
+
+// Every pay's turn starts from plain symbols, also that of one which the replay passes over.
+void Slot30::OnReplayTurn(const PaylineHitInfo& /*pay*/, bool /*isFirstRound*/) {
+  ResetSymbolsForReplay();
+}
 
 // The panel shows the pay's symbol, its reels and its amount before multipliers.
 void Slot30::OnReplayPayHit(const PaylineHitInfo& pay) {

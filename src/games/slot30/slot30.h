@@ -57,6 +57,7 @@ class Slot30 : public VeskSlotMachine {
 
   Routine ResultState() override;
   void PlayWinAndStopSFXSequence() override;
+  void OnReplayTurn(const PaylineHitInfo& pay, bool isFirstRound) override;
   void OnReplayPayHit(const PaylineHitInfo& pay) override;
   void PlayScatterHitSFX() override;
   void LoadSymbols() override;

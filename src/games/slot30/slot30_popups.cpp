@@ -34,10 +34,13 @@ void Slot30_FreespinsPopup::Init(int nFreespinCnt, float /*autoCloseDelay*/,
   MoveIn(GetNode());
 }
 
-void Slot30_FreespinsRetriggerPopup::Init(int nFreespinCnt, float autoCloseDelay,
+// It has no timer of its own: it closes after its showing, which reports it as closed by itself.
+void Slot30_FreespinsRetriggerPopup::Init(int nFreespinCnt, float /*autoCloseDelay*/,
                                           CloseCallback onCloseCallback) {
   ShowArt(AwardArtOf(nFreespinCnt));
-  AnnouncementPopup::Init(/*isExtra=*/true, autoCloseDelay, std::move(onCloseCallback));
+  AnnouncementPopup::Init(/*isExtra=*/true, kShownFor, std::move(onCloseCallback));
+  StopRoutine(kAutoCloseRoutine);
+  m_CloseType = CloseType::AUTO;
   MoveIn(GetNode());
 }
 
