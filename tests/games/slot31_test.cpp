@@ -2,11 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "app/net/user/user.h"
+#include "framework/counting/animated_number_count.h"
+#include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot31/slot31_dice_minigame.h"
+#include "games/slot31/slot31_popups.h"
+#include "games/slot31/slot31_top_display.h"
+#include "platform/animation/skeleton.h"
+#include "platform/routines/signal.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -113,6 +124,75 @@ TEST_F(Slot31Test, OnlyAPaidSpinPlaysAReelSound) {
   SpinTo(board, R"("freegame": 1, "freespin": 8, "freeindx": 3)");
   RunFor(0.1f);
   EXPECT_FALSE(playsReelSound());
+}
+
+// The dice game, shown over the machine as the machine shows it.
+class Slot31DiceGameTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Enter(31);
+    m_game = m_machine->GetNode().Find("Front/Dice");
+    ASSERT_TRUE(m_game);
+    m_game->SetActive(true);
+  }
+
+  Dice& game() const { return *m_game->Get<Dice>(); }
+
+  Ref<Node> m_game;
+};
+
+// While the game is up its roll prompt pulses, each pulse taking up where the last left off: the
+// outline dims and comes back, and the roll button sways 5 to either side of its place.
+TEST_F(Slot31DiceGameTest, TheRollPromptPulsesOnAndOn) {
+  const Ref<Image> outline = m_game->Find("Ready/Outline")->Get<Image>();
+  const Ref<Node> roll = m_game->Find("Ready/Roll");
+  const float x = roll->LocalPosition().x;
+  constexpr int kPulseFrames = 36;
+  Step(kPulseFrames * 3);
+  float least = 1;
+  float most = 0;
+  float left = x;
+  float right = x;
+  for (int frame = 0; frame < kPulseFrames * 2; ++frame) {
+    Step();
+    least = std::min(least, outline->Alpha());
+    most = std::max(most, outline->Alpha());
+    left = std::min(left, roll->LocalPosition().x);
+    right = std::max(right, roll->LocalPosition().x);
+  }
+  EXPECT_NEAR(least, 0, 0.05f);
+  EXPECT_NEAR(most, 1, 0.05f);
+  EXPECT_NEAR(left, x - 5, 0.25f);
+  EXPECT_NEAR(right, x + 5, 0.25f);
+}
+
+// Eight throws against six history slots: the two oldest pairs scroll away, and the running total
+// adds every throw's score (the last one's seven, past the first throw, scores nothing).
+TEST_F(Slot31DiceGameTest, MoreThrowsThanSlotsScrollTheHistory) {
+  const Signal complete;
+  game().Play(100, std::vector<int>{1, 1, 0, 2, 2, 0, 3, 3, 0, 4, 4, 0, 5, 5, 0, 6, 6, 0, 1, 2, 0},
+              complete);
+  ASSERT_TRUE(RunUntil([&] {
+    game().CheckThrow(/*bForce=*/true);
+    return complete.IsSet();
+  }));
+  const std::pair<int, int> shown[] = {{3, 3}, {4, 4}, {5, 5}, {6, 6}, {1, 2}, {3, 4}};
+  const Ref<Node> slots = m_game->Find("History/Slots");
+  ASSERT_EQ(slots->Children().size(), std::size(shown));
+  const auto faceOf = [](const Node& die) {
+    int face = -1;
+    for (int i = 0; i < static_cast<int>(die.Children().size()); ++i) {
+      if (die.Child(i).IsActiveSelf()) face = face == -1 ? i : -2;  // -2: more than one.
+    }
+    return face;
+  };
+  for (int slot = 0; slot < static_cast<int>(std::size(shown)); ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(faceOf(slots->Child(slot).Child(0)), shown[slot].first);
+    EXPECT_EQ(faceOf(slots->Child(slot).Child(1)), shown[slot].second);
+  }
+  // 2, 4, 6, 8, 10, 12 and 3: 500 + 100 + 20 + 20 + 100 + 500 + 200.
+  EXPECT_EQ(m_game->Find("Pots/Total")->Get<AnimatedNumberCount>()->GetNumber(), 1440);
 }
 
 }  // namespace
