@@ -195,5 +195,46 @@ TEST_F(Slot31DiceGameTest, MoreThrowsThanSlotsScrollTheHistory) {
   EXPECT_EQ(m_game->Find("Pots/Total")->Get<AnimatedNumberCount>()->GetNumber(), 1440);
 }
 
+// The result shows its panel 0.1 s into the opening and its win once it has opened, with its
+// buttons; the announcement's count comes up at 0.4 s.
+TEST_F(Slot31Test, ThePopupsRevealTheirAmountsAsTheyOpen) {
+  Enter(31);
+  const RoutineHandle result = m_machine->StartRoutine(ShowPopup<Slot31_FreespinsResultPopup>(
+      Slot31::SLOT_FREESPINSRESULT_POPUP_ID, Coins{5000}, Coins{10}, Coins{200},
+      /*IsMinigame=*/false, 30.0f));
+  ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() > 0; }));
+  Popup& popup = *PopupManager::Instance().GetPopup(0);
+  const Node& body = *popup.GetNode().Find("Body");
+  const Text& coins = *popup.GetNode().Find("Body/Panel/Win/Amount")->Get<Text>();
+  const Node& ok = *popup.GetNode().Find("Body/Panel/Buttons/OK");
+  RunFor(0.05);
+  EXPECT_EQ(body.LocalScale().x, 0);
+  EXPECT_EQ(coins.Alpha(), 0);
+  RunFor(0.45);
+  EXPECT_EQ(body.LocalScale().x, 1);
+  EXPECT_EQ(coins.Alpha(), 0);
+  EXPECT_FALSE(ok.IsActiveSelf());
+  RunFor(0.7);
+  EXPECT_EQ(coins.GetText(), "5,000");
+  EXPECT_EQ(coins.Alpha(), 1);
+  ASSERT_TRUE(User::Me().IsGuest());
+  EXPECT_TRUE(ok.IsActiveSelf());  // A guest has no share.
+  popup.Close();
+  RunFor(0.5);
+  EXPECT_FALSE(result.IsRunning());
+
+  const RoutineHandle start = m_machine->StartRoutine(ShowPopup<Slot31_FreespinsPopup>(
+      Slot31::SLOT_FREESPINS_POPUP_ID, /*isExtra=*/false, 8, 30.0f));
+  ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() > 0; }));
+  const Text& count =
+      *PopupManager::Instance().GetPopup(0)->GetNode().Find("Body/Panel/Free/Count")->Get<Text>();
+  RunFor(0.3);
+  EXPECT_EQ(count.Alpha(), 0);
+  RunFor(0.2);
+  EXPECT_EQ(count.GetText(), "8");
+  EXPECT_EQ(count.Alpha(), 1);
+  EXPECT_TRUE(start.IsRunning());
+}
+
 }  // namespace
 }  // namespace lumora
