@@ -195,6 +195,22 @@ TEST_F(Slot31DiceGameTest, MoreThrowsThanSlotsScrollTheHistory) {
   EXPECT_EQ(m_game->Find("Pots/Total")->Get<AnimatedNumberCount>()->GetNumber(), 1440);
 }
 
+// The gauge's pay-out flash is over by the 2.4 s that the effect reports: it is full from 0.5 s
+// and fades from 2 s, while the dice game waits for it.
+TEST_F(Slot31Test, ThePayOutFlashEndsWithTheTimeItGives) {
+  Enter(31);
+  const Ref<Node> display = m_machine->GetNode().Find("Front/TopDisplay");
+  const Ref<Node> flash = display->Find("Gauge/Win");
+  const Ref<Skeleton> glow = flash->Get<Skeleton>();
+  const float seconds = display->Get<Slot31_TopDisplay>()->PlayDiceWinEX();
+  EXPECT_FLOAT_EQ(seconds, 2.4f);
+  RunFor(1.9);
+  EXPECT_TRUE(flash->IsActiveSelf());
+  EXPECT_FLOAT_EQ(glow->GetColor().a, 1);
+  RunFor(0.55);
+  EXPECT_FALSE(flash->IsActiveSelf());
+}
+
 // The result shows its panel 0.1 s into the opening and its win once it has opened, with its
 // buttons; the announcement's count comes up at 0.4 s.
 TEST_F(Slot31Test, ThePopupsRevealTheirAmountsAsTheyOpen) {
