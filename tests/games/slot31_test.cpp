@@ -13,7 +13,9 @@
 #include "games/slot31/slot31_dice_minigame.h"
 #include "games/slot31/slot31_popups.h"
 #include "games/slot31/slot31_top_display.h"
+#include "platform/animation/particle_emitter.h"
 #include "platform/animation/skeleton.h"
+#include "platform/render/sprite.h"
 #include "platform/routines/signal.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -209,6 +211,37 @@ TEST_F(Slot31Test, ThePayOutFlashEndsWithTheTimeItGives) {
   EXPECT_FLOAT_EQ(glow->GetColor().a, 1);
   RunFor(0.55);
   EXPECT_FALSE(flash->IsActiveSelf());
+}
+
+// A flying sticker grows and brightens, and is back to its size of 1.4 by the time it reaches the
+// dice, where it shrinks away.
+TEST_F(Slot31Test, AStickerIsBackToItsSizeAsItReachesTheDice) {
+  Enter(31);
+  SpinTo({65537, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64}, R"("extras": [30, 15, 0, 0])");
+  RunToState(SlotState::ResultState);
+  Ref<Node> star;
+  std::optional<Vec3> at;
+  float scaleOnTheWay = 0;
+  float largest = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    if (!star) {
+      for (const Ref<ParticleEmitter>& trail :
+           m_machine->GetNode().GetAllInChildren<ParticleEmitter>()) {
+        if (trail->GetNode().IsActiveInScene()) star = &trail->GetNode();
+      }
+    }
+    if (star && star->IsActiveInScene()) {
+      const Ref<Sprite> sticker = star->Child(0).Get<Sprite>();
+      const float scale = sticker->GetNode().LocalScale().x;
+      largest = std::max(largest, scale);
+      if (at && *at != star->WorldPosition()) scaleOnTheWay = scale;
+      at = star->WorldPosition();
+    }
+    Step();
+  }
+  ASSERT_TRUE(star);
+  EXPECT_NEAR(largest, 3, 0.05f);
+  EXPECT_NEAR(scaleOnTheWay, 1.4f, 0.1f);
 }
 
 // The result shows its panel 0.1 s into the opening and its win once it has opened, with its
