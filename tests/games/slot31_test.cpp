@@ -2,11 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "app/net/user/user.h"
+#include "framework/counting/animated_number_count.h"
+#include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot31/slot31_dice_minigame.h"
+#include "games/slot31/slot31_popups.h"
+#include "games/slot31/slot31_top_display.h"
+#include "platform/animation/particle_emitter.h"
+#include "platform/animation/skeleton.h"
+#include "platform/render/sprite.h"
+#include "platform/routines/signal.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -113,6 +126,163 @@ TEST_F(Slot31Test, OnlyAPaidSpinPlaysAReelSound) {
   SpinTo(board, R"("freegame": 1, "freespin": 8, "freeindx": 3)");
   RunFor(0.1f);
   EXPECT_FALSE(playsReelSound());
+}
+
+// The dice game, shown over the machine as the machine shows it.
+class Slot31DiceGameTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Enter(31);
+    m_game = m_machine->GetNode().Find("Front/Dice");
+    ASSERT_TRUE(m_game);
+    m_game->SetActive(true);
+  }
+
+  Dice& game() const { return *m_game->Get<Dice>(); }
+
+  Ref<Node> m_game;
+};
+
+// While the game is up its roll prompt pulses, each pulse taking up where the last left off: the
+// outline dims and comes back, and the roll button sways 5 to either side of its place.
+TEST_F(Slot31DiceGameTest, TheRollPromptPulsesOnAndOn) {
+  const Ref<Image> outline = m_game->Find("Ready/Outline")->Get<Image>();
+  const Ref<Node> roll = m_game->Find("Ready/Roll");
+  const float x = roll->LocalPosition().x;
+  constexpr int kPulseFrames = 36;
+  Step(kPulseFrames * 3);
+  float least = 1;
+  float most = 0;
+  float left = x;
+  float right = x;
+  for (int frame = 0; frame < kPulseFrames * 2; ++frame) {
+    Step();
+    least = std::min(least, outline->Alpha());
+    most = std::max(most, outline->Alpha());
+    left = std::min(left, roll->LocalPosition().x);
+    right = std::max(right, roll->LocalPosition().x);
+  }
+  EXPECT_NEAR(least, 0, 0.05f);
+  EXPECT_NEAR(most, 1, 0.05f);
+  EXPECT_NEAR(left, x - 5, 0.25f);
+  EXPECT_NEAR(right, x + 5, 0.25f);
+}
+
+// Eight throws against six history slots: the two oldest pairs scroll away, and the running total
+// adds every throw's score (the last one's seven, past the first throw, scores nothing).
+TEST_F(Slot31DiceGameTest, MoreThrowsThanSlotsScrollTheHistory) {
+  const Signal complete;
+  game().Play(100, std::vector<int>{1, 1, 0, 2, 2, 0, 3, 3, 0, 4, 4, 0, 5, 5, 0, 6, 6, 0, 1, 2, 0},
+              complete);
+  ASSERT_TRUE(RunUntil([&] {
+    game().CheckThrow(/*bForce=*/true);
+    return complete.IsSet();
+  }));
+  const std::pair<int, int> shown[] = {{3, 3}, {4, 4}, {5, 5}, {6, 6}, {1, 2}, {3, 4}};
+  const Ref<Node> slots = m_game->Find("History/Slots");
+  ASSERT_EQ(slots->Children().size(), std::size(shown));
+  const auto faceOf = [](const Node& die) {
+    int face = -1;
+    for (int i = 0; i < static_cast<int>(die.Children().size()); ++i) {
+      if (die.Child(i).IsActiveSelf()) face = face == -1 ? i : -2;  // -2: more than one.
+    }
+    return face;
+  };
+  for (int slot = 0; slot < static_cast<int>(std::size(shown)); ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(faceOf(slots->Child(slot).Child(0)), shown[slot].first);
+    EXPECT_EQ(faceOf(slots->Child(slot).Child(1)), shown[slot].second);
+  }
+  // 2, 4, 6, 8, 10, 12 and 3: 500 + 100 + 20 + 20 + 100 + 500 + 200.
+  EXPECT_EQ(m_game->Find("Pots/Total")->Get<AnimatedNumberCount>()->GetNumber(), 1440);
+}
+
+// The gauge's pay-out flash is over by the 2.4 s that the effect reports: it is full from 0.5 s
+// and fades from 2 s, while the dice game waits for it.
+TEST_F(Slot31Test, ThePayOutFlashEndsWithTheTimeItGives) {
+  Enter(31);
+  const Ref<Node> display = m_machine->GetNode().Find("Front/TopDisplay");
+  const Ref<Node> flash = display->Find("Gauge/Win");
+  const Ref<Skeleton> glow = flash->Get<Skeleton>();
+  const float seconds = display->Get<Slot31_TopDisplay>()->PlayDiceWinEX();
+  EXPECT_FLOAT_EQ(seconds, 2.4f);
+  RunFor(1.9);
+  EXPECT_TRUE(flash->IsActiveSelf());
+  EXPECT_FLOAT_EQ(glow->GetColor().a, 1);
+  RunFor(0.55);
+  EXPECT_FALSE(flash->IsActiveSelf());
+}
+
+// A flying sticker grows and brightens, and is back to its size of 1.4 by the time it reaches the
+// dice, where it shrinks away.
+TEST_F(Slot31Test, AStickerIsBackToItsSizeAsItReachesTheDice) {
+  Enter(31);
+  SpinTo({65537, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64}, R"("extras": [30, 15, 0, 0])");
+  RunToState(SlotState::ResultState);
+  Ref<Node> star;
+  std::optional<Vec3> at;
+  float scaleOnTheWay = 0;
+  float largest = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    if (!star) {
+      for (const Ref<ParticleEmitter>& trail :
+           m_machine->GetNode().GetAllInChildren<ParticleEmitter>()) {
+        if (trail->GetNode().IsActiveInScene()) star = &trail->GetNode();
+      }
+    }
+    if (star && star->IsActiveInScene()) {
+      const Ref<Sprite> sticker = star->Child(0).Get<Sprite>();
+      const float scale = sticker->GetNode().LocalScale().x;
+      largest = std::max(largest, scale);
+      if (at && *at != star->WorldPosition()) scaleOnTheWay = scale;
+      at = star->WorldPosition();
+    }
+    Step();
+  }
+  ASSERT_TRUE(star);
+  EXPECT_NEAR(largest, 3, 0.05f);
+  EXPECT_NEAR(scaleOnTheWay, 1.4f, 0.1f);
+}
+
+// The result shows its panel 0.1 s into the opening and its win once it has opened, with its
+// buttons; the announcement's count comes up at 0.4 s.
+TEST_F(Slot31Test, ThePopupsRevealTheirAmountsAsTheyOpen) {
+  Enter(31);
+  const RoutineHandle result = m_machine->StartRoutine(ShowPopup<Slot31_FreespinsResultPopup>(
+      Slot31::SLOT_FREESPINSRESULT_POPUP_ID, Coins{5000}, Coins{10}, Coins{200},
+      /*IsMinigame=*/false, 30.0f));
+  ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() > 0; }));
+  Popup& popup = *PopupManager::Instance().GetPopup(0);
+  const Node& body = *popup.GetNode().Find("Body");
+  const Text& coins = *popup.GetNode().Find("Body/Panel/Win/Amount")->Get<Text>();
+  const Node& ok = *popup.GetNode().Find("Body/Panel/Buttons/OK");
+  RunFor(0.05);
+  EXPECT_EQ(body.LocalScale().x, 0);
+  EXPECT_EQ(coins.Alpha(), 0);
+  RunFor(0.45);
+  EXPECT_EQ(body.LocalScale().x, 1);
+  EXPECT_EQ(coins.Alpha(), 0);
+  EXPECT_FALSE(ok.IsActiveSelf());
+  RunFor(0.7);
+  EXPECT_EQ(coins.GetText(), "5,000");
+  EXPECT_EQ(coins.Alpha(), 1);
+  ASSERT_TRUE(User::Me().IsGuest());
+  EXPECT_TRUE(ok.IsActiveSelf());  // A guest has no share.
+  popup.Close();
+  RunFor(0.5);
+  EXPECT_FALSE(result.IsRunning());
+
+  const RoutineHandle start = m_machine->StartRoutine(ShowPopup<Slot31_FreespinsPopup>(
+      Slot31::SLOT_FREESPINS_POPUP_ID, /*isExtra=*/false, 8, 30.0f));
+  ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() > 0; }));
+  const Text& count =
+      *PopupManager::Instance().GetPopup(0)->GetNode().Find("Body/Panel/Free/Count")->Get<Text>();
+  RunFor(0.3);
+  EXPECT_EQ(count.Alpha(), 0);
+  RunFor(0.2);
+  EXPECT_EQ(count.GetText(), "8");
+  EXPECT_EQ(count.Alpha(), 1);
+  EXPECT_TRUE(start.IsRunning());
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ namespace {
 constexpr float kExtraPopupSeconds = 3.5f;
 constexpr float kAfterStickersSet = 0.5f;  // The result waits this long for the flight.
 
-// A sticker sets off from the corner of its symbol, grows and brightens, and shrinks away into
-// the dice.
+// A sticker sets off from the corner of its symbol, grows and brightens, is back to its size
+// as it reaches the dice, and shrinks away into them.
 constexpr int kPooledStickers = 5;
 constexpr Vec2 kStickerCorner{0.52f, -0.36f};
 constexpr float kStickerFlightSeconds = 0.7f;
@@ -109,7 +109,7 @@ void Slot31::OnSlotMachineEnter() {
                        .Ease(Ease::InSine);
                    FadeTo(sticker, 1, kStickerGrowSeconds).Ease(Ease::InSine);
                    ScaleTo(&node, {kStickerStartScale, kStickerStartScale, z}, kStickerGrowSeconds)
-                       .Delay(kStickerGrowSeconds + kStickerShrinkAfter)
+                       .Delay(kStickerShrinkAfter)
                        .Ease(Ease::OutSine);
                  }});
   m_ScatterBoxList.emplace(m_LineObject, GetNode(), m_BoxColor);

@@ -43,7 +43,9 @@ constexpr float kAfterScore = 1;
 constexpr float kSevenGreatSeconds = 2;
 constexpr float kSevenOverSeconds = 1;
 
-// The prompt pulses every 36 frames while the game is shown.
+// The prompt pulses every 36 frames while the game is shown: the outline dims and comes back,
+// the roll button sways to one side and then to the other, each over one step. At 60 frames a
+// second one pulse ends as the next begins.
 constexpr int kPulseEveryFrames = 36;
 constexpr float kPulseStep = 0.3f;
 constexpr float kPulseSway = 5;
@@ -218,12 +220,11 @@ Routine Slot31_DiceMinigame::PulsePrompt() {
     for (int frame = 0; frame < kPulseEveryFrames; ++frame) co_await NextFrame();
     if (DiceOutline) {
       FadeTo(DiceOutline, 0, kPulseStep);
-      FadeTo(DiceOutline, 1, kPulseStep).Delay(kPulseStep + kPulseStep);
+      FadeTo(DiceOutline, 1, kPulseStep).Delay(kPulseStep);
     }
     if (RollButtonBG) {
       MoveXTo(RollButtonBG, m_RollButtonBGPos.x - kPulseSway, kPulseStep);
-      MoveXTo(RollButtonBG, m_RollButtonBGPos.x + kPulseSway, kPulseStep)
-          .Delay(kPulseStep + kPulseStep);
+      MoveXTo(RollButtonBG, m_RollButtonBGPos.x + kPulseSway, kPulseStep).Delay(kPulseStep);
     }
   }
 }

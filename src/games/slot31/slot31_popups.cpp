@@ -1,5 +1,7 @@
 #include "games/slot31/slot31_popups.h"
 
+#include <array>
+
 #include "platform/templates/binder.h"
 #include "platform/ui/text.h"
 #include "slot/kit/displays/showing.h"
@@ -8,10 +10,12 @@ namespace lumora {
 namespace {
 
 // The start form: its count shows at 0.4 s and its button at 0.5 s; it can be closed from 1.3 s.
+constexpr float kCountShownAfter = 0.4f;
 constexpr float kStartButtonAfter = 0.5f;
 constexpr float kOpeningSeconds = 1.3f;
 constexpr float kPanelFadeIn = 0.2f;
-// The result opens for 0.1 s and shows its amount and buttons a second later.
+// The result's panel appears 0.1 s into the opening, and its amount and buttons a second later.
+constexpr float kResultPanelAfter = 0.1f;
 constexpr float kResultOpeningSeconds = 1.1f;
 
 }  // namespace
@@ -25,6 +29,18 @@ GamePopup::Style Slot31_FreespinsPopup::GetStyle() const {
           .lockedFor = kOpeningSeconds,
           .buttonsShownAfter = kStartButtonAfter,
           .onSpace = CloseUnlessExtra()};
+}
+
+Routine Slot31_FreespinsPopup::Opening() {
+  const std::array<Ref<Text>, 2> counts = {m_FreeCount, m_FreeExtraCount};
+  for (const Ref<Text>& count : counts) {
+    if (count) count->SetAlpha(0);
+  }
+  StartRoutine(AnnouncementPopup::Opening());
+  co_await Seconds(kCountShownAfter);
+  for (const Ref<Text>& count : counts) {
+    if (count) count->SetAlpha(1);
+  }
 }
 
 void Slot31_FreespinsPopup::OnDeactivate() {
@@ -55,6 +71,18 @@ GamePopup::Style Slot31_FreespinsResultPopup::GetStyle() const {
           .amount = Amount::Written,
           .onSpace = SpaceAction::Share,
           .buttons = ButtonRule::ShareElseOK};
+}
+
+Routine Slot31_FreespinsResultPopup::Opening() {
+  const Ref<Text> coins = AmountText();
+  if (coins) coins->SetAlpha(0);
+  const Ref<Node> panel = m_Skeleton ? &m_Skeleton->GetNode() : nullptr;
+  if (panel) panel->SetLocalScale(0);
+  StartRoutine(ResultPopup::Opening());
+  co_await Seconds(kResultPanelAfter);
+  if (panel) panel->SetLocalScale(1);
+  co_await Seconds(kResultOpeningSeconds - kResultPanelAfter);
+  if (coins) coins->SetAlpha(1);
 }
 
 // The dice game's win is never shared.

@@ -12,6 +12,7 @@ class Text;
 class Slot31_FreespinsPopup final : public AnnouncementPopup {
  protected:
   Style GetStyle() const override;
+  Routine Opening() override;
   void OnDeactivate() override;
 };
 
@@ -28,6 +29,7 @@ class Slot31_FreespinsResultPopup final : public ResultPopup {
 
  protected:
   Style GetStyle() const override;
+  Routine Opening() override;
   void OfferButtons(const OfferedButtons& buttons) override;
   void OnClosing() override;
 

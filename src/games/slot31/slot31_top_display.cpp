@@ -17,10 +17,11 @@ namespace {
 constexpr float kGrowSeconds = 0.6f;
 constexpr float kGrowFlashAlpha = 0.7f;
 constexpr float kGrowFlashFade = 0.4f;
+// The pay-out flash comes up over 0.5 s and goes from 2 s to 2.4 s, when the effect is over.
 constexpr float kWinFlashIn = 0.5f;
-constexpr float kWinFlashHold = 2.0f;
+constexpr float kWinFlashOutAfter = 2.0f;
 constexpr float kWinFlashOut = 0.4f;
-constexpr float kWinEffectSeconds = 2.4f;
+constexpr float kWinEffectSeconds = kWinFlashOutAfter + kWinFlashOut;
 
 }  // namespace
 
@@ -102,21 +103,18 @@ float Slot31_TopDisplay::PlayDiceWinEX() {
     flash.SetColor(tint.WithAlpha(0));
     flash.GetNode().SetActive(true);
     PlaySFX(DiceWinSFX);
-    FadeTo(flash, 1, kWinFlashIn).OnComplete({this, [this] {
-                                                if (!m_GaugeWinEX) return;
-                                                FadeTo(m_GaugeWinEX, 0, kWinFlashOut)
-                                                    .Delay(kWinFlashHold)
-                                                    .OnComplete(
-                                                        {this, [this] {
-                                                           if (m_GaugeWinEX)
-                                                             m_GaugeWinEX->GetNode().SetActive(
-                                                                 false);
-                                                         }});
-                                              }});
+    FadeTo(flash, 1, kWinFlashIn);
+    FadeTo(flash, 0, kWinFlashOut)
+        .Delay(kWinFlashOutAfter)
+        .OnComplete({this, &Slot31_TopDisplay::HideWinFlash});
   } else {
     PlaySFX(DiceWinSFX);
   }
   return kWinEffectSeconds;
+}
+
+void Slot31_TopDisplay::HideWinFlash() {
+  if (m_GaugeWinEX) m_GaugeWinEX->GetNode().SetActive(false);
 }
 
 void Slot31_TopDisplay::OnDiceInfoButtonClick() {

@@ -38,6 +38,7 @@ class Slot31_TopDisplay final : public SlotUIModule {
 
  private:
   static float FillOf(float gauge);
+  void HideWinFlash();
 
   Ref<Skeleton> m_Dice;
   Ref<CanvasGroup> m_CanvasGroup;
