@@ -54,8 +54,8 @@ void Slot30::OnCreate() {
             return IsRunSpin() ? inRun(t) : inBaseGame(t);
           },
       .countsUnlit = true,
-      // The reel sounds where it marked one, which a count of the unmarked too cannot tell.
-      .soundIndex = [](const LandingTally&) { return -1; },
+      .sounds = {sfxScatter},
+      .quietOnForcedStop = false,
   });
 }
 
@@ -124,8 +124,7 @@ void Slot30::PlaySpinSFX() {
 
 void Slot30::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   VeskSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
-  // Also on a forced stop.
-  if (m_scatters.Land(reel, m_ReelController->IsForceStop()) > 0) PlaySFX(sfxScatter);
+  m_scatters.Land(reel, m_ReelController->IsForceStop());
   nScatterCnt = m_scatters.tally().symbols;
 }
 

@@ -64,19 +64,22 @@ LandingCue::ReelLanding LandingCue::Tally(int reel, std::span<const int> ids) {
   m_tally.here = 0;
 
   ReelLanding landing;
+  bool litHere = false;
   for (int row = 0; row < static_cast<int>(ids.size()); ++row) {
     m_tally.row = row;
     m_tally.id = ids[row];
     const bool matches = m_rule.symbol && m_rule.symbol(ids[row]);
     const bool lit = matches && m_rule.lights(m_tally);
     landing.lit.push_back(lit);
+    litHere = litHere || lit;
     if (!lit && !(matches && m_rule.countsUnlit)) continue;
     ++m_tally.symbols;
     ++m_tally.here;
     if (lit && m_rule.soundPerSymbol) landing.sounds.push_back(m_rule.soundIndex(m_tally));
   }
   m_tally.id = 0;
-  if (m_tally.here > 0 && !m_rule.soundPerSymbol) {
+  // Only a reel that lit one sounds, whatever else it counted.
+  if (litHere && !m_rule.soundPerSymbol) {
     landing.sounds.push_back(m_rule.soundIndex(m_tally));
   }
   if (static_cast<int>(m_counted.size()) <= reel) m_counted.resize(reel + 1);

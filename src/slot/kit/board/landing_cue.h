@@ -57,7 +57,7 @@ struct LandingRule {
   std::optional<SymbolState> state = SymbolState::ETC_1;  // None: only sounded.
   Scan scan;
 
-  // The sound of a reel that counted one or more, given the tally after it: an index into
+  // The sound of a reel that lit one or more, given the tally after it: an index into
   // `sounds`, or a negative one for none.
   SoundList sounds;
   std::function<int(const LandingTally&)> soundIndex = [](const LandingTally&) { return 0; };

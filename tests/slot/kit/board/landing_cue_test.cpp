@@ -122,6 +122,8 @@ TEST(LandingCueTest, SoundsByReelOrCountOrSymbol) {
                       .soundPerSymbol = true}),
             (Sounds{{1}, {2, 3}, {}, {4}}));
   EXPECT_EQ(soundsOf({.lights = Chain()}), (Sounds{{0}, {0}, {}, {}}));
+  // Counted but not lit: no sound for the reel.
+  EXPECT_EQ(soundsOf({.lights = Chain(), .countsUnlit = true}), (Sounds{{0}, {0}, {}, {}}));
 }
 
 TEST(LandingCueTest, ANewSpinStartsAtTheFirstReelLanded) {
