@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "games/slot32/slot32_top_reel.h"
+#include "slot/engine/symbols/symbol.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -63,6 +67,26 @@ TEST_F(Slot32Test, ASpinCreditsEveryPayAlsoThoseOffTheLines) {
   const std::vector<std::string> log = m_handler.TakeLog({"earn"});
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back(), "earn 600");
+}
+
+TEST_F(Slot32Test, AMultipliedBigWinOpensItsPopupAfterTheDisplayWithThePaysReplayedBehindIt) {
+  // Twos on the top row and tens on the middle one, each line multiplied.
+  std::vector<int> board = kRow;
+  board[0] = board[1] = board[2] = 2;
+  SpinTo(board, R"("pays": [{"line": 0, "pay": 5000, "ori": 1000, "mul": 5, "pos": 7},)"
+                R"({"line": 1, "pay": 5000, "ori": 1000, "mul": 5, "pos": 224}])");
+  RunToState(SlotState::EndSpinState);
+  m_handler.TakeLog();
+  std::vector<std::string> log;
+  ASSERT_TRUE(RunUntil([&] {
+    for (std::string& line : m_handler.TakeLog({"win", "popup"})) log.push_back(std::move(line));
+    return !log.empty() && log.back().starts_with("popup");
+  }));
+  EXPECT_THAT(log, ElementsAre("win 2000", "win 10000", testing::StartsWith("popup")));
+  RunFor(0.1);
+  // The replay shows one pay at a time: the first line's cells alone, not all that the display lit.
+  EXPECT_THAT(CellsIn(SymbolState::HIT), ElementsAre(0, 1, 2));
+  RunToState(SlotState::IdleState);
 }
 
 TEST_F(Slot32Test, TheStopButtonSkipsAPlainWinButNotAMultipliedOne) {
