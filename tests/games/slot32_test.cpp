@@ -181,6 +181,34 @@ TEST_F(Slot32Test, TheSecondRowActsOnlyOverDiscColumns) {
   EXPECT_EQ(Slot32::ExtraSpinsOf({FS3, W1, FS5, W1, FS3}, check), 0);
 }
 
+TEST_F(Slot32Test, EachTopRowShowsTheStopsOfAColumnRightAboveIt) {
+  // Every stop differs from the one across the middle, so a row laid the wrong way round shows.
+  constexpr int W3 = Slot32::QUILLANDER_TOP_WILD3;
+  constexpr int W5 = Slot32::QUILLANDER_TOP_WILD5;
+  const std::array<int, 5> first = {W1, DSK, BLK, DSK, W5};
+  const std::array<int, 5> second = {W2, W3, BLK, W5, BLK};
+  std::vector<int> extras(25, 0);
+  std::copy(first.begin(), first.end(), extras.begin());
+  std::copy(second.begin(), second.end(), extras.begin() + 20);
+  SpinTo(kRow, fmt::format(R"("extras": [{}])", fmt::join(extras, ",")));
+  RunToState(SlotState::IdleState);
+
+  const Ref<Slot32_HorizontalSpin> top =
+      m_machine->GetNode().GetInChildren<Slot32_HorizontalSpin>(Inactive::Include);
+  ASSERT_TRUE(top);
+  const std::array<int, 5>* stops[] = {&first, &second};
+  for (int row = 0; row < 2; ++row) {
+    const std::vector<Ref<Symbol>> shown = top->GetSymbolReel(row);
+    ASSERT_EQ(shown.size(), 5U) << row;
+    for (int c = 0; c < 5; ++c) {
+      const float columnX =
+          m_machine->reelController()->GetReel(c).GetSymbol(1).GetNode().WorldPosition().x;
+      EXPECT_NEAR(shown[c]->GetNode().WorldPosition().x, columnX, 0.01f) << row << " " << c;
+      EXPECT_EQ(shown[c]->ID(), (*stops[row])[c]) << row << " " << c;
+    }
+  }
+}
+
 TEST_F(Slot32Test, ATopRowLandsItsStopsAboveTheirColumnsInEitherDirection) {
   // Entry 4 - c of the stops belongs above column c; the engine lands a strip's first entries on
   // the reel's lowest rows, which for a row running right lie on the right.
