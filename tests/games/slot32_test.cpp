@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "games/slot32/slot32_top_reel.h"
+#include "slot/engine/symbols/symbol.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -63,6 +67,26 @@ TEST_F(Slot32Test, ASpinCreditsEveryPayAlsoThoseOffTheLines) {
   const std::vector<std::string> log = m_handler.TakeLog({"earn"});
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back(), "earn 600");
+}
+
+TEST_F(Slot32Test, AMultipliedBigWinOpensItsPopupAfterTheDisplayWithThePaysReplayedBehindIt) {
+  // Twos on the top row and tens on the middle one, each line multiplied.
+  std::vector<int> board = kRow;
+  board[0] = board[1] = board[2] = 2;
+  SpinTo(board, R"("pays": [{"line": 0, "pay": 5000, "ori": 1000, "mul": 5, "pos": 7},)"
+                R"({"line": 1, "pay": 5000, "ori": 1000, "mul": 5, "pos": 224}])");
+  RunToState(SlotState::EndSpinState);
+  m_handler.TakeLog();
+  std::vector<std::string> log;
+  ASSERT_TRUE(RunUntil([&] {
+    for (std::string& line : m_handler.TakeLog({"win", "popup"})) log.push_back(std::move(line));
+    return !log.empty() && log.back().starts_with("popup");
+  }));
+  EXPECT_THAT(log, ElementsAre("win 2000", "win 10000", testing::StartsWith("popup")));
+  RunFor(0.1);
+  // The replay shows one pay at a time: the first line's cells alone, not all that the display lit.
+  EXPECT_THAT(CellsIn(SymbolState::HIT), ElementsAre(0, 1, 2));
+  RunToState(SlotState::IdleState);
 }
 
 TEST_F(Slot32Test, TheStopButtonSkipsAPlainWinButNotAMultipliedOne) {
@@ -155,6 +179,34 @@ TEST_F(Slot32Test, TheSecondRowActsOnlyOverDiscColumns) {
   check[4 - 3] = DSK;
   EXPECT_EQ(Slot32::ExtraSpinsOf({BLK, FS3, W1, FS5, FS5}, check), 8);
   EXPECT_EQ(Slot32::ExtraSpinsOf({FS3, W1, FS5, W1, FS3}, check), 0);
+}
+
+TEST_F(Slot32Test, EachTopRowShowsTheStopsOfAColumnRightAboveIt) {
+  // Every stop differs from the one across the middle, so a row laid the wrong way round shows.
+  constexpr int W3 = Slot32::QUILLANDER_TOP_WILD3;
+  constexpr int W5 = Slot32::QUILLANDER_TOP_WILD5;
+  const std::array<int, 5> first = {W1, DSK, BLK, DSK, W5};
+  const std::array<int, 5> second = {W2, W3, BLK, W5, BLK};
+  std::vector<int> extras(25, 0);
+  std::copy(first.begin(), first.end(), extras.begin());
+  std::copy(second.begin(), second.end(), extras.begin() + 20);
+  SpinTo(kRow, fmt::format(R"("extras": [{}])", fmt::join(extras, ",")));
+  RunToState(SlotState::IdleState);
+
+  const Ref<Slot32_HorizontalSpin> top =
+      m_machine->GetNode().GetInChildren<Slot32_HorizontalSpin>(Inactive::Include);
+  ASSERT_TRUE(top);
+  const std::array<int, 5>* stops[] = {&first, &second};
+  for (int row = 0; row < 2; ++row) {
+    const std::vector<Ref<Symbol>> shown = top->GetSymbolReel(row);
+    ASSERT_EQ(shown.size(), 5U) << row;
+    for (int c = 0; c < 5; ++c) {
+      const float columnX =
+          m_machine->reelController()->GetReel(c).GetSymbol(1).GetNode().WorldPosition().x;
+      EXPECT_NEAR(shown[c]->GetNode().WorldPosition().x, columnX, 0.01f) << row << " " << c;
+      EXPECT_EQ(shown[c]->ID(), (*stops[row])[c]) << row << " " << c;
+    }
+  }
 }
 
 TEST_F(Slot32Test, ATopRowLandsItsStopsAboveTheirColumnsInEitherDirection) {

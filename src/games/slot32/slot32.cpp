@@ -182,18 +182,22 @@ Coins Slot32::GetOriWinPay() const {
 // ---- The result
 
 // The top rows go first, so that the wilds they bring stand on the reels before the wins show. A
-// multiplied win is told in full before its big-win popup, which any other win opens beside the
-// display. A spin credits all it won.
+// multiplied win is told in full before its big-win popup opens, which any other win opens beside
+// the display; either way the pays are replayed behind the popup. A spin credits all it won.
 Routine Slot32::ResultState() {
   HideEffects(ReelAccBgEff);
   HideEffects(StopReelEff);
   if (model->spinResult && model->spinResult->extras) co_await Inline(StartSpinTopReel());
   const SpinResult result = BeginResult();
   if (IsMultiple()) {
-    co_await Inline(ShowWinsThenBigWin(result));
+    WeighWin(WinOf(result));
+    co_await Inline(ShowWins(result));
+    StartBigWin(result);
   } else {
-    co_await Inline(ShowWinsBesideBigWin(result));
+    StartBigWin(result);
+    co_await Inline(ShowWins(result));
   }
+  co_await Inline(AwaitBigWin());
   if (model->isFreeSpinStart.Get()) PlaySFX(FreegameStep1, {.endTime = kFreegameStep1Seconds});
   co_await Inline(EndResult(result, result.totalEarnCoin));
 }

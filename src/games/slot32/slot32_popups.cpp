@@ -3,6 +3,7 @@
 #include "platform/animation/skeleton.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
+#include "platform/ui/text.h"
 
 namespace lumora {
 namespace {
@@ -27,6 +28,7 @@ void Slot32_FreespinsPopup::Bind(Binder& b) {
   AnnouncementPopup::Bind(b);
   b.Field("m_Skel_Free", m_Free);
   b.Field("m_Skel_FreeExtra", m_FreeExtra);
+  b.Field("m_FreespinCount", m_FreeCount);
 }
 
 void Slot32_FreeSpinsResultPopup::Bind(Binder& b) {

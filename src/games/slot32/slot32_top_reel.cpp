@@ -32,7 +32,6 @@ LUMORA_COMPONENT(Slot32_HorizontalSpin);
 
 void Slot32_TopReelSpin::Bind(Binder& b) {
   VerticalSpin::Bind(b);
-  b.Field("reelDirection", reelDirection);
   b.Field("rampSeconds", rampSeconds);
 }
 
@@ -116,10 +115,11 @@ void Slot32_HorizontalSpin::Init() {
   SetupTopReelStrips(false);
   const std::array<int, 10>* fillers[] = {&TopNormalReelStrip, &TopFreeReelStrip};
   for (int i = 0; i < m_reels->GetCount() && i < 2; ++i) {
-    // The settle follows the row's own curve.
+    // The settle follows the row's own curve, and the row runs the way that its stops are laid.
     if (const Ref<Slot32_TopReelSpin> spin =
             m_reels->GetReel(i).GetNode().Get<Slot32_TopReelSpin>()) {
       spin->m_SlowdownSpinCurve = EndTopSpin;
+      spin->reelDirection = reelDirection;
     }
     std::array<int, 5> shown{};
     std::copy_n(fillers[i]->begin(), shown.size(), shown.begin());

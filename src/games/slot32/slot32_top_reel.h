@@ -15,7 +15,7 @@ class Slot32_TopReelSpin final : public VerticalSpin {
  public:
   void Bind(Binder& b) override;
 
-  int reelDirection = 1;      // +1 to the right, -1 to the left.
+  int reelDirection = 1;      // +1 to the right, -1 to the left: the rows' `Reel_Direction`.
   float rampSeconds = 0.25f;  // To full speed from rest.
 
  protected:
