@@ -139,6 +139,9 @@ TEST_F(Slot32Test, ARowWhoseStopsAreMissingOrNoIdsIsNotShownAndTheWinIsStillPaid
   const std::string cases[] = {
       fmt::format(R"("extras": [{}, {}, {}])", W1, W1, W1),
       fmt::format(R"("extras": [{}, {}, {}, {}, -1])", W1, W1, W1, W1),
+      // No symbol of the top row, as where a value has gone missing and the rest moved up.
+      fmt::format(R"("extras": [{}, {}, {}, {}, 0])", W1, W1, W1, W1),
+      fmt::format(R"("extras": [{}, {}, {}, {}, 7])", W1, W1, W1, W1),
   };
   for (const std::string& extras : cases) {
     SpinTo(kRow, fmt::format(R"({}, "pays": [{}])", extras, Pay(1, 100, 100, 0)));

@@ -55,6 +55,8 @@ class Slot32 : public VeskSlotMachine {
   // The stops of a top row, for columns 0 to 4, from `first` in `extras`; none where a value is
   // missing or is no id.
   static std::optional<std::array<int, kColumns>> TopStopsOf(const Extras& extras, int first);
+  // One of the symbols of the top rows: not `QUILLANDER_TOP_NON`, nor any other id.
+  static bool IsTopSymbol(int64_t id);
   // The client's count of a free-spin award by the reels that showed a scatter; `otherwise` for
   // other counts.
   static int FreeSpinsForScatterReels(int reels, int otherwise);

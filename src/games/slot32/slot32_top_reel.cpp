@@ -182,10 +182,17 @@ std::optional<std::array<int, Slot32::kColumns>> Slot32::TopStopsOf(const Extras
   for (int c = 0; c < kColumns; ++c) {
     if (!extras.Has(first + c)) return std::nullopt;
     const int64_t id = extras[first + c];
-    if (id < 0 || id > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    if (!IsTopSymbol(id)) return std::nullopt;
     stops[c] = static_cast<int>(id);
   }
   return stops;
+}
+
+bool Slot32::IsTopSymbol(int64_t id) {
+  static constexpr int64_t kTopSymbols[] = {
+      QUILLANDER_TOP_WILD1, QUILLANDER_TOP_WILD2, QUILLANDER_TOP_WILD3, QUILLANDER_TOP_WILD5,
+      QUILLANDER_TOP_DSK,   QUILLANDER_TOP_FS3,   QUILLANDER_TOP_FS5,   QUILLANDER_TOP_BLK};
+  return std::ranges::find(kTopSymbols, id) != std::end(kTopSymbols);
 }
 
 int Slot32::ExtraSpinsOf(const std::array<int, kColumns>& moreStops,
