@@ -85,7 +85,8 @@ TEST_F(Slot33Test, TheRowTakesEachSpinsValuesAndLetsItsOldPumpkinsGo) {
 TEST_F(Slot33Test, AnAnswerWithoutTheRowLeavesTheRowAsItStood) {
   Spin(kStill, {X1, X2, X3, X1, X1, 0, 0, 0, 0, 0, 0, 0});
   for (const std::vector<int64_t>& extras :
-       {std::vector<int64_t>{}, std::vector<int64_t>{X2, X2, X2}}) {
+       {std::vector<int64_t>{}, std::vector<int64_t>{X2, X2, X2},
+        std::vector<int64_t>{X2, X2, X2, X2, X2}}) {  // The row's spare is missing.
     Spin(kStill, extras);
     EXPECT_EQ(wheel().RowCodes(), (std::vector<int64_t>{0, X1, X2, X3, X1, X1, 0}));
     for (int reel = 0; reel < 5; ++reel) EXPECT_EQ(wheel().GetMultiply(reel), 0);
