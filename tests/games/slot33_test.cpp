@@ -119,20 +119,20 @@ TEST_F(Slot33Test, AReelGlowsWhileThreeScattersAreStillPossible) {
   }
 }
 
-// The win (30 before multipliers) shows a fifth first, then two fifths as reel 1's x2 counts,
-// then the whole with reel 3's x3. Where the pays' multiplier is more than the grown ones' sum,
-// the plain display shows the rest; where the sum passes it, the display ends there. The box
-// is cleared as each spin starts.
+// The win (30 before multipliers) shows first, then twice that as reel 1's x2 counts, then five
+// times with reel 3's x3. Where the pays' multiplier is more than the grown ones' sum, the plain
+// display shows the whole win after them; where the sum passes it, the display ends there. The
+// box is cleared as each spin starts.
 TEST_F(Slot33Test, TheWinCountsUpThroughTheGrownMultipliers) {
   const std::vector<int> board = {2, W, 4, W, 32, 4, W, 8, W, 2, 8, W, 16, W, 4};
   const std::vector<int64_t> extras = {
       X1, X2 | Wheel::PUMPKINWREEL_MATCH, X1, X3 | Wheel::PUMPKINWREEL_MATCH, 0, 0, 0, 0, 0, 0, 0,
       0};
   const std::pair<int, std::vector<std::string>> cases[] = {
-      {5, {"win 0", "win 6", "win 12", "win 30"}},
+      {5, {"win 0", "win 30", "win 60", "win 150"}},
       // Without cells to hold the plain display ends at once, and its amounts jump to their ends.
-      {7, {"win 0", "win 4", "win 8", "win 20", "win 30", "win 30 at once"}},
-      {4, {"win 0", "win 7", "win 14"}},
+      {7, {"win 0", "win 30", "win 60", "win 150", "win 210", "win 210 at once"}},
+      {4, {"win 0", "win 30", "win 60"}},
   };
   for (const auto& [multiply, log] : cases) {
     m_handler.TakeLog();
@@ -152,15 +152,15 @@ TEST_F(Slot33Test, TheAmountShownAddsTheJackpotCoinsOnce) {
   result.totalOriWinCoin = result.totalOriWinCoinExceptNotExistLine = 100;
   result.totalJackpotCoin = 40;
   Slot33WinAmounts amounts = m_game->AmountsOf(result);
-  EXPECT_EQ(amounts.shown, 140u);
-  EXPECT_EQ(amounts.running, 140u);
+  EXPECT_EQ(amounts.shown, 540u);
+  EXPECT_EQ(amounts.running, 540u);
   EXPECT_EQ(amounts.earlier, 0u);
 
   m_model.isFreeSpin.Set(true);
   m_model.totalFreespinWinCoin.Set(1000 + 500 + 40);
   amounts = m_game->AmountsOf(result);
-  EXPECT_EQ(amounts.shown, 140u);
-  EXPECT_EQ(amounts.running, 1140u);
+  EXPECT_EQ(amounts.shown, 540u);
+  EXPECT_EQ(amounts.running, 1540u);
   EXPECT_EQ(amounts.earlier, 1000u);
 }
 
