@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "games/slot33/slot33_pumpkin_wheel.h"
+#include "platform/scene/clock.h"
 #include "platform/ui/canvas.h"
 #include "slot/app/screen/slot_ui.h"
 #include "tests/games/game_test.h"
@@ -144,6 +145,23 @@ TEST_F(Slot33Test, TheWinCountsUpThroughTheGrownMultipliers) {
   }
 }
 
+// Each result begins unskipped: a skip of one result's display leaves the next one whole.
+TEST_F(Slot33Test, AResultSkipEndsTheDisplayOfItsOwnResultAlone) {
+  m_game->resultSkipType = ResultSkipType::CLEAR;
+  const auto displaySeconds = [&](bool skip) {
+    SpinTo(kStill, R"("pays": [{"line": 1, "pay": 50, "pos": 7}], )" +
+                       Extras({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    RunToState(SlotState::ResultState);
+    const double start = Clock::Time();
+    if (skip) m_machine->StopSpin(false);
+    RunToState(SlotState::EndResultState);
+    return Clock::Time() - start;
+  };
+  EXPECT_NEAR(displaySeconds(true), StepSkipSlotMachine::kBriefWinDisplay, 0.1);
+  // The count of one second and the 0.6 s after it.
+  EXPECT_NEAR(displaySeconds(false), 1.6, 0.1);
+}
+
 // A jackpot's coins are part of the amount shown; in a run, where the run's total holds them
 // too, the run's earlier win is what is left once this spin's win and coins come off.
 TEST_F(Slot33Test, TheAmountShownAddsTheJackpotCoinsOnce) {
@@ -151,17 +169,12 @@ TEST_F(Slot33Test, TheAmountShownAddsTheJackpotCoinsOnce) {
   result.totalWinCoin = result.totalWinCoinExceptNotExistLine = 500;
   result.totalOriWinCoin = result.totalOriWinCoinExceptNotExistLine = 100;
   result.totalJackpotCoin = 40;
-  Slot33WinAmounts amounts = m_game->AmountsOf(result);
-  EXPECT_EQ(amounts.shown, 540u);
-  EXPECT_EQ(amounts.running, 540u);
-  EXPECT_EQ(amounts.earlier, 0u);
+  result.totalEarnCoin = 540;
+  EXPECT_EQ(m_game->WinAmountsOf(result), (WinAmounts{.instant = 540, .shown = 540}));
 
   m_model.isFreeSpin.Set(true);
   m_model.totalFreespinWinCoin.Set(1000 + 500 + 40);
-  amounts = m_game->AmountsOf(result);
-  EXPECT_EQ(amounts.shown, 540u);
-  EXPECT_EQ(amounts.running, 1540u);
-  EXPECT_EQ(amounts.earlier, 1000u);
+  EXPECT_EQ(m_game->WinAmountsOf(result), (WinAmounts{.instant = 540, .shown = 1540}));
 }
 
 }  // namespace
