@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "games/slot33/slot33_pumpkin_wheel.h"
+#include "platform/scene/clock.h"
 #include "platform/ui/canvas.h"
 #include "slot/app/screen/slot_ui.h"
 #include "tests/games/game_test.h"
@@ -85,7 +86,8 @@ TEST_F(Slot33Test, TheRowTakesEachSpinsValuesAndLetsItsOldPumpkinsGo) {
 TEST_F(Slot33Test, AnAnswerWithoutTheRowLeavesTheRowAsItStood) {
   Spin(kStill, {X1, X2, X3, X1, X1, 0, 0, 0, 0, 0, 0, 0});
   for (const std::vector<int64_t>& extras :
-       {std::vector<int64_t>{}, std::vector<int64_t>{X2, X2, X2}}) {
+       {std::vector<int64_t>{}, std::vector<int64_t>{X2, X2, X2},
+        std::vector<int64_t>{X2, X2, X2, X2, X2}}) {  // The row's spare is missing.
     Spin(kStill, extras);
     EXPECT_EQ(wheel().RowCodes(), (std::vector<int64_t>{0, X1, X2, X3, X1, X1, 0}));
     for (int reel = 0; reel < 5; ++reel) EXPECT_EQ(wheel().GetMultiply(reel), 0);
@@ -118,20 +120,20 @@ TEST_F(Slot33Test, AReelGlowsWhileThreeScattersAreStillPossible) {
   }
 }
 
-// The win (30 before multipliers) shows a fifth first, then two fifths as reel 1's x2 counts,
-// then the whole with reel 3's x3. Where the pays' multiplier is more than the grown ones' sum,
-// the plain display shows the rest; where the sum passes it, the display ends there. The box
-// is cleared as each spin starts.
+// The win (30 before multipliers) shows first, then twice that as reel 1's x2 counts, then five
+// times with reel 3's x3. Where the pays' multiplier is more than the grown ones' sum, the plain
+// display shows the whole win after them; where the sum passes it, the display ends there. The
+// box is cleared as each spin starts.
 TEST_F(Slot33Test, TheWinCountsUpThroughTheGrownMultipliers) {
   const std::vector<int> board = {2, W, 4, W, 32, 4, W, 8, W, 2, 8, W, 16, W, 4};
   const std::vector<int64_t> extras = {
       X1, X2 | Wheel::PUMPKINWREEL_MATCH, X1, X3 | Wheel::PUMPKINWREEL_MATCH, 0, 0, 0, 0, 0, 0, 0,
       0};
   const std::pair<int, std::vector<std::string>> cases[] = {
-      {5, {"win 0", "win 6", "win 12", "win 30"}},
+      {5, {"win 0", "win 30", "win 60", "win 150"}},
       // Without cells to hold the plain display ends at once, and its amounts jump to their ends.
-      {7, {"win 0", "win 4", "win 8", "win 20", "win 30", "win 30 at once"}},
-      {4, {"win 0", "win 7", "win 14"}},
+      {7, {"win 0", "win 30", "win 60", "win 150", "win 210", "win 210 at once"}},
+      {4, {"win 0", "win 30", "win 60"}},
   };
   for (const auto& [multiply, log] : cases) {
     m_handler.TakeLog();
@@ -143,6 +145,23 @@ TEST_F(Slot33Test, TheWinCountsUpThroughTheGrownMultipliers) {
   }
 }
 
+// Each result begins unskipped: a skip of one result's display leaves the next one whole.
+TEST_F(Slot33Test, AResultSkipEndsTheDisplayOfItsOwnResultAlone) {
+  m_game->resultSkipType = ResultSkipType::CLEAR;
+  const auto displaySeconds = [&](bool skip) {
+    SpinTo(kStill, R"("pays": [{"line": 1, "pay": 50, "pos": 7}], )" +
+                       Extras({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    RunToState(SlotState::ResultState);
+    const double start = Clock::Time();
+    if (skip) m_machine->StopSpin(false);
+    RunToState(SlotState::EndResultState);
+    return Clock::Time() - start;
+  };
+  EXPECT_NEAR(displaySeconds(true), StepSkipSlotMachine::kBriefWinDisplay, 0.1);
+  // The count of one second and the 0.6 s after it.
+  EXPECT_NEAR(displaySeconds(false), 1.6, 0.1);
+}
+
 // A jackpot's coins are part of the amount shown; in a run, where the run's total holds them
 // too, the run's earlier win is what is left once this spin's win and coins come off.
 TEST_F(Slot33Test, TheAmountShownAddsTheJackpotCoinsOnce) {
@@ -150,17 +169,12 @@ TEST_F(Slot33Test, TheAmountShownAddsTheJackpotCoinsOnce) {
   result.totalWinCoin = result.totalWinCoinExceptNotExistLine = 500;
   result.totalOriWinCoin = result.totalOriWinCoinExceptNotExistLine = 100;
   result.totalJackpotCoin = 40;
-  Slot33WinAmounts amounts = m_game->AmountsOf(result);
-  EXPECT_EQ(amounts.shown, 140u);
-  EXPECT_EQ(amounts.running, 140u);
-  EXPECT_EQ(amounts.earlier, 0u);
+  result.totalEarnCoin = 540;
+  EXPECT_EQ(m_game->WinAmountsOf(result), (WinAmounts{.instant = 540, .shown = 540}));
 
   m_model.isFreeSpin.Set(true);
   m_model.totalFreespinWinCoin.Set(1000 + 500 + 40);
-  amounts = m_game->AmountsOf(result);
-  EXPECT_EQ(amounts.shown, 140u);
-  EXPECT_EQ(amounts.running, 1140u);
-  EXPECT_EQ(amounts.earlier, 1000u);
+  EXPECT_EQ(m_game->WinAmountsOf(result), (WinAmounts{.instant = 540, .shown = 1540}));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ constexpr int kScattersToWin = 3;
 LUMORA_COMPONENT(Slot33);
 
 Slot33::Slot33() : StepSkipSlotMachine(kBriefWinDisplay) {
+  m_addsJackpotCoin = true;
   m_allLinesDrawer = AllLinesDrawer::InsteadOfStandard;
   m_resetsSymbolsAfterBigWinReplay = true;
 }
@@ -123,7 +124,7 @@ bool Slot33::IsRunningFreeSpins() const {
 
 ReelStrips Slot33::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   reelStrips = OwnCopy(reelStrips);
-  FillPlaceholders(reelStrips, HALDRIMEX_Q2, kLowSymbols, /*from=*/0);
+  FillPlaceholders(reelStrips, HALDRIMEX_Q2, kLowSymbols, /*from=*/0, PlaceholderFill::WholeEntry);
   // The row starts its step as the result arrives, while the reels still spin.
   if (reelIndex == 0 && PumpkinWheel && model->spinResult) {
     PumpkinWheel->StartRoutine(
@@ -164,7 +165,8 @@ void Slot33::OnReelEndHandler(int reelIndex, Reel& reel) {
 // ---- The result
 
 // The grown pumpkins settle first; the win counts up through their multipliers, and a big win's
-// popup follows with the pays replayed behind it.
+// popup follows with the pays replayed behind it. The display has its own skip, so a skip of the
+// result is not made up for at its end.
 Routine Slot33::ResultState() {
   const SpinResult result = TakeResult();
   m_totalMulti = 0;
@@ -174,7 +176,7 @@ Routine Slot33::ResultState() {
   if (PumpkinWheel) co_await Inline(PumpkinWheel->WaitCompleteAniEx());
   co_await Inline(ShowWins(result));
   co_await Inline(CelebrateBigWinOverReplay(WinOf(result)));
-  EndWinDisplay();
+  ClearPaylines();
   co_await Inline(SettleResult(result, result.totalEarnCoin));
 }
 
@@ -182,27 +184,6 @@ int Slot33::TotalMultiplierOf(const SpinResult& result) const {
   int most = 0;
   for (const PaylineHitInfo& pay : result.paylineHitDataList) most = std::max(most, pay.multiply);
   return most;
-}
-
-// The run's total counts this spin's jackpot coins as well as its win, so both come off it to
-// leave what the run had won before.
-Slot33WinAmounts Slot33::AmountsOf(const SpinResult& result) const {
-  const bool paylinesOnly = winCoinsType == ResultWincoinsType::PAYLINES;
-  const bool multiplied = multiplyType != ResultMultiplyAnimationType::NONE;
-  const Coins win = WinOf(result);
-  Coins shown = win;
-  if (multiplied) {
-    shown = paylinesOnly ? result.totalOriWinCoinExceptNotExistLine : result.totalOriWinCoin;
-  }
-  shown += result.totalJackpotCoin;
-  const Coins ownShare = (multiplied ? win : result.totalWinCoin) + result.totalJackpotCoin;
-  Coins running = shown;
-  if (model->isFreeSpin.Get()) {
-    running = CoinsLessPlus(model->totalFreespinWinCoin.Get(), ownShare, shown);
-  } else if (keepWinCoinWhileRespin && model->isRespin()) {
-    running = CoinsLessPlus(model->totalRespinWinCoin.Get(), ownShare, shown);
-  }
-  return {.shown = shown, .running = running, .earlier = CoinsLess(running, shown)};
 }
 
 Routine Slot33::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
@@ -216,21 +197,18 @@ Routine Slot33::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
     DrawPaylinesAll();
     if (multi > 1 || !isBigWin) PlayWinAndStopSFXSequence();
   }
-  const Slot33WinAmounts amounts = AmountsOf(spinData);
+  const WinAmounts amounts = WinAmountsOf(spinData);
   const float step = winDurationTime + winDelayTime;
 
   if (multi >= 2) {
-    // The win before the pumpkins, then once more for each multiplier pumpkin, left to right.
-    const Coins base = amounts.shown / multi;
+    // The win before the pumpkins, then once more for each multiplier pumpkin, left to right,
+    // on top of what a run had won before this spin.
+    const Coins earlier = CoinsLess(amounts.shown, amounts.instant);
+    const Coins base = amounts.instant / multi;
     PrepareSkipHitAllSymbols();
-    if (amounts.shown >= multi) {
-      m_SpinWinCoin = base + amounts.earlier;
-      OnWinSpin(m_SpinWinCoin, winDurationTime);
-      m_EarnCoin = base;
-      ShowInstantWinCoins(base, winDurationTime);
-    }
+    if (amounts.instant >= multi) CountUpWin({.instant = base, .shown = base + earlier});
     co_await Inline(HoldStep(step));
-    EndStep(/*playStopSound=*/false);
+    DoSkipHitAllSymbols();
     ClearPaylines();
     Coins sum = 0;
     const int reels = m_ReelController->GetCount();
@@ -243,15 +221,13 @@ Routine Slot33::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
       PrepareSkipHitAllSymbols();
       PlayWinAndStopSFXSequence();
       if (coins != 0) {
-        m_SpinWinCoin = coins + amounts.earlier;
+        m_SpinWinCoin = coins + earlier;
         OnWinSpin(m_SpinWinCoin, winDurationTime);
         m_EarnCoin = coins;
         ShowInstantWinCoins2(coins);
       }
       PumpkinWheel->PlayExpendAniMul(i);
-      co_await Inline(HoldStep(step));
-      EndStep(/*playStopSound=*/sum >= multi);
-      if (sum >= multi) co_await Inline(WaitOutStep(step));
+      co_await Inline(HoldCountUpStep(step, /*isLast=*/sum >= multi, /*stopSoundIfCut=*/true));
     }
     if (sum >= multi) co_return;
   }
@@ -259,26 +235,9 @@ Routine Slot33::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
   // The plain display; a big win's popup shows it instead.
   if (isBigWin) co_return;
   PrepareSkipHitAllSymbols();
-  if (amounts.running != 0 && !(model->isFreeSpin.Get() && amounts.shown == 0)) {
-    m_SpinWinCoin = amounts.running;
-    OnWinSpin(m_SpinWinCoin, winDurationTime);
-  }
-  if (amounts.shown != 0) {
-    m_EarnCoin = amounts.shown;
-    ShowInstantWinCoins(amounts.shown, winDurationTime);
-  }
+  CountUpWin(amounts);
   if (hits) co_await Inline(HoldStep(step));
-  EndStep(/*playStopSound=*/false);
-}
-
-void Slot33::EndStep(bool playStopSound) {
-  const bool cutShort = Clock::Time() - m_WinStartT < winDurationTime;
   DoSkipHitAllSymbols();
-  if (playStopSound && cutShort) PlayWinStopSFX();
-}
-
-Routine Slot33::WaitOutStep(float seconds) {
-  while (Clock::Time() - m_WinStartT < seconds) co_await NextFrame();
 }
 
 // A step cut short stops the win sound without its ending, which the last step then plays.

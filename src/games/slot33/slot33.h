@@ -18,14 +18,6 @@ class Skeleton;
 class Slot33_InstantWinCoinHUD;
 class Slot33_PumpkinWheel;
 
-// The amounts of one win display: this spin's (before multipliers, with its jackpot coins), the
-// win box's (the run's total so far where there is a run), and the run's before this spin.
-struct Slot33WinAmounts {
-  Coins shown = 0;    // O
-  Coins running = 0;  // R
-  Coins earlier = 0;  // E
-};
-
 // Pumpkin Hollow Night: a row of pumpkins walks along the top of the reels, one place to the left
 // each spin. A pumpkin that the server matches grows into the reel under it as a wild, and the
 // multiplier pumpkins among them count the win up reel by reel. Scatters start free spins, which
@@ -53,8 +45,8 @@ class Slot33 final : public StepSkipSlotMachine {
   Routine OpenFreespinsResultPopup() override;
   Routine OpenBetguidePopup();
 
-  // The amounts that the win display shows for `result`, as the machine's settings say.
-  Slot33WinAmounts AmountsOf(const SpinResult& result) const;
+  // The spin's own amount with its jackpot's coins, and the win box's, as the settings say.
+  using StepSkipSlotMachine::WinAmountsOf;
   // The largest multiplier among the pays of the result on show.
   int TotalMultiplierOf(const SpinResult& result) const;
 
@@ -90,10 +82,6 @@ class Slot33 final : public StepSkipSlotMachine {
  private:
   // The spins of a run, but not the one that starts it.
   bool IsRunningFreeSpins() const;
-  // Ends a step of the display; a step cut short plays the stop sound when asked.
-  void EndStep(bool playStopSound);
-  // Holds a step for `seconds` from its start, skipped or not.
-  Routine WaitOutStep(float seconds);
   void ShowInstantWinCoins2(Coins coins);
   void HideHitScatterBox();
 

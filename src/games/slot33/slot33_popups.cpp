@@ -30,6 +30,10 @@ LUMORA_COMPONENT(Slot33_FreespinsPopup);
 LUMORA_COMPONENT(Slot33_FreespinsResultPopup);
 LUMORA_COMPONENT(Slot33_InstantWinCoinHUD);
 
+void Slot33_FreespinsPopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
+  Init(/*isExtra=*/false, 1, autoCloseDelay, std::move(onCloseCallback));
+}
+
 void Slot33_FreespinsPopup::Init(bool isExtra, int spins, float autoCloseDelay,
                                  CloseCallback onCloseCallback) {
   AnnouncementPopup::Init(isExtra, spins, autoCloseDelay, std::move(onCloseCallback));

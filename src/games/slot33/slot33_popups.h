@@ -15,6 +15,8 @@ class Slot33_BetguidePopup final : public GamePopup {};
 class Slot33_FreespinsPopup final : public AnnouncementPopup {
  public:
   using AnnouncementPopup::Init;
+  // The start of a run of one spin.
+  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
   void Init(bool isExtra, int spins, float autoCloseDelay, CloseCallback onCloseCallback = {});
 
  protected:

@@ -213,12 +213,10 @@ void Slot33_PumpkinWheel::GiveBack(const Ref<Skeleton>& pumpkin, int pool) {
 Routine Slot33_PumpkinWheel::MovePumpkins(Extras extras, bool freeSpin) {
   const int count = ReelCount();
   const int start = freeSpin ? count + 1 : 0;
-  // Without the row in the answer the row stays as it stands.
-  if (count <= 0 || extras.size() < start + count) co_return;
+  // Without the whole block in the answer (the row and its spare) the row stays as it stands.
+  if (count <= 0 || extras.size() < start + count + 1) co_return;
   std::vector<int64_t> values;
-  for (int i = start; i < std::min(extras.size(), start + count + 1); ++i) {
-    values.push_back(extras[i]);
-  }
+  for (int i = start; i <= start + count; ++i) values.push_back(extras[i]);
   _MovePumpkins(values, /*fast=*/false);
   co_await NextFrame();
 }

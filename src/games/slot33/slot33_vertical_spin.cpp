@@ -11,7 +11,8 @@ LUMORA_COMPONENT(Slot33_VerticalSpin);
 
 void Slot33_VerticalSpin::CreateDefaultSymbols() {
   ReelStrips strip = OwnCopy(m_Reel->GetReelStrips());
-  FillPlaceholders(strip, Slot33::HALDRIMEX_Q2, Slot33::kLowSymbols, /*from=*/0);
+  FillPlaceholders(strip, Slot33::HALDRIMEX_Q2, Slot33::kLowSymbols, /*from=*/0,
+                   PlaceholderFill::WholeEntry);
   m_Reel->SetReelStrips(strip);
   VerticalSpin::CreateDefaultSymbols();
 }

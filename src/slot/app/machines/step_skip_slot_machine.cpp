@@ -1,6 +1,7 @@
 #include "slot/app/machines/step_skip_slot_machine.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/scene/clock.h"
 #include "platform/templates/binder.h"
@@ -58,14 +59,22 @@ WinTiming StepSkipSlotMachine::WinTimingFor() const {
       .countUp = winDurationTime, .hold = winDurationTime + winDelayTime, .sound = winDurationTime};
 }
 
+// With the jackpot's coins the spin's own amount is its win (before the multipliers where they
+// follow) and its jackpot. A run's total holds both already: the box shows what the run had won
+// before this spin, and this spin's amount.
 WinAmounts StepSkipSlotMachine::WinAmountsOf(const SpinResult& result) const {
-  WinAmounts amounts = SlotMachine::WinAmountsOf(result);
-  if (m_addsJackpotCoin) {
-    amounts.instant += result.totalJackpotCoin;
-    // A run's total holds the spin's jackpot coins already.
-    if (!RunTotal()) amounts.shown += result.totalJackpotCoin;
+  if (!m_addsJackpotCoin) return SlotMachine::WinAmountsOf(result);
+  const bool multiplied = multiplyType != ResultMultiplyAnimationType::NONE;
+  const Coins win = WinOf(result);
+  Coins instant = win;
+  if (multiplied) {
+    instant = winCoinsType == ResultWincoinsType::ALL ? result.totalOriWinCoin
+                                                      : result.totalOriWinCoinExceptNotExistLine;
   }
-  return amounts;
+  instant += result.totalJackpotCoin;
+  const Coins ownShare = (multiplied ? win : result.totalWinCoin) + result.totalJackpotCoin;
+  const std::optional<Coins> runTotal = RunTotal();
+  return {instant, runTotal ? CoinsLessPlus(*runTotal, ownShare, instant) : instant};
 }
 
 Routine StepSkipSlotMachine::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
@@ -123,10 +132,12 @@ void StepSkipSlotMachine::DoSkipHitAllSymbols() {
   if (m_SpinWinCoin != 0) OnWinSpin(m_SpinWinCoin, 0);
 }
 
-Routine StepSkipSlotMachine::HoldCountUpStep(float seconds, bool isLast) {
+Routine StepSkipSlotMachine::HoldCountUpStep(float seconds, bool isLast, bool stopSoundIfCut) {
   co_await Inline(HoldStep(seconds));
+  const bool cutShort = Clock::Time() - m_WinStartT < m_WinTiming.countUp;
   DoSkipHitAllSymbols();
   if (!isLast) co_return;
+  if (stopSoundIfCut && cutShort) PlayWinStopSFX();
   while (Clock::Time() - m_WinStartT < seconds) co_await NextFrame();
 }
 

@@ -43,9 +43,8 @@ class StepSkipSlotMachine : public SlotMachine {
   virtual WinDisplay WinDisplayFor(const SpinResult& result);
   // By default `winDurationTime` to count, that and `winDelayTime` to hold.
   virtual WinTiming WinTimingFor() const;
-  // The engine's amounts, with the result's `totalJackpotCoin` added where the game's constructor
-  // sets `m_addsJackpotCoin`: to the spin's own, and to the shown one outside a run, whose total
-  // holds it already.
+  // The engine's amounts, or where the game's constructor sets `m_addsJackpotCoin`, the spin's
+  // win with the result's `totalJackpotCoin`, counted once also in a run's total.
   WinAmounts WinAmountsOf(const SpinResult& result) const override;
   Routine HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) override;
   Routine PlayWinSFXCoroutine() override;
@@ -63,8 +62,9 @@ class StepSkipSlotMachine : public SlotMachine {
   virtual void DoSkipHitAllSymbols();
   // One step of a win that counts up in steps, such as multipliers added one at a time: held
   // like any step and then ended. The last one also waits out the rest of `seconds` from the
-  // step's start, skipped or not, so that the final amounts are seen.
-  Routine HoldCountUpStep(float seconds, bool isLast);
+  // step's start, skipped or not, so that the final amounts are seen; cut short, it plays the
+  // win's stop sound where asked, which the win sound cut short left out.
+  Routine HoldCountUpStep(float seconds, bool isLast, bool stopSoundIfCut = false);
 
   // The line win of a jackpot spin, shown before the jackpot's own routine: the cells of every
   // pay, and the win less `jackpotCoins`, in the big-win popup when that is a big win (with the

@@ -22,12 +22,17 @@ ReelStrips OwnCopy(const ReelStrips& strip) {
   return copy;
 }
 
-void FillPlaceholders(ReelStrips& strip, int placeholder, std::span<const int> choices, int from) {
+void FillPlaceholders(ReelStrips& strip, int placeholder, std::span<const int> choices, int from,
+                      PlaceholderFill fill) {
   if (choices.empty()) return;
   for (int i = std::max(from, 0); i < strip.length(); ++i) {
     ReelStripsSymbolInfo entry = strip.GetInfo(i);
     if (entry.id != placeholder) continue;
     entry.id = Draw(choices);
+    if (fill == PlaceholderFill::WholeEntry) {
+      entry.originID = entry.id;
+      entry.value = 0;
+    }
     strip.SetInfo(i, entry);
   }
 }

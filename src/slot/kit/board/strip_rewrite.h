@@ -20,9 +20,15 @@ namespace lumora {
 // A strip with entries of its own: copies of a strip share them, and so do the reels that hold it.
 ReelStrips OwnCopy(const ReelStrips& strip);
 
-// Every entry from `from` on whose id is `placeholder` gets an id of its own, drawn from `choices`;
-// its origin and value stay.
-void FillPlaceholders(ReelStrips& strip, int placeholder, std::span<const int> choices, int from);
+// What a placeholder's entry keeps besides its new id.
+enum class PlaceholderFill {
+  IdOnly,      // Its origin and value.
+  WholeEntry,  // Nothing: the origin is the new id too, and the value 0.
+};
+
+// Every entry from `from` on whose id is `placeholder` gets an id of its own, drawn from `choices`.
+void FillPlaceholders(ReelStrips& strip, int placeholder, std::span<const int> choices, int from,
+                      PlaceholderFill fill = PlaceholderFill::IdOnly);
 // Every entry from `from` on whose id is a key shows the key's substitute, as id and origin.
 void Substitute(ReelStrips& strip, const std::map<int, int>& substitutes, int from);
 // `count` different entries of `choices` in a random order, for substitutes that hold for a spin.

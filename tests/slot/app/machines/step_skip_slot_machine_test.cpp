@@ -194,18 +194,44 @@ TEST_F(StepSkipSlotMachineTest, AMultipliedWinIsReportedAgainTwoSecondsLaterAndO
   }
 }
 
-// The jackpot's coins join the spin's win, and a run's total, which holds them already, once.
+// The jackpot's coins join the spin's own win, and a run's total, which holds them already, once.
+// The spin: a line pay of 300 (100 before its multiplier), a pay of 20 off the lines and a
+// jackpot of 1,000; the run had won 4,000 before it.
 TEST_F(StepSkipSlotMachineTest, JackpotCoinsAreAddedToTheShownWinOnce) {
   JackpotCoinGame& game = AddMachine<JackpotCoinGame>();
   EnterAndRest();
-  const SpinResult result{.totalEarnCoin = 300,
+  const SpinResult result{.totalEarnCoin = 1320,
                           .totalJackpotCoin = 1000,
-                          .totalWinCoin = 300,
-                          .totalWinCoinExceptNotExistLine = 300};
-  EXPECT_EQ(game.WinAmountsOf(result), (WinAmounts{1300, 1300}));
-  m_model.isFreeSpin.Set(true);
-  m_model.totalFreespinWinCoin.Set(5300);  // This spin's 1,300 included.
-  EXPECT_EQ(game.WinAmountsOf(result), (WinAmounts{1300, 5300}));
+                          .totalWinCoin = 320,
+                          .totalWinCoinExceptNotExistLine = 300,
+                          .totalOriWinCoin = 120,
+                          .totalOriWinCoinExceptNotExistLine = 100};
+  using Wins = ResultWincoinsType;
+  using Multiply = ResultMultiplyAnimationType;
+  struct Case {
+    Wins wins;
+    Multiply multiply;
+    Coins instant;
+    Coins inRun;
+  };
+  const Case cases[] = {
+      {Wins::ALL, Multiply::NONE, 1320, 5320},
+      {Wins::PAYLINES, Multiply::NONE, 1300, 5300},
+      // Counted from before the multipliers, with the run's other pays as they were.
+      {Wins::ALL, Multiply::SYMBOL, 1120, 5120},
+      {Wins::PAYLINES, Multiply::SYMBOL, 1100, 5120},
+  };
+  for (const Case& each : cases) {
+    game.winCoinsType = each.wins;
+    game.multiplyType = each.multiply;
+    m_model.isFreeSpin.Set(false);
+    EXPECT_EQ(game.WinAmountsOf(result), (WinAmounts{each.instant, each.instant}))
+        << static_cast<int>(each.wins) << " " << static_cast<int>(each.multiply);
+    m_model.isFreeSpin.Set(true);
+    m_model.totalFreespinWinCoin.Set(4000 + 320 + 1000);
+    EXPECT_EQ(game.WinAmountsOf(result), (WinAmounts{each.instant, each.inRun}))
+        << static_cast<int>(each.wins) << " " << static_cast<int>(each.multiply);
+  }
 }
 
 // The second drawer takes every paying line, beside the standard one or in its place.

@@ -73,26 +73,30 @@ TEST(StripRewriteTest, StacksAreWrittenOnAStripOfItsOwn) {
 
 class PlaceholderTest : public FrameworkTest {};
 
+// Kept as they were, or with the new id as their origin too and no value.
 TEST_F(PlaceholderTest, EachPlaceholderBeyondTheResultGetsOneOfTheChoices) {
   constexpr int kPlaceholder = 16384;
-  std::vector<ReelStripsSymbolInfo> entries(200, {kPlaceholder, kPlaceholder, 5});
-  ReelStrips strip(0, 0, entries);
   const std::vector<int> choices = {1, 2, 4, 8};
-  FillPlaceholders(strip, kPlaceholder, choices, kRows);
+  for (const PlaceholderFill fill : {PlaceholderFill::IdOnly, PlaceholderFill::WholeEntry}) {
+    std::vector<ReelStripsSymbolInfo> entries(200, {kPlaceholder, kPlaceholder, 5});
+    ReelStrips strip(0, 0, entries);
+    FillPlaceholders(strip, kPlaceholder, choices, kRows, fill);
 
-  std::set<int> drawn;
-  for (int i = 0; i < strip.length(); ++i) {
-    const ReelStripsSymbolInfo entry = strip.GetInfo(i);
-    EXPECT_EQ(entry.originID, kPlaceholder);
-    EXPECT_EQ(entry.value, 5);
-    if (i < kRows) {
-      EXPECT_EQ(entry.id, kPlaceholder) << i;
-    } else {
+    const bool whole = fill == PlaceholderFill::WholeEntry;
+    std::set<int> drawn;
+    for (int i = 0; i < strip.length(); ++i) {
+      const ReelStripsSymbolInfo entry = strip.GetInfo(i);
+      if (i < kRows) {
+        EXPECT_EQ(entry, (ReelStripsSymbolInfo{kPlaceholder, kPlaceholder, 5})) << i;
+        continue;
+      }
       EXPECT_THAT(choices, testing::Contains(entry.id)) << i;
+      EXPECT_EQ(entry.originID, whole ? entry.id : kPlaceholder) << i;
+      EXPECT_EQ(entry.value, whole ? 0 : 5) << i;
       drawn.insert(entry.id);
     }
+    EXPECT_EQ(drawn.size(), choices.size()) << "each placeholder draws for itself";
   }
-  EXPECT_EQ(drawn.size(), choices.size()) << "each placeholder draws for itself";
 }
 
 TEST_F(PlaceholderTest, SubstitutesHoldForTheWholeStrip) {
