@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <mutex>
+#include <tuple>
 
 #include "platform/base/files.h"
 #include "sandbox/slots/reading/machine_reader.h"
@@ -54,7 +56,23 @@ std::vector<const Game*> Catalogue::All() {
   return all;
 }
 
+// The files do not change while the process runs, and a process that plays many sessions, each
+// with a catalogue of its own, reads each game once.
 Game Catalogue::Read(int kind) const {
+  using Key = std::tuple<std::string, std::string, int>;
+  static std::mutex mutex;
+  static std::map<Key, Game> read;
+  const Key key{m_bundlesFolder, m_roundsFolder, kind};
+  {
+    const std::lock_guard lock(mutex);
+    if (const auto known = read.find(key); known != read.end()) return known->second;
+  }
+  Game game = ReadFiles(kind);
+  const std::lock_guard lock(mutex);
+  return read.try_emplace(key, std::move(game)).first->second;
+}
+
+Game Catalogue::ReadFiles(int kind) const {
   const std::string name = fmt::format("{}{}", kPrefix, kind);
   // The kit lies beside the bundles.
   const Source asset =

@@ -10,7 +10,7 @@
 namespace lumora::sandbox {
 
 // The games that have both a bundle folder and a rounds file. Each is read when it is first
-// asked for; a faulty file throws a std::runtime_error that names the place.
+// asked for, once in the process; a faulty file throws a std::runtime_error that names the place.
 class Catalogue {
  public:
   Catalogue(std::string bundlesFolder, std::string roundsFolder);
@@ -21,6 +21,7 @@ class Catalogue {
 
  private:
   Game Read(int kind) const;
+  Game ReadFiles(int kind) const;
 
   std::string m_bundlesFolder;
   std::string m_roundsFolder;
