@@ -73,12 +73,16 @@ void* GameTest::FieldOfMachine(std::string_view name) const {
 }
 
 bool GameTest::IsPlaying(std::string_view field) const {
+  if (m_machine->sounds.Has(field))
+    return SoundManager::Instance().HasFX(m_machine->Sound(field).id);
   return SoundManager::Instance().HasFX(static_cast<SFXAudioClipInfo*>(FieldOfMachine(field))->id);
 }
 
 bool GameTest::IsPlaying(std::string_view field, int index) const {
-  return SoundManager::Instance().HasFX(
-      static_cast<SoundList*>(FieldOfMachine(field))->at(index).id);
+  const SoundList& sounds = m_machine->sounds.Has(field)
+                                ? m_machine->Sounds(field)
+                                : *static_cast<SoundList*>(FieldOfMachine(field));
+  return SoundManager::Instance().HasFX(sounds.at(index).id);
 }
 
 }  // namespace lumora

@@ -24,7 +24,7 @@ class GameTest : public FrameworkTest {
 
   Cells ShownIds() const { return shown::Ids(*m_machine); }
   Cells CellsIn(SymbolState state) const { return shown::CellsIn(*m_machine, state); }
-  // Of a sound field of the machine, or of an entry of a list.
+  // Of a sound of the machine, by its name in `sounds` or its field, or of an entry of a list.
   bool IsPlaying(std::string_view field) const;
   bool IsPlaying(std::string_view field, int index) const;
 

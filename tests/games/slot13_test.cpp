@@ -11,8 +11,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int S = Slot13::SCATTER_SYMBOL_INDEX;
-constexpr int X3 = Slot13::MULTIPLE_X3_SYMBOL_INDEX;
+constexpr int S = 32768;  // The medal, a scatter.
+constexpr int X3 = 4096;  // The ×3 hammer.
 
 // The middle row pays three jacks, the third of them a ×3 hammer: 100 before it, 300 after.
 const std::vector<int> kHammerRow = {8, 16, 64, 32, 4, 1, 1, X3, 2, 128, 2, 4, 128, 16, 64};

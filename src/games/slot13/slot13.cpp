@@ -12,42 +12,33 @@ LUMORA_COMPONENT(Slot1013);
 void Slot13::Bind(Binder& b) {
   VeskSlotMachine::Bind(b);
   b.Field("instantWinCoinHUD", instantWinCoinHUD);
-  b.Field("freeSpinInfo", m_info.freeSpinInfo);
-  b.Field("normalSpinInfo", m_info.normalSpinInfo);
+  m_info.Bind(b);
   b.Field("HitBoxs", HitBoxs);
-  b.Field("ReelAccEffect", ReelAccEffect);
-  b.Field("ReelStopSFX", ReelStopSFX);
-  b.Field("FreegameStep1", FreegameStep1);
-  b.Field("FreegameStep2", FreegameStep2);
-  b.Field("TotalPopupSFX", TotalPopupSFX);
-  b.Field("ScatterSymbolSFX", ScatterSymbolSFX);
-  b.Field("WildSymbolSFX", WildSymbolSFX);
   b.Handler("OnStartReelAccHandler", &Slot13::OnStartReelAccHandler);
 }
 
 void Slot13::OnSlotMachineEnter() {
+  m_scatters =
+      LandingCue({.symbol = OfRole(*this, SymbolRole::Scatter), .lights = MissesAtMost(1)});
+  Watch(m_scatters);
   VeskSlotMachine::OnSlotMachineEnter();
   AddCachedAllSound();
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT_FREESPINS_POPUP_ID, "Slot13_FreespinsPopup"},
-      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot13_FreespinsResultPopup"}};
-  CachePopups(*this, kPopups);
   activeFreespinHudAfterPopup = true;
 }
 
 void Slot13::AddCachedAllSound() {
-  SoundManager::Instance().AddCachedAudioClip({ReelStopSFX, ScatterSymbolSFX, ReelAccEffect});
+  SoundManager::Instance().AddCachedAudioClip(
+      {Sound("ReelStopSFX"), Sound("ScatterSymbolSFX"), Sound("ReelAccEffect")});
 }
 
 void Slot13::OnStartReelAccHandler(int /*reelIndex*/) {
-  StopSFX(ReelAccEffect);
-  PlaySFX(ReelAccEffect);
+  StopSound("ReelAccEffect");
+  PlaySound("ReelAccEffect");
 }
 
 // ---- The spin
 
 Routine Slot13::SpinState() {
-  m_scatters.Reset();
   HideHitbox();
   SetMultiplePaylineColor(PAYLINE_COLOR::WHITE);
   co_await VeskSlotMachine::SpinState();
@@ -63,9 +54,8 @@ void Slot13::HandlingReentryFreespins() {
   VeskSlotMachine::HandlingReentryFreespins();
 }
 
-void Slot13::OnReelSlowdownEndHandler(int /*reelIndex*/, Reel& reel) {
-  m_scatters.Land(reel, m_ReelController->IsForceStop());
-  PlaySFX(ReelStopSFX);
+void Slot13::OnReelSlowdownEndHandler(int /*reelIndex*/, Reel& /*reel*/) {
+  PlaySound("ReelStopSFX");
 }
 
 void Slot13::StopSpin(bool forceStop) {
@@ -99,7 +89,7 @@ Routine Slot13::ResultState() {
   } else {
     co_await Inline(ShowWinsBesideBigWin(result));
   }
-  if (model->isFreeSpinStart.Get()) PlaySFX(FreegameStep1, {.endTime = kFreegameStep1Seconds});
+  if (model->isFreeSpinStart.Get()) PlaySound("FreegameStep1", {.endTime = kFreegameStep1Seconds});
   co_await Inline(EndResult(result, CoinsToCredit(result)));
 }
 
@@ -109,26 +99,19 @@ Routine Slot13::OpenJackpotPopup(SpinResult result) {
 
 // ---- Free spins
 
-Routine Slot13::OpenFreeGamePopup() {
-  SoundManager::Instance().StopBGM();
-  PlaySFX(FreegameStep2);
-  co_await ShowPopup<Slot13_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/false,
-                                            SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
-  PlayFreespinBGM();
+RunPopups Slot13::GetRunPopups() const {
+  return {.start = {.templateName = "Slot13_FreespinsPopup",
+                    .sound = "FreegameStep2",
+                    .music = PopupMusic::StopThenFreeSpinMusic},
+          .extra = {.templateName = "Slot13_FreespinsPopup", .closeAfter = 3},
+          .result = {.templateName = "Slot13_FreespinsResultPopup",
+                     .sound = "TotalPopupSFX",
+                     .music = PopupMusic::Stop}};
 }
 
-Routine Slot13::OpenExtraPopup() {
-  co_await ShowPopup<Slot13_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/true,
-                                            SLOT_EXTRA_POPUP_AUTOCLOSE_TIME);
-}
-
-Routine Slot13::OpenFreespinsResultPopup() {
-  SoundManager::Instance().StopBGM();
-  PlaySFX(TotalPopupSFX);
-  co_await ShowPopup<Slot13_FreeSpinsResultPopup>(
-      SLOT_FREESPINSRESULT_POPUP_ID, model->totalFreespinWinCoin.Get(), model->totalBet.Get(),
-      SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
-  m_info.Show(*this, false);
+void Slot13::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind != RunPopupKind::Result) return;
+  m_info.OnRunEnd(*this);
   HideHitbox();
 }
 

@@ -14,17 +14,6 @@ class Slot13_InstantWinCoinHUD;
 // be skipped; the lines it paid on are drawn red, and a box lights over every cell of a pay.
 class Slot13 : public VeskSlotMachine {
  public:
-  static constexpr int JACKPOT_SYMBOL_INDEX = 512;  // A jackpot comes from the result instead.
-  static constexpr int MULTIPLE_X2_SYMBOL_INDEX = 2048;
-  static constexpr int MULTIPLE_X3_SYMBOL_INDEX = 4096;
-  static constexpr int MULTIPLE_X4_SYMBOL_INDEX = 8192;
-  static constexpr int MULTIPLE_X10_SYMBOL_INDEX = 16384;
-  static constexpr int SCATTER_SYMBOL_INDEX = 32768;
-
-  static constexpr float SLOT_EXTRA_POPUP_AUTOCLOSE_TIME = 3;
-  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot13FreespinsPopup";
-  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot13FreespinsResultPopup";
-
   enum class PAYLINE_COLOR { WHITE = 0, RED = 1 };
 
   void Bind(Binder& b) override;
@@ -33,10 +22,6 @@ class Slot13 : public VeskSlotMachine {
   // A multiplied result is always shown in full.
   void StopSpin(bool forceStop) override;
 
-  using SlotMachine::OpenFreespinsResultPopup;
-  Routine OpenFreespinsResultPopup() override;
-  Routine OpenExtraPopup() override;
-  Routine OpenFreeGamePopup() override;
   using SlotMachine::OpenJackpotPopup;
   Routine OpenJackpotPopup(SpinResult result);
 
@@ -60,6 +45,8 @@ class Slot13 : public VeskSlotMachine {
   void HandlingReentryFreespins() override;
 
   Routine SpinState() override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
 
@@ -87,16 +74,8 @@ class Slot13 : public VeskSlotMachine {
   FreeSpinInfo m_info;
   Ref<Node> HitBoxs;  // A child for each reel, and in it one for each row from the bottom.
 
-  SFXAudioClipInfo ReelAccEffect;
-  SFXAudioClipInfo ReelStopSFX;
-  SFXAudioClipInfo FreegameStep1;
-  SFXAudioClipInfo FreegameStep2;
-  SFXAudioClipInfo TotalPopupSFX;
-  SFXAudioClipInfo ScatterSymbolSFX;
-  SoundList WildSymbolSFX;  // For ×2, ×3, ×4 and ×10.
-
   // Medals light as they land while at most one earlier reel went without one.
-  LandingCue m_scatters{{.symbol = IsId(SCATTER_SYMBOL_INDEX), .lights = MissesAtMost(1)}};
+  LandingCue m_scatters;
 };
 
 // The high-roller edition.

@@ -20,21 +20,6 @@ LUMORA_COMPONENT(Slot13_FreespinsPopup);
 LUMORA_COMPONENT(Slot13_FreeSpinsResultPopup);
 LUMORA_COMPONENT(Slot13_InstantWinCoinHUD);
 
-void Slot13_FreespinsPopup::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
-  b.Field("m_Skel_Free", m_Free);
-  b.Field("m_Skel_FreeExtra", m_FreeExtra);
-}
-
-void Slot13_FreeSpinsResultPopup::Bind(Binder& b) {
-  GradedResultPopup::Bind(b);
-  b.Field("m_Skel_Cong", m_Cong);
-  b.Field("m_Skel_Comp", m_Comp);
-  b.Field("m_OkButton", m_OK);
-  b.Field("m_CollectButton", m_Collect);
-  b.Field("m_ShareButton", m_Share);
-}
-
 CountingOnInstantWinHUD::Style Slot13_InstantWinCoinHUD::GetStyle() const {
   return {.effect = "bg_numEff", .countOnSeconds = kCountOnSeconds, .pulses = kPulses};
 }

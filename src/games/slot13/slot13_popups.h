@@ -13,9 +13,6 @@ class Skeleton;
 
 // The start of a run, with its button, and the spins that a run adds, which close by themselves.
 class Slot13_FreespinsPopup final : public AnnouncementPopup {
- public:
-  void Bind(Binder& b) override;
-
  private:
   Style GetStyle() const override {
     return {.lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
@@ -26,10 +23,7 @@ class Slot13_FreespinsPopup final : public AnnouncementPopup {
   }
 };
 
-class Slot13_FreeSpinsResultPopup final : public GradedResultPopup {
- public:
-  void Bind(Binder& b) override;
-};
+class Slot13_FreeSpinsResultPopup final : public GradedResultPopup {};
 
 // Pops in with a spin's win for 2 s. A multiplied win then counts on to its multiplied amount, in
 // step with the win box, under a burst of coins.

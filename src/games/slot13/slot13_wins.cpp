@@ -61,7 +61,7 @@ void Slot13::ShowMultipliedWin(const SpinResult& result) {
 
 SFXAudioClipInfo Slot13::MultiplierSound(Coins multiple) const {
   const auto* found = std::ranges::find(kMultiples, multiple);
-  return SoundAt(WildSymbolSFX, static_cast<int>(found - std::begin(kMultiples)));
+  return SoundAt(Sounds("WildSymbolSFX"), static_cast<int>(found - std::begin(kMultiples)));
 }
 
 // The two-stage win has told the amounts, so the hammers only light.

@@ -32,6 +32,7 @@ LUMORA_COMPONENT(SlotMachine);
 
 void SlotMachine::Bind(Binder& b) {
   BaseSlotMachine::Bind(b);
+  b.Field("sounds", sounds);
   b.Field("normalMode", normalMode);
   b.Field("freespinMode", freespinMode);
   b.Field("normalRespinMode", normalRespinMode);
@@ -129,6 +130,28 @@ void SlotMachine::InitReels() {
   SubscribeReelHooks(*m_ReelController);
 }
 
+// After the game's own handlers, and only for the reels in play.
+void SlotMachine::WatchReels(ReelController& reels) {
+  reels.onSlowdownEnd.Subscribe(this, [this, &reels](int /*reelIndex*/, Reel& reel) {
+    if (&reels != m_ReelController.Get()) return;
+    for (LandingWatcher* watcher : m_landingWatchers) {
+      watcher->OnReelLanded(reel, reels.IsForceStop());
+    }
+  });
+  reels.onEnd.Subscribe(this, [this, &reels](int reelIndex, Reel& /*reel*/) {
+    if (&reels != m_ReelController.Get()) return;
+    for (LandingWatcher* watcher : m_landingWatchers) watcher->OnReelEnded(reelIndex, reels);
+  });
+}
+
+std::vector<int> SlotMachine::SymbolIdsOf(SymbolRole role) const {
+  std::vector<int> ids;
+  for (const SlotDataSymbolInfo& symbol : model->symbolInfoList()) {
+    if (symbol.Has(role)) ids.push_back(symbol.id);
+  }
+  return ids;
+}
+
 void SlotMachine::GiveFirstStrips(ReelController& reels) {
   for (int i = 0; i < reels.GetCount(); ++i) {
     ReelStrips strips = m_ReelStripsHelper.CreateReelStrips(i);
@@ -143,6 +166,7 @@ void SlotMachine::SubscribeReelHooks(ReelController& reels) {
   reels.onEnd.Subscribe(this, &SlotMachine::OnReelEndHandler);
   reels.onIdle.Subscribe(this, &SlotMachine::OnReelIdleHandler);
   reels.onSpin.Subscribe(this, &SlotMachine::OnReelSpinHandler);
+  WatchReels(reels);
   for (const Ref<Reel>& reel : reels.Reels()) {
     if (!reel->spin()) continue;
     reel->spin()->onSlowdownReachedStopLine.Subscribe(
@@ -191,6 +215,7 @@ void SlotMachine::Enter() {
 }
 
 void SlotMachine::OnSlotMachineEnter() {
+  CacheRunPopups();
   m_State = SlotState::EnterState;
   StartRoutine(RunStates());
   HideInstantWinCoinsText();

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "framework/sound/sfx_audio_clip_info.h"
+#include "framework/sound/sound_map.h"
+#include "framework/sound/sound_options.h"
 #include "slot/engine/machine/base_slot_machine.h"
 #include "slot/engine/machine/interlude_event.h"
 #include "slot/engine/machine/multiply_data.h"
 #include "slot/engine/machine/run_phase.h"
+#include "slot/engine/machine/run_popups.h"
 #include "slot/engine/machine/win_amounts.h"
+#include "slot/engine/reels/landing_watcher.h"
 #include "slot/engine/reels/reel_controller.h"
 #include "slot/engine/reels/reel_strips_helper.h"
 
@@ -112,6 +116,20 @@ class SlotMachine : public BaseSlotMachine {
                              Callback<> onCloseCallback);
   void OpenCommonFreespinResultPopup(Coins winCoin, Callback<> onCloseCallback);
 
+  // ---- The game's own sounds, by name; a name that `sounds` lacks is reported
+
+  void PlaySound(std::string_view name, const SoundOptions& options = {}) const;
+  void StopSound(std::string_view name) const;
+  SFXAudioClipInfo Sound(std::string_view name) const { return sounds[name]; }
+  const SoundList& Sounds(std::string_view name) const { return sounds.List(name); }
+
+  // ---- Symbols and reels
+
+  // The ids of the symbols that the data file gives that role.
+  std::vector<int> SymbolIdsOf(SymbolRole role) const;
+  // Tells `watcher` of every spin of the reels in play from now on, until the machine goes.
+  void Watch(LandingWatcher& watcher) { m_landingWatchers.push_back(&watcher); }
+
   // ---- The slot screen; without one these do nothing
 
   void OnFreespinDisplayActive(bool value);
@@ -212,6 +230,7 @@ class SlotMachine : public BaseSlotMachine {
   bool saveBeforeFreespinSymbols = true;  // A run ends with the symbols that started it.
   RandomMysterySymbolsType randomizeMysterySymbolsType = RandomMysterySymbolsType::ONCE;
 
+  SoundMap sounds;  // The game's own.
   SoundClip normalBGM;
   SoundClip freespinBGM;
   SFXAudioClipInfo introSFX;
@@ -479,6 +498,15 @@ class SlotMachine : public BaseSlotMachine {
 
   // ---- Free spins
 
+  // The run's popups as values (run_popups.h). None by default: the start and extra popups then
+  // only take a frame, and the result is the handler's common popup.
+  virtual RunPopups GetRunPopups() const { return {}; }
+  // Opens the popup of that kind as its entry says, and waits for it. A frame without one.
+  Routine ShowRunPopup(RunPopupKind kind);
+  RunPopupFacts RunPopupFactsFor(RunPopupKind kind) const;
+  // After the popup of that kind has closed and the music has come back.
+  virtual void OnRunPopupClosed(RunPopupKind /*kind*/) {}
+
   // Runs whichever of the next three the answer calls for.
   virtual Routine FreespinCoroutine(SpinResult spinData);
   virtual Routine StartFreeSpins();
@@ -581,8 +609,12 @@ class SlotMachine : public BaseSlotMachine {
   SharedList<Ref<IHighlightPanel>> m_HighlightPanelArray;
 
  private:
+  std::vector<LandingWatcher*> m_landingWatchers;
+
   void InitReels();
   void InitUI();
+  void CacheRunPopups();
+  void WatchReels(ReelController& reels);
   void CompleteExit();
   Routine RunStates();
   Routine RoutineOf(SlotState state);

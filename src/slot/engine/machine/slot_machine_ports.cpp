@@ -120,9 +120,15 @@ Routine SlotMachine::OpenFreespinsResultPopup(Coins coins) {
   co_await FreeSpinsResultPopupCoroutine(coins);
 }
 
-Routine SlotMachine::OpenFreespinsResultPopup() { co_await FreeSpinsResultPopupCoroutine(); }
-Routine SlotMachine::OpenExtraPopup() { co_await NextFrame(); }
-Routine SlotMachine::OpenFreeGamePopup() { co_await NextFrame(); }
+Routine SlotMachine::OpenFreespinsResultPopup() {
+  if (GetRunPopups().result.templateName.empty()) {
+    co_await FreeSpinsResultPopupCoroutine();
+  } else {
+    co_await ShowRunPopup(RunPopupKind::Result);
+  }
+}
+Routine SlotMachine::OpenExtraPopup() { return ShowRunPopup(RunPopupKind::Extra); }
+Routine SlotMachine::OpenFreeGamePopup() { return ShowRunPopup(RunPopupKind::Start); }
 Routine SlotMachine::OpenRespinPopup() { co_await NextFrame(); }
 Routine SlotMachine::OpenBucksPopup(int /*bucks*/) { co_await NextFrame(); }
 

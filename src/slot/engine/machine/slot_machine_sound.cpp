@@ -18,6 +18,15 @@ bool IsPaidScatter(const PaylineHitInfo& pay) { return !pay.IsOnPayline() && pay
 
 }  // namespace
 
+void SlotMachine::PlaySound(std::string_view name, const SoundOptions& options) const {
+  const SFXAudioClipInfo sound = sounds[name];
+  SoundManager::Instance().PlayFX(sound.id, sound.audioClip, options);
+}
+
+void SlotMachine::StopSound(std::string_view name) const {
+  SoundManager::Instance().StopFX(sounds[name].id);
+}
+
 void SlotMachine::PlayNormalBGM() { SoundManager::Instance().PlayBGM(normalBGM); }
 void SlotMachine::PlayFreespinBGM() { SoundManager::Instance().PlayBGM(freespinBGM); }
 

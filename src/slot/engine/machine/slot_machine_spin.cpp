@@ -18,6 +18,7 @@ void SlotMachine::Spin(SpinOptions options) {
     return;
   }
 
+  for (LandingWatcher* watcher : m_landingWatchers) watcher->OnSpinStart();
   m_ReelController->StartSpin(options.reelIndexFlag);
   OnReelsStarted(options.reelIndexFlag);
   if (options.jsonData.IsNull()) {

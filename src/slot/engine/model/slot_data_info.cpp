@@ -26,6 +26,18 @@ void SlotDataGeneralInfo::Bind(Binder& b) {
   b.Field("properties", properties);
 }
 
+bool SlotDataSymbolInfo::Has(SymbolRole role) const {
+  switch (role) {
+    case SymbolRole::Scatter: return scatter;
+    case SymbolRole::Wild: return wild;
+    case SymbolRole::Multiply: return multiply;
+    case SymbolRole::Jackpot: return jackpot;
+    case SymbolRole::Extra: return extra;
+    case SymbolRole::Blank: return blank;
+  }
+  return false;
+}
+
 void SlotDataSymbolInfo::Bind(Binder& b) {
   b.Field("id", id);
   b.Field("symbol", symbol);

@@ -34,6 +34,9 @@ struct SlotDataGeneralInfo {
   void Bind(Binder& b);
 };
 
+// What a symbol is to the game, as its entry in the data file says.
+enum class SymbolRole { Scatter, Wild, Multiply, Jackpot, Extra, Blank };
+
 struct SlotDataSymbolInfo {
   int id = 0;
   Ref<Symbol> symbol;     // The template that the pool copies.
@@ -45,6 +48,7 @@ struct SlotDataSymbolInfo {
   bool extra = false;
   bool blank = false;
 
+  bool Has(SymbolRole role) const;
   void Bind(Binder& b);
 };
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "slot/engine/machine/slot_machine.h"
+
 namespace lumora {
 
 LandingTest Always() {
@@ -43,6 +45,10 @@ std::function<bool(int)> IsId(int id) {
 
 std::function<bool(int)> HasBit(int mask) {
   return [=](int each) { return (each & mask) != 0; };
+}
+
+std::function<bool(int)> OfRole(const SlotMachine& machine, SymbolRole role) {
+  return [ids = machine.SymbolIdsOf(role)](int each) { return std::ranges::count(ids, each) > 0; };
 }
 
 void LandingCue::Reset() {

@@ -5,16 +5,24 @@
 #include <span>
 #include <vector>
 
+#include "slot/engine/model/slot_data_info.h"
+#include "slot/engine/reels/landing_watcher.h"
 #include "slot/engine/reels/reel_controller.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/sound/sounds.h"
 
 // Marks and sounds the symbols that may lead to a feature, reel by reel as the reels land.
 //
-//   LandingCue m_scatters{{.symbol = HasBit(SCATTER), .lights = Chain(), .sounds = waitSounds}};
-//   void OnReelSlowdownEndHandler(int i, Reel& reel) { m_scatters.Land(reel, IsForceStop()); }
-//   void OnReelEndHandler(int i, Reel&) { m_scatters.End(i, *m_ReelController); }
+//   LandingCue m_scatters;
+//   void OnSlotMachineEnter() override {
+//     ...
+//     m_scatters = LandingCue({.symbol = OfRole(*this, SymbolRole::Scatter), .lights = Chain(),
+//                              .sounds = Sounds("ScatterWaitSFX")});
+//     Watch(m_scatters);  // Reset at each spin, landed reel by reel, ended as each reel rests.
+//   }
 namespace lumora {
+
+class SlotMachine;
 
 // The landing of one spin so far, as a rule sees it before it judges the next symbol.
 struct LandingTally {
@@ -49,6 +57,8 @@ inline constexpr int kNever = -1;
 // Which ids take part.
 std::function<bool(int)> IsId(int id);
 std::function<bool(int)> HasBit(int mask);
+// The symbols that the game's data file gives that role.
+std::function<bool(int)> OfRole(const SlotMachine& machine, SymbolRole role);
 
 struct LandingRule {
   std::function<bool(int id)> symbol;
@@ -71,7 +81,7 @@ struct LandingRule {
   enum class Undo { EarlierReels, WholeBoard } undo = Undo::EarlierReels;
 };
 
-class LandingCue {
+class LandingCue final : public LandingWatcher {
  public:
   LandingCue() = default;
   explicit LandingCue(LandingRule rule) : m_rule(std::move(rule)) {}
@@ -89,6 +99,11 @@ class LandingCue {
   int Land(const Reel& reel, bool forcedStop);
   // Undoes the marks when the rule says so. Tells whether it did.
   bool End(int reelIndex, ReelController& reels);
+
+  // As a watcher of the machine's reels.
+  void OnSpinStart() override { Reset(); }
+  void OnReelLanded(const Reel& reel, bool forcedStop) override { Land(reel, forcedStop); }
+  void OnReelEnded(int reelIndex, ReelController& reels) override { End(reelIndex, reels); }
 
   const LandingTally& tally() const { return m_tally; }
   int CountedOn(int reel) const;

@@ -2,11 +2,18 @@
 
 #include <string>
 
+#include "platform/templates/binder.h"
 #include "platform/ui/text.h"
 #include "slot/engine/machine/slot_machine.h"
 #include "slot/kit/displays/showing.h"
 
 namespace lumora {
+
+void FreeSpinInfo::Bind(Binder& b) {
+  b.Field("freeSpinInfo", freeSpinInfo);
+  b.Field("normalSpinInfo", normalSpinInfo);
+  b.Field("freeSpinCount", freeSpinCount);
+}
 
 void FreeSpinInfo::OnSpin(SlotMachine& machine) const {
   const BaseSlotModel& model = *machine.model;

@@ -4,6 +4,7 @@
 
 namespace lumora {
 
+class Binder;
 class SlotMachine;
 class Text;
 
@@ -15,6 +16,9 @@ struct FreeSpinInfo {
   Ref<Node> freeSpinInfo;
   Ref<Node> normalSpinInfo;
   Ref<Text> freeSpinCount;  // Optional.
+
+  // Binds the three under these names, beside the machine's own fields.
+  void Bind(Binder& b);
 
   // As the strips of a spin are set.
   void OnSpin(SlotMachine& machine) const;

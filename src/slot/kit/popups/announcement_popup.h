@@ -17,6 +17,9 @@ class AnnouncementPopup : public GamePopup {
   void Init(bool isExtra, float autoCloseDelay, CloseCallback onCloseCallback = {});
   // Writes `spins` into the count of the form that is shown, and shows the art of that count.
   void Init(bool isExtra, int spins, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override {
+    Init(facts.IsExtra(), facts.spins, facts.closeAfter);
+  }
 
  protected:
   // For the many popups whose extra form is left to its timer.

@@ -8,6 +8,7 @@
 #include "framework/popups/auto_close_popup.h"
 #include "platform/animation/skeleton.h"
 #include "platform/tweens/ease.h"
+#include "slot/engine/machine/run_popups.h"
 #include "slot/kit/popups/result_rules.h"
 
 namespace lumora {
@@ -15,7 +16,7 @@ namespace lumora {
 // What the games' popups have in common: an opening during which they cannot be closed, buttons and
 // a Space key that come alive on cue, and a closing fade. A game derives from one of the roles
 // (`AnnouncementPopup`, `ResultPopup`, `JackpotWinPopup`, `ChoicePopup`) and gives its `Style`.
-class GamePopup : public AutoClosePopup {
+class GamePopup : public AutoClosePopup, public RunPopupReceiver {
  public:
   enum class Entrance { Appear, FadeIn, PopIn };
   enum class Amount { Counted, Written };
@@ -69,6 +70,8 @@ class GamePopup : public AutoClosePopup {
 
   // Starts a showing. A role's own `Init` fills the popup in, and then calls this one.
   void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
+  // As a run's popup (run_popups.h): `Init` with the facts that the role reads.
+  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.closeAfter); }
   // Refused while the popup is locked. The timer's close is then made up for when the lock ends.
   void Close() override;
   void onSpaceInput() override;

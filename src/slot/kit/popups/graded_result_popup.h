@@ -18,6 +18,9 @@ class GradedResultPopup : public ResultPopup {
     Init(0, 0, autoCloseDelay, std::move(onCloseCallback));
   }
   void Init(Coins coins, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override {
+    Init(facts.coins, facts.totalBet, facts.closeAfter);
+  }
 
   WinType winType = WinType::BAD;
   bool isComp = false;  // The view of no win is shown.

@@ -21,6 +21,9 @@ class ResultPopup : public GamePopup {
   // With the popup type that the game has worked out, for `ButtonRule::ByPopupType`.
   void Init(Coins coins, ResultButtons popupType, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override {
+    Init(facts.coins, facts.totalBet, facts.closeAfter);
+  }
 
   // `ShareWin` where it is offered, and otherwise `Close`.
   void Share();

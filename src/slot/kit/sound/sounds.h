@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "framework/sound/sound_manager.h"
+#include "framework/sound/sound_map.h"
 
 // A game's own sounds. One that is not set plays nothing.
 namespace lumora {
-
-using SoundList = std::vector<SFXAudioClipInfo>;
 
 void PlaySFX(const SFXAudioClipInfo& sound, const SoundOptions& options = {});
 void StopSFX(const SFXAudioClipInfo& sound);

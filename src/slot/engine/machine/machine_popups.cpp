@@ -1,4 +1,4 @@
-#include "slot/kit/popups/show_popup.h"
+#include "slot/engine/machine/machine_popups.h"
 
 #include "framework/popups/popup_manager.h"
 #include "platform/routines/signal.h"

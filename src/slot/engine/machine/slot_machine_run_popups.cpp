@@ -1,0 +1,99 @@
+// The popups of a run of free spins, opened from their values.
+
+#include "framework/sound/sound_manager.h"
+#include "slot/engine/machine/machine_popups.h"
+#include "slot/engine/machine/slot_machine.h"
+
+namespace lumora {
+namespace {
+
+const RunPopup& EntryOf(const RunPopups& popups, RunPopupKind kind) {
+  switch (kind) {
+    case RunPopupKind::Start: return popups.start;
+    case RunPopupKind::Extra: return popups.extra;
+    case RunPopupKind::Result: return popups.result;
+  }
+  return popups.start;
+}
+
+std::string_view IdOf(const RunPopup& popup) {
+  return popup.id.empty() ? popup.templateName : popup.id;
+}
+
+Callback<Popup&> OpenForRun(RunPopupFacts facts) {
+  return Callback<Popup&>::Unowned([facts](Popup& popup) {
+    detail::OpenOrClose(
+        popup, Callback<Popup&>::Unowned([&facts](Popup& shown) {
+          auto* receiver = dynamic_cast<RunPopupReceiver*>(&shown);
+          if (!receiver) {
+            throw Fault("The popup \"" + shown.GetNode().Name() + "\" cannot open for a run");
+          }
+          receiver->OpenForRun(facts);
+        }));
+  });
+}
+
+}  // namespace
+
+void SlotMachine::CacheRunPopups() {
+  const RunPopups popups = GetRunPopups();
+  for (const RunPopup* popup : {&popups.start, &popups.extra, &popups.result}) {
+    if (popup->templateName.empty() || !popup->cached) continue;
+    CachePopup(*this, {.id = IdOf(*popup), .templateName = popup->templateName, .dim = popup->dim});
+  }
+}
+
+RunPopupFacts SlotMachine::RunPopupFactsFor(RunPopupKind kind) const {
+  const float closeAfter = EntryOf(GetRunPopups(), kind).closeAfter;
+  switch (kind) {
+    case RunPopupKind::Start:
+      return {.kind = kind, .spins = model->freeSpins.Get(), .closeAfter = closeAfter};
+    case RunPopupKind::Extra:
+      return {.kind = kind, .spins = model->extraFreeSpins.Get(), .closeAfter = closeAfter};
+    case RunPopupKind::Result:
+      return {.kind = kind,
+              .coins = model->totalFreespinWinCoin.Get(),
+              .totalBet = model->totalBet.Get(),
+              .closeAfter = closeAfter};
+  }
+  return {};
+}
+
+Routine SlotMachine::ShowRunPopup(RunPopupKind kind) {
+  const RunPopups popups = GetRunPopups();
+  const RunPopup& popup = EntryOf(popups, kind);
+  if (popup.templateName.empty()) {
+    co_await NextFrame();
+    co_return;
+  }
+  const RunPopupFacts facts = RunPopupFactsFor(kind);
+  SoundManager& music = SoundManager::Instance();
+
+  if (popup.pauseBefore > 0) co_await Seconds(popup.pauseBefore);
+  if (!popup.stopsSound.empty()) StopSound(popup.stopsSound);
+  switch (popup.music) {
+    case PopupMusic::Keep: break;
+    case PopupMusic::Pause: music.PauseBGM(); break;
+    case PopupMusic::Stop:
+    case PopupMusic::StopThenFreeSpinMusic: music.StopBGM(); break;
+    case PopupMusic::FadeOut: music.StopBGM(/*fadeOut=*/true); break;
+  }
+  const std::string_view sound =
+      kind == RunPopupKind::Result && facts.coins == 0 && popup.noWinSound ? *popup.noWinSound
+                                                                           : popup.sound;
+  if (!sound.empty()) PlaySound(sound);
+  if (popup.soundAhead > 0) co_await Seconds(popup.soundAhead);
+
+  if (popup.cached) {
+    co_await detail::ShowCachedPopup(std::string(IdOf(popup)), OpenForRun(facts));
+  } else {
+    co_await detail::ShowNewPopup(*this, std::string(popup.templateName), popup.dim,
+                                  OpenForRun(facts));
+  }
+
+  if (popup.music == PopupMusic::Pause) music.ResumeBGM();
+  if (popup.music == PopupMusic::StopThenFreeSpinMusic) PlayFreespinBGM();
+  OnRunPopupClosed(kind);
+}
+
+}  // namespace lumora
