@@ -1,6 +1,8 @@
 #include "games/slot11/slot11.h"
 
 #include "framework/sound/sound_manager.h"
+#include "games/slot11/slot11_displays.h"
+#include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
 #include "slot/engine/reels/reel.h"
 #include "tests/games/game_test.h"
@@ -136,6 +138,47 @@ TEST_F(Slot11Test, FreeSpinsLayStacksOverTheStripsAndSpareTheResult) {
   std::ranges::sort(stacks);
   EXPECT_EQ(std::ranges::unique(stacks).begin(), stacks.end());
   EXPECT_NE(stacks[0], 0);
+}
+
+// A revealed moon plays its pick and then holds: a tier that shows twice does not pulse.
+TEST_F(Slot11Test, ATierThatShowsTwiceDoesNotPulseOnTheMoonBoard) {
+  Slot11_Minigame& board = *m_machine->GetNode().GetInChildren<Slot11_Minigame>(Inactive::Include);
+  const int won = static_cast<int>(Slot11::JACKPOT_TYPE::MINOR);
+  board.Show();
+  board.Play(won, [] {});
+  ASSERT_TRUE(RunUntil([&] { return board.IsMinigameReady(); }));
+  std::vector<int> looping;  // The tiers of the items that loop, after each pick.
+  while (!board.IsComplete() && board.FlipItem()) {
+    RunFor(1);
+    int item = 0;
+    for (const Ref<Node>& child : board.GetNode().Find("Items")->Children()) {
+      const Ref<Skeleton> art = child->Get<Skeleton>();
+      if (!art) continue;
+      if (art->Current() && art->Current()->loop) looping.push_back(board.revealedTiers()[item]);
+      ++item;
+    }
+  }
+  EXPECT_THAT(looping, testing::IsEmpty());
+  EXPECT_EQ(std::ranges::count(board.revealedTiers(), won), 3);
+}
+
+// A jackpot in a run: the box shows the run's total after the board, as it does for every other
+// win of the run, and not the spin's alone.
+TEST_F(Slot11Test, AfterAJackpotInFreeSpinsTheBoxShowsTheRunsTotal) {
+  RunToState(SlotState::IdleState);
+  m_model.isFreeSpin.Set(true);
+  m_model.freeSpins.Set(8);
+  m_model.freeSpinCount.Set(1);
+  m_model.totalFreespinWinCoin.Set(300);
+  m_handler.Script(R"("syms": [1, 2, 4, 8, 16, 16, 8, 4, 2, 1, 2, 4, 8, 16, 1],
+                      "freegame": 1, "freespin": 8, "freeindx": 2,
+                      "extras": [3, 500], "pays": [{"line": -1, "pay": 500}])");
+  ASSERT_TRUE(RunUntil([this] { return m_machine->GetCurrentState() == SlotState::SpinState; }));
+  m_handler.TakeLog();
+  ASSERT_TRUE(
+      RunUntil([this] { return m_machine->GetCurrentState() == SlotState::EndResultState; }, 150));
+  EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 800"));
+  EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 800);
 }
 
 }  // namespace

@@ -125,5 +125,26 @@ TEST_F(Slot14Test, APouchlessSpinLeavesTheBoxAsItWas) {
   EXPECT_EQ(BoxAnimation(), "gaugeLoop1");
 }
 
+// A jackpot in a run: the box shows the run's total after the board, as it does for every other
+// win of the run, and not the spin's alone.
+TEST_F(Slot14Test, AfterAJackpotInFreeSpinsTheBoxShowsTheRunsTotal) {
+  EnterWithGauge(0);
+  RunToState(SlotState::IdleState);
+  m_model.isFreeSpin.Set(true);
+  m_model.freeSpins.Set(8);
+  m_model.freeSpinCount.Set(1);
+  m_model.totalFreespinWinCoin.Set(300);
+  m_handler.Script(fmt::format(R"("syms": [1, 1, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32],
+                                  "freegame": 1, "freespin": 8, "freeindx": 2,
+                                  "pays": [{{"line": -2, "pay": 150}}], {})",
+                               kProgs));
+  ASSERT_TRUE(RunUntil([this] { return m_machine->GetCurrentState() == SlotState::SpinState; }));
+  m_handler.TakeLog();
+  ASSERT_TRUE(
+      RunUntil([this] { return m_machine->GetCurrentState() == SlotState::EndResultState; }, 150));
+  EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 450"));
+  EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 450);
+}
+
 }  // namespace
 }  // namespace lumora

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "games/slot22/slot22_displays.h"
+#include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -29,6 +30,23 @@ TEST(Slot22KettleTest, AGaugeFillsOneOfThirtySteps) {
     EXPECT_EQ(Slot22_JackpotPot::GetGuageStep(gauge), step) << gauge;
   }
 }
+
+// The kettle stands at the gauge of the bet that the player enters with, also in a run entered
+// again.
+class Slot22EntryTest : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Slot22EntryTest, TheKettleStandsAtTheGaugeOfTheEnteredBet) {
+  m_handler.betMembers = R"("gauge": 11000)";
+  Enter(22, GetParam());
+  // 11000 of 22000 is half of the thirty steps, and the first step is for a gauge above 0.
+  EXPECT_EQ(m_machine->GetNode().GetInChildren<Slot22_JackpotPot>()->currentStep(), 16);
+  EXPECT_EQ(m_machine->GetNode().Find("Front/Kettle/Pot")->Get<Skeleton>()->Current()->Name(),
+            "step16");
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Slot22EntryTest,
+                         testing::Values("", R"("freegame": 1, "freespin": 8, "freeindx": 3)"),
+                         [](const auto& info) { return info.index == 0 ? "Plain" : "FreeSpins"; });
 
 // Only the four tiers are jackpots: an amount at a fifth place of `progs` is none.
 TEST(Slot22JackpotTest, OnlyTheFourTiersAreJackpots) {

@@ -3,8 +3,13 @@
 #include <set>
 
 #include "app/framework/scenes/vesk_scene.h"
+#include "app/net/user/user.h"
+#include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot28/slot28_displays.h"
+#include "games/slot28/slot28_popups.h"
+#include "platform/services/facebook.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -97,6 +102,44 @@ TEST_F(Slot28Test, TheCountMarksItsTierInPlaceOfItsAmount) {
     hud.AppearJackpotSymbol();
     EXPECT_EQ(Shown(), std::make_pair(amounts, marks)) << count;
   }
+}
+
+// The jackpot stops the music for its own; the base game's plays again after it, as the free
+// spins' does in a run.
+TEST_F(Slot28Test, TheBaseMusicPlaysAgainAfterAJackpot) {
+  ASSERT_TRUE(SoundManager::Instance().HasBGM());
+  SpinTo({U, 1, C, 4, 8, /**/ 1, C, 2, 4, 1, /**/ 1, 2, 4, 8, 16},
+         R"("pays": [{"line": -2, "pay": 400, "bucks": 5}])");
+  RunToState(SlotState::ResultState);
+  ASSERT_TRUE(RunUntil([&] { return !SoundManager::Instance().HasBGM(); }));
+  ASSERT_TRUE(RunUntil([this] { return m_machine->GetCurrentState() == SlotState::IdleState; },
+                       /*limit=*/90));
+  EXPECT_THAT(m_handler.TakeLog({"earn"}), testing::ElementsAre("earn 400"));
+  EXPECT_TRUE(SoundManager::Instance().HasBGM());
+}
+
+// The jackpot's popup offers sharing alone, and a guest no button at all: it closes by its timer.
+TEST_F(Slot28Test, TheJackpotPopupOffersNothingButSharing) {
+  const auto shownButtons = [this] {
+    const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot28_JackpotPopup>(
+        Slot28::SLOT_JACKPOT_POPUP_ID, Coins{400}, Slot28::SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME));
+    RunFor(1.1f);  // Its opening.
+    std::vector<std::string> shown;
+    const Ref<Node> buttons =
+        PopupManager::Instance().GetPopup<Slot28_JackpotPopup>()->GetNode().Find(
+            "Body/Panel/Buttons");
+    for (const Ref<Node>& button : buttons->Children()) {
+      if (button->IsActiveSelf()) shown.push_back(button->Name());
+    }
+    EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
+    return shown;
+  };
+  EXPECT_THAT(shownButtons(), testing::IsEmpty());
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_THAT(shownButtons(), testing::ElementsAre("Share"));
 }
 
 }  // namespace

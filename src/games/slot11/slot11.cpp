@@ -205,7 +205,10 @@ Routine Slot11::ResultState() {
     co_await Inline(ShowLineWinBeforeJackpot(result, jackpotCoins, symbolAnimationTime,
                                              /*replayBehindBigWin=*/true));
     co_await Inline(MinigameSequence(jackpotType));
-    OnWinSpin(result.totalWinCoin);
+    // The spin's whole win; in a run the box shows the run's total, as for its other wins.
+    OnWinSpin(model->isFreeSpin.Get() ? CoinsLessPlus(model->totalFreespinWinCoin.Get(),
+                                                      result.totalEarnCoin, result.totalWinCoin)
+                                      : result.totalWinCoin);
     co_await Inline(OpenJackpotPopup(jackpotType, jackpotCoins));
     const bool inRun = model->isFreeSpin.Get() && !model->isFreeSpinStart.Get();
     SoundManager::Instance().PlayBGM(inRun ? freespinBGM : normalBGM,

@@ -16,7 +16,6 @@ class Slot11_Minigame final : public JackpotPickBoard {
     introName = "Jackpot_Intro";
     introSoundAt = 0.8f;
     musicWithIntro = true;
-    pairName = "";
     wonName = pickName;
     otherName = "nopick";
   }

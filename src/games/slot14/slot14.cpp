@@ -165,8 +165,10 @@ Routine Slot14::ResultState() {
                                              /*replayBehindBigWin=*/false));
     co_await Inline(MoveBok(box));
     co_await Inline(MinigameSequence(type));
-    // The spin's whole win, also in a run: the box then shows this spin's, not the run's.
-    OnWinSpin(result.totalWinCoin);
+    // The spin's whole win; in a run the box shows the run's total, as for its other wins.
+    OnWinSpin(model->isFreeSpin.Get() ? CoinsLessPlus(model->totalFreespinWinCoin.Get(),
+                                                      result.totalEarnCoin, result.totalWinCoin)
+                                      : result.totalWinCoin);
     co_await Inline(OpenJackpotPopup(type, jackpot.coins));
     PlayMusicAfterJackpot();
   }

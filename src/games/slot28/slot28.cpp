@@ -138,7 +138,13 @@ Routine Slot28::OpenJackpotPopup(Coins winCoins) {
   PlaySFX(JakcpotPopupSFX);
   co_await ShowPopup<Slot28_JackpotPopup>(SLOT_JACKPOT_POPUP_ID, winCoins,
                                           SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME);
-  if (model->isFreeSpin.Get()) PlayFreespinBGM();
+  // The mode is the same after the jackpot as before it, so no change of mode brings the music
+  // back: the routine plays it again itself.
+  if (model->isFreeSpin.Get()) {
+    PlayFreespinBGM();
+  } else {
+    PlayNormalBGM();
+  }
 }
 
 // ---- Free spins

@@ -19,7 +19,8 @@ class Slot28_FreespinsPopup final : public AnnouncementPopup {
 class Slot28_FreeSpinsResultPopup final : public GradedResultPopup {};
 
 // The jackpot, counted up under its animation; it closes at once, and sharing holds it open
-// until the share answers. Space does nothing here.
+// until the share answers. Sharing is its only button, so a guest's closes by its timer. Space
+// does nothing here.
 class Slot28_JackpotPopup final : public JackpotWinPopup {
  public:
   using JackpotWinPopup::Init;
@@ -31,7 +32,8 @@ class Slot28_JackpotPopup final : public JackpotWinPopup {
             .loop = "",
             .lockedFor = 1,
             .onSpace = SpaceAction::None,
-            .holdsWhileSharing = true};
+            .holdsWhileSharing = true,
+            .buttons = ButtonRule::ShareOnly};
   }
   void OnClosing() override;
 };

@@ -57,6 +57,10 @@ TEST(ResultRulesTest, ButtonsFollowTheRuleTheWinTheBetAndThePlayer) {
       {ButtonRule::ShareAnyWin, {.win = 5, .totalBet = kBet, .isGuest = false}, shareAndCollect},
       {ButtonRule::ShareAnyWin, {.win = 5, .totalBet = kBet, .isGuest = true}, collect},
       {ButtonRule::ShareAnyWin, {.win = 0, .totalBet = kBet, .isGuest = false}, ok},
+      // Whatever the win and the bet.
+      {ButtonRule::ShareOnly, {.win = 5, .isGuest = false}, {.share = true}},
+      {ButtonRule::ShareOnly, {.win = 5, .totalBet = kBet, .isGuest = false}, {.share = true}},
+      {ButtonRule::ShareOnly, {.win = 5, .isGuest = true}, {}},
   };
   for (const ButtonCase& c : cases) {
     const OfferedButtons got = ButtonsFor(c.rule, c.shown);
