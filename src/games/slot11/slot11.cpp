@@ -206,9 +206,7 @@ Routine Slot11::ResultState() {
                                              /*replayBehindBigWin=*/true));
     co_await Inline(MinigameSequence(jackpotType));
     // The spin's whole win; in a run the box shows the run's total, as for its other wins.
-    OnWinSpin(model->isFreeSpin.Get() ? CoinsLessPlus(model->totalFreespinWinCoin.Get(),
-                                                      result.totalEarnCoin, result.totalWinCoin)
-                                      : result.totalWinCoin);
+    OnWinSpin(ShownInBox(result, result.totalWinCoin));
     co_await Inline(OpenJackpotPopup(jackpotType, jackpotCoins));
     const bool inRun = model->isFreeSpin.Get() && !model->isFreeSpinStart.Get();
     SoundManager::Instance().PlayBGM(inRun ? freespinBGM : normalBGM,

@@ -166,9 +166,7 @@ Routine Slot14::ResultState() {
     co_await Inline(MoveBok(box));
     co_await Inline(MinigameSequence(type));
     // The spin's whole win; in a run the box shows the run's total, as for its other wins.
-    OnWinSpin(model->isFreeSpin.Get() ? CoinsLessPlus(model->totalFreespinWinCoin.Get(),
-                                                      result.totalEarnCoin, result.totalWinCoin)
-                                      : result.totalWinCoin);
+    OnWinSpin(ShownInBox(result, result.totalWinCoin));
     co_await Inline(OpenJackpotPopup(type, jackpot.coins));
     PlayMusicAfterJackpot();
   }

@@ -141,15 +141,19 @@ Routine StepSkipSlotMachine::HoldCountUpStep(float seconds, bool isLast, bool st
   while (Clock::Time() - m_WinStartT < seconds) co_await NextFrame();
 }
 
+Coins StepSkipSlotMachine::ShownInBox(const SpinResult& result, Coins coins) const {
+  return model->isFreeSpin.Get()
+             ? CoinsLessPlus(model->totalFreespinWinCoin.Get(), result.totalEarnCoin, coins)
+             : coins;
+}
+
 Routine StepSkipSlotMachine::ShowLineWinBeforeJackpot(SpinResult result, Coins jackpotCoins,
                                                       float hold, bool replayBehindBigWin) {
   if (!model->spinResult || !result.hitReelIndexList || jackpotCoins >= result.totalWinCoin) {
     co_return;
   }
   const Coins line = result.totalWinCoin - jackpotCoins;
-  const Coins shown = model->isFreeSpin.Get() ? CoinsLessPlus(model->totalFreespinWinCoin.Get(),
-                                                              result.totalEarnCoin, line)
-                                              : line;
+  const Coins shown = ShownInBox(result, line);
   HitSymbols(result.hitReelIndexList, /*showHighlightSymbols=*/true);
 
   if (IsBigWin(line)) {

@@ -66,6 +66,10 @@ class StepSkipSlotMachine : public SlotMachine {
   // win's stop sound where asked, which the win sound cut short left out.
   Routine HoldCountUpStep(float seconds, bool isLast, bool stopSoundIfCut = false);
 
+  // What the win box shows for `coins` of this spin: those alone, or in a run of free spins the
+  // run's total with this spin's share of it replaced by them.
+  Coins ShownInBox(const SpinResult& result, Coins coins) const;
+
   // The line win of a jackpot spin, shown before the jackpot's own routine: the cells of every
   // pay, and the win less `jackpotCoins`, in the big-win popup when that is a big win (with the
   // pays replayed behind it if asked). Nothing where the jackpot is the whole win. In a run the
