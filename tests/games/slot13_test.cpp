@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "framework/popups/popup_manager.h"
+#include "games/slot13/slot13_popups.h"
 #include "slot/engine/paylines/paylines.h"
 #include "tests/games/game_test.h"
 
@@ -186,6 +188,38 @@ TEST_F(Slot13Test, AJackpotIsItsPopupAloneWithoutTheWinDisplay) {
   RunToState(SlotState::IdleState);
   EXPECT_THAT(m_handler.TakeLog({"popup", "win", "earn"}),
               ElementsAre("popup jackpot 5000", "popup closed", "earn 5000"));
+}
+
+// The run's popups as the machine opens them from their values: the start stops the music for its
+// fanfare and brings the free-spin music as it closes; the result ends the run with the panel put
+// back.
+TEST_F(Slot13Test, TheRunsPopupsOpenWithTheirSoundsAndMusic) {
+  SoundManager& sound = SoundManager::Instance();
+  const Node& freePanel = *m_machine->GetNode().Find("Front/FreeInfo");
+  ASSERT_TRUE(sound.HasBGM());
+  SpinTo({S, 1, 2, 4, S, /**/ 8, 16, S, 32, 64, /**/ 1, 2, 4, 8, 16},
+         R"("freegame": 1, "freespin": 1, "freeindx": 0)");
+  m_handler.Script(R"("syms": [1,2,4,8,16, 1,2,4,8,16, 1,2,4,8,16], "freegame": 1, "freespin": 1,
+                      "freeindx": 1, "totwin": 0)");
+  ASSERT_TRUE(
+      RunUntil([] { return bool(PopupManager::Instance().GetPopup<Slot13_FreespinsPopup>()); },
+               /*limit=*/20));
+  EXPECT_FALSE(sound.HasBGM());
+  EXPECT_TRUE(IsPlaying("FreegameStep2"));
+  ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance().GetPopup<Slot13_FreespinsPopup>(); },
+                       /*limit=*/40));
+  RunFor(0.5f);
+  EXPECT_TRUE(sound.HasBGM());
+
+  ASSERT_TRUE(RunUntil(
+      [] { return bool(PopupManager::Instance().GetPopup<Slot13_FreeSpinsResultPopup>()); }, 60));
+  EXPECT_TRUE(freePanel.IsActiveSelf());
+  EXPECT_FALSE(sound.HasBGM());
+  EXPECT_TRUE(IsPlaying("TotalPopupSFX"));
+  ASSERT_TRUE(RunUntil(
+      [] { return !PopupManager::Instance().GetPopup<Slot13_FreeSpinsResultPopup>(); }, 40));
+  RunFor(0.5f);
+  EXPECT_FALSE(freePanel.IsActiveSelf());
 }
 
 }  // namespace
