@@ -64,26 +64,6 @@ void Slot7::Bind(Binder& b) {
   b.Field("WheelPannel", WheelPannel);
   b.Field("NeedleWheel", NeedleWheel);
   b.Field("anmWheel", anmWheel);
-  b.Field("sfxButton", sfxButton);
-  b.Field("sfxStart1", sfxStart1);
-  b.Field("sfxStart2", sfxStart2);
-  b.Field("sfxSpinOn1", sfxSpinOn1);
-  b.Field("sfxSpinOn2", sfxSpinOn2);
-  b.Field("sfxBonusSymbol", sfxBonusSymbol);
-  b.Field("sfxScatterSymbol", sfxScatterSymbol);
-  b.Field("sfxNormalWinCount", sfxNormalWinCount);
-  b.Field("sfxNormalWinCountStop", sfxNormalWinCountStop);
-  b.Field("sfxFreegameWinCount", sfxFreegameWinCount);
-  b.Field("sfxFreegameWinCountStop", sfxFreegameWinCountStop);
-  b.Field("sfxBonusAlarm", sfxBonusAlarm);
-  b.Field("sfxBonusPickWaiting", sfxBonusPickWaiting);
-  b.Field("sfxBonusPickTap", sfxBonusPickTap);
-  b.Field("sfxWheelBGM", sfxWheelBGM);
-  b.Field("sfxWheelIntro", sfxWheelIntro);
-  b.Field("sfxWheelOutro", sfxWheelOutro);
-  b.Field("sfxWheelSpin", sfxWheelSpin);
-  b.Field("sfxWheelWin1", sfxWheelWin1);
-  b.Field("sfxWheelWin2", sfxWheelWin2);
   b.Field("nAutoCloseTimeForPopup", nAutoCloseTimeForPopup);
   b.Handler("onChooseBonus", &Slot7::onChooseBonus);
   b.Handler("onWheelStart", &Slot7::onWheelStart);
@@ -91,11 +71,7 @@ void Slot7::Bind(Binder& b) {
 
 void Slot7::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {{kFreeSpinsPopup, {}, kDim},
-                                           {kResultPopup, {}, kDim},
-                                           {kRetriggerPopup, {}, kDim},
-                                           {kJackpotPopup, {}, kDim},
-                                           {kPickPopup, {}, kDim}};
+  static constexpr PopupEntry kPopups[] = {{kJackpotPopup, {}, kDim}, {kPickPopup, {}, kDim}};
   CachePopups(*this, kPopups);
   m_isDiaBonus = false;
   m_isWheelBonus = false;
@@ -114,16 +90,16 @@ Routine Slot7::SpinState() {
 
 void Slot7::ChooseSpinSounds() {
   if (IsDoubledSpin()) {
-    winSFX = sfxFreegameWinCount;
+    winSFX = Sound("sfxFreegameWinCount");
     winStopSFX = {};
     return;
   }
-  winSFX = sfxNormalWinCount;
-  winStopSFX = sfxNormalWinCountStop;
-  PlaySFX(sfxButton);
+  winSFX = Sound("sfxNormalWinCount");
+  winStopSFX = Sound("sfxNormalWinCountStop");
+  PlaySound("sfxButton");
   const bool isFirstPair = Random::Range(0, 2) == 1;
-  spinSFX = isFirstPair ? sfxSpinOn1 : sfxSpinOn2;
-  PlaySFX(isFirstPair ? sfxStart1 : sfxStart2);
+  spinSFX = Sound(isFirstPair ? "sfxSpinOn1" : "sfxSpinOn2");
+  PlaySound(isFirstPair ? "sfxStart1" : "sfxStart2");
 }
 
 void Slot7::OnReelSlowdownReachedStopLine(Reel& reel) {
@@ -141,8 +117,8 @@ void Slot7::OnReelSlowdownReachedStopLine(Reel& reel) {
 
 void Slot7::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   VeskSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
-  if (checkSymbolInReel(reelIndex, kWheelSymbol)) PlaySFX(sfxScatterSymbol);
-  if (HasBonusSymbolsUpTo(reelIndex)) PlaySFX(sfxBonusSymbol);
+  if (checkSymbolInReel(reelIndex, kWheelSymbol)) PlaySound("sfxScatterSymbol");
+  if (HasBonusSymbolsUpTo(reelIndex)) PlaySound("sfxBonusSymbol");
 }
 
 bool Slot7::checkSymbolInReel(int nReelIdx, int nSymbolID) const {
@@ -265,7 +241,7 @@ Routine Slot7::ShowWinDoubled(SpinResult result) {
       .Append(ScaleTo(display, kDoubleRestScale, kDoubleSettleSeconds));
   saMultiCoinEff->SetNodeActive(true);
   saMultiCoinEff->Play("win");
-  PlaySFX(sfxFreegameWinCountStop);
+  PlaySound("sfxFreegameWinCountStop");
   co_await Seconds(kDoubleShownSeconds);
   saMultiCoinEff->SetNodeActive(false);
   InstantWin->HideInstantWinCoinsText();
@@ -312,20 +288,40 @@ Routine Slot7::StartFreeSpins() {
   co_await OpenFreeGamePopup();
 }
 
+// The wheel turns before the popup, with the music stopped, and the music resumes after it.
 Routine Slot7::OpenFreeGamePopup() {
   SoundManager::Instance().StopBGM();
   if (!ResultExtras().empty()) co_await WheelBonusCoroutine();
-  co_await ShowPopup<Slot7_FreespinsPopup>(kFreeSpinsPopup, nAutoCloseTimeForPopup);
-  ShowFreeSpinCounts();
-  SetMode(freespinMode);
-  ShowFreeReelBackgrounds(true);
-  SoundManager::Instance().ResumeBGM();
+  co_await ShowRunPopup(RunPopupKind::Start);
 }
 
-Routine Slot7::OpenExtraPopup() {
-  SoundManager::Instance().StopBGM();
-  co_await ShowPopup<Slot7_FreespinsRetriggerPopup>(kRetriggerPopup, nAutoCloseTimeForPopup);
-  SoundManager::Instance().PlayBGM(freespinBGM, {.fadeIn = true});
+RunPopups Slot7::GetRunPopups() const {
+  return {.start = {.templateName = "FreespinsPopupFix",
+                    .dim = kDim,
+                    .closeAfter = nAutoCloseTimeForPopup},
+          .extra = {.templateName = "FreespinsRetriggerPopup",
+                    .dim = kDim,
+                    .closeAfter = nAutoCloseTimeForPopup,
+                    .music = PopupMusic::Stop},
+          .result = {.templateName = "FreespinsResultPopup",
+                     .dim = kDim,
+                     .closeAfter = nAutoCloseTimeForPopup,
+                     .music = PopupMusic::Stop}};
+}
+
+void Slot7::OnRunPopupClosed(RunPopupKind kind) {
+  switch (kind) {
+    case RunPopupKind::Start:
+      ShowFreeSpinCounts();
+      SetMode(freespinMode);
+      ShowFreeReelBackgrounds(true);
+      SoundManager::Instance().ResumeBGM();
+      break;
+    case RunPopupKind::Extra:
+      SoundManager::Instance().PlayBGM(freespinBGM, {.fadeIn = true});
+      break;
+    case RunPopupKind::Result: ShowFreeReelBackgrounds(false); break;
+  }
 }
 
 Routine Slot7::EndFreeSpins() {
@@ -333,13 +329,6 @@ Routine Slot7::EndFreeSpins() {
   CloseFreeSpinRun();
   // The restored wheel symbol stays unlit.
   if (saveBeforeFreespinSymbols) SlotMachine::RestoreSymbolsAfterFreeSpins();
-}
-
-Routine Slot7::FreeSpinsResultPopupCoroutine(Coins /*winCoins*/) {
-  SoundManager::Instance().StopBGM();
-  co_await ShowPopup<Slot7_FreespinsResultPopup>(kResultPopup, model->totalFreespinWinCoin.Get(),
-                                                 model->totalBet.Get(), nAutoCloseTimeForPopup);
-  ShowFreeReelBackgrounds(false);
 }
 
 void Slot7::OnChangeMode(const std::string& mode) {

@@ -29,9 +29,6 @@ class Slot7 : public VeskSlotMachine {
   void onWheelStart();
 
   Routine OpenFreeGamePopup() override;
-  Routine OpenExtraPopup() override;
-  Routine FreeSpinsResultPopupCoroutine(Coins winCoins) override;
-  using SlotMachine::FreeSpinsResultPopupCoroutine;
   using SlotMachine::JackpotPopupCoroutine;
 
  protected:
@@ -46,13 +43,12 @@ class Slot7 : public VeskSlotMachine {
   Routine ShowScatterSymbols() override;
   Routine StartFreeSpins() override;
   Routine EndFreeSpins() override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
 
  private:
   static constexpr int kPickReelCount = 3;
   static constexpr int kWheelReel = 2;
-  static constexpr char kFreeSpinsPopup[] = "FreespinsPopupFix";
-  static constexpr char kResultPopup[] = "FreespinsResultPopup";
-  static constexpr char kRetriggerPopup[] = "FreespinsRetriggerPopup";
   static constexpr char kJackpotPopup[] = "JackpotPopup";
   static constexpr char kPickPopup[] = "BonusPickPopup";
 
@@ -116,26 +112,6 @@ class Slot7 : public VeskSlotMachine {
   Ref<Node> NeedleWheel;
   Ref<Skeleton> anmWheel;
 
-  SFXAudioClipInfo sfxButton;
-  SFXAudioClipInfo sfxStart1;
-  SFXAudioClipInfo sfxStart2;
-  SFXAudioClipInfo sfxSpinOn1;
-  SFXAudioClipInfo sfxSpinOn2;
-  SFXAudioClipInfo sfxBonusSymbol;
-  SFXAudioClipInfo sfxScatterSymbol;
-  SFXAudioClipInfo sfxNormalWinCount;
-  SFXAudioClipInfo sfxNormalWinCountStop;
-  SFXAudioClipInfo sfxFreegameWinCount;
-  SFXAudioClipInfo sfxFreegameWinCountStop;
-  SFXAudioClipInfo sfxBonusAlarm;
-  SFXAudioClipInfo sfxBonusPickWaiting;
-  SFXAudioClipInfo sfxBonusPickTap;
-  SFXAudioClipInfo sfxWheelBGM;
-  SFXAudioClipInfo sfxWheelIntro;
-  SFXAudioClipInfo sfxWheelOutro;
-  SFXAudioClipInfo sfxWheelSpin;
-  SFXAudioClipInfo sfxWheelWin1;
-  SFXAudioClipInfo sfxWheelWin2;
   float nAutoCloseTimeForPopup = 30;
 
   bool m_isDiaBonus = false;    // The pick waits for the player.

@@ -37,12 +37,12 @@ Routine Slot7::ShowBonusSymbols() {
   ClearPaylines();
   ResetSymbols(false);
   m_ReelController->SetSymbolsStateOnAllReels(kBonusSymbol, SymbolState::HIT, SymbolState::NO_HIT);
-  PlaySFX(sfxBonusAlarm);
+  PlaySound("sfxBonusAlarm");
   co_await Seconds(kAlarmSeconds);
   co_await showBonusPickPopup();
 
   for (int reel = 0; reel < kPickReelCount; ++reel) changeBonusSymbolToTapWaiting(reel);
-  PlaySFX(sfxBonusPickWaiting, {.repeat = kWaitingSoundRepeats});
+  PlaySound("sfxBonusPickWaiting", {.repeat = kWaitingSoundRepeats});
   m_isDiaBonus = true;
   co_await Until([this] { return isBonusTapDone; });
 }
@@ -73,8 +73,8 @@ void Slot7::StopSpin(bool forceStop) {
 
 void Slot7::onChooseBonus(int nReelIdx) {
   if (!std::exchange(m_isDiaBonus, false)) return;
-  StopSFX(sfxBonusPickWaiting);
-  PlaySFX(sfxBonusPickTap);
+  StopSound("sfxBonusPickWaiting");
+  PlaySound("sfxBonusPickTap");
   for (const ReelDisplays& reel : m_reelDisplays) reel.pickButton->SetInteractable(false);
   StartRoutine(ChooseAfterProc(nReelIdx));
 }
@@ -91,10 +91,10 @@ Routine Slot7::ChooseAfterProc(int nSelectedReel) {
   }
 
   co_await Seconds(kCountSoundDelay);
-  PlaySFX(sfxNormalWinCount);
+  PlaySound("sfxNormalWinCount");
   co_await Seconds(kCountSoundSeconds);
-  StopSFX(sfxNormalWinCount);
-  PlaySFX(sfxNormalWinCountStop);
+  StopSound("sfxNormalWinCount");
+  PlaySound("sfxNormalWinCountStop");
   co_await Seconds(kPauseBeforeMissedPrizes);
 
   m_ReelController->GetReel(nSelectedReel).SetAllSymbolsState(kBonusSymbol, kShowingPrize);

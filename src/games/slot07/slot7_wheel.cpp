@@ -78,7 +78,7 @@ Routine Slot7::WheelBonusCoroutine() {
 
   ShowNodes({WheelDarkBG, Wheel});
   xPosWheel = Wheel->LocalPosition();
-  PlaySFX(sfxWheelIntro);
+  PlaySound("sfxWheelIntro");
   MoveYTo(Wheel, 0, kArriveSeconds);
   co_await Seconds(kArriveSeconds);
 
@@ -103,7 +103,7 @@ void Slot7::onWheelStart() {
   if (!std::exchange(m_isWheelBonus, false)) return;
   HideNodes({WheelIntro, WheelDarkBG});
   ShowNodes({WheelDarkBGAfterStart, anmWheel->GetNode()});
-  PlaySFX(sfxWheelBGM);
+  PlaySound("sfxWheelBGM");
   anmWheel->Loop("loop");
   StartRoutine(SpinWheel());
 }
@@ -113,19 +113,19 @@ Routine Slot7::SpinWheel() {
   co_await Seconds(kPauseBeforeTurn);
 
   slot7_wheel::TurnTo(*WheelPannel, ResultExtras()[0]);
-  PlaySFX(sfxWheelSpin);
+  PlaySound("sfxWheelSpin");
   co_await Seconds(slot7_wheel::kTurnSeconds + kPauseAfterTurn);
 
-  StopSFX(sfxWheelSpin);
-  StopSFX(sfxWheelBGM);
-  PlaySFX(sfxWheelWin1);
-  for (const float delay : kWinEchoDelays) PlaySFX(sfxWheelWin2, {.delay = delay});
+  StopSound("sfxWheelSpin");
+  StopSound("sfxWheelBGM");
+  PlaySound("sfxWheelWin1");
+  for (const float delay : kWinEchoDelays) PlaySound("sfxWheelWin2", {.delay = delay});
   anmWheel->Loop("select");
   co_await Seconds(kPrizeShownSeconds);
 
-  StopSFX(sfxWheelWin2);
+  StopSound("sfxWheelWin2");
   HideNodes({NeedleWheel, anmWheel->GetNode()});
-  PlaySFX(sfxWheelOutro);
+  PlaySound("sfxWheelOutro");
   MoveTo(Wheel, xPosWheel, kLeaveSeconds);
   co_await Seconds(kLeaveSeconds + kPauseAfterLeaving);
 
