@@ -53,20 +53,6 @@ void Slot8::Bind(Binder& b) {
   b.Field("useCommonFreespinResultPopup", useCommonFreespinResultPopup);
   b.Field("wildCommon", wildCommon);
   b.Field("wildChange", wildChange);
-  b.Field("reelStopListA", reelStopListA);
-  b.Field("reelStopListB", reelStopListB);
-  b.Field("reelSpinSFXList", reelSpinSFXList);
-  b.Field("sfxWildChange", sfxWildChange);
-  b.Field("sfxWildCommon", sfxWildCommon);
-  b.Field("sfxFreespinPopup", sfxFreespinPopup);
-  b.Field("sfxFreespinSelect", sfxFreespinSelect);
-  b.Field("sfxFreeResult", sfxFreeResult);
-  b.Field("sfxMoreGame", sfxMoreGame);
-  b.Field("paywin_normal", paywin_normal);
-  b.Field("paywin_deer", paywin_deer);
-  b.Field("paywin_bell", paywin_bell);
-  b.Field("paywin_tree", paywin_tree);
-  b.Field("paywin_santa", paywin_santa);
 }
 
 bool Slot8::GetChance(int percent) { return percent >= RandomPercent(); }
@@ -79,12 +65,11 @@ void Slot8::OnCreate() {
 
 void Slot8::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {{POPUP_FREESPIN}, {POPUP_FREESPIN_RESULT}};
-  CachePopups(*this, kPopups);
+  CachePopup(*this, {POPUP_FREESPIN});
   m_WildStackReel = m_ReelController->GetReel(kWildStackReel);
   activeFreespinHudAfterPopup = true;
-  SoundManager::Instance().AddCachedAudioClip(reelStopListA);
-  SoundManager::Instance().AddCachedAudioClip(reelStopListB);
+  SoundManager::Instance().AddCachedAudioClip(Sounds("reelStopListA"));
+  SoundManager::Instance().AddCachedAudioClip(Sounds("reelStopListB"));
   m_bCompleteEntry = true;
 }
 
@@ -99,13 +84,14 @@ Routine Slot8::EnterState() {
 
 void Slot8::PlaySpinSFX() {
   if (const auto playing = std::exchange(m_PaylineWinSFX, {})) StopSFX(*playing);
-  spinSFX = SoundAt(reelSpinSFXList, RandomPercent() < kFirstSpinSoundPercent ? 0 : 1);
+  spinSFX = SoundAt(Sounds("reelSpinSFXList"), RandomPercent() < kFirstSpinSoundPercent ? 0 : 1);
   VeskSlotMachine::PlaySpinSFX();
 }
 
 void Slot8::OnReelSlowdownEndHandler(int reelIndex, Reel& /*reel*/) {
   if (reelIndex == 0 || !m_CurrentReelStopList) {
-    m_CurrentReelStopList = RandomPercent() < kStopListAPercent ? &reelStopListA : &reelStopListB;
+    m_CurrentReelStopList =
+        RandomPercent() < kStopListAPercent ? &Sounds("reelStopListA") : &Sounds("reelStopListB");
   }
   PlaySFX(SoundAt(*m_CurrentReelStopList, reelIndex),
           {.volume = model->isFreeSpin.Get() ? kFreeSpinStopVolume : 1});
@@ -129,11 +115,11 @@ void Slot8::PlayPaylineWinSfx(const RowsByReel& hitIndexList) {
       return symbol && symbol->ID() == id;
     });
   };
-  m_PaylineWinSFX = pays(SYMBOL_SANTA)  ? paywin_santa
-                    : pays(SYMBOL_TREE) ? paywin_tree
-                    : pays(SYMBOL_BELL) ? paywin_bell
-                    : pays(SYMBOL_DEER) ? paywin_deer
-                                        : paywin_normal;
+  m_PaylineWinSFX = pays(SYMBOL_SANTA)  ? Sound("paywin_santa")
+                    : pays(SYMBOL_TREE) ? Sound("paywin_tree")
+                    : pays(SYMBOL_BELL) ? Sound("paywin_bell")
+                    : pays(SYMBOL_DEER) ? Sound("paywin_deer")
+                                        : Sound("paywin_normal");
   StopSFX(*m_PaylineWinSFX);
   PlaySFX(*m_PaylineWinSFX);
 }
@@ -186,8 +172,8 @@ Routine Slot8::ChangeWildSymbols(int step) {
   wildCommon->Reset();
   wildCommon->Play("wild_fx");
   wildCommon->SetAlpha(0);
-  PlaySFX(sfxWildCommon);
-  PlaySFX(SoundAt(sfxWildChange, step));
+  PlaySound("sfxWildCommon");
+  PlaySFX(SoundAt(Sounds("sfxWildChange"), step));
   co_await Seconds(kWildFlashDelay);
   wildCommon->SetAlpha(1);
   wildChange->Play(kWildSteps[step].animation);
@@ -246,7 +232,7 @@ Routine Slot8::OpenFreeSpinPopup(bool reentry) {
   model->isFreeSpinStart.Set(true);
   model->freeSpinCount.Set(1);
   model->freeSpins.Set(m_chosen.spins);
-  PlaySFX(sfxFreespinSelect);
+  PlaySound("sfxFreespinSelect");
   const Json answer = co_await SendChoice(this, m_chosen.kind);
 
   UseModeOfKind(m_chosen.kind);
@@ -262,7 +248,7 @@ Routine Slot8::AskForKind(int spinsWon) {
   return ShowPopupWith<Slot8_FSPopup>(POPUP_FREESPIN, [this, spinsWon](Slot8_FSPopup& popup) {
     StopScatterSFX();
     SoundManager::Instance().StopBGM();
-    PlaySFX(sfxFreespinPopup);
+    PlaySound("sfxFreespinPopup");
     popup.Open(spinsWon, {this, [this](int kind, int spins) { m_chosen = {kind, spins}; }});
   });
 }
@@ -299,7 +285,7 @@ Routine Slot8::OpenExtraFSPopup() {
   StopScatterSFX();
   co_await ShowPopupWith<Slot8_FSPopup>(POPUP_FREESPIN, [this](Slot8_FSPopup& popup) {
     SoundManager::Instance().PauseBGM();
-    PlaySFX(sfxMoreGame);
+    PlaySound("sfxMoreGame");
     popup.Extra(model->extraFreeSpins.Get());
   });
   ShowProgress(model->freeSpinCount.Get() + 1);
@@ -307,16 +293,12 @@ Routine Slot8::OpenExtraFSPopup() {
   SoundManager::Instance().ResumeBGM();
 }
 
-Routine Slot8::FreeSpinsResultPopupCoroutine(Coins winCoins) {
-  if (useCommonFreespinResultPopup) {
-    co_await VeskSlotMachine::FreeSpinsResultPopupCoroutine(winCoins);
-    co_return;
-  }
-  SoundManager::Instance().StopBGM();
-  PlaySFX(sfxFreeResult);
-  co_await ShowPopup<Slot8_FSResultPopup>(POPUP_FREESPIN_RESULT, model->totalFreespinWinCoin.Get(),
-                                          model->totalBet.Get(),
-                                          SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+// With the shared result popup, the game's sound and popup are not used.
+RunPopups Slot8::GetRunPopups() const {
+  if (useCommonFreespinResultPopup) return {};
+  return {.result = {.templateName = "slot8_FreeSpinResultPopup",
+                     .sound = "sfxFreeResult",
+                     .music = PopupMusic::Stop}};
 }
 
 }  // namespace lumora

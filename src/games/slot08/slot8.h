@@ -20,13 +20,10 @@ class Slot8 : public VeskSlotMachine {
   static constexpr int SYMBOL_TREE = 512;
   static constexpr int SYMBOL_SANTA = 1024;
   static constexpr char POPUP_FREESPIN[] = "slot8_FreeSpinPopup";
-  static constexpr char POPUP_FREESPIN_RESULT[] = "slot8_FreeSpinResultPopup";
 
   void Bind(Binder& b) override;
 
   Routine OpenFreeGamePopup() override { return OpenFreeSpinPopup(/*reentry=*/false); }
-  Routine FreeSpinsResultPopupCoroutine(Coins winCoins) override;
-  using SlotMachine::FreeSpinsResultPopupCoroutine;
 
   void ShowIntro() { SetMode(normalMode); }
   static bool GetChance(int percent);
@@ -44,6 +41,7 @@ class Slot8 : public VeskSlotMachine {
   void SaveSymbols() override;
   void LoadSymbols() override;
   void SetFreespins(bool active, int cnt, int totalCnt) override;
+  RunPopups GetRunPopups() const override;
 
  private:
   struct Choice {
@@ -72,20 +70,6 @@ class Slot8 : public VeskSlotMachine {
   bool useCommonFreespinResultPopup = false;
   Ref<Skeleton> wildCommon;
   Ref<Skeleton> wildChange;
-  SoundList reelStopListA;
-  SoundList reelStopListB;
-  SoundList reelSpinSFXList;
-  SoundList sfxWildChange;  // By step of the stack.
-  SFXAudioClipInfo sfxWildCommon;
-  SFXAudioClipInfo sfxFreespinPopup;
-  SFXAudioClipInfo sfxFreespinSelect;
-  SFXAudioClipInfo sfxFreeResult;
-  SFXAudioClipInfo sfxMoreGame;
-  SFXAudioClipInfo paywin_normal;
-  SFXAudioClipInfo paywin_deer;
-  SFXAudioClipInfo paywin_bell;
-  SFXAudioClipInfo paywin_tree;
-  SFXAudioClipInfo paywin_santa;
 
   Ref<Reel> m_WildStackReel;
   SharedList<PaylineHitInfo> _savedHitList;  // The pays of the board that was saved.
