@@ -1,5 +1,7 @@
 #include "games/slot09/slot9.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "framework/popups/popup_manager.h"
@@ -16,10 +18,8 @@ namespace lumora {
 namespace {
 
 constexpr char kJackpotPopup[] = "JackpotPopup";
-constexpr char kResultPopup[] = "FreespinsResultPopup";
 constexpr char kChoicePopup[] = "FreespinsPopup";
 
-constexpr int kScatterSymbol = 2048;
 constexpr int kBucksSymbols[] = {256, 512, 1024};  // Worth 1, 2 and 3.
 constexpr int kLeastBucksToStayLit = 3;
 
@@ -59,8 +59,6 @@ void Slot9::Bind(Binder& b) {
   b.Field("nAutoCloseTimeForPopup", nAutoCloseTimeForPopup);
   b.Field("objFreeBG", objFreeBG);
   b.Field("reelAcc", reelAcc);
-  b.Field("scatterSFX", scatterSFX);
-  b.Field("buttonSFX", buttonSFX);
   b.Field("JACKPOT_BGM", JACKPOT_BGM);
   b.Field("JACKPOT_COIN", JACKPOT_COIN);
   b.Field("jackpot5", m_jackpotTitles[0].art);
@@ -73,17 +71,11 @@ void Slot9::Bind(Binder& b) {
   b.Field("jackpotuibg7", m_jackpotTitles[2].background);
   b.Field("jackpotuibg8", m_jackpotTitles[3].background);
   b.Field("jackpotuibg9", m_jackpotTitles[4].background);
-  b.Field("stopSFX_0", m_stopSounds[0]);
-  b.Field("stopSFX_1", m_stopSounds[1]);
-  b.Field("stopSFX_2", m_stopSounds[2]);
-  b.Field("stopSFX_3", m_stopSounds[3]);
-  b.Field("stopSFX_4", m_stopSounds[4]);
 }
 
 void Slot9::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {{kJackpotPopup, {}, /*dim=*/0.0f}, {kResultPopup}};
-  CachePopups(*this, kPopups);
+  CachePopup(*this, {kJackpotPopup, {}, /*dim=*/0.0f});
   if (model->isFreeSpin.Get()) ShowNodes({objFreeBG});
 }
 
@@ -107,7 +99,7 @@ Routine Slot9::SpinState() {
   if (IsJackpotWon()) HideNodes({TitleOfJackpot().art->GetNode(), TitleOfJackpot().background});
   nScatterCnt = 0;
   nBucksCnt = 0;
-  PlaySFX(buttonSFX);
+  PlaySound("buttonSFX");
   co_await VeskSlotMachine::SpinState();
 }
 
@@ -127,12 +119,12 @@ void Slot9::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   bExsitsScatter = false;
   bExsitsBucks = false;
   for (const auto& [cell, symbol] : VisibleSymbols(reel)) {
-    if (symbol->ID() == kScatterSymbol) LandScatter(reelIndex, *symbol);
+    if (symbol->scatter) LandScatter(reelIndex, *symbol);
     if (BucksOf(*symbol) > 0) LandBucks(reelIndex, *symbol);
   }
   if (bExsitsScatter || bExsitsBucks) StartRoutine(specialSymbolSound());
-  stopSFX = m_stopSounds.front();
-  PlaySFX(SoundAt(m_stopSounds, reelIndex));
+  stopSFX = Sound("stopSFX_0");
+  PlaySound(fmt::format("stopSFX_{}", reelIndex));
 }
 
 // Scatters count on every second reel, while those before have enough of them.
@@ -155,7 +147,7 @@ void Slot9::LandBucks(int reelIndex, Symbol& bucks) {
 
 Routine Slot9::specialSymbolSound() {
   co_await Seconds(kSpecialSoundDelay);
-  PlaySFX(scatterSFX);
+  PlaySound("scatterSFX");
 }
 
 void Slot9::OnReelEndHandler(int reelIndex, Reel& /*reel*/) {
@@ -169,7 +161,9 @@ void Slot9::OnReelEndHandler(int reelIndex, Reel& /*reel*/) {
 }
 
 void Slot9::TurnOffScatterSymbol() {
-  m_ReelController->SetSymbolsStateOnAllReels(kScatterSymbol, SymbolState::NORMAL);
+  for (const int id : SymbolIdsOf(SymbolRole::Scatter)) {
+    m_ReelController->SetSymbolsStateOnAllReels(id, SymbolState::NORMAL);
+  }
 }
 
 Routine Slot9::EndSpinState() {
@@ -349,15 +343,22 @@ void Slot9::OnChangeMode(const std::string& mode) {
 }
 
 Routine Slot9::EndFreeSpins() {
-  co_await OpenFreespinsResultPopup(model->totalFreespinWinCoin.Get());
+  co_await OpenFreespinsResultPopup();
   CloseFreeSpinRun();
 }
 
-Routine Slot9::OpenFreespinsResultPopup(Coins coins) {
+Routine Slot9::OpenFreespinsResultPopup() {
   StopLoopHitSymbolsAndDrawPaylines();
   ClearPaylines();
-  co_await ShowPopup<Slot9_FreespinsResultPopup>(kResultPopup, coins, model->totalBet.Get(),
-                                                 nAutoCloseTimeForPopup);
+  co_await ShowRunPopup(RunPopupKind::Result);
+}
+
+RunPopups Slot9::GetRunPopups() const {
+  return {.result = {.templateName = "FreespinsResultPopup", .closeAfter = nAutoCloseTimeForPopup}};
+}
+
+void Slot9::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind != RunPopupKind::Result) return;
   model->spinResult.reset();  // Its pays are not to be replayed over the restored symbols.
   LoadSymbols();
 }

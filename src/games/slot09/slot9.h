@@ -20,7 +20,7 @@ class Slot9 : public VeskSlotMachine {
                   bool ignoreStickySymbols = false) override;
 
   Routine OpenBucksPopup(int bucks) override;
-  Routine OpenFreespinsResultPopup(Coins coins) override;
+  Routine OpenFreespinsResultPopup() override;
   using SlotMachine::OpenFreespinsResultPopup;
 
  protected:
@@ -44,6 +44,8 @@ class Slot9 : public VeskSlotMachine {
 
   Routine StartFreeSpins() override;
   Routine EndFreeSpins() override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
   void LoadSymbols() override;
 
  private:
@@ -84,9 +86,6 @@ class Slot9 : public VeskSlotMachine {
   std::array<JackpotTitle, kHighestJackpot - kLowestJackpot + 1> m_jackpotTitles;  // Lowest first.
   Ref<Node> objFreeBG;
   Ref<Node> reelAcc;
-  SoundList m_stopSounds = SoundList(kReelCount);
-  SFXAudioClipInfo scatterSFX;
-  SFXAudioClipInfo buttonSFX;
   SoundClip JACKPOT_BGM;
   SoundClip JACKPOT_COIN;
 
