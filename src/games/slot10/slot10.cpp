@@ -28,14 +28,6 @@ void Slot10::Bind(Binder& b) {
   b.Field("m_RespinFX", m_RespinFX);
   b.Field("m_WildWaitReels", m_WildWaitReels);
   b.Field("m_VerticalSpins", m_VerticalSpins);
-  b.Field("FreespinRewindSFX", FreespinRewindSFX);
-  b.Field("FreespinPopupSFX", FreespinPopupSFX);
-  b.Field("ScatterWaitSFX", ScatterWaitSFX);
-  b.Field("WildWaitSFX", WildWaitSFX);
-  b.Field("FreespinWinSFX", FreespinWinSFX);
-  b.Field("RespinBGM", RespinBGM);
-  b.Field("ReelSpinSFX", ReelSpinSFX);
-  b.Field("ReelStartSFX", ReelStartSFX);
 }
 
 int Slot10::GetRandomSymbol() { return 1 << Random::Range(0, kRandomSymbolCount); }
@@ -51,10 +43,6 @@ void Slot10::OnSlotMachineEnter() {
   m_RespinMultiplier.clear();
   m_ScatterReelCount = 0;
   m_AppearWild = false;
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT_FREESPINS_POPUP_ID, "Slot10_FreespinsPopup"},
-      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot10_FreespinsResultPopup"}};
-  CachePopups(*this, kPopups);
   m_bCompleteEntry = true;
 }
 
@@ -152,7 +140,7 @@ Routine Slot10::RespinCoroutine(SpinResult spinData) {
 Routine Slot10::OpenRespinPopup() {
   m_RespinMultiplier = GetSymbolCount(WILD_SYMBOL_INDEX);
   ShowWildCount(DISPLAY_MODE::WILD_NORMAL);
-  if (!IsFreeSpin()) SoundManager::Instance().PlayBGM(RespinBGM.audioClip);
+  if (!IsFreeSpin()) SoundManager::Instance().PlayBGM(Sound("RespinBGM").audioClip);
 
   m_RespinFX->Reset();
   m_RespinFX->GetNode().SetActive(true);
@@ -190,34 +178,32 @@ Routine Slot10::FreespinCoroutine(SpinResult spinData) {
 }
 
 void Slot10::BeginFreeGamePopup() {
-  PlaySFX(FreespinPopupSFX);
+  PlaySound("FreespinPopupSFX");
   StopScatterSFX();
   ResetSymbols(true);
 }
 
 Routine Slot10::OpenFreeGamePopup() {
   BeginFreeGamePopup();
-  co_await WithMusicPaused(ShowPopup<Slot10_FreespinsPopup>(
-      SLOT_FREESPINS_POPUP_ID, /*isExtra=*/false, SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME));
+  co_await ShowRunPopup(RunPopupKind::Start);
 }
 
 Routine Slot10::OpenExtraPopup() {
   BeginFreeGamePopup();
   m_TopDisplay->SetFreeSpinInfo(true, model->remainFreeSpins());
-  co_await ShowPopup<Slot10_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/true,
-                                            model->extraFreeSpins.Get(), kExtraPopupSeconds);
+  co_await ShowRunPopup(RunPopupKind::Extra);
 }
 
-Routine Slot10::OpenFreespinsResultPopup() {
-  const Coins win = model->totalFreespinWinCoin.Get();
-  if (win != 0) PlaySFX(FreespinWinSFX);
-  co_await ShowPopup<Slot10_FreespinsResultPopup>(SLOT_FREESPINSRESULT_POPUP_ID, win,
-                                                  model->totalBet.Get(),
-                                                  SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+RunPopups Slot10::GetRunPopups() const {
+  return {.start = {.templateName = "Slot10_FreespinsPopup", .music = PopupMusic::Pause},
+          .extra = {.templateName = "Slot10_FreespinsPopup", .closeAfter = kExtraPopupSeconds},
+          .result = {.templateName = "Slot10_FreespinsResultPopup",
+                     .sound = "FreespinWinSFX",
+                     .noWinSound = ""}};
 }
 
 Routine Slot10::RewindFreespinReel() {
-  PlaySFX(FreespinRewindSFX);
+  PlaySound("FreespinRewindSFX");
   ResetSymbols(false);
   ClearPaylines();
   for (int reel = 0; reel <= LastReel(); ++reel) {

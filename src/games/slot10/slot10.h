@@ -18,9 +18,6 @@ class Slot10 final : public StepSkipSlotMachine {
   static constexpr int WILD_SYMBOL_INDEX = 512;
   static constexpr int SCATTER_SYMBOL_INDEX = 1024;
 
-  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot10FreespinsPopup";
-  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot10FreespinsResultPopup";
-
   Slot10() : StepSkipSlotMachine(kBriefWinDisplay, WinDisplay::HitsOnly) {}
   void Bind(Binder& b) override;
 
@@ -36,8 +33,6 @@ class Slot10 final : public StepSkipSlotMachine {
   Routine OpenRespinPopup() override;
   Routine OpenFreeGamePopup() override;
   Routine OpenExtraPopup() override;
-  Routine OpenFreespinsResultPopup() override;
-  using SlotMachine::OpenFreespinsResultPopup;
 
  private:
   static constexpr int kEveryReel = -1;
@@ -55,7 +50,7 @@ class Slot10 final : public StepSkipSlotMachine {
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
   void OnReelEndHandler(int reelIndex, Reel& reel) override;
-  void LightLandedSymbol(Symbol& symbol, const SFXAudioClipInfo& sound);
+  void LightLandedSymbol(Symbol& symbol, std::string_view sound);
   // Puts out the scatters on the middle reels before this one.
   void DismissScatters(int reelIndex);
   void OnLastReelEnd();
@@ -81,6 +76,7 @@ class Slot10 final : public StepSkipSlotMachine {
   // ---- Free spins
 
   Routine FreespinCoroutine(SpinResult spinData) override;
+  RunPopups GetRunPopups() const override;
   void BeginFreeGamePopup();
   Routine RewindFreespinReel();
   void SetFreespins(bool active, int cnt, int totalCnt) override;
@@ -96,14 +92,6 @@ class Slot10 final : public StepSkipSlotMachine {
   SharedList<Ref<Node>> m_WildWaitReels;  // By reel, as is the next.
   SharedList<Ref<Slot10_VerticalSpin>> m_VerticalSpins;
 
-  SFXAudioClipInfo FreespinRewindSFX;
-  SFXAudioClipInfo FreespinPopupSFX;
-  SFXAudioClipInfo ScatterWaitSFX;
-  SFXAudioClipInfo WildWaitSFX;
-  SFXAudioClipInfo FreespinWinSFX;
-  SFXAudioClipInfo RespinBGM;
-  SoundList ReelSpinSFX;
-  SoundList ReelStartSFX;
   SFXAudioClipInfo m_SpinSFX;  // The two that were drawn for this spin.
   SFXAudioClipInfo m_StartSFX;
 

@@ -21,8 +21,8 @@ Routine Slot10::SpinState() {
 }
 
 void Slot10::PlaySpinSFX() {
-  m_SpinSFX = RandomSound(ReelSpinSFX);
-  m_StartSFX = RandomSound(ReelStartSFX);
+  m_SpinSFX = RandomSound(Sounds("ReelSpinSFX"));
+  m_StartSFX = RandomSound(Sounds("ReelStartSFX"));
   if (IsNormalSpin()) PlaySFX(m_SpinSFX);
   PlaySFX(m_StartSFX);
 }
@@ -62,10 +62,10 @@ void Slot10::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   for (const auto& [cell, symbol] : VisibleSymbols(reel)) {
     if (symbol->ID() & SCATTER_SYMBOL_INDEX) {
       if (!scattersCount) continue;
-      LightLandedSymbol(*symbol, ScatterWaitSFX);
+      LightLandedSymbol(*symbol, "ScatterWaitSFX");
       hasScatter = true;
     } else if ((symbol->ID() & WILD_SYMBOL_INDEX) && wildsCount) {
-      LightLandedSymbol(*symbol, WildWaitSFX);
+      LightLandedSymbol(*symbol, "WildWaitSFX");
       m_AppearWild = true;
     }
   }
@@ -79,8 +79,8 @@ void Slot10::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   }
 }
 
-void Slot10::LightLandedSymbol(Symbol& symbol, const SFXAudioClipInfo& sound) {
-  if (!m_ReelController->IsForceStop()) PlaySFX(sound);
+void Slot10::LightLandedSymbol(Symbol& symbol, std::string_view sound) {
+  if (!m_ReelController->IsForceStop()) PlaySound(sound);
   symbol.SetState(SymbolState::ETC_1);
 }
 
