@@ -24,6 +24,8 @@ constexpr float kAnticipationSeconds = 2.5f;
 constexpr float kBeforeRunPopupSeconds = 3;
 constexpr float kScatterSoundSeconds = 1;
 constexpr float kJackpotLinesSeconds = 1;
+// A spin starts with one of these, drawn at random.
+constexpr const char* kSpinSounds[] = {"spinSFX_0", "spinSFX_1", "spinSFX_2"};
 
 // By table, then by bonus reel.
 constexpr const char* kBonusStrips[kTableCount][2] = {
@@ -43,11 +45,6 @@ LUMORA_COMPONENT(Slot12_ReelController);
 
 void Slot12::Bind(Binder& b) {
   SlotMachine::Bind(b);
-  b.Field("spinSFX_0", spinSFX_0);
-  b.Field("spinSFX_1", spinSFX_1);
-  b.Field("spinSFX_2", spinSFX_2);
-  b.Field("stopLast", stopLast);
-  b.Field("symbolScatter", symbolScatter);
   b.Field("reelBG_freegame", reelBG_freegame);
   b.Field("nAutoCloseTimeForPopup", nAutoCloseTimeForPopup);
 }
@@ -60,21 +57,15 @@ void Slot12::OnSlotMachineEnter() {
   initReelStrip();
   InitReels_slot12();
 
-  static constexpr PopupEntry kPopups[] = {
-      {FREESPINS_POPUP_ID, FREESPINS_POPUP_ID},
-      {JACKPOT_POPUP_ID, JACKPOT_POPUP_ID},
-      {FREESPINS_RETRIGGER_POPUP_ID, FREESPINS_RETRIGGER_POPUP_ID},
-      {FREESPINS_RESULT_POPUP_ID, FREESPINS_RESULT_POPUP_ID}};
-  CachePopups(*this, kPopups);
+  CachePopup(*this, {JACKPOT_POPUP_ID});
 
   // A scatter lights on the first three reels, and on the last two once two have landed. The
   // sound comes with the first reel's, and with the third and fifth when the run is still on.
   m_scatters = LandingCue({
-      .symbol =
-          [](int id) { return id == SCATTER_SYMBOL_INDEX || id == BONUS_SCATTER_SYMBOL_INDEX; },
+      .symbol = OfRole(*this, SymbolRole::Scatter),
       .lights = CountBefore({0, 0, 0, 2, 2}),
       .countsUnlit = true,
-      .sounds = {symbolScatter},
+      .sounds = Sounds("symbolScatter"),
       .soundIndex =
           [](const LandingTally& t) {
             const bool sounds = t.reel == 0 || (t.reel == 2 && t.symbols >= 2) ||
@@ -125,8 +116,7 @@ void Slot12::InitReels_slot12() {
 Routine Slot12::SpinState() {
   nScatterCnt = 0;
   m_scatters.Reset();
-  const SFXAudioClipInfo* const sounds[] = {&spinSFX_0, &spinSFX_1, &spinSFX_2};
-  PlaySFX(*sounds[Random::Range(0, std::ssize(sounds))]);
+  PlaySound(kSpinSounds[Random::Range(0, std::ssize(kSpinSounds))]);
   co_await SlotMachine::SpinState();
 }
 
@@ -209,7 +199,7 @@ void Slot12::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
     m_slot12_ReelController->SetAdditionalDurationTimeOnce(kLastBonusReel, kAnticipationSeconds);
   }
   if (reelIndex == kLastMainReel) {
-    for (const SFXAudioClipInfo* sound : {&spinSFX_0, &spinSFX_1, &spinSFX_2}) StopSFX(*sound);
+    for (const char* sound : kSpinSounds) StopSound(sound);
     if (nScatterCnt == 3) {
       m_slot12_ReelController->SetAdditionalDurationTimeOnce(kLastBonusReel, kAnticipationSeconds);
     }
@@ -218,7 +208,7 @@ void Slot12::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
 
 void Slot12::OnReelEndHandler(int reelIndex, Reel& reel) {
   if (reelIndex == kLastMainReel) {
-    PlaySFX(stopLast);
+    PlaySound("stopLast");
     m_slot12_ReelController->StopSpin(true);
   } else {
     PlaySFX(stopSFX);
@@ -288,18 +278,13 @@ Routine Slot12::OpenFreeGamePopup() {
   SaveSymbols();
   co_await Seconds(kBeforeRunPopupSeconds);
   StartRoutine(reduceScatterSound());
-  const AutoClosePopup::CloseCallback onClose(this, [this](AutoClosePopup::CloseType) {
-    if (reelBG_freegame) reelBG_freegame->SetActive(true);
-  });
-  co_await ShowPopup<Slot12_FreespinsPopup>(FREESPINS_POPUP_ID, model->freeSpins.Get(),
-                                            nAutoCloseTimeForPopup, onClose);
+  co_await ShowRunPopup(RunPopupKind::Start);
 }
 
 Routine Slot12::OpenExtraPopup() {
   co_await Seconds(kBeforeRunPopupSeconds);
   StartRoutine(reduceScatterSound());
-  co_await ShowPopup<Slot12_FreespinsRetriggerPopup>(
-      FREESPINS_RETRIGGER_POPUP_ID, model->extraFreeSpins.Get(), nAutoCloseTimeForPopup);
+  co_await ShowRunPopup(RunPopupKind::Extra);
 }
 
 Routine Slot12::reduceScatterSound() {
@@ -307,11 +292,16 @@ Routine Slot12::reduceScatterSound() {
   StopScatterSFX();
 }
 
-Routine Slot12::FreeSpinsResultPopupCoroutine(Coins /*winCoins*/) {
-  co_await ShowPopup<Slot12_FreespinsResultPopup>(FREESPINS_RESULT_POPUP_ID,
-                                                  model->totalFreespinWinCoin.Get(),
-                                                  GetResultPopupType(), nAutoCloseTimeForPopup);
-  LoadSymbols();
+RunPopups Slot12::GetRunPopups() const {
+  return {
+      .start = {.templateName = "FreespinsPopup", .closeAfter = nAutoCloseTimeForPopup},
+      .extra = {.templateName = "FreespinsRetriggerPopup", .closeAfter = nAutoCloseTimeForPopup},
+      .result = {.templateName = "FreespinsResultPopup", .closeAfter = nAutoCloseTimeForPopup}};
+}
+
+void Slot12::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind == RunPopupKind::Start && reelBG_freegame) reelBG_freegame->SetActive(true);
+  if (kind == RunPopupKind::Result) LoadSymbols();
 }
 
 ResultButtons Slot12::GetResultPopupType() const {

@@ -16,15 +16,11 @@ namespace lumora {
 // comes from the table of the normal mode, in free spins too.
 class Slot12 : public SlotMachine {
  public:
-  static constexpr int SCATTER_SYMBOL_INDEX = 2048;
   static constexpr int BONUS_SCATTER_SYMBOL_INDEX = 4194304;
   static constexpr int BONUS_BLANK_SYMBOL_INDEX = 4096;
   static constexpr int MAIN_REEL_COUNT = 5;
 
-  static constexpr char FREESPINS_POPUP_ID[] = "FreespinsPopup";
   static constexpr char JACKPOT_POPUP_ID[] = "JackpotPopup";
-  static constexpr char FREESPINS_RETRIGGER_POPUP_ID[] = "FreespinsRetriggerPopup";
-  static constexpr char FREESPINS_RESULT_POPUP_ID[] = "FreespinsResultPopup";
 
   void Bind(Binder& b) override;
 
@@ -64,8 +60,8 @@ class Slot12 : public SlotMachine {
   void OnReelEndHandler(int reelIndex, Reel& reel) override;
   void OnForceStopHandler() override;
 
-  using SlotMachine::FreeSpinsResultPopupCoroutine;
-  Routine FreeSpinsResultPopupCoroutine(Coins winCoins) override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
   void LoadSymbols() override;
   void OnChangeMode(const std::string& mode) override;
 
@@ -80,11 +76,6 @@ class Slot12 : public SlotMachine {
   Routine callHitPayline();
   Routine JackpotStep(SpinResult result);
 
-  SFXAudioClipInfo spinSFX_0;
-  SFXAudioClipInfo spinSFX_1;
-  SFXAudioClipInfo spinSFX_2;
-  SFXAudioClipInfo stopLast;
-  SFXAudioClipInfo symbolScatter;
   Ref<Node> reelBG_freegame;
 
   Ref<Slot12_ReelController> m_slot12_ReelController;

@@ -17,6 +17,7 @@ class Slot12_FreespinsPopup final : public AnnouncementPopup {
 
   void Init(int freespinCnt, float autoCloseDelay, CloseCallback onCloseCallback = {});
   using AnnouncementPopup::Init;
+  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.spins, facts.closeAfter); }
 
  protected:
   Style GetStyle() const override { return {.spaceAfter = kSpaceAfter}; }
@@ -30,6 +31,7 @@ class Slot12_FreespinsRetriggerPopup final : public AnnouncementPopup {
   void Bind(Binder& b) override;
   void Init(int freespinCnt, float autoCloseDelay, CloseCallback onCloseCallback = {});
   using AnnouncementPopup::Init;
+  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.spins, facts.closeAfter); }
 
  protected:
   Style GetStyle() const override {
@@ -44,6 +46,9 @@ class Slot12_FreespinsRetriggerPopup final : public AnnouncementPopup {
 class Slot12_FreespinsResultPopup final : public ResultPopup {
  public:
   Routine JackpotShow();  // Takes a frame; nothing plays it.
+  void OpenForRun(const RunPopupFacts& facts) override {
+    Init(facts.coins, ResultButtonsFor(facts.coins, facts.totalBet), facts.closeAfter);
+  }
 
  protected:
   Style GetStyle() const override {
