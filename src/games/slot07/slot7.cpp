@@ -298,7 +298,8 @@ Routine Slot7::OpenFreeGamePopup() {
 RunPopups Slot7::GetRunPopups() const {
   return {.start = {.templateName = "FreespinsPopupFix",
                     .dim = kDim,
-                    .closeAfter = nAutoCloseTimeForPopup},
+                    .closeAfter = nAutoCloseTimeForPopup,
+                    .keepsCount = true},
           .extra = {.templateName = "FreespinsRetriggerPopup",
                     .dim = kDim,
                     .closeAfter = nAutoCloseTimeForPopup,

@@ -9,8 +9,6 @@ namespace lumora {
 class Slot7_FreespinsPopup final : public AnnouncementPopup {
  public:
   void Bind(Binder& b) override;
-  // The count stays as the template has it.
-  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.closeAfter); }
 
  private:
   Style GetStyle() const override { return {.spaceAfter = 1.0f}; }

@@ -195,7 +195,9 @@ Routine Slot10::OpenExtraPopup() {
 }
 
 RunPopups Slot10::GetRunPopups() const {
-  return {.start = {.templateName = "Slot10_FreespinsPopup", .music = PopupMusic::Pause},
+  return {.start = {.templateName = "Slot10_FreespinsPopup",
+                    .keepsCount = true,
+                    .music = PopupMusic::Pause},
           .extra = {.templateName = "Slot10_FreespinsPopup", .closeAfter = kExtraPopupSeconds},
           .result = {.templateName = "Slot10_FreespinsResultPopup",
                      .sound = "FreespinWinSFX",

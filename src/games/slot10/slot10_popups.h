@@ -7,17 +7,8 @@
 namespace lumora {
 
 // The hop of the start count and the fading of the extra count are part of the animation "intro".
+// The start's count stays as the template has it; the extra form shows the spins added.
 class Slot10_FreespinsPopup final : public AnnouncementPopup {
- public:
-  // The start's count stays as the template has it; the extra form shows the spins added.
-  void OpenForRun(const RunPopupFacts& facts) override {
-    if (facts.IsExtra()) {
-      AnnouncementPopup::OpenForRun(facts);
-    } else {
-      Init(/*isExtra=*/false, facts.closeAfter);
-    }
-  }
-
  private:
   Style GetStyle() const override {
     return {.loop = m_IsExtra ? "" : "loop",

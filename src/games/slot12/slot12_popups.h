@@ -46,9 +46,6 @@ class Slot12_FreespinsRetriggerPopup final : public AnnouncementPopup {
 class Slot12_FreespinsResultPopup final : public ResultPopup {
  public:
   Routine JackpotShow();  // Takes a frame; nothing plays it.
-  void OpenForRun(const RunPopupFacts& facts) override {
-    Init(facts.coins, ResultButtonsFor(facts.coins, facts.totalBet), facts.closeAfter);
-  }
 
  protected:
   Style GetStyle() const override {

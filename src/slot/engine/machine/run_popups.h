@@ -38,6 +38,7 @@ struct RunPopup {
   bool cached = true;             // Otherwise made from the bundle for each showing.
   float dim = 0.5f;               // How far the screen darkens behind it.
   float closeAfter = 30;          // Seconds before it closes by itself.
+  bool keepsCount = false;        // An announcement shows its template's count, not the spins.
 
   // Names in the machine's `sounds`.
   std::string_view sound;
@@ -63,6 +64,7 @@ struct RunPopupFacts {
   Coins coins = 0;  // The run's win, for its result.
   Coins totalBet = 0;
   float closeAfter = 30;  // Seconds.
+  bool writesCount = true;
 
   bool IsExtra() const { return kind == RunPopupKind::Extra; }
 };

@@ -503,6 +503,8 @@ class SlotMachine : public BaseSlotMachine {
   virtual RunPopups GetRunPopups() const { return {}; }
   // Opens the popup of that kind as its entry says, and waits for it. A frame without one.
   Routine ShowRunPopup(RunPopupKind kind);
+  // The same with facts of the caller's own, such as a result's coins.
+  Routine ShowRunPopup(RunPopupFacts facts);
   RunPopupFacts RunPopupFactsFor(RunPopupKind kind) const;
   // After the popup of that kind has closed and the music has come back.
   virtual void OnRunPopupClosed(RunPopupKind /*kind*/) {}

@@ -117,7 +117,13 @@ Routine SlotMachine::OpenCoinUpPopup(Coins coins, bool sound, SoundClip bgmAudio
 }
 
 Routine SlotMachine::OpenFreespinsResultPopup(Coins coins) {
-  co_await FreeSpinsResultPopupCoroutine(coins);
+  if (GetRunPopups().result.templateName.empty()) {
+    co_await FreeSpinsResultPopupCoroutine(coins);
+  } else {
+    RunPopupFacts facts = RunPopupFactsFor(RunPopupKind::Result);
+    facts.coins = coins;
+    co_await ShowRunPopup(facts);
+  }
 }
 
 Routine SlotMachine::OpenFreespinsResultPopup() {

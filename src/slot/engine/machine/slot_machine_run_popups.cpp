@@ -44,29 +44,32 @@ void SlotMachine::CacheRunPopups() {
 }
 
 RunPopupFacts SlotMachine::RunPopupFactsFor(RunPopupKind kind) const {
-  const float closeAfter = EntryOf(GetRunPopups(), kind).closeAfter;
+  const RunPopup& popup = EntryOf(GetRunPopups(), kind);
+  RunPopupFacts facts{
+      .kind = kind, .closeAfter = popup.closeAfter, .writesCount = !popup.keepsCount};
   switch (kind) {
-    case RunPopupKind::Start:
-      return {.kind = kind, .spins = model->freeSpins.Get(), .closeAfter = closeAfter};
-    case RunPopupKind::Extra:
-      return {.kind = kind, .spins = model->extraFreeSpins.Get(), .closeAfter = closeAfter};
+    case RunPopupKind::Start: facts.spins = model->freeSpins.Get(); break;
+    case RunPopupKind::Extra: facts.spins = model->extraFreeSpins.Get(); break;
     case RunPopupKind::Result:
-      return {.kind = kind,
-              .coins = model->totalFreespinWinCoin.Get(),
-              .totalBet = model->totalBet.Get(),
-              .closeAfter = closeAfter};
+      facts.coins = model->totalFreespinWinCoin.Get();
+      facts.totalBet = model->totalBet.Get();
+      break;
   }
-  return {};
+  return facts;
 }
 
 Routine SlotMachine::ShowRunPopup(RunPopupKind kind) {
+  return ShowRunPopup(RunPopupFactsFor(kind));
+}
+
+Routine SlotMachine::ShowRunPopup(RunPopupFacts facts) {
+  const RunPopupKind kind = facts.kind;
   const RunPopups popups = GetRunPopups();
   const RunPopup& popup = EntryOf(popups, kind);
   if (popup.templateName.empty()) {
     co_await NextFrame();
     co_return;
   }
-  const RunPopupFacts facts = RunPopupFactsFor(kind);
   SoundManager& music = SoundManager::Instance();
 
   if (popup.pauseBefore > 0) co_await Seconds(popup.pauseBefore);

@@ -17,8 +17,13 @@ class AnnouncementPopup : public GamePopup {
   void Init(bool isExtra, float autoCloseDelay, CloseCallback onCloseCallback = {});
   // Writes `spins` into the count of the form that is shown, and shows the art of that count.
   void Init(bool isExtra, int spins, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  // Writes the spins, unless the run's popup keeps its template's count.
   void OpenForRun(const RunPopupFacts& facts) override {
-    Init(facts.IsExtra(), facts.spins, facts.closeAfter);
+    if (facts.writesCount) {
+      Init(facts.IsExtra(), facts.spins, facts.closeAfter);
+    } else {
+      Init(facts.IsExtra(), facts.closeAfter);
+    }
   }
 
  protected:

@@ -39,6 +39,14 @@ void ResultPopup::Init(Coins coins, Coins totalBet, float autoCloseDelay,
        std::move(onCloseCallback));
 }
 
+void ResultPopup::OpenForRun(const RunPopupFacts& facts) {
+  if (GetStyle().buttons == ButtonRule::ByPopupType) {
+    Init(facts.coins, ResultButtonsFor(facts.coins, facts.totalBet), facts.closeAfter);
+  } else {
+    Init(facts.coins, facts.totalBet, facts.closeAfter);
+  }
+}
+
 void ResultPopup::Init(Coins coins, ResultButtons popupType, float autoCloseDelay,
                        CloseCallback onCloseCallback) {
   Show(coins,

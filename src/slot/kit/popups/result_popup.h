@@ -21,9 +21,8 @@ class ResultPopup : public GamePopup {
   // With the popup type that the game has worked out, for `ButtonRule::ByPopupType`.
   void Init(Coins coins, ResultButtons popupType, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
-  void OpenForRun(const RunPopupFacts& facts) override {
-    Init(facts.coins, facts.totalBet, facts.closeAfter);
-  }
+  // With the popup type of the win where the style's buttons go by it.
+  void OpenForRun(const RunPopupFacts& facts) override;
 
   // `ShareWin` where it is offered, and otherwise `Close`.
   void Share();
