@@ -19,6 +19,7 @@
 #include "platform/render/sprite.h"
 #include "platform/routines/signal.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
@@ -244,6 +245,27 @@ TEST_F(Slot31Test, AStickerIsBackToItsSizeAsItReachesTheDice) {
   ASSERT_TRUE(star);
   EXPECT_NEAR(largest, 3, 0.05f);
   EXPECT_NEAR(scaleOnTheWay, 1.4f, 0.1f);
+}
+
+// Without a stop or a tap, each throw of the dice game goes by itself 30 s after the dice are
+// ready for it.
+TEST_F(Slot31Test, AThrowGoesByItselfAfterThirtySeconds) {
+  Enter(31);
+  SpinTo({1, 2, 4, 8, 16, 2048, 4, 8, 16, 2048, 4, 8, 16, 32, 64},
+         R"("extras": [80, 100, 0, 1], "dices": [6, 6, 0, 3, 4, 0],)"
+         R"("pays": [{"line": -1, "pay": 500}])");
+  const Ref<Node> game = m_machine->GetNode().Find("Front/Dice");
+  const Ref<CanvasGroup> ready = game->Find("Ready")->Get<CanvasGroup>();
+  const auto waitForThrow = [&] {
+    EXPECT_TRUE(RunUntil([&] { return ready->interactable; }));
+    const double readyAt = Clock::Time();
+    EXPECT_TRUE(RunUntil([&] { return !ready->interactable; }));
+    return Clock::Time() - readyAt;
+  };
+  ASSERT_TRUE(RunUntil([&] { return game->Get<Dice>()->IsMinigameReady(); }));
+  EXPECT_NEAR(waitForThrow(), 30, 0.05);
+  EXPECT_NEAR(waitForThrow(), 30, 0.05);  // The seven that ends the game.
+  ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() > 0; }));
 }
 
 // A spin that wins nothing is over before its stickers have landed. The stickers of the next spin,
