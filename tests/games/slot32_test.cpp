@@ -258,5 +258,15 @@ TEST_F(Slot32Test, PlaceholdersInTheResultStandAndOnTheRestOfTheStripAreDrawn) {
   EXPECT_THAT(m_litCells, IsEmpty());
 }
 
+// Entered in a run of free spins that goes on, the machine shows its free-spin panel at once,
+// before the run's next spin.
+using Slot32ResumedRunTest = GameTest;
+
+TEST_F(Slot32ResumedRunTest, ARunThatGoesOnShowsTheFreeSpinPanelOnEntering) {
+  Enter(32, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 500)");
+  EXPECT_TRUE(m_machine->GetNode().Find("Front/FreeInfo")->IsActiveSelf());
+  EXPECT_FALSE(m_machine->GetNode().Find("Front/NormalInfo")->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace lumora
