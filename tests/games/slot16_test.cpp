@@ -74,6 +74,30 @@ TEST_F(Slot16Test, HeldCellsStandStillAndOnlyNewOnesAreAnnounced) {
   EXPECT_EQ(Reels().GetReel(5).GetSymbol(0).GetState(), SymbolState::APPEAR);
 }
 
+// A run of respins that the player left, entered again: the resumed respin holds the cells that
+// the run had held, under their frames, and spins only the open ones.
+class Slot16ResumedRunTest : public GameTest {
+ protected:
+  bool IsShown(int hold) const {
+    return m_machine->GetNode()
+        .Find("Stage/Board/Holds/Hold" + std::to_string(hold))
+        ->IsActiveSelf();
+  }
+};
+
+TEST_F(Slot16ResumedRunTest, TheResumedRespinHoldsTheRestoredCells) {
+  // The respin that resumes the run starts by itself, and its answer is left to come.
+  Enter(16, R"("respin": 1, "respin_main": 1, "extras": [128, 0, 0, 0, 128, 0, 0, 0, 128])");
+  ASSERT_EQ(m_machine->GetCurrentState(), SlotState::SpinState);
+  const std::vector<int> shown = ShownIds();
+  for (int cell = 0; cell < 9; ++cell) {
+    const bool isHeld = cell == 0 || cell == 4 || cell == 8;
+    EXPECT_EQ(m_machine->reelController()->GetReel(cell).isSpin(), !isHeld) << cell;
+    EXPECT_EQ(IsShown(cell), isHeld) << cell;
+    if (isHeld) EXPECT_EQ(shown[cell], J) << cell;
+  }
+}
+
 // Each count shows its own art, also the counts between them.
 TEST_F(Slot16Test, TheFreeSpinPopupShowsTheArtOfItsCount) {
   for (const auto& [spins, art] :

@@ -180,5 +180,14 @@ TEST_F(Slot25Test, TheBlazeFollowsTheFullReels) {
   EXPECT_EQ(lit, (std::vector<Reels>{{}, {0, 1}, {0, 1, 2}, {0, 1, 2, 3}, {0, 1, 2, 3}}));
 }
 
+// Entered in a run of free spins that goes on, the machine shows its free-spin panel at once,
+// before the run's next spin.
+using Slot25ResumedRunTest = GameTest;
+
+TEST_F(Slot25ResumedRunTest, ARunThatGoesOnShowsTheFreeSpinPanelOnEntering) {
+  Enter(25, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 500)");
+  EXPECT_TRUE(m_machine->GetNode().Find("Front/FreeInfo")->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace lumora

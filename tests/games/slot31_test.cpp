@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "app/net/user/user.h"
@@ -17,6 +18,8 @@
 #include "platform/animation/skeleton.h"
 #include "platform/render/sprite.h"
 #include "platform/routines/signal.h"
+#include "platform/scene/clock.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
@@ -242,6 +245,89 @@ TEST_F(Slot31Test, AStickerIsBackToItsSizeAsItReachesTheDice) {
   ASSERT_TRUE(star);
   EXPECT_NEAR(largest, 3, 0.05f);
   EXPECT_NEAR(scaleOnTheWay, 1.4f, 0.1f);
+}
+
+// Without a stop or a tap, each throw of the dice game goes by itself 30 s after the dice are
+// ready for it.
+TEST_F(Slot31Test, AThrowGoesByItselfAfterThirtySeconds) {
+  Enter(31);
+  SpinTo({1, 2, 4, 8, 16, 2048, 4, 8, 16, 2048, 4, 8, 16, 32, 64},
+         R"("extras": [80, 100, 0, 1], "dices": [6, 6, 0, 3, 4, 0],)"
+         R"("pays": [{"line": -1, "pay": 500}])");
+  const Ref<Node> game = m_machine->GetNode().Find("Front/Dice");
+  const Ref<CanvasGroup> ready = game->Find("Ready")->Get<CanvasGroup>();
+  const auto waitForThrow = [&] {
+    EXPECT_TRUE(RunUntil([&] { return ready->interactable; }));
+    const double readyAt = Clock::Time();
+    EXPECT_TRUE(RunUntil([&] { return !ready->interactable; }));
+    return Clock::Time() - readyAt;
+  };
+  ASSERT_TRUE(RunUntil([&] { return game->Get<Dice>()->IsMinigameReady(); }));
+  EXPECT_NEAR(waitForThrow(), 30, 0.05);
+  EXPECT_NEAR(waitForThrow(), 30, 0.05);  // The seven that ends the game.
+  ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() > 0; }));
+}
+
+// A spin that wins nothing is over before its stickers have landed. The stickers of the next spin,
+// stopped at once, wait for a flight of their own, and each flight shows its own result's gauge.
+TEST_F(Slot31Test, EachFlightFliesItsOwnStickersAndShowsItsOwnGauge) {
+  Enter(31);
+  const Ref<Slot31_TopDisplay> display =
+      m_machine->GetNode().Find("Front/TopDisplay")->Get<Slot31_TopDisplay>();
+  const Vec2 dice = display->GetDicePos();
+  std::vector<float> gauges = {display->progress};
+  std::set<int> atTheDice;
+  int landings = 0;
+  std::vector<double> resultsAt;
+  const auto watch = [&] {
+    if (display->progress != gauges.back()) gauges.push_back(display->progress);
+    for (const Ref<ParticleEmitter>& trail :
+         m_machine->GetNode().GetAllInChildren<ParticleEmitter>()) {
+      const Node& star = trail->GetNode();
+      const Vec3 at = star.WorldPosition();
+      const bool there = star.IsActiveInScene() && std::abs(at.x - dice.x) < 0.01f &&
+                         std::abs(at.y - dice.y) < 0.01f;
+      if (!there) {
+        atTheDice.erase(star.InstanceId());
+      } else if (atTheDice.insert(star.InstanceId()).second) {
+        ++landings;
+      }
+    }
+    const bool inResult = m_machine->GetCurrentState() == SlotState::ResultState;
+    if (inResult && (resultsAt.size() % 2) == 0) resultsAt.push_back(Clock::Time());
+    if (!inResult && (resultsAt.size() % 2) == 1) resultsAt.push_back(Clock::Time());
+  };
+
+  // Two spins of an autoplay, each stopped as soon as it may be.
+  m_handler.Script(R"("syms": [65537, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64],)"
+                   R"("extras": [30, 15, 0, 0])");
+  m_handler.Script(R"("syms": [65537, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64],)"
+                   R"("extras": [50, 25, 0, 0])");
+  // Reels that set off without winding up and land at once, so that the second result begins
+  // within a second of the first flight.
+  for (const Ref<Reel>& reel : m_machine->reelController()->Reels()) {
+    reel->spin()->m_ReadySpinDuration = 0;
+    reel->spin()->m_SlowdownSpinDuration = 0.1f;
+    reel->spin()->m_EndSpinDuration = 0;
+  }
+  m_model.autoSpinCnt.Set(1);
+  m_model.activateAutoSpin.Set(true);
+  m_machine->Spin();
+  ASSERT_TRUE(RunUntil([&] {
+    watch();
+    if (m_machine->GetCurrentState() == SlotState::SpinState) m_machine->StopSpin(true);
+    return resultsAt.size() == 4;
+  }));
+  for (int frame = 0; frame < 180; ++frame) {
+    Step();
+    watch();
+  }
+
+  // The second result began while the first flight was still under way.
+  ASSERT_GE(resultsAt.size(), 3U);
+  EXPECT_LT(resultsAt[2] - resultsAt[0], 1.0);
+  EXPECT_EQ(landings, 2);
+  EXPECT_THAT(gauges, testing::ElementsAre(0, 30, 50));
 }
 
 // The result shows its panel 0.1 s into the opening and its win once it has opened, with its

@@ -139,8 +139,6 @@ TEST_F(Slot32Test, ARowWhoseStopsAreMissingOrNoIdsIsNotShownAndTheWinIsStillPaid
   const std::string cases[] = {
       fmt::format(R"("extras": [{}, {}, {}])", W1, W1, W1),
       fmt::format(R"("extras": [{}, {}, {}, {}, -1])", W1, W1, W1, W1),
-      // No symbol of the top row, as where a value has gone missing and the rest moved up.
-      fmt::format(R"("extras": [{}, {}, {}, {}, 0])", W1, W1, W1, W1),
       fmt::format(R"("extras": [{}, {}, {}, {}, 7])", W1, W1, W1, W1),
   };
   for (const std::string& extras : cases) {
@@ -150,6 +148,26 @@ TEST_F(Slot32Test, ARowWhoseStopsAreMissingOrNoIdsIsNotShownAndTheWinIsStillPaid
     const std::vector<std::string> log = m_handler.TakeLog({"earn"});
     EXPECT_THAT(log, ElementsAre("earn 100")) << extras;
   }
+}
+
+// The top rows' "no symbol" leaves its cell empty; the other columns turn wild as given.
+TEST_F(Slot32Test, NoSymbolOnATopRowIsAnEmptyCellAndTheOtherColumnsStillTurn) {
+  SpinTo(kRow, fmt::format(R"("extras": [{}, 0, {}, {}, {}], "pays": [{}])", W1, BLK, W2, BLK,
+                           Pay(1, 100, 100, 0)));
+  RunToState(SlotState::IdleState);
+  const std::vector<int> shown = ShownIds();
+  for (const int row : {0, 5, 10}) {
+    EXPECT_EQ(shown[row], W1) << row;
+    EXPECT_EQ(shown[row + 1], kRow[row + 1]) << row;
+    EXPECT_EQ(shown[row + 3], W2) << row;
+  }
+  const Ref<Slot32_HorizontalSpin> top =
+      m_machine->GetNode().GetInChildren<Slot32_HorizontalSpin>(Inactive::Include);
+  ASSERT_TRUE(top);
+  const std::vector<Ref<Symbol>> cells = top->GetSymbolReel(Slot32::TOP_SPIN_REEL);
+  ASSERT_EQ(cells.size(), 5U);
+  EXPECT_EQ(cells[1]->ID(), Slot32::QUILLANDER_TOP_NON);
+  EXPECT_THAT(m_handler.TakeLog({"earn"}), ElementsAre("earn 100"));
 }
 
 TEST_F(Slot32Test, ADiscWithoutItsSecondRowStopsRaisesNothing) {
@@ -238,6 +256,16 @@ TEST_F(Slot32Test, PlaceholdersInTheResultStandAndOnTheRestOfTheStripAreDrawn) {
     }
   }
   EXPECT_THAT(m_litCells, IsEmpty());
+}
+
+// Entered in a run of free spins that goes on, the machine shows its free-spin panel at once,
+// before the run's next spin.
+using Slot32ResumedRunTest = GameTest;
+
+TEST_F(Slot32ResumedRunTest, ARunThatGoesOnShowsTheFreeSpinPanelOnEntering) {
+  Enter(32, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 500)");
+  EXPECT_TRUE(m_machine->GetNode().Find("Front/FreeInfo")->IsActiveSelf());
+  EXPECT_FALSE(m_machine->GetNode().Find("Front/NormalInfo")->IsActiveSelf());
 }
 
 }  // namespace

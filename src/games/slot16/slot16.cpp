@@ -103,20 +103,29 @@ void Slot16::HandlingReentryFreespins() {
   VeskSlotMachine::HandlingReentryFreespins();
 }
 
-// A run that was under way holds its cells again, without announcing them.
+// A run that was under way holds its stars again, without announcing them.
 void Slot16::HandlingReentryRespin() {
   VeskSlotMachine::HandlingReentryRespin();
-  const Extras extras = model->spinResult ? model->spinResult->extras : model->enterExtras;
+  const Extras extras = HeldExtras();
   m_held.Restore(extras);
   MarkHeldCells();
+  for (int cell = 0; cell < m_ReelController->GetCount(); ++cell) {
+    if (m_held.IsHeld(cell)) m_ReelController->GetReel(cell).ReplaceSymbol(0, JACKPOT_SYMBOL_INDEX);
+  }
   ShowHeldOverlays(extras);
+}
+
+// The last result's, or after a restart those that the run was entered with.
+Extras Slot16::HeldExtras() const {
+  return model->spinResult ? model->spinResult->extras : model->enterExtras;
 }
 
 // ---- The spin
 
+// The respin that resumes a run holds the cells that it was entered with.
 void Slot16::Spin(SpinOptions options) {
-  if (model->isRespinTrigger() && model->spinResult) {
-    options.reelIndexFlag = m_held.SpinFlags(model->spinResult->extras);
+  if (model->isRespinTrigger()) {
+    options.reelIndexFlag = m_held.SpinFlags(HeldExtras());
   } else {
     for (const Ref<Node>& overlay : m_StickySymbol) overlay->SetActive(false);
   }

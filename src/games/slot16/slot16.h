@@ -73,6 +73,7 @@ class Slot16 : public VeskSlotMachine {
   Routine playSoundFreeFloatingOn(float delay);
   Routine ShowScatterSymbols1();
   void ShowHeldOverlays(const Extras& extras);
+  Extras HeldExtras() const;
   void FollowOpenCells(const SpinResult& result);
   // The award: the run's total, or this spin's pays in free games or with the server's jackpot.
   Coins JackpotAmount() const;

@@ -191,7 +191,7 @@ Routine Slot31::ResultState() {
   StopSFX(m_SpinSFX);
   if (m_StarSymbolList->Count() > 0) {
     const Vec2 dice = TopDisplay ? TopDisplay->GetDicePos() : Vec2{0, 0};
-    StartRoutine(MoveSticker({dice, 0}));
+    StartRoutine(MoveSticker({dice, 0}, result.extras));
     co_await Seconds(kAfterStickersSet);
   }
   if (PlaysMinigame(result)) co_await Inline(MinigameSequence());
@@ -206,7 +206,9 @@ bool Slot31::PlaysMinigame(const SpinResult& result) const {
   return result.extras.size() > kMinigameIndex && result.extras[kMinigameIndex] != 0;
 }
 
-Routine Slot31::MoveSticker(Vec3 toPos) {
+// The flight outlasts its result: it takes the stickers noted so far, and the gauge of its own
+// result, so that the next spin's stickers wait for their own flight.
+Routine Slot31::MoveSticker(Vec3 toPos, Extras extras) {
   if (!m_StarSymbolList || m_StarSymbolList->Count() == 0) co_return;
   PlaySFX(StickerSymbolSFX);
   StartRoutine(m_StarSymbolList->FlyAll(m_ReelController, toPos, [](const Flights::Landing& at) {
@@ -222,10 +224,9 @@ Routine Slot31::MoveSticker(Vec3 toPos) {
     FadeTo(sticker, 0, kStickerLandSeconds).Ease(Ease::InSine);
   }));
   co_await Seconds(kGaugeAfterFlight);
-  // The gauge and the pot are the result's first two values; without them the display stays.
-  const Extras extras = m_CurrentSpinResult ? m_CurrentSpinResult->extras : Extras{};
+  // The gauge and the pot are the result's first two values; without them the display stays. The
+  // stickers go back to their pool as they have landed.
   if (TopDisplay && extras.size() > 1) TopDisplay->UpdateDiceEX(extras[0], extras[1]);
-  if (m_StarSymbolList) m_StarSymbolList->Clear();
   co_await Seconds(kAfterGauge);
 }
 

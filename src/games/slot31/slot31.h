@@ -69,8 +69,8 @@ class Slot31 final : public StepSkipSlotMachine {
   // Boxes and lights the cells, and dims the others.
   void BoxAndLight(const RowsByReel& cells);
   Routine ShowDiceSymbols();
-  // The stickers noted as the reels stopped fly into the dice; the gauge then shows the result's.
-  Routine MoveSticker(Vec3 toPos);
+  // The stickers noted as the reels stopped fly into the dice; the gauge then shows `extras`.
+  Routine MoveSticker(Vec3 toPos, Extras extras);
   // The dice game of a result that the server marks for one, and its win's popup.
   Routine MinigameSequence();
   bool PlaysMinigame(const SpinResult& result) const;

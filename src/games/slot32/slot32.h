@@ -52,8 +52,8 @@ class Slot32 : public VeskSlotMachine {
 
   // One of 1, 2, 4, ..., 512, for a mystery placeholder.
   static int RandomSymbolId();
-  // The stops of a top row, for columns 0 to 4, from `first` in `extras`; none where a value is
-  // missing or is no id.
+  // The stops of a top row, for columns 0 to 4, from `first` in `extras`: symbols of the top rows,
+  // or `QUILLANDER_TOP_NON` for an empty cell. None where a value is missing or is another id.
   static std::optional<std::array<int, kColumns>> TopStopsOf(const Extras& extras, int first);
   // One of the symbols of the top rows: not `QUILLANDER_TOP_NON`, nor any other id.
   static bool IsTopSymbol(int64_t id);

@@ -182,7 +182,7 @@ std::optional<std::array<int, Slot32::kColumns>> Slot32::TopStopsOf(const Extras
   for (int c = 0; c < kColumns; ++c) {
     if (!extras.Has(first + c)) return std::nullopt;
     const int64_t id = extras[first + c];
-    if (!IsTopSymbol(id)) return std::nullopt;
+    if (id != QUILLANDER_TOP_NON && !IsTopSymbol(id)) return std::nullopt;
     stops[c] = static_cast<int>(id);
   }
   return stops;
@@ -206,8 +206,9 @@ int Slot32::ExtraSpinsOf(const std::array<int, kColumns>& moreStops,
   return count;
 }
 
-// An answer whose `extras` are too short for a row, or hold no id there, shows no top rows; the
-// spin's coins are still credited.
+// An answer whose `extras` are too short for a row, or hold an id there that is no top symbol,
+// shows no top rows; `QUILLANDER_TOP_NON` is an empty cell of a row that is shown. The spin's coins
+// are credited either way.
 Routine Slot32::StartSpinTopReel() {
   isMoreSpin = false;
   const Extras extras = model->spinResult->extras;
