@@ -11,11 +11,14 @@
 namespace lumora {
 namespace {
 
+constexpr int kWild = 0x400;
+constexpr int kScatter = 0x800;
+
 using Wheel = Slot33_PumpkinWheel;
 constexpr int64_t X1 = Wheel::PUMPKINWREEL_X1;
 constexpr int64_t X2 = Wheel::PUMPKINWREEL_X2;
 constexpr int64_t X3 = Wheel::PUMPKINWREEL_X3;
-constexpr int W = Slot33::WILD_SYMBOL_INDEX;
+constexpr int W = kWild;
 
 const std::vector<int> kStill = {2, 8, 4, 16, 32, 4, 16, 8, 32, 2, 8, 32, 16, 2, 4};
 
@@ -107,7 +110,7 @@ TEST_F(Slot33Test, AMatchedPumpkinGrowsIntoItsReelUntilTheNextSpin) {
 }
 
 TEST_F(Slot33Test, AReelGlowsWhileThreeScattersAreStillPossible) {
-  constexpr int S = Slot33::SCATTER_SYMBOL_INDEX;
+  constexpr int S = kScatter;
   const std::pair<std::vector<int>, std::vector<std::vector<int>>> cases[] = {
       // One scatter, on the first reel: its glow goes once four reels have stopped.
       {{S, 2, 4, 8, 16}, {{0}, {0}, {0}, {}, {}}},

@@ -43,11 +43,6 @@ void Slot33::Bind(Binder& b) {
   b.Field("m_BoxColor", m_BoxColor);
   b.Field("PumpkinWheel", PumpkinWheel);
   b.Field("InstantWinCoinHUD2", InstantWinCoinHUD2);
-  b.Field("ScatterWaitSFX", ScatterWaitSFX);
-  b.Field("FreespinPopupSFX", FreespinPopupSFX);
-  b.Field("ExtraPopupSFX", ExtraPopupSFX);
-  b.Field("FreespinWinSFX", FreespinWinSFX);
-  b.Field("ExpendWildWinPoppingSFX", ExpendWildWinPoppingSFX);
 }
 
 int Slot33::GetRandomSymbol() {
@@ -59,18 +54,14 @@ int Slot33::GetRandomSymbol() {
 void Slot33::OnSlotMachineEnter() {
   StepSkipSlotMachine::OnSlotMachineEnter();
   m_ScatterBoxList.emplace(m_LineObject, GetNode(), m_BoxColor);
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT_FREESPINS_POPUP_ID, "Slot33_FreespinsPopup"},
-      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot33_FreespinsResultPopup"},
-      {SLOT_BETGUIDE_POPUP_ID, "Slot33_BetguidePopup"}};
-  CachePopups(*this, kPopups);
+  CachePopup(*this, {.id = "Slot33_BetguidePopup"});
 
   // Each reel that lands a scatter while three are still possible glows behind it.
   m_waitingScatters = LandingCue({
-      .symbol = HasBit(SCATTER_SYMBOL_INDEX),
+      .symbol = OfRole(*this, SymbolRole::Scatter),
       .lights = [](const LandingTally& t) { return t.reel - t.symbols < kScattersToWin; },
       .countsUnlit = true,
-      .sounds = {ScatterWaitSFX},
+      .sounds = Sounds("ScatterWaitSFX"),
   });
   m_bCompleteEntry = true;
 }
@@ -89,7 +80,7 @@ Routine Slot33::EnterState() {
 }
 
 Routine Slot33::OpenBetguidePopup() {
-  co_await ShowPopup<Slot33_BetguidePopup>(SLOT_BETGUIDE_POPUP_ID, kBetguidePopupSeconds);
+  co_await ShowPopup<Slot33_BetguidePopup>("Slot33_BetguidePopup", kBetguidePopupSeconds);
 }
 
 // Normal play lays its row at once from the last result, free spins show their background.
@@ -251,7 +242,7 @@ Routine Slot33::PlayWinSFXCoroutine() {
 
 void Slot33::ShowInstantWinCoins2(Coins coins) {
   if (coins == 0) HideInstantWinCoinsText();
-  PlaySFX(ExpendWildWinPoppingSFX);
+  PlaySound("ExpendWildWinPoppingSFX");
   if (InstantWinCoinHUD2) InstantWinCoinHUD2->ShowInstantWinCoins2(coins, winDurationTime);
 }
 
@@ -286,22 +277,23 @@ void Slot33::HideHitScatterBox() {
 
 // ---- Popups
 
-Routine Slot33::OpenFreeGamePopup(bool extra) {
-  const float delay = extra ? kExtraPopupSeconds : SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME;
-  const int count = extra ? model->extraFreeSpins.Get() : model->freeSpins.Get();
-  if (extra) {
-    PlaySFX(ExtraPopupSFX);
-  } else {
-    StopScatterSFX();
-    SoundManager::Instance().StopBGM(/*fadeOut=*/true, kStartMusicFade);
-    PlaySFX(FreespinPopupSFX);
-  }
+RunPopups Slot33::GetRunPopups() const {
+  return {.start = {.templateName = "Slot33_FreespinsPopup", .sound = "FreespinPopupSFX"},
+          .extra = {.templateName = "Slot33_FreespinsPopup",
+                    .closeAfter = kExtraPopupSeconds,
+                    .sound = "ExtraPopupSFX"},
+          .result = {.templateName = "Slot33_FreespinsResultPopup",
+                     .sound = "FreespinWinSFX",
+                     .noWinSound = ""}};
+}
+
+// The music fades out for the popup's own sound; once it has closed the free spins' plays, and the
+// row of the run comes in.
+Routine Slot33::OpenFreeGamePopup() {
+  StopScatterSFX();
+  SoundManager::Instance().StopBGM(/*fadeOut=*/true, kStartMusicFade);
   ResetSymbols(true);
-  co_await ShowPopup<Slot33_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, extra, count, delay);
-  if (extra) {
-    StopExtraSFX();
-    co_return;
-  }
+  co_await ShowRunPopup(RunPopupKind::Start);
   PlayFreespinBGM();
   if (PumpkinWheel && m_CurrentSpinResult) {
     co_await Inline(PumpkinWheel->SwapPumpkins(m_CurrentSpinResult->extras, /*freeSpin=*/true));
@@ -309,12 +301,10 @@ Routine Slot33::OpenFreeGamePopup(bool extra) {
   co_await Seconds(kAfterFreeRowSeconds);
 }
 
-Routine Slot33::OpenFreespinsResultPopup() {
-  const Coins total = model->totalFreespinWinCoin.Get();
-  if (total != 0) PlaySFX(FreespinWinSFX);
-  co_await ShowPopup<Slot33_FreespinsResultPopup>(SLOT_FREESPINSRESULT_POPUP_ID, total,
-                                                  model->totalBet.Get(),
-                                                  SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+Routine Slot33::OpenExtraPopup() {
+  ResetSymbols(true);
+  co_await ShowRunPopup(RunPopupKind::Extra);
+  StopExtraSFX();
 }
 
 }  // namespace lumora

@@ -24,25 +24,16 @@ class Slot33_PumpkinWheel;
 // have a row of their own.
 class Slot33 final : public StepSkipSlotMachine {
  public:
-  static constexpr int WILD_SYMBOL_INDEX = 0x400;
-  static constexpr int SCATTER_SYMBOL_INDEX = 0x800;
   static constexpr int HALDRIMEX_Q2 = 0x40000;  // Shows as a random low symbol.
   static constexpr std::array<int, 6> kLowSymbols = {2, 4, 8, 16, 32, 64};
-
-  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot33FreespinsPopup";
-  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot33FreespinsResultPopup";
-  static constexpr char SLOT_BETGUIDE_POPUP_ID[] = "Slot33BetguidePopup";
 
   Slot33();
   void Bind(Binder& b) override;
 
   static int GetRandomSymbol();
 
-  Routine OpenFreeGamePopup() override { return OpenFreeGamePopup(/*extra=*/false); }
-  Routine OpenExtraPopup() override { return OpenFreeGamePopup(/*extra=*/true); }
-  Routine OpenFreeGamePopup(bool extra);
-  using SlotMachine::OpenFreespinsResultPopup;
-  Routine OpenFreespinsResultPopup() override;
+  Routine OpenFreeGamePopup() override;
+  Routine OpenExtraPopup() override;
   Routine OpenBetguidePopup();
 
   // The spin's own amount with its jackpot's coins, and the win box's, as the settings say.
@@ -59,6 +50,7 @@ class Slot33 final : public StepSkipSlotMachine {
   void OnChangeMode(const std::string& mode) override;
   void OnStateChangeHandler(SlotState state) override;
   Routine EnterState() override;
+  RunPopups GetRunPopups() const override;
 
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;
   void OnReelSpinHandler(int reelIndex, Reel& reel) override;
@@ -91,11 +83,6 @@ class Slot33 final : public StepSkipSlotMachine {
   Color m_BoxColor;
   Ref<Slot33_PumpkinWheel> PumpkinWheel;
   Ref<Slot33_InstantWinCoinHUD> InstantWinCoinHUD2;
-  SFXAudioClipInfo ScatterWaitSFX;
-  SFXAudioClipInfo FreespinPopupSFX;
-  SFXAudioClipInfo ExtraPopupSFX;
-  SFXAudioClipInfo FreespinWinSFX;
-  SFXAudioClipInfo ExpendWildWinPoppingSFX;
 
   bool m_bCompleteEntry = false;
   int m_totalMulti = 0;
