@@ -17,7 +17,9 @@ class AnnouncementPopup : public GamePopup {
   void Init(bool isExtra, float autoCloseDelay, CloseCallback onCloseCallback = {});
   // Writes `spins` into the count of the form that is shown, and shows the art of that count.
   void Init(bool isExtra, int spins, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  // As a run's popup: writes the spins into the count, unless `keepsCounts`.
   void OpenForRun(const RunPopupFacts& facts) override {
+    if (keepsCounts) return Init(facts.IsExtra(), facts.closeAfter);
     Init(facts.IsExtra(), facts.spins, facts.closeAfter);
   }
 
@@ -33,6 +35,7 @@ class AnnouncementPopup : public GamePopup {
   Ref<Text> m_FreeExtraCount;
   Ref<Node> m_StartButton;
   bool m_IsExtra = false;
+  bool keepsCounts = false;  // The counts stay as the template has them, also for a run.
 };
 
 }  // namespace lumora
