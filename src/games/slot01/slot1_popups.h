@@ -5,7 +5,12 @@
 
 namespace lumora {
 
+// The counts stay as the template has them.
 class Slot1_FreespinsPopup final : public AnnouncementPopup {
+ public:
+  Slot1_FreespinsPopup() { keepsCounts = true; }
+
+ private:
   Style GetStyle() const override {
     return {.intro = m_IsExtra ? "Extra" : "Start",
             .lockedFor = 1.0f,
