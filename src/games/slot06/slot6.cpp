@@ -70,8 +70,8 @@ void Slot6::Bind(Binder& b) {
 void Slot6::OnSlotMachineEnter() {
   m_isScatter = OfRole(*this, SymbolRole::Scatter);
   m_isJackpot = OfRole(*this, SymbolRole::Jackpot);
-  StepSkipSlotMachine::OnSlotMachineEnter();
   CachePopup(*this, {SLOT_JACKPOT_POPUP_ID, "Slot6_JackpotPopup"});
+  StepSkipSlotMachine::OnSlotMachineEnter();
   SoundManager::Instance().AddCachedAudioClip(Sounds("StopSFXList"));
 }
 
