@@ -11,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kRocket = Slot6::SCATTER_SYMBOL_INDEX;
+constexpr int kRocket = 2048;  // The scatter.
 
 class Slot6Test : public GameTest {
  protected:

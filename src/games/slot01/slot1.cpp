@@ -5,7 +5,6 @@
 #include "platform/templates/binder.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/displays/jackpot_hud.h"
-#include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
 namespace {
@@ -14,6 +13,7 @@ constexpr float kSpinningSoundDelay = 0.3f;
 constexpr float kFreeSpinsWonSoundSeconds = 2;
 constexpr float kPopupSecondSoundDelay = 1;
 constexpr float kPauseBeforeExtraPopup = 2;
+constexpr std::string_view kReelSoundSets[] = {"ReelSound1", "ReelSound2", "ReelSound3"};
 
 Coins OffLineWinOf(const SpinResult& result) {
   return result.totalWinCoin - result.totalWinCoinExceptNotExistLine;
@@ -38,37 +38,22 @@ void Slot1::Bind(Binder& b) {
   b.Field("BonusTotalCoinText", BonusTotalCoinText);
   b.Field("TopCoin", TopCoin);
   b.Field("JackpotHUD", JackpotHUD);
-  b.Field("freeSpinInfo", m_info.freeSpinInfo);
-  b.Field("normalSpinInfo", m_info.normalSpinInfo);
-  b.Field("FreespinPopupStep1", FreespinPopupStep1);
-  b.Field("FreespinPopupStep2", FreespinPopupStep2);
-  b.Field("FreespinPopupStep3", FreespinPopupStep3);
-  b.Field("MorePopupSFX", MorePopupSFX);
-  b.Field("TotalPopupSFX", TotalPopupSFX);
-  b.Field("BonusGameIntroSFX", BonusGameIntroSFX);
-  b.Field("TopCoinCounting", TopCoinCounting);
-  b.Field("PaylineSFX", PaylineSFX);
-  b.Field("ReelSound1", m_reelSoundSets[0]);
-  b.Field("ReelSound2", m_reelSoundSets[1]);
-  b.Field("ReelSound3", m_reelSoundSets[2]);
-  b.Field("CoinChange", CoinChange);
+  m_info.Bind(b);
 }
 
 void Slot1::OnSlotMachineEnter() {
+  m_scatterChain =
+      LandingCue({.symbol = OfRole(*this, SymbolRole::Scatter), .lights = Chain(0, 2)});
+  Watch(m_scatterChain);
+  Watch(m_coinChain);
   VeskSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT_FREESPINS_POPUP_ID, "Slot1_FreespinsPopup"},
-      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot1_FreespinsResultPopup"}};
-  CachePopups(*this, kPopups);
-  AddCachedAllSound();
-}
-
-void Slot1::AddCachedAllSound() {
-  for (const SoundList& set : m_reelSoundSets) SoundManager::Instance().AddCachedAudioClip(set);
+  for (const std::string_view set : kReelSoundSets) {
+    SoundManager::Instance().AddCachedAudioClip(Sounds(set));
+  }
 }
 
 SFXAudioClipInfo Slot1::ReelSound(int entry) const {
-  return SoundAt(m_reelSoundSets.at(choiceReelSounds), entry);
+  return SoundAt(Sounds(kReelSoundSets[choiceReelSounds]), entry);
 }
 
 // ---- The spin
@@ -79,11 +64,9 @@ Routine Slot1::SpinState() {
   BonusTotalCoinText->SetNodeActive(false);
   JackpotHUD->SetActive(true);
   bonusPlay = false;
-  m_scatterChain.Reset();
-  m_coinChain.Reset();
 
   StopIntroSFX();
-  choiceReelSounds = Random::Range(0, static_cast<int>(m_reelSoundSets.size()));
+  choiceReelSounds = Random::Range(0, static_cast<int>(std::size(kReelSoundSets)));
   PlaySFX(ReelSound(kSpinStartSound));
   if (!model->FreeSpinsContinue()) {
     PlaySFX(ReelSound(kSpinningSound), {.delay = kSpinningSoundDelay});
@@ -96,9 +79,7 @@ ReelStrips Slot1::OnSpinHandler(int /*reelIndex*/, ReelStrips reelStrips) {
   return reelStrips;
 }
 
-void Slot1::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
-  m_scatterChain.Land(reel, m_ReelController->IsForceStop());
-  m_coinChain.Land(reel, m_ReelController->IsForceStop());
+void Slot1::OnReelSlowdownEndHandler(int reelIndex, Reel& /*reel*/) {
   PlaySFX(ReelSound(reelIndex));
 }
 
@@ -119,7 +100,7 @@ Routine Slot1::ResultState() {
     co_await CelebrateAndShowWins(result, WinOf(result));
   }
   if (model->isFreeSpinStart.Get()) {
-    PlaySFX(FreespinPopupStep1, {.endTime = kFreeSpinsWonSoundSeconds});
+    PlaySound("FreespinPopupStep1", {.endTime = kFreeSpinsWonSoundSeconds});
   }
   ClearPaylines();
   co_await Inline(SettleResult(result));
@@ -164,7 +145,7 @@ void Slot1::OnReplayTurn(const PaylineHitInfo& /*pay*/, bool isFirstRound) {
   for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController)) {
     if (symbol->ID() < BONUS_SYMBOL_INDEX) symbol->SetState(SymbolState::NORMAL);
   }
-  if (isFirstRound) PlaySFX(PaylineSFX);
+  if (isFirstRound) PlaySound("PaylineSFX");
 }
 
 // ---- Free spins
@@ -174,26 +155,25 @@ void Slot1::HandlingReentryFreespins() {
   VeskSlotMachine::HandlingReentryFreespins();
 }
 
+RunPopups Slot1::GetRunPopups() const {
+  return {.start = {.templateName = "Slot1_FreespinsPopup", .keepsCount = true},
+          .extra = {.templateName = "Slot1_FreespinsPopup",
+                    .closeAfter = 3,
+                    .keepsCount = true,
+                    .sound = "MorePopupSFX",
+                    .soundAhead = kPauseBeforeExtraPopup},
+          .result = {.templateName = "Slot1_FreespinsResultPopup", .sound = "TotalPopupSFX"}};
+}
+
+// The start is heard in two sounds, a second apart.
 Routine Slot1::OpenFreeGamePopup() {
-  PlaySFX(FreespinPopupStep2);
-  PlaySFX(FreespinPopupStep3, {.delay = kPopupSecondSoundDelay});
-  co_await ShowPopup<Slot1_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/false,
-                                           SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
+  PlaySound("FreespinPopupStep2");
+  PlaySound("FreespinPopupStep3", {.delay = kPopupSecondSoundDelay});
+  return ShowRunPopup(RunPopupKind::Start);
 }
 
-Routine Slot1::OpenExtraPopup() {
-  PlaySFX(MorePopupSFX);
-  co_await Seconds(kPauseBeforeExtraPopup);
-  co_await ShowPopup<Slot1_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/true,
-                                           SLOT_EXTRA_POPUP_AUTOCLOSE_TIME);
-}
-
-Routine Slot1::OpenFreespinsResultPopup() {
-  PlaySFX(TotalPopupSFX);
-  co_await ShowPopup<Slot1_FreeSpinsResultPopup>(
-      SLOT_FREESPINSRESULT_POPUP_ID, model->totalFreespinWinCoin.Get(), model->totalBet.Get(),
-      SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
-  m_info.OnRunEnd(*this);
+void Slot1::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind == RunPopupKind::Result) m_info.OnRunEnd(*this);
 }
 
 }  // namespace lumora

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "slot/app/machines/vesk_slot_machine.h"
 #include "slot/kit/board/landing_cue.h"
 #include "slot/kit/displays/free_spin_info.h"
@@ -17,23 +15,17 @@ class Skeleton;
 // then the coins and whatever else lies off the lines.
 class Slot1 : public VeskSlotMachine {
  public:
-  static constexpr int SCATTER_SYMBOL_INDEX = 1024;
   static constexpr int BONUS_SYMBOL_INDEX = 4096;  // A coin as it lands. Higher ids are its faces.
-  static constexpr float SLOT_EXTRA_POPUP_AUTOCLOSE_TIME = 3;
-
-  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot1FreespinsPopup";
-  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot1FreespinsResultPopup";
 
   void Bind(Binder& b) override;
 
   Routine OpenFreeGamePopup() override;
-  Routine OpenExtraPopup() override;
-  Routine OpenFreespinsResultPopup() override;
-  using SlotMachine::OpenFreespinsResultPopup;
 
  protected:
   void OnSlotMachineEnter() override;
   void HandlingReentryFreespins() override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
 
   Routine SpinState() override;
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;
@@ -50,7 +42,6 @@ class Slot1 : public VeskSlotMachine {
   static constexpr int kSpinStartSound = 5;
   static constexpr int kSpinningSound = 6;
 
-  void AddCachedAllSound();
   SFXAudioClipInfo ReelSound(int entry) const;
 
   Routine ShowLineWins(SpinResult result);
@@ -71,20 +62,9 @@ class Slot1 : public VeskSlotMachine {
   Ref<Node> JackpotHUD;
   FreeSpinInfo m_info;
 
-  SFXAudioClipInfo FreespinPopupStep1;
-  SFXAudioClipInfo FreespinPopupStep2;
-  SFXAudioClipInfo FreespinPopupStep3;
-  SFXAudioClipInfo MorePopupSFX;
-  SFXAudioClipInfo TotalPopupSFX;
-  SFXAudioClipInfo BonusGameIntroSFX;
-  SFXAudioClipInfo TopCoinCounting;
-  SFXAudioClipInfo PaylineSFX;
-  std::array<SoundList, 3> m_reelSoundSets;
-  SoundList CoinChange;  // For small, middling and the largest coins.
-
-  int choiceReelSounds = 0;
-  bool bonusPlay = false;  // From the coin phase until the next spin.
-  LandingCue m_scatterChain{{.symbol = IsId(SCATTER_SYMBOL_INDEX), .lights = Chain(0, 2)}};
+  int choiceReelSounds = 0;  // Which of the three reel sound sets, chosen at each spin.
+  bool bonusPlay = false;    // From the coin phase until the next spin.
+  LandingCue m_scatterChain;
   LandingCue m_coinChain{{.symbol = IsId(BONUS_SYMBOL_INDEX), .lights = Chain()}};
 };
 

@@ -84,7 +84,7 @@ Routine Slot1::ShowBonusIntro() {
   SoundManager::Instance().StopBGM();
   JackpotHUD->SetActive(false);
   ShowNodes({BlackPanel, BonusGameIntro});
-  PlaySFX(BonusGameIntroSFX);
+  PlaySound("BonusGameIntroSFX");
   co_await Seconds(kIntroSeconds);
   HideNodes({BlackPanel, BonusGameIntro});
 }
@@ -96,11 +96,12 @@ Routine Slot1::CollectCoin(Ref<Symbol> coin, int value, int64_t newTotal) {
   coin->SetState(SymbolState::EXTRA);
   co_await Inline(WaitUnlessStepSkipped(kCoinRiseSeconds));
 
-  if (const CoinFace* face = FaceOf(value)) PlaySFX(SoundAt(CoinChange, face->changeSound));
+  if (const CoinFace* face = FaceOf(value))
+    PlaySFX(SoundAt(Sounds("CoinChange"), face->changeSound));
   co_await Inline(WaitUnlessStepSkipped(kCoinFlightSeconds));
 
   BonusTotalCoinText->SetNumber(newTotal, true);
-  PlaySFX(TopCoinCounting);
+  PlaySound("TopCoinCounting");
   co_await Inline(WaitUnlessStepSkipped(kCoinCountSeconds));
   coin->SetState(SymbolState::ETC_2);
 }

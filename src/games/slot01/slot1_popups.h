@@ -5,7 +5,10 @@
 
 namespace lumora {
 
+// The counts stay as the template has them.
 class Slot1_FreespinsPopup final : public AnnouncementPopup {
+ public:
+ private:
   Style GetStyle() const override {
     return {.intro = m_IsExtra ? "Extra" : "Start",
             .lockedFor = 1.0f,

@@ -36,18 +36,6 @@ void Slot2::Bind(Binder& b) {
   b.Field("_volcanoHUD", _volcanoHUD);
   b.Field("_normalBG", _normalBG);
   b.Field("_freeBG", _freeBG);
-  b.Field("_reelAccel", _reelAccel);
-  b.Field("_scatterSFX", _scatterSFX);
-  b.Field("_scatterWinSFX", _scatterWinSFX);
-  b.Field("_freegameAlarm", _freegameAlarm);
-  b.Field("_freegameSFX", _freegameSFX);
-  b.Field("_freegameMoreSFX", _freegameMoreSFX);
-  b.Field("_freegameTotalWinSFX", _freegameTotalWinSFX);
-  b.Field("_bigwinSFX", _bigwinSFX);
-  b.Field("_bigwinBgmSFX", _bigwinBgmSFX);
-  b.Field("_wildExpoldeSFX", _wildExpoldeSFX);
-  b.Field("_wildStuckSFX", _wildStuckSFX);
-  b.Field("_wildLastFlameSFX", _wildLastFlameSFX);
   b.Handler("OnStartReelAcc", &Slot2::OnStartReelAcc);
   b.Handler("OnEndReelAcc", &Slot2::OnEndReelAcc);
 }
@@ -57,7 +45,9 @@ void Slot2::Bind(Binder& b) {
 void Slot2::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
   PrepareWilds();
-  AddCachedAllSound();
+  SoundManager::Instance().AddCachedAudioClip(
+      SoundList{Sound("_reelAccel"), Sound("_scatterSFX"), Sound("_scatterWinSFX"),
+                Sound("_wildExpoldeSFX"), Sound("_wildStuckSFX"), Sound("_wildLastFlameSFX")});
   ShowFreeSpinLook(model->isFreeSpin.Get());
   StartRoutine(model->isFreeSpin.Get() ? VolcanoUpStart() : IntroPopup());
   PopupManager::Instance().EventOpenPopup.Subscribe(this, &Slot2::OnOpenPopup);
@@ -71,11 +61,6 @@ void Slot2::OnSlotMachineExit() {
   m_SymbolPos.clear();
   PopupManager::Instance().EventOpenPopup.Unsubscribe(this);
   PopupManager::Instance().EventClosePopup.Unsubscribe(this);
-}
-
-void Slot2::AddCachedAllSound() {
-  SoundManager::Instance().AddCachedAudioClip(SoundList{
-      _reelAccel, _scatterSFX, _scatterWinSFX, _wildExpoldeSFX, _wildStuckSFX, _wildLastFlameSFX});
 }
 
 Routine Slot2::IntroPopup() {
@@ -128,12 +113,12 @@ ReelStrips Slot2::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   return reelStrips;
 }
 
-void Slot2::OnStartReelAcc() { PlaySFX(_reelAccel); }
-void Slot2::OnEndReelAcc() { StopSFX(_reelAccel); }
+void Slot2::OnStartReelAcc() { PlaySound("_reelAccel"); }
+void Slot2::OnEndReelAcc() { StopSound("_reelAccel"); }
 
 void Slot2::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   VeskSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
-  if (ShowsSymbol(reel, kScatter)) PlaySFX(_scatterSFX);
+  if (ShowsSymbol(reel, kScatter)) PlaySound("_scatterSFX");
 }
 
 Routine Slot2::EndSpinState() {
@@ -155,7 +140,7 @@ Routine Slot2::ResultState() {
 Routine Slot2::ShowMultiplierPhase(SpinResult result) {
   co_await ShowHitSymbolAndPaylines(result);
   co_await ShowMultiplierOriWinCoins(result);
-  PlaySFX(_wildExpoldeSFX);
+  PlaySound("_wildExpoldeSFX");
   StartRoutine(_volcanoHUD->VolcanoExplosion());
   co_await Seconds(kEruptionSeconds);
   co_await MultiplyWinPopup();
@@ -188,8 +173,8 @@ Routine Slot2::MultiplyWinPopup() {
 
 Routine Slot2::OpenBigwinPopup(Coins coins) {
   SoundManager::Instance().StopBGM();
-  PlaySFX(_bigwinSFX);
-  SoundManager::Instance().PlayBGM(_bigwinBgmSFX.id);
+  PlaySound("_bigwinSFX");
+  SoundManager::Instance().PlayBGM(Sound("_bigwinBgmSFX").id);
   co_await WinPopupCoroutine(coins);
   SoundManager::Instance().StopBGM();
   PlayNormalBGM();
@@ -203,13 +188,13 @@ void Slot2::ShowFreeSpinLook(bool shown) {
 }
 
 Routine Slot2::ShowScatterSymbols() {
-  PlaySFX(_scatterWinSFX);
+  PlaySound("_scatterWinSFX");
   co_await VeskSlotMachine::ShowScatterSymbols();
 }
 
 Routine Slot2::StartFreeSpins() {
   if (saveBeforeFreespinSymbols) SaveSymbols();
-  PlaySFX(_freegameAlarm);
+  PlaySound("_freegameAlarm");
   co_await ShowScatterSymbols();
   co_await Seconds(kPauseAfterScatters);
   co_await AnnounceFreeSpins();
@@ -218,7 +203,7 @@ Routine Slot2::StartFreeSpins() {
 
 Routine Slot2::AddFreeSpins() {
   ResetSymbols(true);
-  PlaySFX(_freegameAlarm);
+  PlaySound("_freegameAlarm");
   co_await ShowScatterSymbols();
   ShowFreeSpinCounts();
   co_await Seconds(kPauseAfterScatters);
@@ -230,27 +215,26 @@ void Slot2::RestoreSymbolsAfterFreeSpins() {
   StartRoutine(ShowScatterSymbols());
 }
 
-Routine Slot2::OpenFreeGamePopup() {
-  StopSFX(_freegameAlarm);
-  PlaySFX(_freegameSFX);
-  co_await ShowNewPopup<Slot2_FreespinPopup>(*this, "FreespinPopup", model->freeSpins.Get(),
-                                             model->isFreeSpinStart.Get(),
-                                             SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
+RunPopups Slot2::GetRunPopups() const {
+  return {.start = {.templateName = "FreespinPopup",
+                    .cached = false,
+                    .sound = "_freegameSFX",
+                    .stopsSound = "_freegameAlarm"},
+          .extra = {.templateName = "FreespinPopup",
+                    .cached = false,
+                    .closeAfter = kExtraPopupSeconds,
+                    .sound = "_freegameMoreSFX",
+                    .stopsSound = "_freegameAlarm"}};
+}
+
+void Slot2::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind != RunPopupKind::Start) return;
   PlayFreespinBGM();
   ShowFreeSpinLook(true);
 }
 
-Routine Slot2::OpenExtraPopup() {
-  StopSFX(_freegameAlarm);
-  PlaySFX(_freegameMoreSFX);
-  const int spins =
-      model->isExtraFreeSpinStart.Get() ? model->extraFreeSpins.Get() : model->freeSpins.Get();
-  co_await ShowNewPopup<Slot2_FreespinPopup>(*this, "FreespinPopup", spins,
-                                             model->isFreeSpinStart.Get(), kExtraPopupSeconds);
-}
-
 Routine Slot2::OpenFreespinsResultPopup() {
-  PlaySFX(_freegameTotalWinSFX);
+  PlaySound("_freegameTotalWinSFX");
   if (const Coins win = model->totalFreespinWinCoin.Get(); win != 0) {
     co_await ShowNewPopup<Slot2_FreespinResultPopup>(*this, "FreespinResultPopup", win,
                                                      model->totalBet.Get(),

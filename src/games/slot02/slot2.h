@@ -27,8 +27,6 @@ class Slot2 final : public VeskSlotMachine {
   using SlotMachine::Spin;
 
   Routine OpenBigwinPopup(Coins coins) override;
-  Routine OpenFreeGamePopup() override;
-  Routine OpenExtraPopup() override;
   Routine OpenFreespinsResultPopup() override;
   using SlotMachine::OpenFreespinsResultPopup;
 
@@ -48,6 +46,8 @@ class Slot2 final : public VeskSlotMachine {
   Routine StartFreeSpins() override;
   Routine AddFreeSpins() override;
   void RestoreSymbolsAfterFreeSpins() override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
 
  private:
   // A wild that has yet to take its cell.
@@ -58,7 +58,6 @@ class Slot2 final : public VeskSlotMachine {
     bool isThrown = false;
   };
 
-  void AddCachedAllSound();
   Routine IntroPopup();
   Routine VolcanoUpStart();
   void OnOpenPopup(Popup& popup);
@@ -91,19 +90,6 @@ class Slot2 final : public VeskSlotMachine {
   Ref<Slot2_VolcanoHUD> _volcanoHUD;
   Ref<Node> _normalBG;
   Ref<Node> _freeBG;
-
-  SFXAudioClipInfo _reelAccel;
-  SFXAudioClipInfo _scatterSFX;
-  SFXAudioClipInfo _scatterWinSFX;
-  SFXAudioClipInfo _freegameAlarm;
-  SFXAudioClipInfo _freegameSFX;
-  SFXAudioClipInfo _freegameMoreSFX;
-  SFXAudioClipInfo _freegameTotalWinSFX;
-  SFXAudioClipInfo _bigwinSFX;
-  SFXAudioClipInfo _bigwinBgmSFX;  // Its id is the path of built-in music.
-  SFXAudioClipInfo _wildExpoldeSFX;
-  SFXAudioClipInfo _wildStuckSFX;
-  SFXAudioClipInfo _wildLastFlameSFX;
 
   std::vector<RainingWild> m_WildSymbolList;
   std::optional<ObjectPool<Skeleton>> m_WildObjectPool;

@@ -28,6 +28,9 @@ class Slot2_FreespinPopup final : public Slot2_FadingPopup<AnnouncementPopup> {
   using GamePopup::Init;
   // Only the counts that the game awards, 8, 12 and 20, have a caption.
   void Init(int spinCount, bool isStart, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override {
+    Init(facts.spins, /*isStart=*/!facts.IsExtra(), facts.closeAfter);
+  }
 
  private:
   Style GetStyle() const override { return Fading(1.0f, 1.0f); }

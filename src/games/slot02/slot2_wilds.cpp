@@ -110,7 +110,7 @@ Routine Slot2::RainingWildAni() {
   }
 
   co_await Seconds(kBeat);
-  PlaySFX(_wildLastFlameSFX);
+  PlaySound("_wildLastFlameSFX");
   co_await Seconds(kBeat);
   for (const RainingWild& wild : m_WildSymbolList) wild.rainingSymbol->Play("loop");
   if (!m_SwapWildPostType) {
@@ -132,7 +132,7 @@ std::vector<Slot2::RainingWild> Slot2::TakeNextGroup(int size) {
 }
 
 Routine Slot2::VolcanoAniStart(std::vector<RainingWild> group) {
-  PlaySFX(_wildExpoldeSFX);
+  PlaySound("_wildExpoldeSFX");
   std::vector<int> reels;
   for (const RainingWild& wild : group) reels.push_back(wild.reel);
   co_await _volcanoHUD->VolcanoExplosionWild(reels);
@@ -157,7 +157,7 @@ Routine Slot2::DropWild(RainingWild wild) {
 
   if (!IsWildSymbolIndex(wild.reel, wild.row)) co_return;
   figure->Play("downEnd");
-  PlaySFX(_wildStuckSFX);
+  PlaySound("_wildStuckSFX");
   co_await RandomPause();
 }
 

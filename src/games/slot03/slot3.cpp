@@ -16,10 +16,12 @@
 namespace lumora {
 namespace {
 
-constexpr char kFreespinsPopup[] = "FreespinsPopup";
 constexpr char kResultPopup[] = "CongratulationsPopup";
 constexpr char kHaskarnPopup[] = "HaskarnPopup";
 constexpr float kResultPopupSeconds = 3000;
+// Each spin plays the next.
+constexpr std::string_view kSpinSounds[] = {"m_SFXSpinSound1", "m_SFXSpinSound2",
+                                            "m_SFXSpinSound3"};
 
 constexpr float kEnterSeconds = 2;
 constexpr float kPauseBeforeRespin = 0.5f;
@@ -39,10 +41,6 @@ LUMORA_COMPONENT(Slot3_MultiplyPaylineDisplayer);
 
 void Slot3::Bind(Binder& b) {
   VeskSlotMachine::Bind(b);
-  b.Field("m_HaskarnSFX", m_HaskarnSFX);
-  b.Field("m_SFXSpinSound1", m_spinSounds[0]);
-  b.Field("m_SFXSpinSound2", m_spinSounds[1]);
-  b.Field("m_SFXSpinSound3", m_spinSounds[2]);
   b.Field("m_HaskarnWaitDelay", m_HaskarnWaitDelay);
   b.Field("m_ReelEffector", m_ReelEffector);
 }
@@ -67,7 +65,7 @@ void Slot3::OnSlotMachineEnter() {
   }
 
   VeskSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {{kFreespinsPopup}, {kResultPopup}, {kHaskarnPopup}};
+  static constexpr PopupEntry kPopups[] = {{kResultPopup}, {kHaskarnPopup}};
   CachePopups(*this, kPopups);
   SoundManager::Instance().StopBGM();
   if (model->isFreeSpin.Get()) {
@@ -120,8 +118,8 @@ Routine Slot3::SpinState() {
 }
 
 void Slot3::PlaySpinSFX() {
-  PlaySFX(m_spinSounds[nSpinSoundType]);
-  nSpinSoundType = (nSpinSoundType + 1) % m_spinSounds.size();
+  PlaySound(kSpinSounds[nSpinSoundType]);
+  nSpinSoundType = (nSpinSoundType + 1) % std::size(kSpinSounds);
 }
 
 Routine Slot3::EndSpinState() {
@@ -197,14 +195,19 @@ Routine Slot3::HaskarnAnimation() {
   return ShowPopup<Slot3_HaskarnPopup>(kHaskarnPopup, m_HaskarnWaitDelay);
 }
 
-void Slot3::PlayHaskarnFX() { PlaySFX(m_HaskarnSFX); }
+void Slot3::PlayHaskarnFX() { PlaySound("m_HaskarnSFX"); }
 
+RunPopups Slot3::GetRunPopups() const {
+  return {.start = {.templateName = "FreespinsPopup", .keepsCount = true}};
+}
+
+// The board is kept before the popup, which comes after a pause and in silence.
 Routine Slot3::OpenFreeGamePopup() {
   SaveSymbols();
   co_await Seconds(kPauseBeforeFreeSpins);
   SoundManager::Instance().StopBGM();
   StopScatterSFX();
-  co_await ShowPopup<Slot3_FreespinsPopup>(kFreespinsPopup, SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
+  co_await ShowRunPopup(RunPopupKind::Start);
 }
 
 Routine Slot3::FreeSpinsResultPopupCoroutine(Coins winCoins) {

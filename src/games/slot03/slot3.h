@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "slot/app/machines/vesk_slot_machine.h"
 
 namespace lumora {
@@ -42,6 +40,7 @@ class Slot3 final : public VeskSlotMachine {
 
  protected:
   void OnSlotMachineEnter() override;
+  RunPopups GetRunPopups() const override;
   void OnChangeMode(const std::string& mode) override;
   void PlayIntroSFX() override;
   Routine EnterState() override;
@@ -85,8 +84,6 @@ class Slot3 final : public VeskSlotMachine {
   void ShowInstantWinCoinsInNormalGame(Coins coins, float duration);
   void ShowMultiplierInstantWinCoins(Coins coins, float duration);
 
-  SFXAudioClipInfo m_HaskarnSFX;
-  std::array<SFXAudioClipInfo, 3> m_spinSounds;
   float m_HaskarnWaitDelay = 0;
   Ref<Slot3_ReelEffector> m_ReelEffector;  // The template of the next two.
 
@@ -100,7 +97,7 @@ class Slot3 final : public VeskSlotMachine {
   int fourOfKindCount = 0;     // Pays with a wolf that reach the fourth reel.
   bool bFullLastReel = false;  // All of the last reel is held in this respin.
   bool bIsNotMulti = true;     // The result has a pay that no multiplier changed.
-  size_t nSpinSoundType = 0;
+  size_t nSpinSoundType = 0;   // Of the spin sounds, which plays next.
 };
 
 }  // namespace lumora

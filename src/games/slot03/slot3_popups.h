@@ -35,7 +35,7 @@ class Slot3_AppearingPopup : public Role {
   float m_TimeForAppear = 0;
 };
 
-// Starts the free spins' music as it closes.
+// Starts the free spins' music as it closes. The counts stay as the template has them.
 class Slot3_FreespinsPopup final : public Slot3_AppearingPopup<AnnouncementPopup> {
  public:
   void Bind(Binder& b) override;

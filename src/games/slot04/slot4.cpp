@@ -2,8 +2,8 @@
 
 #include "games/slot04/slot4_popups.h"
 #include "platform/templates/binder.h"
+#include "slot/kit/board/landing_cue.h"
 #include "slot/kit/board/visible_symbols.h"
-#include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
 namespace {
@@ -17,23 +17,11 @@ LUMORA_COMPONENT(Slot1004);
 LUMORA_COMPONENT(Slot4_FreespinsPopup);
 LUMORA_COMPONENT(Slot4_FreespinsResultPopup);
 
-void Slot4::Bind(Binder& b) {
-  StepSkipSlotMachine::Bind(b);
-  b.Field("ScatterWaitSFX", ScatterWaitSFX);
-  b.Field("FreespinAlarmSFX", FreespinAlarmSFX);
-  b.Field("FreespinPopupSFX", FreespinPopupSFX);
-  b.Field("FreespinWinSFX", FreespinWinSFX);
-  b.Field("FreespinEndSFX", FreespinEndSFX);
-  b.Field("WildSFXList", WildSFXList);
-}
-
 void Slot4::OnSlotMachineEnter() {
+  m_isScatter = OfRole(*this, SymbolRole::Scatter);
+  m_isWild = OfRole(*this, SymbolRole::Wild);
   StepSkipSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT_FREESPINS_POPUP_ID, "Slot4_FreespinsPopup"},
-      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot4_FreespinsResultPopup"}};
-  CachePopups(*this, kPopups);
-  SoundManager::Instance().AddCachedAudioClip(WildSFXList);
+  SoundManager::Instance().AddCachedAudioClip(Sounds("WildSFXList"));
 }
 
 void Slot4::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
@@ -49,21 +37,22 @@ SFXAudioClipInfo Slot4::LandingSound(const Reel& reel) {
   const int wildsBefore = wildCount;
   bool hasWaitingScatter = false;
   for (const auto& [cell, symbol] : VisibleSymbols(reel, {.innerRowsOnly = true})) {
-    if (symbol->ID() == SCATTER_SYMBOL_INDEX) {
+    if (m_isScatter(symbol->ID())) {
       hasWaitingScatter |= scatterPaylines.AnyThrough(cell);
     } else {
       scatterPaylines.CloseThrough(cell);
-      if (symbol->ID() & WILD_SYMBOL_INDEX) ++wildCount;
+      if (m_isWild(symbol->ID())) ++wildCount;
     }
   }
-  if (hasWaitingScatter) return ScatterWaitSFX;
+  if (hasWaitingScatter) return Sound("ScatterWaitSFX");
   return wildCount > wildsBefore ? NextWildSound() : SFXAudioClipInfo{};
 }
 
 SFXAudioClipInfo Slot4::NextWildSound() {
-  const int soundCount = static_cast<int>(WildSFXList.size());
+  const SoundList& sounds = Sounds("WildSFXList");
+  const int soundCount = static_cast<int>(sounds.size());
   if (soundCount > 0 && wildCount > soundCount) wildCount %= soundCount;
-  return SoundAt(WildSFXList, wildCount - 1);
+  return SoundAt(sounds, wildCount - 1);
 }
 
 // The big-win popup follows the win display here, instead of preceding it.
@@ -74,24 +63,20 @@ Routine Slot4::ResultState() {
   co_await Inline(SettleResult(result));
 }
 
-Routine Slot4::OpenFreeGamePopup() {
-  return AnnounceSpins(/*isExtra=*/false, SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
-}
-
-Routine Slot4::OpenExtraPopup() { return AnnounceSpins(/*isExtra=*/true, kExtraPopupSeconds); }
-
-Routine Slot4::AnnounceSpins(bool isExtra, float autoCloseDelay) {
-  StopScatterSFX();
-  PlaySFX(FreespinPopupSFX);
-  co_await ShowPopup<Slot4_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, isExtra, autoCloseDelay);
-}
-
-Routine Slot4::OpenFreespinsResultPopup() {
-  const Coins win = model->totalFreespinWinCoin.Get();
-  PlaySFX(win != 0 ? FreespinWinSFX : FreespinEndSFX);
-  co_await ShowPopup<Slot4_FreespinsResultPopup>(SLOT_FREESPINSRESULT_POPUP_ID, win,
-                                                 model->totalBet.Get(),
-                                                 SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+RunPopups Slot4::GetRunPopups() const {
+  // The scatters fall silent as spins are announced.
+  return {.start = {.templateName = "Slot4_FreespinsPopup",
+                    .keepsCount = true,
+                    .sound = "FreespinPopupSFX",
+                    .stopsScatterSound = true},
+          .extra = {.templateName = "Slot4_FreespinsPopup",
+                    .closeAfter = kExtraPopupSeconds,
+                    .keepsCount = true,
+                    .sound = "FreespinPopupSFX",
+                    .stopsScatterSound = true},
+          .result = {.templateName = "Slot4_FreespinsResultPopup",
+                     .sound = "FreespinWinSFX",
+                     .noWinSound = "FreespinEndSFX"}};
 }
 
 void Slot4::LoadSymbols() {

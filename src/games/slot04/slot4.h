@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "slot/app/machines/step_skip_slot_machine.h"
 #include "slot/kit/board/open_paylines.h"
 #include "slot/kit/sound/sounds.h"
@@ -10,42 +12,23 @@ namespace lumora {
 // inner rows is announced by its own sound.
 class Slot4 : public StepSkipSlotMachine {
  public:
-  static constexpr int WILD2X_SYMBOL_INDEX = 16;
-  static constexpr int WILD3X_SYMBOL_INDEX = 32;
-  static constexpr int WILD_SYMBOL_INDEX = WILD2X_SYMBOL_INDEX | WILD3X_SYMBOL_INDEX;
-  static constexpr int SCATTER_SYMBOL_INDEX = 64;
-
-  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot4FreespinsPopup";
-  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot4FreespinsResultPopup";
-
   Slot4() : StepSkipSlotMachine(kBriefWinDisplay, WinDisplay::HitsOnly) {}
-  void Bind(Binder& b) override;
-
-  Routine OpenFreeGamePopup() override;
-  Routine OpenExtraPopup() override;
-  Routine OpenFreespinsResultPopup() override;
-  using SlotMachine::OpenFreespinsResultPopup;
 
  protected:
   void OnSlotMachineEnter() override;
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
   Routine ResultState() override;
   void LoadSymbols() override;
+  RunPopups GetRunPopups() const override;
 
  private:
   // Takes note of what the reel shows. Not set when there is nothing to announce.
   SFXAudioClipInfo LandingSound(const Reel& reel);
   SFXAudioClipInfo NextWildSound();
-  Routine AnnounceSpins(bool isExtra, float autoCloseDelay);
 
-  SFXAudioClipInfo ScatterWaitSFX;
-  SFXAudioClipInfo FreespinAlarmSFX;  // Never played.
-  SFXAudioClipInfo FreespinPopupSFX;
-  SFXAudioClipInfo FreespinWinSFX;
-  SFXAudioClipInfo FreespinEndSFX;
-  SoundList WildSFXList;  // For the first wild of a spin, the second, and so on.
-
-  int wildCount = 0;
+  std::function<bool(int)> m_isScatter;
+  std::function<bool(int)> m_isWild;
+  int wildCount = 0;  // For the first wild of a spin, the second, and so on.
   OpenPaylines scatterPaylines;
 };
 

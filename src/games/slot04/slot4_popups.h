@@ -5,7 +5,10 @@
 
 namespace lumora {
 
+// The counts stay as the template has them.
 class Slot4_FreespinsPopup final : public AnnouncementPopup {
+ public:
+ private:
   Style GetStyle() const override {
     const float introLength = m_Skeleton->LengthOf("win");
     return {.intro = "win",

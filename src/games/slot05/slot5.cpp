@@ -8,7 +8,6 @@
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/displays/dropping_instant_win_hud.h"
 #include "slot/kit/displays/showing.h"
-#include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
 namespace {
@@ -37,16 +36,6 @@ void Slot5::Bind(Binder& b) {
   b.Field("m_FreeSpinCount", m_FreeSpinCount);
   b.Field("m_LineObject", m_LineObject);
   b.Field("m_BoxColor", m_BoxColor);
-  b.Field("FreespinPopupSFX", FreespinPopupSFX);
-  b.Field("ExtraPopupSFX", ExtraPopupSFX);
-  b.Field("ScatterWaitSFX", ScatterWaitSFX);
-  b.Field("WildWaitSFX", WildWaitSFX);
-  b.Field("FreespinWinSFX", FreespinWinSFX);
-  b.Field("WildTransSFX", WildTransSFX);
-  b.Field("Mulitply2SFX", Mulitply2SFX);
-  b.Field("Mulitply10SFX", Mulitply10SFX);
-  b.Field("ReelSpinSFX", ReelSpinSFX);
-  b.Field("ReelStartSFX", ReelStartSFX);
 }
 
 void Slot5::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
@@ -56,21 +45,20 @@ void Slot5::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
 }
 
 void Slot5::OnSlotMachineEnter() {
-  StepSkipSlotMachine::OnSlotMachineEnter();
+  m_isScatter = OfRole(*this, SymbolRole::Scatter);
+  std::function<bool(int)> isWild = OfRole(*this, SymbolRole::Wild);
   m_waitingSymbols = LandingCue({
-      .symbol = HasBit(WILD_SYMBOL_INDEX | SCATTER_SYMBOL_INDEX),
+      .symbol = [=, this](int id) { return isWild(id) || m_isScatter(id); },
       .lights = Chain(kFirstAnticipatingReel),
-      .sounds = {WildWaitSFX, ScatterWaitSFX},
-      .soundIndex = [](const LandingTally& t) { return t.id & WILD_SYMBOL_INDEX ? 0 : 1; },
+      .sounds = {Sound("WildWaitSFX"), Sound("ScatterWaitSFX")},
+      .soundIndex = [=](const LandingTally& t) { return isWild(t.id) ? 0 : 1; },
       .soundPerSymbol = true,
   });
+  Watch(m_waitingSymbols);
+  StepSkipSlotMachine::OnSlotMachineEnter();
   Slot5_MultiWinDurationTime = winDurationTime;
   m_scatterBoxes.emplace(m_LineObject, GetNode(), m_BoxColor);
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT_FREESPINS_POPUP_ID, "Slot5_FreespinsPopup"},
-      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot5_FreespinsResultPopup"}};
-  CachePopups(*this, kPopups);
-  SoundManager::Instance().AddCachedAudioClip(ScatterWaitSFX);
+  SoundManager::Instance().AddCachedAudioClip(Sound("ScatterWaitSFX"));
 }
 
 void Slot5::OnSlotMachineExit() {
@@ -93,15 +81,10 @@ Routine Slot5::SpinState() {
 }
 
 void Slot5::PlaySpinSFX() {
-  m_SpinSFX = RandomSound(ReelSpinSFX);
-  m_StartSFX = RandomSound(ReelStartSFX);
+  m_SpinSFX = RandomSound(Sounds("ReelSpinSFX"));
+  m_StartSFX = RandomSound(Sounds("ReelStartSFX"));
   if (IsNormalSpin()) PlaySFX(m_SpinSFX);
   PlaySFX(m_StartSFX);
-}
-
-void Slot5::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
-  StepSkipSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
-  m_waitingSymbols.Land(reel, m_ReelController->IsForceStop());
 }
 
 void Slot5::OnReelEndHandler(int reelIndex, Reel& /*reel*/) {
@@ -159,28 +142,28 @@ void Slot5::ShowRemainCount(int count) {
   ScaleTo(node, 1, kCountBounceSeconds).Ease(Ease::InCubic).Delay(kCountBounceSeconds);
 }
 
-Routine Slot5::OpenFreeGamePopup(bool bExtra) {
-  StopScatterSFX();
-  if (bExtra) {
-    m_FreeSpinRemainCount.Set(model->remainFreeSpins());
-  } else {
-    SoundManager::Instance().PauseBGM();
-  }
-  PlaySFX(bExtra ? ExtraPopupSFX : FreespinPopupSFX);
-  co_await ShowPopup<Slot5_FreespinsPopup>(
-      SLOT_FREESPINS_POPUP_ID, bExtra, bExtra ? model->extraFreeSpins.Get() : 0,
-      bExtra ? kExtraPopupSeconds : SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
-  SoundManager::Instance().ResumeBGM();
-  StopBigwinLoopHitSymbolsAndDrawPaylines();
+RunPopups Slot5::GetRunPopups() const {
+  // The scatters fall silent as spins are announced.
+  return {.start = {.templateName = "Slot5_FreespinsPopup",
+                    .sound = "FreespinPopupSFX",
+                    .stopsScatterSound = true,
+                    .music = PopupMusic::Pause},
+          .extra = {.templateName = "Slot5_FreespinsPopup",
+                    .closeAfter = kExtraPopupSeconds,
+                    .sound = "ExtraPopupSFX",
+                    .stopsScatterSound = true},
+          .result = {.templateName = "Slot5_FreespinsResultPopup",
+                     .sound = "FreespinWinSFX",
+                     .noWinSound = "",
+                     .music = PopupMusic::Pause}};
 }
 
-Routine Slot5::OpenFreespinsResultPopup() {
-  const Coins win = model->totalFreespinWinCoin.Get();
-  if (win > 0) PlaySFX(FreespinWinSFX);
-  co_await WithMusicPaused(ShowPopup<Slot5_FreespinsResultPopup>(
-      SLOT_FREESPINSRESULT_POPUP_ID, win, model->totalBet.Get(),
-      SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME));
-  StopBigwinLoopHitSymbolsAndDrawPaylines();
+// The spins left count the added ones.
+Routine Slot5::OpenExtraPopup() {
+  m_FreeSpinRemainCount.Set(model->remainFreeSpins());
+  return ShowRunPopup(RunPopupKind::Extra);
 }
+
+void Slot5::OnRunPopupClosed(RunPopupKind /*kind*/) { StopBigwinLoopHitSymbolsAndDrawPaylines(); }
 
 }  // namespace lumora

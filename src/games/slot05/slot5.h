@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/base/color.h"
@@ -17,13 +18,6 @@ class Text;
 // pays that are doubled or multiplied by ten are shown in groups.
 class Slot5 final : public StepSkipSlotMachine {
  public:
-  // Bits of an id.
-  static constexpr int WILD_SYMBOL_INDEX = 512;
-  static constexpr int SCATTER_SYMBOL_INDEX = 1024;
-
-  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot5FreespinsPopup";
-  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot5FreespinsResultPopup";
-
   Slot5() : StepSkipSlotMachine(kBriefWinDisplay) {}
   void Bind(Binder& b) override;
   void Init(BaseSlotModel& slotModel, ISlotHandler& handler,
@@ -32,10 +26,7 @@ class Slot5 final : public StepSkipSlotMachine {
   void HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbols, int stateIndex,
                   int otherIndex, bool ignoreStickySymbols) override;
 
-  Routine OpenFreeGamePopup() override { return OpenFreeGamePopup(/*bExtra=*/false); }
-  Routine OpenExtraPopup() override { return OpenFreeGamePopup(/*bExtra=*/true); }
-  Routine OpenFreespinsResultPopup() override;
-  using SlotMachine::OpenFreespinsResultPopup;
+  Routine OpenExtraPopup() override;
 
   // The reel of each cell of the model's result that holds the id.
   std::vector<int> GetSymbolCount(int symbol) const;
@@ -48,7 +39,6 @@ class Slot5 final : public StepSkipSlotMachine {
 
   Routine SpinState() override;
   void PlaySpinSFX() override;
-  void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
   void OnReelEndHandler(int reelIndex, Reel& reel) override;
 
   Routine ResultState() override;
@@ -59,6 +49,8 @@ class Slot5 final : public StepSkipSlotMachine {
   RowsByReel ScatterCells() const override;
   Routine ShowScatterSymbols() override;
   void LoadSymbols() override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
 
  private:
   void ShowRemainCount(int count);
@@ -67,7 +59,6 @@ class Slot5 final : public StepSkipSlotMachine {
   bool IsRunningFreeSpin() const {
     return model->isFreeSpin.Get() && !model->isFreeSpinStart.Get();
   }
-  Routine OpenFreeGamePopup(bool bExtra);
 
   // The result and its displays, in slot5_result.cpp.
   Routine TransScatterSymbol();
@@ -90,19 +81,10 @@ class Slot5 final : public StepSkipSlotMachine {
   Ref<LineRenderer> m_LineObject;
   Color m_BoxColor;
 
-  SFXAudioClipInfo FreespinPopupSFX;
-  SFXAudioClipInfo ExtraPopupSFX;
-  SFXAudioClipInfo ScatterWaitSFX;
-  SFXAudioClipInfo WildWaitSFX;
-  SFXAudioClipInfo FreespinWinSFX;
-  SFXAudioClipInfo WildTransSFX;
-  SFXAudioClipInfo Mulitply2SFX;
-  SFXAudioClipInfo Mulitply10SFX;
-  SoundList ReelSpinSFX;  // Each spin picks one of either list.
-  SoundList ReelStartSFX;
+  std::function<bool(int)> m_isScatter;
 
   Observable<int> m_FreeSpinRemainCount;
-  SFXAudioClipInfo m_SpinSFX;
+  SFXAudioClipInfo m_SpinSFX;  // Each spin picks one of `ReelSpinSFX` and of `ReelStartSFX`.
   SFXAudioClipInfo m_StartSFX;
   LandingCue m_waitingSymbols;  // Wilds and scatters in an unbroken run from the second reel.
   std::vector<Ref<Symbol>> m_TransScatterSymbols;

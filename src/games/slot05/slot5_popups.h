@@ -14,6 +14,9 @@ class Slot5_FreespinsPopup final : public AnnouncementPopup {
     m_FreeExtraCount->SetText(std::to_string(iExtraCnt));
     AnnouncementPopup::Init(IsExtra, autoCloseDelay, std::move(onCloseCallback));
   }
+  void OpenForRun(const RunPopupFacts& facts) override {
+    Init(facts.IsExtra(), facts.IsExtra() ? facts.spins : 0, facts.closeAfter);
+  }
 
  private:
   Style GetStyle() const override {

@@ -39,12 +39,12 @@ Routine Slot5::TransScatterSymbol() {
   m_TransScatterSymbols.clear();
   if (!IsRunningFreeSpin()) co_return;
   for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController)) {
-    if (symbol->ID() != SCATTER_SYMBOL_INDEX) continue;
+    if (!m_isScatter(symbol->ID())) continue;
     m_TransScatterSymbols.push_back(symbol);
     symbol->SetState(SymbolState::ETC_2);
   }
   if (m_TransScatterSymbols.empty()) co_return;
-  PlaySFX(WildTransSFX);
+  PlaySound("WildTransSFX");
   co_await Seconds(kTurnSeconds);
 }
 
@@ -174,8 +174,8 @@ Routine Slot5::LightPay(PaylineHitInfo pay, float pause, bool showHighlightPanel
 }
 
 void Slot5::PlayMultiplierSFX(int multiply) const {
-  if (multiply == kTenfold) PlaySFX(Mulitply10SFX);
-  if (multiply == kDouble) PlaySFX(Mulitply2SFX);
+  if (multiply == kTenfold) PlaySound("Mulitply10SFX");
+  if (multiply == kDouble) PlaySound("Mulitply2SFX");
 }
 
 }  // namespace lumora

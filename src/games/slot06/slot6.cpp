@@ -7,6 +7,7 @@
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/text.h"
+#include "slot/kit/board/landing_cue.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/show_popup.h"
@@ -40,9 +41,9 @@ int JackpotWorthOf(int symbolID) {
   }
 }
 
-bool IsScatterComing(const ReelStrips& strip) {
+bool IsComing(const ReelStrips& strip, const std::function<bool(int)>& symbol) {
   for (int ahead = kFirstComingPosition; ahead <= kLastComingPosition; ++ahead) {
-    if (strip.GetInfo(strip.GetCurrentIndex() + ahead).id == Slot6::SCATTER_SYMBOL_INDEX) {
+    if (symbol(strip.GetInfo(strip.GetCurrentIndex() + ahead).id)) {
       return true;
     }
   }
@@ -63,40 +64,29 @@ void Slot6::Bind(Binder& b) {
   b.Field("freeSpinInfo", freeSpinInfo);
   b.Field("freeSpinReel", freeSpinReel);
   b.Field("freeSpinCount", freeSpinCount);
-  b.Field("FreespinPopupSFX", FreespinPopupSFX);
-  b.Field("FreespinResultPopupSFX", FreespinResultPopupSFX);
-  b.Field("JackpotWinSFX", JackpotWinSFX);
-  b.Field("JackpotPopupSFX", JackpotPopupSFX);
-  b.Field("JackpotCountSFX", JackpotCountSFX);
-  b.Field("StopSFXList", StopSFXList);
-  b.Field("ScatterSFXList", ScatterSFXList);
-  b.Field("JackpotSFXList", JackpotSFXList);
-  b.Field("ReelStartSFXList", ReelStartSFXList);
   b.Handler("OnStartReelAccHandler", &Slot6::OnStartReelAccHandler);
 }
 
 void Slot6::OnSlotMachineEnter() {
+  m_isScatter = OfRole(*this, SymbolRole::Scatter);
+  m_isJackpot = OfRole(*this, SymbolRole::Jackpot);
+  CachePopup(*this, {SLOT_JACKPOT_POPUP_ID, "Slot6_JackpotPopup"});
   StepSkipSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT_JACKPOT_POPUP_ID, "Slot6_JackpotPopup"},
-      {SLOT_FREESPINS_POPUP_ID, "Slot6_FreespinsPopup"},
-      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot6_FreespinsResultPopup"}};
-  CachePopups(*this, kPopups);
-  SoundManager::Instance().AddCachedAudioClip(StopSFXList);
+  SoundManager::Instance().AddCachedAudioClip(Sounds("StopSFXList"));
 }
 
 // ---- The spin
 
 void Slot6::PlaySpinSFX() {
   StepSkipSlotMachine::PlaySpinSFX();
-  PlaySFX(RandomSound(ReelStartSFXList));
+  PlaySFX(RandomSound(Sounds("ReelStartSFXList")));
 }
 
 void Slot6::OnStartReelAccHandler(int reelIndex) {
   if (reelIndex != kDragReel) return;
   const Reel& reel = m_ReelController->GetReel(reelIndex);
   const bool isLong =
-      IsScatterComing(reel.GetReelStrips()) || Random::Range(0, 10) < kLongDragsInTen;
+      IsComing(reel.GetReelStrips(), m_isScatter) || Random::Range(0, 10) < kLongDragsInTen;
   reel.spin().As<Slot6_VerticalSpin>()->SetDragSpin(isLong ? kLongDrag : kShortDrag);
 }
 
@@ -111,7 +101,7 @@ void Slot6::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
 
 void Slot6::CountLandedReel(const Reel& reel) {
   for (const auto& [cell, symbol] : VisibleSymbols(reel)) {
-    if (symbol->ID() != SCATTER_SYMBOL_INDEX) scatterPaylines.CloseThrough(cell);
+    if (!m_isScatter(symbol->ID())) scatterPaylines.CloseThrough(cell);
     jackpotCount += JackpotWorthOf(symbol->ID());
   }
 }
@@ -123,8 +113,8 @@ Slot6::Waiting Slot6::MarkWaitingSymbols(int reelIndex) {
   Waiting landed;
   for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController, {.fromTop = true})) {
     if (cell.col > reelIndex) break;
-    const bool isScatter = symbol->ID() == SCATTER_SYMBOL_INDEX;
-    if (!isScatter && !(symbol->ID() & JACKPOT_SYMBOL_INDEX)) continue;
+    const bool isScatter = m_isScatter(symbol->ID());
+    if (!isScatter && !m_isJackpot(symbol->ID())) continue;
 
     const bool waits = isScatter ? scatterPaylines.AnyThrough(cell) : jackpotWaits;
     symbol->SetState(waits ? SymbolState::ETC_1 : SymbolState::NORMAL);
@@ -140,9 +130,10 @@ Slot6::Waiting Slot6::MarkWaitingSymbols(int reelIndex) {
 
 SFXAudioClipInfo Slot6::LandingSound(int reelIndex, Waiting waiting) const {
   const bool isPlain = !waiting.scatter && waiting.highestJackpotID == 0;
-  if (isPlain || m_ReelController->IsForceStop()) return RandomSound(StopSFXList);
-  if (waiting.scatter) return SoundAt(ScatterSFXList, reelIndex);
-  return SoundAt(JackpotSFXList, std::max(JackpotWorthOf(waiting.highestJackpotID) - 1, 0));
+  if (isPlain || m_ReelController->IsForceStop()) return RandomSound(Sounds("StopSFXList"));
+  if (waiting.scatter) return SoundAt(Sounds("ScatterSFXList"), reelIndex);
+  return SoundAt(Sounds("JackpotSFXList"),
+                 std::max(JackpotWorthOf(waiting.highestJackpotID) - 1, 0));
 }
 
 // ---- The result
@@ -203,19 +194,19 @@ Routine Slot6::Slot6_HitSymbolsAndDrawPaylinesCoroutine(SpinResult result, Coins
 }
 
 Routine Slot6::PopCoinCoroutine(Coins winCoins) {
-  PlaySFX(JackpotWinSFX, {.repeat = kEndlessRepeat});  // Until the jackpot's popup.
-  PlaySFX(JackpotCountSFX, {.repeat = kEndlessRepeat});
+  PlaySound("JackpotWinSFX", {.repeat = kEndlessRepeat});  // Until the jackpot's popup.
+  PlaySound("JackpotCountSFX", {.repeat = kEndlessRepeat});
   const RoutineHandle countUp = StartRoutine(OpenCoinUpPopup(winCoins, /*sound=*/false, {}, {}));
   co_await Seconds(winDurationTime + winDelayTime);
   ClearPaylines();
   StartLoopHitSymbolsAndDrawPaylines();
   co_await countUp;
-  StopSFX(JackpotCountSFX);
+  StopSound("JackpotCountSFX");
 }
 
 Routine Slot6::OpenJackpotPopup(Coins coins) {
-  StopSFX(JackpotWinSFX);
-  PlaySFX(JackpotPopupSFX);
+  StopSound("JackpotWinSFX");
+  PlaySound("JackpotPopupSFX");
   co_await ShowPopup<Slot6_JackpotPopup>(SLOT_JACKPOT_POPUP_ID, coins,
                                          SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME);
 }
@@ -255,25 +246,27 @@ void Slot6::SetFreespins(bool active, int cnt, int totalCnt) {
 
 void Slot6::ShowSpinsLeft(int spins) { freeSpinCount->SetText(std::to_string(spins)); }
 
-Routine Slot6::OpenFreeGamePopup() {
-  PlaySFX(FreespinPopupSFX);
-  co_await WithMusicPaused(ShowPopup<Slot6_FreespinsPopup>(
-      SLOT_FREESPINS_POPUP_ID, /*isExtra=*/false, SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME));
-  StopScatterSFX();
+RunPopups Slot6::GetRunPopups() const {
+  return {
+      .start = {.templateName = "Slot6_FreespinsPopup",
+                .keepsCount = true,
+                .sound = "FreespinPopupSFX",
+                .music = PopupMusic::Pause},
+      .extra = {.templateName = "Slot6_FreespinsPopup",
+                .closeAfter = kExtraPopupSeconds,
+                .keepsCount = true,
+                .sound = "FreespinPopupSFX"},
+      .result = {.templateName = "Slot6_FreespinsResultPopup", .sound = "FreespinResultPopupSFX"}};
 }
 
+// The spins left are shown as soon as the popup sounds.
 Routine Slot6::OpenExtraPopup() {
-  PlaySFX(FreespinPopupSFX);
   ShowSpinsLeft(model->remainFreeSpins());
-  co_await ShowPopup<Slot6_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/true,
-                                           kExtraPopupSeconds);
+  return ShowRunPopup(RunPopupKind::Extra);
 }
 
-Routine Slot6::OpenFreespinsResultPopup() {
-  PlaySFX(FreespinResultPopupSFX);
-  co_await ShowPopup<Slot6_FreeSpinsResultPopup>(
-      SLOT_FREESPINSRESULT_POPUP_ID, model->totalFreespinWinCoin.Get(), model->totalBet.Get(),
-      SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+void Slot6::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind == RunPopupKind::Start) StopScatterSFX();
 }
 
 void Slot6::LoadSymbols() {

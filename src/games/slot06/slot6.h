@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "slot/app/machines/step_skip_slot_machine.h"
 #include "slot/kit/board/open_paylines.h"
 #include "slot/kit/sound/sounds.h"
@@ -15,17 +17,11 @@ class Slot6 : public StepSkipSlotMachine {
   static constexpr int JACKPOT_1_SYMBOL_INDEX = 256;
   static constexpr int JACKPOT_2_SYMBOL_INDEX = 512;
   static constexpr int JACKPOT_3_SYMBOL_INDEX = 1024;
-  static constexpr int JACKPOT_SYMBOL_INDEX =
-      JACKPOT_1_SYMBOL_INDEX | JACKPOT_2_SYMBOL_INDEX | JACKPOT_3_SYMBOL_INDEX;
-  static constexpr int SCATTER_SYMBOL_INDEX = 2048;
-  static constexpr int JS_SYMBOL_INDEX = JACKPOT_SYMBOL_INDEX | SCATTER_SYMBOL_INDEX;
 
   // What the jackpot symbols must be worth together for the lowest jackpot.
   static constexpr int kLeastJackpotCount = 5;
 
   static constexpr char SLOT_JACKPOT_POPUP_ID[] = "Slot6JackpotPopup";
-  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot6FreespinsPopup";
-  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot6FreespinsResultPopup";
 
   Slot6() : StepSkipSlotMachine(kBriefWinDisplay) {}
   void Bind(Binder& b) override;
@@ -36,10 +32,7 @@ class Slot6 : public StepSkipSlotMachine {
   Coins GetJackpotCoin() const;
 
   Routine OpenJackpotPopup(Coins coins) override;
-  Routine OpenFreeGamePopup() override;
   Routine OpenExtraPopup() override;
-  Routine OpenFreespinsResultPopup() override;
-  using SlotMachine::OpenFreespinsResultPopup;
 
  protected:
   void OnSlotMachineEnter() override;
@@ -51,6 +44,8 @@ class Slot6 : public StepSkipSlotMachine {
   Routine ReplayPay(PaylineHitInfo pay, float delay, bool showHighlightPanel) override;
   void SetFreespins(bool active, int cnt, int totalCnt) override;
   void LoadSymbols() override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
 
  private:
   // What is left waiting on the reel that has just landed.
@@ -73,15 +68,8 @@ class Slot6 : public StepSkipSlotMachine {
   Ref<Node> freeSpinReel;
   Ref<Text> freeSpinCount;
 
-  SFXAudioClipInfo FreespinPopupSFX;
-  SFXAudioClipInfo FreespinResultPopupSFX;
-  SFXAudioClipInfo JackpotWinSFX;
-  SFXAudioClipInfo JackpotPopupSFX;
-  SFXAudioClipInfo JackpotCountSFX;
-  SoundList StopSFXList;
-  SoundList ScatterSFXList;  // By reel.
-  SoundList JackpotSFXList;  // For a symbol worth 1, 2 and 3.
-  SoundList ReelStartSFXList;
+  std::function<bool(int)> m_isScatter;
+  std::function<bool(int)> m_isJackpot;
 
   int jackpotCount = 0;  // The worth of the jackpot symbols that have landed in this spin.
   OpenPaylines scatterPaylines;

@@ -5,7 +5,10 @@
 
 namespace lumora {
 
+// The counts stay as the template has them.
 class Slot6_FreespinsPopup final : public AnnouncementPopup {
+ public:
+ private:
   Style GetStyle() const override {
     return {.loop = m_IsExtra ? "" : "loop",
             .fadeInAfter = 0.1f,

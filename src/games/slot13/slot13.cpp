@@ -100,10 +100,12 @@ Routine Slot13::OpenJackpotPopup(SpinResult result) {
 // ---- Free spins
 
 RunPopups Slot13::GetRunPopups() const {
+  // The art of both forms tells no number of spins.
   return {.start = {.templateName = "Slot13_FreespinsPopup",
+                    .keepsCount = true,
                     .sound = "FreegameStep2",
                     .music = PopupMusic::StopThenFreeSpinMusic},
-          .extra = {.templateName = "Slot13_FreespinsPopup", .closeAfter = 3},
+          .extra = {.templateName = "Slot13_FreespinsPopup", .closeAfter = 3, .keepsCount = true},
           .result = {.templateName = "Slot13_FreespinsResultPopup",
                      .sound = "TotalPopupSFX",
                      .music = PopupMusic::Stop}};

@@ -16,9 +16,9 @@
 //   }
 //
 // The machine keeps them ready while the game is on show and opens them in this order: the sound
-// that `stopsSound` names ends, the music does as `music` says, `sound` starts, and `soundAhead`
-// seconds later the popup opens. Once it has closed the music comes back where `music` says so,
-// and `OnRunPopupClosed` runs.
+// that `stopsSound` names ends (and the scatter sound, under `stopsScatterSound`), the music does
+// as `music` says, `sound` starts, and `soundAhead` seconds later the popup opens. Once it has
+// closed the music comes back where `music` says so, and `OnRunPopupClosed` runs.
 namespace lumora {
 
 enum class RunPopupKind { Start, Extra, Result };
@@ -45,6 +45,7 @@ struct RunPopup {
   // Played instead of `sound` by a result whose run won nothing; an empty name is silence.
   std::optional<std::string_view> noWinSound;
   std::string_view stopsSound;
+  bool stopsScatterSound = false;  // The engine's scatter sound ends with `stopsSound`.
   PopupMusic music = PopupMusic::Keep;
 
   float pauseBefore = 0;  // Before anything else.

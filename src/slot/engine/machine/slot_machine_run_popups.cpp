@@ -74,6 +74,7 @@ Routine SlotMachine::ShowRunPopup(RunPopupFacts facts) {
 
   if (popup.pauseBefore > 0) co_await Seconds(popup.pauseBefore);
   if (!popup.stopsSound.empty()) StopSound(popup.stopsSound);
+  if (popup.stopsScatterSound) StopScatterSFX();
   switch (popup.music) {
     case PopupMusic::Keep: break;
     case PopupMusic::Pause: music.PauseBGM(); break;
