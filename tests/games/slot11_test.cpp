@@ -12,7 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kStar = Slot11::SCATTER_SYMBOL_INDEX;
+constexpr int kStar = 1024;  // The scatter.
 constexpr int kMystery0 = Slot11::KESTRAVOX_MYSTERY00_INDEX;
 constexpr int kMystery1 = Slot11::KESTRAVOX_MYSTERY01_INDEX;
 constexpr int kColumns = 5;

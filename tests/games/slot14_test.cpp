@@ -14,9 +14,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int W = Slot14::WILD_SYMBOL_INDEX;
-constexpr int S = Slot14::SCATTER_SYMBOL_INDEX;
-constexpr int P = 256;  // The pouch.
+constexpr int W = 2048;  // The wild.
+constexpr int S = 4096;  // The envelope, a scatter.
+constexpr int P = 256;   // The pouch.
 
 constexpr char kProgs[] = R"("progn": 4, "progs": [5000, 1500, 500, 150])";
 

@@ -16,7 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int S = Slot15::SCATTER_SYMBOL_INDEX;
+constexpr int S = 2048;  // The snowflake, a scatter.
 
 class Slot15Test : public GameTest {
  protected:

@@ -12,8 +12,8 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kSunset = Slot17::SCATTER_SYMBOL_INDEX;
-constexpr int kBucks = Slot17::BUCKS_SYMBOL_INDEX;
+constexpr int kSunset = 512;  // The sunset, a scatter.
+constexpr int kBucks = 256;   // The bucks.
 
 class Slot17Test : public GameTest {
  protected:

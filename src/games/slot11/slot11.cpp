@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "framework/bundles/asset_bundle_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr float kMusicFadeSeconds = 0.3f;
 constexpr float kExtraPopupSeconds = 3.5f;
+constexpr std::string_view kJackpotPopup = "Slot11_JackpotPopup";
 
 }  // namespace
 
@@ -37,18 +39,6 @@ void Slot11::Bind(Binder& b) {
   b.Field("m_JackpotMoon", m_JackpotMoon);
   b.Field("m_Minigame", m_Minigame);
   b.Field("m_JackpotHUD", m_JackpotHUD);
-  b.Field("FreespinPopupSFX", FreespinPopupSFX);
-  b.Field("ExtraspinPopupSFX", ExtraspinPopupSFX);
-  b.Field("JackpotPopupSFX", JackpotPopupSFX);
-  b.Field("FreespinWinSFX", FreespinWinSFX);
-  b.Field("JackpotSymbolSFX", JackpotSymbolSFX);
-  b.Field("JackpotSymbolTakeSFX", JackpotSymbolTakeSFX);
-  b.Field("WildLandOnSFX", WildLandOnSFX);
-  b.Field("BonusLandOnSFX", BonusLandOnSFX);
-  b.Field("ReelStopSFX", ReelStopSFX);
-  b.Field("ScatterWaitSFXList", ScatterWaitSFXList);
-  b.Field("ReelStartSFXList", ReelStartSFXList);
-  b.Field("FreespinReelStopSFXList", FreespinReelStopSFXList);
   b.Handler("OnJackpotSymbol", &Slot11::OnJackpotSymbol);
 }
 
@@ -57,14 +47,15 @@ void Slot11::Bind(Binder& b) {
 void Slot11::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
                   const Ref<ISlotUiHandler>& uiHandler) {
   const ReelStripsHelper strips(slotModel.reelStripList(), slotModel.mysterySymbolsList());
+  std::vector<int> left = {KESTRAVOX_MYSTERY00_INDEX, KESTRAVOX_MYSTERY01_INDEX};
+  for (const SlotDataSymbolInfo& symbol : slotModel.symbolInfoList()) {
+    if (symbol.Has(SymbolRole::Scatter)) left.push_back(symbol.id);
+  }
   m_CustReelStrips.clear();
   for (const SharedList<int>& reel : strips.GetReelStripIdListWithMode("normal")) {
     std::vector<int>& ids = m_CustReelStrips.emplace_back();
     for (const int id : reel) {
-      if (id != SCATTER_SYMBOL_INDEX && id != KESTRAVOX_MYSTERY00_INDEX &&
-          id != KESTRAVOX_MYSTERY01_INDEX) {
-        ids.push_back(id);
-      }
+      if (std::ranges::count(left, id) == 0) ids.push_back(id);
     }
   }
   MakeRandomList();
@@ -99,6 +90,16 @@ int Slot11::GetRandomSymbolByReelData(int reel) const {
 // ---- Entering and leaving
 
 void Slot11::OnSlotMachineEnter() {
+  m_scatters =
+      LandingCue({.symbol = OfRole(*this, SymbolRole::Scatter),
+                  .lights =
+                      [this](const LandingTally& t) {
+                        return t.reel == 1 || (t.reel == 0 ? m_IsPossibleScatter : t.previous);
+                      },
+                  .state = SymbolState::ETC_2,
+                  .sounds = Sounds("ScatterWaitSFXList"),
+                  .soundIndex = [](const LandingTally& t) { return t.reel - 1; }});
+  Watch(m_scatters);
   StepSkipSlotMachine::OnSlotMachineEnter();
   const auto poolOf = [bundle = model->assetBundleName](const char* name) {
     return [bundle, name] {
@@ -120,26 +121,12 @@ void Slot11::OnSlotMachineEnter() {
   m_WildObjectPool.emplace(15, poolOf("RainingWild"));
   m_ExtraObjectPool.emplace(5, poolOf("RainingExtra"));
   m_WildSymbolList.clear();
-  m_scatters =
-      LandingCue({.symbol = HasBit(SCATTER_SYMBOL_INDEX),
-                  .lights =
-                      [this](const LandingTally& t) {
-                        return t.reel == 1 || (t.reel == 0 ? m_IsPossibleScatter : t.previous);
-                      },
-                  .state = SymbolState::ETC_2,
-                  .sounds = ScatterWaitSFXList,
-                  .soundIndex = [](const LandingTally& t) { return t.reel - 1; }});
 
   m_SymbolPos.assign(m_ReelController->GetCount(), {});
   for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController, {.fromTop = true})) {
     m_SymbolPos[cell.col].push_back(symbol->GetNode().LocalPosition());
   }
-
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT_FREESPINS_POPUP_ID, "Slot11_FreespinsPopup"},
-      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot11_FreespinsResultPopup"},
-      {SLOT_JACKPOT_POPUP_ID, "Slot11_JackpotPopup"}};
-  CachePopups(*this, kPopups);
+  CachePopup(*this, {.id = kJackpotPopup});
 }
 
 void Slot11::OnSlotMachineExit() {
@@ -179,15 +166,20 @@ Routine Slot11::SpinState() {
   co_await Inline(StepSkipSlotMachine::SpinState());
 }
 
-void Slot11::PlaySpinSFX() { PlaySFX(RandomSound(ReelStartSFXList)); }
+void Slot11::PlaySpinSFX() { PlaySFX(RandomSound(Sounds("ReelStartSFXList"))); }
 
-void Slot11::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
+void Slot11::OnReelSlowdownEndHandler(int reelIndex, Reel& /*reel*/) {
   if (!model->isFreeSpin.Get() || model->isFreeSpinStart.Get()) {
-    PlaySFX(ReelStopSFX);
+    PlaySound("ReelStopSFX");
   } else {
-    PlaySFX(SoundAt(FreespinReelStopSFXList, reelIndex));
+    PlaySFX(SoundAt(Sounds("FreespinReelStopSFXList"), reelIndex));
   }
-  m_IsPossibleScatter = m_scatters.Land(reel, m_ReelController->IsForceStop()) > 0;
+}
+
+// The reel has landed, and the scatters on it have been counted.
+void Slot11::OnReelEndHandler(int reelIndex, Reel& reel) {
+  StepSkipSlotMachine::OnReelEndHandler(reelIndex, reel);
+  m_IsPossibleScatter = m_scatters.CountedOn(reelIndex) > 0;
 }
 
 // ---- The result
@@ -229,8 +221,8 @@ Routine Slot11::MinigameSequence(JACKPOT_TYPE jackpotType) {
 
 Routine Slot11::OpenJackpotPopup(JACKPOT_TYPE jackpotType, Coins winCoins) {
   SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFadeSeconds);
-  PlaySFX(JackpotPopupSFX);
-  co_await ShowPopup<Slot11_JackpotPopup>(SLOT_JACKPOT_POPUP_ID, static_cast<int>(jackpotType),
+  PlaySound("JackpotPopupSFX");
+  co_await ShowPopup<Slot11_JackpotPopup>(std::string(kJackpotPopup), static_cast<int>(jackpotType),
                                           winCoins, SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME);
   m_Minigame->ResetGame();
   m_Minigame->Hide();
@@ -238,31 +230,26 @@ Routine Slot11::OpenJackpotPopup(JACKPOT_TYPE jackpotType, Coins winCoins) {
 
 // ---- Free spins
 
-Routine Slot11::OpenFreeGamePopup(bool bExtra) {
-  int extraCount = 0;
-  if (bExtra) {
-    extraCount = model->extraFreeSpins.Get();
-    m_FreespinCount->SetText(fmt::format("{}", model->remainFreeSpins()));
-    SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
-    PlaySFX(ExtraspinPopupSFX);
-    co_await ShowPopup<Slot11_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, true, extraCount,
-                                              kExtraPopupSeconds);
-  } else {
-    PlaySFX(FreespinPopupSFX);
-    co_await ShowPopup<Slot11_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, false,
-                                              SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
-  }
-  StopBigwinLoopHitSymbolsAndDrawPaylines();
+RunPopups Slot11::GetRunPopups() const {
+  // The start shows the full moon in place of a count.
+  return {.start = {.templateName = "Slot11_FreespinsPopup",
+                    .keepsCount = true,
+                    .sound = "FreespinPopupSFX"},
+          .extra = {.templateName = "Slot11_FreespinsPopup",
+                    .closeAfter = kExtraPopupSeconds,
+                    .sound = "ExtraspinPopupSFX"},
+          .result = {.templateName = "Slot11_FreespinsResultPopup",
+                     .sound = "FreespinWinSFX",
+                     .noWinSound = ""}};
 }
 
-Routine Slot11::OpenFreespinsResultPopup() {
-  const Coins win = model->totalFreespinWinCoin.Get();
-  if (win != 0) PlaySFX(FreespinWinSFX);
-  co_await ShowPopup<Slot11_FreespinsResultPopup>(SLOT_FREESPINSRESULT_POPUP_ID, win,
-                                                  model->totalBet.Get(),
-                                                  SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
-  StopBigwinLoopHitSymbolsAndDrawPaylines();
+Routine Slot11::OpenExtraPopup() {
+  m_FreespinCount->SetText(fmt::format("{}", model->remainFreeSpins()));
+  SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+  co_await ShowRunPopup(RunPopupKind::Extra);
 }
+
+void Slot11::OnRunPopupClosed(RunPopupKind /*kind*/) { StopBigwinLoopHitSymbolsAndDrawPaylines(); }
 
 // ---- Symbol looks: a symbol that carries a moon shows it in every state but its flight's.
 

@@ -21,7 +21,6 @@ class Text;
 // rain onto the result. Two mystery ids stand for two low symbols drawn anew for each spin.
 class Slot11 : public StepSkipSlotMachine {
  public:
-  static constexpr int SCATTER_SYMBOL_INDEX = 1024;
   static constexpr int JACKPOT_SYMBOL_INDEX = 2048;  // Also the bit of a symbol that carries one.
   static constexpr int FREESPINWILD_SYMBOL_INDEX = 4096;
   static constexpr int FREESPINEXTRA_SYMBOL_INDEX = 8192;
@@ -30,9 +29,6 @@ class Slot11 : public StepSkipSlotMachine {
 
   enum class JACKPOT_TYPE : int32_t { NONE = -1, GRAND = 0, MEGA = 1, MAJOR = 2, MINOR = 3 };
 
-  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot11FreespinsPopup";
-  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot11FreespinsResultPopup";
-  static constexpr char SLOT_JACKPOT_POPUP_ID[] = "Slot11JackpotPopup";
   static constexpr float RAINING_WILD_DURATION = 3.5f;
 
   Slot11();
@@ -55,11 +51,8 @@ class Slot11 : public StepSkipSlotMachine {
   // Any symbol of the reel's normal strip but the scatter and the mysteries.
   int GetRandomSymbolByReelData(int reel) const;
 
-  Routine OpenFreeGamePopup() override { return OpenFreeGamePopup(false); }
-  Routine OpenExtraPopup() override { return OpenFreeGamePopup(true); }
-  Routine OpenFreeGamePopup(bool bExtra);
-  Routine OpenFreespinsResultPopup() override;
-  using SlotMachine::OpenFreespinsResultPopup;
+  // The spins left are written before the extra popup opens.
+  Routine OpenExtraPopup() override;
   using SlotMachine::OpenJackpotPopup;
   Routine OpenJackpotPopup(JACKPOT_TYPE jackpotType, Coins winCoins);
 
@@ -75,6 +68,9 @@ class Slot11 : public StepSkipSlotMachine {
   void PlaySpinSFX() override;
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
+  void OnReelEndHandler(int reelIndex, Reel& reel) override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
 
   Routine ResultState() override;
   Routine MinigameSequence(JACKPOT_TYPE jackpotType);
@@ -107,11 +103,6 @@ class Slot11 : public StepSkipSlotMachine {
   Ref<Skeleton> m_JackpotMoon;
   Ref<Slot11_Minigame> m_Minigame;
   Ref<Slot11_JackpotHUD> m_JackpotHUD;
-
-  SFXAudioClipInfo FreespinPopupSFX, ExtraspinPopupSFX, JackpotPopupSFX, FreespinWinSFX;
-  SFXAudioClipInfo JackpotSymbolSFX, JackpotSymbolTakeSFX, WildLandOnSFX, BonusLandOnSFX;
-  SFXAudioClipInfo ReelStopSFX;
-  SoundList ScatterWaitSFXList, ReelStartSFXList, FreespinReelStopSFXList;
 
   std::vector<int> RandomSymbolList{1, 2, 4, 8, 16, 32, 64, 128, 256, 512};
   std::vector<int> RandomLowSymbolList{1, 2, 4, 8, 16};

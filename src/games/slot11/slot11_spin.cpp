@@ -115,7 +115,7 @@ Routine Slot11::RainingWildAni() {
     node.SetActive(true);
     wild.rainingSymbol->SetAlpha(1);
     wild.rainingSymbol->Play(isWild ? "raining" : "win");
-    PlaySFX(isWild ? WildLandOnSFX : BonusLandOnSFX);
+    PlaySound(isWild ? "WildLandOnSFX" : "BonusLandOnSFX");
     co_await Seconds(kDropSeconds);
   }
 }
@@ -151,13 +151,13 @@ void Slot11::OnJackpotSymbol(Symbol& symbol) {
 Routine Slot11::MoveJackpot(Vec3 toPos) {
   if (!m_moons || m_moons->Count() == 0) co_return;
   co_await Seconds(kBeforeMoons);
-  PlaySFX(JackpotSymbolSFX);
+  PlaySound("JackpotSymbolSFX");
   for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController)) {
     if (symbol->value() == kMoonCarrier) symbol->SetState(SymbolState::NORMAL, kWithoutMoon);
   }
   StartRoutine(m_moons->FlyAll(m_ReelController, toPos, {}));
   co_await Seconds(kMoonsToTake);
-  PlaySFX(JackpotSymbolTakeSFX);
+  PlaySound("JackpotSymbolTakeSFX");
   co_await Seconds(kTakeToMoon);
 
   const float length = m_JackpotMoon->Play("addmoon")->Length();

@@ -1,6 +1,7 @@
 #include "games/slot14/slot14.h"
 
 #include <array>
+#include <string_view>
 
 #include "framework/bundles/asset_bundle_manager.h"
 #include "games/slot14/slot14_displays.h"
@@ -18,6 +19,7 @@ namespace lumora {
 namespace {
 
 constexpr float kExtraPopupSeconds = 4.15f;
+constexpr std::string_view kJackpotPopup = "Slot14_JackpotPopup";
 
 // The win display lasts longer for a greater win: by `Slot14WinStep`.
 constexpr std::array<float, 4> kWinDurations = {2.0f, 3.5f, 4.2f, 5.0f};
@@ -66,31 +68,27 @@ void Slot14::Bind(Binder& b) {
   b.Field("m_JackpotUIDoor", m_JackpotUIDoor);
   b.Field("m_Minigame", m_Minigame);
   b.Field("m_JackpotHUD", m_JackpotHUD);
-  b.Field("FreespinPopupSFX", FreespinPopupSFX);
-  b.Field("ScatterWaitSFX", ScatterWaitSFX);
-  b.Field("WinPopupSFX", WinPopupSFX);
-  b.Field("WildLandOnSFX", WildLandOnSFX);
-  b.Field("MinigameIntro", MinigameIntro);
-  b.Field("MinigameOutro", MinigameOutro);
-  b.Field("ButtonClickSFX", ButtonClickSFX);
   b.Handler("OnButtonClickSFX", &Slot14::OnButtonClickSFX);
 }
 
 void Slot14::OnCreate() {
   StepSkipSlotMachine::OnCreate();
   m_box = GaugeSteps(m_JackpotUI);
-  // Wilds and envelopes glow in an unbroken run from the first reel. A run that breaks on the
-  // second or third reel puts the earlier ones out again.
-  m_waitingSymbols = LandingCue({
-      .symbol = HasBit(IS_SCATTER_SYMBOL),
-      .lights = Chain(),
-      .sounds = {ScatterWaitSFX},
-      .soundPerSymbol = true,
-      .keepsLit = [](const LandingTally& t) { return t.reel > 2 || t.here > 0; },
-  });
 }
 
 void Slot14::OnSlotMachineEnter() {
+  // Wilds and envelopes glow in an unbroken run from the first reel. A run that breaks on the
+  // second or third reel puts the earlier ones out again.
+  m_waitingSymbols = LandingCue({
+      .symbol = [wild = OfRole(*this, SymbolRole::Wild),
+                 scatter = OfRole(*this, SymbolRole::Scatter)](
+                    int id) { return wild(id) || scatter(id); },
+      .lights = Chain(),
+      .sounds = {Sound("ScatterWaitSFX")},
+      .soundPerSymbol = true,
+      .keepsLit = [](const LandingTally& t) { return t.reel > 2 || t.here > 0; },
+  });
+  Watch(m_waitingSymbols);
   StepSkipSlotMachine::OnSlotMachineEnter();
   m_BokObjectPool.emplace(kPooledPouches, [this, bundle = model->assetBundleName] {
     const Ref<Sprite> pouch =
@@ -110,11 +108,7 @@ void Slot14::OnSlotMachineEnter() {
                  .decorate = [this](const Ref<Node>& pouch, float movesAt) {
                    DecoratePouch(pouch, movesAt);
                  }});
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT_FREESPINS_POPUP_ID, "Slot14_FreespinsPopup"},
-      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot14_FreespinsResultPopup"},
-      {SLOT_JACKPOT_POPUP_ID, "Slot14_JackpotPopup"}};
-  CachePopups(*this, kPopups);
+  CachePopup(*this, {.id = kJackpotPopup});
 }
 
 void Slot14::OnSlotMachineExit() {
@@ -197,7 +191,7 @@ Routine Slot14::MinigameSequence(JACKPOT_TYPE jackpotType) {
   co_await Seconds(kBeforeBoard);
   ResetSymbols(true);
   SoundManager::Instance().StopBGM();
-  PlaySFX(MinigameIntro);
+  PlaySound("MinigameIntro");
   float doorIntro = 0;
   if (m_JackpotUIDoor) {
     Node& door = m_JackpotUIDoor->GetNode();
@@ -224,16 +218,16 @@ Routine Slot14::OpenBoxDoor(float after) {
 
 Routine Slot14::OpenJackpotPopup(JACKPOT_TYPE jackpotType, Coins winCoins) {
   SoundManager::Instance().StopBGM();
-  PlaySFX(MinigameOutro);
+  PlaySound("MinigameOutro");
   co_await ShowPopupWith<Slot14_JackpotPopup>(
-      SLOT_JACKPOT_POPUP_ID, [jackpotType, winCoins](Slot14_JackpotPopup& popup) {
+      std::string(kJackpotPopup), [jackpotType, winCoins](Slot14_JackpotPopup& popup) {
         popup.Init(jackpotType, winCoins, SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME);
       });
   if (m_Minigame) {
     m_Minigame->ResetGame();
     m_Minigame->Hide();
   }
-  StopSFX(MinigameOutro);
+  StopSound("MinigameOutro");
   ResetBox();
 }
 
@@ -262,7 +256,7 @@ WinTiming Slot14::WinTimingFor() const {
 }
 
 void Slot14::PlayWinSFX() {
-  const SFXAudioClipInfo sound = SoundAt(WinPopupSFX, Slot14WinStep());
+  const SFXAudioClipInfo sound = SoundAt(Sounds("WinPopupSFX"), Slot14WinStep());
   if (!sound.audioClip) return;
   PlaySFX(sound);
   m_PlaySound = sound.id;
@@ -272,39 +266,22 @@ void Slot14::StopWinSFX() {
   if (!m_PlaySound.empty()) SoundManager::Instance().StopFX(m_PlaySound);
 }
 
-// ---- Anticipation
-
-void Slot14::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
-  StepSkipSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
-  m_waitingSymbols.Land(reel, m_ReelController->IsForceStop());
-}
-
-void Slot14::OnReelEndHandler(int reelIndex, Reel& reel) {
-  StepSkipSlotMachine::OnReelEndHandler(reelIndex, reel);
-  m_waitingSymbols.End(reelIndex, *m_ReelController);
-}
-
 // ---- Free spins
 
-Routine Slot14::OpenFreeGamePopup() { return OpenFreeGamePopup(/*bExtra=*/false); }
-
-Routine Slot14::OpenExtraPopup() { return OpenFreeGamePopup(/*bExtra=*/true); }
-
-Routine Slot14::OpenFreeGamePopup(bool bExtra) {
-  PlaySFX(FreespinPopupSFX);
-  co_await ShowPopup<Slot14_FreespinsPopup>(
-      SLOT_FREESPINS_POPUP_ID, bExtra,
-      bExtra ? kExtraPopupSeconds : SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
-  StopSFX(FreespinPopupSFX);
+RunPopups Slot14::GetRunPopups() const {
+  return {.start = {.templateName = "Slot14_FreespinsPopup", .sound = "FreespinPopupSFX"},
+          .extra = {.templateName = "Slot14_FreespinsPopup",
+                    .closeAfter = kExtraPopupSeconds,
+                    .sound = "FreespinPopupSFX"},
+          .result = {.templateName = "Slot14_FreespinsResultPopup"}};
 }
 
-Routine Slot14::OpenFreespinsResultPopup() {
-  co_await ShowPopup<Slot14_FreespinsResultPopup>(
-      SLOT_FREESPINSRESULT_POPUP_ID, model->totalFreespinWinCoin.Get(), model->totalBet.Get(),
-      SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+// The fanfare ends with the announcement.
+void Slot14::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind != RunPopupKind::Result) StopSound("FreespinPopupSFX");
 }
 
-void Slot14::OnButtonClickSFX() { PlaySFX(ButtonClickSFX); }
+void Slot14::OnButtonClickSFX() { PlaySound("ButtonClickSFX"); }
 
 // ---- Pouches and the box
 
@@ -318,7 +295,7 @@ void Slot14::OnBonusSymbol(const Ref<Symbol>& symbol) {
 // shows the step of the gauge.
 Routine Slot14::MoveBok(Vec3 toPos) {
   if (!m_pouches || m_pouches->Count() == 0) co_return;
-  PlaySFX(WildLandOnSFX);
+  PlaySound("WildLandOnSFX");
   m_landedPouches.clear();
   const RoutineHandle flights =
       StartRoutine(m_pouches->FlyAll(m_ReelController, toPos, [this](const Flights::Landing& l) {

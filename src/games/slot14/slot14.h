@@ -24,14 +24,6 @@ class Slot14_Minigame;
 // they land on consecutive reels from the first.
 class Slot14 : public StepSkipSlotMachine, public SymbolStateListener {
  public:
-  static constexpr int WILD_SYMBOL_INDEX = 2048;
-  static constexpr int SCATTER_SYMBOL_INDEX = 4096;
-  static constexpr int IS_SCATTER_SYMBOL = WILD_SYMBOL_INDEX | SCATTER_SYMBOL_INDEX;
-
-  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot14FreespinsPopup";
-  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot14FreespinsResultPopup";
-  static constexpr char SLOT_JACKPOT_POPUP_ID[] = "Slot14JackpotPopup";
-
   // The index of a jackpot in `progs`.
   enum class JACKPOT_TYPE : int32_t { NONE = -1, GRAND = 0, MEGA = 1, MAJOR = 2, MINOR = 3 };
 
@@ -47,11 +39,6 @@ class Slot14 : public StepSkipSlotMachine, public SymbolStateListener {
   // 0 to 3, by the current result's win against the bets.
   int Slot14WinStep() const;
 
-  Routine OpenFreeGamePopup() override;
-  Routine OpenExtraPopup() override;
-  Routine OpenFreeGamePopup(bool bExtra);
-  Routine OpenFreespinsResultPopup() override;
-  using SlotMachine::OpenFreespinsResultPopup;
   Routine OpenJackpotPopup(JACKPOT_TYPE jackpotType, Coins winCoins);
   using SlotMachine::OpenJackpotPopup;
 
@@ -72,8 +59,8 @@ class Slot14 : public StepSkipSlotMachine, public SymbolStateListener {
   Routine SpinState() override;
   Routine ResultState() override;
 
-  void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
-  void OnReelEndHandler(int reelIndex, Reel& reel) override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
   void OnSymbolState(Symbol& symbol, SymbolParam param) override;
 
   WinTiming WinTimingFor() const override;
@@ -90,13 +77,6 @@ class Slot14 : public StepSkipSlotMachine, public SymbolStateListener {
   Ref<Skeleton> m_JackpotUIDoor;  // Its door.
   Ref<Slot14_Minigame> m_Minigame;
   Ref<Slot14_JackpotHUD> m_JackpotHUD;
-  SFXAudioClipInfo FreespinPopupSFX;
-  SFXAudioClipInfo ScatterWaitSFX;
-  SoundList WinPopupSFX;  // By win step.
-  SFXAudioClipInfo WildLandOnSFX;
-  SFXAudioClipInfo MinigameIntro;
-  SFXAudioClipInfo MinigameOutro;
-  SFXAudioClipInfo ButtonClickSFX;
 
  private:
   Routine OpenBoxDoor(float after);

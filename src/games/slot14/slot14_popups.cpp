@@ -39,12 +39,6 @@ LUMORA_COMPONENT(Slot14_BonusSymbolTrigger);
 
 // ---- Free spins
 
-void Slot14_FreespinsPopup::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
-  b.Field("m_BGFree", m_Free);
-  b.Field("m_BGFreeExtra", m_FreeExtra);
-}
-
 void Slot14_FreespinsPopup::OnDeactivate() {
   AnnouncementPopup::OnDeactivate();
   HideNodes({m_Free, m_FreeExtra});
@@ -76,20 +70,6 @@ Routine Slot14_FreespinsResultPopup::Outro() {
 }
 
 // ---- The jackpot
-
-void Slot14_JackpotPopup::Bind(Binder& b) {
-  JackpotWinPopup::Bind(b);
-  b.Field("m_BGGrand", m_backgrounds[0]);
-  b.Field("m_BGMega", m_backgrounds[1]);
-  b.Field("m_BGMajor", m_backgrounds[2]);
-  b.Field("m_BGMinor", m_backgrounds[3]);
-  b.Field("m_TextCoins", m_AmountText);
-}
-
-void Slot14_JackpotPopup::OnCreate() {
-  JackpotWinPopup::OnCreate();
-  m_Titles.assign(m_backgrounds.begin(), m_backgrounds.end());
-}
 
 void Slot14_JackpotPopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
   Init(Slot14::JACKPOT_TYPE::MINOR, 0, autoCloseDelay, std::move(onCloseCallback));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "games/slot14/slot14.h"
 #include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
@@ -15,9 +13,6 @@ inline constexpr float kSlot14TypeScale = 5;
 // The start popup waits for its button or Space after its opening; the extra one is left to its
 // timer.
 class Slot14_FreespinsPopup final : public AnnouncementPopup {
- public:
-  void Bind(Binder& b) override;
-
  protected:
   Style GetStyle() const override { return {.lockedFor = 1, .onSpace = CloseUnlessExtra()}; }
   void OnDeactivate() override;
@@ -33,8 +28,6 @@ class Slot14_FreespinsResultPopup final : public ResultPopup {
 
 class Slot14_JackpotPopup final : public JackpotWinPopup {
  public:
-  void Bind(Binder& b) override;
-
   using JackpotWinPopup::Init;
   void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
   void Init(Slot14::JACKPOT_TYPE type, Coins coins, float autoCloseDelay,
@@ -42,10 +35,6 @@ class Slot14_JackpotPopup final : public JackpotWinPopup {
 
  protected:
   Style GetStyle() const override;
-  void OnCreate() override;
-
- private:
-  std::array<Ref<Node>, 4> m_backgrounds;  // GRAND, MEGA, MAJOR, MINOR.
 };
 
 }  // namespace lumora

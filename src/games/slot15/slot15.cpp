@@ -1,5 +1,7 @@
 #include "games/slot15/slot15.h"
 
+#include <string_view>
+
 #include "games/slot15/slot15_displays.h"
 #include "games/slot15/slot15_popups.h"
 #include "platform/animation/skeleton.h"
@@ -19,6 +21,10 @@ constexpr float kJackpotIntroSeconds = 2.3f;
 constexpr float kJackpotWinReportSeconds = 0.2f;
 constexpr float kDoubledWinExtraSeconds = 2;
 constexpr float kMultipleSoundDelay = 1;
+constexpr float kPopupDim15 = 0.6f;
+constexpr float kExtraPopupAfterSound = 2;
+constexpr float kExtraPopupSeconds = 3;
+constexpr std::string_view kJackpotPopup = "Slot15_JackpotPopup";
 
 }  // namespace
 
@@ -32,47 +38,30 @@ void Slot15::Bind(Binder& b) {
   b.Field("freeSpinCount", freeSpinCount);
   b.Field("jakcpotIntro", jakcpotIntro);
   b.Field("instantWinCoinHUD", instantWinCoinHUD);
-  b.Field("FreegameStep1", FreegameStep1);
-  b.Field("FreegameStep2", FreegameStep2);
-  b.Field("ReelAcc", ReelAcc);
-  b.Field("TotalPopupSFX", TotalPopupSFX);
-  b.Field("MorePopupSFX", MorePopupSFX);
-  b.Field("JakcpotPopupSFX", JakcpotPopupSFX);
-  b.Field("JackpotWinBgmSFX", JackpotWinBgmSFX);
-  b.Field("JackpotIntroSFX", JackpotIntroSFX);
-  b.Field("FreespinWinSFX", FreespinWinSFX);
-  b.Field("FreespinWinStopSFX", FreespinWinStopSFX);
-  b.Field("FreespinWinMultiple", FreespinWinMultiple);
-  b.Field("ReelSpinOn", ReelSpinOn);
-  b.Field("ReelSpinStart", ReelSpinStart);
-  b.Field("ScatterSymbolSFX", ScatterSymbolSFX);
   b.Handler("OnStartReelAccHandler", &Slot15::OnStartReelAccHandler);
 }
 
 // ---- Entering
 
 void Slot15::OnSlotMachineEnter() {
-  VeskSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT_FREESPINS_POPUP_ID, "Slot15_FreespinsPopup", 0.6f},
-      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot15_FreespinsResultPopup", 0.6f},
-      {SLOT_JACKPOT_POPUP_ID, "Slot15_JackpotPopup", 0.6f}};
-  CachePopups(*this, kPopups);
   m_scatters = LandingCue({
-      .symbol = IsId(SCATTER_SYMBOL_INDEX),
+      .symbol = OfRole(*this, SymbolRole::Scatter),
       .lights = Chain(0, kScatterReelStep),
-      .sounds = ScatterSymbolSFX,
+      .sounds = Sounds("ScatterSymbolSFX"),
       .soundIndex = [](const LandingTally& t) { return t.reel / kScatterReelStep; },
       .quietOnForcedStop = false,
   });
+  Watch(m_scatters);
+  VeskSlotMachine::OnSlotMachineEnter();
+  CachePopup(*this, {.id = kJackpotPopup, .dim = kPopupDim15});
   AddCachedAllSound();
 }
 
 void Slot15::AddCachedAllSound() {
   SoundManager& sounds = SoundManager::Instance();
-  sounds.AddCachedAudioClip(ReelAcc);
-  for (const SoundList* list : {&ReelSpinOn, &ReelSpinStart, &ScatterSymbolSFX}) {
-    for (const SFXAudioClipInfo& sound : *list) sounds.AddCachedAudioClip(sound);
+  sounds.AddCachedAudioClip(Sound("ReelAcc"));
+  for (const char* list : {"ReelSpinOn", "ReelSpinStart", "ScatterSymbolSFX"}) {
+    for (const SFXAudioClipInfo& sound : Sounds(list)) sounds.AddCachedAudioClip(sound);
   }
 }
 
@@ -91,15 +80,16 @@ void Slot15::ShowFreeSpinsLeft() {
 
 void Slot15::StopSpinSounds() {
   StopSFX(introSFX);
-  for (const SFXAudioClipInfo& sound : ReelSpinOn) StopSFX(sound);
+  for (const SFXAudioClipInfo& sound : Sounds("ReelSpinOn")) StopSFX(sound);
 }
 
 Routine Slot15::SpinState() {
   _jackpotBucks = 0;
-  m_scatters.Reset();
   StopSpinSounds();
-  PlaySFX(RandomSound(ReelSpinStart));
-  if (!model->isFreeSpin.Get()) PlaySFX(RandomSound(ReelSpinOn), {.delay = kSpinLoopDelay});
+  PlaySFX(RandomSound(Sounds("ReelSpinStart")));
+  if (!model->isFreeSpin.Get()) {
+    PlaySFX(RandomSound(Sounds("ReelSpinOn")), {.delay = kSpinLoopDelay});
+  }
   co_await Inline(VeskSlotMachine::SpinState());
 }
 
@@ -112,14 +102,9 @@ ReelStrips Slot15::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   return VeskSlotMachine::OnSpinHandler(reelIndex, std::move(reelStrips));
 }
 
-void Slot15::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
-  m_scatters.Land(reel, m_ReelController->IsForceStop());
-  VeskSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
-}
-
 void Slot15::OnStartReelAccHandler(int /*reelIndex*/) {
-  StopSFX(ReelAcc);
-  PlaySFX(ReelAcc);
+  StopSound("ReelAcc");
+  PlaySound("ReelAcc");
 }
 
 void Slot15::StopSpin(bool forceStop) {
@@ -155,7 +140,7 @@ Routine Slot15::ResultState() {
     co_await Inline(ShowWinsBesideBigWin(result));
   }
   if (model->isFreeSpinStart.Get()) {
-    PlaySFX(FreegameStep1, {.endTime = kFreegameStep1Seconds});
+    PlaySound("FreegameStep1", {.endTime = kFreegameStep1Seconds});
   }
   EndWinDisplay();
   if (!model->isFreeSpin.Get() && IsJackpotSpin(jackpot) &&
@@ -180,14 +165,15 @@ Routine Slot15::OpenJackpotPopup(Coins coins) {
     jakcpotIntro->Play("bg_jackpotIntro");
     jakcpotIntro->AdvanceBy(0);
   }
-  PlaySFX(JackpotIntroSFX, {.endTime = kJackpotIntroSeconds});
+  PlaySound("JackpotIntroSFX", {.endTime = kJackpotIntroSeconds});
   co_await Seconds(kJackpotIntroSeconds);
   if (jackpotHUD) jackpotHUD->AppearJackpotSymbol();
   StartLoopHitSymbolsAndDrawPaylines();
-  co_await OpenCoinUpPopup(coins, /*sound=*/false, JackpotWinBgmSFX.audioClip, SoundClip());
-  PlaySFX(JakcpotPopupSFX);
+  co_await OpenCoinUpPopup(coins, /*sound=*/false, Sound("JackpotWinBgmSFX").audioClip,
+                           SoundClip());
+  PlaySound("JakcpotPopupSFX");
   co_await ShowPopupWith<Slot15_JackpotPopup>(
-      SLOT_JACKPOT_POPUP_ID, [coins, bucks = _jackpotBucks](Slot15_JackpotPopup& popup) {
+      std::string(kJackpotPopup), [coins, bucks = _jackpotBucks](Slot15_JackpotPopup& popup) {
         popup.JACKPOT_COUNT = bucks;
         popup.Init(coins, SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME);
       });
@@ -221,39 +207,47 @@ Routine Slot15::PlayWinSFXCoroutine() {
     co_await Inline(VeskSlotMachine::PlayWinSFXCoroutine());
     co_return;
   }
-  PlaySFX(FreespinWinSFX, {.repeat = kEndlessRepeat});
+  PlaySound("FreespinWinSFX", {.repeat = kEndlessRepeat});
   co_await Inline(HoldStep(m_WinTiming.sound));
-  StopSFX(FreespinWinSFX);
-  PlaySFX(FreespinWinStopSFX);
-  PlaySFX(FreespinWinMultiple, {.delay = kMultipleSoundDelay});
+  StopSound("FreespinWinSFX");
+  PlaySound("FreespinWinStopSFX");
+  PlaySound("FreespinWinMultiple", {.delay = kMultipleSoundDelay});
 }
 
 // ---- Free spins
 
-Routine Slot15::OpenFreeGamePopup() {
-  SoundManager::Instance().StopBGM(/*fade=*/false);
-  StopSpinSounds();
-  PlaySFX(FreegameStep2);
-  if (model->isFreeSpinStart.Get()) ShowFreeSpinsLeft();
-  co_await ShowPopup<Slot15_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/false,
-                                            SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
-  PlayFreespinBGM();
+RunPopups Slot15::GetRunPopups() const {
+  // The announcements tell no count: the counter panel above the reels does.
+  return {.start = {.templateName = "Slot15_FreespinsPopup",
+                    .dim = kPopupDim15,
+                    .keepsCount = true,
+                    .sound = "FreegameStep2",
+                    .music = PopupMusic::StopThenFreeSpinMusic},
+          .extra = {.templateName = "Slot15_FreespinsPopup",
+                    .dim = kPopupDim15,
+                    .closeAfter = kExtraPopupSeconds,
+                    .keepsCount = true,
+                    .sound = "MorePopupSFX",
+                    .soundAhead = kExtraPopupAfterSound},
+          .result = {.templateName = "Slot15_FreespinsResultPopup",
+                     .dim = kPopupDim15,
+                     .sound = "TotalPopupSFX",
+                     .music = PopupMusic::Stop}};
 }
 
-Routine Slot15::OpenExtraPopup() {
-  PlaySFX(MorePopupSFX);
-  co_await Seconds(2);
-  co_await ShowPopup<Slot15_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/true,
-                                            SLOT_EXTRA_POPUP_AUTOCLOSE_TIME);
+Routine Slot15::OpenFreeGamePopup() {
+  StopSpinSounds();
+  if (model->isFreeSpinStart.Get()) ShowFreeSpinsLeft();
+  co_await ShowRunPopup(RunPopupKind::Start);
 }
 
 Routine Slot15::OpenFreespinsResultPopup() {
   if (freeSpinCount) freeSpinCount->SetText("");
-  PlaySFX(TotalPopupSFX);
-  SoundManager::Instance().StopBGM(/*fade=*/false);
-  co_await ShowPopup<Slot15_FreeSpinsResultPopup>(
-      SLOT_FREESPINSRESULT_POPUP_ID, model->totalFreespinWinCoin.Get(), model->totalBet.Get(),
-      SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+  co_await ShowRunPopup(RunPopupKind::Result);
+}
+
+void Slot15::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind != RunPopupKind::Result) return;
   OnFreespinDisplayActive(false);
   if (freeSpinInfo) freeSpinInfo->SetActive(false);
 }

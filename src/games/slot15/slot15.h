@@ -16,12 +16,6 @@ class Text;
 // and then doubled.
 class Slot15 : public VeskSlotMachine {
  public:
-  static constexpr int SCATTER_SYMBOL_INDEX = 2048;
-  static constexpr float SLOT_EXTRA_POPUP_AUTOCLOSE_TIME = 3;
-  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot15FreespinsPopup";
-  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot15FreespinsResultPopup";
-  static constexpr char SLOT_JACKPOT_POPUP_ID[] = "Slot15JackpotPopup";
-
   // The fewest gems that win a jackpot.
   static constexpr int kLeastJackpotBucks = 6;
 
@@ -35,10 +29,11 @@ class Slot15 : public VeskSlotMachine {
   void AddCachedAllSound();
 
   Routine OpenJackpotPopup(Coins coins) override;
+  // The spin sounds end, and the spins left show, before the start popup.
+  Routine OpenFreeGamePopup() override;
+  // The count of spins left is cleared before the result popup.
   Routine OpenFreespinsResultPopup() override;
   using SlotMachine::OpenFreespinsResultPopup;
-  Routine OpenExtraPopup() override;
-  Routine OpenFreeGamePopup() override;
 
   using VeskSlotMachine::StopSpin;
   // A stop in free spins stops the reels, but never shortens a win display.
@@ -50,7 +45,8 @@ class Slot15 : public VeskSlotMachine {
 
   Routine SpinState() override;
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;
-  void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
 
   Routine ResultState() override;
   Routine HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) override;
@@ -70,21 +66,6 @@ class Slot15 : public VeskSlotMachine {
   Ref<Text> freeSpinCount;
   Ref<Skeleton> jakcpotIntro;
   Ref<Slot15_InstantWinCoinHUD> instantWinCoinHUD;
-
-  SFXAudioClipInfo FreegameStep1;
-  SFXAudioClipInfo FreegameStep2;
-  SFXAudioClipInfo ReelAcc;
-  SFXAudioClipInfo TotalPopupSFX;
-  SFXAudioClipInfo MorePopupSFX;
-  SFXAudioClipInfo JakcpotPopupSFX;
-  SFXAudioClipInfo JackpotWinBgmSFX;
-  SFXAudioClipInfo JackpotIntroSFX;
-  SFXAudioClipInfo FreespinWinSFX;
-  SFXAudioClipInfo FreespinWinStopSFX;
-  SFXAudioClipInfo FreespinWinMultiple;
-  SoundList ReelSpinOn;
-  SoundList ReelSpinStart;
-  SoundList ScatterSymbolSFX;
 
   int _jackpotBucks = 0;  // The gems of the spin's jackpot pay.
   // Snowflakes light in a run from reel 1, on every second reel.

@@ -11,22 +11,9 @@ LUMORA_COMPONENT(Slot15_FreeSpinsResultPopup);
 LUMORA_COMPONENT(Slot15_JackpotPopup);
 LUMORA_COMPONENT(Slot15_PaytablePopup);
 
-void Slot15_FreespinsPopup::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
-  b.Field("m_Skel_Free", m_Free);
-  b.Field("m_Skel_FreeExtra", m_FreeExtra);
-}
-
 void Slot15_FreespinsPopup::OnDeactivate() {
   AnnouncementPopup::OnDeactivate();
   HideNodes({m_Free, m_FreeExtra});
-}
-
-void Slot15_FreeSpinsResultPopup::Bind(Binder& b) {
-  GradedResultPopup::Bind(b);
-  b.Field("m_OkButton", m_OK);
-  b.Field("m_CollectButton", m_Collect);
-  b.Field("m_ShareButton", m_Share);
 }
 
 // `m_Arts` are the views of a good win, a small one and none, in the order of `WinType`; the
@@ -36,13 +23,6 @@ void Slot15_FreeSpinsResultPopup::Init(Coins coins, Coins totalBet, float autoCl
   GradedResultPopup::Init(coins, totalBet, autoCloseDelay, std::move(onCloseCallback));
   ShowArt(static_cast<int>(winType));
   if (m_Cong) m_Cong->SetActive(!isComp);
-}
-
-void Slot15_JackpotPopup::Bind(Binder& b) {
-  JackpotWinPopup::Bind(b);
-  b.Field("m_JackpotSkel", m_Skeleton);
-  b.Field("m_JackpotCoinsText", m_CoinsText);
-  b.Field("m_ShareButton", m_Share);
 }
 
 void Slot15_JackpotPopup::Init(Coins coins, float autoCloseDelay, CloseCallback onCloseCallback) {

@@ -14,9 +14,6 @@ namespace lumora {
 // The start of free spins, which waits for its button, and the spins added, which closes by
 // itself. Both are locked for their first second and fade away.
 class Slot15_FreespinsPopup final : public AnnouncementPopup {
- public:
-  void Bind(Binder& b) override;
-
  protected:
   Style GetStyle() const override {
     return {.intro = m_IsExtra ? "" : "pop_freegame",
@@ -32,16 +29,17 @@ class Slot15_FreespinsPopup final : public AnnouncementPopup {
 // until it answers.
 class Slot15_FreeSpinsResultPopup final : public GradedResultPopup {
  public:
-  void Bind(Binder& b) override;
   using GradedResultPopup::Init;
   void Init(Coins coins, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override {
+    Init(facts.coins, facts.totalBet, facts.closeAfter);
+  }
 };
 
 // The jackpot, with the animation of its count of gems. Space does nothing here, and a share holds
 // the popup until it answers.
 class Slot15_JackpotPopup final : public JackpotWinPopup {
  public:
-  void Bind(Binder& b) override;
   using JackpotWinPopup::Init;
   void Init(Coins coins, float autoCloseDelay, CloseCallback onCloseCallback = {});
 

@@ -6,6 +6,7 @@
 #include "platform/animation/skeleton.h"
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
+#include "slot/kit/board/landing_cue.h"
 #include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/show_popup.h"
 
@@ -31,13 +32,6 @@ void Slot17::Bind(Binder& b) {
   b.Field("jackpot9Base", jackpot9Base);
   b.Field("bgNormal", bgNormal);
   b.Field("bgFree", bgFree);
-  b.Field("welcome", welcome);
-  b.Field("button", button);
-  b.Field("spinSFX_0", spinSFX_0);
-  b.Field("spinSFX_1", spinSFX_1);
-  b.Field("spinSFX_2", spinSFX_2);
-  b.Field("scatterSymbol", scatterSymbol);
-  b.Field("jackpotBGM", jackpotBGM);
   b.Field("nAutoCloseTimeForPopup", nAutoCloseTimeForPopup);
 }
 
@@ -45,16 +39,14 @@ void Slot17::Bind(Binder& b) {
 
 void Slot17::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {{"FreespinsPopup", "", kPopupDim17},
-                                           {"JackpotPopup", "", kPopupDim17},
-                                           {"RetriggerPopup", "", kPopupDim17},
-                                           {"FreespinsResult", "", kPopupDim17}};
-  CachePopups(*this, kPopups);
+  CachePopup(*this, {.id = "JackpotPopup", .dim = kPopupDim17});
+  m_isSunset = OfRole(*this, SymbolRole::Scatter);
+  m_isBucks = OfRole(*this, SymbolRole::Jackpot);
 }
 
 void Slot17::PlayIntroSFX() {
   PlaySFX(introSFX);
-  PlaySFX(welcome);
+  PlaySound("welcome");
 }
 
 void Slot17::OnChangeMode(const std::string& mode) {
@@ -74,9 +66,9 @@ Routine Slot17::SpinState() {
   nScatterCnt = 0;
   nBucksCnt = 0;
   initJackpotAni();
-  const SFXAudioClipInfo* const sounds[] = {&spinSFX_0, &spinSFX_1, &spinSFX_2};
-  spinSFX = *sounds[Random::Range(0, static_cast<int>(std::size(sounds)))];
-  PlaySFX(button);
+  static constexpr const char* kSpinSounds[] = {"spinSFX_0", "spinSFX_1", "spinSFX_2"};
+  spinSFX = Sound(kSpinSounds[Random::Range(0, static_cast<int>(std::size(kSpinSounds)))]);
+  PlaySound("button");
   PlaySFX(spinSFX);
   co_await Inline(VeskSlotMachine::SpinState());
 }
@@ -95,16 +87,16 @@ void Slot17::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   bExistsBucks = false;
   for (int row = 0; row < reel.activeSymbolCount(); ++row) {
     const int id = reel.GetSymbol(row).ID();
-    if (id == SCATTER_SYMBOL_INDEX) {
+    if (m_isSunset(id)) {
       bExsitsScatter = true;
       ++nScatterCnt;
-    } else if (id == BUCKS_SYMBOL_INDEX) {
+    } else if (m_isBucks(id)) {
       bExistsBucks = true;
       ++nBucksCnt;
     }
   }
   if (bExsitsScatter) {
-    PlaySFX(scatterSymbol);
+    PlaySound("scatterSymbol");
   } else if (bExistsBucks) {
     PlayBucksSFX();
   }
@@ -168,31 +160,22 @@ Routine Slot17::OpenBucksPopup(int /*bucks*/) {
     co_return;
   }
   const Coins prize = m_CurrentSpinResult->progs[index];
-  co_await OpenCoinUpPopup(prize, /*sound=*/false, jackpotBGM.audioClip, winSFX.audioClip);
+  co_await OpenCoinUpPopup(prize, /*sound=*/false, Sound("jackpotBGM").audioClip, winSFX.audioClip);
   co_await ShowPopup<Slot17_JackpotPopup>("JackpotPopup", bucks, prize, nAutoCloseTimeForPopup);
 }
 
 // ---- Free spins
 
-Routine Slot17::OpenFreeGamePopup() {
-  co_await ShowPopup<Slot17_FreespinsPopup>("FreespinsPopup", model->freeSpins.Get(),
-                                            nAutoCloseTimeForPopup);
-}
-
-Routine Slot17::OpenExtraPopup() {
-  co_await ShowPopup<Slot17_RetriggerPopup>("RetriggerPopup", model->extraFreeSpins.Get(),
-                                            nAutoCloseTimeForPopup);
-}
-
-// The run's total is the model's; the amount handed in is not used.
-Routine Slot17::FreeSpinsResultPopupCoroutine(Coins /*winCoins*/) {
-  co_await ShowPopup<Slot17_FreespinResultPopup>("FreespinsResult",
-                                                 model->totalFreespinWinCoin.Get(),
-                                                 GetResultPopupType(), nAutoCloseTimeForPopup);
-}
-
-ResultButtons Slot17::GetResultPopupType() const {
-  return lumora::GetResultPopupType(model->totalFreespinWinCoin.Get(), model->totalBet.Get());
+RunPopups Slot17::GetRunPopups() const {
+  return {.start = {.templateName = "FreespinsPopup",
+                    .dim = kPopupDim17,
+                    .closeAfter = nAutoCloseTimeForPopup},
+          .extra = {.templateName = "RetriggerPopup",
+                    .dim = kPopupDim17,
+                    .closeAfter = nAutoCloseTimeForPopup},
+          .result = {.templateName = "FreespinsResult",
+                     .dim = kPopupDim17,
+                     .closeAfter = nAutoCloseTimeForPopup}};
 }
 
 }  // namespace lumora

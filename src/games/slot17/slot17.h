@@ -1,7 +1,8 @@
 #pragma once
 
+#include <functional>
+
 #include "slot/app/machines/vesk_slot_machine.h"
-#include "slot/kit/popups/result_rules.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -12,8 +13,6 @@ class Skeleton;
 // progressive of their count, which takes the place of the big-win popup; sunsets start free spins.
 class Slot17 : public VeskSlotMachine {
  public:
-  static constexpr int SCATTER_SYMBOL_INDEX = 512;
-  static constexpr int BUCKS_SYMBOL_INDEX = 256;
   // The bucks of the lowest and of the highest progressive.
   static constexpr int kLeastPrizeBucks = 5;
   static constexpr int kMostPrizeBucks = 9;
@@ -24,18 +23,12 @@ class Slot17 : public VeskSlotMachine {
   void initJackpotAni();
 
   Routine OpenBucksPopup(int bucks) override;
-  Routine OpenExtraPopup() override;
-  Routine OpenFreeGamePopup() override;
-  Routine FreeSpinsResultPopupCoroutine(Coins winCoins) override;
-  using SlotMachine::FreeSpinsResultPopupCoroutine;
-  // 1 for a win of the total bet or more by a player who is not a guest, 2 for another win, 3 for
-  // none.
-  ResultButtons GetResultPopupType() const;
 
  protected:
   void OnSlotMachineEnter() override;
   void PlayIntroSFX() override;
   void OnChangeMode(const std::string& mode) override;
+  RunPopups GetRunPopups() const override;
 
   Routine SpinState() override;
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
@@ -59,13 +52,8 @@ class Slot17 : public VeskSlotMachine {
   Ref<Node> bgNormal;
   Ref<Node> bgFree;
 
-  SFXAudioClipInfo welcome;
-  SFXAudioClipInfo button;
-  SFXAudioClipInfo spinSFX_0;
-  SFXAudioClipInfo spinSFX_1;
-  SFXAudioClipInfo spinSFX_2;
-  SFXAudioClipInfo scatterSymbol;
-  SFXAudioClipInfo jackpotBGM;
+  std::function<bool(int)> m_isSunset;
+  std::function<bool(int)> m_isBucks;
 
   bool bExsitsScatter = false;  // On the reel that has just stopped.
   bool bExistsBucks = false;

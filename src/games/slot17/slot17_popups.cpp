@@ -35,8 +35,6 @@ LUMORA_COMPONENT(Slot17_JackpotHUD);
 
 void Slot17_FreespinsPopup::Bind(Binder& b) {
   AnnouncementPopup::Bind(b);
-  b.Field("txtFreeSpinCnt", m_FreeCount);
-  b.Field("button", m_StartButton);
   b.Handler("OnPressedButton", &Slot17_FreespinsPopup::OnPressedButton);
 }
 
@@ -69,7 +67,6 @@ void Slot17_FreespinsPopup::Close() {
 
 void Slot17_RetriggerPopup::Bind(Binder& b) {
   AnnouncementPopup::Bind(b);
-  b.Field("txtFreeSpin", m_FreeExtraCount);
   b.Handler("Share", &Slot17_RetriggerPopup::Share);
 }
 
@@ -83,7 +80,6 @@ void Slot17_RetriggerPopup::Init(int spins, float autoCloseDelay, CloseCallback 
 
 void Slot17_JackpotPopup::Bind(Binder& b) {
   JackpotWinPopup::Bind(b);
-  b.Field("txtBucksWonValue", m_AmountText);
   b.Field("buck5", buck5);
   b.Field("buck6", buck6);
   b.Field("buck7", buck7);
@@ -109,13 +105,6 @@ void Slot17_JackpotPopup::OnClosing() {
 }
 
 // ---- The run's win
-
-void Slot17_FreespinResultPopup::Bind(Binder& b) {
-  ResultPopup::Bind(b);
-  b.Field("txtFreespinWonCoins", m_AmountText);
-  b.Field("btnOk", m_OK);
-  b.Field("btnCollect", m_Collect);
-}
 
 void Slot17_FreespinResultPopup::Init(Coins coins, ResultButtons popupType, float autoCloseDelay,
                                       CloseCallback onCloseCallback) {

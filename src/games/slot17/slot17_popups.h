@@ -3,6 +3,7 @@
 #include "slot/kit/displays/jackpot_hud.h"
 #include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
+#include "slot/kit/popups/result_rules.h"
 
 namespace lumora {
 
@@ -16,6 +17,7 @@ class Slot17_FreespinsPopup final : public AnnouncementPopup {
   void Bind(Binder& b) override;
   using AnnouncementPopup::Init;
   void Init(int spins, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.spins, facts.closeAfter); }
   // The button closes a tenth of a second after it is pressed.
   void OnPressedButton();
   void Close() override;
@@ -35,6 +37,7 @@ class Slot17_RetriggerPopup final : public AnnouncementPopup {
   void Bind(Binder& b) override;
   using AnnouncementPopup::Init;
   void Init(int spins, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.spins, facts.closeAfter); }
   // Nothing is shared: it closes.
   void Share() { Close(); }
 
@@ -85,10 +88,12 @@ class Slot17_JackpotPopup final : public JackpotWinPopup {
 // The run's win, with the buttons of the popup type that the machine works out.
 class Slot17_FreespinResultPopup final : public ResultPopup {
  public:
-  void Bind(Binder& b) override;
   using ResultPopup::Init;
   void Init(Coins coins, ResultButtons popupType, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override {
+    Init(facts.coins, GetResultPopupType(facts.coins, facts.totalBet), facts.closeAfter);
+  }
 
   int m_nPopupType = -1;
 

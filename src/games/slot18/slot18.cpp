@@ -1,6 +1,7 @@
 #include "games/slot18/slot18.h"
 
 #include <string>
+#include <string_view>
 
 #include "games/slot18/slot18_popups.h"
 #include "platform/animation/skeleton.h"
@@ -23,6 +24,8 @@ constexpr int kResultRows = 3;
 constexpr int kScatterSoundsCached = 5;
 constexpr float kFreeSpinsWonSoundSeconds = 2;
 constexpr float kFreeGamePopupSeconds = 30;
+constexpr float kExtraPopupSeconds = 3;
+constexpr std::string_view kJackpotPopup = "Slot18_JackpotPopup";
 
 int RandomOrdinarySymbol() {
   return kOrdinarySymbols[Random::Range(0, static_cast<int>(std::size(kOrdinarySymbols)))];
@@ -39,35 +42,9 @@ void Slot18::Bind(Binder& b) {
   b.Field("jackpotMinigame", jackpotMinigame);
   b.Field("whiteFlash", whiteFlash);
   b.Field("DiamondMultiple", DiamondMultiple);
-  b.Field("FreegameStep1", FreegameStep1);
-  b.Field("FreegameStep2", FreegameStep2);
-  b.Field("TotalPopupSFX", TotalPopupSFX);
-  b.Field("JakcpotPopupSFX", JakcpotPopupSFX);
-  b.Field("BonusJackpotPopupSFX", BonusJackpotPopupSFX);
-  b.Field("MoreGamePopupSFX", MoreGamePopupSFX);
-  b.Field("BonusBgmSFX", BonusBgmSFX);
-  b.Field("BonusPickSFX", BonusPickSFX);
-  b.Field("WildOpenSFX", WildOpenSFX);
-  b.Field("ScatterSymbolSFX", ScatterSymbolSFX);
   b.Handler("OnSelectGold", &Slot18::OnSelectGold);
   b.Handler("OnHoverGold", &Slot18::OnHoverGold);
   b.Handler("OnHoverOutGold", &Slot18::OnHoverOutGold);
-}
-
-void Slot18::OnCreate() {
-  VeskSlotMachine::OnCreate();
-  // Wilds light wherever they land. Diamonds count on reels in a row from the first, or on any
-  // reel in free spins, each reel once, with a sound of its own for each step of the counter.
-  m_wilds = LandingCue({.symbol = IsId(WILD_SYMBOL_INDEX)});
-  m_scatters = LandingCue({
-      .symbol = IsId(SCATTER_SYMBOL_INDEX),
-      .lights =
-          [this](const LandingTally& t) { return model->isFreeSpin.Get() || t.reel == t.reels; },
-      .sounds = ScatterSymbolSFX,
-      .soundIndex = [](const LandingTally& t) { return t.reels; },
-      .stopsLastSound = true,
-      .quietOnForcedStop = false,
-  });
 }
 
 void Slot18::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
@@ -77,18 +54,27 @@ void Slot18::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
 }
 
 void Slot18::OnSlotMachineEnter() {
+  // Wilds light wherever they land. Diamonds count on reels in a row from the first, or on any
+  // reel in free spins, each reel once, with a sound of its own for each step of the counter.
+  m_wilds = LandingCue({.symbol = OfRole(*this, SymbolRole::Wild)});
+  Watch(m_wilds);
+  m_scatters = LandingCue({
+      .symbol = OfRole(*this, SymbolRole::Scatter),
+      .lights =
+          [this](const LandingTally& t) { return model->isFreeSpin.Get() || t.reel == t.reels; },
+      .sounds = Sounds("ScatterSymbolSFX"),
+      .soundIndex = [](const LandingTally& t) { return t.reels; },
+      .stopsLastSound = true,
+      .quietOnForcedStop = false,
+  });
   VeskSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT_FREESPINS_POPUP_ID, "Slot18_FreespinsPopup", 0},
-      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot18_FreespinsResultPopup"},
-      {SLOT_JACKPOT_POPUP_ID, "Slot18_JackpotPopup"}};
-  CachePopups(*this, kPopups);
+  CachePopup(*this, {.id = kJackpotPopup});
   AddCachedAllSound();
 }
 
 void Slot18::AddCachedAllSound() {
   for (int i = 0; i < kScatterSoundsCached; ++i) {
-    SoundManager::Instance().AddCachedAudioClip(SoundAt(ScatterSymbolSFX, i));
+    SoundManager::Instance().AddCachedAudioClip(SoundAt(Sounds("ScatterSymbolSFX"), i));
   }
 }
 
@@ -124,15 +110,12 @@ ReelStrips Slot18::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
 Routine Slot18::SpinState() {
   _scatterSymbolCount = 0;
   SetScatterState();
-  m_wilds.Reset();
   m_scatters.Reset();
   co_await VeskSlotMachine::SpinState();
 }
 
 void Slot18::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
-  const bool forced = m_ReelController->IsForceStop();
-  m_wilds.Land(reel, forced);
-  if (m_scatters.Land(reel, forced) > 0) {
+  if (m_scatters.Land(reel, m_ReelController->IsForceStop()) > 0) {
     _scatterSymbolCount = m_scatters.tally().reels;
     SetScatterState();
   }
@@ -166,7 +149,7 @@ Routine Slot18::ResultState() {
     co_await Inline(ShowWinsBesideBigWin(result));
   }
   if (model->isFreeSpinStart.Get()) {
-    PlaySFX(FreegameStep1, {.endTime = kFreeSpinsWonSoundSeconds});
+    PlaySound("FreegameStep1", {.endTime = kFreeSpinsWonSoundSeconds});
   }
   EndWinDisplay();
   co_await Inline(SettleResult(result, result.totalWinCoin));
@@ -195,28 +178,30 @@ void Slot18::HandlingReentryFreespins() {
   VeskSlotMachine::HandlingReentryFreespins();
 }
 
+RunPopups Slot18::GetRunPopups() const {
+  return {.start = {.templateName = "Slot18_FreespinsPopup",
+                    .dim = 0,
+                    .closeAfter = kFreeGamePopupSeconds,
+                    .sound = "FreegameStep2"},
+          .extra = {.templateName = "Slot18_FreespinsPopup",
+                    .dim = 0,
+                    .closeAfter = kExtraPopupSeconds,
+                    .sound = "MoreGamePopupSFX"},
+          .result = {.templateName = "Slot18_FreespinsResultPopup",
+                     .sound = "TotalPopupSFX",
+                     .music = PopupMusic::Stop}};
+}
+
 Routine Slot18::OpenFreeGamePopup() {
-  PlaySFX(FreegameStep2);
   OnFreespinDisplayActive(true);
   freeSpinInfo->SetActive(true);
   DiamondMultiple->Reset();
   SetTrevalinTitle(true);
-  co_await ShowPopup<Slot18_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/false,
-                                            kFreeGamePopupSeconds);
+  co_await ShowRunPopup(RunPopupKind::Start);
 }
 
-Routine Slot18::OpenExtraPopup() {
-  PlaySFX(MoreGamePopupSFX);
-  co_await ShowPopup<Slot18_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/true,
-                                            SLOT_EXTRA_POPUP_AUTOCLOSE_TIME);
-}
-
-Routine Slot18::OpenFreespinsResultPopup() {
-  PlaySFX(TotalPopupSFX);
-  SoundManager::Instance().StopBGM(/*fadeOut=*/false);
-  co_await ShowPopup<Slot18_FreeSpinsResultPopup>(
-      SLOT_FREESPINSRESULT_POPUP_ID, model->totalFreespinWinCoin.Get(), model->totalBet.Get(),
-      SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+void Slot18::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind != RunPopupKind::Result) return;
   ClearPaylines();
   ResetSymbols(true);
   StopLoopHitSymbolsAndDrawPaylines();
@@ -227,9 +212,9 @@ Routine Slot18::OpenFreespinsResultPopup() {
 }
 
 Routine Slot18::OpenJackpotPopup(Coins winCoins) {
-  PlaySFX(JakcpotPopupSFX);
-  PlaySFX(BonusJackpotPopupSFX);
-  co_await ShowPopup<Slot18_JackpotPopup>(SLOT_JACKPOT_POPUP_ID, winCoins,
+  PlaySound("JakcpotPopupSFX");
+  PlaySound("BonusJackpotPopupSFX");
+  co_await ShowPopup<Slot18_JackpotPopup>(std::string(kJackpotPopup), winCoins,
                                           SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME, jackpotType);
 }
 

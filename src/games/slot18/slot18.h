@@ -18,19 +18,12 @@ class Slot18_JackpotHUD;
 // pair (prize type, coins) for each bar the player picks.
 class Slot18 : public VeskSlotMachine {
  public:
-  static constexpr int WILD_SYMBOL_INDEX = 2048;
-  static constexpr int SCATTER_SYMBOL_INDEX = 4096;
   // The window before the first spin: all of them one symbol, drawn once per visit.
   static constexpr int RANDOM_SYMBOL_INDEX_1 = 8192;
   // The strips: each its own ordinary symbol, drawn anew.
   static constexpr int RANDOM_SYMBOL_INDEX_2 = 16384;
-  static constexpr float SLOT_EXTRA_POPUP_AUTOCLOSE_TIME = 3;
 
   enum JACKPOT_TYPE { GRAND = 0, MAJOR = 1, MINOR = 2, MINI = 3 };
-
-  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot18FreespinsPopup";
-  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot18FreespinsResultPopup";
-  static constexpr char SLOT_JACKPOT_POPUP_ID[] = "Slot18JackpotPopup";
 
   static constexpr int kBars = 6;
   static constexpr int kMostPicks = 3;
@@ -41,10 +34,8 @@ class Slot18 : public VeskSlotMachine {
   void Init(BaseSlotModel& slotModel, ISlotHandler& handler,
             const Ref<ISlotUiHandler>& uiHandler) override;
 
-  using SlotMachine::OpenFreespinsResultPopup;
   Routine OpenJackpotPopup(Coins winCoins) override;
-  Routine OpenFreespinsResultPopup() override;
-  Routine OpenExtraPopup() override;
+  // The free-spin display comes up as the start popup opens.
   Routine OpenFreeGamePopup() override;
 
   // The bars of the vault, by index 0 to 5.
@@ -56,7 +47,6 @@ class Slot18 : public VeskSlotMachine {
   static int PicksIn(const Extras& extras);
 
  protected:
-  void OnCreate() override;
   void OnSlotMachineEnter() override;
   void HandlingReentryFreespins() override;
 
@@ -64,6 +54,8 @@ class Slot18 : public VeskSlotMachine {
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
   Routine ResultState() override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
 
  private:
   void SetFirstReelRandomSymbol();
@@ -90,19 +82,9 @@ class Slot18 : public VeskSlotMachine {
   Ref<Node> jackpotMinigame;
   Ref<Image> whiteFlash;
   Ref<Skeleton> DiamondMultiple;
-  SFXAudioClipInfo FreegameStep1;
-  SFXAudioClipInfo FreegameStep2;
-  SFXAudioClipInfo TotalPopupSFX;
-  SFXAudioClipInfo JakcpotPopupSFX;
-  SFXAudioClipInfo BonusJackpotPopupSFX;
-  SFXAudioClipInfo MoreGamePopupSFX;
-  SFXAudioClipInfo BonusBgmSFX;
-  SFXAudioClipInfo BonusPickSFX;
-  SFXAudioClipInfo WildOpenSFX;
-  SoundList ScatterSymbolSFX;  // Entry n as the counter reaches n + 1.
-
   int _scatterSymbolCount = 0;
   LandingCue m_wilds;
+  // Driven here rather than watched: the counter reads the tally of each reel as it lands.
   LandingCue m_scatters;
 
   // The vault.

@@ -89,8 +89,9 @@ Routine Slot18::DoJakcpotMinigame() {
   m_MinigameCount = 0;
   symbolList.clear();
   if (inFreeSpins) ShowFreeSpinInfoChildren(false);
+  const auto isWild = OfRole(*this, SymbolRole::Wild);
   for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController)) {
-    if (symbol->ID() != WILD_SYMBOL_INDEX) continue;
+    if (!isWild(symbol->ID())) continue;
     Node& node = symbol->GetNode();
     if (node.ChildCount() > kWildAnimationChild) {
       if (const Ref<Skeleton> opening = node.Child(kWildAnimationChild).Get<Skeleton>()) {
@@ -100,11 +101,11 @@ Routine Slot18::DoJakcpotMinigame() {
     symbol->SetState(SymbolState::ETC_2);
     symbolList.push_back(symbol);
   }
-  PlaySFX(WildOpenSFX);
+  PlaySound("WildOpenSFX");
   co_await Seconds(kWildsOpenSeconds);
 
   if (!inFreeSpins) SetTrevalinTitle(true);
-  PlaySFX(BonusBgmSFX, {.repeat = kEndlessRepeat});
+  PlaySound("BonusBgmSFX", {.repeat = kEndlessRepeat});
   co_await Seconds(kMusicSeconds);
 
   whiteFlash->SetNodeActive(true);
@@ -140,7 +141,7 @@ Routine Slot18::DoJakcpotMinigame() {
   co_await RevealDecoys(picks);
 
   PlayModeBGM();  // Free spins go on with their own music.
-  StopSFX(BonusBgmSFX);
+  StopSound("BonusBgmSFX");
   jackpotMinigame->SetActive(false);
   if (inFreeSpins) {
     ShowFreeSpinInfoChildren(true);
@@ -254,7 +255,7 @@ void Slot18::OnSelectGold(int index) {
     }
   }
   m_IsClick = true;
-  PlaySFX(BonusPickSFX);
+  PlaySound("BonusPickSFX");
 }
 
 void Slot18::OnHoverGold(int index) {

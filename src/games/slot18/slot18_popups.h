@@ -20,6 +20,8 @@ class Slot18_FreespinsPopup final : public AnnouncementPopup {
     Init(/*isExtra=*/false, autoCloseDelay, std::move(onCloseCallback));
   }
   void Init(bool isExtra, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  // The art tells no count.
+  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.IsExtra(), facts.closeAfter); }
 
  protected:
   Style GetStyle() const override {

@@ -1,5 +1,8 @@
 #include "games/slot19/slot19.h"
 
+#include <string>
+#include <string_view>
+
 #include "framework/bundles/asset_bundle_manager.h"
 #include "games/slot19/slot19_popups.h"
 #include "platform/templates/binder.h"
@@ -13,6 +16,7 @@ namespace {
 
 constexpr float kFreeGamePopupDelay = 1.5f;
 constexpr float kExtraPopupDelay = 1;
+constexpr std::string_view kFreespinsPopup = "FreespinsPopup";
 constexpr float kMultiplyWildSeconds = 2;
 constexpr int kGoldFlyers = 4;
 // Within the second that a gold animal shines.
@@ -23,11 +27,6 @@ constexpr float kGoldFlightSeconds = 0.6f;
 // still bring the three that free spins need, and in free spins the two that add spins.
 const LandingTest kNormalScatters = CountBefore({0, 0, 0, 1, 2});
 const LandingTest kFreeScatters = CountBefore({0, 0, 0, 0, 1});
-
-bool IsMultiplyWild(int id) {
-  return id == Slot19::WILD_SYMBOL_ID ||
-         (id >= Slot19::WILD2X_SYMBOL_ID && id <= Slot19::MULTIPLY_WILD_LAST_ID);
-}
 
 }  // namespace
 
@@ -47,50 +46,32 @@ void Slot19::Bind(Binder& b) {
     b.Field(kFaces[k], m_views[k].face);
     for (int lamp = 0; lamp < kLampCount; ++lamp) b.Field(kLamps[k][lamp], m_views[k].lamps[lamp]);
   }
-  b.Field("sndSpinStart1", sndSpinStart1);
-  b.Field("sndSpinStart2", sndSpinStart2);
-  b.Field("sndSpinStart3", sndSpinStart3);
-  b.Field("sndScatterSymbol", sndScatterSymbol);
-  b.Field("sndExtraFreeSpin", sndExtraFreeSpin);
-  b.Field("sndTotalPopup", sndTotalPopup);
-  b.Field("sndMultiWild", sndMultiWild);
-  b.Field("sndMultiWild2x", sndMultiWild2x);
-  b.Field("sndMultiWild3x", sndMultiWild3x);
-  b.Field("sndHighOnPayline", sndHighOnPayline);
-  b.Field("sndGoldSymbol", sndGoldSymbol);
-  b.Field("sndLightOn", sndLightOn);
-  b.Field("sndGoldChange", sndGoldChange);
-  b.Field("sndPigTransForm", sndPigTransForm);
-  b.Field("sndBonusIntro", sndBonusIntro);
-  b.Field("sndSpinSpinBGM", sndSpinSpinBGM);
-  b.Field("sndFreeGamePopup", sndFreeGamePopup);
   b.Field("nAutoCloseTimeForPopup", nAutoCloseTimeForPopup);
 }
 
 void Slot19::OnSlotMachineEnter() {
-  SlotMachine::OnSlotMachineEnter();
-  activeFreespinHudAfterPopup = true;
   m_scatters = LandingCue({
-      .symbol = IsId(SCATTER_SYMBOL_ID),
+      .symbol = OfRole(*this, SymbolRole::Scatter),
       .lights =
           [this](const LandingTally& t) {
             return Phase().IsFreeSpin() ? kFreeScatters(t) : kNormalScatters(t);
           },
       .countsUnlit = true,
       .state = SymbolState::ETC_5,
-      .sounds = {sndScatterSymbol},
+      .sounds = {Sound("sndScatterSymbol")},
       .soundPerSymbol = true,
       .quietOnForcedStop = false,
-      // Past the last reel the marks stay only where free spins come, or more are added.
+      // Until the last reel the marks stay; past it only where free spins come, or more are added.
       .keepsLit =
           [this](const LandingTally& t) {
-            return t.symbols > 2 || (Phase().IsFreeSpin() && t.symbols == 2);
+            return t.reel < m_ReelController->GetCount() - 1 || t.symbols > 2 ||
+                   (Phase().IsFreeSpin() && t.symbols == 2);
           },
       .undo = LandingRule::Undo::WholeBoard,
   });
-  static constexpr PopupEntry kPopups[] = {
-      {FREESPINS_POPUP_ID}, {EXTRAFREESPINS_POPUP_ID}, {FREESPINSRESULT_POPUP_ID}};
-  CachePopups(*this, kPopups);
+  Watch(m_scatters);
+  SlotMachine::OnSlotMachineEnter();
+  activeFreespinHudAfterPopup = true;
   m_goldPool.emplace(kGoldFlyers, [bundle = model->assetBundleName] {
     return AssetBundleManager::Instance().GetSceneObject(bundle, "GoldFlyer")->Get<Skeleton>();
   });
@@ -111,9 +92,8 @@ void Slot19::OnSlotMachineExit() {
 // The three spin sounds take turns; the engine's spin state then plays the chosen one again.
 Routine Slot19::SpinState() {
   bExistsGold = false;
-  m_scatters.Reset();
-  const SFXAudioClipInfo* sounds[] = {&sndSpinStart1, &sndSpinStart2, &sndSpinStart3};
-  spinSFX = *sounds[nSpinSFX];
+  static constexpr const char* kSpinSounds[] = {"sndSpinStart1", "sndSpinStart2", "sndSpinStart3"};
+  spinSFX = Sound(kSpinSounds[nSpinSFX]);
   PlaySFX(spinSFX);
   nSpinSFX = (nSpinSFX + 1) % 3;
   co_await SlotMachine::SpinState();
@@ -121,16 +101,10 @@ Routine Slot19::SpinState() {
 
 void Slot19::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   SlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
-  m_scatters.Land(reel, m_ReelController->IsForceStop());
   if (!model->spinResult) return;
   for (const int id : model->spinResult->symbols.Get(reelIndex)) {
     if (id >= FIRST_GOLD_ID) bExistsGold = true;
   }
-}
-
-void Slot19::OnReelEndHandler(int reelIndex, Reel& reel) {
-  SlotMachine::OnReelEndHandler(reelIndex, reel);
-  if (reelIndex == m_ReelController->GetCount() - 1) m_scatters.End(reelIndex, *m_ReelController);
 }
 
 ReelStrips Slot19::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
@@ -168,14 +142,15 @@ Routine Slot19::ResultState() {
 // top.
 Routine Slot19::MultiplySymbolsCoroutine(SpinResult spinData) {
   if (!model->isFreeSpin.Get() || spinData.totalWinCoin == spinData.totalOriWinCoin) co_return;
+  const auto isWild = OfRole(*this, SymbolRole::Wild);
   for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController, {.fromTop = true})) {
     const int id = symbol->ID();
-    if (!IsMultiplyWild(id)) continue;
+    if (!isWild(id)) continue;
     symbol->SetState(SymbolState::ETC_1);
     symbol->AddOverwriteState(SymbolState::ETC_5, SymbolState::NORMAL, 0, 0, /*useOnce=*/true);
-    if (id == WILD_SYMBOL_ID) PlaySFX(sndMultiWild);
-    if (id == WILD2X_SYMBOL_ID) PlaySFX(sndMultiWild2x);
-    if (id == WILD3X_SYMBOL_ID) PlaySFX(sndMultiWild3x);
+    if (id == WILD_SYMBOL_ID) PlaySound("sndMultiWild");
+    if (id == WILD2X_SYMBOL_ID) PlaySound("sndMultiWild2x");
+    if (id == WILD3X_SYMBOL_ID) PlaySound("sndMultiWild3x");
     co_await Seconds(kMultiplyWildSeconds);
   }
 }
@@ -198,7 +173,7 @@ void Slot19::HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbol
                           ignoreStickySymbols);
 }
 
-void Slot19::onHitHigh() { PlaySFX(sndHighOnPayline); }
+void Slot19::onHitHigh() { PlaySound("sndHighOnPayline"); }
 
 void Slot19::LoadSymbols() {
   SlotMachine::LoadSymbols();
@@ -207,40 +182,47 @@ void Slot19::LoadSymbols() {
 
 // ---- The popups of the run
 
+RunPopups Slot19::GetRunPopups() const {
+  return {.start = {.templateName = kFreespinsPopup, .closeAfter = nAutoCloseTimeForPopup},
+          .extra = {.templateName = "ExtraFreespinsPopup",
+                    .closeAfter = nAutoCloseTimeForPopup,
+                    .sound = "sndExtraFreeSpin",
+                    .soundAhead = kExtraPopupDelay},
+          .result = {.templateName = "FreespinsResultPopup",
+                     .closeAfter = nAutoCloseTimeForPopup,
+                     .sound = "sndTotalPopup",
+                     .noWinSound = ""}};
+}
+
 Routine Slot19::OpenFreeGamePopup() {
   co_await Seconds(kFreeGamePopupDelay);
   StopScatterSFX();
   offScatterSymbol();
-  co_await ShowPopup<Slot19_FreespinsPopup>(FREESPINS_POPUP_ID, Ref<Slot19>(*this),
+  co_await ShowPopup<Slot19_FreespinsPopup>(std::string(kFreespinsPopup), Ref<Slot19>(*this),
                                             model->freeSpins.Get(), nAutoCloseTimeForPopup);
   HideNodes({titleUI});
   PlayFreespinBGM();
 }
 
 void Slot19::offScatterSymbol() {
+  const auto isScatter = OfRole(*this, SymbolRole::Scatter);
   for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController)) {
-    if (symbol->ID() == SCATTER_SYMBOL_ID) symbol->SetState(SymbolState::NORMAL);
+    if (isScatter(symbol->ID())) symbol->SetState(SymbolState::NORMAL);
   }
 }
 
 Routine Slot19::OpenExtraPopup() {
-  PlaySFX(sndExtraFreeSpin);
-  co_await Seconds(kExtraPopupDelay);
-  const int spins = model->extraFreeSpins.Get();
-  const float delay = nAutoCloseTimeForPopup;
-  co_await ShowPopupWith<Slot19_ExtraFreespinsPopup>(
-      EXTRAFREESPINS_POPUP_ID,
-      [spins, delay](Slot19_ExtraFreespinsPopup& popup) { popup.Reset(spins, delay); });
+  co_await ShowRunPopup(RunPopupKind::Extra);
   co_await Seconds(0);
 }
 
 Routine Slot19::OpenFreespinsResultPopup() {
-  const Coins win = model->totalFreespinWinCoin.Get();
-  if (win > 0) PlaySFX(sndTotalPopup);
   PlayNormalBGM();
-  co_await ShowPopup<Slot19_FreespinsResultPopup>(FREESPINSRESULT_POPUP_ID, win,
-                                                  GetResultPopupType(win, model->totalBet.Get()),
-                                                  nAutoCloseTimeForPopup);
+  co_await ShowRunPopup(RunPopupKind::Result);
+}
+
+void Slot19::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind != RunPopupKind::Result) return;
   ShowNodes({titleUI});
   m_removals.EndRun();
   HideNodes({freeUI});

@@ -21,19 +21,12 @@ class Slot19 : public SlotMachine {
  public:
   static constexpr int HIGH_SYMBOL_ID = 1024;
   static constexpr int WILD_SYMBOL_ID = 2048;
-  static constexpr int SCATTER_SYMBOL_ID = 4096;
   static constexpr int WILD2X_SYMBOL_ID = 8192;
   static constexpr int WILD3X_SYMBOL_ID = 16384;
-  static constexpr int MULTIPLY_WILD_LAST_ID = 32768;  // Ids from 8192 to here multiply.
   static constexpr int GOLD_BIT = 65536;
   static constexpr int FIRST_GOLD_ID = 64 + GOLD_BIT;  // Any id from here on is gold.
   static constexpr int kMeterCount = 4;
   static constexpr int kLampCount = 4;
-
-  // Cache ids, equal to the templates' names.
-  static constexpr char FREESPINS_POPUP_ID[] = "FreespinsPopup";
-  static constexpr char EXTRAFREESPINS_POPUP_ID[] = "ExtraFreespinsPopup";
-  static constexpr char FREESPINSRESULT_POPUP_ID[] = "FreespinsResultPopup";
 
   // Meter k + 1 is the animal's of `kMeterMids[k]`, at index k of the levels in `extras`.
   static constexpr std::array<int, kMeterCount> kMeterMids = {512, 256, 128, 64};
@@ -42,10 +35,13 @@ class Slot19 : public SlotMachine {
 
   void Bind(Binder& b) override;
 
+  // The start popup is handed the machine, whose meters it brings up as it ends.
+  Routine OpenFreeGamePopup() override;
+  // The extra popup takes a frame more.
+  Routine OpenExtraPopup() override;
+  // The normal music is back before the result popup opens.
   Routine OpenFreespinsResultPopup() override;
   using SlotMachine::OpenFreespinsResultPopup;
-  Routine OpenExtraPopup() override;
-  Routine OpenFreeGamePopup() override;
 
   void HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbols = true,
                   int stateIndex = 0, int otherIndex = 0,
@@ -77,9 +73,10 @@ class Slot19 : public SlotMachine {
   Routine ResultState() override;
   Routine MultiplySymbolsCoroutine(SpinResult spinData) override;
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
-  void OnReelEndHandler(int reelIndex, Reel& reel) override;
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;
   void LoadSymbols() override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
 
  private:
   struct MeterView {
@@ -107,14 +104,6 @@ class Slot19 : public SlotMachine {
   Ref<Node> titleUI;
   Ref<Node> freeUI;
   std::array<MeterView, kMeterCount> m_views;
-
-  SFXAudioClipInfo sndSpinStart1, sndSpinStart2, sndSpinStart3;
-  SFXAudioClipInfo sndScatterSymbol;
-  SFXAudioClipInfo sndExtraFreeSpin, sndTotalPopup;
-  SFXAudioClipInfo sndMultiWild, sndMultiWild2x, sndMultiWild3x;
-  SFXAudioClipInfo sndHighOnPayline;
-  SFXAudioClipInfo sndGoldSymbol, sndLightOn, sndGoldChange, sndPigTransForm;
-  SFXAudioClipInfo sndBonusIntro, sndSpinSpinBGM, sndFreeGamePopup;  // Never played.
 
   LandingCue m_scatters;
   bool bExistsGold = false;

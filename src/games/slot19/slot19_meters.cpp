@@ -150,12 +150,12 @@ Routine Slot19::GoldSymbolsCoroutine() {
 Routine Slot19::startWildAnimation1(Ref<Symbol> symbol, int reelIndex, int row) {
   const int goldId = symbol->ID();
   const int k = MeterOfGold(goldId);
-  PlaySFX(sndGoldSymbol);
+  PlaySound("sndGoldSymbol");
   symbol->SetState(SymbolState::ETC_2);
   if (k >= 0) FlyToMeter(symbol, k);
   co_await Seconds(kGoldShownSeconds);
   m_ReelController->GetReel(reelIndex).SetSymbol(row, goldId - GOLD_BIT);
-  PlaySFX(sndLightOn);
+  PlaySound("sndLightOn");
 
   if (k < 0) co_return;
   Meter& meter = m_meters[k];
@@ -170,7 +170,7 @@ Routine Slot19::startWildAnimation1(Ref<Symbol> symbol, int reelIndex, int row) 
   if (lamp >= 1) setGoldSymbolCountingAni(view.lamps[lamp - 1]);
   if (lamp == kLampCount) {
     if (view.face) view.face->Play("complit");
-    PlaySFX(sndGoldChange);
+    PlaySound("sndGoldChange");
   }
 }
 
@@ -202,7 +202,7 @@ Routine Slot19::ChangeToPigsCalling() {
   }
   for (Meter& meter : m_meters) meter.MarkChanged();
   co_await Seconds(kPigSoundAfter);
-  PlaySFX(sndPigTransForm);
+  PlaySound("sndPigTransForm");
   co_await Seconds(kPigSoundHeld);
 }
 

@@ -43,6 +43,7 @@ class Slot19_ExtraFreespinsPopup final : public AnnouncementPopup {
   void Init(Ref<Slot19> machine, int freeSpins, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
   void Reset(int extraFreeSpins, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override { Reset(facts.spins, facts.closeAfter); }
 
  protected:
   Style GetStyle() const override;
