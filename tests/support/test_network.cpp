@@ -86,6 +86,16 @@ std::vector<Json> TestNetwork::Sent(const std::string& what) const {
   return bodies;
 }
 
+Json TestNetwork::FirstSent(const std::string& what) const {
+  const std::vector<Json> bodies = Sent(what);
+  return bodies.empty() ? Json() : bodies.front();
+}
+
+Json TestNetwork::LastSent(const std::string& what) const {
+  const std::vector<Json> bodies = Sent(what);
+  return bodies.empty() ? Json() : bodies.back();
+}
+
 TestNetwork::Rule TestNetwork::TakeRule(const HttpRequest& request) {
   for (Rule& rule : m_rules) {
     if (rule.times == 0 || !Matches(request, rule.what)) continue;

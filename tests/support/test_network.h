@@ -45,6 +45,10 @@ class TestNetwork {
   // A logic error once the requests are no longer kept.
   std::vector<Json> Sent(const std::string& what) const;
   int Count(const std::string& what) const { return static_cast<int>(Sent(what).size()); }
+  // The earliest and the latest of them, or null when none was sent: under faults a request may
+  // never get this far.
+  Json FirstSent(const std::string& what) const;
+  Json LastSent(const std::string& what) const;
   void ForgetSent() { m_sent.clear(); }
   // For a long run that reads no request back and whose memory is measured.
   void StopKeepingSent() {

@@ -127,7 +127,7 @@ LUMORA_JOURNEY(LobbyNoticeLeadsIntoAGame) {
   player.Tap(Target("OK").In(Class("NoticePopup")));
   player.WaitForScene("Slot");
   player.Spin();
-  player.Expect(player.Network().Sent("enter").back()["kind"] == 4, "the advertised game");
+  player.Expect(player.Network().LastSent("enter")["kind"] == 4, "the advertised game");
 }
 
 LUMORA_JOURNEY(LobbyHighRollerBetSelection) {
@@ -157,7 +157,7 @@ LUMORA_JOURNEY(LobbyHighRollerBetSelection) {
   player.See(Amount(bet).In(Class("SlotUI")));
   player.Spin();
   player.ClosePopups();
-  const Json enter = player.Network().Sent("enter").back();
+  const Json enter = player.Network().LastSent("enter");
   player.Expect(enter["kind"] == 1001 && enter["groupID"] == 1, "the edition, in its group");
   player.LeaveSlot();
   player.See(Class("LobbyLoungeHigh"));
