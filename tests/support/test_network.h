@@ -35,6 +35,9 @@ class TestNetwork {
   // These hold for the next `times` such requests. Of several that match, the oldest is used.
   void Disturb(std::string what, Trouble trouble, int times = 1);
   void Delay(std::string what, double seconds, int times = 1);
+  // The server sees the request only after that many seconds, as over a slow line, and the reply
+  // follows at once. Requests sent later may overtake it.
+  void DelayRequest(std::string what, double seconds, int times = 1);
   // The reply has this data (or for a request without an envelope, this body) in place of the
   // server's, which never sees the request.
   void Answer(std::string what, Json data, int times = 1, double afterSeconds = 0);
@@ -66,6 +69,7 @@ class TestNetwork {
     int times;
     double delay;
     Reply reply;
+    bool isRequestLate = false;
   };
 
   Rule TakeRule(const HttpRequest& request);
