@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "sandbox/core/chance.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 constexpr int kFreshStarts = 200;
 constexpr int kRedrawsPerStart = 60;
+constexpr int kStartsBeforeFeatureBeside = 20;
 
 LineBets Worth(const LinePay& pay) { return pay.base * pay.multiplier; }
 
@@ -68,18 +71,30 @@ class Draw {
     return board;
   }
 
-  // Symbols over their limits, then line bets outside the range.
-  using Distance = std::pair<int, LineBets>;
+  // Symbols over their limits, line bets outside the range, and limited symbols beside the board.
+  struct Distance {
+    int surplus = 0;
+    LineBets offRange = 0;
+    int beside = 0;
+
+    auto operator<=>(const Distance&) const = default;
+    bool MeetsOrder() const { return surplus == 0 && offRange == 0; }
+  };
 
   Distance DistanceOf(const Board& board) const {
-    int surplus = 0;
+    Distance distance;
     for (const Machine::Limit& limit : m_machine.limits) {
       // Where a round places such symbols itself, it gets exactly those.
       const int written = CountOf(limit.symbols, m_written);
-      surplus += std::max(0, CountOf(limit.symbols, board) - (written > 0 ? written : limit.most));
+      const int most = written > 0 ? written : limit.most;
+      distance.surplus += std::max(0, CountOf(limit.symbols, board) - most);
+      for (int reel = 0; reel < m_machine.reels; ++reel) {
+        if (IsOpenReel(reel)) distance.beside += CountOf(limit.symbols, Neighbours(reel, board));
+      }
     }
     const LineBets win = LineWin(m_machine, Overlaid(board, m_order.overlay));
-    return {surplus, std::max(win, m_range.least) - std::min(win, m_range.most)};
+    distance.offRange = std::max(win, m_range.least) - std::min(win, m_range.most);
+    return distance;
   }
 
   const WinRange& Range() const { return m_range; }
@@ -95,6 +110,32 @@ class Draw {
       const auto face = m_faces.find(symbol);
       board[cell] = face == m_faces.end() ? symbol : face->second;
     }
+  }
+
+  bool IsOpenReel(int reel) const {
+    for (int row = 0; row < m_machine.rows; ++row) {
+      if (m_written[row * m_machine.reels + reel] != kOpenCell) return false;
+    }
+    return true;
+  }
+
+  // The client shows a symbol of the strip just above and just below a reel's column, from a place
+  // where it finds that column on the strip, and a game may count what lies there. Of a reel that
+  // chance fills these are the neighbours of every such place.
+  Board Neighbours(int reel, const Board& board) const {
+    const Machine::Strip& strip = m_machine.strips.at(m_order.mode)[reel];
+    const size_t length = strip.size();
+    Board neighbours;
+    for (size_t start = 0; start < length; ++start) {
+      bool isColumn = true;
+      for (int row = 0; row < m_machine.rows && isColumn; ++row) {
+        isColumn = strip[(start + row) % length] == board[row * m_machine.reels + reel];
+      }
+      if (!isColumn) continue;
+      neighbours.push_back(strip[(start + length - 1) % length]);
+      neighbours.push_back(strip[(start + m_machine.rows) % length]);
+    }
+    return neighbours;
   }
 
   const Machine& m_machine;
@@ -129,11 +170,15 @@ Board Overlaid(Board board, const Board& top) {
 }
 
 // Boards that meet a narrow order are too rare to wait for, so a near miss is improved reel by
-// reel.
+// reel. Where no board keeps limited symbols from beside the reels as well, which strips that are
+// dense with them may not allow, the board that has the fewest there will do: the client may show
+// other neighbours anyway, where it finds a column more than once.
 Board DealBoard(const Machine& machine, const BoardOrder& order, Chance& chance) {
-  constexpr Draw::Distance kMet{0, 0};
+  constexpr Draw::Distance kMet{};
   Draw draw(machine, order, chance);
+  std::optional<std::pair<Draw::Distance, Board>> best;
   for (int start = 0; start < kFreshStarts; ++start) {
+    if (best && start >= kStartsBeforeFeatureBeside) return best->second;
     Board board = draw.SpinAll();
     Draw::Distance distance = draw.DistanceOf(board);
     for (int redraw = 0; redraw < kRedrawsPerStart && distance != kMet; ++redraw) {
@@ -144,7 +189,9 @@ Board DealBoard(const Machine& machine, const BoardOrder& order, Chance& chance)
       }
     }
     if (distance == kMet) return board;
+    if (distance.MeetsOrder() && (!best || distance < best->first)) best.emplace(distance, board);
   }
+  if (best) return best->second;
   throw std::runtime_error(
       fmt::format("the \"{}\" strips give no such board whose lines pay from {} to {} line bets",
                   order.mode, draw.Range().least, draw.Range().most));

@@ -54,3 +54,7 @@ add_test(autoplay_tolobby_without_balance_faults ${autoplay} --slot 4 --round mo
 
 # The faults left the player in the pack's scene, which only its own buttons leave.
 add_test(autoplay_left_in_the_pack_scene_faults ${autoplay} --journey challenge-failed-claims --faults 0.3 --seed 6464)
+
+# A setting whose request the faults had kept from the network was read as the first one sent, and
+# the journey ended at the empty list instead of going on to the recovery.
+add_test(autoplay_unsent_setting_faults ${autoplay} --journey stamps-notice-off --faults 0.5 --seed 8181818)

@@ -67,6 +67,80 @@ TEST_F(DealerTest, OpenCellsAddNoPayAndNoFeatureSymbolToWhatIsWritten) {
   EXPECT_THROW(DealBoard(machine, {.lineWin = WinRange{1, 3}}, chance), std::runtime_error);
 }
 
+// The client shows the strip's neighbours of a reel's column just outside the window, and a game
+// may count a scatter there.
+TEST(Dealer, ChanceLandsNoLimitedSymbolOnTheBoardNorBesideAReelItFills) {
+  constexpr int kScatter = 64;
+  constexpr int o = kOpenCell;
+  const Machine::Strip strip{1, 2, kScatter, 4, 8, 1, kScatter, 2, 4, 8, 2, 1};
+  Machine machine{.reels = 3, .rows = 1, .symbols = {1, 2, 4, 8, kScatter}};
+  machine.strips[kNormalMode] = {strip, strip, strip};
+  machine.paylines = {{0, 1, 2}};
+  machine.paytable = {{.symbols = {1}, .byLength = {0, 0, 0, 10}}};
+  machine.limits = {{.symbols = {kScatter}, .most = 0}};
+  const auto besideAScatter = [&strip](int symbol) {
+    for (size_t at = 0; at < strip.size(); ++at) {
+      const bool isBeside = strip[(at + 1) % strip.size()] == kScatter ||
+                            strip[(at + strip.size() - 1) % strip.size()] == kScatter;
+      if (strip[at] == symbol && isBeside) return true;
+    }
+    return false;
+  };
+
+  Chance chance{3};
+  int writtenBeside = 0;
+  for (int spin = 0; spin < 300; ++spin) {
+    const Board open = DealBoard(machine, {.lineWin = WinRange{}}, chance);
+    EXPECT_THAT(open, testing::Each(testing::Not(kScatter)));
+    EXPECT_THAT(open, testing::Each(testing::Not(testing::Truly(besideAScatter))));
+    // Where the round writes a reel, its neighbours are the round's.
+    const Board written = DealBoard(machine, {.written = {4, o, o}, .lineWin = WinRange{}}, chance);
+    EXPECT_EQ(written[0], 4);
+    EXPECT_FALSE(besideAScatter(written[1]) || besideAScatter(written[2]));
+    writtenBeside += besideAScatter(written[0]);
+  }
+  EXPECT_EQ(writtenBeside, 300);
+}
+
+TEST(RoundFiles, ChanceShowsNoFeatureSymbolUnlessTheFileAllowsItAndNoBigWinWithThePays) {
+  // A folder each, since the files of a folder are read once.
+  const auto read = [](const std::string& limits, const std::string& step) {
+    const files::TemporaryFolder folder;
+    files::Write(folder.Path() + "/slot_900.json",
+                 fmt::format(R"({{"lines": 5, "jackpots": [5000, 30], {} "rounds": {{"r": )"
+                             R"({{"spins": [{}]}}}}}})",
+                             limits, step));
+    return *Catalogue(kBundles, folder.Path()).Find(900);
+  };
+  const auto limitOf = [](const Game& game, int symbol) {
+    for (const Machine::Limit& limit : game.machine.limits) {
+      if (limit.symbols.contains(symbol)) return limit.most;
+    }
+    return -1;
+  };
+  EXPECT_EQ(limitOf(read("", "{}"), 64), 0);
+  EXPECT_EQ(limitOf(read(R"("limits": {"64": 2},)", "{}"), 64), 2);
+
+  // Five lines: a big win is 50 line bets.
+  const std::pair<const char*, LineBets> cases[] = {
+      {"{}", 49},
+      {R"({"pays": [{"pay": 9}]})", 40},
+      {R"({"multiplier": 2, "pays": [{"pay": 9}]})", 20},
+      {R"({"pays": [{"line": -2, "prog": 1}, {"pay": 4}]})", 15},
+      {R"({"pays": [{"prog": 0}]})", 0},
+  };
+  for (const auto& [step, most] : cases) {
+    SCOPED_TRACE(step);
+    const std::optional<WinRange> range = read("", step).FindRound("r")->script.spins[0].lineWin;
+    ASSERT_TRUE(range);
+    EXPECT_EQ(std::pair(range->least, range->most), std::pair(LineBets{0}, most));
+  }
+  EXPECT_FALSE(read("", R"({"board": ["1 1 1", ". . .", ". . ."]})")
+                   .FindRound("r")
+                   ->script.spins[0]
+                   .lineWin);
+}
+
 TEST(Paylines, TheStandardOnesAreDistinctAndBeginWithTheFamiliarFive) {
   const std::vector<Payline> lines = StandardPaylines(5, 3, 100);
   EXPECT_EQ(std::set(lines.begin(), lines.end()).size(), 100u);

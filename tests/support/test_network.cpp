@@ -23,7 +23,8 @@ sandbox::Envelope EnvelopeOf(const sandbox::Sandbox& server, const std::string& 
 
 }  // namespace
 
-// The server acts a frame after a request was sent; a delay holds back only its reply.
+// The server acts a frame after a request was sent, unless the request is late; a delay holds back
+// only its reply.
 class TestNetwork::Transport final : public HttpTransport {
  public:
   explicit Transport(TestNetwork& network) : m_network(network) {}
@@ -31,14 +32,18 @@ class TestNetwork::Transport final : public HttpTransport {
   void Start(std::shared_ptr<HttpExchange> exchange) override {
     if (m_network.m_isKeepingSent) m_network.m_sent.push_back(exchange->request);
     const Rule rule = m_network.TakeRule(exchange->request);
-    m_underWay.push_back({std::move(exchange), rule.reply, Clock::RealTime() + rule.delay});
+    m_underWay.push_back(
+        {std::move(exchange), rule.reply, Clock::RealTime() + rule.delay, rule.isRequestLate});
   }
 
   void Poll() override {
     for (UnderWay& call : m_underWay) {
       if (call.exchange->IsOver()) continue;
-      if (!call.response) call.response = call.reply(call.exchange->request);
-      if (Clock::RealTime() >= call.due) call.exchange->response = *call.response;
+      const bool isDue = Clock::RealTime() >= call.due;
+      if (!call.response && (isDue || !call.isRequestLate)) {
+        call.response = call.reply(call.exchange->request);
+      }
+      if (isDue && call.response) call.exchange->response = *call.response;
     }
     std::erase_if(m_underWay, [](const UnderWay& call) { return call.exchange->IsOver(); });
   }
@@ -48,6 +53,7 @@ class TestNetwork::Transport final : public HttpTransport {
     std::shared_ptr<HttpExchange> exchange;
     Reply reply;
     double due;
+    bool isRequestLate;
     std::optional<HttpResponse> response;
   };
 
@@ -67,6 +73,10 @@ void TestNetwork::Delay(std::string what, double seconds, int times) {
   m_rules.push_back({std::move(what), times, seconds, ServeSandbox(m_server)});
 }
 
+void TestNetwork::DelayRequest(std::string what, double seconds, int times) {
+  m_rules.push_back({std::move(what), times, seconds, ServeSandbox(m_server), true});
+}
+
 void TestNetwork::Answer(std::string what, Json data, int times, double afterSeconds) {
   m_rules.push_back(
       {std::move(what), times, afterSeconds, [this, data](const HttpRequest& request) {
@@ -84,6 +94,16 @@ std::vector<Json> TestNetwork::Sent(const std::string& what) const {
     bodies.push_back(Json::Parse(body.value_or("")).value_or(Json()));
   }
   return bodies;
+}
+
+Json TestNetwork::FirstSent(const std::string& what) const {
+  const std::vector<Json> bodies = Sent(what);
+  return bodies.empty() ? Json() : bodies.front();
+}
+
+Json TestNetwork::LastSent(const std::string& what) const {
+  const std::vector<Json> bodies = Sent(what);
+  return bodies.empty() ? Json() : bodies.back();
 }
 
 TestNetwork::Rule TestNetwork::TakeRule(const HttpRequest& request) {

@@ -35,6 +35,9 @@ class TestNetwork {
   // These hold for the next `times` such requests. Of several that match, the oldest is used.
   void Disturb(std::string what, Trouble trouble, int times = 1);
   void Delay(std::string what, double seconds, int times = 1);
+  // The server sees the request only after that many seconds, as over a slow line, and the reply
+  // follows at once. Requests sent later may overtake it.
+  void DelayRequest(std::string what, double seconds, int times = 1);
   // The reply has this data (or for a request without an envelope, this body) in place of the
   // server's, which never sees the request.
   void Answer(std::string what, Json data, int times = 1, double afterSeconds = 0);
@@ -45,6 +48,10 @@ class TestNetwork {
   // A logic error once the requests are no longer kept.
   std::vector<Json> Sent(const std::string& what) const;
   int Count(const std::string& what) const { return static_cast<int>(Sent(what).size()); }
+  // The earliest and the latest of them, or null when none was sent: under faults a request may
+  // never get this far.
+  Json FirstSent(const std::string& what) const;
+  Json LastSent(const std::string& what) const;
   void ForgetSent() { m_sent.clear(); }
   // For a long run that reads no request back and whose memory is measured.
   void StopKeepingSent() {
@@ -62,6 +69,7 @@ class TestNetwork {
     int times;
     double delay;
     Reply reply;
+    bool isRequestLate = false;
   };
 
   Rule TakeRule(const HttpRequest& request);

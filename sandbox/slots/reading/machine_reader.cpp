@@ -7,8 +7,8 @@
 namespace lumora::sandbox {
 namespace {
 
-// Three of a kind is what starts most features.
-constexpr int kFeatureSymbolsByChance = 2;
+// A game may count any of them: two scatters add spins in some runs, and one can fill a gauge.
+constexpr int kFeatureSymbolsByChance = 0;
 
 void ReadSymbolList(const Source& list, Machine& machine) {
   for (const Source& symbol : list.Items()) {

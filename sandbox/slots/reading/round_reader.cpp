@@ -125,13 +125,23 @@ class RoundReader {
            std::count(step.overlay.begin(), step.overlay.end(), kKeptCell) > 0;
   }
 
-  // A round lists every popup, so a board that is left to chance must not bring a big win.
+  // A round lists every popup, so a board that is left to chance must not bring a big win, also
+  // where a game adds the answer's other pays to the lines' win.
   Step ReadRoundStep(const Source& source) const {
     Step step = ReadStep(source);
     if (!step.lineWin && step.board.empty()) {
-      step.lineWin = WinRange{0, (kBigWin * m_game.machine.paylines.size() - 1) / step.multiplier};
+      const LineBets belowBigWin = kBigWin * m_game.machine.paylines.size() - 1;
+      const LineBets others = OtherPays(step);
+      step.lineWin =
+          WinRange{0, others < belowBigWin ? (belowBigWin - others) / step.multiplier : 0};
     }
     return step;
+  }
+
+  LineBets OtherPays(const Step& step) const {
+    LineBets sum = 0;
+    for (const SpecialPay& pay : step.pays) sum += pay.prog ? m_game.jackpots[*pay.prog] : pay.pay;
+    return sum;
   }
 
   Script ReadBranch(const std::string& choice, const Source& source, Counters counters) const {

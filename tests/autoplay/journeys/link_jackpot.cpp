@@ -34,7 +34,7 @@ Coins EnterLinkedGame(Player& player) {
   player.Tap(Amount(bet).In(Path("Bets")));
   player.WaitForScene("Slot");
   player.See(Target("RUBY LINK"));
-  player.Expect(player.Network().Sent("enter").back()["kind"] == kLinkedGame, "the linked edition");
+  player.Expect(player.Network().LastSent("enter")["kind"] == kLinkedGame, "the linked edition");
   return bet;
 }
 

@@ -127,7 +127,7 @@ LUMORA_JOURNEY(LobbyNoticeLeadsIntoAGame) {
   player.Tap(Target("OK").In(Class("NoticePopup")));
   player.WaitForScene("Slot");
   player.Spin();
-  player.Expect(player.Network().Sent("enter").back()["kind"] == 4, "the advertised game");
+  player.Expect(player.Network().LastSent("enter")["kind"] == 4, "the advertised game");
 }
 
 LUMORA_JOURNEY(LobbyHighRollerBetSelection) {
@@ -157,7 +157,7 @@ LUMORA_JOURNEY(LobbyHighRollerBetSelection) {
   player.See(Amount(bet).In(Class("SlotUI")));
   player.Spin();
   player.ClosePopups();
-  const Json enter = player.Network().Sent("enter").back();
+  const Json enter = player.Network().LastSent("enter");
   player.Expect(enter["kind"] == 1001 && enter["groupID"] == 1, "the edition, in its group");
   player.LeaveSlot();
   player.See(Class("LobbyLoungeHigh"));
@@ -178,6 +178,38 @@ LUMORA_JOURNEY(LobbyLevelUpPaysItsReward) {
   player.Expect(player.Network().Count("user/inbox") == 1, "one claim");
   player.LeaveSlot();
   player.See("Lv. 21");
+}
+
+// The player leaves the game while the reward's claim is under way, which the change of scene gives
+// up. The claim is not sent again: in the lobby the panel closes, and the coins are the server's,
+// whether the claim reached it or not.
+void LeaveDuringTheLevelUpClaim(Player& player, const std::function<void(TestNetwork&)>& disturb) {
+  player.Arrange([](sandbox::Call& call) {
+    sandbox::SetLevel(call.player, 20);
+    sandbox::BringToEndOfLevel(call.player);
+  });
+  player.LogInToSlot(4);
+  disturb(player.Network());
+  player.Spin();
+  player.See("LEVEL UP!");
+  player.Tap(Class("LobbyButton"));
+  player.WaitForScene("Lobby");
+  player.SeeNo("LEVEL UP!");
+  player.ClosePopups();
+  player.ExpectSettled();
+  player.Expect(player.Network().Count("user/inbox") == 1, "no second claim");
+}
+
+// The claim reaches the server only after the return to the lobby has read its balance.
+LUMORA_JOURNEY(LobbyLevelUpClaimBookedAfterLeaving) {
+  LeaveDuringTheLevelUpClaim(player,
+                             [](TestNetwork& network) { network.DelayRequest("user/inbox", 2); });
+}
+
+LUMORA_JOURNEY(LobbyLevelUpClaimLostOnLeaving) {
+  LeaveDuringTheLevelUpClaim(player, [](TestNetwork& network) {
+    network.Disturb("user/inbox", TestNetwork::Trouble::Silence);
+  });
 }
 
 }  // namespace lumora::autoplay

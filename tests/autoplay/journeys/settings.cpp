@@ -49,7 +49,7 @@ LUMORA_JOURNEY(AccountsLinkAndUnlink) {
     player.Tap(Path(service + "/Logout"));
     player.See(Path(service + "/Login"));
     player.Wait(1);
-    player.Expect(player.Network().Sent("login/transition").back()["kind"] == "signout",
+    player.Expect(player.Network().LastSent("login/transition")["kind"] == "signout",
                   "the server hears of the unlinking");
 
     player.LogIn();

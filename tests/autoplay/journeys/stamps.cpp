@@ -151,7 +151,7 @@ LUMORA_JOURNEY(StampsNoticeOff) {
   player.Arrange([](sandbox::Call& call) { DealStampsNext(call, {1}); });
   player.Spin();
   player.Expect(!player.Sees(Notice()) && !player.Sees(Album()), "no second notice");
-  player.Expect(player.Network().Sent("user/setting").at(0)["stamp"] == Json(false),
+  player.Expect(player.Network().FirstSent("user/setting")["stamp"] == Json(false),
                 "the server is told");
 }
 

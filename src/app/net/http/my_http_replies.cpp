@@ -103,9 +103,8 @@ Routine MyHTTP::RetryHTTPRequest() {
 
 // The calls themselves go on: the server may have acted on them already.
 void MyHTTP::StopAllSend() {
-  std::vector<RequestPtr> abandoned = std::exchange(m_retryList, {});
-  for (const InFlight& each : std::exchange(m_inFlight, {})) abandoned.push_back(each.request);
-  for (const RequestPtr& request : abandoned) request->Abandon();
+  for (const RequestPtr& request : std::exchange(m_retryList, {})) request->Abandon();
+  for (const InFlight& each : std::exchange(m_inFlight, {})) each.request->Abandon(each.call);
 }
 
 void MyHTTP::AddListener(const HTTPProtocol& protocol, const ServerListener& listener) {

@@ -5,6 +5,7 @@
 #include "app/net/http/my_http.h"
 #include "app/net/utilities/time_util.h"
 #include "framework/json/json_wrapper.h"
+#include "platform/net/http.h"
 
 namespace lumora {
 
@@ -29,11 +30,14 @@ void WaitForHTTPReq::Done(lumora::Json reply) {
   Done();
 }
 
-void WaitForHTTPReq::Abandon() {
+void WaitForHTTPReq::Abandon(std::shared_ptr<const HttpCall> call) {
   m_isAbandoned = true;
+  m_abandonedCall = std::move(call);
   DeleteCallback();
   std::exchange(onAbandoned, Event<>()).Raise();
 }
+
+bool WaitForHTTPReq::IsOnTheWire() const { return m_abandonedCall && !m_abandonedCall->IsDone(); }
 
 size_t WaitForHTTPReq::Hash() const {
   return std::hash<std::string>()(Path) ^ std::hash<uint64_t>()(TimeStamp);

@@ -13,6 +13,8 @@
 
 namespace lumora {
 
+class HttpCall;
+
 // One request to the game server and its answer. The answer is seen by the completion callbacks,
 // then by the client's listeners, and only then by a routine that waits.
 class WaitForHTTPReq final : public GenericYieldInstruction<WaitForHTTPReq> {
@@ -36,9 +38,11 @@ class WaitForHTTPReq final : public GenericYieldInstruction<WaitForHTTPReq> {
 
   // A request that `MyHTTP::StopAllSend` gave up is never done and calls nobody back, so that a
   // scene on its way out shows no alert. Whoever outlives scenes uses `onAbandoned` or
-  // `UntilDoneOrAbandoned`.
-  void Abandon();
+  // `UntilDoneOrAbandoned`. `call` is the one that was under way, if any.
+  void Abandon(std::shared_ptr<const HttpCall> call = nullptr);
   bool IsAbandoned() const { return m_isAbandoned; }
+  // While the call of an abandoned request is under way, the server may yet act on it.
+  bool IsOnTheWire() const;
   Event<> onAbandoned;
 
   size_t Hash() const;
@@ -62,6 +66,7 @@ class WaitForHTTPReq final : public GenericYieldInstruction<WaitForHTTPReq> {
  private:
   lumora::Json m_body = JsonObject{};
   bool m_isAbandoned = false;
+  std::shared_ptr<const HttpCall> m_abandonedCall;
 };
 
 using RequestPtr = std::shared_ptr<WaitForHTTPReq>;
