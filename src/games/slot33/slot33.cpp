@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kExtraPopupSeconds = 3.5f;
 constexpr float kBetguidePopupSeconds = 30;
-constexpr float kStartMusicFade = 0.3f;
 constexpr float kAfterFreeRowSeconds = 1.5f;
 // Three scatters are still possible while fewer than three stopped reels went without one.
 constexpr int kScattersToWin = 3;
@@ -278,7 +277,10 @@ void Slot33::HideHitScatterBox() {
 // ---- Popups
 
 RunPopups Slot33::GetRunPopups() const {
-  return {.start = {.templateName = "Slot33_FreespinsPopup", .sound = "FreespinPopupSFX"},
+  return {.start = {.templateName = "Slot33_FreespinsPopup",
+                    .sound = "FreespinPopupSFX",
+                    .stopsScatterSound = true,
+                    .music = PopupMusic::FadeOut},
           .extra = {.templateName = "Slot33_FreespinsPopup",
                     .closeAfter = kExtraPopupSeconds,
                     .sound = "ExtraPopupSFX"},
@@ -287,12 +289,8 @@ RunPopups Slot33::GetRunPopups() const {
                      .noWinSound = ""}};
 }
 
-// The music fades out for the popup's own sound; once it has closed the free spins' plays, and the
-// row of the run comes in.
+// Once the start has closed the free spins' music plays, and the row of the run comes in.
 Routine Slot33::OpenFreeGamePopup() {
-  StopScatterSFX();
-  SoundManager::Instance().StopBGM(/*fadeOut=*/true, kStartMusicFade);
-  ResetSymbols(true);
   co_await ShowRunPopup(RunPopupKind::Start);
   PlayFreespinBGM();
   if (PumpkinWheel && m_CurrentSpinResult) {
@@ -301,10 +299,12 @@ Routine Slot33::OpenFreeGamePopup() {
   co_await Seconds(kAfterFreeRowSeconds);
 }
 
-Routine Slot33::OpenExtraPopup() {
-  ResetSymbols(true);
-  co_await ShowRunPopup(RunPopupKind::Extra);
-  StopExtraSFX();
+void Slot33::OnRunPopupOpening(RunPopupKind kind) {
+  if (kind != RunPopupKind::Result) ResetSymbols(true);
+}
+
+void Slot33::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind == RunPopupKind::Extra) StopExtraSFX();
 }
 
 }  // namespace lumora

@@ -33,7 +33,6 @@ class Slot33 final : public StepSkipSlotMachine {
   static int GetRandomSymbol();
 
   Routine OpenFreeGamePopup() override;
-  Routine OpenExtraPopup() override;
   Routine OpenBetguidePopup();
 
   // The spin's own amount with its jackpot's coins, and the win box's, as the settings say.
@@ -51,6 +50,8 @@ class Slot33 final : public StepSkipSlotMachine {
   void OnStateChangeHandler(SlotState state) override;
   Routine EnterState() override;
   RunPopups GetRunPopups() const override;
+  void OnRunPopupOpening(RunPopupKind kind) override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
 
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;
   void OnReelSpinHandler(int reelIndex, Reel& reel) override;

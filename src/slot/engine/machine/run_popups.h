@@ -15,10 +15,11 @@
 //                        .music = PopupMusic::Stop}};
 //   }
 //
-// The machine keeps them ready while the game is on show and opens them in this order: the sound
-// that `stopsSound` names ends (and the scatter sound, under `stopsScatterSound`), the music does
-// as `music` says, `sound` starts, and `soundAhead` seconds later the popup opens. Once it has
-// closed the music comes back where `music` says so, and `OnRunPopupClosed` runs.
+// The machine keeps them ready while the game is on show and opens them in this order: after
+// `pauseBefore` the sound that `stopsSound` names ends (and the scatter sound, under
+// `stopsScatterSound`), the music does as `music` says, `sound` starts, and `soundAhead` seconds
+// later `OnRunPopupOpening` runs and the popup opens. Once it has closed the music comes back where
+// `music` says so, and `OnRunPopupClosed` runs.
 namespace lumora {
 
 enum class RunPopupKind { Start, Extra, Result };

@@ -506,6 +506,8 @@ class SlotMachine : public BaseSlotMachine {
   // The same with facts of the caller's own, such as a result's coins.
   Routine ShowRunPopup(RunPopupFacts facts);
   RunPopupFacts RunPopupFactsFor(RunPopupKind kind) const;
+  // Just before the popup of that kind opens, once its sound has started.
+  virtual void OnRunPopupOpening(RunPopupKind /*kind*/) {}
   // After the popup of that kind has closed and the music has come back.
   virtual void OnRunPopupClosed(RunPopupKind /*kind*/) {}
 

@@ -87,6 +87,7 @@ Routine SlotMachine::ShowRunPopup(RunPopupFacts facts) {
                                                                            : popup.sound;
   if (!sound.empty()) PlaySound(sound);
   if (popup.soundAhead > 0) co_await Seconds(popup.soundAhead);
+  OnRunPopupOpening(kind);
 
   if (popup.cached) {
     co_await detail::ShowCachedPopup(std::string(IdOf(popup)), OpenForRun(facts));
