@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "platform/base/expansion/expression.h"
@@ -63,11 +64,25 @@ class Expander {
     }
 
     Json body = JsonObject{};
+    std::set<std::string> repeatedKeys;
     for (const auto& [key, member] : record.Members()) {
       if (key == "extends" || (key == "params" && member.IsObject())) continue;
-      const Json name = Substitute(key, scope);
-      body.Set(name.IsString() ? name.AsString() : name.Dump(),
-               member.IsArray() ? List(member, scope, key == "children") : Value(member, scope));
+      if (!Repeats(member)) {
+        const std::string name = KeyOf(key, scope);
+        if (repeatedKeys.contains(name)) throw RepeatedKey(name);
+        body.Set(name,
+                 member.IsArray() ? List(member, scope, key == "children") : Value(member, scope));
+        continue;
+      }
+      // A member that repeats makes one member for each, its key written with `${i}`.
+      const Json memberBody = Body(member);
+      for (const Json& inner : Repetitions(member, scope)) {
+        if (member.Has("if") && !IsTrue(Value(member["if"], inner))) continue;
+        const std::string name = KeyOf(key, inner);
+        if (body.Has(name)) throw RepeatedKey(name);
+        repeatedKeys.insert(name);
+        body.Set(name, Value(memberBody, inner));
+      }
     }
     if (!record.Has("extends")) return body;
 
@@ -79,14 +94,12 @@ class Expander {
   Json List(const Json& list, const Json& scope, bool ofNodes) {
     Json expanded = JsonArray{};
     for (const Json& item : list.Items()) {
-      const bool repeats = item.Has("repeat") && !item["repeat"].IsBool();
+      const bool repeats = Repeats(item);
       if (!repeats && !item.Has("if")) {
         expanded.Push(Item(item, scope, ofNodes));
         continue;
       }
-      Json body = item;
-      for (const char* directive : {"repeat", "as", "if"}) body.Erase(directive);
-      if (body.Size() == 1 && body.Has("value")) body = body["value"];
+      const Json body = Body(item);
       for (const Json& inner : repeats ? Repetitions(item, scope) : JsonArray(1, scope)) {
         if (item.Has("if") && !IsTrue(Value(item["if"], inner))) continue;
         expanded.Push(Item(body, inner, ofNodes));
@@ -102,6 +115,28 @@ class Expander {
       expanded.Set("name", base.substr(base.rfind('/') + 1));
     }
     return expanded;
+  }
+
+  // A member `"repeat": true` is a field of that name, not a repetition.
+  static bool Repeats(const Json& item) {
+    return item.IsObject() && item.Has("repeat") && !item["repeat"].IsBool();
+  }
+
+  // What each repetition of `item` is made of: the item without its directives, or its "value".
+  static Json Body(const Json& item) {
+    Json body = item;
+    for (const char* directive : {"repeat", "as", "if"}) body.Erase(directive);
+    if (body.Size() == 1 && body.Has("value")) return body["value"];
+    return body;
+  }
+
+  static std::string KeyOf(const std::string& key, const Json& scope) {
+    const Json name = Substitute(key, scope);
+    return name.IsString() ? name.AsString() : name.Dump();
+  }
+
+  static std::runtime_error RepeatedKey(const std::string& name) {
+    return std::runtime_error(fmt::format("the key \"{}\" is made twice", name));
   }
 
   // The scope of each repetition.

@@ -1,0 +1,69 @@
+#include "platform/base/expansion/expansion.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <stdexcept>
+
+namespace lumora {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Json ExpandOne(const std::string& text) {
+  const std::map<std::string, std::string> files = {
+      {"File", text}, {"Base", R"({"params": {"n": 1}, "steps": {"s${i}": {"repeat": "${n}"}}})"}};
+  return Expand("File", [&files](const std::string& name) {
+    return Json::Parse(files.at(name), Json::Comments::Allow).value();
+  });
+}
+
+TEST(Expansion, RepeatMakesARunOfLikeObjectsWhereverOneIsWritten) {
+  const std::pair<std::string, std::string> cases[] = {
+      // A node's children, with the name of the base for an unnamed one.
+      {R"({"children": [{"repeat": 2, "name": "Cell${i}", "x": "${i * 10}"}]})",
+       R"({"children": [{"name": "Cell0", "x": 0}, {"name": "Cell1", "x": 10}]})"},
+      // A list field, over a list, and plain values.
+      {R"({"f": [{"repeat": ["a", "b"], "note": "${item}${i}"}, {"repeat": 2, "value": "L${i}"}]})",
+       R"({"f": [{"note": "a0"}, {"note": "b1"}, "L0", "L1"]})"},
+      // An object of named members, among members of its own, in their order.
+      {R"({"steps": {"first": 0, "step${i + 1}": {"repeat": 3, "x": ["${i / 2}", "${(i + 1) / 2}"]},
+                     "last": 9}})",
+       R"({"steps": {"first": 0, "step1": {"x": [0, 0.5]}, "step2": {"x": [0.5, 1]},
+                     "step3": {"x": [1, 1.5]}, "last": 9}})"},
+      // Named, filtered, over a list, of plain values, and nested in one another.
+      {R"({"o": {"${row}": {"repeat": ["up", "down"], "as": "row", "if": "${row - 1}",
+                            "value": {"${rowItem}${i}": {"repeat": 2, "value": "${row}"}}}}})",
+       R"({"o": {"0": {"up0": 0, "up1": 0}}})"},
+      // A field that is called "repeat" is left as it is.
+      {R"({"tile": {"repeat": true}})", R"({"tile": {"repeat": true}})"},
+      // The count may come from the parameters of the file that extends.
+      {R"({"extends": "Base", "params": {"n": 2}})", R"({"steps": {"s0": {}, "s1": {}}})"},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(ExpandOne(text), Json::Parse(expected).value()) << text;
+  }
+}
+
+TEST(Expansion, ABadRepeatFailsWithTheFile) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"children": [{"repeat": -1}]})", "\"repeat\" takes a count or a list"},
+      {R"({"o": {"k${i}": {"repeat": "many"}}})", "\"repeat\" takes a count or a list"},
+      {R"({"o": {"k${i}": {"repeat": 1.5}}})", "\"repeat\" takes a count or a list"},
+      {R"({"o": {"k${i}": {"repeat": 100000}}})", "\"repeat\" takes a count or a list"},
+      {R"({"o": {"k": {"repeat": 2}}})", "the key \"k\" is made twice"},
+      {R"({"o": {"k1": 0, "k${i}": {"repeat": 2}}})", "the key \"k1\" is made twice"},
+      {R"({"o": {"k${i}": {"repeat": 2}, "k1": 0}})", "the key \"k1\" is made twice"},
+      {R"({"o": {"k${j}": {"repeat": 2}}})", "unknown parameter \"j\""},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&] { ExpandOne(text); }, ThrowsMessage<std::runtime_error>(
+                                              AllOf(HasSubstr("File.json: "), HasSubstr(message))))
+        << text;
+  }
+}
+
+}  // namespace
+}  // namespace lumora
