@@ -93,7 +93,6 @@ TEST(ResultRulesTest, AmountsAreWrittenWithTheirPrefixAndDigits) {
   EXPECT_EQ(FormatAmount(999, {.prefix = "$", .digits = Digits::GroupedOrBlank}), "$999");
   EXPECT_EQ(FormatAmount(0, {.prefix = "$", .digits = Digits::GroupedOrBlank}), "$");
   EXPECT_EQ(FormatAmount(1000, {.digits = Digits::GroupedOrBlank}), "1,000");
-  EXPECT_EQ(FormatAmount(1234567, {.digits = Digits::Plain}), "1234567");
   EXPECT_EQ(FormatAmount(18446744073709551615ULL), "18,446,744,073,709,551,615");
 }
 

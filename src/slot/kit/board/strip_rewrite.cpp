@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/extensions/list_extensions.h"
 #include "platform/scene/random.h"
 
 namespace lumora {
@@ -45,12 +44,6 @@ void Substitute(ReelStrips& strip, const std::map<int, int>& substitutes, int fr
     entry.id = entry.originID = found->second;
     strip.SetInfo(i, entry);
   }
-}
-
-std::vector<int> DrawDistinct(std::vector<int> choices, int count) {
-  IListExtensions::Shuffle(choices);
-  choices.resize(std::min<size_t>(choices.size(), std::max(count, 0)));
-  return choices;
 }
 
 void WriteStacks(ReelStrips& strip, std::span<const StackBand> bands, int resultRows) {

@@ -31,8 +31,6 @@ void FillPlaceholders(ReelStrips& strip, int placeholder, std::span<const int> c
                       PlaceholderFill fill = PlaceholderFill::IdOnly);
 // Every entry from `from` on whose id is a key shows the key's substitute, as id and origin.
 void Substitute(ReelStrips& strip, const std::map<int, int>& substitutes, int from);
-// `count` different entries of `choices` in a random order, for substitutes that hold for a spin.
-std::vector<int> DrawDistinct(std::vector<int> choices, int count);
 
 // A stretch of a strip where a stack of one symbol stands: the positions strictly between the two
 // fractions of its length.

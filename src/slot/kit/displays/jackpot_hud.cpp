@@ -72,18 +72,15 @@ void JackpotHUD::OnProgs(const Progs& progs) {
       ShowAmount(counter, slot->model->totalBet.Get() * betCounter.multiple, isFirst);
       continue;
     }
-    const int entry = reversed ? counters - 1 - counter : counter;
-    if (progs.Has(entry)) ShowAmount(counter, progs[entry], isFirst);
+    if (progs.Has(counter)) ShowAmount(counter, progs[counter], isFirst);
   }
 }
 
 void JackpotHUD::SizeFonts(const Progs& progs) {
   if (fontStepsBy == kAllCounters) return;
-  const int counters = static_cast<int>(m_JackpotAncArray.size());
-  const int entry = reversed ? counters - 1 - fontStepsBy : fontStepsBy;
-  if (!progs.Has(entry)) return;
-  const Coins amount = progs[entry];
-  for (int counter = 0; counter < counters; ++counter) {
+  if (!progs.Has(fontStepsBy)) return;
+  const Coins amount = progs[fontStepsBy];
+  for (int counter = 0; counter < std::ssize(m_JackpotAncArray); ++counter) {
     if (const Ref<Text> text = m_JackpotAncArray[counter]->text()) {
       text->SetFontSize(FontSizeFor(counter, amount));
     }

@@ -12,10 +12,9 @@ namespace lumora {
 class CanvasGroup;
 class Skeleton;
 
-// Shows the model's `progs`, one amount on each counter: counter i shows entry i (the last entry
-// first when `reversed`). The first amounts are written at once and later ones are counted to. A
-// list is shown once: the same list again is skipped, and a list that is too short leaves the
-// counters past its end as they are.
+// Shows the model's `progs`, one amount on each counter: counter i shows entry i. The first amounts
+// are written at once and later ones are counted to. A list is shown once: the same list again is
+// skipped, and a list that is too short leaves the counters past its end as they are.
 //
 // What a game adds is values set in its constructor or its template:
 // - blink groups that take turns every `m_BlinkDelay` seconds while `blink` holds, and
@@ -89,7 +88,6 @@ class JackpotHUD : public SlotUIModule {
   float m_BlinkDuration = 0.5f;
 
   bool countsFirst = false;
-  bool reversed = false;
   bool hidesWonAmount = false;       // The highlight takes the place of the tier's amount.
   bool hidesOtherHighlights = true;  // Else they stay shown, in their set-up pose.
   std::string m_HighlightName = "win";

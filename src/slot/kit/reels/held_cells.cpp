@@ -43,23 +43,4 @@ void HeldCells::Clear() {
   m_respins = 0;
 }
 
-HeldSymbols HeldCells::CopyOut(const ReelController& reels, ReelFlags cells,
-                               const CellMap& cellOf) const {
-  HeldSymbols symbols(m_rule.cellCount);
-  for (int cell = 0; cell < m_rule.cellCount; ++cell) {
-    if (!HasReel(cells, cell)) continue;
-    if (const Ref<Symbol> symbol = reels.FindSymbol(cellOf(cell))) symbols[cell] = symbol->ID();
-  }
-  return symbols;
-}
-
-void HeldCells::CopyIn(ReelController& reels, const HeldSymbols& symbols,
-                       const CellMap& cellOf) const {
-  for (int cell = 0; cell < std::ssize(symbols); ++cell) {
-    const SymbolCoord place = cellOf(cell);
-    if (!symbols[cell] || !reels.FindSymbol(place)) continue;
-    reels.GetReel(place.col).ReplaceSymbol(place.row, *symbols[cell]);
-  }
-}
-
 }  // namespace lumora

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "slot/engine/model/spin_result.h"
@@ -18,13 +17,6 @@
 //   m_held.Clear();                                    // once the run is over
 namespace lumora {
 
-// Where cell i lies on a set of reels: a reel, and a row counted from the bottom as `Reel` counts
-// its rows (the answer's `symbols` count theirs from the top).
-using CellMap = std::function<SymbolCoord(int cell)>;
-
-// Cell i is reel i, which has one row.
-inline SymbolCoord OneCellReel(int cell) { return {cell, 0}; }
-
 // What one result of a run holds. A value, so that a presentation longer than the result's stay in
 // the model keeps it.
 struct HeldStep {
@@ -35,9 +27,6 @@ struct HeldStep {
   // The newly held cells, in ascending order.
   std::vector<int> NewlyHeldCells() const;
 };
-
-// The symbols of some cells: the id of each cell, or none for a cell that was not copied.
-using HeldSymbols = std::vector<std::optional<int>>;
 
 class HeldCells {
  public:
@@ -71,13 +60,6 @@ class HeldCells {
   ReelFlags OpenCells() const { return AllCells() & ~m_held; }
   bool IsHeld(int cell) const { return HasReel(m_held, cell); }
   int respinCount() const { return m_respins; }
-
-  // Copies the symbols of the given cells out of a set of reels, and back into one. Copying in
-  // replaces the reel's own symbol, with any id, and leaves the cells without one alone.
-  HeldSymbols CopyOut(const ReelController& reels, ReelFlags cells,
-                      const CellMap& cellOf = OneCellReel) const;
-  void CopyIn(ReelController& reels, const HeldSymbols& symbols,
-              const CellMap& cellOf = OneCellReel) const;
 
  private:
   Rule m_rule;

@@ -100,10 +100,7 @@ TEST_F(PlaceholderTest, EachPlaceholderBeyondTheResultGetsOneOfTheChoices) {
 }
 
 TEST_F(PlaceholderTest, SubstitutesHoldForTheWholeStrip) {
-  const std::vector<int> pair = DrawDistinct({1, 2, 4, 8, 16}, 2);
-  ASSERT_EQ(pair.size(), 2);
-  EXPECT_NE(pair[0], pair[1]);
-
+  const std::vector<int> pair = {2, 16};
   ReelStrips strip(0, 0,
                    std::vector<ReelStripsSymbolInfo>{
                        {0x4000, 0x4000, 0}, {0x8000, 0x8000, 0}, {0x4000, 0x4000, 0}, {3, 3, 0}});

@@ -31,7 +31,6 @@ class TestJackpotHUD final : public JackpotHUD {
   using JackpotHUD::m_JackpotSkelArray;
   using JackpotHUD::m_TierGroups;
   using JackpotHUD::panelTurn;
-  using JackpotHUD::reversed;
 };
 
 class JackpotHUDTest : public MachineTest {
@@ -120,14 +119,13 @@ TEST_F(JackpotHUDTest, AShortListLeavesTheCountersPastItsEndAlone) {
   EXPECT_THAT(Shown(), ElementsAre("7000", "6000", "2000", "1000"));
 }
 
-TEST_F(JackpotHUDTest, OrderFirstCountingBetCounterAndFontStepsAreValues) {
-  m_hud->reversed = true;
+TEST_F(JackpotHUDTest, FirstCountingBetCounterAndFontStepsAreValues) {
   m_hud->countsFirst = true;
   m_hud->betCounter = {.counter = 3, .multiple = 3};
   m_hud->fontSteps = {{.counter = JackpotHUD::kAllCounters, .atLeast = 1'000, .by = 2},
                       {.counter = 1, .atLeast = 2'000, .by = 5},
                       {.counter = 1, .atLeast = 100'000, .by = 9}};
-  SetProgs({40, 2500, 999, 1000});
+  SetProgs({1000, 999, 2500, 40});
   Init();
   Step(3);
   EXPECT_NE(Shown()[1], "999");  // Counted from 0.
@@ -140,9 +138,9 @@ TEST_F(JackpotHUDTest, OrderFirstCountingBetCounterAndFontStepsAreValues) {
   EXPECT_EQ(fontSize(0), kBaseFontSize - 2);
   EXPECT_EQ(fontSize(1), kBaseFontSize);      // 999: below every step.
   EXPECT_EQ(fontSize(2), kBaseFontSize - 2);  // Only the step for all counters is its.
-  SetProgs({40, 200'000, 999, 1000});
-  EXPECT_EQ(fontSize(1), kBaseFontSize);  // The entry now reversed onto counter 2.
-  SetProgs({40, 2500, 200'000, 1000});
+  SetProgs({1000, 999, 200'000, 40});
+  EXPECT_EQ(fontSize(1), kBaseFontSize);  // Counter 2's amount sizes counter 2 only.
+  SetProgs({1000, 200'000, 2500, 40});
   EXPECT_EQ(fontSize(1), kBaseFontSize - 9);
 }
 

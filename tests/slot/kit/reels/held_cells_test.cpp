@@ -1,11 +1,12 @@
 #include "slot/kit/reels/held_cells.h"
 
-#include "tests/slot/engine/board_test.h"
+#include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace lumora {
 namespace {
 
-constexpr int kHeldId = 5;
 using Cells = std::vector<int>;
 
 Cells CellsOf(ReelFlags flags, int count) {
@@ -67,46 +68,6 @@ TEST(HeldCellsTest, RunAnnouncesEachCellOnceAndCountsItsRespins) {
   step = cells.Take({0, 1, 1, 1});
   EXPECT_EQ(step.NewlyHeldCells(), Cells{3});
   EXPECT_EQ(step.respin, 1);
-}
-
-class HeldCellsBoardTest : public BoardTest {};
-
-TEST_F(HeldCellsBoardTest, HeldSymbolsCopyOutAndBackIn) {
-  MakeBoard({.columns = 9, .rows = 1, .board = "cell_board"});
-  const HeldCells cells{{.cellCount = 9}};
-  Play({{kHeldId}, {1}, {2}, {kHeldId}, {3}, {4}, {1}, {2}, {kHeldId}});
-  const HeldSymbols copied = cells.CopyOut(*m_reels, ReelController::ConvertIndexFlag({0, 3, 8}));
-  EXPECT_EQ(copied[3], kHeldId);
-  EXPECT_EQ(copied[1], std::nullopt);
-
-  Play(Grid(9, {kScatter}));
-  cells.CopyIn(*m_reels, copied);
-  EXPECT_EQ(Shown(), (Grid{{kHeldId},
-                           {kScatter},
-                           {kScatter},
-                           {kHeldId},
-                           {kScatter},
-                           {kScatter},
-                           {kScatter},
-                           {kScatter},
-                           {kHeldId}}));
-}
-
-TEST_F(HeldCellsBoardTest, CellsMapOntoTheRowsOfAGrid) {
-  MakeBoard({.columns = 3, .rows = 3});
-  const HeldCells cells{{.cellCount = 9}};
-  // Cell i of the answer's numbering, row by row from the top; the grid's rows count from below.
-  const Board board{3, 3};
-  const CellMap fromTop = [board](int cell) { return board.FromServerIndex(cell); };
-  Play({{0, 1, 2}, {3, 4, 5}, {-1, 0, 1}});
-  const HeldSymbols copied = cells.CopyOut(*m_reels, cells.AllCells(), fromTop);
-  EXPECT_EQ(copied, (HeldSymbols{0, 3, -1, 1, 4, 0, 2, 5, 1}));
-
-  Play({{4, 4, 4}, {4, 4, 4}, {4, 4, 4}});
-  HeldSymbols some(9);
-  some[2] = kWild;  // The top right cell.
-  cells.CopyIn(*m_reels, some, fromTop);
-  EXPECT_EQ(Shown(), (Grid{{4, 4, 4}, {4, 4, 4}, {kWild, 4, 4}}));
 }
 
 }  // namespace
