@@ -41,7 +41,7 @@ void GameTest::Enter(int kind, const std::string& members) {
   ASSERT_TRUE(m_model.ParseEnterData(m_handler.enterAnswer));
   m_model.SetPrevBetRange(1, true);
 
-  // As the slot scene does: an edition whose class is its own has a template of its own.
+  // As the slot scene does: an edition has a template of its own.
   const bool ownEdition =
       SlotDataListItem::IsVIpSlot(kind) && bundle->Has("SlotMachine_highRoller");
   m_machine = Instantiate(*bundle->Template(ownEdition ? "SlotMachine_highRoller" : "SlotMachine"))

@@ -65,6 +65,25 @@ TEST_F(PackerTest, AnImageFileAddsSpritesToAnotherBundlesSheet) {
   EXPECT_EQ(sheet["fox"].AsString(), "🦊");
 }
 
+TEST_F(PackerTest, AGameIsFoundByItsFolderAndAnEditionByItsTemplate) {
+  for (const char* bundle : {"slot_3", "slot_12", "slot_x", "slot_4b", "slots", "icons"})
+    Write(std::string("bundles/") + bundle + "/SlotMachine.json", "{}");
+  Write("bundles/slot_12/SlotMachine_highRoller.json", R"({"extends": "SlotMachine"})");
+  Write("bundles/icons/SlotMachine_highRoller.json", "{}");
+  Pack();
+
+  m_output.LoadResources();
+  const Json found = Library::BuiltIn().Document("SlotBundles");
+  EXPECT_EQ(found["games"], Json(std::vector{3, 12}));
+  EXPECT_EQ(found["highRoller"], Json(std::vector{12}));
+
+  // Adding a game packs the resources again.
+  Write("bundles/slot_5/SlotMachine.json", "{}");
+  Pack();
+  m_output.LoadResources();
+  EXPECT_EQ(Library::BuiltIn().Document("SlotBundles")["games"], Json(std::vector{3, 5, 12}));
+}
+
 TEST_F(PackerTest, RedoesOnlyWhatChangedAndGivesTheSameBytesAgain) {
   const std::string names[] = {"kept", "changed", "lost", "gone"};
   for (const std::string& name : names) Write("bundles/" + name + "/a.json", "{}");

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+
 #include "platform/assets/archive.h"
 #include "platform/assets/bundle.h"
 #include "platform/assets/bundle_manifest.h"
@@ -57,10 +60,38 @@ void PackArchive(OutputTree& tree, const std::string& target, const Sources& sou
   tree.Produce(target, recipe, [&] { return Archive::Pack(CheckedEntries(sources)); });
 }
 
+// The games that the content holds, found by folder so that a game or an edition added edits no
+// list: the bundle "slot_N" is game N, and with a template "SlotMachine_highRoller" it also has a
+// high-roller edition. The client's catalogue is made of these.
+SourceFile SlotBundles(const std::string& content) {
+  constexpr std::string_view kPrefix = "slot_";
+  std::vector<int> games;
+  std::vector<int> editions;
+  for (const std::string& name : files::ListFolders(content + "/bundles")) {
+    if (!name.starts_with(kPrefix)) continue;
+    int game = 0;
+    const char* end = name.data() + name.size();
+    const auto [stop, error] = std::from_chars(name.data() + kPrefix.size(), end, game);
+    if (error != std::errc() || stop != end || game < 1) continue;
+    games.push_back(game);
+    const std::string edition =
+        fmt::format("{}/bundles/{}/{}.json", content, name, kSlotEditionTemplate);
+    if (files::IsFile(edition)) editions.push_back(game);
+  }
+  std::ranges::sort(games);
+  std::ranges::sort(editions);
+  const Json list = JsonObject{{"games", Json(games)}, {"highRoller", Json(editions)}};
+  return {.origin = content + "/bundles", .contents = list.DumpIndented()};
+}
+
 void PackResources(OutputTree& tree, const std::string& content, const PackedContent& output) {
   Sources sources;
   Gather(sources, content + "/resources");
   Gather(sources, content + "/kit", "kit/");
+  const std::string listName = std::string(kSlotBundlesName) + ".json";
+  if (sources.contains(listName))
+    throw Fault(sources[listName].origin + ": the packer writes this list of the games");
+  sources[listName] = SlotBundles(content);
   PackArchive(tree, output.ResourcesFile(), sources);
 }
 

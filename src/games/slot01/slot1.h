@@ -68,7 +68,4 @@ class Slot1 : public VeskSlotMachine {
   LandingCue m_coinChain{{.symbol = IsId(BONUS_SYMBOL_INDEX), .lights = Chain()}};
 };
 
-// The high-roller edition.
-class Slot1001 final : public Slot1 {};
-
 }  // namespace lumora

@@ -75,7 +75,4 @@ class Slot6 : public StepSkipSlotMachine {
   OpenPaylines scatterPaylines;
 };
 
-// The high-roller edition.
-class Slot1006 final : public Slot6 {};
-
 }  // namespace lumora

@@ -27,7 +27,6 @@ constexpr std::string_view kJackpotPopup = "Slot11_JackpotPopup";
 }  // namespace
 
 LUMORA_COMPONENT(Slot11);
-LUMORA_COMPONENT(Slot1011);
 
 Slot11::Slot11() : StepSkipSlotMachine(kBriefWinDisplay, WinDisplay::HitsOnly) {}
 

@@ -123,7 +123,4 @@ class Slot11 : public StepSkipSlotMachine {
   RoutineHandle m_RainingWildCoroutine;
 };
 
-// The high-roller edition: the same machine.
-class Slot1011 final : public Slot11 {};
-
 }  // namespace lumora

@@ -78,7 +78,4 @@ class Slot13 : public VeskSlotMachine {
   LandingCue m_scatters;
 };
 
-// The high-roller edition.
-class Slot1013 final : public Slot13 {};
-
 }  // namespace lumora

@@ -93,7 +93,4 @@ class Slot14 : public StepSkipSlotMachine, public SymbolStateListener {
   std::string m_PlaySound;  // The id of the win sound last started.
 };
 
-// The high-roller edition: the same machine.
-class Slot1014 final : public Slot14 {};
-
 }  // namespace lumora

@@ -62,7 +62,4 @@ class Slot17 : public VeskSlotMachine {
   float nAutoCloseTimeForPopup = 30;
 };
 
-// The high-roller edition plays alike.
-class Slot1017 final : public Slot17 {};
-
 }  // namespace lumora

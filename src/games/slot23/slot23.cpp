@@ -25,7 +25,6 @@ constexpr BlinkWindow kBlinkWindows[] = {
 }  // namespace
 
 LUMORA_COMPONENT(Slot23);
-LUMORA_COMPONENT(Slot1023);
 LUMORA_COMPONENT(Slot23_PopupJackpot);
 
 void Slot23::Bind(Binder& b) {

@@ -96,7 +96,4 @@ class Slot23 : public VeskSlotMachine {
   LandingCue m_jackpotLanding;  // Set up with its sound by `Init`.
 };
 
-// The high-roller edition.
-class Slot1023 final : public Slot23 {};
-
 }  // namespace lumora

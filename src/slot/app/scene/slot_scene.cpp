@@ -53,7 +53,8 @@ constexpr int kDefaultBetLevel = 100;
 
 LMPopupManager& Popups() { return *Lumora::Instance().Popup; }
 
-// A bundle has this template when its high-roller edition is a class of its own.
+// The machine of a game's high-roller edition; that a bundle has it makes the edition a game of the
+// catalogue (docs/content.md).
 constexpr const char* kHighRollerTemplateName = "SlotMachine_highRoller";
 
 Ref<SlotMachine> InstantiateMachine(const SlotInfo& game, Node& parent) {

@@ -1,10 +1,26 @@
 #include "slot/engine/model/slot_data_list.h"
 
+#include <fmt/format.h>
+
 #include "platform/scene/service.h"
 #include "platform/templates/binder.h"
 #include "platform/templates/library.h"
 
 namespace lumora {
+namespace {
+
+// The games of the content's bundles "slot_N", and those of them with a high-roller edition.
+struct SlotBundles {
+  std::vector<int> games;
+  std::vector<int> highRoller;
+
+  void Bind(Binder& b) {
+    b.Field("games", games);
+    b.Field("highRoller", highRoller);
+  }
+};
+
+}  // namespace
 
 void SlotDataListItem::Bind(Binder& b) {
   b.Field("name", name);
@@ -16,8 +32,20 @@ void SlotDataListItem::Bind(Binder& b) {
 
 SlotDataList& SlotDataList::Current() {
   if (SlotDataList* loaded = FindService<SlotDataList>()) return *loaded;
-  return Provide<SlotDataList>(
-      std::make_unique<SlotDataList>(Library::BuiltIn().Data<SlotDataList>("SlotDataList")));
+  return Provide<SlotDataList>(std::make_unique<SlotDataList>(From(Library::BuiltIn())));
+}
+
+SlotDataList SlotDataList::From(Library& library) {
+  SlotDataList list = library.Data<SlotDataList>("SlotDataList");
+  const SlotBundles found = library.Data<SlotBundles>("SlotBundles");
+  const auto add = [&list](int kind) {
+    if (list.GetItem(kind)) return;
+    list.slotList.push_back(
+        {.name = fmt::format("Slot{}", kind), .kind = kind, .lm1_id = kind, .deploy = true});
+  };
+  for (const int game : found.games) add(game);
+  for (const int game : found.highRoller) add(game + SlotDataListItem::VIP_RESTRICTION);
+  return list;
 }
 
 const SlotDataListItem* SlotDataList::GetItem(int kind) const {

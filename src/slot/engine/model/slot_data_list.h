@@ -7,6 +7,8 @@
 
 namespace lumora {
 
+class Library;
+
 enum class PosterType { REFERENCE, RESOURCES_NAME };
 
 struct SlotDataListItem {
@@ -35,8 +37,11 @@ struct SlotDataList {
   std::string staticResPath;
   std::vector<SlotDataListItem> m_ShowSlotList;
 
-  // The built-in resource "SlotDataList", loaded on first use.
+  // The catalogue of the built-in resources, made on first use.
   static SlotDataList& Current();
+  // The entries of the data file "SlotDataList", and an entry for each game and high-roller
+  // edition of the content that it does not list, as the packer found them in "SlotBundles".
+  static SlotDataList From(Library& library);
 
   // Null for a kind that the catalogue lacks.
   const SlotDataListItem* GetItem(int kind) const;

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <tuple>
+
 #include "slot/engine/model/slot_data_list.h"
 #include "slot/engine/model/slot_model.h"
 #include "slot/engine/model/slot_util.h"
@@ -27,6 +31,25 @@ TEST_F(SlotDataTest, TheCatalogueIsBuiltIn) {
   EXPECT_TRUE(catalogue.GetItem(1004)->deploy);
   EXPECT_TRUE(catalogue.GetItem(1004)->IsVIP());
   EXPECT_EQ(catalogue.GetItem(1002), nullptr);
+  // An edition that plays as its game, with no class of its own.
+  ASSERT_NE(catalogue.GetItem(1013), nullptr);
+  EXPECT_TRUE(catalogue.GetItem(1013)->deploy);
+}
+
+TEST_F(SlotDataTest, EachGameAndEditionOfTheContentIsOneUnlessListed) {
+  Library& library = MakeLibrary(
+      {{"SlotDataList.json",
+        R"({"slotList": [{"kind": 7, "name": "Seven", "lm1_id": 70, "deploy": false}]})"},
+       {"SlotBundles.json", R"({"games": [4, 7], "highRoller": [4, 7]})"}});
+  const SlotDataList catalogue = SlotDataList::From(library);
+
+  std::vector<std::tuple<int, std::string, int, bool>> items;
+  for (const SlotDataListItem& item : catalogue.slotList)
+    items.emplace_back(item.kind, item.name, item.lm1_id, item.deploy);
+  EXPECT_THAT(items, testing::ElementsAre(std::tuple(7, "Seven", 70, false),
+                                          std::tuple(4, "Slot4", 4, true),
+                                          std::tuple(1004, "Slot1004", 1004, true),
+                                          std::tuple(1007, "Slot1007", 1007, true)));
 }
 
 TEST(SlotDataListTest, ConvertsIdsBetweenEditions) {
