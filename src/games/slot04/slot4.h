@@ -32,7 +32,4 @@ class Slot4 : public StepSkipSlotMachine {
   OpenPaylines scatterPaylines;
 };
 
-// The high-roller edition.
-class Slot1004 final : public Slot4 {};
-
 }  // namespace lumora

@@ -97,7 +97,4 @@ class Slot9 : public VeskSlotMachine {
   std::vector<RoutineHandle> m_ShowH;
 };
 
-// The high-roller edition.
-class Slot1009 final : public Slot9 {};
-
 }  // namespace lumora
