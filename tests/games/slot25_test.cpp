@@ -12,8 +12,9 @@ namespace lumora {
 namespace {
 
 constexpr int B = 131088;  // A fish of colour 2.
-constexpr int S = Slot25::SYMBOL_SCATTER;
-constexpr int S2 = Slot25::SYMBOL_SCATTER_2;
+constexpr int S = 1024;
+constexpr int S2 = 132096;
+constexpr int kWild2 = 131584;
 
 class Slot25Test : public GameTest {
  protected:
@@ -69,7 +70,7 @@ TEST_F(Slot25Test, FullReelsCountInARowFromTheLeft) {
     EXPECT_EQ(Slot25::CountFullReels(columns), count);
   }
   // Any id with the flag and a base id is of colour 2; the flag alone is not.
-  EXPECT_TRUE(Slot25::IsColor2(Slot25::SYMBOL_WILD_2));
+  EXPECT_TRUE(Slot25::IsColor2(kWild2));
   EXPECT_FALSE(Slot25::IsColor2(Slot25::SYMBOL_COLOR2));
 }
 

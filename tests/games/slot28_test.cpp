@@ -15,9 +15,9 @@
 namespace lumora {
 namespace {
 
-constexpr int S = Slot28::SCATTER_SYMBOL_INDEX;
-constexpr int U = Slot28::JACKPOT_1_SYMBOL_INDEX;  // Counts 1.
-constexpr int C = Slot28::JACKPOT_3_SYMBOL_INDEX;  // Counts 2.
+constexpr int S = 2048;
+constexpr int U = 256;   // Counts 1.
+constexpr int C = 1024;  // Counts 2.
 
 class Slot28Test : public GameTest {
  protected:

@@ -12,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int S = Slot29::SCATTER_SYMBOl_INDEX;
+constexpr int S = 8192;
 constexpr int W = Slot29::WILDGOLD_SYMBOL_INDEX;
 constexpr int kMiddleRowOfThree = 0b111 << 5;  // The first three cells of the middle row.
 

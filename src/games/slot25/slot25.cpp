@@ -44,19 +44,9 @@ void Slot25::Bind(Binder& b) {
   VeskSlotMachine::Bind(b);
   b.Field("jackpotHUD", jackpotHUD);
   b.Field("textInfoHUD", textInfoHUD);
-  b.Field("freeSpinInfo", m_info.freeSpinInfo);
+  m_info.Bind(b);
   b.Field("ReelPellix", ReelPellix);
   b.Field("jackpotFireEff", jackpotFireEff);
-  b.Field("FreegameStep1", FreegameStep1);
-  b.Field("ProgressiveReelAccSFX", ProgressiveReelAccSFX);
-  b.Field("ProgressiveSFX", ProgressiveSFX);
-  b.Field("ProgressiveWinSFX", ProgressiveWinSFX);
-  b.Field("PopupSFX", PopupSFX);
-  b.Field("CrowedSFX", CrowedSFX);
-  b.Field("MorePopupSFX", MorePopupSFX);
-  b.Field("CoinDropSFX", CoinDropSFX);
-  b.Field("ReelStartSFX", ReelStartSFX);
-  b.Field("ScatterSymbolSFX", ScatterSymbolSFX);
   b.Handler("OnStartReelAccHandler", &Slot25::OnStartReelAccHandler);
 }
 
@@ -76,28 +66,26 @@ int Slot25::CountFullReels(const SharedList<SharedList<int>>& columns) {
 // ---- Entering
 
 void Slot25::OnSlotMachineEnter() {
-  VeskSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT_FREESPINS_POPUP_ID, "Slot25_FreespinsPopup"},
-      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot25_FreespinsResultPopup"},
-      {SLOT_JACKPOT_POPUP_ID, "Slot25_JackpotPopup"},
-      {SLOT_PROGRESSIVE_POPUP_ID, "Slot25_ProgressivePopup"}};
-  CachePopups(*this, kPopups);
   m_scatters = LandingCue({
-      .symbol = IsScatter,
+      .symbol = OfRole(*this, SymbolRole::Scatter),
       .lights = MissesAtMost(2),
       .scan = {.innerRowsOnly = true},
-      .sounds = ScatterSymbolSFX,
+      .sounds = Sounds("ScatterSymbolSFX"),
       .soundIndex = [](const LandingTally& t) { return t.reels - 1; },
       .quietOnForcedStop = false,
   });
+  Watch(m_scatters);
+  VeskSlotMachine::OnSlotMachineEnter();
+  static constexpr PopupEntry kPopups[] = {{SLOT_JACKPOT_POPUP_ID, "Slot25_JackpotPopup"},
+                                           {SLOT_PROGRESSIVE_POPUP_ID, "Slot25_ProgressivePopup"}};
+  CachePopups(*this, kPopups);
   AddCachedAllSound();
 }
 
 void Slot25::AddCachedAllSound() {
   SoundManager& sounds = SoundManager::Instance();
-  sounds.AddCachedAudioClip(ReelStartSFX);
-  sounds.AddCachedAudioClip(ScatterSymbolSFX);
+  sounds.AddCachedAudioClip(Sounds("ReelStartSFX"));
+  sounds.AddCachedAudioClip(Sounds("ScatterSymbolSFX"));
 }
 
 void Slot25::HandlingReentryFreespins() {
@@ -109,17 +97,15 @@ void Slot25::HandlingReentryFreespins() {
 
 Routine Slot25::SpinState() {
   m_IsStepSkip = false;
-  _scatterSymbolCount = 0;
   _pellixCount = 0;
   isPrograssive = false;
-  m_scatters.Reset();
   if (textInfoHUD) textInfoHUD->ShowRollringText();
   if (jackpotHUD) jackpotHUD->ShowRollringJackpotHUD();
   StopSFX(introSFX);
   SetPrograssiveEffect(false, kReels);
   ShowJackpotEffect(false, false);
-  for (const SFXAudioClipInfo& sound : ReelStartSFX) StopSFX(sound);
-  if (!model->isFreeSpin.Get()) PlaySFX(RandomSound(ReelStartSFX));
+  for (const SFXAudioClipInfo& sound : Sounds("ReelStartSFX")) StopSFX(sound);
+  if (!model->isFreeSpin.Get()) PlaySFX(RandomSound(Sounds("ReelStartSFX")));
   co_await Inline(VeskSlotMachine::SpinState());
 }
 
@@ -129,6 +115,7 @@ ReelStrips Slot25::OnSpinHandler(int /*reelIndex*/, ReelStrips reelStrips) {
 }
 
 // Counts the reel's colour-2 symbols in its window: full reels count in a row from reel 0 only.
+// The scatters light after it, from the landing cue.
 void Slot25::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   const int rows = reel.activeSymbolCount();
   if (rows >= kFullReelSymbols) {
@@ -136,8 +123,6 @@ void Slot25::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
     for (int row = 1; row < rows - 1; ++row) {
       if (IsColor2(reel.GetSymbol(row).ID())) ++color2;
     }
-    m_scatters.Land(reel, m_ReelController->IsForceStop());
-    _scatterSymbolCount = m_scatters.tally().reels;
     if (color2 >= kFullReelSymbols && reelIndex == _pellixCount) _pellixCount = reelIndex + 1;
   }
   VeskSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
@@ -147,18 +132,18 @@ void Slot25::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
 void Slot25::OnForceStopHandler() {
   if (model->spinResult) _pellixCount = CountFullReels(model->spinResult->symbols);
   if (_pellixCount == kLeastProgressiveReels - 1) {
-    PlaySFX(ProgressiveSFX);
+    PlaySound("ProgressiveSFX");
   } else if (_pellixCount >= kLeastProgressiveReels) {
-    PlaySFX(ProgressiveReelAccSFX);
+    PlaySound("ProgressiveReelAccSFX");
   }
   VeskSlotMachine::OnForceStopHandler();
 }
 
 void Slot25::OnStartReelAccHandler(int /*reelIndex*/) {
   if (m_IsStepSkip) return;
-  StopSFX(ProgressiveReelAccSFX);
-  PlaySFX(ProgressiveReelAccSFX);
-  PlaySFX(ProgressiveSFX);
+  StopSound("ProgressiveReelAccSFX");
+  PlaySound("ProgressiveReelAccSFX");
+  PlaySound("ProgressiveSFX");
   switch (_pellixCount) {
     case 1:
       StartRoutine(DoPellixEffect(0, kAnticipatingStart, false));
@@ -219,7 +204,7 @@ void Slot25::ShowProgressiveInfo() {
 Routine Slot25::ShowPrograssiveJackpot() {
   if (jackpotHUD) jackpotHUD->AppearJackpot(6 - _pellixCount);
   for (int i = 0; i < _pellixCount; ++i) StartRoutine(DoPellixEffect(i, _pellixCount, false));
-  PlaySFX(ProgressiveWinSFX);
+  PlaySound("ProgressiveWinSFX");
   co_await Seconds(kProgressiveShowSeconds);
   SetPrograssiveEffect(false, kReels);
 }
@@ -276,7 +261,7 @@ Routine Slot25::ResultState() {
   co_await Inline(AwaitBigWin());
   if (model->isFreeSpin.Get() && model->isFreeSpinStart.Get()) {
     ShowInfo(FREE);
-    PlaySFX(FreegameStep1, {.endTime = kFreegameStep1Seconds});
+    PlaySound("FreegameStep1", {.endTime = kFreegameStep1Seconds});
   }
   EndWinDisplay();
   co_await Inline(SettleResult(result, result.totalEarnCoin));
@@ -304,43 +289,44 @@ RowsByReel Slot25::ScatterCells() const {
 
 Routine Slot25::OpenJackpotPopup(Coins winCoins) {
   ShowJackpotEffect(true, true);
-  PlaySFX(CoinDropSFX);
+  PlaySound("CoinDropSFX");
   co_await OpenCoinUpPopup(winCoins, /*sound=*/true, SoundClip(), SoundClip());
-  StopSFX(CoinDropSFX);
-  PlaySFX(PopupSFX);
-  PlaySFX(CrowedSFX);
+  StopSound("CoinDropSFX");
+  PlaySound("PopupSFX");
+  PlaySound("CrowedSFX");
   co_await ShowPopup<Slot25_JackpotPopup>(SLOT_JACKPOT_POPUP_ID, winCoins,
                                           SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME);
 }
 
 Routine Slot25::OpenProgressivePopup(Coins winCoins) {
   ShowJackpotEffect(true, false);
-  PlaySFX(PopupSFX);
-  PlaySFX(CrowedSFX);
+  PlaySound("PopupSFX");
+  PlaySound("CrowedSFX");
   co_await ShowPopup<Slot25_ProgressivePopup>(SLOT_PROGRESSIVE_POPUP_ID, winCoins, _pellixCount,
                                               SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME);
 }
 
-Routine Slot25::OpenFreeGamePopup() {
-  PlaySFX(PopupSFX);
-  PlaySFX(CrowedSFX);
-  co_await ShowPopup<Slot25_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/false,
-                                            SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
+RunPopups Slot25::GetRunPopups() const {
+  return {.start = {.templateName = "Slot25_FreespinsPopup", .id = "Slot25FreespinsPopup"},
+          .extra = {.templateName = "Slot25_FreespinsPopup",
+                    .id = "Slot25FreespinsPopup",
+                    .closeAfter = 3,
+                    .sound = "MorePopupSFX"},
+          .result = {.templateName = "Slot25_FreespinsResultPopup",
+                     .id = "Slot25FreespinsResultPopup"}};
 }
 
-Routine Slot25::OpenExtraPopup() {
-  PlaySFX(MorePopupSFX);
-  co_await ShowPopup<Slot25_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/true,
-                                            SLOT_EXTRA_POPUP_AUTOCLOSE_TIME);
+Routine Slot25::OpenFreeGamePopup() {
+  PlaySound("PopupSFX");
+  PlaySound("CrowedSFX");
+  co_await ShowRunPopup(RunPopupKind::Start);
 }
 
 Routine Slot25::OpenFreespinsResultPopup() {
   SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFadeSeconds);
-  PlaySFX(PopupSFX);
-  PlaySFX(CrowedSFX);
-  co_await ShowPopup<Slot25_FreeSpinsResultPopup>(
-      SLOT_FREESPINSRESULT_POPUP_ID, model->totalFreespinWinCoin.Get(), model->totalBet.Get(),
-      SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+  PlaySound("PopupSFX");
+  PlaySound("CrowedSFX");
+  co_await ShowRunPopup(RunPopupKind::Result);
   m_info.OnRunEnd(*this);
 }
 

@@ -16,19 +16,10 @@ class Slot25_RollringText;
 // rows a reel, of which the middle three are the window.
 class Slot25 : public VeskSlotMachine {
  public:
-  static constexpr int SYMBOL_JACKPOT = 256;
-  static constexpr int SYMBOL_WILD = 512;
-  static constexpr int SYMBOL_SCATTER = 1024;
   static constexpr int SYMBOL_COLOR2 = 131072;
-  static constexpr int SYMBOL_JACKPOT_2 = SYMBOL_JACKPOT | SYMBOL_COLOR2;
-  static constexpr int SYMBOL_WILD_2 = SYMBOL_WILD | SYMBOL_COLOR2;
-  static constexpr int SYMBOL_SCATTER_2 = SYMBOL_SCATTER | SYMBOL_COLOR2;
 
-  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot25FreespinsPopup";
-  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot25FreespinsResultPopup";
   static constexpr char SLOT_JACKPOT_POPUP_ID[] = "Slot25JackpotPopup";
   static constexpr char SLOT_PROGRESSIVE_POPUP_ID[] = "Slot25ProgressivePopup";
-  static constexpr float SLOT_EXTRA_POPUP_AUTOCLOSE_TIME = 3;
 
   // The texts of the info panel that the machine asks for.
   enum InfoText { BIG = 2, FREE = 3, JACKPOT = 4, MAJOR = 5, MEGA = 6, MINOR = 7 };
@@ -39,7 +30,6 @@ class Slot25 : public VeskSlotMachine {
 
   // Colour 2 is any id that holds the flag and a base id.
   static bool IsColor2(int id) { return id > SYMBOL_COLOR2; }
-  static bool IsScatter(int id) { return id == SYMBOL_SCATTER || id == SYMBOL_SCATTER_2; }
   // Full reels in a row from reel 0, of result columns counted from the top; the first and the
   // last entry of each column lie outside the window.
   static int CountFullReels(const SharedList<SharedList<int>>& columns);
@@ -52,13 +42,15 @@ class Slot25 : public VeskSlotMachine {
   void OnStartReelAccHandler(int reelIndex);
 
   Routine OpenJackpotPopup(Coins winCoins) override;
+  // The start and the result play two sounds each.
   Routine OpenFreespinsResultPopup() override;
   using SlotMachine::OpenFreespinsResultPopup;
-  Routine OpenExtraPopup() override;
   Routine OpenFreeGamePopup() override;
   Routine OpenProgressivePopup(Coins winCoins);
 
   int pellixCount() const { return _pellixCount; }
+  // The reels of this spin on which a landing scatter lit; also the index of the next one's sound.
+  int scatterSymbolCount() const { return m_scatters.tally().reels; }
 
  protected:
   void OnSlotMachineEnter() override;
@@ -68,6 +60,8 @@ class Slot25 : public VeskSlotMachine {
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
   void OnForceStopHandler() override;
+
+  RunPopups GetRunPopups() const override;
 
   Routine ResultState() override;
   Routine HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) override;
@@ -89,18 +83,6 @@ class Slot25 : public VeskSlotMachine {
   Ref<Node> ReelPellix;
   Ref<Node> jackpotFireEff;
 
-  SFXAudioClipInfo FreegameStep1;
-  SFXAudioClipInfo ProgressiveReelAccSFX;
-  SFXAudioClipInfo ProgressiveSFX;
-  SFXAudioClipInfo ProgressiveWinSFX;
-  SFXAudioClipInfo PopupSFX;
-  SFXAudioClipInfo CrowedSFX;
-  SFXAudioClipInfo MorePopupSFX;
-  SFXAudioClipInfo CoinDropSFX;
-  SoundList ReelStartSFX;
-  SoundList ScatterSymbolSFX;
-
-  int _scatterSymbolCount = 0;
   int _pellixCount = 0;
   bool isPrograssive = false;
   // A scatter in the window lights while three reels with one can still be reached.

@@ -11,7 +11,6 @@ namespace lumora {
 namespace {
 
 // The start popup darkens the game when it opens; the others leave it as it is.
-constexpr float kStartPopupDim = 0.5f;
 constexpr float kNoDim = 0;
 
 }  // namespace
@@ -20,12 +19,6 @@ LUMORA_COMPONENT(Slot26);
 
 void Slot26::Bind(Binder& b) {
   StepSkipSlotMachine::Bind(b);
-  b.Field("sfxPopupFreeSpinStart", sfxPopupFreeSpinStart);
-  b.Field("sfxPopupFreeSpinTotal", sfxPopupFreeSpinTotal);
-  b.Field("sfxExpandWild", sfxExpandWild);
-  b.Field("sfxExpandH3", sfxExpandH3);
-  b.Field("sfxExpandH2", sfxExpandH2);
-  b.Field("sfxExpandH1", sfxExpandH1);
   b.Field("_bigSymbolLayer", _bigSymbolLayer);
   b.Field("bigSymbols", bigSymbols);
 }
@@ -34,10 +27,7 @@ void Slot26::Bind(Binder& b) {
 
 void Slot26::OnSlotMachineEnter() {
   StepSkipSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {{POPUP_FREESPIN, "", kStartPopupDim},
-                                           {POPUP_FREESPIN_RESULT, "", kNoDim},
-                                           {POPUP_PAYTABLE, "", kNoDim}};
-  CachePopups(*this, kPopups);
+  CachePopup(*this, {.id = POPUP_PAYTABLE, .dim = kNoDim});
   Imsi_InitSlotPaytableUI();
   InitBigSymbolInfo();
   ResetBigSymbolInfo();
@@ -119,23 +109,19 @@ Routine Slot26::ShowScatterSymbols() {
   co_await Seconds(symbolAnimationTime);
 }
 
-Routine Slot26::OpenFreeGamePopup() {
-  const int spins = model->freeSpins.Get();
-  co_await WithMusicPaused(ShowPopupWith<Slot26_FreeSpinPopup>(
-      POPUP_FREESPIN, [this, spins](Slot26_FreeSpinPopup& popup) {
-        PlaySFX(sfxPopupFreeSpinStart);
-        popup.Init(spins, SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
-      }));
+// The result shows the run's total that the engine hands in.
+RunPopups Slot26::GetRunPopups() const {
+  return {.start = {.templateName = "Slot26_FreeSpinPopup",
+                    .sound = "sfxPopupFreeSpinStart",
+                    .music = PopupMusic::Pause},
+          .result = {.templateName = "Slot26_FreeSpinResultPopup",
+                     .dim = kNoDim,
+                     .sound = "sfxPopupFreeSpinTotal",
+                     .music = PopupMusic::Pause}};
 }
 
-// Shows the run's total that the engine hands in.
-Routine Slot26::FreeSpinsResultPopupCoroutine(Coins winCoins) {
-  co_await WithMusicPaused(ShowPopupWith<Slot26_FreeSpinResultPopup>(
-      POPUP_FREESPIN_RESULT, [this, winCoins](Slot26_FreeSpinResultPopup& popup) {
-        PlaySFX(sfxPopupFreeSpinTotal);
-        popup.Init(winCoins, SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
-      }));
-  OnFreespinDisplayActive(false);
+void Slot26::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind == RunPopupKind::Result) OnFreespinDisplayActive(false);
 }
 
 }  // namespace lumora

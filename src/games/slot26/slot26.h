@@ -23,26 +23,6 @@ class Slot26 : public StepSkipSlotMachine {
   static constexpr int SYMBOL_HIGH2_INDEX = 256;
   static constexpr int SYMBOL_HIGH3_INDEX = 512;
   static constexpr int SYMBOL_WILD_INDEX = 1024;
-  static constexpr int SYMBOL_HIGH1_1BY2_INDEX = 129;
-  static constexpr int SYMBOL_HIGH1_1BY3_INDEX = 130;
-  static constexpr int SYMBOL_HIGH1_3BY3_INDEX = 131;
-  static constexpr int SYMBOL_HIGH1_3BY4_INDEX = 132;
-  static constexpr int SYMBOL_HIGH1_3BY5_INDEX = 133;
-  static constexpr int SYMBOL_HIGH2_1BY2_INDEX = 257;
-  static constexpr int SYMBOL_HIGH2_1BY3_INDEX = 258;
-  static constexpr int SYMBOL_HIGH2_3BY3__INDEX = 259;
-  static constexpr int SYMBOL_HIGH2_3BY4_INDEX = 260;
-  static constexpr int SYMBOL_HIGH2_3BY5_INDEX = 261;
-  static constexpr int SYMBOL_HIGH3_1BY2_INDEX = 513;
-  static constexpr int SYMBOL_HIGH3_1BY3_INDEX = 514;
-  static constexpr int SYMBOL_HIGH3_3BY3_INDEX = 515;
-  static constexpr int SYMBOL_HIGH3_3BY4_INDEX = 516;
-  static constexpr int SYMBOL_HIGH3_3BY5_INDEX = 517;
-  static constexpr int SYMBOL_WILD_1BY2_INDEX = 1025;
-  static constexpr int SYMBOL_WILD_1BY3_INDEX = 1026;
-  static constexpr int SYMBOL_WILD_3BY3_INDEX = 1027;
-  static constexpr int SYMBOL_WILD_3BY4_INDEX = 1028;
-  static constexpr int SYMBOL_WILD_3BY5_INDEX = 1029;
 
   // The mark of a cell: the anchor of a picture of that type, or a cell that one covers.
   static constexpr int BIG_SYMBOL_TYPE_INIT = -1;
@@ -54,8 +34,6 @@ class Slot26 : public StepSkipSlotMachine {
   static constexpr int BIG_SYMBOL_TYPE_3BY5 = 5;  // The whole screen.
   static constexpr int BIG_SYMBOL_TYPE_HIDDEN = 6;
 
-  static constexpr char POPUP_FREESPIN[] = "Slot26_FreeSpinPopup";
-  static constexpr char POPUP_FREESPIN_RESULT[] = "Slot26_FreeSpinResultPopup";
   static constexpr char POPUP_PAYTABLE[] = "Slot26_PaytablePopup";
 
   // A big picture: its template, its id and its type.
@@ -89,10 +67,6 @@ class Slot26 : public StepSkipSlotMachine {
   void RemoveAllBigSymbol();
   void ReleaseBigSymbol();
 
-  Routine OpenFreeGamePopup() override;
-  Routine FreeSpinsResultPopupCoroutine(Coins winCoins) override;
-  using SlotMachine::FreeSpinsResultPopupCoroutine;
-
   using SlotMachine::Spin;
   void Spin(SpinOptions options) override;
   // Lights the listed rows and leaves every other symbol as it is.
@@ -103,6 +77,8 @@ class Slot26 : public StepSkipSlotMachine {
  protected:
   void OnSlotMachineEnter() override;
   void OnSlotMachineExit() override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
   Routine ResultState() override;
   Routine ShowScatterSymbols() override;
   // Symbols lit by earlier pays stay lit.
@@ -126,12 +102,6 @@ class Slot26 : public StepSkipSlotMachine {
 
   SlotDataSymbolInfo MakeBigSymbolsInfo(const Ref<Symbol>& original, int id) const;
 
-  SFXAudioClipInfo sfxPopupFreeSpinStart;
-  SFXAudioClipInfo sfxPopupFreeSpinTotal;
-  SFXAudioClipInfo sfxExpandWild;
-  SFXAudioClipInfo sfxExpandH3;
-  SFXAudioClipInfo sfxExpandH2;
-  SFXAudioClipInfo sfxExpandH1;
   Ref<Node> _bigSymbolLayer;
   std::vector<Slot26_BigSymbolInfo> bigSymbols;
 

@@ -1,7 +1,6 @@
 // The big pictures: which paying blocks get one, and laying them over the reels.
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "games/slot26/slot26.h"
@@ -18,11 +17,6 @@ constexpr float kLowerPictureDrop = 1.71f;
 constexpr int kTopRow = 2;  // The rules are those of five reels of three rows.
 
 // The one-reel pictures are needed most, several at once.
-constexpr std::array kOneReelPictures = {
-    Slot26::SYMBOL_HIGH1_1BY2_INDEX, Slot26::SYMBOL_HIGH1_1BY3_INDEX,
-    Slot26::SYMBOL_HIGH2_1BY2_INDEX, Slot26::SYMBOL_HIGH2_1BY3_INDEX,
-    Slot26::SYMBOL_HIGH3_1BY2_INDEX, Slot26::SYMBOL_HIGH3_1BY3_INDEX,
-    Slot26::SYMBOL_WILD_1BY2_INDEX,  Slot26::SYMBOL_WILD_1BY3_INDEX};
 constexpr int kOneReelPoolSize = 4;
 constexpr int kOtherPoolSize = 1;
 
@@ -53,7 +47,7 @@ void Slot26::InitBigSymbolInfo() {
     const std::string id = std::to_string(entry.symbolID);
     _bigSymbolStrDic[entry.symbolID] = id;
     _bigSymbolInfoDic[id] = MakeBigSymbolsInfo(entry.symbol, entry.symbolID);
-    const bool oneReel = std::ranges::count(kOneReelPictures, entry.symbolID) > 0;
+    const bool oneReel = entry.type == BIG_SYMBOL_TYPE_1BY2 || entry.type == BIG_SYMBOL_TYPE_1BY3;
     _bigSymbolPoolGroup->AddObjectPool(id, entry.symbol,
                                        oneReel ? kOneReelPoolSize : kOtherPoolSize);
   }
@@ -230,10 +224,10 @@ Vec3 Slot26::getBigSymbolPosition(int reel, int row) const {
 }
 
 void Slot26::playExpandSound(int id) const {
-  if (id == SYMBOL_HIGH1_INDEX) PlaySFX(sfxExpandH1);
-  if (id == SYMBOL_HIGH2_INDEX) PlaySFX(sfxExpandH2);
-  if (id == SYMBOL_HIGH3_INDEX) PlaySFX(sfxExpandH3);
-  if (id == SYMBOL_WILD_INDEX) PlaySFX(sfxExpandWild);
+  if (id == SYMBOL_HIGH1_INDEX) PlaySound("sfxExpandH1");
+  if (id == SYMBOL_HIGH2_INDEX) PlaySound("sfxExpandH2");
+  if (id == SYMBOL_HIGH3_INDEX) PlaySound("sfxExpandH3");
+  if (id == SYMBOL_WILD_INDEX) PlaySound("sfxExpandWild");
 }
 
 void Slot26::playBigSymbol() {

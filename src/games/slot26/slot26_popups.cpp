@@ -55,7 +55,6 @@ void Slot26_FreeSpinPopup::Bind(Binder& b) {
   AnnouncementPopup::Bind(b);
   b.Field("_content", _content);
   b.Field("_contentGroup", _contentGroup);
-  b.Field("_buttonStart", m_StartButton);
   b.Field("_motionDragon", _motionDragon);
   b.Field("_motionStart", _motionStart);
   b.Field("_freeSpinCountText", _freeSpinCountText);
@@ -112,13 +111,9 @@ void Slot26_FreeSpinResultPopup::Bind(Binder& b) {
   ResultPopup::Bind(b);
   b.Field("_content", _content);
   b.Field("_contentGroup", _contentGroup);
-  b.Field("_buttonShare", m_Share);
-  b.Field("_buttonClose", m_Collect);
-  b.Field("_buttonOk", m_OK);
   b.Field("_motionDragon", _motionDragon);
   b.Field("_motionTotal", _motionTotal);
   b.Field("_motionNext", _motionNext);
-  b.Field("_winCoinText", m_CoinsText);
 }
 
 // The popup passes no bet, so a player who is not a guest may share any win.

@@ -20,6 +20,7 @@ class Slot26_FreeSpinPopup final : public AnnouncementPopup {
   void Bind(Binder& b) override;
   using AnnouncementPopup::Init;
   void Init(int freeSpinCount, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.spins, facts.closeAfter); }
 
  protected:
   Style GetStyle() const override {
@@ -47,6 +48,7 @@ class Slot26_FreeSpinResultPopup final : public ResultPopup {
   void Bind(Binder& b) override;
   using ResultPopup::Init;
   void Init(Coins winCoin, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.coins, facts.closeAfter); }
 
  protected:
   Style GetStyle() const override {

@@ -5,7 +5,6 @@
 #include "games/slot27/slot27_popups.h"
 #include "platform/templates/binder.h"
 #include "slot/kit/board/visible_symbols.h"
-#include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
 namespace {
@@ -23,40 +22,17 @@ constexpr float kNewStickyCellSeconds = 1.8f;
 
 LUMORA_COMPONENT(Slot27);
 
-void Slot27::Bind(Binder& b) {
-  StepSkipSlotMachine::Bind(b);
-  b.Field("spinSnd_0", spinSnd_0);
-  b.Field("spinSnd_1", spinSnd_1);
-  b.Field("spinSnd_2", spinSnd_2);
-  b.Field("stopSnd_0", stopSnd_0);
-  b.Field("stopSnd_1", stopSnd_1);
-  b.Field("High2ChangeSnd", High2ChangeSnd);
-  b.Field("scatterSymbolSnd", scatterSymbolSnd);
-  b.Field("totalWinPopupSnd", totalWinPopupSnd);
-  b.Field("freespinPopupSnd", freespinPopupSnd);
-  b.Field("extraPopupSnd", extraPopupSnd);
-  b.Field("nAutoCloseTimeForPopup", nAutoCloseTimeForPopup);
-}
-
-LandingRule Slot27::ScatterLanding() {
-  return {.symbol = IsId(kScatter),
-          .lights = CountBefore({0, 0, 0, 1, 2}),
-          .countsUnlit = true,
-          .state = SymbolState::ETC_2};
-}
-
-void Slot27::OnCreate() {
-  StepSkipSlotMachine::OnCreate();
-  m_scatters = LandingCue(ScatterLanding());
-}
-
 // ---- Entering
 
 void Slot27::OnSlotMachineEnter() {
+  m_scatters = LandingCue({.symbol = OfRole(*this, SymbolRole::Scatter),
+                           .lights = CountBefore({0, 0, 0, 1, 2}),
+                           .countsUnlit = true,
+                           .state = SymbolState::ETC_2,
+                           .sounds = Sounds("scatterSymbolSnd"),
+                           .quietOnForcedStop = false});
+  Watch(m_scatters);
   StepSkipSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {
-      {FREESPINS_POPUP, ""}, {RETRIGGER_POPUP, ""}, {FREESPINS_RESULT_POPUP, ""}};
-  CachePopups(*this, kPopups);
   activeFreespinHudAfterPopup = true;
 }
 
@@ -71,9 +47,8 @@ void Slot27::HandlingReentryFreespins() {
 
 // The three spin sounds take turns.
 Routine Slot27::SpinState() {
-  m_scatters.Reset();
-  const std::array sounds = {&spinSnd_0, &spinSnd_1, &spinSnd_2};
-  spinSFX = *sounds[nSpinSFX];
+  static constexpr std::array sounds = {"spinSnd_0", "spinSnd_1", "spinSnd_2"};
+  spinSFX = Sound(sounds[nSpinSFX]);
   co_await Inline(StepSkipSlotMachine::SpinState());
   nSpinSFX = (nSpinSFX + 1) % static_cast<int>(sounds.size());
 }
@@ -99,10 +74,10 @@ void Slot27::OnReelSlowdownReachedStopLine(Reel& reel) {
   StepSkipSlotMachine::OnReelSlowdownReachedStopLine(reel);
 }
 
-// In place of the engine's stop sound, the even and the odd reels have one each.
-void Slot27::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
-  if (m_scatters.Land(reel, m_ReelController->IsForceStop()) > 0) PlaySFX(scatterSymbolSnd);
-  PlaySFX(reelIndex % 2 == 0 ? stopSnd_0 : stopSnd_1);
+// In place of the engine's stop sound, the even and the odd reels have one each. A reel that lit
+// a moon also plays `scatterSymbolSnd`, from the landing cue.
+void Slot27::OnReelSlowdownEndHandler(int reelIndex, Reel& /*reel*/) {
+  PlaySound(reelIndex % 2 == 0 ? "stopSnd_0" : "stopSnd_1");
 }
 
 void Slot27::OnReelEndHandler(int reelIndex, Reel& reel) {
@@ -166,7 +141,7 @@ Routine Slot27::CheckHighSymbols(SpinResult spinResult) {
       break;
     }
   }
-  if (placed) PlaySFX(High2ChangeSnd);
+  if (placed) PlaySound("High2ChangeSnd");
   co_await Seconds(placed ? kTallTotemSeconds : 0);
 }
 
@@ -222,37 +197,35 @@ void Slot27::LoadSymbols() {
 
 // ---- Free spins
 
+// The result's buttons go by `GetResultPopupType`, and its amount is the model's run total.
+RunPopups Slot27::GetRunPopups() const {
+  return {.start = {.templateName = "FreespinsPopup",
+                    .sound = "freespinPopupSnd",
+                    .music = PopupMusic::Pause},
+          .extra = {.templateName = "RetriggerPopup", .sound = "extraPopupSnd"},
+          .result = {.templateName = "FreespinsResultPopup",
+                     .sound = "totalWinPopupSnd",
+                     .music = PopupMusic::Pause}};
+}
+
 Routine Slot27::OpenFreeGamePopup() {
   SaveSymbols();
-  const int spins = model->freeSpins.Get();
-  co_await WithMusicPaused(ShowPopupWith<Slot27_FreespinsPopup>(
-      FREESPINS_POPUP, [this, spins](Slot27_FreespinsPopup& popup) {
-        popup.Init(spins, nAutoCloseTimeForPopup);
-        PlaySFX(freespinPopupSnd);
-      }));
-  m_previewFreeSpin = model->freeSpins.Get();
+  co_await ShowRunPopup(RunPopupKind::Start);
 }
 
 // Tells the spins just added.
 Routine Slot27::OpenExtraPopup() {
-  const int added = model->freeSpins.Get() - m_previewFreeSpin;
-  co_await ShowPopupWith<Slot27_RetriggerPopup>(RETRIGGER_POPUP,
-                                                [this, added](Slot27_RetriggerPopup& popup) {
-                                                  popup.Init(added, nAutoCloseTimeForPopup);
-                                                  PlaySFX(extraPopupSnd);
-                                                });
-  m_previewFreeSpin = model->freeSpins.Get();
+  RunPopupFacts facts = RunPopupFactsFor(RunPopupKind::Extra);
+  facts.spins = model->freeSpins.Get() - m_previewFreeSpin;
+  co_await ShowRunPopup(facts);
 }
 
-// The run's total is the model's, not the amount handed in. Closing it ends the feathers.
-Routine Slot27::FreeSpinsResultPopupCoroutine(Coins /*winCoins*/) {
-  const Coins total = model->totalFreespinWinCoin.Get();
-  const ResultButtons type = GetResultPopupType();
-  co_await WithMusicPaused(ShowPopupWith<Slot27_FreespinResultPopup>(
-      FREESPINS_RESULT_POPUP, [this, total, type](Slot27_FreespinResultPopup& popup) {
-        popup.Init(total, type, nAutoCloseTimeForPopup);
-        PlaySFX(totalWinPopupSnd);
-      }));
+// Closing the result ends the feathers.
+void Slot27::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind != RunPopupKind::Result) {
+    m_previewFreeSpin = model->freeSpins.Get();
+    return;
+  }
   RemoveAllStickySymbols();
   htSticky.clear();
   LoadSymbols();

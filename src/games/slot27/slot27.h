@@ -25,28 +25,16 @@ class Slot27 : public StepSkipSlotMachine {
   static constexpr int kScatter = 2048;        // Also the `extras` value of a sticky cell.
   static constexpr int kStickyFeather = 4096;
 
-  static constexpr char FREESPINS_POPUP[] = "FreespinsPopup";
-  static constexpr char RETRIGGER_POPUP[] = "RetriggerPopup";
-  static constexpr char FREESPINS_RESULT_POPUP[] = "FreespinsResultPopup";
-
-  void Bind(Binder& b) override;
-
-  // How the moons land: always on the first three reels, on the fourth as the second moon of the
-  // spin or later, on the fifth as the third or later.
-  static LandingRule ScatterLanding();
   // 1 collect and share, 2 collect only, 3 nothing won.
   ResultButtons GetResultPopupType() const;
 
   Routine OpenFreeGamePopup() override;
   Routine OpenExtraPopup() override;
-  Routine FreeSpinsResultPopupCoroutine(Coins winCoins) override;
-  using SlotMachine::FreeSpinsResultPopupCoroutine;
 
   int nScatterCnt() const { return m_scatters.tally().symbols; }
   int previewFreeSpin() const { return m_previewFreeSpin; }
 
  protected:
-  void OnCreate() override;
   void OnSlotMachineEnter() override;
   void HandlingReentryFreespins() override;
 
@@ -55,6 +43,9 @@ class Slot27 : public StepSkipSlotMachine {
   void OnReelSlowdownReachedStopLine(Reel& reel) override;
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
   void OnReelEndHandler(int reelIndex, Reel& reel) override;
+
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
 
   Routine ResultState() override;
   // A skipped off-payline pay also clears the hits of the pay before it.
@@ -71,21 +62,11 @@ class Slot27 : public StepSkipSlotMachine {
  private:
   static constexpr int kLastReel = 4;
 
-  SFXAudioClipInfo spinSnd_0;
-  SFXAudioClipInfo spinSnd_1;
-  SFXAudioClipInfo spinSnd_2;
-  SFXAudioClipInfo stopSnd_0;
-  SFXAudioClipInfo stopSnd_1;
-  SFXAudioClipInfo High2ChangeSnd;
-  SFXAudioClipInfo scatterSymbolSnd;
-  SFXAudioClipInfo totalWinPopupSnd;
-  SFXAudioClipInfo freespinPopupSnd;
-  SFXAudioClipInfo extraPopupSnd;
-
+  // Moons land lit always on the first three reels, on the fourth as the second moon of the spin or
+  // later, on the fifth as the third or later.
   LandingCue m_scatters;
   int nSpinSFX = 0;
   std::map<int, Ref<Symbol>> htSticky;  // By server cell: the sticky feather placed there.
-  float nAutoCloseTimeForPopup = 30;
   int m_previewFreeSpin = 0;  // The spins awarded when the last start or retrigger popup closed.
 };
 

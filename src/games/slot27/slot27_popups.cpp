@@ -24,12 +24,6 @@ LUMORA_COMPONENT(Slot27_FreespinResultPopup);
 
 // ---- The start of free spins
 
-void Slot27_FreespinsPopup::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
-  b.Field("txtFreeCnt", m_FreeCount);
-  b.Field("btnStart", m_StartButton);
-}
-
 void Slot27_FreespinsPopup::Init(int freespinCnt, float autoCloseDelay,
                                  CloseCallback onCloseCallback) {
   m_freespinCnt = freespinCnt;
@@ -57,7 +51,6 @@ Routine Slot27_FreespinsPopup::Opening() {
 
 void Slot27_RetriggerPopup::Bind(Binder& b) {
   AnnouncementPopup::Bind(b);
-  b.Field("txtFreeSpin", m_FreeExtraCount);
   b.Handler("Share", &Slot27_RetriggerPopup::Share);
 }
 
@@ -77,14 +70,6 @@ void Slot27_RetriggerPopup::Init(int freespinCnt, float autoCloseDelay,
 }
 
 // ---- The run's win
-
-void Slot27_FreespinResultPopup::Bind(Binder& b) {
-  ResultPopup::Bind(b);
-  b.Field("txtFreespinWonCoins", m_AmountText);
-  b.Field("btnOk", m_OK);
-  b.Field("btnCollect", m_Collect);
-  b.Field("pnCollectnShare", m_Share);
-}
 
 void Slot27_FreespinResultPopup::Init(Coins FreespinWonCoins, ResultButtons nPopupType,
                                       float autoCloseDelay, CloseCallback onCloseCallback) {

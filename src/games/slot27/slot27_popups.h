@@ -9,9 +9,9 @@ namespace lumora {
 // Space closes it.
 class Slot27_FreespinsPopup final : public AnnouncementPopup {
  public:
-  void Bind(Binder& b) override;
   using AnnouncementPopup::Init;
   void Init(int freespinCnt, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.spins, facts.closeAfter); }
 
   int m_freespinCnt = 0;
 
@@ -27,6 +27,7 @@ class Slot27_RetriggerPopup final : public AnnouncementPopup {
   void Bind(Binder& b) override;
   using AnnouncementPopup::Init;
   void Init(int freespinCnt, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.spins, facts.closeAfter); }
   void Share() { Close(); }
 
   int m_freeSpinCnt = 0;
@@ -42,10 +43,12 @@ class Slot27_FreespinResultPopup final : public ResultPopup {
   static constexpr float kRiseSeconds = 0.5f;
   static constexpr float kRestingHeight = 20;
 
-  void Bind(Binder& b) override;
   using ResultPopup::Init;
   void Init(Coins FreespinWonCoins, ResultButtons nPopupType, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override {
+    Init(facts.coins, ResultButtonsFor(facts.coins, facts.totalBet), facts.closeAfter);
+  }
 
   Coins _winCoins = 0;
   int m_nPopupType = -1;

@@ -23,48 +23,33 @@ LUMORA_COMPONENT(Slot28);
 void Slot28::Bind(Binder& b) {
   VeskSlotMachine::Bind(b);
   b.Field("jackpotHUD", jackpotHUD);
-  b.Field("freeSpinInfo", m_info.freeSpinInfo);
-  b.Field("freeSpinCount", m_info.freeSpinCount);
-  b.Field("ExtraPopup", ExtraPopup);
-  b.Field("FreegameStep1", FreegameStep1);
-  b.Field("FreegameStep2", FreegameStep2);
-  b.Field("ReelAcc", ReelAcc);
-  b.Field("ReelSpinOn", ReelSpinOn);
-  b.Field("TotalPopupSFX", TotalPopupSFX);
-  b.Field("JakcpotPopupSFX", JakcpotPopupSFX);
-  b.Field("JackpotWinBgmSFX", JackpotWinBgmSFX);
-  b.Field("JackpotWinCountingSFX", JackpotWinCountingSFX);
-  b.Field("JackpotSymbolSFX", JackpotSymbolSFX);
-  b.Field("ScatterSymbolSFX", ScatterSymbolSFX);
+  m_info.Bind(b);
   b.Handler("OnStartReelAccHandler", &Slot28::OnStartReelAccHandler);
 }
 
 // ---- Entering
 
 void Slot28::OnSlotMachineEnter() {
-  VeskSlotMachine::OnSlotMachineEnter();
-  activeFreespinHudAfterPopup = true;
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT_FREESPINS_POPUP_ID, "Slot28_FreespinsPopup", 0},
-      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot28_FreespinsResultPopup", 0},
-      {SLOT_JACKPOT_POPUP_ID, "Slot28_JackpotPopup", 0}};
-  CachePopups(*this, kPopups);
   m_scatters = LandingCue({
-      .symbol = IsId(SCATTER_SYMBOL_INDEX),
+      .symbol = OfRole(*this, SymbolRole::Scatter),
       .lights = ChainOver({0, 2, 4}),
-      .sounds = ScatterSymbolSFX,
+      .sounds = Sounds("ScatterSymbolSFX"),
       .soundIndex = [](const LandingTally& t) { return t.reel / kScatterReelStep; },
       .quietOnForcedStop = false,
   });
+  Watch(m_scatters);
+  VeskSlotMachine::OnSlotMachineEnter();
+  activeFreespinHudAfterPopup = true;
+  CachePopup(*this, {SLOT_JACKPOT_POPUP_ID, "Slot28_JackpotPopup", 0});
   AddCachedAllSound();
 }
 
 void Slot28::AddCachedAllSound() {
   SoundManager& sounds = SoundManager::Instance();
-  sounds.AddCachedAudioClip(ReelAcc);
-  sounds.AddCachedAudioClip(ReelSpinOn);
-  sounds.AddCachedAudioClip(JackpotSymbolSFX);
-  sounds.AddCachedAudioClip(ScatterSymbolSFX);
+  sounds.AddCachedAudioClip(Sound("ReelAcc"));
+  sounds.AddCachedAudioClip(Sound("ReelSpinOn"));
+  sounds.AddCachedAudioClip(Sounds("JackpotSymbolSFX"));
+  sounds.AddCachedAudioClip(Sounds("ScatterSymbolSFX"));
 }
 
 void Slot28::HandlingReentryFreespins() {
@@ -76,10 +61,8 @@ void Slot28::HandlingReentryFreespins() {
 
 Routine Slot28::SpinState() {
   _jackpotBucks = 0;
-  _scatterSymbolCount = 0;
-  m_scatters.Reset();
   StopSFX(introSFX);
-  PlaySFX(ReelSpinOn, {.delay = kSpinLoopDelay});
+  PlaySound("ReelSpinOn", {.delay = kSpinLoopDelay});
   co_await Inline(VeskSlotMachine::SpinState());
 }
 
@@ -88,15 +71,13 @@ ReelStrips Slot28::OnSpinHandler(int /*reelIndex*/, ReelStrips reelStrips) {
   return reelStrips;
 }
 
-void Slot28::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
-  m_scatters.Land(reel, m_ReelController->IsForceStop());
-  _scatterSymbolCount = kScatterReelStep * std::popcount(m_scatters.tally().countedReels);
-  VeskSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
+int Slot28::scatterSymbolCount() const {
+  return kScatterReelStep * std::popcount(m_scatters.tally().countedReels);
 }
 
 void Slot28::OnStartReelAccHandler(int /*reelIndex*/) {
-  StopSFX(ReelAcc);
-  PlaySFX(ReelAcc);
+  StopSound("ReelAcc");
+  PlaySound("ReelAcc");
 }
 
 // ---- The result
@@ -111,7 +92,7 @@ Coins Slot28::GetJackpotCoin() {
 // A jackpot of five or more takes the place of the whole win display; the spin's earn, the
 // jackpot's pay included, is credited after it.
 Routine Slot28::ResultState() {
-  StopSFX(ReelSpinOn);
+  StopSound("ReelSpinOn");
   const SpinResult result = BeginResult();
   const Coins jackpot = GetJackpotCoin();
   WeighWin(WinOf(result));
@@ -121,7 +102,7 @@ Routine Slot28::ResultState() {
     co_await Inline(ShowWinsBesideBigWin(result));
   }
   if (model->isFreeSpin.Get() && model->isFreeSpinStart.Get()) {
-    PlaySFX(FreegameStep1, {.endTime = kFreegameStep1Seconds});
+    PlaySound("FreegameStep1", {.endTime = kFreegameStep1Seconds});
   }
   EndWinDisplay();
   co_await Inline(SettleResult(result, result.totalEarnCoin));
@@ -133,9 +114,9 @@ Routine Slot28::OpenJackpotPopup(Coins winCoins) {
   DrawPaylinesAll();
   SoundManager::Instance().StopBGM(/*fadeOut=*/false);
   StartLoopHitSymbolsAndDrawPaylines();
-  co_await OpenCoinUpPopup(winCoins, /*sound=*/false, JackpotWinBgmSFX.audioClip,
-                           JackpotWinCountingSFX.audioClip);
-  PlaySFX(JakcpotPopupSFX);
+  co_await OpenCoinUpPopup(winCoins, /*sound=*/false, Sound("JackpotWinBgmSFX").audioClip,
+                           Sound("JackpotWinCountingSFX").audioClip);
+  PlaySound("JakcpotPopupSFX");
   co_await ShowPopup<Slot28_JackpotPopup>(SLOT_JACKPOT_POPUP_ID, winCoins,
                                           SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME);
   // The mode is the same after the jackpot as before it, so no change of mode brings the music
@@ -149,24 +130,27 @@ Routine Slot28::OpenJackpotPopup(Coins winCoins) {
 
 // ---- Free spins
 
-Routine Slot28::OpenFreeGamePopup() {
-  PlaySFX(FreegameStep2);
-  co_await ShowPopup<Slot28_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/false,
-                                            SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
-}
-
-Routine Slot28::OpenExtraPopup() {
-  PlaySFX(ExtraPopup);
-  co_await ShowPopup<Slot28_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, /*isExtra=*/true,
-                                            SLOT_EXTRA_POPUP_AUTOCLOSE_TIME);
+RunPopups Slot28::GetRunPopups() const {
+  return {.start = {.templateName = "Slot28_FreespinsPopup",
+                    .id = "Slot28FreespinsPopup",
+                    .dim = 0,
+                    .keepsCount = true,
+                    .sound = "FreegameStep2"},
+          .extra = {.templateName = "Slot28_FreespinsPopup",
+                    .id = "Slot28FreespinsPopup",
+                    .dim = 0,
+                    .closeAfter = 3,
+                    .keepsCount = true,
+                    .sound = "ExtraPopup"},
+          .result = {.templateName = "Slot28_FreespinsResultPopup",
+                     .id = "Slot28FreespinsResultPopup",
+                     .dim = 0}};
 }
 
 Routine Slot28::OpenFreespinsResultPopup() {
-  PlaySFX(TotalPopupSFX);
+  PlaySound("TotalPopupSFX");
   SoundManager::Instance().StopBGM(/*fadeOut=*/false);
-  co_await ShowPopup<Slot28_FreeSpinsResultPopup>(
-      SLOT_FREESPINSRESULT_POPUP_ID, model->totalFreespinWinCoin.Get(), model->totalBet.Get(),
-      SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+  co_await ShowRunPopup(RunPopupKind::Result);
   m_info.OnRunEnd(*this);
 }
 

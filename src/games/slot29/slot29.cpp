@@ -7,7 +7,6 @@
 #include "platform/templates/binder.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/displays/showing.h"
-#include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
 namespace {
@@ -26,20 +25,13 @@ void Slot29::Bind(Binder& b) {
   b.Field("BGnormal", BGnormal);
   b.Field("BGfree", BGfree);
   b.Field("Slot29InstantWinCoinHUD", Slot29InstantWinCoinHUD);
-  b.Field("sfxWildGoldWaiting", sfxWildGoldWaiting);
-  b.Field("sfxScatterWaiting", sfxScatterWaiting);
-  b.Field("sfxReelSpinStart", sfxReelSpinStart);
-  b.Field("sfxWinStopMultiplier", sfxWinStopMultiplier);
-  b.Field("sfxPopupFreeSpinStart", sfxPopupFreeSpinStart);
-  b.Field("sfxPopupFreeSpinTotal", sfxPopupFreeSpinTotal);
 }
 
-void Slot29::OnCreate() {
-  VeskSlotMachine::OnCreate();
+void Slot29::OnSlotMachineEnter() {
   m_scatters = LandingCue({
-      .symbol = IsId(SCATTER_SYMBOl_INDEX),
+      .symbol = OfRole(*this, SymbolRole::Scatter),
       .lights = ChainOver({kFirstScatterReel, kFirstScatterReel + 1, kLastScatterReel}),
-      .sounds = {sfxScatterWaiting},
+      .sounds = {Sound("sfxScatterWaiting")},
       .soundPerSymbol = true,
   });
   m_goldWilds = LandingCue({
@@ -48,18 +40,15 @@ void Slot29::OnCreate() {
           [this](const LandingTally& t) {
             return t.reel < std::ssize(_wildGoldWaitingList) && _wildGoldWaitingList[t.reel];
           },
-      .sounds = {sfxWildGoldWaiting},
+      .sounds = {Sound("sfxWildGoldWaiting")},
       .soundPerSymbol = true,
   });
-}
-
-void Slot29::OnSlotMachineEnter() {
-  static constexpr PopupEntry kPopups[] = {{POPUP_FREESPIN}, {POPUP_FREESPIN_RESULT}};
-  CachePopups(*this, kPopups);
+  Watch(m_scatters);
+  Watch(m_goldWilds);
   VeskSlotMachine::OnSlotMachineEnter();
   _wildGoldWaitingList.assign(model->reelColumn(), false);
   StopBigwinLoopHitSymbolsAndDrawPaylines();
-  SoundManager::Instance().AddCachedAudioClip(sfxWildGoldWaiting);
+  SoundManager::Instance().AddCachedAudioClip(Sound("sfxWildGoldWaiting"));
 }
 
 void Slot29::OnSlotMachineExit() {
@@ -77,7 +66,7 @@ void Slot29::OnChangeMode(const std::string& mode) {
 
 void Slot29::PlaySpinSFX() {
   VeskSlotMachine::PlaySpinSFX();
-  if (IsNormalSpin()) PlaySFX(sfxReelSpinStart);
+  if (IsNormalSpin()) PlaySound("sfxReelSpinStart");
 }
 
 void Slot29::OnReelSlowdownStartHandler(int reelIndex, Reel& /*reel*/) {
@@ -101,13 +90,6 @@ void Slot29::UpdateWildGoldWaitingList(const SpinResult& result) {
       if (result.SymbolAt({reel, row}) == WILDGOLD_SYMBOL_INDEX) _wildGoldWaitingList[reel] = true;
     }
   }
-}
-
-void Slot29::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
-  const bool forced = m_ReelController->IsForceStop();
-  m_scatters.Land(reel, forced);
-  m_goldWilds.Land(reel, forced);
-  VeskSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
 }
 
 // ---- The result
@@ -138,7 +120,7 @@ void Slot29::LoadSymbols() {
   const int lastMiddleReel = m_ReelController->GetCount() - 2;
   for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController)) {
     const bool onMiddleReel = cell.col >= 1 && cell.col <= lastMiddleReel;
-    if (onMiddleReel && symbol && symbol->ID() == SCATTER_SYMBOl_INDEX) {
+    if (onMiddleReel && symbol && symbol->scatter) {
       symbol->SetState(SymbolState::HIT);
     }
   }
@@ -146,29 +128,33 @@ void Slot29::LoadSymbols() {
 
 // ---- Free spins
 
+// The result shows the run's total, whatever it is handed. Each of them stops the big-win loop
+// once it has closed.
+RunPopups Slot29::GetRunPopups() const {
+  return {.start = {.templateName = "Slot29_FreeSpinsPopup",
+                    .keepsCount = true,
+                    .sound = "sfxPopupFreeSpinStart",
+                    .music = PopupMusic::Pause},
+          .extra = {.templateName = "Slot29_FreeSpinsPopup",
+                    .closeAfter = 4.5f,
+                    .keepsCount = true,
+                    .sound = "sfxPopupFreeSpinStart",
+                    .music = PopupMusic::Pause},
+          .result = {.templateName = "Slot29_FreeSpinsResultPopup",
+                     .sound = "sfxPopupFreeSpinTotal",
+                     .music = PopupMusic::Pause}};
+}
+
 Routine Slot29::OpenFreeGamePopup() {
   StopScatterSFX();
-  PlaySFX(sfxPopupFreeSpinStart);
-  co_await WithMusicPaused(ShowPopup<Slot29_FreeSpinsPopup>(POPUP_FREESPIN, /*bExtra=*/false,
-                                                            SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME));
-  StopBigwinLoopHitSymbolsAndDrawPaylines();
+  co_await ShowRunPopup(RunPopupKind::Start);
 }
 
 Routine Slot29::OpenExtraPopup() {
   StopScatterSFX();
-  PlaySFX(sfxPopupFreeSpinStart);
-  co_await WithMusicPaused(
-      ShowPopup<Slot29_FreeSpinsPopup>(POPUP_FREESPIN, /*bExtra=*/true, kExtraPopupAutoCloseTime));
-  StopBigwinLoopHitSymbolsAndDrawPaylines();
+  co_await ShowRunPopup(RunPopupKind::Extra);
 }
 
-// The popup shows the run's total, whatever it is handed.
-Routine Slot29::FreeSpinsResultPopupCoroutine(Coins /*winCoins*/) {
-  PlaySFX(sfxPopupFreeSpinTotal);
-  co_await WithMusicPaused(ShowPopup<Slot29_FreeSpinsResultPopup>(
-      POPUP_FREESPIN_RESULT, model->totalFreespinWinCoin.Get(), model->totalBet.Get(),
-      SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME));
-  StopBigwinLoopHitSymbolsAndDrawPaylines();
-}
+void Slot29::OnRunPopupClosed(RunPopupKind /*kind*/) { StopBigwinLoopHitSymbolsAndDrawPaylines(); }
 
 }  // namespace lumora

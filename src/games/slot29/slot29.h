@@ -15,12 +15,8 @@ class Slot29_InstantWinCoinHUD;
 // popup follows the multipliers, with the pays replayed behind it.
 class Slot29 : public VeskSlotMachine {
  public:
-  static constexpr int WILDGOLD_SYMBOL_INDEX = 4096;
-  static constexpr int SCATTER_SYMBOl_INDEX = 8192;
-  static constexpr char POPUP_FREESPIN[] = "Slot29_FreeSpinsPopup";
-  static constexpr char POPUP_FREESPIN_RESULT[] = "Slot29_FreeSpinsResultPopup";
+  static constexpr int WILDGOLD_SYMBOL_INDEX = 4096;  // The one that lands.
 
-  static constexpr float kExtraPopupAutoCloseTime = 4.5f;
   // Each multiplier counts up over this long, on the win box and over the reels.
   static constexpr float kMultiplierCountUp = 0.3f;
 
@@ -28,10 +24,9 @@ class Slot29 : public VeskSlotMachine {
 
   void Bind(Binder& b) override;
 
+  // The start and the extra stop the machine's scatter sound first.
   Routine OpenFreeGamePopup() override;
   Routine OpenExtraPopup() override;
-  using SlotMachine::FreeSpinsResultPopupCoroutine;
-  Routine FreeSpinsResultPopupCoroutine(Coins winCoins) override;
 
   // The reels on which a gold wild that lands is lit: the first two whenever the spin pays on a
   // line, the others where a gold wild stands on a paying line. None when nothing pays on a line.
@@ -44,14 +39,15 @@ class Slot29 : public VeskSlotMachine {
                             bool ignoreStickySymbols = false);
 
  protected:
-  void OnCreate() override;
   void OnSlotMachineEnter() override;
   void OnSlotMachineExit() override;
   void OnChangeMode(const std::string& mode) override;
 
   void PlaySpinSFX() override;
   void OnReelSlowdownStartHandler(int reelIndex, Reel& reel) override;
-  void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
+
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
 
   Routine ResultState() override;
   Routine ShowScatterSymbols() override;
@@ -88,13 +84,6 @@ class Slot29 : public VeskSlotMachine {
   Ref<Node> BGnormal;
   Ref<Node> BGfree;
   Ref<Slot29_InstantWinCoinHUD> Slot29InstantWinCoinHUD;
-
-  SFXAudioClipInfo sfxWildGoldWaiting;
-  SFXAudioClipInfo sfxScatterWaiting;
-  SFXAudioClipInfo sfxReelSpinStart;
-  SFXAudioClipInfo sfxWinStopMultiplier;
-  SFXAudioClipInfo sfxPopupFreeSpinStart;
-  SFXAudioClipInfo sfxPopupFreeSpinTotal;
 
   // Scatters light in an unbroken run over the three middle reels; gold wilds where the spin's
   // line wins say so.

@@ -32,6 +32,9 @@ class Slot29_FreeSpinsResultPopup final : public ResultPopup {
   void Bind(Binder& b) override;
   using ResultPopup::Init;
   void Init(Coins coins, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override {
+    Init(facts.coins, facts.totalBet, facts.closeAfter);
+  }
 
  protected:
   Style GetStyle() const override;

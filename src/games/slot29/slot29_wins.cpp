@@ -89,7 +89,7 @@ void Slot29::ShowInstantWinCoins_Multi(Coins coins, int multifly, float duration
 void Slot29::PlayWinStopSFX() {
   if (m_CurrentSpinResult &&
       m_CurrentSpinResult->totalWinCoin != m_CurrentSpinResult->totalOriWinCoin) {
-    PlaySFX(sfxWinStopMultiplier);
+    PlaySound("sfxWinStopMultiplier");
   } else {
     VeskSlotMachine::PlayWinStopSFX();
   }

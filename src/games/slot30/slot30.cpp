@@ -9,7 +9,6 @@
 #include "platform/ui/text.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/displays/showing.h"
-#include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
 namespace {
@@ -31,16 +30,6 @@ void Slot30::Bind(Binder& b) {
   b.Field("txtPayInfo1", txtPayInfo1);
   b.Field("txtPayInfo2", txtPayInfo2);
   b.Field("txtPayInfo3", txtPayInfo3);
-  b.Field("sfxReelSpinOn1", sfxReelSpinOn1);
-  b.Field("sfxReelSpinOn2", sfxReelSpinOn2);
-  b.Field("sfxPaylineWild", sfxPaylineWild);
-  b.Field("sfxReelStart1", sfxReelStart1);
-  b.Field("sfxReelStart2", sfxReelStart2);
-  b.Field("sfxReelStart3", sfxReelStart3);
-  b.Field("sfxReelStart4", sfxReelStart4);
-  b.Field("sfxScatter", sfxScatter);
-  b.Field("sfxButton", sfxButton);
-  b.Field("nAutoCloseTimeForPopup", nAutoCloseTimeForPopup);
 }
 
 void Slot30::OnCreate() {
@@ -54,7 +43,7 @@ void Slot30::OnCreate() {
             return IsRunSpin() ? inRun(t) : inBaseGame(t);
           },
       .countsUnlit = true,
-      .sounds = {sfxScatter},
+      .sounds = {Sound("sfxScatter")},
       .quietOnForcedStop = false,
   });
 }
@@ -62,10 +51,6 @@ void Slot30::OnCreate() {
 void Slot30::OnSlotMachineEnter() {
   // The start popup opens before the run's display and mode are switched on.
   activeFreespinHudAfterPopup = true;
-  static constexpr PopupEntry kPopups[] = {{POPUP_FREESPIN, "", kPopupDimness},
-                                           {POPUP_FREESPIN_RESULT, "", kPopupDimness},
-                                           {POPUP_FREESPIN_RETRIGGER, "", kPopupDimness}};
-  CachePopups(*this, kPopups);
   VeskSlotMachine::OnSlotMachineEnter();
 }
 
@@ -114,10 +99,12 @@ Routine Slot30::SpinState() {
 
 // The reels' sounds are left out in a run, but for its last spin; the two spin loops take turns.
 void Slot30::PlaySpinSFX() {
-  PlaySFX(sfxButton);
+  PlaySound("sfxButton");
   if (model->isFreeSpin.Get() && !model->isFreeSpinEnd.Get()) return;
-  PlaySFX(RandomSound({sfxReelStart1, sfxReelStart2, sfxReelStart3, sfxReelStart4}));
-  spinSFX = bSpinOn ? sfxReelSpinOn2 : sfxReelSpinOn1;
+  // One of the four at random.
+  PlaySFX(RandomSound({Sound("sfxReelStart1"), Sound("sfxReelStart2"), Sound("sfxReelStart3"),
+                       Sound("sfxReelStart4")}));
+  spinSFX = Sound(bSpinOn ? "sfxReelSpinOn2" : "sfxReelSpinOn1");
   bSpinOn = !bSpinOn;
   VeskSlotMachine::PlaySpinSFX();
 }
@@ -183,7 +170,7 @@ Routine Slot30::PlayOutWilds(SpinResult result) {
       const Ref<Symbol> symbol = m_ReelController->FindSymbol({reel, row});
       if (!symbol || symbol->ID() < FIRST_WILD_SYMBOL_INDEX) continue;
       symbol->SetState(SymbolState::WILD);
-      PlaySFX(sfxPaylineWild);
+      PlaySound("sfxPaylineWild");
       co_await Seconds(kWildPlayOutSeconds);
     }
   }
@@ -240,13 +227,22 @@ void Slot30::LoadSymbols() {
 
 // ---- Free spins
 
+// The result shows the run's total, whatever it is handed.
+RunPopups Slot30::GetRunPopups() const {
+  return {.start = {.templateName = "FreespinsPopup", .dim = kPopupDimness},
+          .extra = {.templateName = "FreespinsRetriggerPopup", .dim = kPopupDimness},
+          .result = {.templateName = "FreespinsResultPopup",
+                     .dim = kPopupDimness,
+                     .music = PopupMusic::Pause}};
+}
+
+// The music pauses before the pause that leads to the popup.
 Routine Slot30::OpenFreeGamePopup() {
   SoundManager::Instance().PauseBGM();
   co_await Seconds(kPopupStartPause);
   m_ReelController->SetSymbolsStateOnAllReels(SymbolState::NORMAL, /*ignoreStickySymbols=*/false);
   co_await Seconds(kPopupStartSettle);
-  co_await ShowPopup<Slot30_FreespinsPopup>(POPUP_FREESPIN, model->freeSpins.Get(),
-                                            nAutoCloseTimeForPopup);
+  co_await ShowRunPopup(RunPopupKind::Start);
   SoundManager::Instance().ResumeBGM();
 }
 
@@ -263,14 +259,9 @@ int Slot30::ExtraSpinsAward(int reelsWithScatter) {
 // The award is the game's own count, whatever the answer added.
 Routine Slot30::OpenExtraPopup() {
   nExtraFreespinsCnt = ExtraSpinsAward(nExtraFreespinsCnt);
-  co_await ShowPopup<Slot30_FreespinsRetriggerPopup>(POPUP_FREESPIN_RETRIGGER, nExtraFreespinsCnt,
-                                                     nAutoCloseTimeForPopup);
-}
-
-// The popup shows the run's total, whatever it is handed.
-Routine Slot30::FreeSpinsResultPopupCoroutine(Coins /*winCoins*/) {
-  co_await WithMusicPaused(ShowPopup<Slot30_FreespinsResultPopup>(
-      POPUP_FREESPIN_RESULT, model->totalFreespinWinCoin.Get(), nAutoCloseTimeForPopup));
+  RunPopupFacts facts = RunPopupFactsFor(RunPopupKind::Extra);
+  facts.spins = nExtraFreespinsCnt;
+  co_await ShowRunPopup(facts);
 }
 
 }  // namespace lumora

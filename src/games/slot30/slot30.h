@@ -18,10 +18,6 @@ class Slot30 : public VeskSlotMachine {
   static constexpr int HIDDEN_PAY_SYMBOL_INDEX = 2048;  // Never shown as the paying symbol.
   static constexpr int FIRST_WILD_SYMBOL_INDEX = 8192;  // This and every id above: the run's wilds.
 
-  static constexpr char POPUP_FREESPIN[] = "FreespinsPopup";
-  static constexpr char POPUP_FREESPIN_RESULT[] = "FreespinsResultPopup";
-  static constexpr char POPUP_FREESPIN_RETRIGGER[] = "FreespinsRetriggerPopup";
-
   static constexpr float kWildPlayOutSeconds = 2;
   static constexpr float kPopupStartPause = 2;
   static constexpr float kPopupStartSettle = 0.2f;
@@ -30,8 +26,6 @@ class Slot30 : public VeskSlotMachine {
 
   Routine OpenFreeGamePopup() override;
   Routine OpenExtraPopup() override;
-  using SlotMachine::FreeSpinsResultPopupCoroutine;
-  Routine FreeSpinsResultPopupCoroutine(Coins winCoins) override;
 
   // The award of a retrigger by the reels that showed a scatter: 2 to 5 reels give 5, 8, 15 or 20
   // spins; any other count is left as it is.
@@ -55,6 +49,8 @@ class Slot30 : public VeskSlotMachine {
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
   void OnReelEndHandler(int reelIndex, Reel& reel) override;
 
+  RunPopups GetRunPopups() const override;
+
   Routine ResultState() override;
   void PlayWinAndStopSFXSequence() override;
   void OnReplayTurn(const PaylineHitInfo& pay, bool isFirstRound) override;
@@ -74,20 +70,11 @@ class Slot30 : public VeskSlotMachine {
   Ref<Text> txtPayInfo2;
   Ref<Text> txtPayInfo3;
   bool bMsgTurn = false;
-  SFXAudioClipInfo sfxReelSpinOn1;
-  SFXAudioClipInfo sfxReelSpinOn2;
-  SFXAudioClipInfo sfxPaylineWild;
-  SFXAudioClipInfo sfxReelStart1;  // One of the four at random for each spin.
-  SFXAudioClipInfo sfxReelStart2;
-  SFXAudioClipInfo sfxReelStart3;
-  SFXAudioClipInfo sfxReelStart4;
-  SFXAudioClipInfo sfxScatter;
-  SFXAudioClipInfo sfxButton;
-  float nAutoCloseTimeForPopup = 30;
   bool bSpinOn = false;
 
   // In the base game scatters light on the first three reels, on the fourth from the second and on
-  // the fifth from the third; in a run on the first four, and on the fifth from the second.
+  // the fifth from the third; in a run on the first four, and on the fifth from the second. It is
+  // driven here, since `nScatterCnt` follows it reel by reel.
   LandingCue m_scatters;
 };
 

@@ -20,6 +20,7 @@ class Slot30_FreespinsPopup final : public AnnouncementPopup {
 
   using AnnouncementPopup::Init;
   void Init(int nFreespinCnt, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.spins, facts.closeAfter); }
 
  protected:
   Style GetStyle() const override {
@@ -35,6 +36,7 @@ class Slot30_FreespinsRetriggerPopup final : public AnnouncementPopup {
 
   using AnnouncementPopup::Init;
   void Init(int nFreespinCnt, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.spins, facts.closeAfter); }
 
  protected:
   Style GetStyle() const override {
@@ -54,6 +56,7 @@ class Slot30_FreespinsResultPopup final : public ResultPopup {
   void Bind(Binder& b) override;
   using ResultPopup::Init;
   void Init(Coins FreespinWonCoins, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.coins, facts.closeAfter); }
 
   void onCollect();
   void onCheck();
