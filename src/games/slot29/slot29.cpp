@@ -134,25 +134,17 @@ RunPopups Slot29::GetRunPopups() const {
   return {.start = {.templateName = "Slot29_FreeSpinsPopup",
                     .keepsCount = true,
                     .sound = "sfxPopupFreeSpinStart",
+                    .stopsScatterSound = true,
                     .music = PopupMusic::Pause},
           .extra = {.templateName = "Slot29_FreeSpinsPopup",
                     .closeAfter = 4.5f,
                     .keepsCount = true,
                     .sound = "sfxPopupFreeSpinStart",
+                    .stopsScatterSound = true,
                     .music = PopupMusic::Pause},
           .result = {.templateName = "Slot29_FreeSpinsResultPopup",
                      .sound = "sfxPopupFreeSpinTotal",
                      .music = PopupMusic::Pause}};
-}
-
-Routine Slot29::OpenFreeGamePopup() {
-  StopScatterSFX();
-  co_await ShowRunPopup(RunPopupKind::Start);
-}
-
-Routine Slot29::OpenExtraPopup() {
-  StopScatterSFX();
-  co_await ShowRunPopup(RunPopupKind::Extra);
 }
 
 void Slot29::OnRunPopupClosed(RunPopupKind /*kind*/) { StopBigwinLoopHitSymbolsAndDrawPaylines(); }

@@ -25,8 +25,6 @@ class Slot29 : public VeskSlotMachine {
   void Bind(Binder& b) override;
 
   // The start and the extra stop the machine's scatter sound first.
-  Routine OpenFreeGamePopup() override;
-  Routine OpenExtraPopup() override;
 
   // The reels on which a gold wild that lands is lit: the first two whenever the spin pays on a
   // line, the others where a gold wild stands on a paying line. None when nothing pays on a line.

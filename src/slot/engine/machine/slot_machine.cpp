@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "framework/counting/instant_win_coin_hud.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/render/camera.h"
@@ -142,6 +144,12 @@ void SlotMachine::WatchReels(ReelController& reels) {
     if (&reels != m_ReelController.Get()) return;
     for (LandingWatcher* watcher : m_landingWatchers) watcher->OnReelEnded(reelIndex, reels);
   });
+}
+
+void SlotMachine::Watch(LandingWatcher& watcher) {
+  if (std::ranges::find(m_landingWatchers, &watcher) == m_landingWatchers.end()) {
+    m_landingWatchers.push_back(&watcher);
+  }
 }
 
 std::vector<int> SlotMachine::SymbolIdsOf(SymbolRole role) const {

@@ -128,7 +128,8 @@ class SlotMachine : public BaseSlotMachine {
   // The ids of the symbols that the data file gives that role.
   std::vector<int> SymbolIdsOf(SymbolRole role) const;
   // Tells `watcher` of every spin of the reels in play from now on, until the machine goes.
-  void Watch(LandingWatcher& watcher) { m_landingWatchers.push_back(&watcher); }
+  // Watching one again changes nothing.
+  void Watch(LandingWatcher& watcher);
 
   // ---- The slot screen; without one these do nothing
 
