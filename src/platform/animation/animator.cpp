@@ -264,6 +264,8 @@ bool Animator::AdvanceStay(Stay& stay, float seconds) {
 }
 
 bool Animator::Tell(Stay stay, void (StateBehaviour::*hook)(Animator&, const StateInfo&)) {
+  // Most animators have no behaviours, and are told so without a list being made each frame.
+  if (!GetNode().Get<StateBehaviour>()) return false;
   bool told = false;
   for (const Ref<StateBehaviour>& behaviour : GetNode().GetAll<StateBehaviour>()) {
     if (!behaviour || !behaviour->IsEnabled() || behaviour->state != stay.state->name) continue;

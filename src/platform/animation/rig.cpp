@@ -28,8 +28,14 @@ class Bone final : public Tint {
   }
 
   void SetPose(const Rig* rig, const Pose& pose) {
-    Forget(rig);
-    if (pose.isSet.any()) m_poses.emplace_back(rig, pose);
+    // A rig that poses the node alone, or last, keeps its place: the same as taking it out and
+    // adding it again at the end.
+    if (pose.isSet.any() && !m_poses.empty() && m_poses.back().first == rig) {
+      m_poses.back().second = pose;
+    } else {
+      Forget(rig);
+      if (pose.isSet.any()) m_poses.emplace_back(rig, pose);
+    }
     if (m_poses.empty() && !m_posed) return;
 
     const Values present = Present();
@@ -103,8 +109,9 @@ Rig::~Rig() {
 }
 
 void Rig::Overlay(const Keyframes& clip, float time) {
+  size_t hint = 0;
   for (const Keyframes::Part& part : clip.parts) {
-    Pose& pose = NextPoseOf(part.path);
+    Pose& pose = NextPoseOf(part.path, hint);
     for (const Keyframes::Line& line : part.lines) {
       pose.values[Index(line.channel)] = line.ValueAt(time);
       pose.isSet.set(Index(line.channel));
@@ -113,8 +120,9 @@ void Rig::Overlay(const Keyframes& clip, float time) {
 }
 
 void Rig::Blend(const Keyframes& clip, float time, float weight) {
+  size_t hint = 0;
   for (const Keyframes::Part& part : clip.parts) {
-    Pose& pose = NextPoseOf(part.path);
+    Pose& pose = NextPoseOf(part.path, hint);
     for (const Keyframes::Line& line : part.lines) {
       const int i = Index(line.channel);
       if (line.channel == Channel::Active) {
@@ -135,13 +143,17 @@ void Rig::Apply() {
   }
 }
 
-Pose& Rig::NextPoseOf(const std::string& path) {
+// A clip's parts come in the order in which they first made their joints, so the joint after the
+// last one found is tried first. Each path has one joint.
+Pose& Rig::NextPoseOf(const std::string& path, size_t& hint) {
+  if (hint < m_joints.size() && m_joints[hint].path == path) return m_joints[hint++].next;
   auto joint = std::ranges::find(m_joints, path, &Joint::path);
   if (joint == m_joints.end()) {
     const Ref<Node> node = path.empty() ? Ref<Node>(m_root) : m_root.Find(path);
     joint =
         m_joints.insert(joint, {.path = path, .bone = node ? &node->GetOrAdd<Bone>() : nullptr});
   }
+  hint = static_cast<size_t>(joint - m_joints.begin()) + 1;
   return joint->next;
 }
 

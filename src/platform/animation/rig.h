@@ -40,7 +40,7 @@ class Rig {
     Pose next;
   };
 
-  Pose& NextPoseOf(const std::string& path);
+  Pose& NextPoseOf(const std::string& path, size_t& hint);
 
   Node& m_root;
   std::deque<Joint> m_joints;  // Applying may activate a node whose code adds one.

@@ -32,8 +32,13 @@ void InvokeOnAllActive(Method method, Args... args) {
 
 void LifeCycle::Refresh(Node& node) {
   const bool wasActive = node.m_activeInScene;
+  const bool parentActive = node.m_parent ? node.m_parent->m_activeInScene : node.m_isSceneRoot;
+  if ((parentActive && node.m_activeSelf) == wasActive) return;
+  // Enough for most: a list that grows step by step costs more than all the rest.
+  constexpr size_t kUsualChanges = 32;
   Components changed;
-  Propagate(node, node.m_parent ? node.m_parent->m_activeInScene : node.m_isSceneRoot, changed);
+  changed.reserve(kUsualChanges);
+  Propagate(node, parentActive, changed);
   if (wasActive && !node.m_activeInScene) {
     for (const auto& component : changed) component->StopAllRoutines();
   }

@@ -163,9 +163,21 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
   return attached;
 }
 
+// As `Search` for one, without a list to put it in.
 Component* Node::First(Scope scope, Inactive inactive, Match match) const {
-  std::vector<Component*> found;
-  return Search(scope, inactive, match, false, found) ? found.front() : nullptr;
+  for (const auto& component : m_components) {
+    if (match(component.get())) return component.get();
+  }
+  const auto visit = [&](const Node* next) -> Component* {
+    const bool isSearched = next && (next->m_activeSelf || inactive == Inactive::Include);
+    return isSearched ? next->First(scope, inactive, match) : nullptr;
+  };
+  if (scope == Scope::Parents) return visit(m_parent);
+  if (scope != Scope::Children) return nullptr;
+  for (const Node* child : m_children) {
+    if (Component* found = visit(child)) return found;
+  }
+  return nullptr;
 }
 
 std::vector<Component*> Node::All(Scope scope, Inactive inactive, Match match) const {

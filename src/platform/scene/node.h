@@ -167,7 +167,7 @@ class Node final : public Object {
 
   template <class T>
   static bool Is(Component* component) {
-    return As<T>(*component) != nullptr;
+    return detail::IsOfKind<T>(*component);
   }
   template <class T>
   static std::vector<Ref<T>> Cast(const std::vector<Component*>& components) {

@@ -17,15 +17,17 @@ std::vector<size_t> g_order;                    // Slots, oldest service first.
 
 }  // namespace
 
-size_t NewServiceSlot() { return g_slotCount++; }
+std::vector<void*> g_serviceObjects;  // What `g_services` holds, by slot.
 
-void* FindService(size_t slot) {
-  return slot < g_services.size() ? g_services[slot].get() : nullptr;
-}
+size_t NewServiceSlot() { return g_slotCount++; }
 
 void StoreService(size_t slot, std::shared_ptr<void> service) {
   if (!g_open) throw Fault("a service was used without a Runtime");
-  if (slot >= g_services.size()) g_services.resize(slot + 1);
+  if (slot >= g_services.size()) {
+    g_services.resize(slot + 1);
+    g_serviceObjects.resize(slot + 1);
+  }
+  g_serviceObjects[slot] = service.get();
   const std::shared_ptr<void> replaced = std::exchange(g_services[slot], std::move(service));
   if (!replaced) g_order.push_back(slot);
 }
@@ -42,6 +44,7 @@ void CloseServices() {
     const size_t slot = g_order.back();
     g_order.pop_back();
     const std::shared_ptr<void> ending = std::move(g_services[slot]);
+    g_serviceObjects[slot] = nullptr;
   }
   g_open = false;
 }

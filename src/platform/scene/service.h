@@ -4,14 +4,20 @@
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 // What would otherwise be a global lives for one `Runtime`, so that a client can be started again
 // in the same process. Services end in the reverse order of their making, after all nodes.
 namespace lumora {
 namespace detail {
 
+// The services by slot, for the lookup that every frame makes many times over.
+extern std::vector<void*> g_serviceObjects;
+
 size_t NewServiceSlot();
-void* FindService(size_t slot);
+inline void* FindService(size_t slot) {
+  return slot < g_serviceObjects.size() ? g_serviceObjects[slot] : nullptr;
+}
 void StoreService(size_t slot, std::shared_ptr<void> service);
 [[noreturn]] void ThrowMissingService(const std::type_info& type);
 
