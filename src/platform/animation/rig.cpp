@@ -24,14 +24,22 @@ class Bone final : public Tint {
   void Bind(Binder& b) override { Component::Bind(b); }
 
   void Forget(const Rig* rig) {
-    std::erase_if(m_poses, [rig](const auto& each) { return each.first == rig; });
+    if (std::erase_if(m_poses, [rig](const auto& each) { return each.first == rig; }) > 0) {
+      m_isShownCombined = false;
+    }
   }
 
   void SetPose(const Rig* rig, const Pose& pose) {
     // A rig that poses the node alone, or last, keeps its place: the same as taking it out and
     // adding it again at the end.
     if (pose.isSet.any() && !m_poses.empty() && m_poses.back().first == rig) {
-      m_poses.back().second = pose;
+      Pose& kept = m_poses.back().second;
+      // The same pose again, on a node that nobody changed meanwhile, changes nothing.
+      if (m_posed && m_isShownCombined && kept.isSet == pose.isSet && kept.values == pose.values &&
+          Present() == m_shown) {
+        return;
+      }
+      kept = pose;
     } else {
       Forget(rig);
       if (pose.isSet.any()) m_poses.emplace_back(rig, pose);
@@ -44,6 +52,7 @@ class Bone final : public Tint {
     }
     m_posed = !m_poses.empty();
     m_shown = Combined();
+    m_isShownCombined = true;
     Show(m_shown, present);
   }
 
@@ -98,6 +107,7 @@ class Bone final : public Tint {
   Values m_own{};
   Values m_shown{};
   bool m_posed = false;
+  bool m_isShownCombined = false;  // Of the poses as they are now.
 };
 
 LUMORA_COMPONENT(Bone);
@@ -109,9 +119,10 @@ Rig::~Rig() {
 }
 
 void Rig::Overlay(const Keyframes& clip, float time) {
-  size_t hint = 0;
-  for (const Keyframes::Part& part : clip.parts) {
-    Pose& pose = NextPoseOf(part.path, hint);
+  const std::vector<Joint*>& joints = JointsOf(clip);
+  for (size_t p = 0; p < joints.size(); ++p) {
+    const Keyframes::Part& part = clip.parts[p];
+    Pose& pose = joints[p]->next;
     for (const Keyframes::Line& line : part.lines) {
       pose.values[Index(line.channel)] = line.ValueAt(time);
       pose.isSet.set(Index(line.channel));
@@ -120,9 +131,10 @@ void Rig::Overlay(const Keyframes& clip, float time) {
 }
 
 void Rig::Blend(const Keyframes& clip, float time, float weight) {
-  size_t hint = 0;
-  for (const Keyframes::Part& part : clip.parts) {
-    Pose& pose = NextPoseOf(part.path, hint);
+  const std::vector<Joint*>& joints = JointsOf(clip);
+  for (size_t p = 0; p < joints.size(); ++p) {
+    const Keyframes::Part& part = clip.parts[p];
+    Pose& pose = joints[p]->next;
     for (const Keyframes::Line& line : part.lines) {
       const int i = Index(line.channel);
       if (line.channel == Channel::Active) {
@@ -143,18 +155,33 @@ void Rig::Apply() {
   }
 }
 
-// A clip's parts come in the order in which they first made their joints, so the joint after the
-// last one found is tried first. Each path has one joint.
-Pose& Rig::NextPoseOf(const std::string& path, size_t& hint) {
-  if (hint < m_joints.size() && m_joints[hint].path == path) return m_joints[hint++].next;
+Rig::Joint& Rig::JointAt(const std::string& path) {
   auto joint = std::ranges::find(m_joints, path, &Joint::path);
   if (joint == m_joints.end()) {
     const Ref<Node> node = path.empty() ? Ref<Node>(m_root) : m_root.Find(path);
     joint =
         m_joints.insert(joint, {.path = path, .bone = node ? &node->GetOrAdd<Bone>() : nullptr});
   }
-  hint = static_cast<size_t>(joint - m_joints.begin()) + 1;
-  return joint->next;
+  return *joint;
+}
+
+// A clip's joints are looked up once while it keeps playing. The paths are compared again, as
+// another clip may come to lie where an ended one was.
+const std::vector<Rig::Joint*>& Rig::JointsOf(const Keyframes& clip) {
+  const auto isOf = [&clip](const ClipJoints& known) {
+    return known.clip == &clip && known.joints.size() == clip.parts.size() &&
+           std::ranges::equal(known.joints, clip.parts, [](const Joint* joint, const auto& part) {
+             return joint->path == part.path;
+           });
+  };
+  if (const auto known = std::ranges::find_if(m_clips, isOf); known != m_clips.end()) {
+    return known->joints;
+  }
+  ClipJoints& made = m_clips[m_nextClip++ % m_clips.size()];
+  made.clip = &clip;
+  made.joints.clear();
+  for (const Keyframes::Part& part : clip.parts) made.joints.push_back(&JointAt(part.path));
+  return made.joints;
 }
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/animation/keyframes.h"
 #include "platform/scene/object.h"
@@ -40,10 +41,20 @@ class Rig {
     Pose next;
   };
 
-  Pose& NextPoseOf(const std::string& path, size_t& hint);
+  // The joints of a clip's parts, in their order.
+  struct ClipJoints {
+    const Keyframes* clip = nullptr;
+    std::vector<Joint*> joints;
+  };
+  static constexpr size_t kKnownClips = 4;
+
+  Joint& JointAt(const std::string& path);
+  const std::vector<Joint*>& JointsOf(const Keyframes& clip);
 
   Node& m_root;
   std::deque<Joint> m_joints;  // Applying may activate a node whose code adds one.
+  std::array<ClipJoints, kKnownClips> m_clips;
+  size_t m_nextClip = 0;
 };
 
 }  // namespace lumora

@@ -43,15 +43,25 @@ T* FindService() {
   return static_cast<T*>(detail::FindService(detail::ServiceSlot<T>()));
 }
 
-// This run's T. One that was not provided is made on first use; for an interface that is a fault.
+namespace detail {
+
+// Apart from `Service`, so that finding one, which a frame does many times, stays a few steps.
 template <class T>
-T& Service() {
-  if (T* service = FindService<T>()) return *service;
+[[gnu::noinline]] T& MakeService() {
   if constexpr (std::is_default_constructible_v<T>) {
     return Provide<T>(std::make_unique<T>());
   } else {
-    detail::ThrowMissingService(typeid(T));
+    ThrowMissingService(typeid(T));
   }
+}
+
+}  // namespace detail
+
+// This run's T. One that was not provided is made on first use; for an interface that is a fault.
+template <class T>
+T& Service() {
+  if (T* service = FindService<T>()) [[likely]] return *service;
+  return detail::MakeService<T>();
 }
 
 }  // namespace lumora

@@ -96,10 +96,10 @@ bool IsVisible(const WorldText& text) {
 void CollectWritings(const Node& node, std::vector<Writing>& found) {
   if (!node.IsActiveInScene()) return;
   for (const auto& component : node.Components()) {
-    if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+    if (const auto* text = As<Text>(*component)) {
       if (lumora::IsVisible(*text))
         found.push_back({text->GetNode(), WithoutMarkup(text->GetText())});
-    } else if (const auto* inWorld = dynamic_cast<const WorldText*>(component.get())) {
+    } else if (const auto* inWorld = As<WorldText>(*component)) {
       if (IsVisible(*inWorld))
         found.push_back({inWorld->GetNode(), WithoutMarkup(inWorld->GetText())});
     }
