@@ -60,8 +60,8 @@ template <class T>
 // This run's T. One that was not provided is made on first use; for an interface that is a fault.
 template <class T>
 T& Service() {
-  if (T* service = FindService<T>()) [[likely]] return *service;
-  return detail::MakeService<T>();
+  T* const service = FindService<T>();
+  return service ? *service : detail::MakeService<T>();
 }
 
 }  // namespace lumora
