@@ -256,6 +256,7 @@ bool Animator::AdvanceStay(Stay& stay, float seconds) {
   const bool isWatched = stay.entered ? Tell(stay, &StateBehaviour::OnStateUpdate) : Enter(stay);
 
   const Keyframes& clip = state->clip.GetKeyframes();
+  if (clip.events.empty()) return isWatched;
   clip.ForEachEvent(span, clip.loops, [&](const Keyframes::Event& event) {
     if (switches != m_switches || GetNode().Send(event.name, event.argument)) return;
     ReportFault(GetNode().Path() + " has no handler for the event \"" + event.name + "\"");

@@ -24,22 +24,14 @@ class Bone final : public Tint {
   void Bind(Binder& b) override { Component::Bind(b); }
 
   void Forget(const Rig* rig) {
-    if (std::erase_if(m_poses, [rig](const auto& each) { return each.first == rig; }) > 0) {
-      m_isShownCombined = false;
-    }
+    std::erase_if(m_poses, [rig](const auto& each) { return each.first == rig; });
   }
 
   void SetPose(const Rig* rig, const Pose& pose) {
     // A rig that poses the node alone, or last, keeps its place: the same as taking it out and
     // adding it again at the end.
     if (pose.isSet.any() && !m_poses.empty() && m_poses.back().first == rig) {
-      Pose& kept = m_poses.back().second;
-      // The same pose again, on a node that nobody changed meanwhile, changes nothing.
-      if (m_posed && m_isShownCombined && kept.isSet == pose.isSet && kept.values == pose.values &&
-          Present() == m_shown) {
-        return;
-      }
-      kept = pose;
+      m_poses.back().second = pose;
     } else {
       Forget(rig);
       if (pose.isSet.any()) m_poses.emplace_back(rig, pose);
@@ -52,7 +44,6 @@ class Bone final : public Tint {
     }
     m_posed = !m_poses.empty();
     m_shown = Combined();
-    m_isShownCombined = true;
     Show(m_shown, present);
   }
 
@@ -107,7 +98,6 @@ class Bone final : public Tint {
   Values m_own{};
   Values m_shown{};
   bool m_posed = false;
-  bool m_isShownCombined = false;  // Of the poses as they are now.
 };
 
 LUMORA_COMPONENT(Bone);

@@ -208,10 +208,12 @@ void Skeleton::AdvancePlayback(Playback& playback, float seconds) {
                              .includesFrom = !std::exchange(playback.m_advanced, true)};
   playback.time = span.to;
 
-  clip.ForEachEvent(span, playback.loop, [&](const Keyframes::Event& event) {
-    if (!playback.m_ended) playback.onEvent.Raise(event.name);
-    if (!playback.m_ended) onEvent.Raise(event.name);
-  });
+  if (!clip.events.empty()) {
+    clip.ForEachEvent(span, playback.loop, [&](const Keyframes::Event& event) {
+      if (!playback.m_ended) playback.onEvent.Raise(event.name);
+      if (!playback.m_ended) onEvent.Raise(event.name);
+    });
+  }
 
   const int before = playback.m_complete ? clip.CompletionsAt(span.from, playback.loop) : 0;
   if (playback.m_ended || clip.CompletionsAt(span.to, playback.loop) <= before) return;
