@@ -111,16 +111,29 @@ void Canvas::FitToScreen() {
   if (m_outer || m_mode == Mode::World || !IsActiveAndEnabled()) return;
   Node& node = GetNode();
   const float factor = ScaleFactor();
+  const Ref<Camera> camera = GetCamera();
+  FitInputs inputs{.factor = factor, .screen = Screen::Size(), .planeDistance = planeDistance};
+  if (camera) {
+    inputs.camera = camera.Get();
+    inputs.cameraMatrix = camera->GetNode().WorldMatrix();
+    inputs.cameraRotation = camera->GetNode().WorldRotation();
+    inputs.orthographic = camera->orthographic;
+    inputs.orthographicSize = camera->orthographicSize;
+    inputs.fieldOfView = camera->fieldOfView;
+  }
+  if (m_fit && m_fitInputs == inputs && m_fit->result == node.WorldMatrix()) return;
+
   const Vec2 middle = Screen::Size() * 0.5f;
   Fit fit{.size = Screen::Size() / factor,
           .position = Vec3(middle, 0),
           .scale = factor,
           .result = node.WorldMatrix()};
-  if (const Ref<Camera> camera = GetCamera()) {
+  if (camera) {
     fit.position = camera->ScreenToWorld(Vec3(middle, planeDistance));
-    fit.rotation = camera->GetNode().WorldRotation();
+    fit.rotation = inputs.cameraRotation;
     fit.scale = camera->ViewSize(planeDistance).y / fit.size.y;
   }
+  m_fitInputs = inputs;
   if (m_fit == fit) return;
 
   Vec3 scale(fit.scale);
@@ -175,6 +188,7 @@ void Canvas::OnReparented() {
   if (m_outer && m_fit) {
     // Its place in the world means nothing inside another canvas.
     m_fit.reset();
+    m_fitInputs.reset();
     node.SetLocalScale(1);
     node.SetLocalRotation({0, 0, 0});
     node.SetLocalPosition({0, 0, 0});

@@ -60,6 +60,20 @@ class Canvas final : public Renderer {
     Mat4 result{1};  // The node's world matrix afterwards, to notice when something else moves it.
     bool operator==(const Fit&) const = default;
   };
+  // What a fit is worked out from, which a canvas checks in every frame. While none of it changes
+  // and nothing moved the node, the fit holds.
+  struct FitInputs {
+    float factor = 1;
+    Vec2 screen{0, 0};
+    const Camera* camera = nullptr;
+    Mat4 cameraMatrix{1};
+    Vec3 cameraRotation{0, 0, 0};
+    bool orthographic = false;
+    float orthographicSize = 0;
+    float fieldOfView = 0;
+    float planeDistance = 0;
+    bool operator==(const FitInputs&) const = default;
+  };
 
   void OnActivate() override;
   void OnDeactivate() override;
@@ -70,6 +84,7 @@ class Canvas final : public Renderer {
   mutable Ref<Camera> m_foundCamera;
   Ref<Canvas> m_outer;
   std::optional<Fit> m_fit;
+  std::optional<FitInputs> m_fitInputs;  // Those of `m_fit`.
 };
 
 // Whether a walk through a canvas goes on into `child`, which it does not for a canvas that is
