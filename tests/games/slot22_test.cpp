@@ -13,8 +13,8 @@
 namespace lumora {
 namespace {
 
-constexpr int W = Slot22::WILD_SYMBOL_INDEX;
-constexpr int S = Slot22::SCATTER_SYMBOL_INDEX;
+constexpr int W = 2048;  // The wild.
+constexpr int S = 4096;  // The scatter.
 
 class Slot22Test : public GameTest {
  protected:

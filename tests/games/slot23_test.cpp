@@ -13,7 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int J = Slot23::SYMBOL_JACKPOT_INDEX;
+constexpr int J = 128;  // The pearl chest.
 constexpr int kWave = 512;
 constexpr int kTridentX2 = 1024;
 constexpr int kBottomRow = 0xF00;  // Cells 8 to 11, the fourth reel's included.

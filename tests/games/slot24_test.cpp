@@ -11,8 +11,9 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int S = Slot24::SCATTER_SYMBOL_INDEX;
-constexpr int W = Slot24::WILD_SYMBOL_INDEX;
+constexpr int S = 64;  // The sun, a scatter.
+constexpr int W = 32;  // The cactus, a wild.
+constexpr char kResultPopup[] = "Slot24_FreeSpinResultPopup";
 
 // A board from its rows, the top one first.
 std::vector<int> Rows(const std::vector<int>& top, const std::vector<int>& middle,
@@ -111,8 +112,7 @@ TEST_F(Slot24Test, TheResultPopupGradesTheRunAndOffersItsButtonsOnceItHasOpened)
     Ref<Slot24_FreeSpinResultPopup> popup;
     const RoutineHandle showing =
         m_machine->StartRoutine(ShowNewPopupWith<Slot24_FreeSpinResultPopup>(
-            *m_machine, Slot24::POPUP_FREESPIN_RESULT_ID,
-            [&popup, coins](Slot24_FreeSpinResultPopup& opened) {
+            *m_machine, kResultPopup, [&popup, coins](Slot24_FreeSpinResultPopup& opened) {
               popup = opened;
               opened.Init(coins, 100, 30);
             }));

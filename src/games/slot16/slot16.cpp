@@ -57,15 +57,6 @@ void Slot16::Bind(Binder& b) {
   b.Field("m_Jackpot_text", m_Jackpot_text);
   b.Field("m_ReelAccel", m_ReelAccel);
   b.Field("m_StickySymbol", m_StickySymbol);
-  b.Field("ReelSpinStart", ReelSpinStart);
-  b.Field("ReelSpinOn", ReelSpinOn);
-  b.Field("ReSpinBGM", ReSpinBGM);
-  b.Field("FreeFloatingOn", FreeFloatingOn);
-  b.Field("ReelAcc", ReelAcc);
-  b.Field("FreegameAlarm", FreegameAlarm);
-  b.Field("JackpotWaitSFX", JackpotWaitSFX);
-  b.Field("JackpotStickedSFX", JackpotStickedSFX);
-  b.Field("JackpotSFX", JackpotSFX);
   b.Handler("OnStartReelAccHandler", &Slot16::OnStartReelAccHandler);
 }
 
@@ -136,34 +127,34 @@ void Slot16::Spin(SpinOptions options) {
 
 void Slot16::PlaySpinSFX() {
   if (model->isRespinTrigger()) {
-    PlaySFX(ReSpinBGM, {.repeat = 2});
+    PlaySound("ReSpinBGM", {.repeat = 2});
   } else if (GetMode() != freespinMode) {
     const int k = Random::Range(0, 3);
-    PlaySFX(SoundAt(ReelSpinStart, k));
-    PlaySFX(SoundAt(ReelSpinOn, k));
+    PlaySFX(SoundAt(Sounds("ReelSpinStart"), k));
+    PlaySFX(SoundAt(Sounds("ReelSpinOn"), k));
   }
 }
 
 void Slot16::OnStartReelAccHandler(int /*reelIndex*/) {
-  StopSFX(ReelAcc);
-  PlaySFX(ReelAcc);
+  StopSound("ReelAcc");
+  PlaySound("ReelAcc");
   isAceelSound = true;
 }
 
 // A reel waits longer while three stars or more have landed before it.
 void Slot16::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   VeskSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
-  if (reelIndex == kLastReel || !isAceelSound) StopSFX(ReelAcc);
+  if (reelIndex == kLastReel || !isAceelSound) StopSound("ReelAcc");
   for (const Ref<Node>& frame : m_ReelAccel) frame->SetActive(false);
-  if (reel.GetSymbol(0).ID() == JACKPOT_SYMBOL_INDEX) PlaySFX(JackpotWaitSFX);
+  if (reel.GetSymbol(0).ID() == JACKPOT_SYMBOL_INDEX) PlaySound("JackpotWaitSFX");
 
   if (reelIndex == showJackpotAccelIndex && getIndexJackSymCnt() >= kLeastStarsToAnticipate) {
     m_ReelController->SetAdditionalDurationTimeOnce(lastJackpotIndex, kAnticipationSeconds);
     if (const Ref<Node>* frame = EntryAt(m_ReelAccel, lastJackpotIndex)) (*frame)->SetActive(true);
-    StopSFX(ReSpinBGM);
-    PlaySFX(ReelAcc);
+    StopSound("ReSpinBGM");
+    PlaySound("ReelAcc");
   }
-  if (reelIndex == kLastReel) StopSFX(ReSpinBGM);
+  if (reelIndex == kLastReel) StopSound("ReSpinBGM");
   if (reelIndex == lastJackpotIndex && model->isRespin() && model->spinResult) {
     FollowOpenCells(*model->spinResult);
   }
@@ -205,9 +196,9 @@ int Slot16::getIndexJackSymCnt() const {
 Routine Slot16::ResultState() {
   const SpinResult result = MakeResultCurrent();
   const HeldStep held = setReSpinSymbolAniIndex(result);
-  StopSFX(ReelAcc);
-  for (const SFXAudioClipInfo& sound : ReelSpinOn) StopSFX(sound);
-  StopSFX(ReSpinBGM);
+  StopSound("ReelAcc");
+  for (const SFXAudioClipInfo& sound : Sounds("ReelSpinOn")) StopSFX(sound);
+  StopSound("ReSpinBGM");
   RemoveSpentStickySymbols();
 
   const Coins win = WinOf(result);
@@ -227,7 +218,7 @@ Routine Slot16::ResultState() {
   co_await Inline(ShowWins(result));
   co_await Inline(AwaitBigWin());
   EndWinDisplay();
-  if (model->isFreeSpinStart.Get()) PlaySFX(FreegameAlarm);
+  if (model->isFreeSpinStart.Get()) PlaySound("FreegameAlarm");
   if (model->isRespinTrigger()) m_heldStep = held;
   co_await Inline(SettleResult(result, RespinRunCredit(result.totalEarnCoin)));
 }
@@ -284,10 +275,10 @@ Routine Slot16::OpenBucksPopup(int count) {
   ShowJackpotEffect(count, true);
   const bool inFreeGames = GetMode() == freespinMode;
   if (inFreeGames) SoundManager::Instance().StopBGM();
-  co_await OpenCoinUpPopup(amount, /*sound=*/false, JackpotSFX.audioClip, {});
+  co_await OpenCoinUpPopup(amount, /*sound=*/false, Sound("JackpotSFX").audioClip, {});
   co_await ShowNewPopup<Slot16_JackpotPopup>(*this, PopupEntry{.templateName = "JackpotPopup"},
                                              count, amount, model->totalBet.Get(), kPopupSeconds);
-  StopSFX(JackpotSFX);
+  StopSound("JackpotSFX");
   if (inFreeGames) PlayFreespinBGM();
 }
 
@@ -307,7 +298,7 @@ Routine Slot16::OpenRespinPopup() {
 }
 
 Routine Slot16::ReSpinFloatingSymbol(HeldStep step, Extras extras) {
-  PlaySFX(JackpotStickedSFX);
+  PlaySound("JackpotStickedSFX");
   const std::vector<int> cells = step.NewlyHeldCells();
   for (const int cell : cells) {
     const FloatingSymbol& floating = FloatingSymbolArray[cell];
@@ -357,11 +348,10 @@ Routine Slot16::ShowScatterSymbols() {
 
 Routine Slot16::OpenFreeGamePopup() {
   isFreePopupDone = false;
-  StopSFX(FreegameAlarm);
+  StopSound("FreegameAlarm");
   if (FreeSpinBG) FreeSpinBG->SetActive(true);
   m_ReelController->SetSymbolsStateOnAllReels(SymbolState::NORMAL, /*ignoreStickySymbols=*/false);
-  co_await ShowNewPopup<Slot16_FreeSpinPopup>(*this, PopupEntry{.templateName = "FreespinPopup"},
-                                              model->freeSpins.Get(), kPopupSeconds);
+  co_await ShowRunPopup(RunPopupKind::Start);
   StartRoutine(FreeFloatingSymol());
   co_await Until([this] { return isFreePopupDone; });
 }
@@ -390,13 +380,17 @@ Routine Slot16::FreeFloatingSymol() {
 
 Routine Slot16::playSoundFreeFloatingOn(float delay) {
   co_await Seconds(delay);
-  PlaySFX(FreeFloatingOn);
+  PlaySound("FreeFloatingOn");
 }
 
-Routine Slot16::FreeSpinsResultPopupCoroutine(Coins winCoins) {
-  co_await ShowNewPopup<Slot16_TotalWinPopup>(*this, PopupEntry{.templateName = "TotalWinPopup"},
-                                              winCoins, model->totalBet.Get(), kPopupSeconds);
-  if (FreeSpinBG) FreeSpinBG->SetActive(false);
+// Each is made from the bundle for its showing.
+RunPopups Slot16::GetRunPopups() const {
+  return {.start = {.templateName = "FreespinPopup", .cached = false},
+          .result = {.templateName = "TotalWinPopup", .cached = false}};
+}
+
+void Slot16::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind == RunPopupKind::Result && FreeSpinBG) FreeSpinBG->SetActive(false);
 }
 
 void Slot16::RestoreSymbolsAfterFreeSpins() {

@@ -50,8 +50,8 @@ class Slot16 : public VeskSlotMachine {
   Routine RespinCoroutine(SpinResult spinData) override;
   void PlayWinAndStopSFXSequence() override;
   Routine ShowScatterSymbols() override;
-  Routine FreeSpinsResultPopupCoroutine(Coins winCoins) override;
-  using SlotMachine::FreeSpinsResultPopupCoroutine;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
   void HandlingReentryFreespins() override;
   void HandlingReentryRespin() override;
@@ -96,16 +96,6 @@ class Slot16 : public VeskSlotMachine {
   std::vector<Ref<Node>> m_Jackpot_text;
   std::vector<Ref<Node>> m_ReelAccel;     // By reel.
   std::vector<Ref<Node>> m_StickySymbol;  // By cell.
-
-  SoundList ReelSpinStart;
-  SoundList ReelSpinOn;
-  SFXAudioClipInfo ReSpinBGM;
-  SFXAudioClipInfo FreeFloatingOn;
-  SFXAudioClipInfo ReelAcc;
-  SFXAudioClipInfo FreegameAlarm;
-  SFXAudioClipInfo JackpotWaitSFX;
-  SFXAudioClipInfo JackpotStickedSFX;
-  SFXAudioClipInfo JackpotSFX;
 };
 
 // The high-roller edition.

@@ -22,6 +22,7 @@ class Slot16_FreeSpinPopup final : public AnnouncementPopup {
   void Bind(Binder& b) override;
   using AnnouncementPopup::Init;
   void Init(int spinCount, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.spins, facts.closeAfter); }
 
  private:
   Style GetStyle() const override {
@@ -76,6 +77,9 @@ class Slot16_TotalWinPopup final : public ResultPopup {
   void Bind(Binder& b) override;
   using ResultPopup::Init;
   void Init(Coins coin, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override {
+    Init(facts.coins, facts.totalBet, facts.closeAfter);
+  }
 
  private:
   Style GetStyle() const override {

@@ -48,17 +48,6 @@ void Slot20::Bind(Binder& b) {
   b.Field("_wildGoal50", _wildGoal50);
   b.Field("_wildCollectedNum", _wildCollectedNum);
   b.Field("_miniGameBoard", _miniGameBoard);
-  b.Field("_reelSpin1", _reelSpin1);
-  b.Field("_reelSpin2", _reelSpin2);
-  b.Field("_reelSpin3", _reelSpin3);
-  b.Field("_reelAccel", _reelAccel);
-  b.Field("_freegameAlarm", _freegameAlarm);
-  b.Field("_freegameExtra", _freegameExtra);
-  b.Field("_freegamePopup", _freegamePopup);
-  b.Field("_totalWinPopup", _totalWinPopup);
-  b.Field("_freegameWildCount", _freegameWildCount);
-  b.Field("_scatterSymbol", _scatterSymbol);
-  b.Field("_symbolPayline", _symbolPayline);
   b.Handler("Skip", &Slot20::Skip);
   b.Handler("OnStartReelAcc", &Slot20::OnStartReelAcc);
   b.Handler("OnEndReelAcc", &Slot20::OnEndReelAcc);
@@ -66,9 +55,9 @@ void Slot20::Bind(Binder& b) {
 
 void Slot20::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
-  for (const SFXAudioClipInfo* sound : {&_reelSpin1, &_reelSpin2, &_reelSpin3, &_reelAccel,
-                                        &_freegameWildCount, &_scatterSymbol, &_symbolPayline}) {
-    SoundManager::Instance().AddCachedAudioClip(*sound);
+  for (const char* sound : {"_reelSpin1", "_reelSpin2", "_reelSpin3", "_reelAccel",
+                            "_freegameWildCount", "_scatterSymbol", "_symbolPayline"}) {
+    SoundManager::Instance().AddCachedAudioClip(Sound(sound));
   }
   // The scatter trigger's landing events take two arguments, more than a template can bind.
   for (const Ref<ReelAccSymbolTrigger>& trigger :
@@ -195,7 +184,7 @@ Routine Slot20::ShowWildCollectAni() {
       symbol.SetState(SymbolState::WILD);
       ++_wildCollectedCount;
       ShowCollectedCount();
-      PlaySFX(_freegameWildCount);
+      PlaySound("_freegameWildCount");
       if (IsPickGameCount(_wildCollectedCount)) {
         reachedGoal = true;
         _pickGameWildCount = _wildCollectedCount;
@@ -244,7 +233,7 @@ void Slot20::SetFreespins(bool active, int cnt, int totalCnt) {
 
 Routine Slot20::StartFreeSpins() {
   if (saveBeforeFreespinSymbols) SaveSymbols();
-  PlaySFX(_freegameAlarm);
+  PlaySound("_freegameAlarm");
   co_await ShowScatterSymbols();
   co_await Seconds(kRunStartPause);
   ShowFreeSpinCounts();
@@ -256,7 +245,7 @@ Routine Slot20::StartFreeSpins() {
 }
 
 Routine Slot20::AddFreeSpins() {
-  PlaySFX(_freegameExtra);
+  PlaySound("_freegameExtra");
   co_await Inline(VeskSlotMachine::AddFreeSpins());
 }
 
@@ -279,7 +268,7 @@ Routine Slot20::OpenFreeGamePopup() {
   const bool isStart = model->isFreeSpinStart.Get();
   co_await ShowNewPopupWith<Slot20_FreespinsPopup>(
       *this, {.templateName = "FreespinPopup", .dim = kFreeGamePopupDim},
-      [spins, isStart, sound = _freegamePopup](Slot20_FreespinsPopup& popup) {
+      [spins, isStart, sound = Sound("_freegamePopup")](Slot20_FreespinsPopup& popup) {
         PlaySFX(sound);
         popup.Init(spins, isStart, SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
       });
@@ -294,15 +283,15 @@ Routine Slot20::OpenExtraPopup() {
       model->isFreeSpinStart.Get(), kExtraPopupSeconds);
 }
 
-Routine Slot20::OpenFreespinsResultPopup() {
-  const Coins win = model->totalFreespinWinCoin.Get();
-  const Coins totalBet = model->totalBet.Get();
-  co_await ShowNewPopupWith<Slot20_FreespinsResultPopup>(
-      *this, {.templateName = "FreespinResultPopup", .dim = kResultPopupDim},
-      [win, totalBet, sound = _totalWinPopup](Slot20_FreespinsResultPopup& popup) {
-        PlaySFX(sound);
-        popup.Init(win, totalBet, SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
-      });
+RunPopups Slot20::GetRunPopups() const {
+  return {.result = {.templateName = "FreespinResultPopup",
+                     .cached = false,
+                     .dim = kResultPopupDim,
+                     .sound = "_totalWinPopup"}};
+}
+
+void Slot20::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind != RunPopupKind::Result) return;
   ResetFreespinWildData();
   HideNodes({_freespinStatus});
 }
@@ -313,19 +302,19 @@ Routine Slot20::OpenFreespinsResultPopup() {
 void Slot20::PlaySpinSFX() {
   int draw = Random::Range(0, 3);
   if (draw == _reelSpinIndex) draw = Random::Range(0, 3);
-  const SFXAudioClipInfo* sounds[] = {&_reelSpin3, &_reelSpin1, &_reelSpin2};
-  PlaySFX(*sounds[draw]);
+  const char* sounds[] = {"_reelSpin3", "_reelSpin1", "_reelSpin2"};
+  PlaySound(sounds[draw]);
   _reelSpinIndex = draw;
 }
 
 void Slot20::OnSlowDownEnd(int /*reelIndex*/, int symbolId) {
-  if (symbolId == Slot20_Minigame::SYMBOL_SCA && !_forceStop) PlaySFX(_scatterSymbol);
+  if (symbolId == Slot20_Minigame::SYMBOL_SCA && !_forceStop) PlaySound("_scatterSymbol");
 }
 
 void Slot20::OnStartReelAcc(int /*reelIndex*/) {
-  if (!_forceStop) PlaySFX(_reelAccel);
+  if (!_forceStop) PlaySound("_reelAccel");
 }
 
-void Slot20::OnEndReelAcc(int /*reelIndex*/) { StopSFX(_reelAccel); }
+void Slot20::OnEndReelAcc(int /*reelIndex*/) { StopSound("_reelAccel"); }
 
 }  // namespace lumora

@@ -44,10 +44,9 @@ class Slot20 : public VeskSlotMachine {
   int64_t wildCollectedSymbol() const { return _wildCollectedSymbol; }
   const Slot20_RevealQueue& revealQueue() const { return *_wildCollectedAddNewList; }
 
-  using SlotMachine::OpenFreespinsResultPopup;
+  // The start and the extra form follow whether the run starts with this spin.
   Routine OpenFreeGamePopup() override;
   Routine OpenExtraPopup() override;
-  Routine OpenFreespinsResultPopup() override;
 
  protected:
   void OnSlotMachineEnter() override;
@@ -61,6 +60,8 @@ class Slot20 : public VeskSlotMachine {
   Routine AddFreeSpins() override;
   void CloseFreeSpinRun() override;
   void RestoreSymbolsAfterFreeSpins() override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
 
  private:
   Routine ShowWildCollectAni();
@@ -76,18 +77,6 @@ class Slot20 : public VeskSlotMachine {
   Ref<Node> _wildGoal50;
   Ref<Text> _wildCollectedNum;
   Ref<Slot20_Minigame> _miniGameBoard;
-
-  SFXAudioClipInfo _reelSpin1;
-  SFXAudioClipInfo _reelSpin2;
-  SFXAudioClipInfo _reelSpin3;
-  SFXAudioClipInfo _reelAccel;
-  SFXAudioClipInfo _freegameAlarm;
-  SFXAudioClipInfo _freegameExtra;
-  SFXAudioClipInfo _freegamePopup;
-  SFXAudioClipInfo _totalWinPopup;
-  SFXAudioClipInfo _freegameWildCount;
-  SFXAudioClipInfo _scatterSymbol;
-  SFXAudioClipInfo _symbolPayline;
 
   int64_t _wildCollectedCount = 0;
   int64_t _wildCollectedSymbol = 0;

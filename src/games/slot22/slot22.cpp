@@ -17,6 +17,7 @@ namespace lumora {
 namespace {
 
 constexpr float kExtraPopupSeconds = 3.5f;
+constexpr char kJackpotPopup[] = "Slot22_JackpotPopup";
 
 // A losing spin in auto spin lasts at least this long, and then pauses on a reel-start sound.
 constexpr float kLeastAutoSpinSeconds = 3.68f;
@@ -44,14 +45,6 @@ void Slot22::Bind(Binder& b) {
   b.Field("m_JackpotHUD", m_JackpotHUD);
   b.Field("m_JackpotPot", m_JackpotPot);
   b.Field("m_Minigame", m_Minigame);
-  b.Field("ReelSpinSFX", ReelSpinSFX);
-  b.Field("ReelStartSFX", ReelStartSFX);
-  b.Field("FreespinPopupSFX", FreespinPopupSFX);
-  b.Field("FreespinWinSFX", FreespinWinSFX);
-  b.Field("ScatterWaitSFX", ScatterWaitSFX);
-  b.Field("JackpotPopupSFX", JackpotPopupSFX);
-  b.Field("JackpotCountSFX", JackpotCountSFX);
-  b.Field("WildAppearSFX", WildAppearSFX);
 }
 
 // ---- Jackpots
@@ -84,16 +77,15 @@ void Slot22::OnSlotMachineEnter() {
   if (m_JackpotPot) orginPotSz = m_JackpotPot->GetNode().LocalScale();
   orginRCSz = m_ReelController->GetNode().LocalScale();
   // Wilds and scatters ring in an unbroken run from the first reel; only the scatters light.
-  m_scatterChain = LandingCue({.symbol = HasBit(IS_SCATTER_SYMBOL),
-                               .lights = Chain(),
-                               .state = std::nullopt,
-                               .sounds = {ScatterWaitSFX},
-                               .soundPerSymbol = true});
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT_FREESPINS_POPUP_ID, "Slot22_FreespinsPopup"},
-      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot22_FreespinsResultPopup"},
-      {SLOT_JACKPOT_POPUP_ID, "Slot22_JackpotPopup"}};
-  CachePopups(*this, kPopups);
+  const auto wild = OfRole(*this, SymbolRole::Wild);
+  m_isScatter = OfRole(*this, SymbolRole::Scatter);
+  m_scatterChain = LandingCue(
+      {.symbol = [wild, scatter = m_isScatter](int id) { return wild(id) || scatter(id); },
+       .lights = Chain(),
+       .state = std::nullopt,
+       .sounds = Sounds("ScatterWaitSFX"),
+       .soundPerSymbol = true});
+  CachePopup(*this, {kJackpotPopup});
 }
 
 void Slot22::OnSlotMachineExit() {
@@ -131,9 +123,10 @@ Routine Slot22::SpinState() {
 // The paid spins play the reel sounds in turn; the spins of a run play none of their own.
 void Slot22::PlaySpinSFX() {
   m_SpinSFX = {};
-  if (!IsNormalSpin() || ReelSpinSFX.empty()) return;
-  if (m_iSpinSFXIndex >= std::ssize(ReelSpinSFX)) m_iSpinSFXIndex = 0;
-  m_SpinSFX = ReelSpinSFX[m_iSpinSFXIndex++];
+  const SoundList& sounds = Sounds("ReelSpinSFX");
+  if (!IsNormalSpin() || sounds.empty()) return;
+  if (m_iSpinSFXIndex >= std::ssize(sounds)) m_iSpinSFXIndex = 0;
+  m_SpinSFX = sounds[m_iSpinSFXIndex++];
   PlaySFX(m_SpinSFX);
 }
 
@@ -143,7 +136,7 @@ void Slot22::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   IsPossibleScatter = m_scatterChain.Land(reel, m_ReelController->IsForceStop()) > 0;
   if (!IsPossibleScatter) return;
   for (const SymbolInCell& each : VisibleSymbols(reel)) {
-    if ((each.symbol->ID() & SCATTER_SYMBOL_INDEX) != 0) each.symbol->SetState(SymbolState::ETC_1);
+    if (m_isScatter(each.symbol->ID())) each.symbol->SetState(SymbolState::ETC_1);
   }
 }
 
@@ -197,7 +190,7 @@ Routine Slot22::AutoSpinPacing() {
   const double remaining = kLeastAutoSpinSeconds - (Clock::Time() - timeStamp);
   if (remaining > 0) {
     co_await Seconds(static_cast<float>(remaining));
-    PlaySFX(RandomSound(ReelStartSFX));
+    PlaySFX(RandomSound(Sounds("ReelStartSFX")));
   }
   co_await Seconds(kAfterReelStartSound);
 }
@@ -230,16 +223,16 @@ void Slot22::RestoreAfterMinigame() {
 // The spin's whole win counts up over the jackpot's own count.
 Routine Slot22::PopCoinCoroutine(Coins winCoins, Coins /*oriWinCoins*/, SpinResult /*spinResult*/) {
   SoundManager::Instance().PauseBGM();
-  PlaySFX(JackpotCountSFX, {.repeat = kEndlessRepeat});
+  PlaySound("JackpotCountSFX", {.repeat = kEndlessRepeat});
   co_await OpenCoinUpPopup(winCoins, /*sound=*/false, SoundClip(), SoundClip());
   PlayWinStopSFX();
-  StopSFX(JackpotCountSFX);
+  StopSound("JackpotCountSFX");
 }
 
 Routine Slot22::OpenJackpotPopup(JACKPOT_TYPE jackpotType, Coins winCoins) {
   SoundManager::Instance().StopBGM();
-  PlaySFX(JackpotPopupSFX);
-  co_await ShowPopup<Slot22_JackpotPopup>(SLOT_JACKPOT_POPUP_ID, jackpotType, winCoins,
+  PlaySound("JackpotPopupSFX");
+  co_await ShowPopup<Slot22_JackpotPopup>(kJackpotPopup, jackpotType, winCoins,
                                           SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME);
   if (m_Minigame) {
     m_Minigame->Hide();
@@ -274,27 +267,29 @@ void Slot22::StartLoopHitSymbolsAndDrawPaylines() {
 
 // ---- Free spins
 
-Routine Slot22::OpenFreeGamePopup(bool bExtra) {
-  StopScatterSFX();
-  ResetSymbols(true);
-  const float autoClose = bExtra ? kExtraPopupSeconds : SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME;
-  if (!bExtra) SoundManager::Instance().PauseBGM();
-  PlaySFX(FreespinPopupSFX);
-  co_await ShowPopup<Slot22_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, bExtra, autoClose);
-  if (!bExtra) SoundManager::Instance().ResumeBGM();
-  StopBigwinLoopHitSymbolsAndDrawPaylines();
+// A run's popups clear the board's scatters first, and the pays stop going round behind them.
+RunPopups Slot22::GetRunPopups() const {
+  return {.start = {.templateName = "Slot22_FreespinsPopup",
+                    .keepsCount = true,
+                    .sound = "FreespinPopupSFX",
+                    .music = PopupMusic::Pause},
+          .extra = {.templateName = "Slot22_FreespinsPopup",
+                    .closeAfter = kExtraPopupSeconds,
+                    .keepsCount = true,
+                    .sound = "FreespinPopupSFX"},
+          .result = {.templateName = "Slot22_FreespinsResultPopup",
+                     .sound = "FreespinWinSFX",
+                     .noWinSound = "",
+                     .music = PopupMusic::Pause}};
 }
 
-Routine Slot22::OpenFreespinsResultPopup() {
-  const Coins win = model->totalFreespinWinCoin.Get();
-  SoundManager::Instance().PauseBGM();
-  if (win != 0) PlaySFX(FreespinWinSFX);
-  co_await ShowPopup<Slot22_FreespinsResultPopup>(SLOT_FREESPINSRESULT_POPUP_ID, win,
-                                                  model->totalBet.Get(),
-                                                  SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
-  SoundManager::Instance().ResumeBGM();
-  StopBigwinLoopHitSymbolsAndDrawPaylines();
+Routine Slot22::OpenAfterClearingScatters(RunPopupKind kind) {
+  StopScatterSFX();
+  ResetSymbols(true);
+  co_await ShowRunPopup(kind);
 }
+
+void Slot22::OnRunPopupClosed(RunPopupKind /*kind*/) { StopBigwinLoopHitSymbolsAndDrawPaylines(); }
 
 // ---- Coins into the kettle
 
@@ -327,7 +322,7 @@ Routine Slot22::MoveCoin(Vec3 fromPos, Vec3 toPos) {
                   ScaleTo(object, scale * kCoinLandingGrowth, kCoinLanding).Delay(seconds);
                 }});
   coin.Add(fromPos);
-  PlaySFX(WildAppearSFX);
+  PlaySound("WildAppearSFX");
   co_await coin.FlyAll(m_ReelController, toPos, {});
   if (const int64_t gauge = model->gauge.Get(); gauge != 0 && m_JackpotPot) {
     m_JackpotPot->UpdatePot(gauge, /*showEX=*/true);

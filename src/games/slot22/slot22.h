@@ -21,14 +21,6 @@ class Slot22_JackpotMinigame;
 // scatters ring as they land on consecutive reels from the first, and scatters win free spins.
 class Slot22 : public StepSkipSlotMachine, public SymbolStateListener {
  public:
-  static constexpr int WILD_SYMBOL_INDEX = 2048;
-  static constexpr int SCATTER_SYMBOL_INDEX = 4096;
-  static constexpr int IS_SCATTER_SYMBOL = WILD_SYMBOL_INDEX | SCATTER_SYMBOL_INDEX;
-
-  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot22FreespinsPopup";
-  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot22FreespinsResultPopup";
-  static constexpr char SLOT_JACKPOT_POPUP_ID[] = "Slot22JackpotPopup";
-
   // The index of a jackpot's amount in `progs`.
   enum class JACKPOT_TYPE : int32_t { NONE = -1, GRAND = 0, MEGA = 1, MAJOR = 2, MINOR = 3 };
 
@@ -39,11 +31,8 @@ class Slot22 : public StepSkipSlotMachine, public SymbolStateListener {
   static JACKPOT_TYPE GetJackpotType(const SpinResult& spinResult);
   static Coins GetJackpotCoin(const SpinResult& spinResult);
 
-  Routine OpenFreeGamePopup() override { return OpenFreeGamePopup(/*bExtra=*/false); }
-  Routine OpenExtraPopup() override { return OpenFreeGamePopup(/*bExtra=*/true); }
-  Routine OpenFreeGamePopup(bool bExtra);
-  Routine OpenFreespinsResultPopup() override;
-  using SlotMachine::OpenFreespinsResultPopup;
+  Routine OpenFreeGamePopup() override { return OpenAfterClearingScatters(RunPopupKind::Start); }
+  Routine OpenExtraPopup() override { return OpenAfterClearingScatters(RunPopupKind::Extra); }
   Routine OpenJackpotPopup(JACKPOT_TYPE jackpotType, Coins winCoins);
   using SlotMachine::OpenJackpotPopup;
 
@@ -81,20 +70,20 @@ class Slot22 : public StepSkipSlotMachine, public SymbolStateListener {
   void ShrinkForMinigame();
   void RestoreAfterMinigame();
   void PlayMusicAfterJackpot();
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
+  Routine OpenAfterClearingScatters(RunPopupKind kind);
 
   Ref<Slot22_JackpotHUD> m_JackpotHUD;
   Ref<Slot22_JackpotPot> m_JackpotPot;
   Ref<Slot22_JackpotMinigame> m_Minigame;
-  SoundList ReelSpinSFX;
-  SoundList ReelStartSFX;
-  SFXAudioClipInfo FreespinPopupSFX, FreespinWinSFX, ScatterWaitSFX;
-  SFXAudioClipInfo JackpotPopupSFX, JackpotCountSFX, WildAppearSFX;
-
   SFXAudioClipInfo m_SpinSFX;  // Of the spin under way; none in free spins.
   int m_iSpinSFXIndex = 0;
   // The chain of wilds and scatters from the first reel is unbroken so far.
   bool IsPossibleScatter = true;
+  // Driven by hand: the chain and the scatters' state follow each reel's landing at once.
   LandingCue m_scatterChain;
+  std::function<bool(int)> m_isScatter;
 
   std::optional<ObjectPool<Skeleton>> m_CoinObjectPool;
   Vec3 m_coinScale{1, 1, 1};  // As the coin's template has it.

@@ -22,6 +22,9 @@ struct BlinkWindow {
 constexpr BlinkWindow kBlinkWindows[] = {
     {0.0f, 0.1f, false}, {0.24f, 0.26f, true}, {0.49f, 0.51f, false}, {0.74f, 0.76f, true}};
 
+constexpr char kJackpotPopup[] = "Slot23_PopupJackpot";
+constexpr float kJackpotPopupDim = 0.6f;
+
 }  // namespace
 
 LUMORA_COMPONENT(Slot23);
@@ -29,11 +32,6 @@ LUMORA_COMPONENT(Slot23_PopupJackpot);
 
 void Slot23::Bind(Binder& b) {
   VeskSlotMachine::Bind(b);
-  b.Field("sfxExtraSpin", sfxExtraSpin);
-  b.Field("sfxBucksWaiting", sfxBucksWaiting);
-  b.Field("sfxSpinButton", sfxSpinButton);
-  b.Field("sfxBigWin", sfxBigWin);
-  b.Field("sfxJackpotWin", sfxJackpotWin);
   b.Field("_animReelEdge", _animReelEdge);
   b.Field("_animExtraReelEdge", _animExtraReelEdge);
   b.Field("_animJackpotBoader", _animJackpotBoader);
@@ -50,12 +48,6 @@ void Slot23::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
   InitExtraReel();
   if (_animReelEdge) _reelEdgeElapsedTime = _animReelEdge->LengthOf("loop");
   _slot23winDurationTime = winDurationTime;
-  // A chest on the top row glows and rings as its reel lands, also on a forced stop.
-  m_jackpotLanding =
-      LandingCue({.symbol = IsId(SYMBOL_JACKPOT_INDEX),
-                  .lights = [](const LandingTally& t) { return t.row == kJackpotRow; },
-                  .sounds = {sfxBucksWaiting},
-                  .quietOnForcedStop = false});
 }
 
 void Slot23::InitExtraReel() {
@@ -64,11 +56,16 @@ void Slot23::InitExtraReel() {
 }
 
 void Slot23::OnSlotMachineEnter() {
+  // A chest on the top row glows and rings as its reel lands, also on a forced stop.
+  m_jackpotLanding =
+      LandingCue({.symbol = OfRole(*this, SymbolRole::Jackpot),
+                  .lights = [](const LandingTally& t) { return t.row == kJackpotRow; },
+                  .sounds = Sounds("sfxBucksWaiting"),
+                  .quietOnForcedStop = false});
+  Watch(m_jackpotLanding);
   VeskSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT23_POPUP_JACKPOT_ID, SLOT23_POPUP_JACKPOT_ID, 0.6f}};
-  CachePopups(*this, kPopups);
-  SoundManager::Instance().AddCachedAudioClip({sfxBucksWaiting, sfxSpinButton});
+  CachePopup(*this, {.id = kJackpotPopup, .dim = kJackpotPopupDim});
+  SoundManager::Instance().AddCachedAudioClip({Sound("sfxBucksWaiting"), Sound("sfxSpinButton")});
 }
 
 // ---- The spin
@@ -79,7 +76,7 @@ void Slot23::Spin(SpinOptions options) {
 }
 
 void Slot23::PlaySpinSFX() {
-  PlaySFX(sfxSpinButton);
+  PlaySound("sfxSpinButton");
   VeskSlotMachine::PlaySpinSFX();
 }
 
@@ -90,11 +87,6 @@ ReelStrips Slot23::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
     _extraReelSpin->setExtraSpin(true);
   }
   return VeskSlotMachine::OnSpinHandler(reelIndex, std::move(reelStrips));
-}
-
-void Slot23::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
-  VeskSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
-  m_jackpotLanding.Land(reel, m_ReelController->IsForceStop());
 }
 
 void Slot23::onCompleteLastReel() {
@@ -108,13 +100,13 @@ void Slot23::onCompleteLastReel() {
 Routine Slot23::startExtraSpinRoutine() {
   _extraReelSpin->StartExtraSpin();
   StopSpinSFX();
-  PlaySFX(sfxExtraSpin);
+  PlaySound("sfxExtraSpin");
   co_await Seconds(kExtraSpinSeconds);
   _extraReelSpin->setExtraSpin(false);
   _extraReelSpin->StopSpin(0, false, /*forceStop=*/true, 0);
 }
 
-void Slot23::onCompleteExtraReel() { StopSFX(sfxExtraSpin); }
+void Slot23::onCompleteExtraReel() { StopSound("sfxExtraSpin"); }
 
 // ---- The result
 
@@ -177,9 +169,9 @@ void Slot23::PlayWinAnimations() {
 }
 
 Routine Slot23::PlayBigwinHitSFXCoroutine() {
-  PlaySFX(sfxBigWin, {.repeat = kEndlessRepeat});
+  PlaySound("sfxBigWin", {.repeat = kEndlessRepeat});
   co_await Seconds(winDurationTime + winDelayTime);
-  StopSFX(sfxBigWin);
+  StopSound("sfxBigWin");
 }
 
 // ---- The multiplier of the extra reel
@@ -234,11 +226,11 @@ Routine Slot23::WinPopupCoroutine(Coins winCoins) {
     co_return;
   }
   co_await Seconds(kJackpotPause);
-  PlaySFX(sfxJackpotWin, {.repeat = kEndlessRepeat});
+  PlaySound("sfxJackpotWin", {.repeat = kEndlessRepeat});
   co_await OpenCoinUpPopup(winCoins, /*sound=*/false, {}, {});
-  co_await ShowPopup<Slot23_PopupJackpot>(SLOT23_POPUP_JACKPOT_ID, winCoins, model->lineBet.Get(),
+  co_await ShowPopup<Slot23_PopupJackpot>(kJackpotPopup, winCoins, model->lineBet.Get(),
                                           /*isJackpot=*/true, SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME);
-  StopSFX(sfxJackpotWin);  // However it closed.
+  StopSound("sfxJackpotWin");  // However it closed.
 }
 
 // ---- The animations around the reels

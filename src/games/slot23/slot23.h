@@ -17,8 +17,6 @@ class Slot23_VerticalSpin;
 class Slot23 : public VeskSlotMachine {
  public:
   static constexpr int EXTRA_REEL = 3;
-  static constexpr int SYMBOL_JACKPOT_INDEX = 128;
-  static constexpr char SLOT23_POPUP_JACKPOT_ID[] = "Slot23_PopupJackpot";
 
   Slot23() : VeskSlotMachine(kBriefWinDisplay) {}
 
@@ -48,7 +46,6 @@ class Slot23 : public VeskSlotMachine {
   void InitExtraReel();
 
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;
-  void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
   void PlaySpinSFX() override;
 
   Routine ResultState() override;
@@ -78,11 +75,6 @@ class Slot23 : public VeskSlotMachine {
   Routine MultiplierSound();
   Routine PlayBigwinHitSFXCoroutine();
 
-  SFXAudioClipInfo sfxExtraSpin;
-  SFXAudioClipInfo sfxBucksWaiting;
-  SFXAudioClipInfo sfxSpinButton;
-  SFXAudioClipInfo sfxBigWin;
-  SFXAudioClipInfo sfxJackpotWin;
   Ref<Skeleton> _animReelEdge;
   Ref<Skeleton> _animExtraReelEdge;
   Ref<Skeleton> _animJackpotBoader;
@@ -93,7 +85,7 @@ class Slot23 : public VeskSlotMachine {
   float _slot23winDurationTime = 1;
 
   Subscription m_reelEdgeUpdates;
-  LandingCue m_jackpotLanding;  // Set up with its sound by `Init`.
+  LandingCue m_jackpotLanding;
 };
 
 }  // namespace lumora

@@ -12,55 +12,38 @@ LUMORA_COMPONENT(Slot24_FreeSpinStartPopup);
 LUMORA_COMPONENT(Slot24_FreeSpinResultPopup);
 LUMORA_COMPONENT(Slot24_Paytable);
 
-void Slot24::Bind(Binder& b) {
-  VeskSlotMachine::Bind(b);
-  b.Field("_sfxPopupFreeGame", _sfxPopupFreeGame);
-  b.Field("_sfxPopupTotalWin", _sfxPopupTotalWin);
-  b.Field("ScatterSymbolSFX", ScatterSymbolSFX);
-  b.Field("High_1_SFX", High_1_SFX);
-  b.Field("High_2_SFX", High_2_SFX);
-  b.Field("High_3_SFX", High_3_SFX);
-  b.Field("WildSymbolSFX", WildSymbolSFX);
-  b.Field("_sfxScatterArr", _sfxScatterArr);
-}
+void Slot24::Bind(Binder& b) { VeskSlotMachine::Bind(b); }
 
 void Slot24_FreeSpinResultPopup::Bind(Binder& b) {
   GradedResultPopup::Bind(b);
   b.Field("_closeButton", _closeButton);
 }
 
-void Slot24::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
-                  const Ref<ISlotUiHandler>& uiHandler) {
-  VeskSlotMachine::Init(slotModel, handler, uiHandler);
-  m_scatters = LandingCue({.symbol = IsId(SCATTER_SYMBOL_INDEX),
+void Slot24::OnSlotMachineEnter() {
+  m_isScatter = OfRole(*this, SymbolRole::Scatter);
+  m_isWild = OfRole(*this, SymbolRole::Wild);
+  m_scatters = LandingCue({.symbol = m_isScatter,
                            .lights = ChainOver({0, 1, 2}),
                            .scan = {.innerRowsOnly = true},
-                           .sounds = _sfxScatterArr,
+                           .sounds = Sounds("_sfxScatterArr"),
                            .soundIndex = [](const LandingTally& t) { return t.reel; },
                            .quietOnForcedStop = false});
-}
-
-void Slot24::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {
-      // Its one opener shows it at half dim.
-      {POPUP_FREESPIN_START_ID, POPUP_FREESPIN_START_ID, 0.5f},
-      {POPUP_FREESPIN_RESULT_ID, POPUP_FREESPIN_RESULT_ID, 0.5f}};
-  CachePopups(*this, kPopups);
   AddCachedAllSound();
 }
 
 void Slot24::AddCachedAllSound() {
-  SoundList sounds = {ScatterSymbolSFX};
-  sounds.insert(sounds.end(), _sfxScatterArr.begin(), _sfxScatterArr.end());
+  SoundList sounds = {Sound("ScatterSymbolSFX")};
+  const SoundList& suns = Sounds("_sfxScatterArr");
+  sounds.insert(sounds.end(), suns.begin(), suns.end());
   SoundManager::Instance().AddCachedAudioClip(sounds);
 }
 
 // ---- The spin
 
 Routine Slot24::SpinState() {
-  for (const SFXAudioClipInfo* sound : {&High_1_SFX, &High_2_SFX, &High_3_SFX, &WildSymbolSFX}) {
-    StopSFX(*sound);
+  for (const char* sound : {"High_1_SFX", "High_2_SFX", "High_3_SFX", "WildSymbolSFX"}) {
+    StopSound(sound);
   }
   co_await Inline(VeskSlotMachine::SpinState());
 }
@@ -77,7 +60,7 @@ int Slot24::FindScatter(int reelIndex) const {
   const SharedList<int> column = result.symbols.Get(reelIndex);
   const int rows = model->reelRow();
   for (int fromTop = 1; fromTop <= rows - 2; ++fromTop) {
-    if (column.Get(fromTop, 0) == SCATTER_SYMBOL_INDEX) return rows - 1 - fromTop;
+    if (m_isScatter(column.Get(fromTop, 0))) return rows - 1 - fromTop;
   }
   return -1;
 }
@@ -90,16 +73,16 @@ void Slot24::PlayWinAndStopSFXSequence() {
   const int best = BestHighSymbol(HitCellsOf(*m_CurrentSpinResult));
   bool hasWild = false;  // Anywhere on the screen.
   for (const SharedList<int>& column : m_CurrentSpinResult->symbols) {
-    for (const int id : column) hasWild = hasWild || id == WILD_SYMBOL_INDEX;
+    for (const int id : column) hasWild = hasWild || m_isWild(id);
   }
   if (best == kHighSymbols[2]) {
-    PlaySFX(High_3_SFX);
+    PlaySound("High_3_SFX");
   } else if (best == kHighSymbols[1]) {
-    PlaySFX(High_2_SFX);
+    PlaySound("High_2_SFX");
   } else if (best == kHighSymbols[0]) {
-    PlaySFX(High_1_SFX);
+    PlaySound("High_1_SFX");
   } else if (hasWild) {
-    PlaySFX(WildSymbolSFX);
+    PlaySound("WildSymbolSFX");
   }
 }
 
@@ -108,7 +91,7 @@ int Slot24::BestHighSymbol(const RowsByReel& hits) const {
   const int reels = m_ReelController->GetCount();
   for (const int row : hits.Get(0)) {
     int id = m_ReelController->GetReel(0).GetSymbol(row).ID();
-    for (int reel = 1; id == WILD_SYMBOL_INDEX && reel < reels; ++reel) {
+    for (int reel = 1; m_isWild(id) && reel < reels; ++reel) {
       id = m_ReelController->GetReel(reel).GetSymbol(row).ID();
     }
     if (id >= kHighSymbols[0] && id <= kHighSymbols[2] && id > best) best = id;
@@ -120,7 +103,7 @@ int Slot24::BestHighSymbol(const RowsByReel& hits) const {
 
 Routine Slot24::StartFreeSpins() {
   if (saveBeforeFreespinSymbols) SaveSymbols();
-  PlaySFX(ScatterSymbolSFX);
+  PlaySound("ScatterSymbolSFX");
   co_await ShowScatterSymbols();
   co_await Inline(AnnounceFreeSpins());
   co_await Seconds(freeSpinStartDelay);
@@ -138,25 +121,19 @@ void Slot24::LoadSymbols() {
   LightScatters(*m_ReelController);
 }
 
-Routine Slot24::OpenFreeGamePopup() { co_await WithMusicPaused(ShowFreeGamePopup()); }
-
-Routine Slot24::ShowFreeGamePopup() {
-  PlaySFX(_sfxPopupFreeGame);
-  co_await ShowPopup<Slot24_FreeSpinStartPopup>(POPUP_FREESPIN_START_ID,
-                                                SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
+RunPopups Slot24::GetRunPopups() const {
+  return {.start = {.templateName = "Slot24_FreeSpinStartPopup",
+                    .keepsCount = true,
+                    .sound = "_sfxPopupFreeGame",
+                    .music = PopupMusic::Pause},
+          .result = {.templateName = "Slot24_FreeSpinResultPopup",
+                     .sound = "_sfxPopupTotalWin",
+                     .music = PopupMusic::Pause}};
 }
 
 // The popup shows the model's total of the run.
-Routine Slot24::FreeSpinsResultPopupCoroutine(Coins /*winCoins*/) {
-  co_await WithMusicPaused(ShowResultPopup());
-  OnFreespinDisplayActive(false);
-}
-
-Routine Slot24::ShowResultPopup() {
-  PlaySFX(_sfxPopupTotalWin);
-  co_await ShowPopup<Slot24_FreeSpinResultPopup>(
-      POPUP_FREESPIN_RESULT_ID, model->totalFreespinWinCoin.Get(), model->totalBet.Get(),
-      SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+void Slot24::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind == RunPopupKind::Result) OnFreespinDisplayActive(false);
 }
 
 }  // namespace lumora

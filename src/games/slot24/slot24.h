@@ -10,16 +10,10 @@ namespace lumora {
 // first three reels, and the best high symbol on the winning lines picks the win's sound.
 class Slot24 final : public VeskSlotMachine {
  public:
-  static constexpr int WILD_SYMBOL_INDEX = 32;
-  static constexpr int SCATTER_SYMBOL_INDEX = 64;
-  static constexpr char POPUP_FREESPIN_START_ID[] = "Slot24_FreeSpinStartPopup";
-  static constexpr char POPUP_FREESPIN_RESULT_ID[] = "Slot24_FreeSpinResultPopup";
   // The high symbols, from the lowest; each has a sound of its own.
   static constexpr int kHighSymbols[] = {4, 8, 16};
 
   void Bind(Binder& b) override;
-  void Init(BaseSlotModel& slotModel, ISlotHandler& handler,
-            const Ref<ISlotUiHandler>& uiHandler) override;
 
   void AddCachedAllSound();
   void ResetExpectArr();
@@ -40,25 +34,15 @@ class Slot24 final : public VeskSlotMachine {
   Routine StartFreeSpins() override;
   void RestoreSymbolsAfterFreeSpins() override;
   void LoadSymbols() override;
-  Routine OpenFreeGamePopup() override;
-  using SlotMachine::FreeSpinsResultPopupCoroutine;
-  Routine FreeSpinsResultPopupCoroutine(Coins winCoins) override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
 
  private:
-  Routine ShowFreeGamePopup();
-  Routine ShowResultPopup();
-
-  SFXAudioClipInfo _sfxPopupFreeGame;
-  SFXAudioClipInfo _sfxPopupTotalWin;
-  SFXAudioClipInfo ScatterSymbolSFX;
-  SFXAudioClipInfo High_1_SFX;
-  SFXAudioClipInfo High_2_SFX;
-  SFXAudioClipInfo High_3_SFX;
-  SFXAudioClipInfo WildSymbolSFX;
-  SoundList _sfxScatterArr;  // For the first, second and third reel.
-
-  // A sun on an inner row lights while every reel before it, from the first, lit one.
-  LandingCue m_scatters;  // Set up with its sounds by `Init`.
+  std::function<bool(int)> m_isScatter;
+  std::function<bool(int)> m_isWild;
+  // A sun on an inner row lights while every reel before it, from the first, lit one. Driven by
+  // hand: it lands as each reel comes to rest, with the sound of that reel.
+  LandingCue m_scatters;
 };
 
 }  // namespace lumora
