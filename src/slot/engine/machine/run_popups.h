@@ -15,11 +15,11 @@
 //                        .music = PopupMusic::Stop}};
 //   }
 //
-// The machine keeps them ready while the game is on show and opens them in this order: after
-// `pauseBefore` the sound that `stopsSound` names ends (and the scatter sound, under
-// `stopsScatterSound`), the music does as `music` says, `sound` starts, and `soundAhead` seconds
-// later `OnRunPopupOpening` runs and the popup opens. Once it has closed the music comes back where
-// `music` says so, and `OnRunPopupClosed` runs.
+// The machine keeps them ready while the game is on show and opens them in this order: the sound
+// that `stopsSound` names ends (and the scatter sound, under `stopsScatterSound`), the music does
+// as `music` says, `sound` starts, and `soundAhead` seconds later `OnRunPopupOpening` runs and the
+// popup opens. Once it has closed the music comes back where `music` says so, and
+// `OnRunPopupClosed` runs.
 namespace lumora {
 
 enum class RunPopupKind { Start, Extra, Result };
@@ -49,8 +49,7 @@ struct RunPopup {
   bool stopsScatterSound = false;  // The engine's scatter sound ends with `stopsSound`.
   PopupMusic music = PopupMusic::Keep;
 
-  float pauseBefore = 0;  // Before anything else.
-  float soundAhead = 0;   // From the sound to the popup.
+  float soundAhead = 0;  // From the sound to the popup.
 };
 
 struct RunPopups {

@@ -72,7 +72,6 @@ Routine SlotMachine::ShowRunPopup(RunPopupFacts facts) {
   }
   SoundManager& music = SoundManager::Instance();
 
-  if (popup.pauseBefore > 0) co_await Seconds(popup.pauseBefore);
   if (!popup.stopsSound.empty()) StopSound(popup.stopsSound);
   if (popup.stopsScatterSound) StopScatterSFX();
   switch (popup.music) {

@@ -18,10 +18,4 @@ SFXAudioClipInfo RandomSound(const SoundList& sounds) {
   return SoundAt(sounds, Random::Range(0, static_cast<int>(sounds.size())));
 }
 
-Routine WithMusicPaused(Routine step) {
-  SoundManager::Instance().PauseBGM();
-  co_await std::move(step);
-  SoundManager::Instance().ResumeBGM();
-}
-
 }  // namespace lumora

@@ -15,7 +15,4 @@ void StopSFX(const SFXAudioClipInfo& sound);
 SFXAudioClipInfo SoundAt(const SoundList& sounds, int index);
 SFXAudioClipInfo RandomSound(const SoundList& sounds);
 
-// Runs `step` while the music waits.
-Routine WithMusicPaused(Routine step);
-
 }  // namespace lumora
