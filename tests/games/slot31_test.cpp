@@ -78,7 +78,9 @@ TEST(Slot31DiceTest, TheFacesComeFromTheAnswerOrMakeASeven) {
   EXPECT_EQ(Dice::FacesOf(std::nullopt, 0), std::make_pair(3, 4));
 }
 
-constexpr int S = Slot31::SCATTER_SYMBOL_INDEX;
+constexpr int S = 0x400;  // The ticket, a scatter.
+constexpr char kStartPopup[] = "Slot31_FreespinsPopup";
+constexpr char kResultPopup[] = "Slot31_FreespinsResultPopup";
 
 using Slot31Test = GameTest;
 
@@ -334,9 +336,9 @@ TEST_F(Slot31Test, EachFlightFliesItsOwnStickersAndShowsItsOwnGauge) {
 // buttons; the announcement's count comes up at 0.4 s.
 TEST_F(Slot31Test, ThePopupsRevealTheirAmountsAsTheyOpen) {
   Enter(31);
-  const RoutineHandle result = m_machine->StartRoutine(ShowPopup<Slot31_FreespinsResultPopup>(
-      Slot31::SLOT_FREESPINSRESULT_POPUP_ID, Coins{5000}, Coins{10}, Coins{200},
-      /*IsMinigame=*/false, 30.0f));
+  const RoutineHandle result = m_machine->StartRoutine(
+      ShowPopup<Slot31_FreespinsResultPopup>(kResultPopup, Coins{5000}, Coins{10}, Coins{200},
+                                             /*IsMinigame=*/false, 30.0f));
   ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() > 0; }));
   Popup& popup = *PopupManager::Instance().GetPopup(0);
   const Node& body = *popup.GetNode().Find("Body");
@@ -358,8 +360,8 @@ TEST_F(Slot31Test, ThePopupsRevealTheirAmountsAsTheyOpen) {
   RunFor(0.5);
   EXPECT_FALSE(result.IsRunning());
 
-  const RoutineHandle start = m_machine->StartRoutine(ShowPopup<Slot31_FreespinsPopup>(
-      Slot31::SLOT_FREESPINS_POPUP_ID, /*isExtra=*/false, 8, 30.0f));
+  const RoutineHandle start = m_machine->StartRoutine(
+      ShowPopup<Slot31_FreespinsPopup>(kStartPopup, /*isExtra=*/false, 8, 30.0f));
   ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() > 0; }));
   const Text& count =
       *PopupManager::Instance().GetPopup(0)->GetNode().Find("Body/Panel/Free/Count")->Get<Text>();

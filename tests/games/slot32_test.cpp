@@ -15,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int S = Slot32::QUILLANDER_SCAT;
+constexpr int S = 32768;  // The moon, a scatter.
 constexpr int W1 = Slot32::QUILLANDER_TOP_WILD1;
 constexpr int W2 = Slot32::QUILLANDER_TOP_WILD2;
 constexpr int DSK = Slot32::QUILLANDER_TOP_DSK;

@@ -1,7 +1,6 @@
 #include "games/slot31/slot31.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "framework/bundles/asset_bundle_manager.h"
 #include "games/slot31/slot31_dice_minigame.h"
@@ -20,6 +19,8 @@
 namespace lumora {
 namespace {
 
+constexpr char kStartPopup[] = "Slot31_FreespinsPopup";
+constexpr char kResultPopup[] = "Slot31_FreespinsResultPopup";  // Also the dice game's.
 constexpr float kExtraPopupSeconds = 3.5f;
 constexpr float kAfterStickersSet = 0.5f;  // The result waits this long for the flight.
 
@@ -66,21 +67,13 @@ void Slot31::Bind(Binder& b) {
   b.Field("m_BoxColor", m_BoxColor);
   b.Field("TopDisplay", TopDisplay);
   b.Field("DiceMinigame", DiceMinigame);
-  b.Field("ReelSpinSFXs", ReelSpinSFXs);
-  b.Field("ScatterWaitSFXs", ScatterWaitSFXs);
-  b.Field("FreespinPopupSFX", FreespinPopupSFX);
-  b.Field("FreespinWinSFX", FreespinWinSFX);
-  b.Field("StickerSymbolSFX", StickerSymbolSFX);
 }
 
 // ---- Entering and leaving
 
 void Slot31::OnSlotMachineEnter() {
   StepSkipSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT_FREESPINS_POPUP_ID, "Slot31_FreespinsPopup"},
-      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot31_FreespinsResultPopup"}};
-  CachePopups(*this, kPopups);
+  CachePopup(*this, {.id = kResultPopup});
 
   m_StarObjectPool.emplace(kPooledStickers, [bundle = model->assetBundleName] {
     return AssetBundleManager::Instance()
@@ -114,22 +107,17 @@ void Slot31::OnSlotMachineEnter() {
                  }});
   m_ScatterBoxList.emplace(m_LineObject, GetNode(), m_BoxColor);
 
-  std::unordered_set<int> scatters;
-  for (const SlotDataSymbolInfo& info : model->symbolInfoList()) {
-    if (info.scatter) scatters.insert(info.id);
-  }
-  // Scatters wait on a reel while no more than one reel so far has gone without one.
+  // Scatters wait on a reel while no more than one reel so far has gone without one. The cue is
+  // driven by hand: a forced stop neither marks nor sounds the reels that stop after it.
   m_waitingScatters = LandingCue({
-      .symbol = [scatters](int id) { return scatters.contains(id); },
+      .symbol = OfRole(*this, SymbolRole::Scatter),
       .lights = [](const LandingTally& t) { return t.reel - t.symbols <= 1; },
       .countsUnlit = true,
-      .sounds = ScatterWaitSFXs,
+      .sounds = Sounds("ScatterWaitSFXs"),
       .soundIndex = [](const LandingTally& t) { return std::min(t.symbols, 3) - 1; },
   });
-  SoundManager::Instance().AddCachedAudioClip(StickerSymbolSFX);
-  for (const SFXAudioClipInfo& sound : ScatterWaitSFXs) {
-    SoundManager::Instance().AddCachedAudioClip(sound);
-  }
+  SoundManager::Instance().AddCachedAudioClip(Sound("StickerSymbolSFX"));
+  SoundManager::Instance().AddCachedAudioClip(Sounds("ScatterWaitSFXs"));
 }
 
 void Slot31::OnSlotMachineExit() {
@@ -157,7 +145,7 @@ void Slot31::OnStateChangeHandler(SlotState state) {
 // The spins of a running free-spin run play no reel sound of their own.
 void Slot31::PlaySpinSFX() {
   if (!IsNormalSpin()) return;
-  m_SpinSFX = RandomSound(ReelSpinSFXs);
+  m_SpinSFX = RandomSound(Sounds("ReelSpinSFXs"));
   PlaySFX(m_SpinSFX);
 }
 
@@ -210,7 +198,7 @@ bool Slot31::PlaysMinigame(const SpinResult& result) const {
 // result, so that the next spin's stickers wait for their own flight.
 Routine Slot31::MoveSticker(Vec3 toPos, Extras extras) {
   if (!m_StarSymbolList || m_StarSymbolList->Count() == 0) co_return;
-  PlaySFX(StickerSymbolSFX);
+  PlaySound("StickerSymbolSFX");
   StartRoutine(m_StarSymbolList->FlyAll(m_ReelController, toPos, [](const Flights::Landing& at) {
     if (const Ref<ParticleEmitter> trail = at.object->Get<ParticleEmitter>()) trail->Stop();
     const Ref<Sprite> sticker = StickerSpriteOf(at.object);
@@ -258,10 +246,10 @@ Routine Slot31::MinigameSequence() {
   if (DiceMinigame) DiceMinigame->Hide();
   if (TopDisplay) TopDisplay->UpdateDiceEX(0, 0);
 
-  PlaySFX(FreespinWinSFX);
+  PlaySound("FreespinWinSFX");
   const Coins win = CoinsLess(result.totalWinCoin, result.totalWinCoinExceptNotExistLine);
   co_await ShowPopup<Slot31_FreespinsResultPopup>(
-      SLOT_FREESPINSRESULT_POPUP_ID, win, model->lineBet.Get(), model->totalBet.Get(),
+      kResultPopup, win, model->lineBet.Get(), model->totalBet.Get(),
       /*IsMinigame=*/true, SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
   HideHitScatterBox();
   SoundManager::Instance().StopBGM();
@@ -326,19 +314,21 @@ void Slot31::HideHitScatterBox() {
 
 // ---- Popups
 
-Routine Slot31::OpenFreeGamePopup(bool bExtra) {
-  const float delay = bExtra ? kExtraPopupSeconds : SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME;
-  const int count = bExtra ? model->extraFreeSpins.Get() : model->freeSpins.Get();
-  if (!bExtra) StopScatterSFX();
-  PlaySFX(FreespinPopupSFX);
-  co_await ShowPopup<Slot31_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, bExtra, count, delay);
+// The start of a run ends the scatter sound; retriggered spins leave it.
+RunPopups Slot31::GetRunPopups() const {
+  return {.start = {.templateName = kStartPopup,
+                    .sound = "FreespinPopupSFX",
+                    .stopsScatterSound = true},
+          .extra = {.templateName = kStartPopup,
+                    .closeAfter = kExtraPopupSeconds,
+                    .sound = "FreespinPopupSFX"}};
 }
 
 Routine Slot31::OpenFreespinsResultPopup() {
-  PlaySFX(FreespinWinSFX);
+  PlaySound("FreespinWinSFX");
   co_await ShowPopup<Slot31_FreespinsResultPopup>(
-      SLOT_FREESPINSRESULT_POPUP_ID, model->totalFreespinWinCoin.Get(), model->lineBet.Get(),
-      model->totalBet.Get(), /*IsMinigame=*/false, SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
+      kResultPopup, model->totalFreespinWinCoin.Get(), model->lineBet.Get(), model->totalBet.Get(),
+      /*IsMinigame=*/false, SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
 }
 
 }  // namespace lumora

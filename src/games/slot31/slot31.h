@@ -25,7 +25,6 @@ class Slot31_TopDisplay;
 // Scatters start free spins.
 class Slot31 final : public StepSkipSlotMachine {
  public:
-  static constexpr int SCATTER_SYMBOL_INDEX = 0x400;
   static constexpr int DICE_SYMBOL_INDEX = 0x800;  // Lit as the dice game starts.
   // Bits of an id that put a sticker on a symbol.
   static constexpr int STICKER1_INDEX = 0x10000;
@@ -33,16 +32,10 @@ class Slot31 final : public StepSkipSlotMachine {
   static constexpr int STICKER3_INDEX = 0x40000;
   static constexpr int STICKER_INDEX = STICKER1_INDEX | STICKER2_INDEX | STICKER3_INDEX;
 
-  static constexpr char SLOT_PAYTABLE_POPUP_ID[] = "Slot31PaytablePopup";
-  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot31FreespinsPopup";
-  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot31FreespinsResultPopup";
-
   Slot31();
   void Bind(Binder& b) override;
 
-  Routine OpenFreeGamePopup() override { return OpenFreeGamePopup(/*bExtra=*/false); }
-  Routine OpenExtraPopup() override { return OpenFreeGamePopup(/*bExtra=*/true); }
-  Routine OpenFreeGamePopup(bool bExtra);
+  // The result of a run also tells its win in line bets, which its popup is opened with here.
   Routine OpenFreespinsResultPopup() override;
   using SlotMachine::OpenFreespinsResultPopup;
 
@@ -56,6 +49,7 @@ class Slot31 final : public StepSkipSlotMachine {
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
   void OnReelEndHandler(int reelIndex, Reel& reel) override;
 
+  RunPopups GetRunPopups() const override;
   Routine ResultState() override;
   void ResetSymbols(bool hideHighlightSymbols) override;
   // The replay behind a big win ends with its popup, also at the start or end of a run.
@@ -81,11 +75,6 @@ class Slot31 final : public StepSkipSlotMachine {
   Color m_BoxColor;
   Ref<Slot31_TopDisplay> TopDisplay;
   Ref<Slot31_DiceMinigame> DiceMinigame;
-  SoundList ReelSpinSFXs;
-  SoundList ScatterWaitSFXs;  // By the scatters landed so far: one, two, three or more.
-  SFXAudioClipInfo FreespinPopupSFX;
-  SFXAudioClipInfo FreespinWinSFX;
-  SFXAudioClipInfo StickerSymbolSFX;
 
   std::optional<ObjectPool<ParticleEmitter>> m_StarObjectPool;
   std::optional<Flights> m_StarSymbolList;  // Made after the pool, and gone before it.

@@ -1,5 +1,6 @@
 #include "games/slot32/slot32.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "framework/sound/sound_manager.h"
@@ -10,7 +11,6 @@
 #include "platform/templates/binder.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/kit/board/strip_rewrite.h"
-#include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
 namespace {
@@ -20,6 +20,9 @@ constexpr int kOrdinarySymbols[] = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512};
 
 // The result's column stands first on the strip that the engine builds for a spin.
 constexpr int kResultRows = Slot32::kRows;
+
+constexpr char kStartPopup[] = "Slot32_FreespinsPopup";
+constexpr float kExtraPopupSeconds = 3;
 
 }  // namespace
 
@@ -36,21 +39,7 @@ void Slot32::Bind(Binder& b) {
   b.Field("StopReelEff", StopReelEff);
   b.Field("ReelAccBgEff", ReelAccBgEff);
   b.Field("TopUpEffect", TopUpEffect);
-  b.Field("freeSpinInfo", m_info.freeSpinInfo);
-  b.Field("normalSpinInfo", m_info.normalSpinInfo);
-  b.Field("ReelStopSFX", ReelStopSFX);
-  b.Field("FreegameStep1", FreegameStep1);
-  b.Field("FreegameStep2", FreegameStep2);
-  b.Field("MorePopupSFX", MorePopupSFX);
-  b.Field("TotalPopupSFX", TotalPopupSFX);
-  b.Field("ScatterSymbolSFX", ScatterSymbolSFX);
-  b.Field("ExpandWildSymbolSFX", ExpandWildSymbolSFX);
-  b.Field("SpinSymbolSFX", SpinSymbolSFX);
-  b.Field("DiscSpinSFX", DiscSpinSFX);
-  b.Field("DiscSpinStopSFX", DiscSpinStopSFX);
-  b.Field("DiscChangeSFX", DiscChangeSFX);
-  b.Field("DiscSpinOnSFX", DiscSpinOnSFX);
-  b.Field("CoinCountPoppingSFX", CoinCountPoppingSFX);
+  m_info.Bind(b);
 }
 
 void Slot32::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
@@ -77,16 +66,14 @@ void Slot32::SetFirstReelRandomSymbol() {
 }
 
 void Slot32::OnSlotMachineEnter() {
+  m_scatters = SymbolIdsOf(SymbolRole::Scatter);
   VeskSlotMachine::OnSlotMachineEnter();
-  static constexpr PopupEntry kPopups[] = {
-      {SLOT_FREESPINS_POPUP_ID, "Slot32_FreespinsPopup"},
-      {SLOT_FREESPINSRESULT_POPUP_ID, "Slot32_FreespinsResultPopup"}};
-  CachePopups(*this, kPopups);
   AddCachedAllSound();
 }
 
 void Slot32::AddCachedAllSound() {
-  SoundManager::Instance().AddCachedAudioClip({ReelStopSFX, SpinSymbolSFX, ScatterSymbolSFX});
+  SoundManager::Instance().AddCachedAudioClip(
+      {Sound("ReelStopSFX"), Sound("SpinSymbolSFX"), Sound("ScatterSymbolSFX")});
 }
 
 void Slot32::HandlingReentryFreespins() {
@@ -117,7 +104,8 @@ ReelStrips Slot32::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
 
 bool Slot32::ColumnHasScatter(int reelIndex) const {
   if (!model->spinResult || !model->spinResult->symbols.Has(reelIndex)) return false;
-  return model->spinResult->symbols[reelIndex].Contains(QUILLANDER_SCAT);
+  const SharedList<int>& column = model->spinResult->symbols[reelIndex];
+  return std::ranges::any_of(m_scatters, [&column](int id) { return column.Contains(id); });
 }
 
 void Slot32::OnReelSlowdownStartHandler(int reelIndex, Reel& reel) {
@@ -139,8 +127,8 @@ void Slot32::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   if (model->spinResult && model->spinResult->symbols.Has(reelIndex)) {
     const SharedList<int>& column = model->spinResult->symbols[reelIndex];
     for (int i = 0; i < column.size() && i < kRows; ++i) {
-      if (column[i] == QUILLANDER_DSK) PlaySFX(SpinSymbolSFX);
-      if (column[i] == QUILLANDER_SCAT && CountsScatter(reelIndex)) {
+      if (column[i] == QUILLANDER_DSK) PlaySound("SpinSymbolSFX");
+      if (std::ranges::count(m_scatters, column[i]) > 0 && CountsScatter(reelIndex)) {
         reel.GetSymbol(kRows - 1 - i).SetState(SymbolState::ETC_1);
         marked = true;
       }
@@ -148,9 +136,9 @@ void Slot32::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   }
   if (marked) {
     ++_scatterSymbolCount;
-    PlaySFX(ScatterSymbolSFX);
+    PlaySound("ScatterSymbolSFX");
   }
-  PlaySFX(ReelStopSFX);
+  PlaySound("ReelStopSFX");
 }
 
 void Slot32::StopSpin(bool forceStop) {
@@ -198,7 +186,7 @@ Routine Slot32::ResultState() {
     co_await Inline(ShowWins(result));
   }
   co_await Inline(AwaitBigWin());
-  if (model->isFreeSpinStart.Get()) PlaySFX(FreegameStep1, {.endTime = kFreegameStep1Seconds});
+  if (model->isFreeSpinStart.Get()) PlaySound("FreegameStep1", {.endTime = kFreegameStep1Seconds});
   co_await Inline(EndResult(result, result.totalEarnCoin));
 }
 
@@ -227,7 +215,7 @@ void Slot32::ShowMultipliedWin(const SpinResult& result) {
   if (winCoinHUD) {
     winCoinHUD->ShowMultipleInstantWinCoins(result.totalOriWinCoin, WinAmountsOf(result).instant);
   }
-  PlaySFX(CoinCountPoppingSFX, {.delay = kCoinCountDelay});
+  PlaySound("CoinCountPoppingSFX", {.delay = kCoinCountDelay});
   DelayCall(kSecondStageDelay, {this, [this] { PlaySFX(winSFX, {.repeat = kEndlessRepeat}); }});
   DelayCall(kSecondStageDelay + kSecondStageCount, {this, [this] {
                                                       StopSFX(winSFX);
@@ -257,29 +245,36 @@ int Slot32::FreeSpinsForScatterReels(int reels, int otherwise) {
   }
 }
 
+// The music fades out under the start and the extra popups, and the free-spin music follows them.
+RunPopups Slot32::GetRunPopups() const {
+  return {.start = {.templateName = kStartPopup,
+                    .sound = "FreegameStep2",
+                    .music = PopupMusic::FadeOut},
+          .extra = {.templateName = kStartPopup,
+                    .closeAfter = kExtraPopupSeconds,
+                    .music = PopupMusic::FadeOut},
+          .result = {.templateName = "Slot32_FreespinsResultPopup", .sound = "TotalPopupSFX"}};
+}
+
+void Slot32::OnRunPopupClosed(RunPopupKind kind) {
+  if (kind == RunPopupKind::Result) {
+    m_info.OnRunEnd(*this);
+  } else {
+    PlayFreespinBGM();
+  }
+}
+
 Routine Slot32::OpenFreeGamePopup() {
-  SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFade);
-  PlaySFX(FreegameStep2);
   _freespinCount = FreeSpinsForScatterReels(_scatterSymbolCount, _freespinCount);
-  co_await ShowPopup<Slot32_FreespinsPopup>(
-      SLOT_FREESPINS_POPUP_ID, isExtra, _freespinCount,
-      isExtra ? SLOT_EXTRA_POPUP_AUTOCLOSE_TIME : SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
-  PlayFreespinBGM();
+  RunPopupFacts facts = RunPopupFactsFor(RunPopupKind::Start);
+  facts.spins = _freespinCount;
+  return ShowRunPopup(facts);
 }
 
 Routine Slot32::OpenExtraPopup() {
-  SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFade);
-  co_await ShowPopup<Slot32_FreespinsPopup>(SLOT_FREESPINS_POPUP_ID, isExtra, _freespinCount,
-                                            SLOT_EXTRA_POPUP_AUTOCLOSE_TIME);
-  PlayFreespinBGM();
-}
-
-Routine Slot32::OpenFreespinsResultPopup() {
-  PlaySFX(TotalPopupSFX);
-  co_await ShowPopup<Slot32_FreeSpinsResultPopup>(
-      SLOT_FREESPINSRESULT_POPUP_ID, model->totalFreespinWinCoin.Get(), model->totalBet.Get(),
-      SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
-  m_info.OnRunEnd(*this);
+  RunPopupFacts facts = RunPopupFactsFor(RunPopupKind::Extra);
+  facts.spins = _freespinCount;
+  return ShowRunPopup(facts);
 }
 
 // ---- Effects

@@ -19,7 +19,6 @@ class Slot32_InstantWinCoinHUD;
 // spins act on the disc's columns. A multiplied win is told before and after its multipliers.
 class Slot32 : public VeskSlotMachine {
  public:
-  static constexpr int QUILLANDER_SCAT = 32768;
   static constexpr int QUILLANDER_DSK = 65536;
   static constexpr int QUILLANDER_MYS1 = 4194304;
   static constexpr int QUILLANDER_TOP_WILD1 = 2048;
@@ -34,9 +33,6 @@ class Slot32 : public VeskSlotMachine {
   static constexpr int TOP_SPIN_REEL = 0;
   static constexpr int TOP_MORE_REEL = 1;
   static constexpr int RANDOM_SYMBOL_INDEX = QUILLANDER_MYS1;
-  static constexpr float SLOT_EXTRA_POPUP_AUTOCLOSE_TIME = 3;
-  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot32FreespinsPopup";
-  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot32FreespinsResultPopup";
 
   static constexpr int kColumns = 5;
   static constexpr int kRows = 3;
@@ -75,8 +71,7 @@ class Slot32 : public VeskSlotMachine {
   void SetTopDim(Top_Dim_State state);
   void AddCachedAllSound();
 
-  using SlotMachine::OpenFreespinsResultPopup;
-  Routine OpenFreespinsResultPopup() override;
+  // The start shows the spins counted by the scatter reels, and the extra those of the top row.
   Routine OpenExtraPopup() override;
   Routine OpenFreeGamePopup() override;
   using SlotMachine::OpenJackpotPopup;
@@ -105,11 +100,12 @@ class Slot32 : public VeskSlotMachine {
   Routine ResultState() override;
   Routine HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) override;
   Routine FreespinCoroutine(SpinResult spinData) override;
+  RunPopups GetRunPopups() const override;
+  void OnRunPopupClosed(RunPopupKind kind) override;
 
  private:
   static constexpr float kFreegameStep1Seconds = 2;
   static constexpr float kCoinCountDelay = 1.65f;
-  static constexpr float kMusicFade = 0.3f;
 
   // The scatter of the reel's result column, counted while a trigger can still come of it.
   bool CountsScatter(int reelIndex) const { return reelIndex - _scatterSymbolCount <= 2; }
@@ -132,20 +128,7 @@ class Slot32 : public VeskSlotMachine {
   std::vector<Ref<Skeleton>> ReelAccBgEff;
   std::vector<Ref<Skeleton>> TopUpEffect;
   FreeSpinInfo m_info;
-
-  SFXAudioClipInfo ReelStopSFX;
-  SFXAudioClipInfo FreegameStep1;
-  SFXAudioClipInfo FreegameStep2;
-  SFXAudioClipInfo MorePopupSFX;
-  SFXAudioClipInfo TotalPopupSFX;
-  SFXAudioClipInfo ScatterSymbolSFX;
-  SFXAudioClipInfo ExpandWildSymbolSFX;
-  SFXAudioClipInfo SpinSymbolSFX;
-  SFXAudioClipInfo DiscSpinSFX;
-  SFXAudioClipInfo DiscSpinStopSFX;
-  SFXAudioClipInfo DiscChangeSFX;
-  SFXAudioClipInfo DiscSpinOnSFX;
-  SFXAudioClipInfo CoinCountPoppingSFX;
+  std::vector<int> m_scatters;  // By the data file.
 };
 
 }  // namespace lumora

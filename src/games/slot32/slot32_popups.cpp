@@ -24,20 +24,6 @@ LUMORA_COMPONENT(Slot32_FreespinsPopup);
 LUMORA_COMPONENT(Slot32_FreeSpinsResultPopup);
 LUMORA_COMPONENT(Slot32_InstantWinCoinHUD);
 
-void Slot32_FreespinsPopup::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
-  b.Field("m_Skel_Free", m_Free);
-  b.Field("m_Skel_FreeExtra", m_FreeExtra);
-  b.Field("m_FreespinCount", m_FreeCount);
-}
-
-void Slot32_FreeSpinsResultPopup::Bind(Binder& b) {
-  GradedResultPopup::Bind(b);
-  b.Field("m_OkButton", m_OK);
-  b.Field("m_CollectButton", m_Collect);
-  b.Field("m_ShareButton", m_Share);
-}
-
 void Slot32_InstantWinCoinHUD::Bind(Binder& b) {
   CountingOnInstantWinHUD::Bind(b);
   b.Field("DURATION", DURATION);

@@ -14,8 +14,6 @@ class Skeleton;
 // close by themselves.
 class Slot32_FreespinsPopup final : public AnnouncementPopup {
  public:
-  void Bind(Binder& b) override;
-
   using AnnouncementPopup::Init;
   // The start of a run of no spins.
   void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override {
@@ -33,10 +31,7 @@ class Slot32_FreespinsPopup final : public AnnouncementPopup {
 };
 
 // The run's win, graded GOOD, NORMAL or BAD.
-class Slot32_FreeSpinsResultPopup final : public GradedResultPopup {
- public:
-  void Bind(Binder& b) override;
-};
+class Slot32_FreeSpinsResultPopup final : public GradedResultPopup {};
 
 // Pops in with a spin's win for 2 s. A multiplied win then swells and counts on to its multiplied
 // amount under a burst of coins, in step with the win box.

@@ -220,7 +220,7 @@ Routine Slot32::StartSpinTopReel() {
     Symbol& symbol = lastReel.GetSymbol(row);
     if (symbol.ID() != QUILLANDER_DSK) continue;
     symbol.SetState(SymbolState::HIT);
-    PlaySFX(DiscSpinOnSFX);
+    PlaySound("DiscSpinOnSFX");
     co_await Seconds(2);
     symbol.SetState(SymbolState::APPEAR);
     break;
@@ -242,11 +242,11 @@ Routine Slot32::StartSpinTopReel() {
 
   SetTopDim(Top_Dim_State::TOP);
   if (TopEffect) TopEffect->Play("down_Eff", /*loop=*/true);
-  PlaySFX(DiscSpinSFX);
+  PlaySound("DiscSpinSFX");
   co_await Inline(TopReels->ReelSpin(TOP_SPIN_REEL, StopReelSymbols, model->isFreeSpin.Get()));
   co_await Seconds(1.2f);
-  StopSFX(DiscSpinSFX);
-  PlaySFX(DiscSpinStopSFX);
+  StopSound("DiscSpinSFX");
+  PlaySound("DiscSpinStopSFX");
   co_await Seconds(0.3f);
 
   if (TopEffect) TopEffect->ClearTracks();
@@ -259,7 +259,7 @@ Routine Slot32::StartSpinTopReel() {
     }
     StopReelSymbols[kColumns - 1 - c] = (*more)[c];
   }
-  PlaySFX(ExpandWildSymbolSFX);
+  PlaySound("ExpandWildSymbolSFX");
   co_await Seconds(1.6f);
 
   for (int c = 0; c < kColumns; ++c) {
@@ -278,16 +278,16 @@ Routine Slot32::StartSpinTopReel() {
   if (TopEffect) TopEffect->Play("up");
   co_await Seconds(0.1f);
 
-  PlaySFX(DiscChangeSFX);
+  PlaySound("DiscChangeSFX");
   SetTopDim(Top_Dim_State::BOTTOM);
   co_await Seconds(0.3f);
 
   if (TopEffect) TopEffect->Play("up_Eff", /*loop=*/true);
-  PlaySFX(DiscSpinSFX);
+  PlaySound("DiscSpinSFX");
   co_await Inline(TopReels->ReelSpin(TOP_MORE_REEL, StopReelSymbols, model->isFreeSpin.Get()));
   co_await Seconds(1.2f);
-  StopSFX(DiscSpinSFX);
-  PlaySFX(DiscSpinStopSFX);
+  StopSound("DiscSpinSFX");
+  PlaySound("DiscSpinStopSFX");
   co_await Seconds(0.3f);
 
   co_await Inline(DoChangeWild(TOP_MORE_REEL));
@@ -314,7 +314,7 @@ Routine Slot32::DoChangeWild(int selectReelIndex) {
   }
   if (!anyWild) co_return;
 
-  PlaySFX(ExpandWildSymbolSFX);
+  PlaySound("ExpandWildSymbolSFX");
   co_await Seconds(0.88f);
   co_await Inline(ChangeColumnsToWild(changes, ids));
   co_await Seconds(1.5f);
@@ -350,7 +350,7 @@ Routine Slot32::DoMoreFreespin() {
     }
   }
   _freespinCount = count;
-  PlaySFX(MorePopupSFX);
+  PlaySound("MorePopupSFX");
   co_await Seconds(1.4f);
   co_await Inline(OpenExtraPopup());
   isExtra = false;
