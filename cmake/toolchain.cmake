@@ -21,6 +21,9 @@ add_link_options(-fuse-ld=lld)
 
 option(LUMORA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(LUMORA_SANITIZE)
+  # The sanitizers check what the program does, which optimisation keeps; at -O1 the rounds run
+  # several times faster than at -O0, and without sibling calls every frame stays in the reports.
+  set(CMAKE_CXX_FLAGS_DEBUG "-O1 -fno-optimize-sibling-calls -gline-tables-only -D_GLIBCXX_ASSERTIONS")
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
