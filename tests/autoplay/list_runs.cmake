@@ -1,12 +1,18 @@
-# Read by ctest, with `autoplay` set to the program.
+# Read by ctest, with `autoplay` set to the program and `sanitized` to whether its build has the
+# sanitizers.
 execute_process(COMMAND ${autoplay} --list OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   add_test(autoplay_list ${autoplay} --list)
   return()
 endif()
 
+# Each game's rounds, free play and faults are played once a landing, in the build with the
+# sanitizers, which sees more and, at -O1, plays faster than the debug build.
 string(REGEX MATCHALL "--slot [0-9]+" slots "${listing}")
 list(REMOVE_DUPLICATES slots)
+if(NOT sanitized)
+  set(slots "")
+endif()
 foreach(slot IN LISTS slots)
   string(REPLACE "--slot " "" kind ${slot})
   add_test(autoplay_slot_${kind} ${autoplay} --slot ${kind} --round all --spins 30)
