@@ -21,6 +21,12 @@ target_precompile_headers(test_headers PRIVATE ${common_headers} <gmock/gmock.h>
 # was made anew.
 target_compile_options(common_headers PRIVATE -Xclang -fno-pch-timestamp)
 target_compile_options(test_headers PRIVATE -Xclang -fno-pch-timestamp)
+# The sanitizers' build is optimised for the rounds it plays. The unit tests' own code runs for
+# moments, and at -O0 compiles in a fraction of the time, which grows with the games' tests.
+if(LUMORA_SANITIZE)
+  set(test_options -O0)
+endif()
+target_compile_options(test_headers PRIVATE ${test_options})
 
 # lumora_precompile(<target> COMMON|TESTS|OWN): gives the target those headers, precompiled. COMMON
 # and TESTS share one compilation among all the targets whose sources are compiled with the same
@@ -31,6 +37,7 @@ function(lumora_precompile target kind)
     target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
   elseif(kind STREQUAL "TESTS")
     target_precompile_headers(${target} REUSE_FROM test_headers)
+    target_compile_options(${target} PRIVATE ${test_options})
   else()
     target_precompile_headers(${target} REUSE_FROM common_headers)
   endif()
