@@ -1,22 +1,18 @@
-# Read by ctest, with `autoplay` set to the program and `sanitized` to whether its build has the
-# sanitizers.
+# Read by ctest, with `autoplay` set to the program.
 execute_process(COMMAND ${autoplay} --list OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   add_test(autoplay_list ${autoplay} --list)
   return()
 endif()
 
-# Each game's rounds, free play and faults are played once a landing, in the build with the
-# sanitizers, which sees more and, at -O1, plays faster than the debug build.
+# Each game's rounds, free play and faults, labelled so that CI can play them in one build alone.
 string(REGEX MATCHALL "--slot [0-9]+" slots "${listing}")
 list(REMOVE_DUPLICATES slots)
-if(NOT sanitized)
-  set(slots "")
-endif()
 foreach(slot IN LISTS slots)
   string(REPLACE "--slot " "" kind ${slot})
   add_test(autoplay_slot_${kind} ${autoplay} --slot ${kind} --round all --spins 30)
   add_test(autoplay_slot_${kind}_faults ${autoplay} --slot ${kind} --spins 30 --faults 0.15 --seed ${kind})
+  set_tests_properties(autoplay_slot_${kind} autoplay_slot_${kind}_faults PROPERTIES LABELS games)
 endforeach()
 
 string(REGEX MATCHALL "--journey [^\n]+" journeys "${listing}")
