@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReentryCase{15, {"Front/FreeInfo"}, {}, {{"Front/FreeInfo/Count", "5"}}},
         ReentryCase{17, {"Free"}, {"Normal"}, {}},
         // The panel, and the title that covers the logo.
-        ReentryCase{18, {"Front/FreeSpinInfo", "Front/Jackpots/Title/Banner"}, {}, {}}),
+        ReentryCase{18, {"Front/FreeSpinInfo", "Front/Jackpots/Title/Banner"}, {}, {}},
+        // The counter of the spins left, which the run's spins then keep.
+        ReentryCase{28, {"Front/FreeInfo"}, {}, {{"Front/FreeInfo/Count", "5"}}}),
     [](const auto& info) { return std::to_string(info.param.kind); });
 
 }  // namespace
