@@ -34,17 +34,12 @@ void Slot33_FreespinsPopup::Init(float autoCloseDelay, CloseCallback onCloseCall
   Init(/*isExtra=*/false, 1, autoCloseDelay, std::move(onCloseCallback));
 }
 
-void Slot33_FreespinsPopup::Init(bool isExtra, int spins, float autoCloseDelay,
-                                 CloseCallback onCloseCallback) {
-  AnnouncementPopup::Init(isExtra, spins, autoCloseDelay, std::move(onCloseCallback));
-  if (isExtra && m_FreeExtraCount) m_FreeExtraCount->SetText("+ " + std::to_string(spins));
-}
-
 GamePopup::Style Slot33_FreespinsPopup::GetStyle() const {
   return {.fadeInAfter = kFadeInAfter,
           .fadeIn = kFadeIn,
           .lockedFor = kOpeningSeconds,
-          .onSpace = CloseUnlessExtra()};
+          .onSpace = CloseUnlessExtra(),
+          .countFormat = {.prefix = m_IsExtra ? "+ " : "", .digits = AmountFormat::Digits::Plain}};
 }
 
 void Slot33_FreespinsPopup::OnDeactivate() {

@@ -17,7 +17,6 @@ class Slot33_FreespinsPopup final : public AnnouncementPopup {
   using AnnouncementPopup::Init;
   // The start of a run of one spin.
   void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
-  void Init(bool isExtra, int spins, float autoCloseDelay, CloseCallback onCloseCallback = {});
 
  protected:
   Style GetStyle() const override;
