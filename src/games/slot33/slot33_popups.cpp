@@ -5,7 +5,6 @@
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/text.h"
-#include "slot/kit/displays/showing.h"
 
 namespace lumora {
 namespace {
@@ -40,11 +39,6 @@ GamePopup::Style Slot33_FreespinsPopup::GetStyle() const {
           .lockedFor = kOpeningSeconds,
           .onSpace = CloseUnlessExtra(),
           .countFormat = {.prefix = m_IsExtra ? "+ " : "", .digits = AmountFormat::Digits::Plain}};
-}
-
-void Slot33_FreespinsPopup::OnDeactivate() {
-  AnnouncementPopup::OnDeactivate();
-  HideNodes({m_Free, m_FreeExtra});
 }
 
 GamePopup::Style Slot33_FreespinsResultPopup::GetStyle() const {

@@ -20,7 +20,6 @@ class Slot33_FreespinsPopup final : public AnnouncementPopup {
 
  protected:
   Style GetStyle() const override;
-  void OnDeactivate() override;
 };
 
 // The run's win with thousands separators, or the panel of a run without a win. Only a win of

@@ -19,6 +19,11 @@ void AnnouncementPopup::Bind(Binder& b) {
   b.Handler("Share", &AnnouncementPopup::Close);
 }
 
+void AnnouncementPopup::OnDeactivate() {
+  GamePopup::OnDeactivate();
+  HideNodes({m_Free, m_FreeExtra});
+}
+
 void AnnouncementPopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
   Init(false, autoCloseDelay, std::move(onCloseCallback));
 }

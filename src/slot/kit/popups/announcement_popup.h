@@ -32,6 +32,8 @@ class AnnouncementPopup : public GamePopup {
   SpaceAction CloseUnlessExtra() const {
     return m_IsExtra ? SpaceAction::None : SpaceAction::Close;
   }
+  // Neither form stays shown once the popup has gone; the next showing picks its own.
+  void OnDeactivate() override;
 
   Ref<Node> m_Free;
   Ref<Text> m_FreeCount;
