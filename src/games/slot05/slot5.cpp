@@ -145,6 +145,7 @@ void Slot5::ShowRemainCount(int count) {
 RunPopups Slot5::GetRunPopups() const {
   // The scatters fall silent as spins are announced.
   return {.start = {.templateName = "Slot5_FreespinsPopup",
+                    .keepsCount = true,
                     .sound = "FreespinPopupSFX",
                     .stopsScatterSound = true,
                     .music = PopupMusic::Pause},

@@ -1,23 +1,12 @@
 #pragma once
 
-#include "platform/ui/text.h"
 #include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
 
+// The start form keeps the count that its template has; the extra form shows the spins added.
 class Slot5_FreespinsPopup final : public AnnouncementPopup {
- public:
-  using GamePopup::Init;
-  // The start form keeps the count that its template has.
-  void Init(bool IsExtra, int iExtraCnt, float autoCloseDelay, CloseCallback onCloseCallback = {}) {
-    m_FreeExtraCount->SetText(std::to_string(iExtraCnt));
-    AnnouncementPopup::Init(IsExtra, autoCloseDelay, std::move(onCloseCallback));
-  }
-  void OpenForRun(const RunPopupFacts& facts) override {
-    Init(facts.IsExtra(), facts.IsExtra() ? facts.spins : 0, facts.closeAfter);
-  }
-
  private:
   Style GetStyle() const override {
     return {.intro = m_IsExtra ? "extra" : "freeSpin",

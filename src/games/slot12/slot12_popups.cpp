@@ -16,18 +16,6 @@ void Slot12_FreespinsPopup::Init(int freespinCnt, float autoCloseDelay,
                           std::move(onCloseCallback));
 }
 
-void Slot12_FreespinsRetriggerPopup::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
-  b.Handler("Share", &Slot12_FreespinsRetriggerPopup::Close);
-}
-
-void Slot12_FreespinsRetriggerPopup::Init(int freespinCnt, float autoCloseDelay,
-                                          CloseCallback onCloseCallback) {
-  m_freeSpinCnt = freespinCnt;
-  AnnouncementPopup::Init(/*isExtra=*/true, freespinCnt, autoCloseDelay,
-                          std::move(onCloseCallback));
-}
-
 void Slot12_JackpotPopup::Init(int /*nBucksCnt*/, Coins BucksWonValue, float autoCloseDelay,
                                CloseCallback onCloseCallback) {
   JackpotWinPopup::Init(BucksWonValue, autoCloseDelay, std::move(onCloseCallback));

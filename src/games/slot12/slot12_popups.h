@@ -28,17 +28,10 @@ class Slot12_FreespinsRetriggerPopup final : public AnnouncementPopup {
  public:
   static constexpr float kShownFor = 3;
 
-  void Bind(Binder& b) override;
-  void Init(int freespinCnt, float autoCloseDelay, CloseCallback onCloseCallback = {});
-  using AnnouncementPopup::Init;
-  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.spins, facts.closeAfter); }
-
  protected:
   Style GetStyle() const override {
     return {.onSpace = SpaceAction::None, .slideIn = kSlot12PopupRise, .closesAfter = kShownFor};
   }
-
-  int m_freeSpinCnt = 0;
 };
 
 // The buttons of the popup type that the machine works out; after a second Space shares for type

@@ -2,6 +2,7 @@
 
 #include "games/slot13/slot13_popups.h"
 #include "platform/templates/binder.h"
+#include "slot/kit/board/line_pays.h"
 #include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
@@ -66,11 +67,7 @@ void Slot13::StopSpin(bool forceStop) {
 }
 
 bool Slot13::IsMultiple() const {
-  if (!model->spinResult) return false;
-  for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
-    if (pay.line >= 0 && (pay.oriPay < pay.pay || pay.multiply > 1)) return true;
-  }
-  return false;
+  return model->spinResult && AnyLinePayMultiplied(*model->spinResult);
 }
 
 // ---- The result

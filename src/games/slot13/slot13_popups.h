@@ -2,7 +2,6 @@
 
 #include "platform/base/geometry.h"
 #include "slot/kit/displays/counting_on_instant_win_hud.h"
-#include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/graded_result_popup.h"
 #include "slot/kit/popups/result_popup.h"
@@ -16,10 +15,6 @@ class Slot13_FreespinsPopup final : public AnnouncementPopup {
  private:
   Style GetStyle() const override {
     return {.lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
-  }
-  void OnDeactivate() override {
-    AnnouncementPopup::OnDeactivate();
-    HideNodes({m_Free, m_FreeExtra});
   }
 };
 

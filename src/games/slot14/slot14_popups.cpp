@@ -5,7 +5,6 @@
 #include "platform/tweens/tweens.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
-#include "slot/kit/displays/showing.h"
 
 namespace lumora {
 namespace {
@@ -38,11 +37,6 @@ LUMORA_COMPONENT(Slot14_Minigame);
 LUMORA_COMPONENT(Slot14_BonusSymbolTrigger);
 
 // ---- Free spins
-
-void Slot14_FreespinsPopup::OnDeactivate() {
-  AnnouncementPopup::OnDeactivate();
-  HideNodes({m_Free, m_FreeExtra});
-}
 
 GamePopup::Style Slot14_FreespinsResultPopup::GetStyle() const {
   return {.lockedFor = kOpeningLock,

@@ -15,7 +15,6 @@ inline constexpr float kSlot14TypeScale = 5;
 class Slot14_FreespinsPopup final : public AnnouncementPopup {
  protected:
   Style GetStyle() const override { return {.lockedFor = 1, .onSpace = CloseUnlessExtra()}; }
-  void OnDeactivate() override;
 };
 
 // The amount drops in at three times its size, and the congratulation follows it.

@@ -2,7 +2,6 @@
 
 #include "platform/animation/skeleton.h"
 #include "platform/templates/binder.h"
-#include "slot/kit/displays/showing.h"
 
 namespace lumora {
 
@@ -10,11 +9,6 @@ LUMORA_COMPONENT(Slot15_FreespinsPopup);
 LUMORA_COMPONENT(Slot15_FreeSpinsResultPopup);
 LUMORA_COMPONENT(Slot15_JackpotPopup);
 LUMORA_COMPONENT(Slot15_PaytablePopup);
-
-void Slot15_FreespinsPopup::OnDeactivate() {
-  AnnouncementPopup::OnDeactivate();
-  HideNodes({m_Free, m_FreeExtra});
-}
 
 // `m_Arts` are the views of a good win, a small one and none, in the order of `WinType`; the
 // amount is left out where there is none.

@@ -22,7 +22,6 @@ class Slot15_FreespinsPopup final : public AnnouncementPopup {
             .buttonsShownAfter = 1,
             .fadeOut = 0.2f};
   }
-  void OnDeactivate() override;
 };
 
 // A good win, a small one or none, each with its own view and buttons. A share holds the popup

@@ -1,6 +1,5 @@
 #include "games/slot17/slot17_popups.h"
 
-#include "framework/text/string_util.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/button.h"
@@ -61,19 +60,6 @@ Routine Slot17_FreespinsPopup::CloseShortly() {
 void Slot17_FreespinsPopup::Close() {
   SetInteractable(m_StartButton, false);
   AnnouncementPopup::Close();
-}
-
-// ---- Spins added
-
-void Slot17_RetriggerPopup::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
-  b.Handler("Share", &Slot17_RetriggerPopup::Share);
-}
-
-void Slot17_RetriggerPopup::Init(int spins, float autoCloseDelay, CloseCallback onCloseCallback) {
-  m_freeSpinCnt = spins;
-  AnnouncementPopup::Init(/*isExtra=*/true, autoCloseDelay, std::move(onCloseCallback));
-  if (m_FreeExtraCount) m_FreeExtraCount->SetText(StringUtil::ToComma(spins));
 }
 
 // ---- The progressive

@@ -31,25 +31,17 @@ class Slot17_FreespinsPopup final : public AnnouncementPopup {
   Routine CloseShortly();
 };
 
-// Spins added to the run: it slides into place and closes itself after 3 s. Space does nothing.
+// Spins added to the run, as "1,234": it slides into place and closes itself after 3 s. Space does
+// nothing.
 class Slot17_RetriggerPopup final : public AnnouncementPopup {
- public:
-  void Bind(Binder& b) override;
-  using AnnouncementPopup::Init;
-  void Init(int spins, float autoCloseDelay, CloseCallback onCloseCallback = {});
-  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.spins, facts.closeAfter); }
-  // Nothing is shared: it closes.
-  void Share() { Close(); }
-
-  int m_freeSpinCnt = 0;
-
  protected:
   Style GetStyle() const override {
     return {.intro = "",
             .loop = "",
             .onSpace = SpaceAction::None,
             .slideIn = kSlot17PopupSlideSeconds,
-            .closesAfter = 3};
+            .closesAfter = 3,
+            .countFormat = {.digits = AmountFormat::Digits::Grouped}};
   }
 };
 

@@ -2,7 +2,6 @@
 
 #include "games/slot25/slot25.h"
 #include "platform/templates/binder.h"
-#include "slot/kit/displays/showing.h"
 
 namespace lumora {
 
@@ -10,11 +9,6 @@ LUMORA_COMPONENT(Slot25_FreespinsPopup);
 LUMORA_COMPONENT(Slot25_FreeSpinsResultPopup);
 LUMORA_COMPONENT(Slot25_JackpotPopup);
 LUMORA_COMPONENT(Slot25_ProgressivePopup);
-
-void Slot25_FreespinsPopup::OnDeactivate() {
-  AnnouncementPopup::OnDeactivate();
-  HideNodes({m_Free, m_FreeExtra});
-}
 
 // The icons are MINOR, MAJOR and MEGA, for three to five full reels; another count shows none.
 void Slot25_ProgressivePopup::Init(Coins totalWinCoin, int progressiveType, float autoCloseDelay,

@@ -13,7 +13,6 @@ class Slot25_FreespinsPopup final : public AnnouncementPopup {
   Style GetStyle() const override {
     return {.lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
   }
-  void OnDeactivate() override;
 };
 
 class Slot25_FreeSpinsResultPopup final : public GradedResultPopup {};

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "framework/text/string_util.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/canvas_group.h"
@@ -49,24 +48,13 @@ Routine Slot27_FreespinsPopup::Opening() {
 
 // ---- Spins added
 
-void Slot27_RetriggerPopup::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
-  b.Handler("Share", &Slot27_RetriggerPopup::Share);
-}
-
 GamePopup::Style Slot27_RetriggerPopup::GetStyle() const {
   return {.intro = "",
           .loop = "",
           .fadeIn = kRetriggerFadeIn,
           .onSpace = SpaceAction::None,
-          .closesAfter = kRetriggerFadeIn + kRetriggerShown};
-}
-
-void Slot27_RetriggerPopup::Init(int freespinCnt, float autoCloseDelay,
-                                 CloseCallback onCloseCallback) {
-  m_freeSpinCnt = freespinCnt;
-  AnnouncementPopup::Init(/*isExtra=*/true, autoCloseDelay, std::move(onCloseCallback));
-  if (m_FreeExtraCount) m_FreeExtraCount->SetText("+" + StringUtil::ToComma(freespinCnt));
+          .closesAfter = kRetriggerFadeIn + kRetriggerShown,
+          .countFormat = {.prefix = "+", .digits = AmountFormat::Digits::Grouped}};
 }
 
 // ---- The run's win

@@ -23,15 +23,6 @@ class Slot27_FreespinsPopup final : public AnnouncementPopup {
 // The spins just added, as "+5": it fades in and closes itself about 2.3 s later. Space does
 // nothing; its button closes it at once.
 class Slot27_RetriggerPopup final : public AnnouncementPopup {
- public:
-  void Bind(Binder& b) override;
-  using AnnouncementPopup::Init;
-  void Init(int freespinCnt, float autoCloseDelay, CloseCallback onCloseCallback = {});
-  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.spins, facts.closeAfter); }
-  void Share() { Close(); }
-
-  int m_freeSpinCnt = 0;
-
  protected:
   Style GetStyle() const override;
 };

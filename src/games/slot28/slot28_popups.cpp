@@ -1,18 +1,12 @@
 #include "games/slot28/slot28_popups.h"
 
 #include "platform/templates/binder.h"
-#include "slot/kit/displays/showing.h"
 
 namespace lumora {
 
 LUMORA_COMPONENT(Slot28_FreespinsPopup);
 LUMORA_COMPONENT(Slot28_FreeSpinsResultPopup);
 LUMORA_COMPONENT(Slot28_JackpotPopup);
-
-void Slot28_FreespinsPopup::OnDeactivate() {
-  AnnouncementPopup::OnDeactivate();
-  HideNodes({m_Free, m_FreeExtra});
-}
 
 void Slot28_JackpotPopup::Init(Coins totalWinCoin, float autoCloseDelay,
                                CloseCallback onCloseCallback) {

@@ -13,7 +13,6 @@ class Slot28_FreespinsPopup final : public AnnouncementPopup {
   Style GetStyle() const override {
     return {.intro = "win", .loop = "", .lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
   }
-  void OnDeactivate() override;
 };
 
 class Slot28_FreeSpinsResultPopup final : public GradedResultPopup {};

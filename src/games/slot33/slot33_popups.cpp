@@ -5,7 +5,6 @@
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/text.h"
-#include "slot/kit/displays/showing.h"
 
 namespace lumora {
 namespace {
@@ -34,22 +33,12 @@ void Slot33_FreespinsPopup::Init(float autoCloseDelay, CloseCallback onCloseCall
   Init(/*isExtra=*/false, 1, autoCloseDelay, std::move(onCloseCallback));
 }
 
-void Slot33_FreespinsPopup::Init(bool isExtra, int spins, float autoCloseDelay,
-                                 CloseCallback onCloseCallback) {
-  AnnouncementPopup::Init(isExtra, spins, autoCloseDelay, std::move(onCloseCallback));
-  if (isExtra && m_FreeExtraCount) m_FreeExtraCount->SetText("+ " + std::to_string(spins));
-}
-
 GamePopup::Style Slot33_FreespinsPopup::GetStyle() const {
   return {.fadeInAfter = kFadeInAfter,
           .fadeIn = kFadeIn,
           .lockedFor = kOpeningSeconds,
-          .onSpace = CloseUnlessExtra()};
-}
-
-void Slot33_FreespinsPopup::OnDeactivate() {
-  AnnouncementPopup::OnDeactivate();
-  HideNodes({m_Free, m_FreeExtra});
+          .onSpace = CloseUnlessExtra(),
+          .countFormat = {.prefix = m_IsExtra ? "+ " : "", .digits = AmountFormat::Digits::Plain}};
 }
 
 GamePopup::Style Slot33_FreespinsResultPopup::GetStyle() const {

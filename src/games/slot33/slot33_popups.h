@@ -17,11 +17,9 @@ class Slot33_FreespinsPopup final : public AnnouncementPopup {
   using AnnouncementPopup::Init;
   // The start of a run of one spin.
   void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
-  void Init(bool isExtra, int spins, float autoCloseDelay, CloseCallback onCloseCallback = {});
 
  protected:
   Style GetStyle() const override;
-  void OnDeactivate() override;
 };
 
 // The run's win with thousands separators, or the panel of a run without a win. Only a win of

@@ -94,6 +94,16 @@ class RaisedAnnouncement final : public AnnouncementPopup {
 };
 LUMORA_COMPONENT(RaisedAnnouncement);
 
+// Writes the spins added with a sign and separators, and the start's as they are.
+class SignedAnnouncement final : public AnnouncementPopup {
+  Style GetStyle() const override {
+    if (!m_IsExtra) return {};
+    return {.onSpace = SpaceAction::None,
+            .countFormat = {.prefix = "+", .digits = AmountFormat::Digits::Grouped}};
+  }
+};
+LUMORA_COMPONENT(SignedAnnouncement);
+
 class BareMachine final : public BaseSlotMachine {
   void Enter() override {}
 };
@@ -118,6 +128,10 @@ class GamePopupTest : public FrameworkTest {
             "params": {"class": "RisingAnnouncement"}})"},
          {"Raised.json", R"({"extends": "kit/slot/popups/announcement", "position": [0, -300],
             "params": {"class": "RaisedAnnouncement"}})"},
+         {"Signed.json", R"({"extends": "kit/slot/popups/announcement",
+            "params": {"class": "SignedAnnouncement"},
+            "override": {"Body/Panel/Extra": {"children": [
+              {"name": "Continue", "extends": "kit/ui/button", "params": {"label": "OK", "onClick": "Share"}}]}}})"},
          {"Classed.json",
           R"({"extends": "kit/slot/popups/result", "params": {"class": "ClassedResult"}})"},
          {"Written.json", R"({"extends": "kit/slot/popups/result",
@@ -131,8 +145,8 @@ class GamePopupTest : public FrameworkTest {
     m_machine = Node::Create("SlotMachine").Add<BareMachine>();
     m_machine->model = m_model;
     static constexpr PopupEntry kPopups[] = {
-        {"Announcement"}, {"Result"},    {"Jackpot"}, {"Classed"}, {"Written"},
-        {"SlowShare"},    {"HeldShare"}, {"Counted"}, {"Rising"},  {"Raised"}};
+        {"Announcement"}, {"Result"},  {"Jackpot"}, {"Classed"}, {"Written"}, {"SlowShare"},
+        {"HeldShare"},    {"Counted"}, {"Rising"},  {"Raised"},  {"Signed"}};
     CachePopups(*m_machine, kPopups);
   }
 
@@ -358,6 +372,27 @@ TEST_F(GamePopupTest, AnAnnouncementGrowsInAndShowsTheArtOfItsCount) {
     EXPECT_EQ(Part(shown == std::string("Left") ? "Right" : "Left")->IsActiveSelf(), false);
     Top().Close();
     EXPECT_FALSE(IsOpen());
+  }
+}
+
+TEST_F(GamePopupTest, AnAnnouncementWritesItsCountByItsStyleAndItsShareButtonCloses) {
+  struct Case {
+    bool isExtra;
+    int spins;
+    const char* count;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{false, 1234, "Free/Count", "1234"}, Case{false, 0, "Free/Count", "0"},
+        Case{true, 1234, "Extra/Count", "+1,234"}, Case{true, 5, "Extra/Count", "+5"}}) {
+    Open(ShowPopup<SignedAnnouncement>("Signed", c.isExtra, c.spins, 30.0f));
+    EXPECT_EQ(Part(c.count)->Get<Text>()->GetText(), c.text) << c.spins;
+    if (c.isExtra) {
+      Part("Extra/Continue")->Get<Button>()->Click();
+    } else {
+      Top().Close();
+    }
+    EXPECT_FALSE(IsOpen()) << c.spins;
   }
 }
 

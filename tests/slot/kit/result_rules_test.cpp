@@ -93,6 +93,8 @@ TEST(ResultRulesTest, AmountsAreWrittenWithTheirPrefixAndDigits) {
   EXPECT_EQ(FormatAmount(999, {.prefix = "$", .digits = Digits::GroupedOrBlank}), "$999");
   EXPECT_EQ(FormatAmount(0, {.prefix = "$", .digits = Digits::GroupedOrBlank}), "$");
   EXPECT_EQ(FormatAmount(1000, {.digits = Digits::GroupedOrBlank}), "1,000");
+  EXPECT_EQ(FormatAmount(12345, {.digits = Digits::Plain}), "12345");
+  EXPECT_EQ(FormatAmount(0, {.prefix = "+ ", .digits = Digits::Plain}), "+ 0");
   EXPECT_EQ(FormatAmount(18446744073709551615ULL), "18,446,744,073,709,551,615");
 }
 

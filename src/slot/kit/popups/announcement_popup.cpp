@@ -15,6 +15,13 @@ void AnnouncementPopup::Bind(Binder& b) {
   b.Field("m_FreeExtra", m_FreeExtra);
   b.Field("m_FreeExtraCount", m_FreeExtraCount);
   b.Field("m_StartButton", m_StartButton);
+  // An announcement has nothing to share: its "Share" button closes it.
+  b.Handler("Share", &AnnouncementPopup::Close);
+}
+
+void AnnouncementPopup::OnDeactivate() {
+  GamePopup::OnDeactivate();
+  HideNodes({m_Free, m_FreeExtra});
 }
 
 void AnnouncementPopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
@@ -30,8 +37,9 @@ void AnnouncementPopup::Init(bool isExtra, float autoCloseDelay, CloseCallback o
 
 void AnnouncementPopup::Init(bool isExtra, int spins, float autoCloseDelay,
                              CloseCallback onCloseCallback) {
+  m_IsExtra = isExtra;  // The style may go by the form.
   if (const Ref<Text> count = isExtra ? m_FreeExtraCount : m_FreeCount) {
-    count->SetText(std::to_string(spins));
+    count->SetText(FormatAmount(static_cast<Coins>(spins), GetStyle().countFormat));
   }
   if (!m_Arts.empty()) ShowArtFor(spins);
   Init(isExtra, autoCloseDelay, std::move(onCloseCallback));

@@ -7,7 +7,7 @@ namespace lumora {
 class Text;
 
 // Announces a feature. The start form waits for its button; the extra form, which tells of spins
-// that are added, has none. Every field is optional.
+// that are added, has none. Every field is optional. A "Share" button closes it.
 class AnnouncementPopup : public GamePopup {
  public:
   void Bind(Binder& b) override;
@@ -15,7 +15,8 @@ class AnnouncementPopup : public GamePopup {
   void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
   // The counts stay as the template has them.
   void Init(bool isExtra, float autoCloseDelay, CloseCallback onCloseCallback = {});
-  // Writes `spins` into the count of the form that is shown, and shows the art of that count.
+  // Writes `spins` into the count of the form that is shown, by the style's `countFormat`, and
+  // shows the art of that count.
   void Init(bool isExtra, int spins, float autoCloseDelay, CloseCallback onCloseCallback = {});
   // Writes the spins, unless the run's popup keeps its template's count.
   void OpenForRun(const RunPopupFacts& facts) override {
@@ -31,6 +32,8 @@ class AnnouncementPopup : public GamePopup {
   SpaceAction CloseUnlessExtra() const {
     return m_IsExtra ? SpaceAction::None : SpaceAction::Close;
   }
+  // Neither form stays shown once the popup has gone; the next showing picks its own.
+  void OnDeactivate() override;
 
   Ref<Node> m_Free;
   Ref<Text> m_FreeCount;

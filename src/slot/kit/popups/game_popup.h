@@ -60,6 +60,9 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     // What a result shows: see result_rules.h.
     ButtonRule buttons = ButtonRule::ByWin;
     AmountFormat amountFormat;  // A prefix here replaces the template's.
+    // How an announcement writes the spins it tells of. A format given here says its digits too,
+    // since `AmountFormat` groups them by default.
+    AmountFormat countFormat = {.digits = AmountFormat::Digits::Plain};
     std::span<const FontStep> fontSteps;
     std::span<const int> artCounts;  // The counts that `m_Arts` show, going up.
   };

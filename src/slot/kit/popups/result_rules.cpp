@@ -55,6 +55,7 @@ std::string FormatAmount(Coins amount, AmountFormat format) {
     case AmountFormat::Digits::GroupedOrBlank:
       if (amount != 0) digits = StringUtil::ToComma(amount);
       break;
+    case AmountFormat::Digits::Plain: digits = std::to_string(amount); break;
   }
   return std::string(format.prefix) + digits;
 }

@@ -71,6 +71,7 @@ struct AmountFormat {
   enum class Digits {
     Grouped,         // "{0:#,##0}": "1,234", and "0".
     GroupedOrBlank,  // "##,###": "1,234", and nothing at all for 0.
+    Plain,           // "1234".
   };
   std::string_view prefix;
   Digits digits = Digits::Grouped;
