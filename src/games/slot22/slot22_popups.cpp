@@ -33,11 +33,6 @@ GamePopup::Style Slot22_FreespinsPopup::GetStyle() const {
           .onSpace = CloseUnlessExtra()};
 }
 
-void Slot22_FreespinsPopup::OnDeactivate() {
-  AnnouncementPopup::OnDeactivate();
-  HideNodes({m_Free, m_FreeExtra});
-}
-
 GamePopup::Style Slot22_FreespinsResultPopup::GetStyle() const {
   return {.loop = "",
           .fadeInAfter = kFadeInAfter,

@@ -11,7 +11,6 @@ namespace lumora {
 class Slot22_FreespinsPopup final : public AnnouncementPopup {
  protected:
   Style GetStyle() const override;
-  void OnDeactivate() override;
 };
 
 // Share for a run that won the total bet (not for guests), collect for any win, OK for none.

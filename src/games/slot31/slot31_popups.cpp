@@ -43,11 +43,6 @@ Routine Slot31_FreespinsPopup::Opening() {
   }
 }
 
-void Slot31_FreespinsPopup::OnDeactivate() {
-  AnnouncementPopup::OnDeactivate();
-  HideNodes({m_Free, m_FreeExtra});
-}
-
 void Slot31_FreespinsResultPopup::Bind(Binder& b) {
   ResultPopup::Bind(b);
   b.Field("m_TextLineBet", m_TextLineBet);

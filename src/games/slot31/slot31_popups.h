@@ -13,7 +13,6 @@ class Slot31_FreespinsPopup final : public AnnouncementPopup {
  protected:
   Style GetStyle() const override;
   Routine Opening() override;
-  void OnDeactivate() override;
 };
 
 // The win of a free-spin run or of the dice game, in coins and in line bets. Only a run's win of

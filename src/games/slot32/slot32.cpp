@@ -10,6 +10,7 @@
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/board/line_pays.h"
 #include "slot/kit/board/strip_rewrite.h"
 
 namespace lumora {
@@ -151,11 +152,7 @@ void Slot32::StopSpin(bool forceStop) {
 }
 
 bool Slot32::IsMultiple() const {
-  if (!model->spinResult) return false;
-  for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
-    if (pay.line >= 0 && (pay.oriPay < pay.pay || pay.multiply > 1)) return true;
-  }
-  return false;
+  return model->spinResult && AnyLinePayMultiplied(*model->spinResult);
 }
 
 Coins Slot32::GetOriWinPay() const {

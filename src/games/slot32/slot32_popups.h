@@ -24,10 +24,6 @@ class Slot32_FreespinsPopup final : public AnnouncementPopup {
   Style GetStyle() const override {
     return {.lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
   }
-  void OnDeactivate() override {
-    AnnouncementPopup::OnDeactivate();
-    HideNodes({m_Free, m_FreeExtra});
-  }
 };
 
 // The run's win, graded GOOD, NORMAL or BAD.
