@@ -34,10 +34,7 @@ void LifeCycle::Refresh(Node& node) {
   const bool wasActive = node.m_activeInScene;
   const bool parentActive = node.m_parent ? node.m_parent->m_activeInScene : node.m_isSceneRoot;
   if ((parentActive && node.m_activeSelf) == wasActive) return;
-  // Enough for most: a list that grows step by step costs more than all the rest.
-  constexpr size_t kUsualChanges = 32;
-  Components changed;
-  changed.reserve(kUsualChanges);
+  Components changed = TakeList();
   Propagate(node, parentActive, changed);
   if (wasActive && !node.m_activeInScene) {
     for (const auto& component : changed) component->StopAllRoutines();
@@ -45,6 +42,36 @@ void LifeCycle::Refresh(Node& node) {
   // Every `OnCreate` comes before the first `OnActivate`, which may lean on its neighbours.
   for (const auto& component : changed) Create(*component);
   for (const auto& component : changed) Refresh(*component);
+  GiveBack(std::move(changed));
+}
+
+// A change of activity happens many times a frame, and most of them reach a few components: the
+// lists are kept, so that a change seldom has to allocate one. A change that one of its components
+// makes while it runs takes another list.
+LifeCycle::Components LifeCycle::TakeList() {
+  // Enough for most: a list that grows step by step costs more than all the rest.
+  constexpr size_t kUsualChanges = 32;
+  std::vector<Components>& spare = SpareLists();
+  if (spare.empty()) {
+    Components list;
+    list.reserve(kUsualChanges);
+    return list;
+  }
+  Components list = std::move(spare.back());
+  spare.pop_back();
+  return list;
+}
+
+void LifeCycle::GiveBack(Components list) {
+  constexpr size_t kMostKept = 8;
+  list.clear();
+  std::vector<Components>& spare = SpareLists();
+  if (spare.size() < kMostKept) spare.push_back(std::move(list));
+}
+
+std::vector<LifeCycle::Components>& LifeCycle::SpareLists() {
+  static std::vector<Components> spare;
+  return spare;
 }
 
 void LifeCycle::Refresh(Component& component) {

@@ -34,6 +34,9 @@ class LifeCycle {
   using Call = void (Component::*)();
   using Flag = bool Component::*;
 
+  static Components TakeList();
+  static void GiveBack(Components list);
+  static std::vector<Components>& SpareLists();
   static void Collect(const Node& node, Components& components);
   static void Propagate(Node& node, bool parentActive, Components& changed);
   static void Create(Component& component);

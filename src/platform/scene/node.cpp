@@ -90,14 +90,16 @@ void Node::SetParent(const Ref<Node>& parent, Placement placement) {
   if (parent && parent->IsWithin(*this)) throw Fault(Path() + " cannot be put below itself");
   if (!oldParent && !m_isSceneRoot) throw Fault("the template " + m_name + " cannot be moved");
 
-  const Vec3 position = WorldPosition();
-  const Vec3 rotation = WorldRotation();
-  const Vec3 scale = WorldScale();
+  // Only a node that keeps its place in the world needs where that was.
+  const bool keepWorld = placement == Placement::KeepWorld;
+  const Vec3 position = keepWorld ? WorldPosition() : Vec3();
+  const Vec3 rotation = keepWorld ? WorldRotation() : Vec3();
+  const Vec3 scale = keepWorld ? WorldScale() : Vec3();
   const Vec2 size = Size();
   m_scene = SceneName();
   Unlink();
   Link(parent.Get());
-  if (placement == Placement::KeepWorld) {
+  if (keepWorld) {
     const Vec3 parentScale = parent ? parent->WorldScale() : Vec3(1);
     for (int axis = 0; axis < 3; ++axis) {
       if (parentScale[axis] != 0) m_scale[axis] = scale[axis] / parentScale[axis];
