@@ -37,8 +37,11 @@ TEST(Expansion, RepeatMakesARunOfLikeObjectsWhereverOneIsWritten) {
       {R"({"o": {"${row}": {"repeat": ["up", "down"], "as": "row", "if": "${row - 1}",
                             "value": {"${rowItem}${i}": {"repeat": 2, "value": "${row}"}}}}})",
        R"({"o": {"0": {"up0": 0, "up1": 0}}})"},
-      // A field that is called "repeat" is left as it is.
+      // A field that is called "repeat" is left as it is, also a count under a key without a
+      // pattern, such as a sound player's repeats.
       {R"({"tile": {"repeat": true}})", R"({"tile": {"repeat": true}})"},
+      {R"({"SFXPlayer": {"audioClip": 1, "repeat": -1}})",
+       R"({"SFXPlayer": {"audioClip": 1, "repeat": -1}})"},
       // The count may come from the parameters of the file that extends.
       {R"({"extends": "Base", "params": {"n": 2}})", R"({"steps": {"s0": {}, "s1": {}}})"},
   };
@@ -53,7 +56,6 @@ TEST(Expansion, ABadRepeatFailsWithTheFile) {
       {R"({"o": {"k${i}": {"repeat": "many"}}})", "\"repeat\" takes a count or a list"},
       {R"({"o": {"k${i}": {"repeat": 1.5}}})", "\"repeat\" takes a count or a list"},
       {R"({"o": {"k${i}": {"repeat": 100000}}})", "\"repeat\" takes a count or a list"},
-      {R"({"o": {"k": {"repeat": 2}}})", "the key \"k\" is made twice"},
       {R"({"o": {"k1": 0, "k${i}": {"repeat": 2}}})", "the key \"k1\" is made twice"},
       {R"({"o": {"k${i}": {"repeat": 2}, "k1": 0}})", "the key \"k1\" is made twice"},
       {R"({"o": {"k${j}": {"repeat": 2}}})", "unknown parameter \"j\""},

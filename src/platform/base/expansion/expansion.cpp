@@ -67,7 +67,8 @@ class Expander {
     std::set<std::string> repeatedKeys;
     for (const auto& [key, member] : record.Members()) {
       if (key == "extends" || (key == "params" && member.IsObject())) continue;
-      if (!Repeats(member)) {
+      // Only a key written with `${...}` repeats: elsewhere "repeat" is a field like any other.
+      if (!Repeats(member) || key.find("${") == std::string::npos) {
         const std::string name = KeyOf(key, scope);
         if (repeatedKeys.contains(name)) throw RepeatedKey(name);
         body.Set(name,
