@@ -44,7 +44,8 @@ void SlotMachine::CacheRunPopups() {
 }
 
 RunPopupFacts SlotMachine::RunPopupFactsFor(RunPopupKind kind) const {
-  const RunPopup& popup = EntryOf(GetRunPopups(), kind);
+  const RunPopups popups = GetRunPopups();
+  const RunPopup& popup = EntryOf(popups, kind);
   RunPopupFacts facts{
       .kind = kind, .closeAfter = popup.closeAfter, .writesCount = !popup.keepsCount};
   switch (kind) {
