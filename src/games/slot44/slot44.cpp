@@ -43,6 +43,10 @@ struct ScaleStep {
 constexpr ScaleStep kCounterPop[] = {{1, 0}, {0.1f, 0.1f}, {1.6f, 0.2f}, {0.7f, 0.05f}, {1, 0.05f}};
 constexpr float kCounterTextAfter = 0.05f;
 
+Ref<Node> NodeOf(const Ref<Component>& component) {
+  return component ? Ref<Node>(component->GetNode()) : nullptr;
+}
+
 int BucksOf(int id) {
   const auto found = std::ranges::find(kBucksSymbols, id);
   return found == std::end(kBucksSymbols) ? 0 : static_cast<int>(found - kBucksSymbols) + 1;
@@ -125,7 +129,7 @@ void Slot44::HandlingReentryFreespins() {
   if (IsChoicePending(*this)) return;
   UseModeOfChoice(model->freekind.Get());
   VeskSlotMachine::HandlingReentryFreespins();
-  ShowNodes({FreeNeoSign ? FreeNeoSign->GetNode() : nullptr});
+  ShowNodes({NodeOf(FreeNeoSign)});
 }
 
 std::string Slot44::ModeOfChoice(int choice) const {
@@ -148,8 +152,8 @@ void Slot44::UseModeOfChoice(int choice) {
 void Slot44::OnChangeMode(const std::string& mode) {
   VeskSlotMachine::OnChangeMode(mode);
   const int badge = mode == freespinMode_28 ? 0 : mode == freespinMode_14 ? 1 : mode == freespinMode_9 ? 2 : -1;
-  ShowNodes({FREESPIN_BG, freespinCnt ? freespinCnt->GetNode() : nullptr}, badge >= 0);
-  ShowOnly({m_mulBadges.begin(), m_mulBadges.end()}, badge);
+  ShowNodes({FREESPIN_BG, NodeOf(freespinCnt)}, badge >= 0);
+  ShowOnly(std::vector<Ref<Node>>(m_mulBadges.begin(), m_mulBadges.end()), badge);
 }
 
 // ---- The jackpot meters
@@ -330,7 +334,7 @@ Routine Slot44::OpenFreeGamePopup() {
   co_await Seconds(kPauseAfterChoice);
   if (m_State == SlotState::EnterState) m_State = SlotState::IdleState;  // Or no spin starts.
   SpinAnswer(*this, answer);
-  ShowNodes({FreeNeoSign ? FreeNeoSign->GetNode() : nullptr});
+  ShowNodes({NodeOf(FreeNeoSign)});
   PlayFreespinBGM();
   co_await NextFrame();
 }
@@ -348,7 +352,7 @@ RunPopups Slot44::GetRunPopups() const {
 }
 
 void Slot44::OnRunPopupOpening(RunPopupKind kind) {
-  if (kind == RunPopupKind::Result) HideNodes({FreeNeoSign ? FreeNeoSign->GetNode() : nullptr});
+  if (kind == RunPopupKind::Result) HideNodes({NodeOf(FreeNeoSign)});
 }
 
 void Slot44::OnRunPopupClosed(RunPopupKind kind) {

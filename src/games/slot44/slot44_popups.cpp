@@ -21,7 +21,7 @@ constexpr float kDeadSettleSeconds = 1;
 
 void IntroAniEffect(Node& offer) {
   KillTweens(offer);
-  Sequence sequence(Ref<Object>(&offer));
+  Sequence sequence{Ref<Object>(&offer)};
   for (int i = 0; i < std::ssize(kIntroScales); ++i) {
     sequence = sequence.Append(
         ScaleTo(offer, kIntroScales[i], i == 0 ? kIntroFirstSeconds : kIntroStepSeconds));
