@@ -72,7 +72,8 @@ class Slot44Test : public GameTest {
   }
   std::vector<std::string> ChoicesSent() {
     std::vector<std::string> sent = m_handler.TakeLog({"request"});
-    std::erase_if(sent, [](const std::string& line) { return !line.starts_with("request choice"); });
+    std::erase_if(sent,
+                  [](const std::string& line) { return !line.starts_with("request choice"); });
     return sent;
   }
 };
@@ -126,16 +127,14 @@ TEST_F(Slot44Test, AJackpotShowsItsRankAndTheAmountOfThatRank) {
     int rank;
     std::string shown;
   } cases[] = {
-      {9, fiveAmounts, 9, "$ 9,000"},
-      {5, fiveAmounts, 5, "$ 5,000"},
-      {7, fiveAmounts, 7, "$ 7,000"},
-      {5, R"("progs": [9000, 8000])", 5, "$ 1,234"},
+      {9, fiveAmounts, 9, "$ 9,000"},  {5, fiveAmounts, 5, "$ 5,000"},
+      {7, fiveAmounts, 7, "$ 7,000"},  {5, R"("progs": [9000, 8000])", 5, "$ 1,234"},
       {12, fiveAmounts, 9, "$ 9,000"},
   };
   for (const auto& each : cases) {
     SpinTo(Board({1024, 1, 512, 4, 8}),
-           fmt::format(R"({}, "pays": [{{"line": -1, "pay": 1234, "bucks": {}}}], "progn": 5)", each.amounts,
-                       each.bucks));
+           fmt::format(R"({}, "pays": [{{"line": -1, "pay": 1234, "bucks": {}}}], "progn": 5)",
+                       each.amounts, each.bucks));
     ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot44_JackpotPopup>()); }, 20)) << each.bucks;
     const Ref<Slot44_JackpotPopup> popup = Popup<Slot44_JackpotPopup>();
     EXPECT_EQ(TextOf(*popup->GetNode().Find("Body/Panel/Win/Coins")), each.shown) << each.bucks;

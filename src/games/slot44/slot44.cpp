@@ -151,7 +151,10 @@ void Slot44::UseModeOfChoice(int choice) {
 
 void Slot44::OnChangeMode(const std::string& mode) {
   VeskSlotMachine::OnChangeMode(mode);
-  const int badge = mode == freespinMode_28 ? 0 : mode == freespinMode_14 ? 1 : mode == freespinMode_9 ? 2 : -1;
+  const int badge = mode == freespinMode_28   ? 0
+                    : mode == freespinMode_14 ? 1
+                    : mode == freespinMode_9  ? 2
+                                              : -1;
   ShowNodes({FREESPIN_BG, NodeOf(freespinCnt)}, badge >= 0);
   ShowOnly(std::vector<Ref<Node>>(m_mulBadges.begin(), m_mulBadges.end()), badge);
 }
@@ -369,10 +372,11 @@ void Slot44::AniEffect(const Ref<Text>& text, std::string value) {
   Node& node = text->GetNode();
   m_counterTween.Kill();
   Sequence pop(this);
-  for (const ScaleStep& step : kCounterPop) pop = pop.Append(ScaleTo(node, step.scale, step.seconds));
+  for (const ScaleStep& step : kCounterPop)
+    pop = pop.Append(ScaleTo(node, step.scale, step.seconds));
   m_counterTween = pop.InsertCall(kCounterTextAfter, {this, [text, value] {
-                                    if (text) text->SetText(value);
-                                  }});
+                                                        if (text) text->SetText(value);
+                                                      }});
 }
 
 // The symbols from before the run come back, with their bells lit, and the run's last pays are

@@ -120,7 +120,8 @@ Routine Slot44_FreespinsPopup::AutoCloseCoroutine() {
   m_CloseType = CloseType::AUTO;
   m_Choice = kAutoChoice;
   PlaySFX(sfxAutoSelect);
-  const Ref<Node> third = std::ssize(m_Buttons) >= kAutoChoice ? m_Buttons[kAutoChoice - 1] : nullptr;
+  const Ref<Node> third =
+      std::ssize(m_Buttons) >= kAutoChoice ? m_Buttons[kAutoChoice - 1] : nullptr;
   const Ref<Button> button = third ? third->Get<Button>() : nullptr;
   if (button && button->IsUsable()) {
     button->Click();
