@@ -14,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "slot/kit/board/landing_cue.h"
 #include "slot/kit/board/visible_symbols.h"
+#include "slot/kit/displays/bucks_jackpot.h"
 #include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/show_popup.h"
 #include "slot/kit/runs/choice.h"
@@ -25,9 +26,8 @@ constexpr char kChoicePopup[] = "FreespinsPopup";
 constexpr char kResultPopup[] = "FreespinsResultPopup";
 constexpr char kJackpotPopup[] = "JackpotPopup";
 
-constexpr int kFirstBucksId = 256;  // Ids from here to the last are bucks, which only these
-constexpr int kLastBucksId = 1024;  // three give a value to.
-constexpr int kBucksSymbols[] = {256, 512, 1024};  // Worth 1, 2 and 3.
+constexpr int kFirstBucksId = 256;  // Ids from here to the last are bucks, though only the
+constexpr int kLastBucksId = 1024;  // ladder's give a value.
 constexpr int kLastReel = 4;
 constexpr int kButtonSoundCount = 3;
 
@@ -47,26 +47,12 @@ Ref<Node> NodeOf(const Ref<Component>& component) {
   return component ? Ref<Node>(component->GetNode()) : nullptr;
 }
 
-int BucksOf(int id) {
-  const auto found = std::ranges::find(kBucksSymbols, id);
-  return found == std::end(kBucksSymbols) ? 0 : static_cast<int>(found - kBucksSymbols) + 1;
-}
-
-// The bucks of the first pay that has any. A total beyond the highest rank wins that one.
-int BucksTotalOf(const SpinResult& result) {
-  for (const PaylineHitInfo& pay : result.paylineHitDataList) {
-    if (pay.bucks > 0) return std::min(pay.bucks, Slot44::kHighestJackpot);
-  }
-  return 0;
-}
-
-// The amount of that rank in the answer's list, highest rank first. Where the list has no such
-// entry, the bucks pay's own amount, which is what was won.
+// Where the list has no entry for the rank, the bucks pay's own amount, which is what was won.
 Coins JackpotAmountOf(const SpinResult& result, int bucks) {
   const auto pay = std::ranges::find_if(result.paylineHitDataList,
                                         [](const PaylineHitInfo& each) { return each.bucks > 0; });
-  const Coins paid = pay == result.paylineHitDataList.end() ? 0 : pay->pay;
-  return result.progs.Get(Slot44::kHighestJackpot - bucks, paid);
+  return BucksLadder::AmountOf(result, bucks,
+                               pay == result.paylineHitDataList.end() ? 0 : pay->pay);
 }
 
 }  // namespace
@@ -233,7 +219,7 @@ void Slot44::LandSpecialSymbols(int reelIndex, const Reel& reel) {
       ++nScatterCnt;
     } else if (id >= kFirstBucksId && id <= kLastBucksId) {
       bExistBucks = true;
-      if (const int value = BucksOf(id); value > 0) bucks = value;
+      if (const int value = BucksLadder::ValueOf(id); value > 0) bucks = value;
     }
   }
   if (bExistScatter) {
@@ -257,7 +243,7 @@ void Slot44::LandSpecialSymbols(int reelIndex, const Reel& reel) {
 Routine Slot44::ResultState() {
   const bool atRest = !model->isFreeSpin.Get() || model->isFreeSpinEnd.Get();
   const SpinResult result = TakeResult();
-  nBucksCnt = BucksTotalOf(result);
+  nBucksCnt = BucksLadder::TotalOf(result);
   WeighWin(result.totalWinCoin);
   if (IsJackpotWon()) {
     _isBigwin = true;

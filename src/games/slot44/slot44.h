@@ -6,6 +6,7 @@
 
 #include "platform/tweens/tween.h"
 #include "slot/app/machines/vesk_slot_machine.h"
+#include "slot/kit/displays/bucks_jackpot.h"
 
 namespace lumora {
 
@@ -17,8 +18,8 @@ class Text;
 // each with its own strips and multiplier. The answer to the choice is the first free spin.
 class Slot44 : public VeskSlotMachine {
  public:
-  static constexpr int kLowestJackpot = 5;  // A jackpot's rank is the bucks that win it.
-  static constexpr int kHighestJackpot = 9;
+  static constexpr int kLowestJackpot = BucksLadder::kLowestRank;
+  static constexpr int kHighestJackpot = BucksLadder::kHighestRank;
 
   void Bind(Binder& b) override;
 
@@ -50,7 +51,7 @@ class Slot44 : public VeskSlotMachine {
   void LoadSymbols() override;
 
  private:
-  bool IsJackpotWon() const { return nBucksCnt >= kLowestJackpot; }
+  bool IsJackpotWon() const { return BucksLadder::WinsJackpot(nBucksCnt); }
   Ref<Skeleton> RankAnimation() const;  // Of `nBucksCnt`; none below a jackpot.
   void ShowWonRank();
   std::string ModeOfChoice(int choice) const;
