@@ -10,6 +10,7 @@
 #include "platform/routines/signal.h"
 #include "platform/templates/binder.h"
 #include "slot/kit/board/visible_symbols.h"
+#include "slot/kit/displays/bucks_jackpot.h"
 #include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/show_popup.h"
 #include "slot/kit/runs/choice.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr char kJackpotPopup[] = "JackpotPopup";
 constexpr char kChoicePopup[] = "FreespinsPopup";
 
-constexpr int kBucksSymbols[] = {256, 512, 1024};  // Worth 1, 2 and 3.
 constexpr int kLeastBucksToStayLit = 3;
 
 constexpr float kSpecialSoundDelay = 0.2f;
@@ -28,12 +28,6 @@ constexpr float kSweepSecondsPerReel = 0.15f;
 constexpr float kSweepSeconds = 0.6f;
 constexpr float kPauseBeforeJackpot = 0.5f;
 constexpr float kPauseBeforeFreeSpins = 0.5f;
-
-// 0 for any other symbol.
-int BucksOf(const Symbol& symbol) {
-  const auto found = std::ranges::find(kBucksSymbols, symbol.ID());
-  return found == std::end(kBucksSymbols) ? 0 : static_cast<int>(found - kBucksSymbols) + 1;
-}
 
 // The first pay with bucks has at least that many, and no pay up to it lies on a payline.
 bool PaysBeginWithBucks(const SpinResult& result, int leastBucks) {
@@ -119,7 +113,7 @@ void Slot9::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   bExsitsBucks = false;
   for (const auto& [cell, symbol] : VisibleSymbols(reel)) {
     if (symbol->scatter) LandScatter(reelIndex, *symbol);
-    if (BucksOf(*symbol) > 0) LandBucks(reelIndex, *symbol);
+    if (BucksLadder::ValueOf(symbol->ID()) > 0) LandBucks(reelIndex, *symbol);
   }
   if (bExsitsScatter || bExsitsBucks) StartRoutine(specialSymbolSound());
   stopSFX = Sound("stopSFX_0");
@@ -135,7 +129,7 @@ void Slot9::LandScatter(int reelIndex, Symbol& scatter) {
 }
 
 void Slot9::LandBucks(int reelIndex, Symbol& bucks) {
-  nBucksCnt += BucksOf(bucks);
+  nBucksCnt += BucksLadder::ValueOf(bucks.ID());
   if (reelIndex == kReelCount - 1 && nBucksCnt < kLeastBucksToStayLit) {
     bExsitsScatter = false;
     return;
@@ -154,7 +148,7 @@ void Slot9::OnReelEndHandler(int reelIndex, Reel& /*reel*/) {
   StopSFX(spinSFX);
   if (!bExsitsScatter) TurnOffScatterSymbol();
   if (nBucksCnt >= kLeastBucksToStayLit) return;
-  for (const int id : kBucksSymbols) {
+  for (const int id : BucksLadder::kSymbols) {
     m_ReelController->SetSymbolsStateOnAllReels(id, SymbolState::NORMAL);
   }
 }
@@ -177,7 +171,7 @@ Routine Slot9::ResultState() {
   WeighWin(result.totalWinCoin);
   _isBigwin |= IsJackpotWon();  // Its popups show the amount, as the big win's does.
 
-  if (PaysBeginWithBucks(result, kLowestJackpot)) {
+  if (PaysBeginWithBucks(result, BucksLadder::kLowestRank)) {
     co_await Seconds(kPauseBeforeJackpot);
   } else {
     if (!IsJackpotWon()) StartBigWin(result.totalWinCoin);
@@ -264,7 +258,7 @@ void Slot9::StartLoopHitSymbolsAndDrawPaylines() {
 // ---- Jackpots
 
 const Slot9::JackpotTitle& Slot9::TitleOfJackpot() const {
-  return m_jackpotTitles.at(std::min(nBucksCnt, kHighestJackpot) - kLowestJackpot);
+  return m_jackpotTitles.at(std::min(nBucksCnt, BucksLadder::kHighestRank) - BucksLadder::kLowestRank);
 }
 
 Routine Slot9::ShowJackpotSymbols() {
@@ -277,13 +271,13 @@ Routine Slot9::ShowJackpotSymbols() {
 }
 
 void Slot9::showJackpotTitleAni() {
-  nBucksCnt = std::min(nBucksCnt, kHighestJackpot);
+  nBucksCnt = std::min(nBucksCnt, BucksLadder::kHighestRank);
   if (IsJackpotWon()) ShowNodes({TitleOfJackpot().background});
 }
 
 Routine Slot9::OpenBucksPopup(int /*bucks*/) {
   const SpinResult result = model->spinResult.value();
-  const Coins amount = result.progs.Get(kHighestJackpot - nBucksCnt, result.totalJackpotCoin);
+  const Coins amount = BucksLadder::AmountOf(result, nBucksCnt, result.totalJackpotCoin);
   co_await OpenCoinUpPopup(amount, /*sound=*/false, JACKPOT_BGM, JACKPOT_COIN);
   co_await ShowPopup<Slot9_JackpotPopup>(kJackpotPopup, amount, nAutoCloseTimeForPopup);
 }

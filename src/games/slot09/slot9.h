@@ -3,6 +3,7 @@
 #include <array>
 
 #include "slot/app/machines/vesk_slot_machine.h"
+#include "slot/kit/displays/bucks_jackpot.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -50,8 +51,6 @@ class Slot9 : public VeskSlotMachine {
 
  private:
   static constexpr int kReelCount = 5;
-  static constexpr int kLowestJackpot = 5;  // A jackpot's level is the bucks that win it.
-  static constexpr int kHighestJackpot = 9;
 
   struct JackpotTitle {
     Ref<Skeleton> art;
@@ -67,7 +66,7 @@ class Slot9 : public VeskSlotMachine {
   Routine specialSymbolSound();
   void TurnOffScatterSymbol();
 
-  bool IsJackpotWon() const { return nBucksCnt >= kLowestJackpot; }
+  bool IsJackpotWon() const { return BucksLadder::WinsJackpot(nBucksCnt); }
   const JackpotTitle& TitleOfJackpot() const;
   Routine ShowJackpotSymbols();
   void showJackpotTitleAni();
@@ -83,7 +82,7 @@ class Slot9 : public VeskSlotMachine {
   int defaultMiniGameChoice = 2;
   float minigameAutoCloseTime = 10;
   float nAutoCloseTimeForPopup = 30;
-  std::array<JackpotTitle, kHighestJackpot - kLowestJackpot + 1> m_jackpotTitles;  // Lowest first.
+  std::array<JackpotTitle, BucksLadder::kHighestRank - BucksLadder::kLowestRank + 1> m_jackpotTitles;  // Lowest first.
   Ref<Node> objFreeBG;
   Ref<Node> reelAcc;
   SoundClip JACKPOT_BGM;

@@ -309,11 +309,6 @@ Routine Slot44::OpenFreeGamePopup() {
       });
   co_await choice;
   const Json answer = co_await SendChoice(this, choice.Get());
-  // An answer without a spin could only be asked for again as a paid one.
-  if (answer.IsNull()) {
-    slotHandler->OnSlotFailure("The answer to the choice of free spins could not be read.");
-    co_return;
-  }
   UseModeOfChoice(choice.Get());
 
   const int awarded = JsonWrapper::GetInt(answer, "freespin");

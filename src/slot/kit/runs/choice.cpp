@@ -12,6 +12,13 @@ Task<Json> SendChoice(Ref<SlotMachine> machine, int choice) {
   const Reply<Json> answer;
   machine->RequestSlotChoice(choice, answer.Setter<const Json&>());
   co_await answer;
+  if (answer.Get().IsNull()) {
+    // An answer without a spin could only be asked for again, as a paid spin.
+    if (machine->slotHandler) {
+      machine->slotHandler->OnSlotFailure("The answer to the choice could not be read.");
+    }
+    co_await Reply<Json>{};
+  }
   co_return answer.Get();
 }
 

@@ -11,7 +11,8 @@ namespace lumora {
 // The server waits for one.
 bool IsChoicePending(const SlotMachine& machine);
 
-// A request that fails never ends it: the slot scene reports that, and leaves the game.
+// A request that fails, or whose answer holds no spin, never ends it: the slot scene reports that,
+// and leaves the game.
 Task<Json> SendChoice(Ref<SlotMachine> machine, int choice);
 
 // Spins without taking a bet or asking the server.
