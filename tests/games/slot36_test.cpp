@@ -1,0 +1,176 @@
+#include "games/slot36/slot36.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <set>
+
+#include "games/slot36/slot36_wheel.h"
+#include "platform/tweens/tween.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+constexpr int B = Slot36::kBonusSymbol;
+constexpr int F = Slot36::kFreeSymbol;
+
+std::string BonusPay(int bucks, int multiply = 80) {
+  return fmt::format(R"("pays": [{{"line": -3, "pos": 0, "pay": {}, "bucks": {}, "mul": {}}}])",
+                     multiply * 10, bucks, multiply);
+}
+
+// A stack of big wheels on each of the reels.
+GameTest::Cells StacksOn(std::initializer_list<int> reels) {
+  GameTest::Cells board = {1, 2, 4, 8, 16, /**/ 2, 4, 8, 16, 1, /**/ 4, 8, 16, 1, 2};
+  for (const int reel : reels) {
+    for (int row = 0; row < 3; ++row) board[row * 5 + reel] = B;
+  }
+  return board;
+}
+
+class Slot36Test : public GameTest {
+ protected:
+  Slot36Test() { Enter(36); }
+
+  Slot36& Machine() const { return static_cast<Slot36&>(*m_machine); }
+  std::vector<int> NudgingReels() const {
+    std::vector<int> reels;
+    const std::vector<int>& nudges = Machine().NudgeCounts();
+    for (int i = 0; i < std::ssize(nudges); ++i) {
+      if (nudges[i] != 0) reels.push_back(i);
+    }
+    return reels;
+  }
+  std::vector<int> LitFrames() const {
+    std::vector<int> lit;
+    for (int i = 0; i < 5; ++i) {
+      if (Machine().IsFreeReelBGActive(i)) lit.push_back(i);
+    }
+    return lit;
+  }
+};
+
+// The reels that `bucks` marks nudge by three, up or down, reel 3 only where it alone is marked;
+// each lands with its stack in view.
+TEST_F(Slot36Test, TheMarkedReelsNudgeTheirStacksIn) {
+  const struct {
+    int bucks;
+    std::initializer_list<int> stacks;
+    std::vector<int> nudging;
+  } cases[] = {
+      {4, {2}, {2}},
+      {6, {1, 2}, {1}},
+      {14, {1, 2, 3}, {1, 3}},
+      {17, {0, 4}, {0, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bucks);
+    const Cells board = StacksOn(c.stacks);
+    SpinTo(board, BonusPay(c.bucks));
+    RunToState(SlotState::EndSpinState);
+    EXPECT_EQ(NudgingReels(), c.nudging);
+    for (const int steps : Machine().NudgeCounts()) EXPECT_EQ(std::abs(steps) % 3, 0);
+    EXPECT_EQ(ShownIds(), board);
+    ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::IdleState; },
+                         /*limit=*/120));
+  }
+}
+
+// A stop that the player forces after the reels were told where to stop keeps the directions that
+// were drawn: the reels that had them already carry their stacks where those put them.
+TEST_F(Slot36Test, AForcedStopKeepsTheNudgesDrawn) {
+  for (int spin = 0; spin < 8; ++spin) {
+    SCOPED_TRACE(spin);
+    const Cells board = StacksOn({0, 4});
+    SpinTo(board, BonusPay(17));
+    ASSERT_TRUE(RunUntil([&] { return !NudgingReels().empty(); }));
+    const std::vector<int> drawn = Machine().NudgeCounts();
+    m_machine->StopSpin(true);
+    EXPECT_EQ(Machine().NudgeCounts(), drawn);
+    // Reel 3 carries no stack here, yet a forced stop of a bonus lights its frame at once.
+    EXPECT_EQ(LitFrames(), std::vector<int>{2});
+    RunToState(SlotState::EndSpinState);
+    EXPECT_EQ(ShownIds(), board);
+    RunToState(SlotState::IdleState);
+  }
+}
+
+// Tickets light on reels 1 and 3 from two on, on reel 5 only with a third, and only with one on
+// reel 1; each lights its reel's frame as that reel ends.
+TEST_F(Slot36Test, TicketsLightTheirReelsWhileFreeSpinsCanStart) {
+  std::set<int> shining;
+  std::set<int> frames;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&] {
+    for (const int cell : CellsIn(SymbolState::ETC_2)) shining.insert(cell);
+  });
+  m_machine->reelController()->onEnd.Subscribe(this, [&] {
+    for (const int reel : LitFrames()) frames.insert(reel);
+  });
+  const struct {
+    Cells board;
+    std::set<int> shining;
+    std::set<int> frames;
+  } cases[] = {
+      {{F, 1, 2, 4, 8, /**/ 1, 2, F, 4, 8, /**/ 1, 2, 4, 8, 16}, {0, 7}, {0, 2}},
+      {{1, 1, F, 4, 8, /**/ 1, 2, 4, 4, F, /**/ 1, 2, 4, 8, 16}, {}, {}},
+      {{F, 1, 2, 4, 8, /**/ 1, 2, 4, 4, F, /**/ 1, 2, 4, 8, 16}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.board));
+    shining.clear();
+    frames.clear();
+    SpinTo(c.board);
+    RunToState(SlotState::EndSpinState);
+    EXPECT_EQ(shining, c.shining);
+    EXPECT_EQ(frames, c.frames);
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(LitFrames(), std::vector<int>{});
+  }
+}
+
+// The stacks on reels 2 to 4 choose the wheel, which stops 13 degrees a segment on the first
+// segment of the value; the jackpot is the third wheel's segment 10. A value that the wheel lacks
+// stops it a degree short of segment 0.
+TEST_F(Slot36Test, TheWheelStopsOnTheFirstSegmentOfItsValue) {
+  const Slot36_WheelBonusHUD& wheel = *m_machine->GetNode().GetInChildren<Slot36_WheelBonusHUD>();
+  const struct {
+    int bucks;
+    std::initializer_list<int> stacks;
+    int multiply;
+    bool jackpot;
+    int wheelIndex;
+    float degrees;
+  } cases[] = {
+      {4, {2}, 2000, false, 1, 130},
+      {6, {1, 2}, 2000, false, 2, 39},
+      {14, {1, 2, 3}, 0, true, 3, 130},
+      {4, {2}, 90, false, 1, 359},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.multiply);
+    SpinTo(StacksOn(c.stacks),
+           BonusPay(c.bucks, c.multiply) + (c.jackpot ? R"(, "jackpot": 1)" : ""));
+    ASSERT_TRUE(RunUntil([&] { return wheel.isSpinNow(); }, /*limit=*/30));
+    ASSERT_TRUE(RunUntil([&] { return !wheel.isSpinNow(); }, /*limit=*/30));
+    EXPECT_EQ(wheel.wheelIndex(), c.wheelIndex);
+    const float z = std::fmod(wheel.currentWheel()->LocalRotation().z + 3600, 360.0f);
+    EXPECT_NEAR(z, c.degrees, 0.01);
+    ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::IdleState; },
+                         /*limit=*/60));
+    EXPECT_TRUE(IsTweening(wheel.currentWheel()));  // Idling again.
+  }
+}
+
+// Stacks on reels 1 and 5 alone name no wheel: none turns, and the pay is credited.
+TEST_F(Slot36Test, StacksThatNameNoWheelAreStillPaid) {
+  const Slot36_WheelBonusHUD& wheel = *m_machine->GetNode().GetInChildren<Slot36_WheelBonusHUD>();
+  SpinTo(StacksOn({0, 4}), BonusPay(17, 100));
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::IdleState; },
+                       /*limit=*/60));
+  EXPECT_EQ(wheel.wheelIndex(), 0);
+  EXPECT_THAT(m_handler.TakeLog(), testing::Contains("earn 1000"));
+}
+
+}  // namespace
+}  // namespace lumora
