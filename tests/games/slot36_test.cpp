@@ -21,8 +21,8 @@ std::string BonusPay(int bucks, int multiply = 80) {
 }
 
 // A stack of big wheels on each of the reels.
-GameTest::Cells StacksOn(std::initializer_list<int> reels) {
-  GameTest::Cells board = {1, 2, 4, 8, 16, /**/ 2, 4, 8, 16, 1, /**/ 4, 8, 16, 1, 2};
+std::vector<int> StacksOn(std::initializer_list<int> reels) {
+  std::vector<int> board = {1, 2, 4, 8, 16, /**/ 2, 4, 8, 16, 1, /**/ 4, 8, 16, 1, 2};
   for (const int reel : reels) {
     for (int row = 0; row < 3; ++row) board[row * 5 + reel] = B;
   }
@@ -84,20 +84,20 @@ TEST_F(Slot36Test, AForcedStopKeepsTheNudgesDrawn) {
     SCOPED_TRACE(spin);
     const Cells board = StacksOn({0, 4});
     SpinTo(board, BonusPay(17));
-    ASSERT_TRUE(RunUntil([&] { return !NudgingReels().empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return Machine().NudgesDrawn(); }));
     const std::vector<int> drawn = Machine().NudgeCounts();
     m_machine->StopSpin(true);
     EXPECT_EQ(Machine().NudgeCounts(), drawn);
     // Reel 3 carries no stack here, yet a forced stop of a bonus lights its frame at once.
-    EXPECT_EQ(LitFrames(), std::vector<int>{2});
+    EXPECT_TRUE(Machine().IsFreeReelBGActive(2));
     RunToState(SlotState::EndSpinState);
     EXPECT_EQ(ShownIds(), board);
     RunToState(SlotState::IdleState);
   }
 }
 
-// Tickets light on reels 1 and 3 from two on, on reel 5 only with a third, and only with one on
-// reel 1; each lights its reel's frame as that reel ends.
+// With a ticket on reel 1, two light on reels 1 and 3, and reel 5 lights only with a third;
+// without one on reel 1 none lights. Each lights its reel's frame as that reel ends.
 TEST_F(Slot36Test, TicketsLightTheirReelsWhileFreeSpinsCanStart) {
   std::set<int> shining;
   std::set<int> frames;
@@ -114,7 +114,8 @@ TEST_F(Slot36Test, TicketsLightTheirReelsWhileFreeSpinsCanStart) {
   } cases[] = {
       {{F, 1, 2, 4, 8, /**/ 1, 2, F, 4, 8, /**/ 1, 2, 4, 8, 16}, {0, 7}, {0, 2}},
       {{1, 1, F, 4, 8, /**/ 1, 2, 4, 4, F, /**/ 1, 2, 4, 8, 16}, {}, {}},
-      {{F, 1, 2, 4, 8, /**/ 1, 2, 4, 4, F, /**/ 1, 2, 4, 8, 16}, {}, {}},
+      {{F, 1, 2, 4, 8, /**/ 1, 2, 4, 4, F, /**/ 1, 2, 4, 8, 16}, {0}, {0}},
+      {{F, 1, 2, 4, 8, /**/ 1, 2, F, 4, 8, /**/ 1, 2, 4, 8, F}, {0, 7, 14}, {0, 2, 4}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.board));

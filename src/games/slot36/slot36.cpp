@@ -183,7 +183,7 @@ void Slot36::OnReelSlowdownReachedStopLine(Reel& reel) {
       symbol.SetState(SymbolState::ETC_2);
     }
   }
-  const int nudge = m_NudgeCountArray.size() > reelIndex ? m_NudgeCountArray[reelIndex] : 0;
+  const int nudge = std::ssize(m_NudgeCountArray) > reelIndex ? m_NudgeCountArray[reelIndex] : 0;
   if (nudge != 0) {
     for (const int position : StackPositions(nudge, reel.extraSymbolCount())) {
       if (position >= 0 && position < reel.SymbolListCount()) {

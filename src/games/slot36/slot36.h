@@ -37,6 +37,7 @@ class Slot36 final : public VeskSlotMachine {
 
   // The nudge that each reel stops with in this spin: 0, 3 or -3.
   const std::vector<int>& NudgeCounts() const { return m_NudgeCountArray; }
+  bool NudgesDrawn() const { return m_nudgesDrawn; }
   void SetFreeReelBG(bool active);
   bool IsFreeReelBGActive(int reelIndex) const;
 

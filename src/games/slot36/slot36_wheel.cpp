@@ -190,7 +190,7 @@ Routine Slot36_WheelBonusHUD::StartWheel(SpinResult spinData, Ref<BaseSlotModel>
   _isMoveArrowNow = false;
   SoundManager::Instance().PlayBGM(_wheelBGSFX.audioClip);
   PlaySFX(_wheelStartSFX);
-  _wheelColliderTime = CurrentMilliSecond();
+  _wheelColliderTime = TimeUtil::CurrentMilliSecond();
 
   const Tween turn = RotateTo(_currentWheel, {0, 0, static_cast<float>(angle) + kRunUpDegrees},
                               kTurnSeconds, Turn::Whole)
@@ -238,7 +238,7 @@ Routine Slot36_WheelBonusHUD::TurnArrow(float degrees, float seconds) {
 
 void Slot36_WheelBonusHUD::TriggerEnter2D(const Collider& /*other*/) {
   if (!_isSpinNow) return;
-  const int64_t now = CurrentMilliSecond();
+  const int64_t now = TimeUtil::CurrentMilliSecond();
   _is2DTrigger = true;
   if (_isMoveArrowNow) return;
   _wheelMoveCoroutine.Stop();
