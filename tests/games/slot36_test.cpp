@@ -3,10 +3,15 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
+#include "framework/popups/popup_manager.h"
+#include "games/slot36/slot36_popups.h"
 #include "games/slot36/slot36_wheel.h"
 #include "platform/tweens/tween.h"
+#include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -171,6 +176,60 @@ TEST_F(Slot36Test, StacksThatNameNoWheelAreStillPaid) {
                        /*limit=*/60));
   EXPECT_EQ(wheel.wheelIndex(), 0);
   EXPECT_THAT(m_handler.TakeLog(), testing::Contains("earn 1000"));
+}
+
+// What the game's popups write, and the buttons they offer a guest: the amounts as "$1,234", with
+// "$" alone for nothing, and the wheel's value beside the line bet it multiplies.
+TEST_F(Slot36Test, ThePopupsWriteTheirAmounts) {
+  struct Shown {
+    std::vector<std::string> texts;
+    std::vector<std::string> buttons;
+  };
+  const auto show = [this]<class T>(std::string name, std::vector<std::string> texts,
+                                    std::function<void(T&)> init) {
+    const RoutineHandle showing = m_machine->StartRoutine(
+        ShowNewPopupWith<T>(*m_machine, std::move(name), [init](T& popup) { init(popup); }));
+    RunFor(2.5);  // Its fade and its count.
+    Shown shown;
+    const Ref<Node> popup = PopupManager::Instance().GetPopup<T>()->GetNode();
+    for (const std::string& path : texts) {
+      const Ref<Node> node = popup->Find(path);
+      shown.texts.push_back(node->IsActiveInScene() ? node->Get<Text>()->GetText() : "hidden");
+    }
+    if (const Ref<Node> buttons = popup->Find("Body/Panel/Buttons")) {
+      for (const Ref<Node>& button : buttons->Children()) {
+        if (button->IsActiveSelf()) shown.buttons.push_back(button->Name());
+      }
+    }
+    EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, /*limit=*/40));
+    return shown;
+  };
+  const std::vector<std::string> coins = {"Body/Panel/Win/Coins"};
+  const auto result = [&](Coins win) {
+    return show.operator()<Slot36_FreespinResultPopup>(
+        "Slot36_FreespinResultPopup", coins,
+        [win](Slot36_FreespinResultPopup& popup) { popup.Init(win, Coins{250}, 30.0f); });
+  };
+  EXPECT_THAT(result(1234).texts, testing::ElementsAre("$1,234"));
+  EXPECT_THAT(result(1234).buttons, testing::ElementsAre("Collect"));
+  EXPECT_THAT(result(0).texts, testing::ElementsAre("$"));
+  EXPECT_THAT(result(0).buttons, testing::ElementsAre("OK"));
+
+  const Shown jackpot = show.operator()<Slot36_JackpotPopup>(
+      "Slot36_JackpotPopup", coins,
+      [](Slot36_JackpotPopup& popup) { popup.Init(Coins{8000}, 30.0f); });
+  EXPECT_THAT(jackpot.texts, testing::ElementsAre("$8,000"));
+  EXPECT_THAT(jackpot.buttons, testing::ElementsAre("Collect"));
+
+  const std::vector<std::string> wheel = {"Body/Panel/Multiply", "Body/Panel/LineBet",
+                                          "Body/Panel/Jackpot"};
+  const auto prize = [&](int multiply, Coins lineBet, Coins pay) {
+    return show.operator()<Slot36_WheelWinPopup>(
+        "Slot36_WheelWinPopup", wheel,
+        [=](Slot36_WheelWinPopup& popup) { popup.Init(multiply, lineBet, pay, 4.0f); });
+  };
+  EXPECT_THAT(prize(250, 1000, 250000).texts, testing::ElementsAre("250", "X 1,000", "hidden"));
+  EXPECT_THAT(prize(-1, 1000, 1234).texts, testing::ElementsAre("hidden", "hidden", "$1,234"));
 }
 
 }  // namespace
