@@ -7,6 +7,7 @@
 #include <set>
 
 #include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "games/slot36/slot36_popups.h"
 #include "games/slot36/slot36_wheel.h"
 #include "platform/tweens/tween.h"
@@ -230,6 +231,21 @@ TEST_F(Slot36Test, ThePopupsWriteTheirAmounts) {
   };
   EXPECT_THAT(prize(250, 1000, 250000).texts, testing::ElementsAre("250", "X 1,000", "hidden"));
   EXPECT_THAT(prize(-1, 1000, 1234).texts, testing::ElementsAre("hidden", "hidden", "$1,234"));
+}
+
+class Slot36ReentryTest : public GameTest {};
+
+// Entered again three spins into a run of eight, the frames, the panel of the spins left and the
+// run's music are back at once, and the banner is gone.
+TEST_F(Slot36ReentryTest, ARunEnteredAgainLooksLikeOne) {
+  Enter(36, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)");
+  ASSERT_EQ(m_machine->GetCurrentState(), SlotState::SpinState);
+  const Slot36& machine = static_cast<Slot36&>(*m_machine);
+  for (int reel = 0; reel < 5; ++reel) EXPECT_TRUE(machine.IsFreeReelBGActive(reel)) << reel;
+  const Node& node = m_machine->GetNode();
+  EXPECT_FALSE(node.Find("Front/Banner")->IsActiveInScene());
+  EXPECT_TRUE(node.Find("Front/FreeSpins")->IsActiveInScene());
+  EXPECT_TRUE(SoundManager::Instance().HasBGM());
 }
 
 }  // namespace
