@@ -24,8 +24,8 @@ constexpr int kRow2 = Slot41::MORVANTH_MEGAROW_2;
 constexpr int kRow3 = Slot41::MORVANTH_MEGAROW_3;
 
 // Two wilds on the outer reels; the board pays nothing.
-const std::vector<int> kTrigger = {256, 1, 16, 512,  1024, W,    2,   32,  1024, 2048,
-                                   512, 4, 64, 2048, W,    1024, 8,   128, 4096, 8192};
+const std::vector<int> kTrigger = {256, 1, 16, 512,  1024, W,    2, 32,  1024, 2048,
+                                   512, 4, 64, 2048, W,    1024, 8, 128, 4096, 8192};
 constexpr const char* kRespinPending = R"("respin": 1, "respin_main": 1)";
 
 // A bonus answer whose middle columns, from the top, are these four pieces.
@@ -86,8 +86,8 @@ class Slot41Test : public GameTest {
 
 // A placeholder shows a symbol of the table wherever it stands, and a mega piece its base.
 TEST_F(Slot41Test, PlaceholdersAndMegaPiecesShowOrdinarySymbols) {
-  std::vector<int> board = {Q, 1, 2, 4,  8, 16, Q, 32, 64, 128, 4096 | kRow0, 256, Q,
-                            1, 2, 4, 8, 16, 32, Q};
+  std::vector<int> board = {Q,   1, 2, 4, 8, 16, Q,  32, 64, 128, 4096 | kRow0,
+                            256, Q, 1, 2, 4, 8,  16, 32, Q};
   SpinTo(board);
   RunToState(SlotState::IdleState);
   const std::vector<int> shown = ShownIds();
@@ -132,12 +132,12 @@ TEST_F(Slot41Test, AWildLightsItsReelAfterTheFirstReelsWild) {
 // whole high mega symbol on the middle reel shines, and the feature's total is shown and paid.
 TEST_F(Slot41Test, TheBonusSpinTurnsTheBonusReelsAloneAndPaysTheTotal) {
   const std::array<int, 4> whale = {4096 | kRow0, 4096 | kRow1, 4096 | kRow2, 4096 | kRow3};
-  Trigger(BonusBoard(whale),
-          R"("totwin": 5000, "pays": [{"line": -1, "pos": 14, "pay": 1000}])");
+  Trigger(BonusBoard(whale), R"("totwin": 5000, "pays": [{"line": -1, "pos": 14, "pay": 1000}])");
   EXPECT_THAT(m_handler.TakeLog({"earn"}), ElementsAre());  // The trigger pays nothing.
 
   std::vector<int> moved;
-  m_machine->reelController()->onSpin.Subscribe(this, [&](int reel, Reel&) { moved.push_back(reel); });
+  m_machine->reelController()->onSpin.Subscribe(this,
+                                                [&](int reel, Reel&) { moved.push_back(reel); });
   RunToState(SlotState::SpinState);
   EXPECT_TRUE(Bonus().IsInFront());
   EXPECT_TRUE(IsShown("Stage/Board/Bonus/WildL"));
@@ -199,8 +199,8 @@ TEST_F(Slot41Test, TheBonusReelsWaitForTheirAnswer) {
   for (const int id : {2048 | kRow2, 2048 | kRow3, 256 | kRow0, 256 | kRow1}) column.push_back(id);
   Bonus().SetReelStrip(column, "bonus");
   ASSERT_TRUE(RunUntil([&] { return !Bonus().IsSpin(); }));
-  EXPECT_THAT(BonusIds(), ElementsAre(2048, 2048, 2048, 2048, 2048, 2048, 256, 256, 256, 256, 256,
-                                      256));
+  EXPECT_THAT(BonusIds(),
+              ElementsAre(2048, 2048, 2048, 2048, 2048, 2048, 256, 256, 256, 256, 256, 256));
 }
 
 // A spin that slows to nothing still finds its stop: the search for it runs at full speed.

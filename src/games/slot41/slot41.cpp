@@ -107,7 +107,8 @@ ReelStrips Slot41::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   // Rows out of play stand below the result.
   const SharedList<SlotDataGeneralActiveRowInfo> activeRows = model->activeRows();
   if (activeRows.Has(reelIndex)) {
-    reelStrips.stopSymbolIndex += static_cast<int>(std::ranges::count(activeRows[reelIndex].list, false));
+    reelStrips.stopSymbolIndex +=
+        static_cast<int>(std::ranges::count(activeRows[reelIndex].list, false));
   }
   reelStrips = OwnCopy(reelStrips);
   for (int i = 0; i < reelStrips.length(); ++i) {
@@ -288,8 +289,8 @@ Routine Slot41::RespinCoroutine(SpinResult spinData) {
 Routine Slot41::OpenRespinPopup() {
   StopSound("WildHitSFX");
   SoundManager::Instance().PauseBGM();
-  const bool isSuper =
-      Slot41_BonuspinReel::GetWildSymbol(m_CurrentSpinResult) > Slot41_BonuspinReel::kLeastWildsOfSuper;
+  const bool isSuper = Slot41_BonuspinReel::GetWildSymbol(m_CurrentSpinResult) >
+                       Slot41_BonuspinReel::kLeastWildsOfSuper;
   PlaySound(isSuper ? "SuperBonuspinPopupSFX" : "BonuspinPopupSFX");
   co_await ShowPopup<Slot41_BonuspinPopup>(SLOT_BONUSPIN_POPUP_ID, isSuper, kPopupSeconds);
   co_await Seconds(kAfterBonuspinPopup);

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kUp = 1;
 constexpr int kBlock = Slot41_BonuspinReelStripsHelper::kBlock;
-constexpr int kMiddleReel = 1;  // Of the bonus reels; it stands over main reel 2.
+constexpr int kMiddleReel = 1;      // Of the bonus reels; it stands over main reel 2.
 constexpr int kHitsOfMainReel = 1;  // Bonus reel k shows the cells of main reel k + 1.
 
 constexpr float kLayerUpAfter = 0.1f;
@@ -69,7 +69,7 @@ ReelStrips Slot41_BonuspinReelStripsHelper::CreateReelStrips(
 // goes on as E does after it. Elsewhere a random block follows, and the mega symbols that R cuts
 // at its top and at its foot are finished above and below it.
 ReelStrips Slot41_BonuspinReelStripsHelper::AppendReelStrips(ReelStrips reelStrips,
-                                                            bool findAndMerge) const {
+                                                             bool findAndMerge) const {
   const SharedList<SharedList<int>> modeStrips = GetReelStripIdListWithMode(mode());
   const SharedList<int> strip = modeStrips.Get(reelStrips.reelIndex);
   SharedList<ReelStripsSymbolInfo>& entries = reelStrips.reelStripsSymbolInfoList;
@@ -471,9 +471,8 @@ void Slot41_BonuspinReel::HitSymbols(const RowsByReel& hitIndexList, bool showHi
   for (int k = 0; k < RespinReelController->GetCount(); ++k) {
     const std::vector<int> rows = hitIndexList.Get(k + kHitsOfMainReel);
     anyHit = anyHit || !rows.empty();
-    RespinReelController->GetReel(k).SetAllSymbolsState(rows, SymbolState::HIT,
-                                                        SymbolState::NO_HIT, ignoreStickySymbols,
-                                                        stateIndex, otherIndex);
+    RespinReelController->GetReel(k).SetAllSymbolsState(
+        rows, SymbolState::HIT, SymbolState::NO_HIT, ignoreStickySymbols, stateIndex, otherIndex);
   }
   if (anyHit) {
     PlayWildAnimation(WildSymbolL, "bonusWin", true);

@@ -73,6 +73,10 @@ class Slot41_VerticalBonuspin final : public VerticalSpin {
   void SetMegaSymbolState(Symbol& symbol, SymbolState state, int subIndex);
 
  protected:
+  // No nudge events, and a nudge waits for `StartNudge` also after a forced stop.
+  Steps GetSteps() const override {
+    return {.raiseNudgeEvents = false, .forcedStopReleasesNudge = false};
+  }
   void CreateDefaultSymbols() override;
   float FullSpinSpeed(float elapsed) const override;
   SymbolState IncomingState(const Symbol& symbol, SymbolState state) const override;

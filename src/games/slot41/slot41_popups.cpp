@@ -18,8 +18,7 @@ void Slot41_BonuspinPopup::Bind(Binder& b) {
   b.Field("m_SBStartButton", m_SBStartButton);
 }
 
-void Slot41_BonuspinPopup::Init(bool isSuper, float autoCloseDelay,
-                                CloseCallback onCloseCallback) {
+void Slot41_BonuspinPopup::Init(bool isSuper, float autoCloseDelay, CloseCallback onCloseCallback) {
   m_IsSuper = isSuper;
   ShowEither(isSuper, m_SuperBonusCG, m_BonusCG);
   OfferButton(m_BStartButton, !isSuper);
