@@ -152,7 +152,13 @@ TEST_F(Slot41Test, TheBonusSpinTurnsTheBonusReelsAloneAndPaysTheTotal) {
   EXPECT_EQ(BonusReels().GetReel(1).GetSymbol(0).GetState(), SymbolState::ETC_3);
   ClosePopupsUntil(SlotState::IdleState);
   EXPECT_THAT(moved, ElementsAre());
-  EXPECT_THAT(m_handler.TakeLog({"earn"}), ElementsAre("earn 6000"));
+  // The win box shows the total, as the result popup does, and the total is paid.
+  const std::vector<std::string> log = m_handler.TakeLog({"earn", "win"});
+  EXPECT_THAT(log, testing::Contains("win 6000"));
+  EXPECT_THAT(log, testing::Contains("earn 6000"));
+  EXPECT_EQ(
+      std::ranges::count_if(log, [](const std::string& line) { return line.starts_with("earn"); }),
+      1);
 
   // The next spin hides the bonus reels again.
   SpinTo(kTrigger);
