@@ -209,6 +209,23 @@ TEST_F(Slot41Test, TheBonusReelsWaitForTheirAnswer) {
               ElementsAre(2048, 2048, 2048, 2048, 2048, 2048, 256, 256, 256, 256, 256, 256));
 }
 
+// A column that cuts two mega symbols lands as the answer has it, wherever on the strip the reels
+// were when they began to stop.
+TEST_F(Slot41Test, ACutColumnLandsAsTheAnswerHasIt) {
+  SharedList<int> column;
+  for (const int id : {2048 | kRow2, 2048 | kRow3, 256 | kRow0, 256 | kRow1}) column.push_back(id);
+  for (int spin = 0; spin < 6; ++spin) {
+    SCOPED_TRACE(spin);
+    Bonus().Reset({0, 0}, {0, 0}, std::nullopt);
+    Bonus().StartSpin();
+    RunFor(0.1f);
+    Bonus().SetReelStrip(column, "bonus");
+    ASSERT_TRUE(RunUntil([&] { return !Bonus().IsSpin(); }));
+    EXPECT_THAT(BonusIds(),
+                ElementsAre(2048, 2048, 2048, 2048, 2048, 2048, 256, 256, 256, 256, 256, 256));
+  }
+}
+
 // A spin that slows to nothing still finds its stop: the search for it runs at full speed.
 TEST_F(Slot41Test, ABonusReelThatSlowsToNothingStillStops) {
   for (int k = 0; k < BonusReels().GetCount(); ++k) {

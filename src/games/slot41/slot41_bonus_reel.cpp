@@ -196,8 +196,8 @@ void Slot41_VerticalBonuspin::BeginSlowdown() {
 }
 
 // Runs on at the last speed until a block of the strip begins, then places the target there. A stop
-// inside a mega symbol first takes the entries that stand level with it at the current block, so
-// that what comes in before the target matches what follows it.
+// inside a mega symbol first takes, below the answer's rows, the entries that stand level with it
+// at the current block, so that what comes in before the target matches what follows it.
 Task<std::optional<VerticalSpin::Landing>> Slot41_VerticalBonuspin::SeekTarget() {
   const int subIndex = GetSubIndex(SymbolState::SPIN);
   // A spin that has slowed to nothing searches at full speed: at none it would never stop.
@@ -219,6 +219,8 @@ Task<std::optional<VerticalSpin::Landing>> Slot41_VerticalBonuspin::SeekTarget()
         const int current = strip.GetCurrentIndex();
         const int target = TargetStripIndex();
         for (int i = m_runLength - rows; i < m_runLength; ++i) {
+          // The answer's own rows are what the reel lands on: the copy never writes over them.
+          if (strip.CalcIndex(target + i - strip.stopSymbolIndex) < rows) continue;
           ReelStripsSymbolInfo entry = strip.GetInfo(target + i);
           const ReelStripsSymbolInfo source = strip.GetInfo(current + i);
           entry.id = source.id;
