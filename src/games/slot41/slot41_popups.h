@@ -41,6 +41,10 @@ class Slot41_BonuspinResultPopup final : public ResultPopup {
   void Bind(Binder& b) override;
 
   using ResultPopup::Init;
+  // The plain form, with no coins against no bet.
+  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override {
+    Init(0, 0, false, autoCloseDelay, std::move(onCloseCallback));
+  }
   void Init(Coins coins, Coins totalBet, bool isSuper, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
 
