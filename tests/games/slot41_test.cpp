@@ -1,0 +1,288 @@
+#include "games/slot41/slot41.h"
+
+#include <algorithm>
+
+#include "app/framework/scenes/vesk_scene.h"
+#include "framework/popups/popup_manager.h"
+#include "games/slot41/slot41_bonus_reel.h"
+#include "slot/engine/reels/reel.h"
+#include "slot/engine/symbols/symbol.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::Eq;
+
+constexpr int W = Slot41::MORVANTH_WILD;
+constexpr int Q = Slot41::MORVANTH_QM2;
+constexpr int kRow0 = Slot41::MORVANTH_MEGAROW_0;
+constexpr int kRow1 = Slot41::MORVANTH_MEGAROW_1;
+constexpr int kRow2 = Slot41::MORVANTH_MEGAROW_2;
+constexpr int kRow3 = Slot41::MORVANTH_MEGAROW_3;
+
+// Two wilds on the outer reels; the board pays nothing.
+const std::vector<int> kTrigger = {256, 1, 16, 512,  1024, W,    2, 32,  1024, 2048,
+                                   512, 4, 64, 2048, W,    1024, 8, 128, 4096, 8192};
+constexpr const char* kRespinPending = R"("respin": 1, "respin_main": 1)";
+
+// A bonus answer whose middle columns, from the top, are these four pieces.
+std::vector<int> BonusBoard(const std::array<int, 4>& column) {
+  std::vector<int> board = kTrigger;
+  for (int row = 0; row < 4; ++row) {
+    for (int reel = 1; reel <= 3; ++reel) board[row * 5 + reel] = column[row];
+  }
+  return board;
+}
+
+std::string Syms(const std::vector<int>& board) {
+  std::string text = R"("syms": [)";
+  for (size_t i = 0; i < board.size(); ++i) text += (i ? "," : "") + std::to_string(board[i]);
+  return text + "]";
+}
+
+class Slot41Test : public GameTest {
+ protected:
+  Slot41Test() {
+    Enter(41);
+    // The wilds tell the machine of their landing through the running scene.
+    m_machine->GetNode().SetParent(&Node::Create("Scene").Add<VeskScene>().GetNode());
+  }
+
+  Slot41& Machine() const { return *m_machine.As<Slot41>(); }
+  Slot41_BonuspinReel& Bonus() const { return *Machine().bonusSpinReel(); }
+  ReelController& BonusReels() const { return *Bonus().reels(); }
+  bool IsShown(const std::string& path) const {
+    return m_machine->GetNode().Find(path)->IsActiveSelf();
+  }
+  // The ids on the bonus reels, by reel from the left and row from the top.
+  std::vector<int> BonusIds() const {
+    std::vector<int> ids;
+    for (int row = 3; row >= 0; --row) {
+      for (int reel = 0; reel < BonusReels().GetCount(); ++reel) {
+        ids.push_back(BonusReels().GetReel(reel).GetSymbol(row).ID());
+      }
+    }
+    return ids;
+  }
+  // Closes each popup of the game once its opening is over, until the machine is at `state`.
+  void ClosePopupsUntil(SlotState state) {
+    // A close during a popup's opening is refused, so it is asked for every frame.
+    ASSERT_TRUE(RunUntil([&] {
+      PopupManager& popups = PopupManager::Instance();
+      if (popups.Count() > 0) popups.GetPopup(0)->Close();
+      return m_machine->GetCurrentState() == state;
+    }));
+  }
+  // Plays the trigger to its end, with the bonus answer scripted after it.
+  void Trigger(const std::vector<int>& bonusSyms, const std::string& bonusMembers) {
+    SpinTo(kTrigger, kRespinPending);
+    m_handler.Script(Syms(bonusSyms) + (bonusMembers.empty() ? "" : ", " + bonusMembers));
+    ClosePopupsUntil(SlotState::EndResultState);
+  }
+};
+
+// A placeholder shows a symbol of the table wherever it stands, and a mega piece its base.
+TEST_F(Slot41Test, PlaceholdersAndMegaPiecesShowOrdinarySymbols) {
+  std::vector<int> board = {Q,   1, 2, 4, 8, 16, Q,  32, 64, 128, 4096 | kRow0,
+                            256, Q, 1, 2, 4, 8,  16, 32, Q};
+  SpinTo(board);
+  RunToState(SlotState::IdleState);
+  const std::vector<int> shown = ShownIds();
+  for (size_t cell = 0; cell < board.size(); ++cell) {
+    if (board[cell] == Q) {
+      EXPECT_TRUE(std::ranges::count(Slot41::kRandomSymbols, shown[cell]) == 1)
+          << cell << " shows " << shown[cell];
+    } else {
+      EXPECT_EQ(shown[cell], board[cell] & Slot41::MORVANTH_MEGABASE) << cell;
+    }
+  }
+}
+
+// A wild on a later reel lights its reel only while the first reel's light is on; its sound plays
+// either way.
+TEST_F(Slot41Test, AWildLightsItsReelAfterTheFirstReelsWild) {
+  const std::pair<std::vector<int>, std::vector<bool>> cases[] = {
+      {{1, 2, W, 8, 16, 32, 64, 128, 256, 512, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512},
+       {false, false, false, false, false}},
+      {{W, 2, W, 8, 16, 32, 64, 128, 256, W, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512},
+       {true, false, true, false, true}},
+  };
+  for (const auto& [board, lit] : cases) {
+    std::vector<bool> seen(5);
+    bool sounded = false;
+    m_machine->reelController()->onEnd.Subscribe(this, [&](int reel, Reel&) {
+      if (reel == 2) sounded = IsPlaying("WildAppearSFX");
+      if (reel != 4) return;
+      for (int i = 0; i < 5; ++i) seen[i] = IsShown("Stage/Board/Waits/Reel" + std::to_string(i));
+    });
+    SpinTo(board);
+    RunToState(SlotState::IdleState);
+    m_machine->reelController()->onEnd.Unsubscribe(this);
+    EXPECT_EQ(seen, lit);
+    EXPECT_TRUE(sounded);
+    // The lights go out with the result.
+    EXPECT_FALSE(IsShown("Stage/Board/Waits/Reel0"));
+  }
+}
+
+// The bonus spin turns the bonus reels alone. They land on the answer's column of main reel 1, a
+// whole high mega symbol on the middle reel shines, and the feature's total is shown and paid.
+TEST_F(Slot41Test, TheBonusSpinTurnsTheBonusReelsAloneAndPaysTheTotal) {
+  const std::array<int, 4> whale = {4096 | kRow0, 4096 | kRow1, 4096 | kRow2, 4096 | kRow3};
+  Trigger(BonusBoard(whale), R"("totwin": 5000, "pays": [{"line": -1, "pos": 14, "pay": 1000}])");
+  EXPECT_THAT(m_handler.TakeLog({"earn"}), ElementsAre());  // The trigger pays nothing.
+
+  std::vector<int> moved;
+  m_machine->reelController()->onSpin.Subscribe(this,
+                                                [&](int reel, Reel&) { moved.push_back(reel); });
+  RunToState(SlotState::SpinState);
+  EXPECT_TRUE(Bonus().IsInFront());
+  EXPECT_TRUE(IsShown("Stage/Board/Bonus/WildL"));
+  EXPECT_TRUE(IsShown("Stage/Board/Bonus/Back"));
+  RunFor(1);
+  EXPECT_TRUE(Bonus().IsSpin());
+
+  ASSERT_TRUE(RunUntil([&] { return !Bonus().IsSpin(); }));
+  EXPECT_THAT(BonusIds(), Each(Eq(4096)));
+  // It shines once the result has waited for the reels to settle.
+  RunFor(2);
+  EXPECT_EQ(BonusReels().GetReel(1).GetSymbol(0).GetState(), SymbolState::ETC_3);
+  ClosePopupsUntil(SlotState::IdleState);
+  EXPECT_THAT(moved, ElementsAre());
+  // The win box shows the total, as the result popup does, and the total is paid.
+  const std::vector<std::string> log = m_handler.TakeLog({"earn", "win"});
+  EXPECT_THAT(log, testing::Contains("win 6000"));
+  EXPECT_THAT(log, testing::Contains("earn 6000"));
+  EXPECT_EQ(
+      std::ranges::count_if(log, [](const std::string& line) { return line.starts_with("earn"); }),
+      1);
+
+  // The next spin hides the bonus reels again.
+  SpinTo(kTrigger);
+  EXPECT_FALSE(Bonus().IsInFront());
+  EXPECT_FALSE(IsShown("Stage/Board/Bonus/Back"));
+}
+
+// While the bonus reels spin, a mega piece comes in with a look of its own: the bottom piece on the
+// middle reel another than the rest.
+TEST_F(Slot41Test, MegaPiecesInMotionHaveTheirOwnLooks) {
+  Trigger(BonusBoard({128 | kRow0, 128 | kRow1, 128 | kRow2, 128 | kRow3}), "");
+  RunToState(SlotState::SpinState);
+  int checked = 0;
+  for (int step = 0; step < 4; ++step) {
+    RunFor(0.7f);
+    for (int k = 0; k < BonusReels().GetCount(); ++k) {
+      const Reel& reel = BonusReels().GetReel(k);
+      const ReelStrips strip = reel.GetReelStrips();
+      for (int i = 0; i < reel.SymbolListCount(); ++i) {
+        const Symbol& symbol = reel.GetSymbolIncludeExtraSymbols(i);
+        const int origin = strip.GetInfo(symbol.reelStripsIndex).originID;
+        SymbolState expected = SymbolState::SPIN;
+        if (Slot41::IsMegaPiece(origin)) {
+          expected = (origin & kRow3) && k == 1 ? SymbolState::ETC_2 : SymbolState::ETC_1;
+        }
+        EXPECT_EQ(symbol.GetState(), expected) << "reel " << k << " origin " << origin;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// The bonus reels stop five seconds after they start, but not before their answer is there: they
+// would land on the strip of the spin before.
+TEST_F(Slot41Test, TheBonusReelsWaitForTheirAnswer) {
+  Bonus().Reset({0, 0}, {0, 0}, std::nullopt);
+  Bonus().StartSpin();
+  RunFor(Slot41_BonuspinReel::kBonusSpinSeconds + 2);
+  EXPECT_TRUE(Bonus().IsSpin());
+  EXPECT_TRUE(BonusReels().GetReel(1).isSpin());
+
+  SharedList<int> column;
+  for (const int id : {2048 | kRow2, 2048 | kRow3, 256 | kRow0, 256 | kRow1}) column.push_back(id);
+  Bonus().SetReelStrip(column, "bonus");
+  ASSERT_TRUE(RunUntil([&] { return !Bonus().IsSpin(); }));
+  EXPECT_THAT(BonusIds(),
+              ElementsAre(2048, 2048, 2048, 2048, 2048, 2048, 256, 256, 256, 256, 256, 256));
+}
+
+// A column that cuts two mega symbols lands as the answer has it, wherever on the strip the reels
+// were when they began to stop.
+TEST_F(Slot41Test, ACutColumnLandsAsTheAnswerHasIt) {
+  SharedList<int> column;
+  for (const int id : {2048 | kRow2, 2048 | kRow3, 256 | kRow0, 256 | kRow1}) column.push_back(id);
+  for (int spin = 0; spin < 6; ++spin) {
+    SCOPED_TRACE(spin);
+    Bonus().Reset({0, 0}, {0, 0}, std::nullopt);
+    Bonus().StartSpin();
+    RunFor(0.1f);
+    Bonus().SetReelStrip(column, "bonus");
+    ASSERT_TRUE(RunUntil([&] { return !Bonus().IsSpin(); }));
+    EXPECT_THAT(BonusIds(),
+                ElementsAre(2048, 2048, 2048, 2048, 2048, 2048, 256, 256, 256, 256, 256, 256));
+  }
+}
+
+// A spin that slows to nothing still finds its stop: the search for it runs at full speed.
+TEST_F(Slot41Test, ABonusReelThatSlowsToNothingStillStops) {
+  for (int k = 0; k < BonusReels().GetCount(); ++k) {
+    auto& spin = *BonusReels().GetReel(k).GetNode().Get<Slot41_VerticalBonuspin>();
+    spin.m_EndSpeed = 0;
+    spin.m_ReduceDuration = 0.5f;
+  }
+  Bonus().Reset({0, 0}, {0, 0}, std::nullopt);
+  Bonus().StartSpin();
+  SharedList<int> column;
+  for (const int id : {128 | kRow0, 128 | kRow1, 128 | kRow2, 128 | kRow3}) column.push_back(id);
+  Bonus().SetReelStrip(column, "bonus");
+  ASSERT_TRUE(RunUntil([&] { return !Bonus().IsSpin(); }));
+  EXPECT_THAT(BonusIds(), Each(Eq(128)));
+}
+
+// The strips of the bonus reels are built around the answer's column, bottom row first.
+TEST_F(Slot41Test, AColumnIsMergedIntoTheStripWithItsMegaSymbolsWhole) {
+  SharedList<SlotDataReelStrips> definitions;
+  definitions.push_back({.id = "bonus", .symbolIdList = {Slot41_BonuspinReel::kBonusReelStrip}});
+  const Slot41_BonuspinReelStripsHelper strips(definitions, {}, "bonus");
+  const auto columnOf = [](std::initializer_list<int> fromTop) {
+    SharedList<int> column;
+    for (const int id : fromTop) column.push_back(id);
+    return column;
+  };
+
+  // A block of the strip: the strip goes on from the block after it, as long as the strip.
+  const ReelStrips block =
+      strips.CreateReelStrips(0, columnOf({128 | kRow0, 128 | kRow1, 128 | kRow2, 128 | kRow3}));
+  ASSERT_EQ(block.length(), 44);
+  EXPECT_EQ(block.stopSymbolIndex, 0);
+  EXPECT_EQ(block.GetInfo(0).originID, 128 | kRow3);
+  EXPECT_EQ(block.GetInfo(4).originID, 32);  // The block below it in the text.
+  EXPECT_EQ(block.GetInfo(43).originID, 64 | kRow0);
+
+  // A column that stands nowhere: the shark is finished above it, the puffer below it.
+  const ReelStrips cut =
+      strips.CreateReelStrips(0, columnOf({2048 | kRow2, 2048 | kRow3, 256 | kRow0, 256 | kRow1}));
+  ASSERT_EQ(cut.length(), 4 + 2 + 40 + 2);
+  EXPECT_EQ(cut.GetInfo(0).originID, 256 | kRow1);
+  EXPECT_EQ(cut.GetInfo(3).originID, 2048 | kRow2);
+  EXPECT_EQ(cut.GetInfo(4).originID, 2048 | kRow1);
+  EXPECT_EQ(cut.GetInfo(5).originID, 2048 | kRow0);
+  // Between them, 40 entries of the strip from the start of one of its blocks.
+  const SharedList<int> text = strips.GetReelStripIdListWithMode("bonus")[0];
+  bool isBlockRun = false;
+  for (int block = 0; block < 11 && !isBlockRun; ++block) {
+    isBlockRun = true;
+    for (int i = 0; i < 40; ++i) {
+      isBlockRun = isBlockRun && cut.GetInfo(6 + i).originID == text[(4 * block + i) % 44];
+    }
+  }
+  EXPECT_TRUE(isBlockRun);
+  EXPECT_EQ(cut.GetInfo(46).originID, 256 | kRow3);
+  EXPECT_EQ(cut.GetInfo(47).originID, 256 | kRow2);
+}
+
+}  // namespace
+}  // namespace lumora
