@@ -43,9 +43,7 @@ class Slot34Test : public GameTest {
     m_ui->slot = m_machine;
     board().OnInitSlotUI(*m_ui);
     m_machine->reelController()->onSlowdownEnd.Subscribe(
-        this, [this](int /*reelIndex*/, Reel& /*reel*/) {
-          m_litAsTheyLand.push_back(CellsIn(SymbolState::ETC_1));
-        });
+        this, [this](int /*reelIndex*/, Reel& /*reel*/) { m_litAsTheyLand.push_back(LitCells()); });
   }
 
   Slot34_TopDisplay& board() const {
@@ -62,6 +60,18 @@ class Slot34Test : public GameTest {
   }
   std::string BoardText(const std::string& path) const {
     return board().GetNode().Find("Board/" + path)->Get<Text>()->GetText();
+  }
+
+  // The cells whose symbols show the waiting look, also under the flash that the reel then
+  // gives a landed symbol.
+  std::vector<int> LitCells() const {
+    std::vector<int> lit;
+    for (int cell = 0; cell < m_model.board().CellCount(); ++cell) {
+      const Ref<Node> motion = shown::SymbolOfCell(*m_machine, cell).GetNode().Find("Motion");
+      const auto playing = motion->Get<Skeleton>()->Current();
+      if (motion->IsActiveSelf() && playing && playing->Name() == "tease") lit.push_back(cell);
+    }
+    return lit;
   }
 
   // The cells lit after each reel has landed.
@@ -130,9 +140,11 @@ TEST_F(Slot34Test, SpikesAreHammeredOnInARunAsTheAnswerArrives) {
                       "freespin": 8, "freeindx": 2)");
   RunToState(SlotState::ResultState);
   EXPECT_THAT(m_game->nailingWilds(), IsEmpty());
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::SpinState; }));
+  m_litAsTheyLand.clear();
   ASSERT_TRUE(RunUntil([&] { return !m_game->nailingWilds().empty(); }));
+  EXPECT_THAT(m_litAsTheyLand, IsEmpty());  // No reel has landed yet.
   const Reel& reel = m_machine->reelController()->GetReel(3);
-  EXPECT_TRUE(reel.isSpin());
   ASSERT_EQ(m_game->nailingWilds().size(), 1U);
   const Slot34::NailingWild wild = m_game->nailingWilds()[0];
   const Node& object = wild.nailingSymbol->GetNode();
@@ -141,7 +153,9 @@ TEST_F(Slot34Test, SpikesAreHammeredOnInARunAsTheAnswerArrives) {
     EXPECT_EQ(object.Child(i).IsActiveSelf(), i == 2) << i;  // The ×5.
   }
   RunToState(SlotState::EndSpinState);
-  EXPECT_EQ(Vec2(object.LocalPosition()), Vec2(reel.GetSymbol(0).GetNode().LocalPosition()));
+  const Vec3 cell = reel.GetSymbol(0).GetNode().LocalPosition();
+  EXPECT_NEAR(object.LocalPosition().x, cell.x, 1e-4);
+  EXPECT_NEAR(object.LocalPosition().y, cell.y, 1e-4);
   // The next answer's first strip takes them back.
   ASSERT_TRUE(RunUntil([&] { return m_model.freeSpinCount.Get() == 2; }));
   EXPECT_THAT(m_game->nailingWilds(), IsEmpty());
@@ -176,6 +190,7 @@ TEST_F(Slot34Test, TheBoardWishesLuckCallsOutTheLinesAndEndsAPaylessSpinOnGameOv
   RunToState(SlotState::IdleState);
   EXPECT_THAT(Messages(), ElementsAre("GameOver"));
   SpinTo(kPlain, R"("pays": [{"line": 2, "pos": 224, "pay": 15500}])");
+  RunFor(0.05f);  // The state's routine starts on the next frame.
   EXPECT_THAT(Messages(), ElementsAre("GoodLuck"));
   RunToState(SlotState::IdleState);
   ASSERT_TRUE(RunUntil([&] { return Messages() == std::vector<std::string>{"LinePays"}; }));

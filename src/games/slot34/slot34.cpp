@@ -327,15 +327,10 @@ void Slot34::OnRunPopupClosed(RunPopupKind kind) {
 
 // ---- Scatters
 
+// The scatters that start a run are boxed until the next spin.
 Routine Slot34::ShowScatterSymbols() {
-  ResetSymbols(false);
-  const RowsByReel cells = ScatterCells();
-  m_ScatterBoxList->Draw(*m_ReelController, cells);
-  ShowHighlightPanel();
-  m_ReelController->SetSymbolsStateOnAllReels(cells, SymbolState::HIT, SymbolState::NO_HIT,
-                                              /*ignoreStickySymbols=*/true);
-  PlayScatterHitSFX();
-  co_await Seconds(symbolAnimationTime);
+  m_ScatterBoxList->Draw(*m_ReelController, ScatterCells());
+  return CoinUpJackpotMachine::ShowScatterSymbols();
 }
 
 void Slot34::LoadSymbols() {
