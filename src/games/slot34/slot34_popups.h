@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/counting/animated_number_count.h"
+#include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+// Both forms fade in; the start waits for its button and shines meanwhile, the spins added
+// ("+ 5") close by themselves.
+class Slot34_FreespinsPopup final : public AnnouncementPopup {
+  Style GetStyle() const override {
+    return {.intro = "",
+            .loop = m_IsExtra ? "" : "pop_ef",
+            .fadeInAfter = 0.3f,
+            .fadeIn = 1,
+            .lockedFor = 1.3f,
+            .onSpace = CloseUnlessExtra(),
+            .countFormat = {.prefix = "+ ", .digits = AmountFormat::Digits::Plain}};
+  }
+};
+
+// Share for a run that won the total bet or more, for a player who is not a guest; OK otherwise.
+class Slot34_FreespinsResultPopup final : public ResultPopup {
+  Style GetStyle() const override {
+    return {.fadeInAfter = 0.3f,
+            .fadeIn = 1,
+            .lockedFor = 1.3f,
+            .amount = Amount::Written,
+            .onSpace = SpaceAction::Share,
+            .buttons = ButtonRule::ShareElseOK,
+            .amountFormat = {.prefix = "$"}};
+  }
+};
+
+// The amount counts up as it shrinks into place; share unless a guest, who gets OK.
+class Slot34_JackpotPopup final : public JackpotWinPopup {
+  Style GetStyle() const override {
+    return {.intro = "",
+            .loop = "pop_ef",
+            .lockedFor = 0.5f,
+            .onSpace = SpaceAction::Share,
+            .amountDropIn = {.from = 3, .to = 1, .seconds = 0.5f, .ease = Ease::OutSine},
+            .buttons = ButtonRule::ShareElseOK};
+  }
+  // The next showing counts from nothing.
+  void OnClosing() override {
+    if (m_CoinsText) m_CoinsText->SetNumber(0, /*animation=*/false);
+  }
+};
+
+}  // namespace lumora

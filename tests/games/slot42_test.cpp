@@ -1,0 +1,159 @@
+#include "games/slot42/slot42.h"
+
+#include <map>
+#include <set>
+
+#include "framework/sound/sound_manager.h"
+#include "slot/engine/reels/reel.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+constexpr int L = Slot42::ALLMULTI_SYMBOL_INDEX;
+constexpr int S = 256;  // The scatter.
+
+// Cells in the server's order: cell i is on reel i % 5, row i / 5 from the top.
+const std::vector<int> kPlain = {1, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64};
+
+std::vector<int> With(std::vector<int> board, std::initializer_list<std::pair<int, int>> cells) {
+  for (const auto& [cell, id] : cells) board[cell] = id;
+  return board;
+}
+
+class Slot42Test : public GameTest {
+ protected:
+  Slot42Test() {
+    Enter(42);
+    m_game = dynamic_cast<Slot42*>(m_machine.Get());
+  }
+
+  const Symbol& SymbolIn(int cell) const {
+    const int reel = cell % 5;
+    const int row = 2 - cell / 5;
+    return m_machine->reelController()->GetReel(reel).GetSymbol(row);
+  }
+  // The look of each lantern on show, by its cell.
+  std::map<int, int> LanternLooks() const {
+    std::map<int, int> looks;
+    for (int cell = 0; cell < 15; ++cell) {
+      if (SymbolIn(cell).ID() == L) looks[cell] = SymbolIn(cell).value();
+    }
+    return looks;
+  }
+
+  Slot42* m_game = nullptr;
+};
+
+// The smallest multipliers go to the first reels, and on a reel to the top row first. Only a ×3
+// takes the second look.
+TEST_F(Slot42Test, TheAnswersMultipliersGoToItsLanternsSmallestFirst) {
+  const struct {
+    std::vector<int> board;
+    const char* extras;
+    std::map<int, int> looks;
+  } cases[] = {
+      {With(kPlain, {{6, L}, {13, L}}), "[3, 2]", {{6, 0}, {13, 1}}},
+      {With(kPlain, {{1, L}, {11, L}}), "[2, 3]", {{1, 0}, {11, 1}}},
+      {With(kPlain, {{1, L}, {11, L}}), "[3, 5]", {{1, 1}, {11, 0}}},
+      // More lanterns than multipliers: the last keeps its entry.
+      {With(kPlain, {{0, L}, {2, L}, {14, L}}), "[3, 3]", {{0, 1}, {2, 1}, {14, 0}}},
+      // No extras: no lantern is given one.
+      {With(kPlain, {{0, L}}), "null", {{0, 0}}},
+  };
+  for (const auto& [board, extras, looks] : cases) {
+    SCOPED_TRACE(extras);
+    SpinTo(board, std::string(R"("extras": )") + extras);
+    RunToState(SlotState::ResultState);
+    EXPECT_EQ(LanternLooks(), looks);
+    EXPECT_EQ(ShownIds(), board);
+  }
+}
+
+// Reel by reel, from the bottom row up, one symbol animation apart; the win display then lights
+// every lantern with its own look.
+TEST_F(Slot42Test, TheLanternsOpenOneByOneBeforeTheWinIsShown) {
+  SpinTo(With(kPlain, {{13, L}, {1, L}, {11, L}}), R"("extras": [2, 3, 3],
+         "pays": [{"line": 1, "pos": 224, "pay": 30}])");
+  RunToState(SlotState::ResultState);
+  const float step = m_machine->symbolAnimationTime;
+  std::vector<std::vector<int>> opened;
+  for (int i = 0; i < 3; ++i) {
+    opened.push_back(CellsIn(SymbolState::MULTIPLY));
+    RunFor(step);
+  }
+  EXPECT_EQ(opened, (std::vector<std::vector<int>>{{11}, {1, 11}, {1, 11, 13}}));
+  ASSERT_TRUE(RunUntil([&] { return !CellsIn(SymbolState::HIT).empty(); }));
+  EXPECT_EQ(CellsIn(SymbolState::HIT), (std::vector<int>{1, 5, 6, 7, 11, 13}));
+  // The ×3 that reel 3 was given shows its own mark.
+  EXPECT_TRUE(SymbolIn(13).GetNode().Find("Mark1")->IsActiveSelf());
+  EXPECT_FALSE(SymbolIn(13).GetNode().Find("Mark0")->IsActiveSelf());
+}
+
+// Consecutive paid spins take turns between the two sets, starting with the first.
+TEST_F(Slot42Test, TheReelStopSetsTakeTurnsFromSpinToSpin) {
+  std::vector<bool> sets;
+  for (int spin = 0; spin < 3; ++spin) {
+    SpinTo(kPlain);
+    ASSERT_TRUE(
+        RunUntil([&] { return IsPlaying("ReelStop_0_SFX", 0) || IsPlaying("ReelStop_1_SFX", 0); }));
+    sets.push_back(IsPlaying("ReelStop_0_SFX", 0));
+    SoundManager::Instance().StopFxAll();
+    RunToState(SlotState::IdleState);
+  }
+  EXPECT_EQ(sets, (std::vector<bool>{true, false, true}));
+}
+
+// A scatter waits while no more than one stopped reel lacked one, and every scatter waits on the
+// spin that starts free spins.
+TEST_F(Slot42Test, ScattersWaitWhileThreeMayStillComeAndAllOfThemWhenTheRunStarts) {
+  const struct {
+    std::vector<int> board;
+    std::string members;
+    std::vector<int> lit;
+  } cases[] = {
+      {With(kPlain, {{0, S}, {12, S}, {4, S}}), "", {0, 12}},
+      {With(kPlain, {{5, S}, {1, S}, {13, S}}), "", {1, 5, 13}},
+      {With(kPlain, {{0, S}, {12, S}, {4, S}}), R"("freegame": 1, "freespin": 10)", {0, 4, 12}},
+  };
+  std::set<int> seen;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(
+      this, [&](int /*reelIndex*/, Reel& /*reel*/) {
+        for (const int cell : CellsIn(SymbolState::ETC_1)) seen.insert(cell);
+      });
+  for (const auto& [board, members, lit] : cases) {
+    SCOPED_TRACE(testing::PrintToString(board));
+    seen.clear();
+    SpinTo(board, members);
+    RunToState(SlotState::EndSpinState);
+    EXPECT_EQ(std::vector<int>(seen.begin(), seen.end()), lit);
+  }
+}
+
+// A result that the player skipped does not skip the next one.
+TEST_F(Slot42Test, ASkippedResultLeavesTheNextWinDisplayItsFullTime) {
+  m_machine->resultSkipType = ResultSkipType::CLEAR;
+  const std::string pays = R"("pays": [{"line": 1, "pos": 224, "pay": 30}])";
+  SpinTo(kPlain, pays);
+  RunToState(SlotState::ResultState);
+  m_machine->StopSpin(false);
+  RunToState(SlotState::IdleState);
+  SpinTo(kPlain, pays);
+  RunToState(SlotState::ResultState);
+  RunFor(m_machine->winDurationTime + m_machine->winDelayTime - 0.2f);
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::ResultState);
+}
+
+class Slot42ReentryTest : public GameTest {};
+
+TEST_F(Slot42ReentryTest, ARunEnteredAgainShowsItsTitleAndReels) {
+  Enter(42, R"("freegame": 1, "freespin": 10, "freeindx": 3, "totwin": 250)");
+  ASSERT_EQ(m_machine->GetCurrentState(), SlotState::SpinState);
+  const Node& machine = m_machine->GetNode();
+  EXPECT_TRUE(machine.Find("Stage/Board/FreeReels")->IsActiveInScene());
+  EXPECT_TRUE(machine.Find("Front/TopDisplay/FreeSpins")->IsActiveInScene());
+  EXPECT_FALSE(machine.Find("Front/TopDisplay/Title")->IsActiveInScene());
+}
+
+}  // namespace
+}  // namespace lumora
