@@ -18,8 +18,9 @@ constexpr int kStartsBeforeFeatureBeside = 20;
 
 LineBets Worth(const LinePay& pay) { return pay.base * pay.multiplier; }
 
+// The pay of one rule on one line; its cells only where `withCells` asks for them.
 LinePay PayRun(const Machine& machine, const Machine::PayRule& rule, const Payline& line,
-               const Board& board) {
+               const Board& board, bool withCells = true) {
   LinePay pay;
   size_t length = 0;
   for (; length < line.size(); ++length) {
@@ -31,13 +32,20 @@ LinePay PayRun(const Machine& machine, const Machine::PayRule& rule, const Payli
     pay.multiplier = adds ? pay.multiplier + wild->second : pay.multiplier * wild->second;
   }
   pay.base = rule.byLength[length];
-  if (pay.base > 0) pay.cells.assign(line.begin(), line.begin() + length);
+  if (pay.base > 0 && withCells) pay.cells.assign(line.begin(), line.begin() + length);
   return pay;
 }
 
+// What `PayLines` adds up to, without listing the pays.
 LineBets LineWin(const Machine& machine, const Board& board) {
   LineBets win = 0;
-  for (const LinePay& pay : PayLines(machine, board)) win += Worth(pay);
+  for (const Payline& line : machine.paylines) {
+    LineBets best = 0;
+    for (const Machine::PayRule& rule : machine.paytable) {
+      best = std::max(best, Worth(PayRun(machine, rule, line, board, /*withCells=*/false)));
+    }
+    win += best;
+  }
   return win;
 }
 
@@ -55,6 +63,14 @@ class Draw {
         m_written(Overlaid(Board(machine.Cells(), kOpenCell), order.written)) {
     const LineBets writtenWin = LineWin(machine, Overlaid(m_written, order.overlay));
     m_range = order.lineWin.value_or(WinRange{writtenWin, writtenWin});
+    for (const Machine::Limit& limit : machine.limits) {
+      // Where a round places such symbols itself, it gets exactly those.
+      const int written = CountOf(limit.symbols, m_written);
+      m_most.push_back(written > 0 ? written : limit.most);
+    }
+    for (int reel = 0; reel < machine.reels; ++reel) {
+      if (IsOpenReel(reel)) m_openReels.push_back(reel);
+    }
   }
 
   Board SpinAll() {
@@ -83,13 +99,16 @@ class Draw {
 
   Distance DistanceOf(const Board& board) const {
     Distance distance;
-    for (const Machine::Limit& limit : m_machine.limits) {
-      // Where a round places such symbols itself, it gets exactly those.
-      const int written = CountOf(limit.symbols, m_written);
-      const int most = written > 0 ? written : limit.most;
-      distance.surplus += std::max(0, CountOf(limit.symbols, board) - most);
-      for (int reel = 0; reel < m_machine.reels; ++reel) {
-        if (IsOpenReel(reel)) distance.beside += CountOf(limit.symbols, Neighbours(reel, board));
+    if (!m_machine.limits.empty()) {
+      Board beside;
+      for (const int reel : m_openReels) {
+        const Board neighbours = Neighbours(reel, board);
+        beside.insert(beside.end(), neighbours.begin(), neighbours.end());
+      }
+      for (size_t i = 0; i < m_machine.limits.size(); ++i) {
+        const Machine::Limit& limit = m_machine.limits[i];
+        distance.surplus += std::max(0, CountOf(limit.symbols, board) - m_most[i]);
+        distance.beside += CountOf(limit.symbols, beside);
       }
     }
     const LineBets win = LineWin(m_machine, Overlaid(board, m_order.overlay));
@@ -143,6 +162,8 @@ class Draw {
   Chance& m_chance;
   Board m_written;
   WinRange m_range;
+  std::vector<int> m_most;       // Of each limit, how many the board may hold.
+  std::vector<int> m_openReels;  // The reels that chance fills whole.
   std::map<int, int> m_faces;
 };
 

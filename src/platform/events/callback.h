@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -50,14 +51,15 @@ class Callback {
     return callback;
   }
 
-  explicit operator bool() const { return m_function && !m_owner.HasEnded(); }
+  explicit operator bool() const { return m_function && *m_function && !m_owner.HasEnded(); }
   const Object* Owner() const { return m_owner.Get(); }
 
   void operator()(Args... args) const {
     if (!*this) return;
-    // The function may well replace the callback that holds it.
+    // The function may well replace the callback that holds it, so it is kept alive for the call;
+    // sharing it makes that, and copying a callback, cost no allocation.
     const auto function = m_function;
-    function(std::forward<Args>(args)...);
+    (*function)(std::forward<Args>(args)...);
   }
 
   // Empties the callback, then calls what it held.
@@ -67,13 +69,15 @@ class Callback {
   template <class F>
   void Assign(F function) {
     if constexpr (std::is_invocable_v<F&, Args...>) {
-      m_function = std::move(function);
+      m_function = std::make_shared<const Function>(std::move(function));
     } else {
-      m_function = [function = std::move(function)](Args...) mutable { function(); };
+      m_function = std::make_shared<const Function>(
+          [function = std::move(function)](Args...) mutable { function(); });
     }
   }
 
-  std::function<void(Args...)> m_function;
+  using Function = std::function<void(Args...)>;
+  std::shared_ptr<const Function> m_function;
   Lifetime m_owner;
 };
 
