@@ -258,7 +258,8 @@ void Slot9::StartLoopHitSymbolsAndDrawPaylines() {
 // ---- Jackpots
 
 const Slot9::JackpotTitle& Slot9::TitleOfJackpot() const {
-  return m_jackpotTitles.at(std::min(nBucksCnt, BucksLadder::kHighestRank) - BucksLadder::kLowestRank);
+  return m_jackpotTitles.at(std::min(nBucksCnt, BucksLadder::kHighestRank) -
+                            BucksLadder::kLowestRank);
 }
 
 Routine Slot9::ShowJackpotSymbols() {

@@ -82,7 +82,8 @@ class Slot9 : public VeskSlotMachine {
   int defaultMiniGameChoice = 2;
   float minigameAutoCloseTime = 10;
   float nAutoCloseTimeForPopup = 30;
-  std::array<JackpotTitle, BucksLadder::kHighestRank - BucksLadder::kLowestRank + 1> m_jackpotTitles;  // Lowest first.
+  std::array<JackpotTitle, BucksLadder::kHighestRank - BucksLadder::kLowestRank + 1>
+      m_jackpotTitles;  // Lowest first.
   Ref<Node> objFreeBG;
   Ref<Node> reelAcc;
   SoundClip JACKPOT_BGM;
