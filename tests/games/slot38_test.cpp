@@ -40,11 +40,12 @@ class Slot38Test : public GameTest {
 };
 
 // However the reel stood, and whatever came before, a bonus reel stops with the value's symbol in
-// its middle row, which is what the game counts; a value that its strip lacks stops on its first
-// column.
+// its middle row, which is what the game counts. A value that the reel's row lacks comes in where
+// the row's first column is; the reel keeps its strip for the next stop.
 TEST_F(Slot38Test, ABonusReelStopsOnTheValueItCounts) {
   const std::pair<int, std::vector<int>> cases[] = {
-      {0, {10, 100, -2, 70, 50, 30, 20, 40, -2, 10}},
+      {0, {10, 100, -2, 70, 50, 30, -1, 20, 40, -2, 10}},
+      {1, {30, 100, -2, 20, -1, 10}},
       {2, {2000, 300, 500, -2, 70, 200, 100, 300}},
       {4, {-1, 2000, 30, -2, 1000, -1, 200, 500, 400, 300}},
   };
@@ -53,9 +54,7 @@ TEST_F(Slot38Test, ABonusReelStopsOnTheValueItCounts) {
     Play(SpinOf(reel).RewindBonusReel({1, 2, 4}));
     for (const int value : values) {
       Play(SpinOf(reel).BonusReelSlowdown(value));
-      const int column = Spin::BonusColumnOf(reel, value);
-      EXPECT_EQ(ReelAt(reel).GetSymbol(kMiddleRow).ID(), Spin::REEL_MUL_ARRAY[reel][column])
-          << value;
+      EXPECT_EQ(ReelAt(reel).GetSymbol(kMiddleRow).ID(), 2048 + std::abs(value)) << value;
     }
     Play(SpinOf(reel).RewindOriginReel());
     EXPECT_EQ(ReelAt(reel).GetSymbol(2).ID(), 1);

@@ -5,6 +5,7 @@
 #include "platform/base/geometry.h"
 #include "platform/templates/binder.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/board/strip_rewrite.h"
 
 namespace lumora {
 namespace {
@@ -92,11 +93,27 @@ Routine Slot38_VerticalSpin::RewindBonusReel(std::vector<int> symbolList) {
                                         m_RewindCurve);
 }
 
+// A value that the reel's row lacks stops where the row's first column is, and shows its own symbol
+// there where the game has one, since that value is what the bonus game counts.
 Routine Slot38_VerticalSpin::BonusReelSlowdown(int multiple) {
+  const int column = BonusColumnOf(m_reelIndex, multiple);
+  const int entry = kBonusColumns - 1 - column;
+  const int id = kBonusSymbolBase + std::abs(multiple);
+  ReelStrips strip = bonusReelStrips;
+  if (REEL_MUL_ARRAY[std::clamp(m_reelIndex, 0, kBonusRows - 1)][column] != id &&
+      IsBonusSymbol(id)) {
+    strip = OwnCopy(bonusReelStrips);
+    strip.SetInfo(entry, {.id = id, .originID = id, .value = 0});
+  }
+  m_Reel->SetReelStrips(strip);
   m_Reel->RewindReelStrips();
-  const int entry = kBonusColumns - 1 - BonusColumnOf(m_reelIndex, multiple);
   co_await MoveSymbolsRelativeCoroutine(
       kDown * SymbolLength() * static_cast<float>(BonusTravel(entry)), m_SpinDuration, m_SpinCurve);
+}
+
+bool Slot38_VerticalSpin::IsBonusSymbol(int id) {
+  return std::ranges::any_of(
+      REEL_MUL_ARRAY, [id](const auto& row) { return std::ranges::find(row, id) != row.end(); });
 }
 
 // Going down, each symbol that comes in takes the entry after the one above it. The travel is

@@ -31,6 +31,8 @@ class Slot38_VerticalSpin final : public VerticalSpin {
 
   // The column of the row whose id is that of `multiple` (-1 the jackpot, -2 the respin), or 0.
   static int BonusColumnOf(int row, int multiple);
+  // One of the bonus reels' symbols, on any reel.
+  static bool IsBonusSymbol(int id);
 
   void Bind(Binder& b) override;
   void Init() override;
