@@ -80,13 +80,40 @@ TEST_F(Slot38Test, TheBonusGameCountsEachReelAndKeepsTheJackpotInTheComet) {
   EXPECT_EQ(ShownIds(), Cells({1, Spin::SYMBOL_JACKPOT, 2, 4, 8, B, 1, B, 2, 4, 2, 4, 8, 1, 2}));
 }
 
-// A list too short for a single round plays no bonus reel, and the spin ends all the same.
-TEST_F(Slot38Test, AShortBonusListPlaysNoReel) {
-  SpinTo({1, 2, 4, 8, 1, B, 2, 4, 8, 1, 2, 4, 8, 1, 2}, R"("extras": [-2])");
-  RunToState(SlotState::ResultState);
-  RunToState(SlotState::IdleState);
-  EXPECT_EQ(Game().activeReelCount, 0);
-  EXPECT_THAT(ReelTotals(), ElementsAre("", "", "", "", ""));
+// A list too short for a single round, or one for more reels than the board has, plays no bonus
+// reel, and the spin ends all the same.
+TEST_F(Slot38Test, ABonusListThatDoesNotFitPlaysNoReel) {
+  for (const char* extras : {"[-2]", "[10, 20, 30, 40, 50, 60]",
+                             "[10, -2, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120]"}) {
+    SCOPED_TRACE(extras);
+    const Cells board{1, 2, 4, 8, 1, B, 2, 4, 8, 1, 2, 4, 8, 1, 2};
+    SpinTo(board, std::string(R"("extras": )") + extras);
+    RunToState(SlotState::ResultState);
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(Game().activeReelCount, 0);
+    EXPECT_THAT(ReelTotals(), ElementsAre("", "", "", "", ""));
+    EXPECT_EQ(ShownIds(), board);
+  }
+}
+
+// A reel asked to sit a spin out does not move; one asked to run past its stop while it spins
+// stops two entries further on, and the same asked while it is idle changes nothing.
+TEST_F(Slot38Test, AReelSitsASpinOutOrRunsPastItsStop) {
+  std::vector<int> moved;
+  m_machine->reelController()->onSpin.Subscribe(this,
+                                                [&](int reel, Reel&) { moved.push_back(reel); });
+  SpinOf(1).SetSpinOverOnce();
+  EXPECT_FALSE(SpinOf(1).IsOverSpinOnce());
+  SpinOf(3).SetReelStickyOnce();
+  SpinTo({1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4});
+  RunFor(0.2f);  // The reels start one after another.
+  SpinOf(1).SetSpinOverOnce();
+  RunToState(SlotState::EndSpinState);
+  EXPECT_THAT(moved, ElementsAre(0, 1, 2, 4));
+  const auto lowestEntry = [this](int reel) { return ReelAt(reel).GetSymbol(0).reelStripsIndex; };
+  EXPECT_EQ(lowestEntry(0), ReelAt(0).GetReelStripsStopSymbolIndex());
+  EXPECT_EQ(lowestEntry(1), ReelAt(1).GetReelStripsStopSymbolIndex() + 2);
+  EXPECT_FALSE(SpinOf(3).IsReelStickyOnce());
 }
 
 // Comets light in a run from the first reel, and go dark on the reel that breaks it; planets light

@@ -61,17 +61,19 @@ Routine Slot38::DoBonusGame() {
   BonusGameHUD->SetActive(false);
 }
 
-// Each -2 adds a round; the rounds share the values out among the bonus reels. Reels beyond the
-// board, and values beyond the rounds, are left out.
+// Each -2 adds a round; the rounds share the values out among the bonus reels. A list that names
+// more reels than the board has plays none, and values beyond the rounds are left out; the spin
+// is paid all the same.
 void Slot38::SetupBonusGame() {
   scoreList.assign(kReels, 0);
   if (!IsNormalSpin() && m_info.freeSpinCount) m_info.freeSpinCount->GetNode().SetActive(false);
   _extras.clear();
   for (const int64_t value : model->spinResult->extras) _extras.push_back(value);
   respinCount = static_cast<int>(std::ranges::count(_extras, SYMBOL_RESPIN));
-  activeReelCount =
-      std::min(static_cast<int>(_extras.size()) / (respinCount + 1), m_ReelController->GetCount());
-  activeReelCount = std::min(activeReelCount, static_cast<int>(m_VerticalSpins.size()));
+  activeReelCount = static_cast<int>(_extras.size()) / (respinCount + 1);
+  const int bonusReels =
+      std::min(m_ReelController->GetCount(), static_cast<int>(m_VerticalSpins.size()));
+  if (activeReelCount > bonusReels) activeReelCount = 0;
   const int played = activeReelCount * (respinCount + 1);
   for (int position = 0; position < played; ++position) {
     if (_extras[position] > 0)

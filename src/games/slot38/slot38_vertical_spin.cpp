@@ -20,7 +20,7 @@ constexpr int kMiddleRow = 1;  // Of three, from the bottom.
 LUMORA_COMPONENT(Slot38_VerticalSpin);
 
 void Slot38_VerticalSpin::Bind(Binder& b) {
-  VerticalSpin::Bind(b);
+  HoldOrOverrunSpin::Bind(b);
   b.Field("m_reelIndex", m_reelIndex);
   b.Field("m_SpinDuration", m_SpinDuration);
   b.Field("m_SpinCurve", m_SpinCurve);
@@ -38,9 +38,7 @@ int Slot38_VerticalSpin::BonusColumnOf(int row, int multiple) {
 
 // The bonus strip runs from the row's last column up to its first.
 void Slot38_VerticalSpin::Init() {
-  VerticalSpin::Init();
-  m_StickReel = false;
-  m_OverSpin = false;
+  HoldOrOverrunSpin::Init();
   std::vector<ReelStripsSymbolInfo> bonus;
   for (int column = kBonusColumns - 1; column >= 0; --column) {
     const int id = REEL_MUL_ARRAY[std::clamp(m_reelIndex, 0, kBonusRows - 1)][column];
@@ -51,32 +49,10 @@ void Slot38_VerticalSpin::Init() {
       ReelStrips(0, 0, std::vector<ReelStripsSymbolInfo>(kOriginEntries, {.id = 1, .originID = 1}));
 }
 
-void Slot38_VerticalSpin::StartSpin() {
-  if (!isSpin()) m_OverSpin = false;
-  VerticalSpin::StartSpin();
-}
-
-void Slot38_VerticalSpin::SetSpinOverOnce() {
-  if (isSpin()) m_OverSpin = true;
-}
-
-Routine Slot38_VerticalSpin::ReadyState() {
-  if (!std::exchange(m_StickReel, false)) {
-    co_await Inline(VerticalSpin::ReadyState());
-    co_return;
-  }
-  onReady.Raise();
-  m_SpinState = SpinState::IdleState;
-}
-
-int Slot38_VerticalSpin::TargetStripIndex() const {
-  return VerticalSpin::TargetStripIndex() + (m_OverSpin ? m_Reel->activeSymbolCount() - 1 : 0);
-}
-
 // While the column is restored, what comes in is the column from its foot up, whatever the strip
 // would have given.
 Symbol& Slot38_VerticalSpin::SwapSymbol(int dir, SymbolState state, int subIndex) {
-  Symbol& incoming = VerticalSpin::SwapSymbol(dir, state, subIndex);
+  Symbol& incoming = HoldOrOverrunSpin::SwapSymbol(dir, state, subIndex);
   if (!isOrigin) return incoming;
   const int position = dir == kUp ? 0 : m_Reel->SymbolListCount() - 1;
   Symbol& restored = m_Reel->SetSymbolIncludeExtraSymbolsWithReelStripsIndex(

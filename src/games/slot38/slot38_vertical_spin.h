@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "slot/engine/reels/reel_strips.h"
-#include "slot/engine/reels/vertical_spin.h"
+#include "slot/kit/reels/hold_or_overrun_spin.h"
 
 namespace lumora {
 
 // A reel of game 38. It stops in one move along its slowdown curve, and can sit a spin out or run
-// past its stop. For the bonus reels it rolls up into a strip of multipliers, the jackpot and the
-// respin, stops that strip on a value, and rolls back down onto the spin's column.
-class Slot38_VerticalSpin final : public VerticalSpin {
+// past its stop (though the game asks for neither). For the bonus reels it rolls up into a strip of
+// multipliers, the jackpot and the respin, stops that strip on a value, and rolls back down onto
+// the spin's column.
+class Slot38_VerticalSpin final : public HoldOrOverrunSpin {
  public:
   static constexpr int SYMBOL_JACKPOT = 2049;
   static constexpr int SYMBOL_RESPIN = 2050;
@@ -36,14 +37,6 @@ class Slot38_VerticalSpin final : public VerticalSpin {
 
   void Bind(Binder& b) override;
   void Init() override;
-  void StartSpin() override;
-
-  // The reel does not move in the next spin.
-  void SetReelStickyOnce() { m_StickReel = true; }
-  bool IsReelStickyOnce() const { return m_StickReel; }
-  // The reel runs on until only the top of its result is left in view. Ignored while it is idle.
-  void SetSpinOverOnce();
-  bool IsOverSpinOnce() const { return m_OverSpin; }
   float GetRewindDelay() const { return m_rewindDelay; }
 
   // Rolls up into the bonus strip, keeping `symbolList` (the spin's column, from the top) for the
@@ -60,8 +53,6 @@ class Slot38_VerticalSpin final : public VerticalSpin {
   Steps GetSteps() const override {
     return {.landInOneMove = true, .raiseNudgeEvents = false, .forcedStopReleasesNudge = false};
   }
-  Routine ReadyState() override;
-  int TargetStripIndex() const override;
   Symbol& SwapSymbol(int dir, SymbolState state, int subIndex) override;
   int BonusTravel(int entry) const;
 
@@ -77,8 +68,6 @@ class Slot38_VerticalSpin final : public VerticalSpin {
   bool isOrigin = false;
   ReelStrips bonusReelStrips;
   ReelStrips OriginStrips;
-  bool m_StickReel = false;
-  bool m_OverSpin = false;
 };
 
 }  // namespace lumora
