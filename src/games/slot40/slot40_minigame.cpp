@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/counting/animated_number_count.h"
+#include "games/slot40/slot40.h"
 #include "games/slot40/slot40_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
@@ -249,7 +250,7 @@ Routine Slot40_MinigamePopup::SweepDown(Ref<Node> sweep, float delay) {
 }
 
 bool Slot40_MinigamePopup::IsJackpot(const SpinResult& spinData) {
-  return std::ranges::find(spinData.extras, kJackpotValue) != spinData.extras.end();
+  return Slot40::IsJackpot(spinData);
 }
 
 void Slot40_MinigamePopup::HandleResolutionListener(ScreenResolution resolution, float /*ratio*/) {
@@ -356,7 +357,7 @@ Routine Slot40_MinigamePopup::EndGame() {
       const int64_t value = _extraSymbolList.Get(valueIndex++, 0);
       m_revealed.push_back(value);
       m_revealedCells.push_back({reel, row});
-      if (value == kJackpotValue) {
+      if (value == Slot40::kJackpotValue) {
         PlaySFX(_jackpotSymbolSFX);
         record.symbol->Play("jackpot");
         continue;

@@ -31,7 +31,6 @@ class Slot40_MinigamePopup final : public AutoClosePopup {
   static constexpr int kRows = 3;  // Counted from the top.
   static constexpr int kCells = kReels * kRows;
   static constexpr int kStartingSymbols = 3;
-  static constexpr int64_t kJackpotValue = -2;
 
   struct BonusSymbol {
     Ref<Node> parent;
