@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 #include <vector>
 
 #include "framework/counting/animated_number_count.h"
@@ -35,6 +36,7 @@ class Slot40Test : public GameTest {
   void PlayBonus(const std::vector<int64_t>& values) {
     if (!m_machine) Enter(40);
     m_opened.clear();
+    m_opening.Cancel();
     m_opening = PopupManager::Instance().EventOpenPopup.Subscribe(Callback<Popup&>::Unowned(
         [this](Popup& popup) { m_opened.push_back(popup.GetNode().Name()); }));
     SpinTo({B, 1, B, 2, B, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2},
@@ -87,7 +89,7 @@ TEST_F(Slot40Test, TheStepsDropUntilEveryValueHasASymbolOrTheBoardIsFull) {
     EXPECT_EQ(m_popup->revealedValues(), std::vector(values.begin(), values.begin() + c.symbols));
     EXPECT_EQ(m_total->GetNumber(), c.symbols * (c.symbols + 1) / 2);
     EXPECT_THAT(m_log, ElementsAre());  // Nothing of the slot screen's.
-    EXPECT_THAT(m_opened, ElementsAre("Slot40_MinigamePopup", "MinigameResultPopup"));
+    EXPECT_THAT(m_opened, ElementsAre("MinigamePopup", "MinigameResultPopup"));
   }
 }
 
@@ -96,20 +98,22 @@ TEST_F(Slot40Test, TheStepsDropUntilEveryValueHasASymbolOrTheBoardIsFull) {
 // scan goes on down the same reel. The jackpot adds nothing, and its popup takes the result's
 // place.
 TEST_F(Slot40Test, ValuesGoOutInBoardOrderAndTheJackpotAddsNothing) {
-  PlayBonus({5, -2, 3, 8, 2, 4, 6, 1});
+  // A full board, so that the jackpot's reel has a symbol below it.
+  const std::vector<int64_t> values{5, -2, 3, 8, 2, 4, 6, 1, 1, 1, 1, 1, 1, 1, 1};
+  PlayBonus(values);
   const std::vector<Cell>& cells = m_popup->revealedCells();
-  ASSERT_EQ(cells.size(), 8U);
+  ASSERT_EQ(cells.size(), 15U);
   for (const Cell start : {Cell{0, 0}, Cell{2, 0}, Cell{4, 0}}) EXPECT_THAT(cells, Contains(start));
   EXPECT_TRUE(std::ranges::is_sorted(cells, [](const Cell& a, const Cell& b) {
     return a.reel != b.reel ? a.reel < b.reel : a.row < b.row;
   }));
-  EXPECT_EQ(m_popup->revealedValues(), (std::vector<int64_t>{5, -2, 3, 8, 2, 4, 6, 1}));
-  EXPECT_EQ(m_total->GetNumber(), 29);
+  EXPECT_EQ(m_popup->revealedValues(), values);
+  EXPECT_EQ(m_total->GetNumber(), 5 + 3 + 8 + 2 + 4 + 6 + 8);
   // The slot screen's jackpot popup, with the result's win; no big win and no bonus result.
   ASSERT_TRUE(m_model.spinResult);
   EXPECT_THAT(m_log, ElementsAre(fmt::format("popup jackpot {}", m_model.spinResult->totalWinCoin),
                                  "popup closed"));
-  EXPECT_THAT(m_opened, ElementsAre("Slot40_MinigamePopup"));
+  EXPECT_THAT(m_opened, ElementsAre("MinigamePopup"));
 }
 
 // The bonus game hides the reels and their backdrop, and gives them back when it closes.
@@ -139,12 +143,18 @@ TEST_F(Slot40Test, AnticipationIsArmedByTheFirstReelsOfTheResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("{}", fmt::join(c.board, " ")));
     SpinTo(c.board);
+    // The reel shows its landing over the look once it has landed, so the cells are caught as
+    // they take it.
+    std::set<int> lit;
+    ASSERT_TRUE(RunUntil([&] {
+      for (const int cell : CellsIn(SymbolState::ETC_1)) lit.insert(cell);
+      return m_machine->GetCurrentState() == SlotState::ResultState;
+    }));
     EXPECT_EQ(Machine().bonusWaiting(), c.bonus);
     EXPECT_EQ(Machine().scatterWaiting(), c.scatter);
-    RunToState(SlotState::ResultState);
-    if (c.bonus) EXPECT_THAT(CellsIn(SymbolState::ETC_1), ElementsAre(0, 2, 4));
-    if (c.scatter) EXPECT_THAT(CellsIn(SymbolState::ETC_1), ElementsAre(1, 2));
-    if (!c.bonus && !c.scatter) EXPECT_THAT(CellsIn(SymbolState::ETC_1), ElementsAre());
+    if (c.bonus) EXPECT_THAT(lit, ElementsAre(0, 2, 4));
+    if (c.scatter) EXPECT_THAT(lit, ElementsAre(1, 2));
+    if (!c.bonus && !c.scatter) EXPECT_THAT(lit, ElementsAre());
   }
 }
 
