@@ -187,7 +187,6 @@ void Slot40_MinigamePopup::ShowBonusSymbol(const Ref<Node>& parent, Vec3 pos, in
   const Ref<Skeleton> symbol = _bonusSymbolPool->Get();
   Node& node = symbol->GetNode();
   node.SetParent(parent);
-  if (const Ref<Node> number = node.Find("Number")) number->SetActive(false);
   symbol->Play("waiting", /*loop=*/true);
   if (_resolution != ScreenResolution::UNKNOWN) {
     const Table& table = TableFor(_resolution);
