@@ -158,5 +158,20 @@ TEST_F(Slot40Test, AnticipationIsArmedByTheFirstReelsOfTheResult) {
   }
 }
 
+// Entered again in a run of free spins (three of eight played), the game shows the run's title and
+// counter at once, in place of the base game's title and signs. (The counter's figures follow the
+// model through the slot screen, which this fixture has not.)
+TEST_F(Slot40Test, ARunEnteredAgainShowsItsTitleAndCounterAtOnce) {
+  Enter(40, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)");
+  ASSERT_EQ(m_machine->GetCurrentState(), SlotState::SpinState);
+  const Node& machine = m_machine->GetNode();
+  for (const char* path : {"Front/FeatureTitle", "Front/SpinsLeft"}) {
+    EXPECT_TRUE(machine.Find(path)->IsActiveInScene()) << path;
+  }
+  for (const char* path : {"Front/Logo", "Front/Banner"}) {
+    EXPECT_FALSE(machine.Find(path)->IsActiveInScene()) << path;
+  }
+}
+
 }  // namespace
 }  // namespace lumora
