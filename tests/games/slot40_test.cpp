@@ -9,10 +9,14 @@
 #include <set>
 #include <vector>
 
+#include "app/net/user/user.h"
 #include "framework/counting/animated_number_count.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot40/slot40_minigame.h"
 #include "games/slot40/slot40_popups.h"
+#include "platform/services/facebook.h"
+#include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -171,6 +175,72 @@ TEST_F(Slot40Test, ARunEnteredAgainShowsItsTitleAndCounterAtOnce) {
   for (const char* path : {"Front/Logo", "Front/Banner"}) {
     EXPECT_FALSE(machine.Find(path)->IsActiveInScene()) << path;
   }
+}
+
+// The popups write amounts as "$##,###": the dollar sign alone for 0. The run's result offers
+// sharing to a player who is not a guest for a win of the total bet or more, and otherwise OK; the
+// bonus result offers OK alone, with the sum of the values.
+TEST_F(Slot40Test, ThePopupsWriteDollarsAndOfferShareOrOK) {
+  Enter(40);
+  const Coins totalBet = m_model.totalBet.Get();
+  struct Shown {
+    std::string amount;
+    bool share;
+    bool ok;
+  };
+  const auto open = [this](auto routine) {
+    m_machine->StartRoutine(std::move(routine));
+    RunFor(1);
+    Popup& popup = *PopupManager::Instance().GetPopup(0);
+    const Node& panel = *popup.GetNode().Find("Body/Panel");
+    const Shown shown{panel.Find("Win/Coins")->Get<Text>()->GetText(),
+                      panel.Find("Buttons/Share")->IsActiveSelf(),
+                      panel.Find("Buttons/OK")->IsActiveSelf()};
+    popup.Close();
+    RunFor(1);
+    return shown;
+  };
+  const auto runResult = [&](Coins coins) {
+    return open(ShowNewPopup<Slot40_FreespinResultPopup>(*m_machine, "FreespinResultPopup", coins,
+                                                         totalBet, 30.0f));
+  };
+
+  ASSERT_TRUE(User::Me().IsGuest());
+  for (const Coins coins : {totalBet, Coins{0}}) {
+    const Shown shown = runResult(coins);
+    EXPECT_FALSE(shown.share) << coins;
+    EXPECT_TRUE(shown.ok) << coins;
+  }
+  EXPECT_EQ(runResult(0).amount, "$");
+  EXPECT_EQ(
+      open(ShowNewPopup<Slot40_JackpotPopup>(*m_machine, "JackpotPopup", Coins{1234567}, 30.0f))
+          .amount,
+      "$1,234,567");
+
+  SpinResult bonus;
+  bonus.totalWinCoin = 4500;
+  bonus.extras = Extras{{5, 10, 30}};
+  m_machine->StartRoutine(
+      ShowNewPopup<Slot40_MinigameResultPopup>(*m_machine, "MinigameResultPopup", bonus, 30.0f));
+  RunFor(1);
+  Popup& result = *PopupManager::Instance().GetPopup(0);
+  EXPECT_EQ(result.GetNode().Find("Body/Panel/Win/Coins")->Get<Text>()->GetText(), "$4,500");
+  EXPECT_EQ(result.GetNode().Find("Body/Panel/Win/Sum/Count")->Get<Text>()->GetText(), "45");
+  EXPECT_FALSE(result.GetNode().Find("Body/Panel/Buttons/Share")->IsActiveSelf());
+  EXPECT_TRUE(result.GetNode().Find("Body/Panel/Buttons/OK")->IsActiveSelf());
+  result.Close();
+  RunFor(1);
+
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  const Shown atTheBet = runResult(totalBet);
+  EXPECT_TRUE(atTheBet.share);
+  EXPECT_FALSE(atTheBet.ok);
+  const Shown belowIt = runResult(totalBet - 1);
+  EXPECT_FALSE(belowIt.share);
+  EXPECT_TRUE(belowIt.ok);
 }
 
 }  // namespace
