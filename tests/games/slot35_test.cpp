@@ -6,6 +6,7 @@
 #include "framework/counting/animated_number_count.h"
 #include "games/slot35/slot35_popups.h"
 #include "tests/games/game_test.h"
+#include "tests/support/screenshot.h"
 
 namespace lumora {
 namespace {
@@ -134,6 +135,8 @@ TEST_F(Slot35Test, APickRevealsTheNextKindAndATileCountsOnce) {
   const Slot35_PickBoard& board = *Machine().pickBoard();
   Machine().OnPickTile(11);
   Machine().OnPickTile(11);
+  RunFor(1);
+  Shot("slot35-board");
   Machine().OnPickTile(91);  // No such group.
   Machine().OnPickTile(14);  // No such place.
   EXPECT_EQ(board.picks(), 1);
@@ -164,6 +167,7 @@ TEST_F(Slot35Test, ADoubledWheelCountsHalfTheCoinsAndThenTheWhole) {
   ASSERT_TRUE(RunUntil([&] { return Total() == 200; }, 30));
   const Ref<Node> small = Part("Front/Wheels/Small0");
   EXPECT_TRUE(small->Find("Multiple")->IsActiveSelf());
+  Shot("slot35-one-wheel-doubled");
   ASSERT_TRUE(RunUntil([&] { return Total() == 400; }, 10));
   // Value 20 stands first on segment 13.
   const float rests = std::fmod(Part("Front/Wheels/Large/Wheel")->LocalRotation().z, 360.0f);
@@ -182,6 +186,7 @@ TEST_F(Slot35Test, TwoWheelsStandSideBySideAndTheJackpotShowsItsMark) {
   const Ref<Node> second = Part("Front/Wheels/Small1");
   ASSERT_TRUE(RunUntil([&] { return first->Find("Jackpot")->IsActiveSelf(); }, 30));
   EXPECT_FALSE(first->Find("Coin")->IsActiveSelf());
+  Shot("slot35-two-wheels-jackpot");
   EXPECT_FLOAT_EQ(first->LocalPosition().x, -200);
   EXPECT_FLOAT_EQ(second->LocalPosition().x, 200);
   EXPECT_FALSE(Part("Front/Wheels/Small2")->IsActiveSelf());
@@ -196,7 +201,9 @@ TEST_F(Slot35Test, TheIntroClosesByItselfAfterThirtySeconds) {
   PickToTheEnd();
   const Ref<Node> intro = Part("Front/Intro");
   ASSERT_TRUE(RunUntil([&] { return intro->IsActiveSelf(); }, 10));
-  RunFor(29.5);
+  RunFor(0.5);
+  Shot("slot35-intro");
+  RunFor(29);
   EXPECT_TRUE(intro->IsActiveSelf());
   RunFor(1);
   EXPECT_FALSE(intro->IsActiveSelf());
