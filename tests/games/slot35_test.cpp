@@ -5,6 +5,7 @@
 
 #include "framework/counting/animated_number_count.h"
 #include "games/slot35/slot35_popups.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 #include "tests/support/screenshot.h"
 
@@ -207,6 +208,28 @@ TEST_F(Slot35Test, TheIntroClosesByItselfAfterThirtySeconds) {
   EXPECT_TRUE(intro->IsActiveSelf());
   RunFor(1);
   EXPECT_FALSE(intro->IsActiveSelf());
+}
+
+// The jackpot popup that the game keeps ready, though the engine's shows the jackpot: it refuses to
+// close until its opening has run 0.333 s, and Space does nothing.
+TEST_F(Slot35Test, TheJackpotPopupClosesOnlyOnceItsOpeningHasRun) {
+  Ref<Slot35_JackpotPopup> popup;
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopupWith<Slot35_JackpotPopup>(
+      Slot35::SLOT_JACKPOT_POPUP_ID, [&popup](Slot35_JackpotPopup& opened) {
+        popup = opened;
+        opened.Init(5000, 30);
+      }));
+  ASSERT_TRUE(RunUntil([&popup] { return static_cast<bool>(popup); }));
+  popup->Close();
+  RunFor(0.1);
+  EXPECT_TRUE(showing.IsRunning());
+  RunFor(0.3);
+  popup->onSpaceInput();
+  RunFor(0.1);
+  EXPECT_TRUE(showing.IsRunning());
+  popup->Close();
+  RunFor(0.5);
+  EXPECT_FALSE(showing.IsRunning());
 }
 
 }  // namespace

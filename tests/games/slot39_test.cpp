@@ -131,6 +131,19 @@ TEST_F(Slot39Test, APrizeWithNoFreeSegmentIsPassedOver) {
   EXPECT_FALSE(Part("Front/Wheel/Body")->IsActiveSelf());
 }
 
+// A new run starts its prizes afresh, also where its first wheel comes after its first spin: it
+// plays the run's values from the first, and the segments won in the last run are free again.
+TEST_F(Slot39Test, ANewRunStartsItsPrizesAfresh) {
+  ASSERT_TRUE(Open({200, 200}, Slot39_WheelPopup::kIntro));
+  SpinAndLand();
+  Wheel().endWheel();
+  Wheel().BeginRun(10);
+  ASSERT_TRUE(Open({200, 200}, Slot39_WheelPopup::kLaterIntro));
+  SpinAndLand();
+  EXPECT_EQ(Wheel().selectedItems().size(), 1u);
+  EXPECT_EQ(Wheel().selectedItems()[0].stopIndex, 6);
+}
+
 // A panel left alone acts by itself after 30 s.
 TEST_F(Slot39Test, APanelLeftAloneActsAfterThirtySeconds) {
   ASSERT_TRUE(Open({30, 30}, Slot39_WheelPopup::kIntro));
@@ -189,6 +202,19 @@ TEST_F(Slot39Test, TheResultPopupWritesDollarsAndOffersItsButtonsByTheWin) {
     RunFor(0.5);
     EXPECT_FALSE(showing.IsRunning()) << c.coins;
   }
+}
+
+// Entered again in a run that goes on, the panel tells the spin under way and the prizes so far.
+class Slot39EntryTest : public GameTest {};
+
+TEST_F(Slot39EntryTest, TheFreeSpinPanelTellsTheSpinAndThePrizesSoFar) {
+  Enter(39, R"("freegame": 1, "freespin": 8, "freeindx": 3, "extras": [30])");
+  const Node& machine = m_machine->GetNode();
+  EXPECT_TRUE(machine.Find("Front/FreePanel")->IsActiveSelf());
+  EXPECT_FALSE(machine.Find("Front/Lanterns")->IsActiveSelf());
+  EXPECT_FALSE(machine.Find("Front/Jackpot")->IsActiveSelf());
+  EXPECT_EQ(machine.Find("Front/FreePanel/Scatter")->Get<Text>()->GetText(), "300");
+  EXPECT_EQ(machine.Find("Front/FreePanel/Spin")->Get<Text>()->GetText(), "4/8");
 }
 
 }  // namespace
