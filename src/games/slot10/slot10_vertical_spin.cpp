@@ -16,7 +16,7 @@ constexpr int kFreespinRewindRows = 3;
 LUMORA_COMPONENT(Slot10_VerticalSpin);
 
 void Slot10_VerticalSpin::Bind(Binder& b) {
-  VerticalSpin::Bind(b);
+  HoldOrOverrunSpin::Bind(b);
   b.Field("m_WildRewindDuration", m_WildRewindDuration);
   b.Field("m_WildRewindCurve", m_WildRewindCurve);
   b.Field("WildRewindSFX", WildRewindSFX);
@@ -24,37 +24,6 @@ void Slot10_VerticalSpin::Bind(Binder& b) {
   b.Field("m_RewindSymbolID", m_RewindSymbolID);
   b.Field("m_FreespinRewindDuration", m_FreespinRewindDuration);
   b.Field("m_FreespinRewindCurve", m_FreespinRewindCurve);
-}
-
-void Slot10_VerticalSpin::Init() {
-  VerticalSpin::Init();
-  m_StickReel = false;
-  m_OverSpin = false;
-}
-
-void Slot10_VerticalSpin::StartSpin() {
-  if (!isSpin()) m_OverSpin = false;
-  VerticalSpin::StartSpin();
-}
-
-void Slot10_VerticalSpin::SetSpinOverOnce() {
-  if (isSpin()) m_OverSpin = true;
-}
-
-Routine Slot10_VerticalSpin::ReadyState() {
-  if (!std::exchange(m_StickReel, false)) {
-    co_await Inline(VerticalSpin::ReadyState());
-    co_return;
-  }
-  onReady.Raise();
-  m_OverSpin = false;  // A prompt answer may have asked for it, but there will be nothing to undo.
-  m_SpinState = SpinState::IdleState;
-}
-
-int Slot10_VerticalSpin::OverSpinRows() const { return m_Reel->activeSymbolCount() - 1; }
-
-int Slot10_VerticalSpin::TargetStripIndex() const {
-  return VerticalSpin::TargetStripIndex() + (m_OverSpin ? OverSpinRows() : 0);
 }
 
 // Every visible row is active here, and sticky symbols are looked up by list position.
