@@ -10,6 +10,7 @@
 #include "framework/sound/sound_manager.h"
 #include "games/slot36/slot36_popups.h"
 #include "games/slot36/slot36_wheel.h"
+#include "platform/physics/body.h"
 #include "platform/tweens/tween.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
@@ -167,6 +168,24 @@ TEST_F(Slot36Test, TheWheelStopsOnTheFirstSegmentOfItsValue) {
                          /*limit=*/60));
     EXPECT_TRUE(IsTweening(wheel.currentWheel()));  // Idling again.
   }
+}
+
+// The pins strike the pointer while the wheel turns, and are out of the world while it idles.
+TEST_F(Slot36Test, ThePinsStrikeThePointerOnlyWhileTheWheelTurns) {
+  const Slot36_WheelBonusHUD& wheel = *m_machine->GetNode().GetInChildren<Slot36_WheelBonusHUD>();
+  const auto pinsInTheWorld = [&] {
+    int live = 0;
+    for (const Ref<Body>& pin : wheel.currentWheel()->GetAllInChildren<Body>(Inactive::Include))
+      live += pin->IsEnabled() ? 1 : 0;
+    return live;
+  };
+  EXPECT_EQ(pinsInTheWorld(), 0);
+  SpinTo(StacksOn({2}), BonusPay(4, 2000));
+  ASSERT_TRUE(RunUntil([&] { return wheel.isSpinNow(); }, /*limit=*/30));
+  EXPECT_EQ(pinsInTheWorld(), 28);
+  ASSERT_TRUE(RunUntil([&] { return !wheel.isSpinNow(); }, /*limit=*/30));
+  EXPECT_TRUE(wheel.isStruckByPin());
+  EXPECT_EQ(pinsInTheWorld(), 0);
 }
 
 // Stacks on reels 1 and 5 alone name no wheel: none turns, and the pay is credited.

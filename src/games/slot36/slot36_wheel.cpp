@@ -8,6 +8,7 @@
 #include "games/slot36/slot36.h"
 #include "games/slot36/slot36_popups.h"
 #include "platform/animation/skeleton.h"
+#include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/templates/binder.h"
@@ -96,7 +97,20 @@ void Slot36_WheelBonusHUD::Init(SlotMachine& machine) {
     if (_wheelArray[i]) _wheelArray[i]->SetActive(i == 0);
   }
   _currentWheel = _wheelArray.empty() ? nullptr : _wheelArray[0];
+  for (const Ref<Node>& wheel : _wheelArray) SetPinsStriking(wheel, false);
   Idle(_currentWheel);
+}
+
+// The pins touch the pointer only while a bonus turns the wheel; left in the world while the wheel
+// idles, they would be simulated in every step for nothing.
+void Slot36_WheelBonusHUD::SetPinsStriking(const Ref<Node>& wheel, bool striking) {
+  if (!wheel) return;
+  for (const Ref<Body>& pin : wheel->GetAllInChildren<Body>(Inactive::Include)) {
+    pin->SetEnabled(striking);
+  }
+  for (const Ref<Collider>& pin : wheel->GetAllInChildren<Collider>(Inactive::Include)) {
+    pin->SetEnabled(striking);
+  }
 }
 
 void Slot36_WheelBonusHUD::Idle(const Ref<Node>& wheel) {
@@ -192,6 +206,7 @@ Routine Slot36_WheelBonusHUD::StartWheel(SpinResult spinData, Ref<BaseSlotModel>
   PlaySFX(_wheelStartSFX);
   _wheelColliderTime = TimeUtil::CurrentMilliSecond();
 
+  SetPinsStriking(_currentWheel, true);
   const Tween turn = RotateTo(_currentWheel, {0, 0, static_cast<float>(angle) + kRunUpDegrees},
                               kTurnSeconds, Turn::Whole)
                          .Ease(Ease::OutCirc);
@@ -201,6 +216,7 @@ Routine Slot36_WheelBonusHUD::StartWheel(SpinResult spinData, Ref<BaseSlotModel>
   }
 
   _isSpinNow = false;
+  SetPinsStriking(_currentWheel, false);
   if (_wheelArrow) RotateTo(_wheelArrow, {0, 0, kArrowRest}, kFlickSeconds);
   if (_wheelWinAni) _wheelWinAni->SetActive(true);
   co_await Seconds(kAfterTurn);

@@ -49,12 +49,14 @@ class Slot36_WheelBonusHUD final : public Component {
   int wheelIndex() const { return _wheelIndex; }
   const Ref<Node>& currentWheel() const { return _currentWheel; }
   bool isSpinNow() const { return _isSpinNow; }
+  bool isStruckByPin() const { return _is2DTrigger; }  // In the last turn of the wheel.
 
  private:
   Routine MoveWheelArrow(int64_t curTime, float delta);
   Routine FlickArrow();
   Routine OpenWheelWinPopup(int multiply, Coins jackpotPay);
   void Idle(const Ref<Node>& wheel);
+  static void SetPinsStriking(const Ref<Node>& wheel, bool striking);
   Routine TurnArrow(float degrees, float seconds);
 
   Ref<Node> _mainCamera;  // The camera's node; the main camera's where the template has none.
