@@ -44,11 +44,7 @@ LUMORA_COMPONENT(Slot9);
 
 void Slot9::Bind(Binder& b) {
   VeskSlotMachine::Bind(b);
-  b.Field("freespinMode_9", freespinMode_9);
-  b.Field("freespinMode_14", freespinMode_14);
-  b.Field("freespinMode_28", freespinMode_28);
-  b.Field("defaultMiniGameChoice", defaultMiniGameChoice);
-  b.Field("minigameAutoCloseTime", minigameAutoCloseTime);
+  m_runs.Bind(b);
   b.Field("nAutoCloseTimeForPopup", nAutoCloseTimeForPopup);
   b.Field("objFreeBG", objFreeBG);
   b.Field("reelAcc", reelAcc);
@@ -301,39 +297,29 @@ Routine Slot9::PlayChosenFreeSpins() {
   const Reply<int> choice;
   co_await ShowNewPopupWith<Slot9_MinigamePopup>(
       *this, kChoicePopup, [this, choice](Slot9_MinigamePopup& popup) {
-        popup.Reset(defaultMiniGameChoice, choice.Setter<int>(), minigameAutoCloseTime);
+        popup.Reset(m_runs.defaultMiniGameChoice, choice.Setter<int>(),
+                    m_runs.minigameAutoCloseTime);
       });
   co_await choice;
   const Json answer = co_await SendChoice(this, choice.Get());
-  SetMode(ModeOfChoice(choice.Get()));
+  SetMode(m_runs.ModeOfChoice(choice.Get()));
   co_await Seconds(kPauseBeforeFreeSpins);
   if (m_State == SlotState::EnterState) m_State = SlotState::IdleState;  // Or no spin starts.
   SpinAnswer(*this, answer);
   co_await NextFrame();
 }
 
-// Empty, which changes no mode, for a number that is no choice.
-std::string Slot9::ModeOfChoice(int choice) const {
-  switch (choice) {
-    case 1: return freespinMode_28;
-    case 2: return freespinMode_14;
-    case 3: return freespinMode_9;
-    default: return {};
-  }
-}
-
 std::string Slot9::ModeOfRun() const {
   switch (model->freeSpins.Get()) {
-    case 28: return freespinMode_28;
-    case 14: return freespinMode_14;
-    default: return freespinMode_9;
+    case 28: return m_runs.freespinMode_28;
+    case 14: return m_runs.freespinMode_14;
+    default: return m_runs.freespinMode_9;
   }
 }
 
 void Slot9::OnChangeMode(const std::string& mode) {
   VeskSlotMachine::OnChangeMode(mode);
-  ShowNodes({objFreeBG},
-            mode == freespinMode_9 || mode == freespinMode_14 || mode == freespinMode_28);
+  ShowNodes({objFreeBG}, m_runs.IsRunMode(mode));
 }
 
 Routine Slot9::EndFreeSpins() {

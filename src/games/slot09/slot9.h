@@ -4,6 +4,7 @@
 
 #include "slot/app/machines/vesk_slot_machine.h"
 #include "slot/kit/displays/bucks_jackpot.h"
+#include "slot/kit/runs/choice.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -73,14 +74,9 @@ class Slot9 : public VeskSlotMachine {
 
   Routine MinigameSequence();
   Routine PlayChosenFreeSpins();
-  std::string ModeOfChoice(int choice) const;
   std::string ModeOfRun() const;
 
-  std::string freespinMode_9 = "freespin-9";
-  std::string freespinMode_14 = "freespin-14";
-  std::string freespinMode_28 = "freespin-28";
-  int defaultMiniGameChoice = 2;
-  float minigameAutoCloseTime = 10;
+  ChoiceOfThreeRuns m_runs;
   float nAutoCloseTimeForPopup = 30;
   std::array<JackpotTitle, BucksLadder::kHighestRank - BucksLadder::kLowestRank + 1>
       m_jackpotTitles;  // Lowest first.

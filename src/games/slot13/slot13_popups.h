@@ -23,12 +23,8 @@ class Slot13_FreeSpinsResultPopup final : public GradedResultPopup {};
 // Pops in with a spin's win for 2 s. A multiplied win then counts on to its multiplied amount, in
 // step with the win box, under a burst of coins.
 class Slot13_InstantWinCoinHUD final : public CountingOnInstantWinHUD {
- public:
-  static constexpr float DURATION = 2;
-
  protected:
   Style GetStyle() const override;
-  float Duration() const override { return DURATION; }
 };
 
 }  // namespace lumora

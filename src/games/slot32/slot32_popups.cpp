@@ -24,11 +24,6 @@ LUMORA_COMPONENT(Slot32_FreespinsPopup);
 LUMORA_COMPONENT(Slot32_FreeSpinsResultPopup);
 LUMORA_COMPONENT(Slot32_InstantWinCoinHUD);
 
-void Slot32_InstantWinCoinHUD::Bind(Binder& b) {
-  CountingOnInstantWinHUD::Bind(b);
-  b.Field("DURATION", DURATION);
-}
-
 CountingOnInstantWinHUD::Style Slot32_InstantWinCoinHUD::GetStyle() const {
   return {.effect = "win", .countOnSeconds = kCountOnSeconds, .pulses = kPulses};
 }

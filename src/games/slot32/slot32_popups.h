@@ -32,14 +32,8 @@ class Slot32_FreeSpinsResultPopup final : public GradedResultPopup {};
 // Pops in with a spin's win for 2 s. A multiplied win then swells and counts on to its multiplied
 // amount under a burst of coins, in step with the win box.
 class Slot32_InstantWinCoinHUD final : public CountingOnInstantWinHUD {
- public:
-  float DURATION = 2;
-
-  void Bind(Binder& b) override;
-
  protected:
   Style GetStyle() const override;
-  float Duration() const override { return DURATION; }
 };
 
 }  // namespace lumora

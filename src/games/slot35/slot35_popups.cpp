@@ -33,11 +33,6 @@ LUMORA_COMPONENT(Slot35_JackpotHUD);
 LUMORA_COMPONENT(Slot35_PickBoard);
 LUMORA_COMPONENT(Slot35_WheelBonusGame);
 
-void Slot35_InstantWinCoinHUD::Bind(Binder& b) {
-  CountingOnInstantWinHUD::Bind(b);
-  b.Field("DURATION", DURATION);
-}
-
 CountingOnInstantWinHUD::Style Slot35_InstantWinCoinHUD::GetStyle() const {
   return {.effect = "bg_numEff", .countOnSeconds = kCountOnSeconds, .pulses = kPulses};
 }

@@ -37,14 +37,8 @@ class Slot35_JackpotPopup final : public JackpotWinPopup {
 // Pops in with the spin's win for `DURATION`. A multiplied win would then swell and count on to
 // its multiplied amount under a burst of coins.
 class Slot35_InstantWinCoinHUD final : public CountingOnInstantWinHUD {
- public:
-  float DURATION = 2;
-
-  void Bind(Binder& b) override;
-
  protected:
   Style GetStyle() const override;
-  float Duration() const override { return DURATION; }
 };
 
 // Each counter counts to the amount of the same index in `progs`, the first list too.

@@ -61,11 +61,7 @@ LUMORA_COMPONENT(Slot44);
 
 void Slot44::Bind(Binder& b) {
   VeskSlotMachine::Bind(b);
-  b.Field("freespinMode_9", freespinMode_9);
-  b.Field("freespinMode_14", freespinMode_14);
-  b.Field("freespinMode_28", freespinMode_28);
-  b.Field("defaultMiniGameChoice", defaultMiniGameChoice);
-  b.Field("minigameAutoCloseTime", minigameAutoCloseTime);
+  m_runs.Bind(b);
   b.Field("nAutoCloseTimeForPopup", nAutoCloseTimeForPopup);
   b.Field("FREESPIN_BG", FREESPIN_BG);
   b.Field("freespinCnt", freespinCnt);
@@ -118,18 +114,9 @@ void Slot44::HandlingReentryFreespins() {
   ShowNodes({NodeOf(FreeNeoSign)});
 }
 
-std::string Slot44::ModeOfChoice(int choice) const {
-  switch (choice) {
-    case 1: return freespinMode_28;
-    case 2: return freespinMode_14;
-    case 3: return freespinMode_9;
-    default: return {};
-  }
-}
-
 // The engine plays the free-spin music in the mode that it knows as the run's.
 void Slot44::UseModeOfChoice(int choice) {
-  const std::string mode = ModeOfChoice(choice);
+  const std::string mode = m_runs.ModeOfChoice(choice);
   if (mode.empty()) return;
   freespinMode = mode;
   SetMode(mode);
@@ -137,10 +124,10 @@ void Slot44::UseModeOfChoice(int choice) {
 
 void Slot44::OnChangeMode(const std::string& mode) {
   VeskSlotMachine::OnChangeMode(mode);
-  const int badge = mode == freespinMode_28   ? 0
-                    : mode == freespinMode_14 ? 1
-                    : mode == freespinMode_9  ? 2
-                                              : -1;
+  const int badge = mode == m_runs.freespinMode_28   ? 0
+                    : mode == m_runs.freespinMode_14 ? 1
+                    : mode == m_runs.freespinMode_9  ? 2
+                                                     : -1;
   ShowNodes({FREESPIN_BG, NodeOf(freespinCnt)}, badge >= 0);
   ShowOnly(std::vector<Ref<Node>>(m_mulBadges.begin(), m_mulBadges.end()), badge);
 }
@@ -305,7 +292,8 @@ Routine Slot44::OpenFreeGamePopup() {
   const Reply<int> choice;
   co_await ShowNewPopupWith<Slot44_FreespinsPopup>(
       *this, kChoicePopup, [this, choice](Slot44_FreespinsPopup& popup) {
-        popup.Reset(defaultMiniGameChoice, choice.Setter<int>(), minigameAutoCloseTime);
+        popup.Reset(m_runs.defaultMiniGameChoice, choice.Setter<int>(),
+                    m_runs.minigameAutoCloseTime);
       });
   co_await choice;
   const Json answer = co_await SendChoice(this, choice.Get());

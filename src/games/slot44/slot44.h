@@ -7,6 +7,7 @@
 #include "platform/tweens/tween.h"
 #include "slot/app/machines/vesk_slot_machine.h"
 #include "slot/kit/displays/bucks_jackpot.h"
+#include "slot/kit/runs/choice.h"
 
 namespace lumora {
 
@@ -54,7 +55,6 @@ class Slot44 : public VeskSlotMachine {
   bool IsJackpotWon() const { return BucksLadder::WinsJackpot(nBucksCnt); }
   Ref<Skeleton> RankAnimation() const;  // Of `nBucksCnt`; none below a jackpot.
   void ShowWonRank();
-  std::string ModeOfChoice(int choice) const;
   void UseModeOfChoice(int choice);
   void LandSpecialSymbols(int reelIndex, const Reel& reel);
 
@@ -62,11 +62,7 @@ class Slot44 : public VeskSlotMachine {
   // The counter's text pops, and takes `value` on the way.
   void AniEffect(const Ref<Text>& text, std::string value);
 
-  std::string freespinMode_9 = "freespin-9";
-  std::string freespinMode_14 = "freespin-14";
-  std::string freespinMode_28 = "freespin-28";
-  int defaultMiniGameChoice = 2;
-  float minigameAutoCloseTime = 10;  // Handed to the choice, which waits longer.
+  ChoiceOfThreeRuns m_runs;
   float nAutoCloseTimeForPopup = 30;
 
   Ref<Node> FREESPIN_BG;

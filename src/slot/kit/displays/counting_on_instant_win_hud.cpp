@@ -16,6 +16,7 @@ Vec3 Scaled(Vec3 scale, float by) { return {scale.x * by, scale.y * by, scale.z}
 void CountingOnInstantWinHUD::Bind(Binder& b) {
   InstantWinCoinHUD::Bind(b);
   b.Field("m_SkelCoinEffect", m_SkelCoinEffect);
+  b.Field("DURATION", DURATION);
 }
 
 void CountingOnInstantWinHUD::OnCreate() {
@@ -25,13 +26,13 @@ void CountingOnInstantWinHUD::OnCreate() {
 }
 
 void CountingOnInstantWinHUD::ShowInstantWinCoins(Coins coins, float /*durationTime*/) {
-  m_InstantWinCoinsText->duration = Duration() - 1;
+  m_InstantWinCoinsText->duration = DURATION - 1;
   StartCounter(*m_InstantWinCoinsText, coins);
-  StartRoutine(PopInThenHide(Duration(), m_ToScale, m_Scale));
+  StartRoutine(PopInThenHide(DURATION, m_ToScale, m_Scale));
 }
 
 void CountingOnInstantWinHUD::ShowMultipleInstantWinCoins(Coins coins, Coins multipleCoins) {
-  m_InstantWinCoinsText->duration = Duration() - 1;
+  m_InstantWinCoinsText->duration = DURATION - 1;
   StartCounter(*m_InstantWinCoinsText, coins);
   StartRoutine(CountOnToMultiple(multipleCoins));
 }
@@ -39,7 +40,7 @@ void CountingOnInstantWinHUD::ShowMultipleInstantWinCoins(Coins coins, Coins mul
 Routine CountingOnInstantWinHUD::CountOnToMultiple(Coins multipleCoins) {
   const Style style = GetStyle();
   PopIn(m_ToScale, m_Scale);
-  co_await Seconds(Duration());
+  co_await Seconds(DURATION);
 
   if (m_SkelCoinEffect) {
     m_SkelCoinEffect->SetNodeActive(true);

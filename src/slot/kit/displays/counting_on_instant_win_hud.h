@@ -31,13 +31,14 @@ class CountingOnInstantWinHUD : public InstantWinCoinHUD {
 
   void Bind(Binder& b) override;
 
+  // How long the first amount shows, counting for a second less.
+  float DURATION = 2;
+
   void ShowInstantWinCoins(Coins coins, float durationTime) override;
   void ShowMultipleInstantWinCoins(Coins coins, Coins multipleCoins);
 
  protected:
   virtual Style GetStyle() const = 0;
-  // How long the first amount shows, counting for a second less.
-  virtual float Duration() const { return 2; }
   void OnCreate() override;
 
  private:
