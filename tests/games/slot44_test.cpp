@@ -201,6 +201,18 @@ TEST_F(Slot44Test, SpaceWaitsForTheOpeningAndAMinuteAloneTakesTheThirdKind) {
   EXPECT_THAT(ChoicesSent(), ElementsAreArray({StartsWith("request choice 3")}));
 }
 
+// A pick made just before the minute is up is the one sent, though the popup is still closing
+// when the minute ends.
+TEST_F(Slot44Test, APickJustBeforeTheMinuteIsKept) {
+  SpinToChoice();
+  ScriptChoiceAnswer(1, 28);
+  RunFor(59.2);
+  Popup<Slot44_FreespinsPopup>()->OnChoice(1);
+  ASSERT_TRUE(RunUntil([this] { return m_model.mode.Get() != "normal"; }, 5));
+  EXPECT_THAT(ChoicesSent(), ElementsAreArray({StartsWith("request choice 1")}));
+  EXPECT_EQ(m_model.mode.Get(), "freespin-28");
+}
+
 TEST_F(Slot44Test, SpacePicksOnceTheOpeningIsOver) {
   SpinToChoice();
   ScriptChoiceAnswer(2, 14);

@@ -117,6 +117,8 @@ void Slot44_FreespinsPopup::onSpaceInput() {
 Routine Slot44_FreespinsPopup::AutoCloseCoroutine() {
   m_CloseType = CloseType::MANUAL;
   co_await Seconds(kChoiceSeconds);
+  // A pick made in the last moments stands while the popup closes on it.
+  if (bClicked) co_return;
   m_CloseType = CloseType::AUTO;
   m_Choice = kAutoChoice;
   PlaySFX(sfxAutoSelect);
