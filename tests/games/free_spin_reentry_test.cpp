@@ -65,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The panel, and the title that covers the logo.
         ReentryCase{18, {"Front/FreeSpinInfo", "Front/Jackpots/Title/Banner"}, {}, {}},
         // The counter of the spins left, which the run's spins then keep.
-        ReentryCase{28, {"Front/FreeInfo"}, {}, {{"Front/FreeInfo/Count", "5"}}}),
+        ReentryCase{28, {"Front/FreeInfo"}, {}, {{"Front/FreeInfo/Count", "5"}}},
+        // The run's panel with its counter in place of the comets' sign.
+        ReentryCase{38,
+                    {"Front/FreeInfo", "Front/FreeInfo/Panel/Count"},
+                    {"Front/Comets"},
+                    {{"Front/FreeInfo/Panel/Count", "5"}}}),
     [](const auto& info) { return std::to_string(info.param.kind); });
 
 }  // namespace

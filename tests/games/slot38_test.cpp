@@ -155,5 +155,26 @@ TEST_F(Slot38Test, CometsAndPlanetsLightInTheirRuns) {
   }
 }
 
+// In a run of free spins the bonus game takes the run's panel, its counter with it, and gives both
+// back once the reels are the spin's again; the comets' sign stays away all the while.
+TEST_F(Slot38Test, TheBonusGameInFreeSpinsTakesTheRunsPanelAndGivesItBack) {
+  SpinTo({S, 1, 2, 4, 8, 2, 4, S, 1, 2, 4, 8, 1, 2, S}, R"("freegame": 1, "freespin": 8,
+                                                            "freeindx": 0)");
+  m_handler.Script(
+      R"("syms": [1,1024,2,4,8, 1024,1,1024,2,4, 2,4,8,1,2], "freegame": 1, "freespin": 8,
+                      "freeindx": 1, "totwin": 0, "extras": [30, 100, 50])");
+  const Node& machine = m_machine->GetNode();
+  const auto shown = [&](const char* path) { return machine.Find(path)->IsActiveInScene(); };
+  ASSERT_TRUE(RunUntil([&] { return shown("Front/BonusHUD"); }, 80));
+  EXPECT_FALSE(shown("Front/FreeInfo/Panel"));
+  EXPECT_FALSE(shown("Front/FreeInfo/Panel/Count"));
+  EXPECT_FALSE(shown("Front/Comets"));
+  ASSERT_TRUE(RunUntil([&] { return !shown("Front/BonusHUD"); }, 60));
+  EXPECT_TRUE(shown("Front/FreeInfo/Panel/Count"));
+  EXPECT_EQ(machine.Find("Front/FreeInfo/Panel/Count")->Get<Text>()->GetText(), "7");
+  EXPECT_FALSE(shown("Front/Comets"));
+  EXPECT_THAT(ReelTotals(), ElementsAre("30", "100", "50", "", ""));
+}
+
 }  // namespace
 }  // namespace lumora
