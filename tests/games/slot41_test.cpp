@@ -242,6 +242,38 @@ TEST_F(Slot41Test, ABonusReelThatSlowsToNothingStillStops) {
   EXPECT_THAT(BonusIds(), Each(Eq(128)));
 }
 
+// A bonus reel comes to its stop along its slowdown curve: one that starts slowly barely moves the
+// target in the first frame of the approach, where an even approach would move it a share of the
+// way each frame.
+TEST_F(Slot41Test, ABonusReelApproachesItsStopAlongTheSlowdownCurve) {
+  for (int k = 0; k < BonusReels().GetCount(); ++k) {
+    BonusReels().GetReel(k).GetNode().Get<Slot41_VerticalBonuspin>()->m_SlowdownSpinCurve =
+        Ease::InCubic;
+  }
+  Reel& reel = BonusReels().GetReel(1);
+  const auto heightOf = [](const Symbol& symbol) { return symbol.GetNode().LocalPosition().y; };
+  // At rest the lowest slot stands where the target comes to rest.
+  const float restY = heightOf(reel.GetSymbolIncludeExtraSymbols(0));
+  Ref<Symbol> target;
+  float placedY = 0;
+  reel.GetNode().Get<Slot41_VerticalBonuspin>()->onSlowdownStart.Subscribe(this, [&] {
+    target = reel.GetSymbolIncludeExtraSymbols(reel.SymbolListCount() - 1);
+    placedY = heightOf(*target);
+  });
+  Bonus().Reset({0, 0}, {0, 0}, std::nullopt);
+  Bonus().StartSpin();
+  SharedList<int> column;
+  for (const int id : {128 | kRow0, 128 | kRow1, 128 | kRow2, 128 | kRow3}) column.push_back(id);
+  Bonus().SetReelStrip(column, "bonus");
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(target); }));
+  Step();
+  const float way = placedY - restY;
+  ASSERT_GT(way, 0);
+  EXPECT_LT((placedY - heightOf(*target)) / way, 0.005f);
+  ASSERT_TRUE(RunUntil([&] { return !Bonus().IsSpin(); }));
+  EXPECT_THAT(BonusIds(), Each(Eq(128)));
+}
+
 // The strips of the bonus reels are built around the answer's column, bottom row first.
 TEST_F(Slot41Test, AColumnIsMergedIntoTheStripWithItsMegaSymbolsWhole) {
   SharedList<SlotDataReelStrips> definitions;

@@ -247,6 +247,10 @@ int Slot41_VerticalBonuspin::TargetStripIndex() const {
   return first + (m_IsNudge ? m_NudgeIndex : 0);
 }
 
+Routine Slot41_VerticalBonuspin::Land(Landing landing) {
+  return ApproachAndOvershoot(landing, m_SlowdownSpinCurve);
+}
+
 // ---- The module
 
 void Slot41_BonuspinReel::Bind(Binder& b) {

@@ -83,6 +83,8 @@ class Slot41_VerticalBonuspin final : public VerticalSpin {
   void BeginSlowdown() override;
   Task<std::optional<Landing>> SeekTarget() override;
   int TargetStripIndex() const override;
+  // The approach to the stop follows the slowdown curve, as the bounce does.
+  Routine Land(Landing landing) override;
 
  private:
   SymbolState MegaStateOf(int stripIndex, SymbolState state) const;
