@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReentryCase{18, {"Front/FreeSpinInfo", "Front/Jackpots/Title/Banner"}, {}, {}},
         // The counter of the spins left, which the run's spins then keep.
         ReentryCase{28, {"Front/FreeInfo"}, {}, {{"Front/FreeInfo/Count", "5"}}},
+        // The run's panel in place of the horns' sign.
+        ReentryCase{35, {"Front/FreeInfo"}, {"Front/Horns"}, {}},
         // The run's panel with its counter in place of the comets' sign.
         ReentryCase{38,
                     {"Front/FreeInfo", "Front/FreeInfo/Panel/Count"},

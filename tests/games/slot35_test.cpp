@@ -196,6 +196,29 @@ TEST_F(Slot35Test, TwoWheelsStandSideBySideAndTheJackpotShowsItsMark) {
   EXPECT_FLOAT_EQ(second->LocalPosition().x, -300);
 }
 
+// Without a jackpot or a big win, the wheels in a run end with the run's total in the box, as its
+// other wins do, and not the spin's alone.
+TEST_F(Slot35Test, AfterTheWheelsInFreeSpinsTheBoxShowsTheRunsTotal) {
+  RunToState(SlotState::IdleState);
+  m_model.isFreeSpin.Set(true);
+  m_model.freeSpins.Set(8);
+  m_model.freeSpinCount.Set(1);
+  m_model.totalFreespinWinCoin.Set(300);
+  m_handler.Script(R"("syms": [1, 8192, 2, 4, 8, 1, 2, 8192, 4, 8, 1, 2, 4, 8192, 8],
+                      "freegame": 1, "freespin": 8, "freeindx": 2,
+                      "extras": [4, 20, 100], "pays": [{"line": -1, "pay": 100}])");
+  ASSERT_TRUE(RunUntil([this] { return m_machine->GetCurrentState() == SlotState::SpinState; }));
+  ASSERT_TRUE(RunUntil([&] { return Machine().pickBoard()->IsMinigameReady(); }, 30));
+  m_handler.TakeLog();
+  PickAndStartTheWheels();
+  ASSERT_TRUE(
+      RunUntil([this] { return m_machine->GetCurrentState() == SlotState::EndResultState; }, 150));
+  const std::vector<std::string> wins = m_handler.TakeLog({"win"});
+  ASSERT_FALSE(wins.empty());
+  EXPECT_THAT(wins.back(), testing::StartsWith("win 400"));
+  EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 400);
+}
+
 // The intro closes by itself 30 s after it shows.
 TEST_F(Slot35Test, TheIntroClosesByItselfAfterThirtySeconds) {
   SpinToBoard("4, 20, 400");

@@ -187,7 +187,8 @@ Routine Slot35::BonusResult(SpinResult result) {
   } else if (_isBigwin) {
     co_await OpenBigwinPopup(result.totalWinCoin);
   } else {
-    OnWinSpin(result.totalWinCoin);
+    // In a run the box shows the run's total, as for the run's other wins.
+    OnWinSpin(ShownInBox(result, result.totalWinCoin));
     PlayWinAndStopSFXSequence();
     co_await Seconds(winDurationTime + winDelayTime);
   }
