@@ -101,6 +101,45 @@ TEST_F(Slot43Test, APotionShowsTheMultiplierOfItsOwnCell) {
   RunToState(SlotState::IdleState);
 }
 
+// A symbol that leaves the board during a result, changed into another or swapped back for the
+// symbols that started the run, goes to its pool without the looks that the cells gave it.
+TEST_F(Slot43Test, SymbolsThatLeaveTheBoardTakeNoLooksWithThem) {
+  const Reel& middle = m_machine->reelController()->GetReel(2);
+  SpinTo({1, 2, 4, 8, 16, 8, 8, W, 8, 8, 2, 4, 16, 1, 2},
+         R"("extras": [0, 0, 0, 0, 0, 0, 0, 2048, 0, 0, 0, 0, 0, 0, 0])");
+  RunToState(SlotState::ResultState);
+  RunFor(0.1f);
+  const Ref<Symbol> changed = &middle.GetSymbol(1);
+  EXPECT_TRUE(changed->ContainOverwriteState(SymbolState::HIT));
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(middle.GetSymbol(1).ID(), S);
+  EXPECT_FALSE(changed->ContainOverwriteState(SymbolState::HIT));
+
+  // The run's last spin shows a star, which the run's end swaps for the board that started it.
+  SpinTo({S, 1, 2, 4, S, 8, 16, S, 32, 64, 1, 2, 4, 8, 16},
+         R"("freegame": 1, "freespin": 1, "freeindx": 0)");
+  m_handler.Script(R"("syms": [1,2,4,8,16, 8,8,2048,8,8, 2,4,16,1,2], "freegame": 1,
+                      "freespin": 1, "freeindx": 1, "totwin": 0)");
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return m_model.freeSpinCount.Get() == 1 &&
+               m_machine->GetCurrentState() == SlotState::ResultState;
+      },
+      60));
+  RunFor(0.1f);
+  const Ref<Symbol> star = &middle.GetSymbol(1);
+  EXPECT_EQ(star->ID(), S);
+  EXPECT_TRUE(star->ContainOverwriteState(SymbolState::HIT));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return m_model.mode.Get() == "normal" &&
+               m_machine->GetCurrentState() == SlotState::IdleState;
+      },
+      60));
+  EXPECT_NE(&middle.GetSymbol(1), star);
+  EXPECT_FALSE(star->ContainOverwriteState(SymbolState::HIT));
+}
+
 // The board counts down from 5; a count past its end shows none rather than failing.
 TEST_F(Slot43Test, TheBoardShowsTheSpinsLeftWhereItHasThem) {
   const std::vector<int> board = {1, 2, 4, 8, 16, 8, 8, 2, 8, 8, 2, 4, 16, 1, 2};

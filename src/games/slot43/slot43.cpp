@@ -150,6 +150,12 @@ Routine Slot43::ResultState() {
   EndWinDisplay();
   if (model->isFreeSpinStart.Get()) PlaySound("FreegameAlarm", {.endTime = kAlarmSeconds});
   co_await Inline(SettleResult(result, result.totalEarnCoin));
+  ForgetCellLooks();
+}
+
+// The looks belong to this result. A symbol keeps its rules in its pool, so one that leaves the
+// board before the result ends must drop them first, or it shows them on a later spin.
+void Slot43::ForgetCellLooks() {
   for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController)) {
     symbol->RemoveAllOverwriteState();
   }
@@ -219,6 +225,7 @@ Routine Slot43::setTransWild() {
   m_stars->Clear();
   for (const TableCell& each : CellsOfTable(result.extras, board, IsAbove(kLeastTransformId - 1))) {
     Reel& reel = m_ReelController->GetReel(each.cell.col);
+    reel.GetSymbol(each.cell.row).RemoveAllOverwriteState();
     reel.SetSymbol(each.cell.row, static_cast<int>(each.value)).SetState(SymbolState::ETC_1);
   }
   co_await Seconds(kChangedFor);
@@ -251,6 +258,7 @@ Routine Slot43::EndFreeSpins() {
   co_await OpenFreespinsResultPopup();
   CloseFreeSpinRun();
   if (saveBeforeFreespinSymbols) {
+    ForgetCellLooks();
     LoadSymbols();
     HideHighlightPanel();
     co_await ShowScatterSymbols();

@@ -67,6 +67,7 @@ class Slot43 final : public VeskSlotMachine {
   void ShowFreeSpinBackdrop(bool isFreeSpin);
   // The looks that the cells' values give the wilds, and the transforming symbol's.
   void AddWildVariants(const SpinResult& result);
+  void ForgetCellLooks();
   Routine setTransWild();
   Ref<Node> NextStar();
 
