@@ -55,8 +55,9 @@ class Slot40Test : public GameTest {
                        fmt::join(values, ",")));
     ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(Bonus()); }));
     m_popup = Bonus();
-    // The reels give way to the board with all that lies over them: the highlight panel, which
-    // lights the peppers before the game, too.
+    // Each game opens on its intro, and the reels give way to the board with all that lies over
+    // them: the highlight panel, which lights the peppers before the game, too.
+    EXPECT_TRUE(m_popup->GetNode().Find("Intro")->IsActiveInScene());
     EXPECT_FALSE(Machine().reelController()->GetReel(0).GetNode().IsActiveSelf());
     EXPECT_FALSE(IsDrawn(*m_machine->GetNode().Find("Stage/Board/HighlightPanel")));
     ASSERT_TRUE(RunUntil([this] { return !m_popup->revealedValues().empty(); }, 120));
