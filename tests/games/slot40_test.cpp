@@ -14,6 +14,7 @@
 #include "framework/popups/popup_manager.h"
 #include "games/slot40/slot40_minigame.h"
 #include "games/slot40/slot40_popups.h"
+#include "platform/render/sprite.h"
 #include "platform/services/facebook.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
@@ -28,6 +29,12 @@ using Cell = Slot40_MinigamePopup::BonusPos;
 
 constexpr int B = 8192;  // The bonus pepper.
 constexpr int S = 4096;  // The scatter.
+
+// Whether a node's sprite is drawn.
+bool IsDrawn(const Node& node) {
+  const Ref<Sprite> sprite = node.Get<Sprite>();
+  return node.IsActiveInScene() && sprite->IsEnabled() && sprite->color.a > 0;
+}
 
 class Slot40Test : public GameTest {
  protected:
@@ -48,7 +55,11 @@ class Slot40Test : public GameTest {
                        fmt::join(values, ",")));
     ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(Bonus()); }));
     m_popup = Bonus();
+    // Each game opens on its intro, and the reels give way to the board with all that lies over
+    // them: the highlight panel, which lights the peppers before the game, too.
+    EXPECT_TRUE(m_popup->GetNode().Find("Intro")->IsActiveInScene());
     EXPECT_FALSE(Machine().reelController()->GetReel(0).GetNode().IsActiveSelf());
+    EXPECT_FALSE(IsDrawn(*m_machine->GetNode().Find("Stage/Board/HighlightPanel")));
     ASSERT_TRUE(RunUntil([this] { return !m_popup->revealedValues().empty(); }, 120));
     m_total = &*m_popup->GetNode().Find("Total/Amount")->Get<AnimatedNumberCount>();
     // The result popup, if any, waits for its timer.
@@ -120,12 +131,14 @@ TEST_F(Slot40Test, ValuesGoOutInBoardOrderAndTheJackpotAddsNothing) {
   EXPECT_THAT(m_opened, ElementsAre("MinigamePopup"));
 }
 
-// The bonus game hides the reels and their backdrop, and gives them back when it closes.
+// The bonus game hides the reels, their backdrop and their highlight panel, and gives them back
+// when it closes.
 TEST_F(Slot40Test, TheReelsComeBackAfterTheBonusGame) {
   PlayBonus({4, 7, 9});
   for (int reel = 0; reel < 5; ++reel) {
     EXPECT_TRUE(Machine().reelController()->GetReel(reel).GetNode().IsActiveSelf()) << reel;
   }
+  EXPECT_TRUE(m_machine->GetNode().Find("Stage/Board/HighlightPanel")->IsActiveSelf());
 }
 
 // Bonus anticipation needs peppers on the first and third reels with none on the second; scatter

@@ -8,6 +8,7 @@
 #include "games/slot40/slot40_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/templates/binder.h"
+#include "slot/engine/displays/highlight_panel.h"
 #include "slot/kit/board/landing_cue.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/displays/showing.h"
@@ -247,9 +248,15 @@ void Slot40::OnMinigameClosed() {
   if (!inFreeSpins) ShowNodes({_bannerInfoHUD});
 }
 
+// The highlight panel lies over the reels rather than on them, so it goes and comes back with them,
+// as it was: else its edge would show above the bonus game's board.
 void Slot40::ShowReelController(bool active) {
   ShowNodes({_reelShadow}, active);
   for (const Ref<Reel>& reel : m_ReelController->Reels()) reel->GetNode().SetActive(active);
+  for (const Ref<HighlightPanel>& panel :
+       GetNode().GetAllInChildren<HighlightPanel>(Inactive::Include)) {
+    panel->GetNode().SetActive(active);
+  }
 }
 
 // ---- Free spins

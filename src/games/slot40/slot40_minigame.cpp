@@ -123,6 +123,8 @@ void Slot40_MinigamePopup::Init(BaseSlotModel& model, SlotMachine& machine, Spin
   AutoClosePopup::Init(autoCloseDelay, std::move(onCloseCallback));
   m_skipClick.Cancel();
   if (_skipButton) m_skipClick = _skipButton->onClick.Subscribe(this, [this] { Skip(); });
+  // The popup is kept for the visit, so its intro is shown again for each game.
+  ShowNodes({_intro});
   HideNodes({_respin->GetNode(), _endObject});
   _bonusWinText->SetNumber(0, /*animation=*/false);
   _bonusWinText->SetNodeActive(false);
