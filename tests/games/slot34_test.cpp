@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "framework/popups/popup_manager.h"
+#include "games/slot34/slot34_popups.h"
 #include "games/slot34/slot34_top_display.h"
 #include "platform/animation/skeleton.h"
 #include "platform/render/renderer.h"
@@ -225,6 +227,20 @@ TEST_F(Slot34Test, TheBoardCountsTheSpinsLeft) {
   ASSERT_TRUE(RunUntil([&] { return m_model.freeSpinCount.Get() == 1; }));
   EXPECT_EQ(BoardText("FreeSpin/Count"), "7");
   ASSERT_TRUE(RunUntil([&] { return BoardText("FreeSpin/Count") == "12"; }));
+}
+
+// The jackpot's popup is the game's own, also where the machine is asked for it by name (as the
+// developer's panel asks), and its sound plays as it opens.
+TEST_F(Slot34Test, TheJackpotPopupIsTheGamesOwnWhereverItIsAskedFor) {
+  SlotMachine& machine = *m_machine;
+  const RoutineHandle showing = machine.StartRoutine(machine.OpenJackpotPopup(Coins{5000}));
+  RunFor(0.1f);
+  const Ref<Slot34_JackpotPopup> popup = PopupManager::Instance().GetPopup<Slot34_JackpotPopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(IsPlaying("JackpotPopupSFX"));
+  RunFor(1);  // Its opening.
+  popup->Close();
+  ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
 }
 
 // A result that the player skipped does not skip the next one.

@@ -3,7 +3,9 @@
 #include <map>
 #include <set>
 
+#include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "games/slot42/slot42_popups.h"
 #include "slot/engine/reels/reel.h"
 #include "tests/games/game_test.h"
 
@@ -128,6 +130,21 @@ TEST_F(Slot42Test, ScattersWaitWhileThreeMayStillComeAndAllOfThemWhenTheRunStart
     RunToState(SlotState::EndSpinState);
     EXPECT_EQ(std::vector<int>(seen.begin(), seen.end()), lit);
   }
+}
+
+// The jackpot's popup is the game's own, also where the machine is asked for it by name (as the
+// developer's panel asks), and its sound plays as it opens.
+TEST_F(Slot42Test, TheJackpotPopupIsTheGamesOwnWhereverItIsAskedFor) {
+  SlotMachine& machine = *m_machine;
+  const RoutineHandle showing = machine.StartRoutine(machine.OpenJackpotPopup(Coins{5000}));
+  RunFor(0.1f);
+  const Ref<Slot42_JackpotPopup> popup = PopupManager::Instance().GetPopup<Slot42_JackpotPopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(IsPlaying("JackpotPopupSFX"));
+  RunFor(1);  // Its opening.
+  popup->Close();
+  ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
+  EXPECT_FALSE(IsPlaying("JackpotPopupSFX"));  // It ends as the popup closes.
 }
 
 // A result that the player skipped does not skip the next one.

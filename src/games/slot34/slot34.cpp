@@ -242,7 +242,7 @@ Routine Slot34::ResultState() {
   HideNailingWild(/*bAni=*/!noPay);
   co_await Inline(ShowWins(result));
   if (IsJackpot(result)) {
-    co_await Inline(ShowJackpotPopup(result.totalWinCoin));
+    co_await Inline(OpenJackpotPopup(result.totalWinCoin));
   } else {
     co_await Inline(CelebrateBigWinOverReplay(WinOf(result)));
   }
@@ -257,6 +257,8 @@ Routine Slot34::ResultState() {
   if (noPay && !model->isFreeSpin.Get() && m_TopDisplay) m_TopDisplay->SetIdle();
   m_State = SlotState::EndResultState;
 }
+
+Routine Slot34::OpenJackpotPopup(Coins winCoins) { return ShowJackpotPopup(winCoins); }
 
 // The jackpot's sound rings from its count until its popup has closed, under the win sound and
 // the replay of the pays.

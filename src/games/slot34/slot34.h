@@ -25,6 +25,7 @@ class Slot34 final : public CoinUpJackpotMachine {
  public:
   static constexpr int SCATTER_SYMBOL_INDEX = 0x100;
   static constexpr int JACKPOT_SYMBOL_INDEX = 0x200;
+  static constexpr int WILD_SYMBOL_INDEX = 0x400;  // The plain wild, which nothing is hammered for.
   static constexpr int WILD_2X_SYMBOL_INDEX = 0x800;
   static constexpr int WILD_3X_SYMBOL_INDEX = 0x1000;
   static constexpr int WILD_5X_SYMBOL_INDEX = 0x2000;
@@ -61,6 +62,8 @@ class Slot34 final : public CoinUpJackpotMachine {
 
   Routine ResultState() override;
   JackpotStyle GetJackpotStyle() const override;
+  // The game's own popup, wherever the jackpot's popup is asked for.
+  Routine OpenJackpotPopup(Coins winCoins) override;
   void DoSkipHitAllSymbols() override;
   void OnReplayTurn(const PaylineHitInfo& pay, bool isFirstRound) override;
   bool KeepsBigWinLoop() const override { return false; }

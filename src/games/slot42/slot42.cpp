@@ -168,7 +168,7 @@ Routine Slot42::ResultState() {
   const Coins win = WinOf(result);
   bool popupShown = true;
   if (IsJackpot(result)) {
-    co_await Inline(ShowJackpotPopup(win));
+    co_await Inline(OpenJackpotPopup(win));
   } else if (IsBigWin(win)) {
     co_await OpenBigwinPopup(win);
   } else {
@@ -190,6 +190,8 @@ Routine Slot42::OpenMultiplySymbols(SpinResult /*result*/) {
     }
   }
 }
+
+Routine Slot42::OpenJackpotPopup(Coins winCoins) { return ShowJackpotPopup(winCoins); }
 
 // The count's own sound loops over the paused music; the pays go round behind the popup.
 CoinUpJackpotMachine::JackpotStyle Slot42::GetJackpotStyle() const {

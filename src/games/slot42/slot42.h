@@ -47,6 +47,8 @@ class Slot42 final : public CoinUpJackpotMachine {
 
   Routine ResultState() override;
   JackpotStyle GetJackpotStyle() const override;
+  // The game's own popup, wherever the jackpot's popup is asked for.
+  Routine OpenJackpotPopup(Coins winCoins) override;
   // The lanterns open reel by reel, from the bottom row up, a symbol animation apart.
   Routine OpenMultiplySymbols(SpinResult result);
 
