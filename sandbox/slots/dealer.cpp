@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -71,6 +72,7 @@ class Draw {
     for (int reel = 0; reel < machine.reels; ++reel) {
       if (IsOpenReel(reel)) m_openReels.push_back(reel);
     }
+    if (!machine.limits.empty()) IndexNeighbours();
   }
 
   Board SpinAll() {
@@ -97,18 +99,21 @@ class Draw {
     bool MeetsOrder() const { return surplus == 0 && offRange == 0; }
   };
 
+  // No other board comes nearer.
+  bool IsBest(const Distance& distance) const {
+    return distance.MeetsOrder() && distance.beside <= m_leastBeside;
+  }
+
   Distance DistanceOf(const Board& board) const {
     Distance distance;
     if (!m_machine.limits.empty()) {
-      Board beside;
-      for (const int reel : m_openReels) {
-        const Board neighbours = Neighbours(reel, board);
-        beside.insert(beside.end(), neighbours.begin(), neighbours.end());
-      }
       for (size_t i = 0; i < m_machine.limits.size(); ++i) {
         const Machine::Limit& limit = m_machine.limits[i];
         distance.surplus += std::max(0, CountOf(limit.symbols, board) - m_most[i]);
-        distance.beside += CountOf(limit.symbols, beside);
+      }
+      for (const auto& [reel, byColumn] : m_neighbours) {
+        const auto found = byColumn.find(ColumnOf(reel, board));
+        if (found != byColumn.end()) distance.beside += found->second;
       }
     }
     const LineBets win = LineWin(m_machine, Overlaid(board, m_order.overlay));
@@ -138,23 +143,49 @@ class Draw {
     return true;
   }
 
+  bool IsWithinLimits(const Board& cells) const {
+    for (size_t i = 0; i < m_machine.limits.size(); ++i) {
+      if (CountOf(m_machine.limits[i].symbols, cells) > m_most[i]) return false;
+    }
+    return true;
+  }
+
+  Board ColumnOf(int reel, const Board& board) const {
+    Board column(m_machine.rows);
+    for (int row = 0; row < m_machine.rows; ++row)
+      column[row] = board[row * m_machine.reels + reel];
+    return column;
+  }
+
   // The client shows a symbol of the strip just above and just below a reel's column, from a place
   // where it finds that column on the strip, and a game may count what lies there. Of a reel that
-  // chance fills these are the neighbours of every such place.
-  Board Neighbours(int reel, const Board& board) const {
-    const Machine::Strip& strip = m_machine.strips.at(m_order.mode)[reel];
-    const size_t length = strip.size();
-    Board neighbours;
-    for (size_t start = 0; start < length; ++start) {
-      bool isColumn = true;
-      for (int row = 0; row < m_machine.rows && isColumn; ++row) {
-        isColumn = strip[(start + row) % length] == board[row * m_machine.reels + reel];
+  // chance fills these are the neighbours of every such place; what a board is weighed by is how
+  // many of them are limited, which is counted here once for each column that the strip holds.
+  void IndexNeighbours() {
+    const auto limitsOf = [this](int symbol) {
+      return std::ranges::count_if(m_machine.limits, [symbol](const Machine::Limit& limit) {
+        return limit.symbols.contains(symbol);
+      });
+    };
+    for (const int reel : m_openReels) {
+      const Machine::Strip& strip = m_machine.strips.at(m_order.mode)[reel];
+      const size_t length = strip.size();
+      std::map<Board, int>& byColumn = m_neighbours[reel];
+      if (length == 0) continue;
+      for (size_t start = 0; start < length; ++start) {
+        Board column(m_machine.rows);
+        for (int row = 0; row < m_machine.rows; ++row) column[row] = strip[(start + row) % length];
+        int& limited = byColumn[std::move(column)];
+        limited += limitsOf(strip[(start + length - 1) % length]);
+        limited += limitsOf(strip[(start + m_machine.rows) % length]);
       }
-      if (!isColumn) continue;
-      neighbours.push_back(strip[(start + length - 1) % length]);
-      neighbours.push_back(strip[(start + m_machine.rows) % length]);
+      // A board within the limits holds only columns that are within them.
+      int least = std::numeric_limits<int>::max();
+      for (const auto& [column, limited] : byColumn) {
+        if (IsWithinLimits(column)) least = std::min(least, limited);
+      }
+      if (least != std::numeric_limits<int>::max()) m_leastBeside += least;
     }
-    return neighbours;
   }
 
   const Machine& m_machine;
@@ -164,6 +195,10 @@ class Draw {
   WinRange m_range;
   std::vector<int> m_most;       // Of each limit, how many the board may hold.
   std::vector<int> m_openReels;  // The reels that chance fills whole.
+  // Of each open reel, by column, how many limited symbols lie beside it on the strip, once for
+  // each limit that names them.
+  std::map<int, std::map<Board, int>> m_neighbours;
+  int m_leastBeside = 0;  // The fewest that a board within the limits can have beside it.
   std::map<int, int> m_faces;
 };
 
@@ -192,24 +227,24 @@ Board Overlaid(Board board, const Board& top) {
 
 // Boards that meet a narrow order are too rare to wait for, so a near miss is improved reel by
 // reel. Where no board keeps limited symbols from beside the reels as well, which strips that are
-// dense with them may not allow, the board that has the fewest there will do: the client may show
-// other neighbours anyway, where it finds a column more than once.
+// dense with them may not allow, the board that has the fewest there will do, and one that has as
+// few as the strips allow at all is taken at once: the client may show other neighbours anyway,
+// where it finds a column more than once.
 Board DealBoard(const Machine& machine, const BoardOrder& order, Chance& chance) {
-  constexpr Draw::Distance kMet{};
   Draw draw(machine, order, chance);
   std::optional<std::pair<Draw::Distance, Board>> best;
   for (int start = 0; start < kFreshStarts; ++start) {
     if (best && start >= kStartsBeforeFeatureBeside) return best->second;
     Board board = draw.SpinAll();
     Draw::Distance distance = draw.DistanceOf(board);
-    for (int redraw = 0; redraw < kRedrawsPerStart && distance != kMet; ++redraw) {
+    for (int redraw = 0; redraw < kRedrawsPerStart && !draw.IsBest(distance); ++redraw) {
       Board other = draw.RespinOne(board);
       if (const Draw::Distance otherDistance = draw.DistanceOf(other); otherDistance <= distance) {
         board = std::move(other);
         distance = otherDistance;
       }
     }
-    if (distance == kMet) return board;
+    if (draw.IsBest(distance)) return board;
     if (distance.MeetsOrder() && (!best || distance < best->first)) best.emplace(distance, board);
   }
   if (best) return best->second;

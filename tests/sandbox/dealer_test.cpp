@@ -102,6 +102,24 @@ TEST(Dealer, ChanceLandsNoLimitedSymbolOnTheBoardNorBesideAReelItFills) {
   EXPECT_EQ(writtenBeside, 300);
 }
 
+// Of strips on which no column is clear of them, chance takes the columns that have the fewest.
+TEST(Dealer, WhereEveryColumnHasALimitedNeighbourTheFewestWillDo) {
+  constexpr int kScatter = 64;
+  // Beside 1 lie two scatters, beside 2 and 4 one; 8 stands twice, each time beside one.
+  const Machine::Strip strip{1, kScatter, 2, 4, kScatter, 8, 8, kScatter};
+  Machine machine{.reels = 3, .rows = 1, .symbols = {1, 2, 4, 8, kScatter}};
+  machine.strips[kNormalMode] = {strip, strip, strip};
+  machine.paylines = {{0, 1, 2}};
+  machine.paytable = {{.symbols = {1}, .byLength = {0, 0, 0, 10}}};
+  machine.limits = {{.symbols = {kScatter}, .most = 0}};
+
+  Chance chance{5};
+  for (int spin = 0; spin < 300; ++spin) {
+    EXPECT_THAT(DealBoard(machine, {.lineWin = WinRange{}}, chance),
+                testing::Each(testing::AnyOf(2, 4)));
+  }
+}
+
 TEST(RoundFiles, ChanceShowsNoFeatureSymbolUnlessTheFileAllowsItAndNoBigWinWithThePays) {
   // A folder each, since the files of a folder are read once.
   const auto read = [](const std::string& limits, const std::string& step) {
