@@ -10,9 +10,9 @@ namespace lumora {
 namespace {
 
 constexpr float kExtraPopupSeconds = 4;
-// Anvils wait as they land while no more than one stopped reel went without one, and all of them
+// Stars wait as they land while no more than one stopped reel went without one, and all of them
 // on the spin that starts free spins.
-constexpr int kStoppedReelsWithoutAnvil = 2;
+constexpr int kStoppedReelsWithoutStar = 2;
 
 }  // namespace
 
@@ -63,17 +63,16 @@ int Slot45::MultiplierOf(int symbolId) {
 // Counted over every reel at rest, the one landing now included.
 void Slot45::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   int stopped = 0;
-  int anvils = 0;
+  int stars = 0;
   for (int i = 0; i < m_ReelController->GetCount(); ++i) {
     const Reel& each = m_ReelController->GetReel(i);
     const bool atRest =
         i == reelIndex || !each.isSpin() || each.spin()->currentState() > SpinState::SlowdownState;
     if (!atRest) continue;
     ++stopped;
-    for (const SymbolInCell& shown : VisibleSymbols(each)) anvils += shown.symbol->scatter ? 1 : 0;
+    for (const SymbolInCell& shown : VisibleSymbols(each)) stars += shown.symbol->scatter ? 1 : 0;
   }
-  const bool mayStart =
-      stopped - anvils < kStoppedReelsWithoutAnvil || model->isFreeSpinStart.Get();
+  const bool mayStart = stopped - stars < kStoppedReelsWithoutStar || model->isFreeSpinStart.Get();
   if (mayStart && !m_ReelController->IsForceStop() && reel.activeSymbolCount() > 0) {
     bool waiting = false;
     for (const SymbolInCell& shown : VisibleSymbols(reel)) {
@@ -128,13 +127,13 @@ RunPopups Slot45::GetRunPopups() const {
                      .id = SLOT_FREESPINSRESULT_POPUP_ID}};
 }
 
-// The anvils fall silent as spins are announced; the pays behind the popup end with it.
+// The stars fall silent as spins are announced; the pays behind the popup end with it.
 void Slot45::OnRunPopupClosed(RunPopupKind kind) {
   if (kind != RunPopupKind::Result) StopScatterSFX();
   StopBigwinLoopHitSymbolsAndDrawPaylines();
 }
 
-// The anvils that started the run light up again on the symbols it restores.
+// The stars that started the run light up again on the symbols it restores.
 void Slot45::LoadSymbols() {
   StepSkipSlotMachine::LoadSymbols();
   ResetSymbols(true);

@@ -14,7 +14,8 @@ class Slot45_TopDisplay;
 // Starfall Forge: wild hammers carry ×2 to ×5, and every winning line through them is multiplied;
 // two on one line add up. The win is told first without the multipliers, and then hammer by
 // hammer, each adding its share, lighting its lines and ringing its own note, until the final
-// amount stands. Anvils start free spins, whose spins left the banner above the reels counts.
+// amount stands. Falling stars start free spins, whose spins left the banner
+// above the reels counts.
 class Slot45 final : public StepSkipSlotMachine {
  public:
   static constexpr int MULTI2_SYMBOL_INDEX = 16384;
