@@ -25,9 +25,9 @@ void Slot45_TopDisplay::Bind(Binder& b) {
   b.Field("m_UI_FreeSpin_Count", m_UI_FreeSpin_Count);
 }
 
-void Slot45_TopDisplay::OnInitSlotUI(SlotUI& slotUI) {
-  JackpotHUD::OnInitSlotUI(slotUI);
-  m_FreeSpinRemainCount.Set(0);
+// The count is the display's own, and is shown from the start; the jackpot comes with the screen.
+void Slot45_TopDisplay::OnCreate() {
+  JackpotHUD::OnCreate();
   m_FreeSpinRemainCount.SubscribeDistinct(this, &Slot45_TopDisplay::OnRemainCount);
 }
 

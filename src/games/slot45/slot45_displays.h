@@ -13,12 +13,13 @@ class Text;
 class Slot45_TopDisplay final : public JackpotHUD {
  public:
   void Bind(Binder& b) override;
-  void OnInitSlotUI(SlotUI& slotUI) override;
-
   void SetFreeSpin(int count);
   void SetNormal();
 
   int freeSpinRemainCount() const { return m_FreeSpinRemainCount.Get(); }
+
+ protected:
+  void OnCreate() override;
 
  private:
   void OnRemainCount(int count);
