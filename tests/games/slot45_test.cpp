@@ -138,5 +138,22 @@ TEST_F(Slot45Test, StarsWaitWhileAtMostOneStoppedReelWentWithoutOne) {
   }
 }
 
+// A stop that skips one result leaves the next one's win display whole.
+TEST_F(Slot45Test, ASkipCutsItsOwnResultShortAndNotTheNext) {
+  m_machine->resultSkipType = ResultSkipType::CLEAR;  // The stop then skips the result too.
+  const Cells board = {1, 2, 4, 8, 16, 2, 2, 2, 16, 1, 4, 8, 16, 1, 2};
+  const std::string pays = fmt::format(R"("pays": [{}])", Pay(kMiddle, 100, 100, 0, 0b111 << 5));
+  SpinTo(board, pays);
+  RunToState(SlotState::ResultState);
+  m_machine->StopSpin(true);
+  RunFor(0.5);
+  EXPECT_NE(m_machine->GetCurrentState(), SlotState::ResultState);
+
+  SpinTo(board, pays);
+  RunToState(SlotState::ResultState);
+  RunFor(0.5);
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::ResultState);  // Its win is still on show.
+}
+
 }  // namespace
 }  // namespace lumora
