@@ -72,7 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReentryCase{38,
                     {"Front/FreeInfo", "Front/FreeInfo/Panel/Count"},
                     {"Front/Comets"},
-                    {{"Front/FreeInfo/Panel/Count", "5"}}}),
+                    {{"Front/FreeInfo/Panel/Count", "5"}}},
+        // The banner's spins left in place of the title and the jackpot: four once the fourth,
+        // asked for, is played.
+        ReentryCase{45,
+                    {"Front/TopDisplay/FreeSpins"},
+                    {"Front/TopDisplay/Normal"},
+                    {{"Front/TopDisplay/FreeSpins/Count", "4"}}}),
     [](const auto& info) { return std::to_string(info.param.kind); });
 
 }  // namespace

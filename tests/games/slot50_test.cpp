@@ -1,0 +1,135 @@
+#include "games/slot50/slot50.h"
+
+#include <fmt/format.h>
+
+#include "slot/engine/reels/reel.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+constexpr int W = Slot50::WILD_SYMBOL_INDEX;
+constexpr int M = Slot50::SCATTER_SYMBOL_INDEX;
+
+// Cells in the server's order: cell i is on reel i % 5, row i / 5 from the top of four.
+const std::vector<int> kPlain = {1, 2, 4,  8,  16, 2, 4,  8,  16, 32,
+                                 4, 8, 16, 32, 64, 8, 16, 32, 64, 1};
+
+std::vector<int> With(std::vector<int> cells, std::initializer_list<std::pair<int, int>> changes) {
+  for (const auto& [cell, id] : changes) cells[cell] = id;
+  return cells;
+}
+
+std::string Marks(std::initializer_list<int> cells) {
+  std::vector<int> extras(20, 0);
+  for (const int cell : cells) extras[cell] = W;
+  return fmt::format("[{}]", fmt::join(extras, ","));
+}
+
+// Long enough for the reels to wind up and start, which lays the sticky wilds.
+constexpr double kWoundUp = 0.5;
+
+// Three of eight free spins played.
+constexpr char kRunUnderWay[] = R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)";
+
+class Slot50Test : public GameTest {
+ protected:
+  Slot50* Game() const { return dynamic_cast<Slot50*>(m_machine.Get()); }
+  bool StickyAt(int cell) const {
+    return m_machine->reelController()->GetReel(cell % 5).IsStickySymbol(3 - cell / 5);
+  }
+  // An answer of the run, queued before the machine asks for it.
+  void Answer(int spin, const std::vector<int>& board, const std::string& extras) {
+    m_handler.plainSpin = JsonObject{{"kind", 50}, {"bet", 10}};
+    m_handler.Script(fmt::format(R"("freegame": 1, "freespin": 8, "freeindx": {}, "syms": [{}],
+                                    "extras": {})",
+                                 spin, fmt::join(board, ","), extras));
+  }
+};
+
+// A wild that a free spin marks sticks as the next spin starts, once; reel 0 waits the longer
+// for it while a marked cell is still free, and the short time otherwise.
+TEST_F(Slot50Test, AMarkedWildSticksFromTheNextSpinOn) {
+  Answer(4, With(kPlain, {{6, W}}), Marks({6}));
+  Answer(5, With(kPlain, {{6, W}, {13, W}}), Marks({6, 13}));  // The same cell, and a new one.
+  Enter(50, kRunUnderWay);
+  RunToState(SlotState::ResultState);
+  EXPECT_FALSE(StickyAt(6));
+  EXPECT_TRUE(Game()->IsSticky());
+  EXPECT_FLOAT_EQ(m_machine->reelController()->GetReelStopDelay(0), 1.5f);
+
+  RunToState(SlotState::SpinState);
+  RunFor(kWoundUp);
+  EXPECT_TRUE(StickyAt(6));
+  EXPECT_TRUE(Game()->stickyWildIndex()[6]);
+  EXPECT_FALSE(StickyAt(13));
+
+  RunToState(SlotState::ResultState);
+  EXPECT_TRUE(Game()->IsSticky());
+  RunToState(SlotState::SpinState);
+  RunFor(kWoundUp);
+  EXPECT_TRUE(StickyAt(6));
+  EXPECT_TRUE(StickyAt(13));
+}
+
+// Without `extras` nothing sticks, and reel 0 waits the short time.
+TEST_F(Slot50Test, AFreeSpinWithoutMarksLaysNothing) {
+  m_handler.plainSpin = JsonObject{{"kind", 50}, {"bet", 10}};
+  m_handler.Script(fmt::format(R"("freegame": 1, "freespin": 8, "freeindx": 4, "syms": [{}])",
+                               fmt::join(With(kPlain, {{6, W}}), ",")));
+  Enter(50, kRunUnderWay);
+  RunToState(SlotState::ResultState);
+  EXPECT_FALSE(Game()->IsSticky());
+  EXPECT_FLOAT_EQ(m_machine->reelController()->GetReelStopDelay(0), 0.5f);
+  RunToState(SlotState::SpinState);
+  RunFor(kWoundUp);
+  EXPECT_FALSE(StickyAt(6));
+}
+
+// Coming back into the run lays the wilds that the enter answer marks, at once.
+TEST_F(Slot50Test, ReentryLaysTheMarkedWilds) {
+  Enter(50, fmt::format(R"({}, "extras": {})", kRunUnderWay, Marks({0, 13})));
+  EXPECT_TRUE(StickyAt(0));
+  EXPECT_TRUE(StickyAt(13));
+  EXPECT_FALSE(StickyAt(6));
+  EXPECT_TRUE(Game()->stickyWildIndex()[13]);
+}
+
+// Moons count on the first reel, and on the third and the fifth while the one before showed one.
+TEST_F(Slot50Test, MoonsLightInAChainOverTheFirstThirdAndFifthReels) {
+  Enter(50);
+  std::vector<int> lit;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&](int reelIndex, Reel&) {
+    for (const int cell : CellsIn(SymbolState::ETC_1)) {
+      if (cell % 5 == reelIndex) lit.push_back(cell);
+    }
+  });
+  const std::pair<std::vector<int>, std::vector<int>> cases[] = {
+      {{M, 1, M, 2, M}, {0, 2, 4}},
+      {{M, 1, 2, 4, M}, {0}},  // None on the third: the fifth is not looked at.
+      {{1, 2, M, 4, M}, {}},
+      {{M, M, 2, M, 4}, {0}},  // The second and fourth never count.
+  };
+  for (const auto& [topRow, expected] : cases) {
+    std::vector<int> board = topRow;
+    board.insert(board.end(), kPlain.begin() + 5, kPlain.end());
+    SpinTo(board);
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(std::exchange(lit, {}), expected) << testing::PrintToString(topRow);
+  }
+}
+
+// The three spin sounds take turns, and a new visit starts again from the first.
+TEST_F(Slot50Test, TheSpinSoundsTakeTurns) {
+  Enter(50);
+  std::vector<int> order;
+  for (int spin = 0; spin < 4; ++spin) {
+    order.push_back(Game()->spinSoundIndex());
+    SpinTo(kPlain);
+    RunToState(SlotState::IdleState);
+  }
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 0}));
+}
+
+}  // namespace
+}  // namespace lumora
