@@ -84,11 +84,6 @@ class Draw {
     return board;
   }
 
-  Board RespinOne(Board board) {
-    Spin(m_chance.Below(m_machine.reels), board);
-    return board;
-  }
-
   // Symbols over their limits, line bets outside the range, and limited symbols beside the board.
   struct Distance {
     int surplus = 0;
@@ -104,6 +99,19 @@ class Draw {
     return distance.MeetsOrder() && distance.beside <= m_leastBeside;
   }
 
+  // A board that lacks only fewer neighbours has one of the reels respun that have more than
+  // their fewest.
+  Board RespinOne(Board board, const Distance& distance) {
+    std::vector<int> crowded;
+    if (distance.MeetsOrder()) {
+      for (const auto& [reel, byColumn] : m_neighbours) {
+        if (BesideOf(reel, board) > m_leastBesideOf.at(reel)) crowded.push_back(reel);
+      }
+    }
+    Spin(crowded.empty() ? m_chance.Below(m_machine.reels) : m_chance.Pick(crowded), board);
+    return board;
+  }
+
   Distance DistanceOf(const Board& board) const {
     Distance distance;
     if (!m_machine.limits.empty()) {
@@ -111,10 +119,7 @@ class Draw {
         const Machine::Limit& limit = m_machine.limits[i];
         distance.surplus += std::max(0, CountOf(limit.symbols, board) - m_most[i]);
       }
-      for (const auto& [reel, byColumn] : m_neighbours) {
-        const auto found = byColumn.find(ColumnOf(reel, board));
-        if (found != byColumn.end()) distance.beside += found->second;
-      }
+      for (const auto& [reel, byColumn] : m_neighbours) distance.beside += BesideOf(reel, board);
     }
     const LineBets win = LineWin(m_machine, Overlaid(board, m_order.overlay));
     distance.offRange = std::max(win, m_range.least) - std::min(win, m_range.most);
@@ -148,6 +153,12 @@ class Draw {
       if (CountOf(m_machine.limits[i].symbols, cells) > m_most[i]) return false;
     }
     return true;
+  }
+
+  int BesideOf(int reel, const Board& board) const {
+    const std::map<Board, int>& byColumn = m_neighbours.at(reel);
+    const auto found = byColumn.find(ColumnOf(reel, board));
+    return found == byColumn.end() ? 0 : found->second;
   }
 
   Board ColumnOf(int reel, const Board& board) const {
@@ -184,7 +195,9 @@ class Draw {
       for (const auto& [column, limited] : byColumn) {
         if (IsWithinLimits(column)) least = std::min(least, limited);
       }
-      if (least != std::numeric_limits<int>::max()) m_leastBeside += least;
+      if (least == std::numeric_limits<int>::max()) least = 0;
+      m_leastBesideOf[reel] = least;
+      m_leastBeside += least;
     }
   }
 
@@ -198,7 +211,9 @@ class Draw {
   // Of each open reel, by column, how many limited symbols lie beside it on the strip, once for
   // each limit that names them.
   std::map<int, std::map<Board, int>> m_neighbours;
-  int m_leastBeside = 0;  // The fewest that a board within the limits can have beside it.
+  // The fewest that a board within the limits can have beside it, and beside each reel.
+  int m_leastBeside = 0;
+  std::map<int, int> m_leastBesideOf;
   std::map<int, int> m_faces;
 };
 
@@ -238,7 +253,7 @@ Board DealBoard(const Machine& machine, const BoardOrder& order, Chance& chance)
     Board board = draw.SpinAll();
     Draw::Distance distance = draw.DistanceOf(board);
     for (int redraw = 0; redraw < kRedrawsPerStart && !draw.IsBest(distance); ++redraw) {
-      Board other = draw.RespinOne(board);
+      Board other = draw.RespinOne(board, distance);
       if (const Draw::Distance otherDistance = draw.DistanceOf(other); otherDistance <= distance) {
         board = std::move(other);
         distance = otherDistance;
