@@ -185,8 +185,8 @@ Routine Slot55::ReplayPay(PaylineHitInfo pay, float delay, bool showHighlightPan
     return cell.col < 0 ? nullptr : m_ReelController->FindSymbol(cell);
   };
   for (int reel = 0; reel < m_ReelController->GetCount(); ++reel) {
-    const std::vector<int> rows = pay.reelPositionList ? pay.reelPositionList.Get(reel)
-                                                       : std::vector<int>{};
+    const std::vector<int> rows =
+        pay.reelPositionList ? pay.reelPositionList.Get(reel) : std::vector<int>{};
     if (rows.empty()) continue;
     for (const int row : rows) {
       if (const Ref<Symbol> previous = symbolAt(lit)) previous->SetState(SymbolState::NO_HIT);
@@ -226,12 +226,18 @@ void Slot55::RestoreSymbolsAfterFreeSpins() {
 }
 
 RunPopups Slot55::GetRunPopups() const {
-  return {.start = {.templateName = kFreespinPopup, .cached = false, .closeAfter = kPopupSeconds,
-                    .sound = "freegameStartSFX", .music = PopupMusic::Pause},
-          .extra = {.templateName = kFreespinPopup, .cached = false,
-                    .closeAfter = kExtraPopupSeconds},
-          .result = {.templateName = kResultPopup, .cached = false, .closeAfter = kPopupSeconds,
-                     .sound = "freegameTotalWinSFX", .music = PopupMusic::Stop}};
+  return {
+      .start = {.templateName = kFreespinPopup,
+                .cached = false,
+                .closeAfter = kPopupSeconds,
+                .sound = "freegameStartSFX",
+                .music = PopupMusic::Pause},
+      .extra = {.templateName = kFreespinPopup, .cached = false, .closeAfter = kExtraPopupSeconds},
+      .result = {.templateName = kResultPopup,
+                 .cached = false,
+                 .closeAfter = kPopupSeconds,
+                 .sound = "freegameTotalWinSFX",
+                 .music = PopupMusic::Stop}};
 }
 
 void Slot55::OnRunPopupOpening(RunPopupKind kind) {

@@ -22,10 +22,12 @@ LUMORA_COMPONENT(Slot55_PaytablePopup);
 
 void Slot55_JackpotHUD::Bind(Binder& b) {
   JackpotHUD::Bind(b);
+  static constexpr const char* kLabels[] = {"_any5", "_any6", "_any7", "_any8", "_any9"};
+  static constexpr const char* kHighlights[] = {"_any5Ani", "_any6Ani", "_any7Ani", "_any8Ani",
+                                                "_any9Ani"};
   for (int i = 0; i < kRungCount; ++i) {
-    const int bucks = BucksLadder::kLowestRank + i;
-    b.Field(fmt::format("_any{}", bucks), m_labels[i]);
-    b.Field(fmt::format("_any{}Ani", bucks), m_highlights[i]);
+    b.Field(kLabels[i], m_labels[i]);
+    b.Field(kHighlights[i], m_highlights[i]);
   }
   b.Field("_aniBG", _aniBG);
 }

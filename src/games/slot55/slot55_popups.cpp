@@ -23,16 +23,13 @@ void PlaceByResolution(Component& popup) {
   ResolutionDetecter& detecter = ResolutionDetecter::Instance();
   detecter.StartDetect(kResolutionCheckSeconds);
   detecter.RemoveListener(&popup);
-  detecter.AddListener({&popup,
-                        [&popup](ScreenResolution resolution, float /*ratio*/) {
-                          PlaceAt(popup, resolution);
-                        }},
+  detecter.AddListener({&popup, [&popup](ScreenResolution resolution,
+                                         float /*ratio*/) { PlaceAt(popup, resolution); }},
                        /*notifyImmediately=*/true);
 }
 
 void StopPlacing(const Component& popup) {
-  if (const auto detecter = ResolutionDetecter::TryInstance())
-    detecter->RemoveListener(&popup);
+  if (const auto detecter = ResolutionDetecter::TryInstance()) detecter->RemoveListener(&popup);
 }
 
 }  // namespace

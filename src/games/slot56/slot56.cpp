@@ -157,7 +157,8 @@ void Slot56::OnChangeMode(const std::string& mode) {
 }
 
 void Slot56::ShowMultiplierBadge(int multiplier) {
-  for (int badge = 1; badge <= 4; ++badge) ShowNodes({ChildNamed(objFreeMul, badge)}, badge == multiplier);
+  for (int badge = 1; badge <= 4; ++badge)
+    ShowNodes({ChildNamed(objFreeMul, badge)}, badge == multiplier);
 }
 
 void Slot56::ShowSpinsLeft(int spins) {
@@ -353,8 +354,8 @@ void Slot56::DarkWallVisible(bool show) {
   }
 }
 
-void Slot56::FadeInFigure(const Ref<Skeleton>& figure, std::string_view animation,
-                          float fadeAfter, float fadeSeconds) {
+void Slot56::FadeInFigure(const Ref<Skeleton>& figure, std::string_view animation, float fadeAfter,
+                          float fadeSeconds) {
   if (!figure) return;
   figure->GetNode().GetOrAdd<CanvasGroup>().SetAlpha(0);
   Show(figure, animation);
@@ -420,9 +421,8 @@ Routine Slot56::OpenExtraPopup() {
   const int multiplier =
       model->spinResult ? static_cast<int>(model->spinResult->extras.Get(kMultiplierEntry, 1)) : 1;
   if (feature == kPlainFeature) {
-    co_await ShowPopup<Slot56_FreespinsRetriggerPopup>(kRetriggerPopup, model->freeSpins.Get(),
-                                                       multiplier,
-                                                       SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
+    co_await ShowPopup<Slot56_FreespinsRetriggerPopup>(
+        kRetriggerPopup, model->freeSpins.Get(), multiplier, SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
     co_return;
   }
   co_await ShowPopup<Slot56_WheelBonusFreespinsPopup>(

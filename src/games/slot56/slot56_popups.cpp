@@ -86,8 +86,8 @@ void Slot56_WheelBonusFreespinsPopup::Bind(Binder& b) {
   b.Field("anmIntro", anmIntro);
 }
 
-void Slot56_WheelBonusFreespinsPopup::Init(int /*freespinCnt*/, int /*multi*/,
-                                           float autoCloseDelay, CloseCallback onCloseCallback) {
+void Slot56_WheelBonusFreespinsPopup::Init(int /*freespinCnt*/, int /*multi*/, float autoCloseDelay,
+                                           CloseCallback onCloseCallback) {
   GamePopup::Init(autoCloseDelay, std::move(onCloseCallback));
 }
 
