@@ -518,8 +518,7 @@ Routine Slot56::showExtraDualSpin() {
   offWheelOjbs();
 }
 
-Routine Slot56::TurnAndReveal(int segment, const SegmentTurn& turn, float seconds,
-                              bool toMultiplier) {
+Routine Slot56::TurnAndReveal(int segment, SegmentTurn turn, float seconds, bool toMultiplier) {
   ShowNodes({objNeedle});
   // Clockwise, from the needle's rest.
   if (objNeedle) RotateBy(objNeedle, {0, 0, -turn.By(0, segment)}, seconds);

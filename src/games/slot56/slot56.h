@@ -55,7 +55,7 @@ class Slot56 final : public VeskSlotMachine {
   Routine showExtraDualSpin();
   // Turns the needle onto `segment` and waits for it; the two won segments then light, and their
   // lightning flies to the counters. `toMultiplier` sends the second bolt to the multiplier.
-  Routine TurnAndReveal(int segment, const SegmentTurn& turn, float seconds, bool toMultiplier);
+  Routine TurnAndReveal(int segment, SegmentTurn turn, float seconds, bool toMultiplier);
   Routine aniShowUpDelay(Ref<Skeleton> ani, float durdation, float fadeDuration);
   Routine alphaControl(Ref<Skeleton> sg);
   // Shows the figure at alpha 0 playing `animation`, and fades it in after a while.
