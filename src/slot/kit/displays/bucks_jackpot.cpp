@@ -16,6 +16,14 @@ int BucksLadder::TotalOf(const SpinResult& result) {
   return 0;
 }
 
+BucksLadder::Pay BucksLadder::LargestOf(const SpinResult& result) {
+  Pay largest;
+  for (const PaylineHitInfo& pay : result.paylineHitDataList) {
+    if (pay.bucks > largest.bucks) largest = {pay.bucks, pay.oriPay};
+  }
+  return largest;
+}
+
 Coins BucksLadder::AmountOf(const SpinResult& result, int rank, Coins otherwise) {
   return result.progs.Get(kHighestRank - rank, otherwise);
 }

@@ -7,6 +7,12 @@
 namespace lumora {
 
 struct BucksLadder {
+  // The pay with the most bucks: its count and its amount before multipliers.
+  struct Pay {
+    int bucks = 0;
+    Coins oriPay = 0;
+  };
+
   static constexpr int kSymbols[] = {256, 512, 1024};  // Worth 1, 2 and 3.
   static constexpr int kLowestRank = 5;
   static constexpr int kHighestRank = 9;
@@ -15,6 +21,8 @@ struct BucksLadder {
   static int ValueOf(int symbolId);
   // The bucks of the first pay that names any, up to the highest rank; 0 without one.
   static int TotalOf(const SpinResult& result);
+  // The first of the pays with the greatest bucks; 0 bucks where no pay has more than none.
+  static Pay LargestOf(const SpinResult& result);
   // The amount of that rank in `progs`, or `otherwise` where the list has no such entry.
   static Coins AmountOf(const SpinResult& result, int rank, Coins otherwise);
   static bool WinsJackpot(int total) { return total >= kLowestRank; }

@@ -28,5 +28,22 @@ TEST(BucksLadderTest, TheFirstPayWithBucksGivesTheTotalAndItsRankTheAmount) {
   EXPECT_TRUE(BucksLadder::WinsJackpot(5));
 }
 
+// The greatest count wins, the first of equals giving the amount, whatever the order; none without
+// bucks, and a count past the ladder stays as it is.
+TEST(BucksLadderTest, TheLargestPayIsTheFirstWithTheMostBucks) {
+  SpinResult result;
+  EXPECT_EQ(BucksLadder::LargestOf(result).bucks, 0);
+  result.paylineHitDataList = {PaylineHitInfo{.line = 1, .pay = 50, .oriPay = 50, .bucks = -1}};
+  EXPECT_EQ(BucksLadder::LargestOf(result).bucks, 0);
+  result.paylineHitDataList = {PaylineHitInfo{.line = -1, .pay = 600, .oriPay = 300, .bucks = 6},
+                               PaylineHitInfo{.line = -1, .pay = 800, .oriPay = 800, .bucks = 8},
+                               PaylineHitInfo{.line = -1, .pay = 900, .oriPay = 900, .bucks = 8},
+                               PaylineHitInfo{.line = -1, .pay = 700, .oriPay = 700, .bucks = 7}};
+  EXPECT_EQ(BucksLadder::LargestOf(result).bucks, 8);
+  EXPECT_EQ(BucksLadder::LargestOf(result).oriPay, 800u);
+  result.paylineHitDataList = {PaylineHitInfo{.line = -1, .pay = 100, .oriPay = 100, .bucks = 11}};
+  EXPECT_EQ(BucksLadder::LargestOf(result).bucks, 11);
+}
+
 }  // namespace
 }  // namespace lumora
