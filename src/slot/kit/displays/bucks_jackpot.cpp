@@ -16,6 +16,12 @@ int BucksLadder::TotalOf(const SpinResult& result) {
   return 0;
 }
 
+int BucksLadder::LargestOf(const SpinResult& result) {
+  int largest = 0;
+  for (const PaylineHitInfo& pay : result.paylineHitDataList) largest = std::max(largest, pay.bucks);
+  return largest;
+}
+
 Coins BucksLadder::AmountOf(const SpinResult& result, int rank, Coins otherwise) {
   return result.progs.Get(kHighestRank - rank, otherwise);
 }

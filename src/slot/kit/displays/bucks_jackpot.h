@@ -15,6 +15,8 @@ struct BucksLadder {
   static int ValueOf(int symbolId);
   // The bucks of the first pay that names any, up to the highest rank; 0 without one.
   static int TotalOf(const SpinResult& result);
+  // The largest bucks of any pay, whatever its symbols; 0 without one.
+  static int LargestOf(const SpinResult& result);
   // The amount of that rank in `progs`, or `otherwise` where the list has no such entry.
   static Coins AmountOf(const SpinResult& result, int rank, Coins otherwise);
   static bool WinsJackpot(int total) { return total >= kLowestRank; }
