@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "games/slot46/slot46.h"
+
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/image.h"
@@ -88,6 +90,7 @@ void Slot46_JackpotPopup::Init(Coins winCoin, int bucksCount, float /*autoCloseD
                                CloseCallback onCloseCallback) {
   OnShowing();
   _bucksCount = bucksCount;
+  ShowTier(bucksCount - Slot46::MINIMUM_BUCKS_COUNT);
   JackpotWinPopup::Init(winCoin, kNeverCloses, std::move(onCloseCallback));
   OpenDimmed(kDimAlpha);
 }
