@@ -116,7 +116,8 @@ void Slot46::OnSlotMachineExit() {
 void Slot46::AddPopups() {
   static constexpr PopupEntry kPopups[] = {
       {.id = POPUP_JACKPOT_ID, .templateName = POPUP_JACKPOT_ID, .dim = kNoDim},
-      {.id = POPUP_FREESPIN_START_ID, .templateName = POPUP_FREESPIN_START_ID,
+      {.id = POPUP_FREESPIN_START_ID,
+       .templateName = POPUP_FREESPIN_START_ID,
        .dim = kStartPopupDim},
       {.id = POPUP_FREESPIN_RESULT_ID, .templateName = POPUP_FREESPIN_RESULT_ID, .dim = kNoDim}};
   CachePopups(*this, kPopups);
@@ -129,7 +130,8 @@ void Slot46::RemovePopups() {}
 
 // The first free spin lifts an egg off every reel.
 void Slot46::Spin() {
-  if (model->isFreeSpinStart.Get()) DelayCall(kGoUpEggDelay, {this, [this] { PlaySound("sfxGoUpEgg"); }});
+  if (model->isFreeSpinStart.Get())
+    DelayCall(kGoUpEggDelay, {this, [this] { PlaySound("sfxGoUpEgg"); }});
   VeskSlotMachine::Spin();
 }
 
@@ -231,8 +233,8 @@ Routine Slot46::ResultState() {
 
   const bool runEnds = !model->isFreeSpin.Get() || model->isFreeSpinEnd.Get();
   SetMode(runEnds ? normalMode : freespinMode);
-  if (!_isBonusEnd && (!model->isFreeSpin.Get() ||
-                       (model->isFreeSpinEnd.Get() && !saveBeforeFreespinSymbols))) {
+  if (!_isBonusEnd &&
+      (!model->isFreeSpin.Get() || (model->isFreeSpinEnd.Get() && !saveBeforeFreespinSymbols))) {
     StartLoopHitSymbolsAndDrawPaylines();
   }
   _isBonusEnd = false;
@@ -322,7 +324,8 @@ void Slot46::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   if (model->isRespinStart) {
     if (id == JACKPOT_RESPIN_SYMBOL_INDEX) symbol.SetState(SymbolState::ETC_1);
   } else if (model->isRespin()) {
-    if (reelIndex < NUM_COLUMNS && _bucksIdxArr[reelIndex] == 1) symbol.SetState(SymbolState::ETC_1);
+    if (reelIndex < NUM_COLUMNS && _bucksIdxArr[reelIndex] == 1)
+      symbol.SetState(SymbolState::ETC_1);
   } else if (symbol.scatter) {
     const auto shows = [&](int reel) { return ResultIdAt(reel) == id; };
     switch (reelIndex) {
@@ -378,7 +381,8 @@ void Slot46::checkWaitingSymbolSound(int reelIndex, Reel& reel) {
     const std::span<const int> bonusLine(kBonusLine);
     switch (reelIndex) {
       case 0:
-        if (holds(freeLine.first(1), FS_SYMBOL_INDEX)) PlaySFX(SoundAt(Sounds("sfxWaitingFSSymbolArr"), 0));
+        if (holds(freeLine.first(1), FS_SYMBOL_INDEX))
+          PlaySFX(SoundAt(Sounds("sfxWaitingFSSymbolArr"), 0));
         break;
       case 2:
         if (holds(bonusLine.first(1), BONUS_SYMBOL_INDEX)) PlaySound("sfxWaitingBonusSymbol");

@@ -188,9 +188,10 @@ class Slot46 : public VeskSlotMachine {
   SoundClip _currentBGM;  // Empty after a stop.
 
   // Which cells a respin leaves still: those whose entry is a jackpot symbol.
-  HeldCells m_held{{.cellCount = NUM_COLUMNS,
-                    .extrasStartIndex = EXTRA_SYMBOL_START_INDEX,
-                    .holds = [](int64_t entry) { return IsJackpotSymbol(static_cast<int>(entry)); }}};
+  HeldCells m_held{
+      {.cellCount = NUM_COLUMNS,
+       .extrasStartIndex = EXTRA_SYMBOL_START_INDEX,
+       .holds = [](int64_t entry) { return IsJackpotSymbol(static_cast<int>(entry)); }}};
 };
 
 }  // namespace lumora

@@ -172,8 +172,8 @@ void Slot46::InitBonusReelStripHeler() {
 int Slot46::getBonusSymbolID() { return BONUS_EGG_INDEX + Random::Range(0, BONUS_EGG_COUNT); }
 
 int64_t Slot46::PrizeOf(int reel) const {
-  const std::optional<SpinResult>& result = m_CurrentSpinResult ? m_CurrentSpinResult
-                                                                : model->spinResult;
+  const std::optional<SpinResult>& result =
+      m_CurrentSpinResult ? m_CurrentSpinResult : model->spinResult;
   return result ? result->extras.Get(EXTRA_SYMBOL_START_INDEX + reel) : 0;
 }
 
@@ -279,7 +279,8 @@ void Slot46::BonusSpin() {
     Reel& reel = m_ReelController->GetReel(r);
     reel.SetReelStrips(strip);
     for (const int position : kEggListPositions) {
-      if (position < reel.SymbolListCount()) reel.SetSymbolIncludeExtraSymbols(position, getBonusSymbolID());
+      if (position < reel.SymbolListCount())
+        reel.SetSymbolIncludeExtraSymbols(position, getBonusSymbolID());
     }
   }
 }
@@ -336,8 +337,8 @@ Routine Slot46::ShowBonusCoins() {
 Routine Slot46::HitSymbolsAndDrawPaylinesCoroutineInCaseBonusStart(SpinResult spinData) {
   if (hitSymbolsAllType == ResultHitSymbolsAllType::NONE) co_return;
   const Coins own = spinData.totalOriWinCoinExceptNotExistLine;
-  const Coins share = model->isFreeSpin.Get() ? spinData.totalWinCoinExceptNotExistLine
-                                              : WinOf(spinData);
+  const Coins share =
+      model->isFreeSpin.Get() ? spinData.totalWinCoinExceptNotExistLine : WinOf(spinData);
   co_await ShowBonusWinAmounts(spinData, BonusWinAmounts(spinData, own, share),
                                /*drawsHits=*/true);
 }

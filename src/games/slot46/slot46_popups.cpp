@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "games/slot46/slot46.h"
-
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/image.h"
@@ -75,7 +74,9 @@ void Slot46_FreeSpinResultPopup::Init(Coins coins, Coins totalBet, float autoClo
   OpenDimmed(kDimAlpha);
 }
 
-void Slot46_FreeSpinResultPopup::OpenDimmed(float /*alpha*/) { Dim(_dimmed, kDimAlpha, kDimSeconds); }
+void Slot46_FreeSpinResultPopup::OpenDimmed(float /*alpha*/) {
+  Dim(_dimmed, kDimAlpha, kDimSeconds);
+}
 void Slot46_FreeSpinResultPopup::CloseDimmed() { Dim(_dimmed, 0, 0); }
 
 // ---- The jackpot

@@ -68,7 +68,8 @@ class Slot46_JackpotPopup final : public Slot46_ShareOnClose<JackpotWinPopup> {
   void Bind(Binder& b) override;
   using JackpotWinPopup::Init;
   // The delay handed in is not used.
-  void Init(Coins winCoin, int bucksCount, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void Init(Coins winCoin, int bucksCount, float autoCloseDelay,
+            CloseCallback onCloseCallback = {});
   void OpenDimmed(float alpha);
   void CloseDimmed();
   int bucksCount() const { return _bucksCount; }

@@ -18,7 +18,8 @@ int BucksLadder::TotalOf(const SpinResult& result) {
 
 int BucksLadder::LargestOf(const SpinResult& result) {
   int largest = 0;
-  for (const PaylineHitInfo& pay : result.paylineHitDataList) largest = std::max(largest, pay.bucks);
+  for (const PaylineHitInfo& pay : result.paylineHitDataList)
+    largest = std::max(largest, pay.bucks);
   return largest;
 }
 
