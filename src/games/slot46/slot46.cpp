@@ -326,6 +326,9 @@ void Slot46::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   } else if (model->isRespin()) {
     if (reelIndex < NUM_COLUMNS && _bucksIdxArr[reelIndex] == 1)
       symbol.SetState(SymbolState::ETC_1);
+  } else if (reelIndex == kMiddleReel && !symbol.scatter) {
+    StopReelAccDeco(kDecoFreeSpinLine);
+    StopReelAccDeco(kDecoBonusLine);
   } else if (symbol.scatter) {
     const auto shows = [&](int reel) { return ResultIdAt(reel) == id; };
     switch (reelIndex) {
@@ -356,10 +359,6 @@ void Slot46::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
         break;
       default: break;
     }
-  }
-  if (reelIndex == kMiddleReel && !symbol.scatter) {
-    StopReelAccDeco(kDecoFreeSpinLine);
-    StopReelAccDeco(kDecoBonusLine);
   }
   VeskSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
 }
