@@ -2,11 +2,14 @@
 
 #include <map>
 
+#include "framework/popups/popup_manager.h"
 #include "games/slot46/slot46_displays.h"
+#include "games/slot46/slot46_popups.h"
 #include "games/slot46/slot46_vertical_spin.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -201,6 +204,28 @@ TEST_F(Slot46Test, TheFreeModeShowsTheSpinsLeft) {
   hud.OnFreespinActive(false);
   EXPECT_FALSE(IsShown("Front/Modes/Free"));
   EXPECT_TRUE(IsShown("Front/Modes/Normal"));
+}
+
+// The jackpot's popup waits for the player, whatever delay it is handed, and cannot be closed
+// before its entrance is over; a guest is offered no share box.
+TEST_F(Slot46Test, TheJackpotPopupWaitsForThePlayer) {
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot46_JackpotPopup>(
+      Slot46::POPUP_JACKPOT_ID, Coins{30000}, 7, Slot46::SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME));
+  RunFor(0.5f);
+  auto& popup = *PopupManager::Instance().GetPopup<Slot46_JackpotPopup>();
+  const auto shows = [&](const char* path) { return popup.GetNode().Find(path)->IsActiveSelf(); };
+  EXPECT_FALSE(shows("Body/Panel/Buttons/Collect"));
+  popup.onSpaceInput();
+  RunFor(1);
+  EXPECT_TRUE(showing.IsRunning());
+  EXPECT_TRUE(shows("Body/Panel/Buttons/Collect"));
+  EXPECT_TRUE(shows("Body/Panel/Tiers/Tier2"));
+  EXPECT_FALSE(shows("Body/Panel/Sharing/Share"));
+  EXPECT_EQ(popup.GetNode().Find("Body/Panel/Win/Amount")->Get<Text>()->GetText(), "$30,000");
+  RunFor(40);
+  EXPECT_TRUE(showing.IsRunning());
+  popup.onSpaceInput();
+  EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 2));
 }
 
 // A jackpot amount that changes while its counter is hidden is the one shown when it comes back.
