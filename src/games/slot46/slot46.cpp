@@ -241,6 +241,18 @@ Routine Slot46::ResultState() {
   m_State = SlotState::EndResultState;
 }
 
+// Between the answer that starts the egg bonus and its reveal the machine is not at rest: the
+// egg spin goes straight on, and what follows an answer (its rewards, the server's popups) waits
+// for the reveal, so that it comes once.
+Routine Slot46::EndResultState() {
+  if (_isBonusEnd && m_ReelController->IsSpin()) {
+    co_await NextFrame();
+    m_State = SlotState::SpinState;
+    co_return;
+  }
+  co_await VeskSlotMachine::EndResultState();
+}
+
 Routine Slot46::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
   PrepareSkipHitAllSymbols();
   if (_isBonusStart) {

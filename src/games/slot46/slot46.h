@@ -82,6 +82,7 @@ class Slot46 : public VeskSlotMachine {
   void OnReelEndHandler(int reelIndex, Reel& reel) override;
 
   Routine ResultState() override;
+  Routine EndResultState() override;
   Routine HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) override;
   Routine BucksCoroutine(SpinResult spinData) override;
   Routine RespinCoroutine(SpinResult spinData) override;
