@@ -107,12 +107,8 @@ void Slot46::OnSlotMachineEnter() {
   AddPopups();
 }
 
-void Slot46::OnSlotMachineExit() {
-  VeskSlotMachine::OnSlotMachineExit();
-  RemovePopups();
-}
-
-// The start popup is opened over a dim; the other two bring their own.
+// The start popup is opened over a dim; the other two bring their own. The cache is the game's,
+// and is dropped again as the game is left.
 void Slot46::AddPopups() {
   static constexpr PopupEntry kPopups[] = {
       {.id = POPUP_JACKPOT_ID, .templateName = POPUP_JACKPOT_ID, .dim = kNoDim},
@@ -122,9 +118,6 @@ void Slot46::AddPopups() {
       {.id = POPUP_FREESPIN_RESULT_ID, .templateName = POPUP_FREESPIN_RESULT_ID, .dim = kNoDim}};
   CachePopups(*this, kPopups);
 }
-
-// The cache is the game's, and goes with it; nothing is left to remove by hand.
-void Slot46::RemovePopups() {}
 
 // ---- The spin
 

@@ -73,7 +73,6 @@ class Slot46 : public VeskSlotMachine {
 
  protected:
   void OnSlotMachineEnter() override;
-  void OnSlotMachineExit() override;
 
   Routine SpinState() override;
   void SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) override;
@@ -104,7 +103,6 @@ class Slot46 : public VeskSlotMachine {
   void InitBucksInfo();
   void ResetJackpotDisplay();
   void AddPopups();
-  void RemovePopups();
   void StopRespinAnim();
   void StopBonusAnim();
   void StopExtraAnim();
