@@ -68,11 +68,12 @@ void Slot48::OnSlotMachineEnter() {
   // A scatter lights on the first three reels, on the fourth after one lit, on the fifth after
   // two; every one sounds.
   m_scatters = LandingCue({.symbol = OfRole(*this, SymbolRole::Scatter),
-                           .lights = [](const LandingTally& t) {
-                             return t.reel < kAnticipatingReels ||
-                                    (t.reel == kFourthReel && t.reels >= 1) ||
-                                    (t.reel == kFifthReel && t.reels >= 2);
-                           },
+                           .lights =
+                               [](const LandingTally& t) {
+                                 return t.reel < kAnticipatingReels ||
+                                        (t.reel == kFourthReel && t.reels >= 1) ||
+                                        (t.reel == kFifthReel && t.reels >= 2);
+                               },
                            .sounds = {Sound("_scatterSymbolSFX")},
                            .soundPerSymbol = true,
                            .quietOnForcedStop = false});
@@ -152,8 +153,8 @@ Routine Slot48::BigWinRoutine(Coins win) {
 Routine Slot48::OpenJackpotPopupCoroutine(Coins winCoins) {
   const auto counting = std::make_shared<bool>(false);
   const auto mark = [counting] { *counting = true; };
-  const LMPopupManager::Opening opening = Lumora::Instance().Popup->OpenSlotJackpot(
-      winCoins, 0, 0, {this, mark}, {this, mark});
+  const LMPopupManager::Opening opening =
+      Lumora::Instance().Popup->OpenSlotJackpot(winCoins, 0, 0, {this, mark}, {this, mark});
   while (!*counting && !(opening && opening->IsError())) co_await NextFrame();
 }
 
@@ -194,9 +195,10 @@ void Slot48::MyShowInstantWinCoins(Coins oriWinCoins, Coins totalWinCoins) {
   if (mul > 0) {
     const Coins base = oriWinCoins / static_cast<Coins>(mul);
     const bool inRun = model->isFreeSpin.Get() && !model->isFreeSpinStart.Get();
-    _winCoinHUD->ShowMultipleInstantWinCoins(
-        mul, base, oriWinCoins, /*withMulRate=*/!inRun, {this, reportWin}, {this, &Slot48::ScatterMulAni},
-        inRun ? CoinsLess(totalWinCoins, base) : 0, inRun ? totalWinCoins : 0);
+    _winCoinHUD->ShowMultipleInstantWinCoins(mul, base, oriWinCoins, /*withMulRate=*/!inRun,
+                                             {this, reportWin}, {this, &Slot48::ScatterMulAni},
+                                             inRun ? CoinsLess(totalWinCoins, base) : 0,
+                                             inRun ? totalWinCoins : 0);
     return;
   }
   if (_isBigwin) return;

@@ -143,8 +143,8 @@ Routine Slot48_InstantWinCoinHUD::ShowMultipleAnimation(Coins mulCoins, bool wit
       FadeTo(_imgMulRateRoot, 1, mulRateFadeInDuration).Ease(mulRateFadeInEase);
     }
     if (_txtMulRate) FadeTo(_txtMulRate, 1, mulRateFadeInDuration).Ease(mulRateFadeInEase);
-    for (const Ref<Graphic>& graphic : {Ref<Graphic>(_imgMulRateRoot), Ref<Graphic>(_txtMulRate),
-                                        Ref<Graphic>(number)}) {
+    for (const Ref<Graphic>& graphic :
+         {Ref<Graphic>(_imgMulRateRoot), Ref<Graphic>(_txtMulRate), Ref<Graphic>(number)}) {
       if (graphic) {
         FadeTo(graphic, 0, mulRateFadeOutDuration)
             .Delay(mulRateWaitingDuration)

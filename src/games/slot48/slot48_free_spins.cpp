@@ -20,16 +20,18 @@ constexpr int kIntroReels = 5;
 constexpr int kIntroRows = 4;
 constexpr int kWildInLayout = 0;  // Stands for the run's multiplier wild.
 // Reel by reel, rows 0 to 3 from the bottom.
-constexpr int kIntroLayout[kIntroReels][kIntroRows] = {
-    {4, 32, 128, kWildInLayout}, {2, 16, 256, kWildInLayout}, {1, 8, 256, kWildInLayout},
-    {128, 2, 256, kWildInLayout}, {1, 1, 64, kWildInLayout}};
+constexpr int kIntroLayout[kIntroReels][kIntroRows] = {{4, 32, 128, kWildInLayout},
+                                                       {2, 16, 256, kWildInLayout},
+                                                       {1, 8, 256, kWildInLayout},
+                                                       {128, 2, 256, kWildInLayout},
+                                                       {1, 1, 64, kWildInLayout}};
 
 }  // namespace
 
 int Slot48::MultiplierWildOf(int64_t magnification) {
   const int64_t index = magnification - kLowestMagnification;
   return index >= 0 && index < std::ssize(kMultiplierWilds) ? kMultiplierWilds[index]
-                                                             : kMultiplierWilds[0];
+                                                            : kMultiplierWilds[0];
 }
 
 // The first value of the starting spin's `extras`; 0, which shows the plainest wild, without one.
@@ -115,9 +117,9 @@ Routine Slot48::FreeSpinsResultPopupCoroutine(Coins winCoins) {
     SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFadeOut);
   };
   if (winCoins > 0) {
-    co_await ShowPopup<Slot48_FreespinResultPopup>(
-        SLOT_FREESPIN_RESULT_POPUP_ID, winCoins, model->totalBet.Get(), kResultAutoClose,
-        AutoClosePopup::CloseCallback(this, onClose));
+    co_await ShowPopup<Slot48_FreespinResultPopup>(SLOT_FREESPIN_RESULT_POPUP_ID, winCoins,
+                                                   model->totalBet.Get(), kResultAutoClose,
+                                                   AutoClosePopup::CloseCallback(this, onClose));
   } else {
     co_await ShowPopup<Slot48_NoSpinPopup>(SLOT_NOSPIN_POPP_ID, kNoWinAutoClose,
                                            AutoClosePopup::CloseCallback(this, onClose));

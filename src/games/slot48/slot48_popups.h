@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "framework/sound/sfx_audio_clip_info.h"
 #include "slot/kit/picks/fixed_outcome_pick.h"
@@ -54,7 +54,9 @@ class Slot48_FreespinChoicePopup final : public GamePopup {
   void OnCreate() override;
 
  private:
-  Style GetStyle() const override { return {.intro = "", .loop = "", .onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
   Ref<Skeleton> CatAt(int cat) const;
   Routine FadeIn(Callback<> playFSBGM);
   Routine FadeOut(int freeKind);
@@ -95,7 +97,8 @@ class Slot48_FreespinResultPopup final : public ResultPopup {
  public:
   void Bind(Binder& b) override;
   using ResultPopup::Init;
-  void Init(Coins winCoin, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void Init(Coins winCoin, Coins totalBet, float autoCloseDelay,
+            CloseCallback onCloseCallback = {});
   void Close() override;
 
  private:

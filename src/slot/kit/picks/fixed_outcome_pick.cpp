@@ -17,9 +17,7 @@ std::optional<int> FixedOutcomePick::Take(int option) {
   return option;
 }
 
-std::optional<int> FixedOutcomePick::TakeAtRandom() {
-  return Take(Random::Range(0, m_options));
-}
+std::optional<int> FixedOutcomePick::TakeAtRandom() { return Take(Random::Range(0, m_options)); }
 
 std::vector<int> FixedOutcomePick::PassedOver() const {
   std::vector<int> others;
