@@ -104,8 +104,6 @@ void Slot48::OnSlotMachineEnter() {
   CachePopups(*this, kPopups);  // Leaving drops them again.
 }
 
-void Slot48::OnSlotMachineExit() { VeskSlotMachine::OnSlotMachineExit(); }
-
 Routine Slot48::PlayDelayedNormalBGM() {
   co_await Seconds(kDelayedMusicSeconds);
   PlayNormalBGM();

@@ -57,7 +57,6 @@ class Slot48 : public VeskSlotMachine {
 
  protected:
   void OnSlotMachineEnter() override;
-  void OnSlotMachineExit() override;
   void OnChangeMode(const std::string& mode) override;
   void PlaySpinSFX() override;
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;

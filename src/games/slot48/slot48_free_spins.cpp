@@ -77,8 +77,14 @@ Routine Slot48::OpenFreeGamePopup() {
   };
   co_await ShowPopupWith<Slot48_FreespinChoicePopup>(
       SLOT_FREESPIN_POPUP_ID, [this, onFadeOut, onClose](Slot48_FreespinChoicePopup& popup) {
+        // Nothing reports a choice; were one reported, it would change nothing.
+        const auto onChoice = [this, shown = Ref<Slot48_FreespinChoicePopup>(&popup)](int kind) {
+          if (shown) shown->ReceiveChoiceResult(kind);
+          StopSound("_sndFSChoicePopup");
+        };
         popup.Init(model->freeSpins.Get(), Magnification(), kChoiceAutoClose,
-                   {this, &Slot48::PlayFreespinBGM}, {this, onFadeOut}, {this, onClose});
+                   {this, &Slot48::PlayFreespinBGM}, {this, onChoice}, {this, onFadeOut},
+                   {this, onClose});
         SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFadeOut);
         PlaySound("_sndFSChoicePopup");
       });
