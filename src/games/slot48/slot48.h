@@ -11,7 +11,7 @@ namespace lumora {
 class Slot48_InstantWinCoinHUD;
 class Text;
 
-// Moonlit Whiskers: a pay may carry a multiplier, which the instant win tells in two stages while
+// Rooftop Whiskers: a pay may carry a multiplier, which the instant win tells in two stages while
 // the scatters show the values that the server gave them; the big win waits for it. Free spins
 // start with a pick of four cats, whose outcome the server has fixed, and a row of the multiplier
 // wild that the run plays with.
