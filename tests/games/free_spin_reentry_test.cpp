@@ -78,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReentryCase{45,
                     {"Front/TopDisplay/FreeSpins"},
                     {"Front/TopDisplay/Normal"},
-                    {{"Front/TopDisplay/FreeSpins/Count", "4"}}}),
+                    {{"Front/TopDisplay/FreeSpins/Count", "4"}}},
+        // The counter over the cats' sign, with the spins left after the one asked for.
+        ReentryCase{48, {"Front/FreeSpinCnt"}, {}, {{"Front/FreeSpinCnt/TXT", "4"}}}),
     [](const auto& info) { return std::to_string(info.param.kind); });
 
 }  // namespace

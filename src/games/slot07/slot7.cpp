@@ -73,7 +73,7 @@ void Slot7::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
   static constexpr PopupEntry kPopups[] = {{kJackpotPopup, {}, kDim}, {kPickPopup, {}, kDim}};
   CachePopups(*this, kPopups);
-  m_isDiaBonus = false;
+  m_pick.Withdraw();
   m_isWheelBonus = false;
 }
 

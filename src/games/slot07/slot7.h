@@ -3,6 +3,7 @@
 #include <array>
 
 #include "slot/app/machines/vesk_slot_machine.h"
+#include "slot/kit/picks/fixed_outcome_pick.h"
 
 namespace lumora {
 
@@ -88,7 +89,7 @@ class Slot7 : public VeskSlotMachine {
   void changeBonusSymbolToTapWaiting(int nReelIdx);
   Routine ChooseAfterProc(int nSelectedReel);
   Routine showBonusPrize(int nReel, Ref<Symbol> picked);
-  void ShowMissedPrizes(int pickedReel);
+  void ShowMissedPrizes();
   Routine ShowPickWin();
 
   // The wheel, in slot7_wheel.cpp.
@@ -114,7 +115,7 @@ class Slot7 : public VeskSlotMachine {
 
   float nAutoCloseTimeForPopup = 30;
 
-  bool m_isDiaBonus = false;    // The pick waits for the player.
+  FixedOutcomePick m_pick;      // Offered while it waits for the player.
   bool m_isWheelBonus = false;  // The wheel waits for the player.
   bool isBonusTapDone = false;
   bool isWheelTapDone = false;

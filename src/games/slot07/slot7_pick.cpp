@@ -43,7 +43,7 @@ Routine Slot7::ShowBonusSymbols() {
 
   for (int reel = 0; reel < kPickReelCount; ++reel) changeBonusSymbolToTapWaiting(reel);
   PlaySound("sfxBonusPickWaiting", {.repeat = kWaitingSoundRepeats});
-  m_isDiaBonus = true;
+  m_pick.Offer(kPickReelCount);
   co_await Until([this] { return isBonusTapDone; });
 }
 
@@ -64,7 +64,7 @@ void Slot7::changeBonusSymbolToTapWaiting(int nReelIdx) {
 }
 
 void Slot7::StopSpin(bool forceStop) {
-  if (m_isDiaBonus) {
+  if (m_pick.IsOffered()) {
     onChooseBonus(Random::Range(0, kPickReelCount));
   } else {
     VeskSlotMachine::StopSpin(forceStop);
@@ -72,7 +72,7 @@ void Slot7::StopSpin(bool forceStop) {
 }
 
 void Slot7::onChooseBonus(int nReelIdx) {
-  if (!std::exchange(m_isDiaBonus, false)) return;
+  if (!m_pick.Take(nReelIdx)) return;
   StopSound("sfxBonusPickWaiting");
   PlaySound("sfxBonusPickTap");
   for (const ReelDisplays& reel : m_reelDisplays) reel.pickButton->SetInteractable(false);
@@ -98,7 +98,7 @@ Routine Slot7::ChooseAfterProc(int nSelectedReel) {
   co_await Seconds(kPauseBeforeMissedPrizes);
 
   m_ReelController->GetReel(nSelectedReel).SetAllSymbolsState(kBonusSymbol, kShowingPrize);
-  ShowMissedPrizes(nSelectedReel);
+  ShowMissedPrizes();
   co_await Seconds(kAllPrizesShownSeconds);
 
   co_await Inline(ShowPickWin());
@@ -115,10 +115,9 @@ Routine Slot7::showBonusPrize(int nReel, Ref<Symbol> picked) {
   prize.SetNumber(ResultExtras()[0], true);
 }
 
-void Slot7::ShowMissedPrizes(int pickedReel) {
+void Slot7::ShowMissedPrizes() {
   int nextPrize = 1;
-  for (int i = 0; i < kPickReelCount; ++i) {
-    if (i == pickedReel) continue;
+  for (const int i : m_pick.PassedOver()) {
     AnimatedNumberCount& prize = *m_reelDisplays[i].missedPrize;
     prize.SetNodeActive(true);
     prize.SetNumber(ResultExtras()[nextPrize++], false);
