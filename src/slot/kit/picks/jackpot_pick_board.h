@@ -85,6 +85,9 @@ class JackpotPickBoard : public Component {
   virtual std::vector<int> MakeResultQueue(int jackpotType);
   // The intro, up to the board being ready.
   virtual Routine StartSeq(int jackpotType);
+  // The animation that one of the names below stands for on an item of `tier`; the name itself
+  // unless a game's art names its animations by tier.
+  virtual std::string AnimationFor(const std::string& name, int /*tier*/) const { return name; }
   void OnButtonClick(const Ref<Button>& button, bool bPlaySFX);
 
   Ref<CanvasGroup> m_ItemRoot;
