@@ -55,8 +55,7 @@ void Slot52::OnSlotMachineEnter() {
       .sounds = Sounds("ScatterWaitSFX"),
       .soundPerSymbol = true,
       .quietOnForcedStop = false,
-      .keepsLit =
-          [](const LandingTally& t) { return t.reel > kLastReelThatUndoes || t.here > 0; },
+      .keepsLit = [](const LandingTally& t) { return t.reel > kLastReelThatUndoes || t.here > 0; },
   });
   VeskSlotMachine::OnSlotMachineEnter();
   m_battery = GaugeSteps(m_Bettery, "step", "");
@@ -65,12 +64,12 @@ void Slot52::OnSlotMachineEnter() {
   m_moveEffects.emplace(kWildEffects, [bundle = model->assetBundleName] {
     return AssetBundleManager::Instance().GetSceneObject(bundle, "moveEffect")->Get<Skeleton>();
   });
-  m_wildFlights.emplace(*m_moveEffects, moveEffLayer ? moveEffLayer : Ref<Node>(&GetNode()),
-                        FlightPlan{.delay = kWildFlightDelay,
-                                   .seconds = kWildFlightSeconds,
-                                   .ease = Ease::InOutCubic,
-                                   .stayAfterLanding = kWildEffectsShown - kWildFlightDelay -
-                                                       kWildFlightSeconds});
+  m_wildFlights.emplace(
+      *m_moveEffects, moveEffLayer ? moveEffLayer : Ref<Node>(&GetNode()),
+      FlightPlan{.delay = kWildFlightDelay,
+                 .seconds = kWildFlightSeconds,
+                 .ease = Ease::InOutCubic,
+                 .stayAfterLanding = kWildEffectsShown - kWildFlightDelay - kWildFlightSeconds});
 }
 
 void Slot52::OnSlotMachineExit() {

@@ -80,10 +80,10 @@ std::string Slot52_BonusGame::AnimationFor(const std::string& name, int tier) co
   return named;
 }
 
+// The board is hidden in its template until the first game shows it.
 void Slot52_BonusGame::OnCreate() {
   JackpotPickBoard::OnCreate();
   m_EnableSpaceKey = false;
-  GetNode().SetActive(false);
   if (m_JackpotPopup) m_JackpotPopup->SetActive(false);
   HideTitles();
 }
@@ -134,8 +134,8 @@ int Slot52_BonusGame::getSpaceIndex() const {
 }
 
 bool Slot52_BonusGame::onClick(int index) {
-  if (index < 0 || index >= std::ssize(m_Buttons) || !IsMinigameReady() ||
-      resultQueue().empty() || !m_Buttons[index]->GetNode().IsActiveSelf()) {
+  if (index < 0 || index >= std::ssize(m_Buttons) || !IsMinigameReady() || resultQueue().empty() ||
+      !m_Buttons[index]->GetNode().IsActiveSelf()) {
     return false;
   }
   OnButtonClick(m_Buttons[index], /*bPlaySFX=*/true);
@@ -171,9 +171,11 @@ void Slot52_BonusGame::showJackpotPopup() {
     title->Play("jp_" + name + "Txt_start");
     title->QueueLoop("jp_" + name + "Txt_loop");
   }
-  if (m_Coin) m_Coin->SetText(FormatAmount(m_winCoin, {.digits = AmountFormat::Digits::GroupedOrBlank}));
-  const OfferedButtons offered = ButtonsFor(
-      ButtonRule::ByWin, {.win = m_winCoin, .totalBet = _totalBet, .isGuest = User::Me().IsGuest()});
+  if (m_Coin)
+    m_Coin->SetText(FormatAmount(m_winCoin, {.digits = AmountFormat::Digits::GroupedOrBlank}));
+  const OfferedButtons offered =
+      ButtonsFor(ButtonRule::ByWin,
+                 {.win = m_winCoin, .totalBet = _totalBet, .isGuest = User::Me().IsGuest()});
   if (m_shareButton) m_shareButton->SetActive(offered.share);
   if (m_Collect) m_Collect->SetActive(offered.collect);
   if (m_OK) m_OK->SetActive(offered.ok);
