@@ -34,13 +34,13 @@ TEST(Slot52BonusGameTest, EveryKindAboveMegaIsNamedGrand) {
 }
 
 // Bucks name the kind backwards; bucks outside 0 to 3 stage the grand, whose title exists.
-TEST(Slot52Test, BucksNameTheKindBackwardsAndNeverOverrunTheTitles) {
+TEST(Slot52RulesTest, BucksNameTheKindBackwardsAndNeverOverrunTheTitles) {
   const std::pair<int, int> cases[] = {{0, 3}, {1, 2}, {2, 1}, {3, 0}, {4, 3}, {-1, 3}, {9, 3}};
   for (const auto& [bucks, type] : cases)
     EXPECT_EQ(Slot52::JackpotTypeOfBucks(bucks), type) << bucks;
 }
 
-TEST(Slot52Test, TheBatteryTakesAStepForEvery3000UpToTheNinth) {
+TEST(Slot52RulesTest, TheBatteryTakesAStepForEvery3000UpToTheNinth) {
   const std::pair<int64_t, int> cases[] = {{0, 0},     {1, 1},     {2999, 1},  {3000, 2},
                                            {21000, 8}, {23999, 8}, {24000, 9}, {90000, 9}};
   for (const auto& [gauge, step] : cases) EXPECT_EQ(Slot52::GetGuageStep(gauge), step) << gauge;
@@ -57,6 +57,7 @@ class Slot52Test : public GameTest {
 
 TEST_F(Slot52Test, TheBatteryShowsTheEnteredGauge) {
   EnterWithGauge(9000);
+  RunToState(SlotState::IdleState);
   EXPECT_EQ(Machine().currentStep(), 4);
 }
 
