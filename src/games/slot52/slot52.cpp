@@ -57,8 +57,8 @@ void Slot52::OnSlotMachineEnter() {
       .quietOnForcedStop = false,
       .keepsLit = [](const LandingTally& t) { return t.reel > kLastReelThatUndoes || t.here > 0; },
   });
+  m_battery = GaugeSteps(m_Bettery, "step", "");  // Before the enter state shows the gauge.
   VeskSlotMachine::OnSlotMachineEnter();
-  m_battery = GaugeSteps(m_Bettery, "step", "");
 
   // One effect a cell, made from the bundle's "moveEffect".
   m_moveEffects.emplace(kWildEffects, [bundle = model->assetBundleName] {
