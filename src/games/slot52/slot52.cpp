@@ -9,6 +9,7 @@
 #include "platform/templates/binder.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/displays/jackpot_pay.h"
+#include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
 namespace {
@@ -59,6 +60,7 @@ void Slot52::OnSlotMachineEnter() {
   });
   m_battery = GaugeSteps(m_Bettery, "step", "");  // Before the enter state shows the gauge.
   VeskSlotMachine::OnSlotMachineEnter();
+  CachePopup(*this, {.id = Slot52_BonusGame::kJackpotPopup});
 
   // One effect a cell, made from the bundle's "moveEffect".
   m_moveEffects.emplace(kWildEffects, [bundle = model->assetBundleName] {

@@ -1,10 +1,9 @@
 #include "games/slot52/slot52_bonus_game.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "account/broadcast/broadcast_ui_congrat.h"
-#include "app/core/sharing/share_feed.h"
-#include "app/net/user/user.h"
 #include "framework/extensions/list_extensions.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/animation/skeleton.h"
@@ -12,8 +11,8 @@
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/button.h"
-#include "platform/ui/text.h"
 #include "slot/kit/popups/result_rules.h"
+#include "slot/kit/popups/show_popup.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -23,6 +22,8 @@ namespace {
 constexpr std::string_view kKindMark = "*";
 // The positions that lose their entry unless it is the jackpot's kind.
 constexpr int kExamined = 2;
+// Neither the board nor its popup has a timer.
+constexpr float kWaitsForThePlayer = std::numeric_limits<float>::infinity();
 
 }  // namespace
 
@@ -31,19 +32,11 @@ LUMORA_COMPONENT(Slot52_FreeSpinPopup);
 LUMORA_COMPONENT(Slot52_ExtraPopup);
 LUMORA_COMPONENT(Slot52_FreeSpinResult);
 LUMORA_COMPONENT(Slot52_JackpotHUD);
+LUMORA_COMPONENT(Slot52_JackpotPopup);
 
 void Slot52_BonusGame::Bind(Binder& b) {
   JackpotPickBoard::Bind(b);
-  b.Field("m_JackpotPopup", m_JackpotPopup);
-  b.Field("m_Coin", m_Coin);
-  b.Field("m_PopupTitle", m_PopupTitle);
-  b.Field("m_shareButton", m_shareButton);
-  b.Field("m_closeButton", m_closeButton);
-  b.Field("m_Collect", m_Collect);
-  b.Field("m_OK", m_OK);
   b.Field("PickOutroSFX", PickOutroSFX);
-  b.Handler("Share", &Slot52_BonusGame::Share);
-  b.Handler("onClose", &Slot52_BonusGame::onClose);
 }
 
 std::string Slot52_BonusGame::getAniTypeName(int type) {
@@ -84,8 +77,6 @@ std::string Slot52_BonusGame::AnimationFor(const std::string& name, int tier) co
 void Slot52_BonusGame::OnCreate() {
   JackpotPickBoard::OnCreate();
   m_EnableSpaceKey = false;
-  if (m_JackpotPopup) m_JackpotPopup->SetActive(false);
-  HideTitles();
 }
 
 void Slot52_BonusGame::OnFrame() {
@@ -155,54 +146,35 @@ Routine Slot52_BonusGame::play3WinAni() {
   showJackpotPopup();
 }
 
-void Slot52_BonusGame::HideTitles() {
-  for (const Ref<Skeleton>& title : m_PopupTitle) {
-    if (title) title->GetNode().SetActive(false);
-  }
-}
-
 void Slot52_BonusGame::showJackpotPopup() {
-  HideTitles();
   if (m_broadcastCongrat) m_broadcastCongrat->QueryBroadcast();
-  if (m_type >= 0 && m_type < std::ssize(m_PopupTitle) && m_PopupTitle[m_type]) {
-    const Ref<Skeleton>& title = m_PopupTitle[m_type];
-    const std::string name = getAniTypeName(m_type);
-    title->GetNode().SetActive(true);
-    title->Play("jp_" + name + "Txt_start");
-    title->QueueLoop("jp_" + name + "Txt_loop");
-  }
-  if (m_Coin)
-    m_Coin->SetText(FormatAmount(m_winCoin, {.digits = AmountFormat::Digits::GroupedOrBlank}));
-  const OfferedButtons offered =
-      ButtonsFor(ButtonRule::ByWin,
-                 {.win = m_winCoin, .totalBet = _totalBet, .isGuest = User::Me().IsGuest()});
-  if (m_shareButton) m_shareButton->SetActive(offered.share);
-  if (m_Collect) m_Collect->SetActive(offered.collect);
-  if (m_OK) m_OK->SetActive(offered.ok);
-  if (m_JackpotPopup) m_JackpotPopup->SetActive(true);
+  StartRoutine(OpenJackpotPopup());
   if (m_OnJackpotPopupCallback) m_OnJackpotPopupCallback();
 }
 
-bool Slot52_BonusGame::IsJackpotPopupShown() const {
-  return m_JackpotPopup && m_JackpotPopup->IsActiveInScene();
+// The game closes with the popup, also with one that could not be made.
+Routine Slot52_BonusGame::OpenJackpotPopup() {
+  co_await ShowPopupWith<Slot52_JackpotPopup>(
+      std::string(kJackpotPopup), [this](Slot52_JackpotPopup& popup) {
+        m_popup = &popup;
+        popup.Init(m_type, m_winCoin, _totalBet);
+      });
+  m_popup = nullptr;
+  onClose();
 }
 
+// The popup shares where it offers it, and otherwise closes.
 void Slot52_BonusGame::Share() {
-  if (m_closing || !IsJackpotPopupShown()) return;
-  if (User::Me().IsGuest()) {
-    onClose();
+  if (m_popup) m_popup->Share();
+}
+
+// Closes once, however many buttons or answers ask: the popup first, and then the game.
+void Slot52_BonusGame::onClose() {
+  if (m_popup) {
+    m_popup->Close();
     return;
   }
-  m_closing = true;
-  ShareFeed::Share(ShareFeed::FeedType::SlotJackpot, m_winCoin, {this, [this](bool /*shared*/) {
-                                                                   m_closing = false;
-                                                                   onClose();
-                                                                 }});
-}
-
-// Closes once, however many buttons or answers ask.
-void Slot52_BonusGame::onClose() {
-  if (m_closing || !IsJackpotPopupShown()) return;
+  if (m_closing || !IsComplete()) return;
   m_closing = true;
   if (m_broadcastCongrat) m_broadcastCongrat->PlayCong();
   SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFade);
@@ -210,16 +182,38 @@ void Slot52_BonusGame::onClose() {
 }
 
 Routine Slot52_BonusGame::reSet() {
-  HideTitles();
   co_await Seconds(kResetSeconds);
   ResetGame();
-  if (m_JackpotPopup) m_JackpotPopup->SetActive(false);
   Hide();
   m_closing = false;
   if (const std::function<void()> done = std::exchange(m_OnCompleteCallback, nullptr)) done();
 }
 
 // ---- Popups
+
+void Slot52_JackpotPopup::Bind(Binder& b) {
+  JackpotWinPopup::Bind(b);
+  b.Field("m_PopupTitle", m_PopupTitle);
+}
+
+void Slot52_JackpotPopup::Init(int jackpotType, Coins coin, Coins totalBet,
+                               CloseCallback onCloseCallback) {
+  for (const Ref<Skeleton>& title : m_PopupTitle) title->GetNode().SetActive(false);
+  if (jackpotType >= 0 && jackpotType < std::ssize(m_PopupTitle)) {
+    const Ref<Skeleton>& title = m_PopupTitle[jackpotType];
+    const std::string name = Slot52_BonusGame::getAniTypeName(jackpotType);
+    title->GetNode().SetActive(true);
+    title->Play("jp_" + name + "Txt_start");
+    title->QueueLoop("jp_" + name + "Txt_loop");
+  }
+  ResultPopup::Init(coin, totalBet, kWaitsForThePlayer, std::move(onCloseCallback));
+}
+
+GamePopup::Style Slot52_JackpotPopup::GetStyle() const {
+  return {.amount = Amount::Written,
+          .onSpace = SpaceAction::None,
+          .amountFormat = {.digits = AmountFormat::Digits::GroupedOrBlank}};
+}
 
 GamePopup::Style Slot52_FreeSpinPopup::GetStyle() const {
   return {.intro = "freespin_start", .loop = "freespin_loop", .spaceAfter = 1};

@@ -15,17 +15,19 @@ namespace lumora {
 
 class BroadCastUICongrat;
 class Skeleton;
-class Text;
+class Slot52_JackpotPopup;
 
 // The jackpot pick board. Every pick, wherever it lands, uncovers the next kind of an order that
-// ends on the third of the awarded jackpot; the jackpot's popup on the board then shows the amount.
-// The player picks with the pointer, or at random with Space, and nothing picks by itself.
+// ends on the third of the awarded jackpot; the jackpot's popup then shows the amount over the
+// board. The player picks with the pointer, or at random with Space, and nothing picks by itself.
 class Slot52_BonusGame final : public JackpotPickBoard {
  public:
   static constexpr int kKinds = 4;
   static constexpr float kSpaceAfter = 1;
   static constexpr float kResetSeconds = 0.2f;
   static constexpr float kMusicFade = 0.3f;
+  // The popup that the board opens, kept ready by the machine while the game is on show.
+  static constexpr std::string_view kJackpotPopup = "JackpotPopup";
 
   // "minor", "major", "mega", and "grand" for any other kind.
   static std::string getAniTypeName(int type);
@@ -45,11 +47,12 @@ class Slot52_BonusGame final : public JackpotPickBoard {
   // Picks that item, as its button does. False when it cannot be picked now.
   bool onClick(int index);
 
+  // What the jackpot popup's buttons do: share (a guest closes at once), or close the game.
   void Share();
   void onClose();
 
   bool IsSpaceKeyEnabled() const { return m_EnableSpaceKey; }
-  bool IsJackpotPopupShown() const;
+  bool IsJackpotPopupShown() const { return bool(m_popup); }
   Coins winCoin() const { return m_winCoin; }
 
  protected:
@@ -63,15 +66,8 @@ class Slot52_BonusGame final : public JackpotPickBoard {
   Routine play3WinAni();
   Routine reSet();
   void showJackpotPopup();
-  void HideTitles();
+  Routine OpenJackpotPopup();
 
-  Ref<Node> m_JackpotPopup;
-  Ref<Text> m_Coin;
-  std::vector<Ref<Skeleton>> m_PopupTitle;  // By kind.
-  Ref<Node> m_shareButton;
-  Ref<Node> m_closeButton;
-  Ref<Node> m_Collect;
-  Ref<Node> m_OK;
   SFXAudioClipInfo PickOutroSFX;
 
   Coins m_winCoin = 0;
@@ -81,7 +77,24 @@ class Slot52_BonusGame final : public JackpotPickBoard {
   bool m_closing = false;
   std::function<void()> m_OnJackpotPopupCallback;
   std::function<void()> m_OnCompleteCallback;
+  Ref<Slot52_JackpotPopup> m_popup;  // While it is open.
   Ref<BroadCastUICongrat> m_broadcastCongrat;
+};
+
+// The board's jackpot: the title of its kind, the amount, and share (a signed-in player whose
+// jackpot is worth the total bet), collect (any amount) or OK (none). It waits for the player.
+class Slot52_JackpotPopup final : public JackpotWinPopup {
+ public:
+  void Bind(Binder& b) override;
+
+  using JackpotWinPopup::Init;
+  void Init(int jackpotType, Coins coin, Coins totalBet, CloseCallback onCloseCallback = {});
+
+ protected:
+  Style GetStyle() const override;
+
+ private:
+  std::vector<Ref<Skeleton>> m_PopupTitle;  // By kind.
 };
 
 // The start of a run: its start button, or Space from 1 s on, closes it.

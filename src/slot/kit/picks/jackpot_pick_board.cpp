@@ -58,6 +58,7 @@ void JackpotPickBoard::Bind(Binder& b) {
   b.Field("PickEnd", PickWin);
   b.Field("introName", introName);
   b.Field("pickName", pickName);
+  b.Field("revealName", revealName);
   b.Field("pairName", pairName);
   b.Field("wonName", wonName);
   b.Field("otherName", otherName);
@@ -166,6 +167,7 @@ void JackpotPickBoard::OnButtonClick(const Ref<Button>& button, bool bPlaySFX) {
   const Ref<Skeleton> item = node.Get<Skeleton>();
   const std::string pick = AnimationFor(pickName, tier);
   item->Play(pick);
+  if (!revealName.empty()) item->Queue(AnimationFor(revealName, tier));
   m_JackpotItemSceneObjectList.push_back(item);
   m_JackpotItemObjIdx.push_back(tier);
   if (bPlaySFX) SoundManager::Instance().PlayFX(PickClick);

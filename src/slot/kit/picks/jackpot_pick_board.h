@@ -101,6 +101,9 @@ class JackpotPickBoard : public Component {
 
   std::string introName = "intro";
   std::string pickName = "pick";
+  // Queued after `pickName` on a revealed item, where the art turns before it shows its tier; the
+  // pick's own end still times the pair and the win.
+  std::string revealName;
   std::string pairName;         // Looped on both items of a tier once it shows twice.
   std::string wonName = "win";  // Played on the won tier's items at the end.
   std::string otherName;        // Played on the others at the end; none stops them.
