@@ -2,7 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "app/net/user/user.h"
+#include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "games/slot52/slot52_bonus_game.h"
+#include "platform/animation/skeleton.h"
+#include "platform/services/facebook.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -53,7 +59,122 @@ class Slot52Test : public GameTest {
     Enter(52, kProgs);
   }
   Slot52& Machine() const { return *m_machine.As<Slot52>(); }
+  Slot52_BonusGame& Board() const {
+    return *m_machine->GetNode().GetInChildren<Slot52_BonusGame>(Inactive::Include);
+  }
+  Skeleton& Battery() const {
+    return *m_machine->GetNode().Find("Front/Battery/Cell")->Get<Skeleton>();
+  }
+  std::string BatteryAnimation() const {
+    const auto playing = Battery().Current();
+    return playing ? playing->Name() : "";
+  }
+  // The items that the picks have turned, in the order of the picks.
+  std::vector<Ref<Skeleton>> Revealed() const {
+    std::vector<Ref<Skeleton>> items;
+    for (Node* child : Board().GetNode().Find("Items")->Children()) {
+      if (const Ref<Skeleton> item = child->Get<Skeleton>()) items.push_back(item);
+    }
+    return items;
+  }
+
+  // A jackpot of 600 (the major's kind) without a wild, played on the board to its popup.
+  void WinJackpotToItsPopup(int gauge) {
+    SpinTo({1, 1, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32},
+           fmt::format(R"("gauge": {}, "pays": [{{"line": -2, "pay": 600, "bucks": 2}}], {})",
+                       gauge, kProgs));
+    ASSERT_TRUE(RunUntil([this] { return Board().IsMinigameReady(); }));
+    while (!Board().IsComplete()) {
+      ASSERT_TRUE(Board().onClick(Board().getSpaceIndex()));
+      RunFor(0.1);
+    }
+    ASSERT_TRUE(RunUntil([this] { return Board().IsJackpotPopupShown(); }));
+  }
 };
+
+// A pick turns the item with "jp_camera", and its kind shows when the turn ends.
+TEST_F(Slot52Test, APickTurnsTheItemBeforeItShowsItsKind) {
+  EnterWithGauge(0);
+  SpinTo({1, 1, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32},
+         fmt::format(R"("pays": [{{"line": -2, "pay": 6000, "bucks": 0}}], {})", kProgs));
+  ASSERT_TRUE(RunUntil([this] { return Board().IsMinigameReady(); }));
+  ASSERT_TRUE(Board().onClick(0));
+  ASSERT_EQ(Revealed().size(), 1u);
+  const Ref<Skeleton> item = Revealed()[0];
+  EXPECT_EQ(item->Current()->Name(), "jp_camera");
+  RunFor(item->LengthOf("jp_camera") + 0.05);
+  const std::string kind = Slot52_BonusGame::getAniTypeName(Board().revealedTiers()[0]);
+  EXPECT_EQ(item->Current()->Name(), "jp_spinend_" + kind);
+  EXPECT_FALSE(Board().onClick(0));  // Picked already.
+}
+
+// After a bonus game the battery is empty, and the next flight shows the gauge's step again, even
+// the step that it showed before; the base game's music comes back with the reels.
+TEST_F(Slot52Test, AfterTheBonusGameTheBatteryChargesAgainAndTheMusicComesBack) {
+  EnterWithGauge(9000);
+  ASSERT_EQ(Machine().currentStep(), 4);
+  WinJackpotToItsPopup(9000);
+  Board().onClose();
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(Machine().currentStep(), 0);
+  EXPECT_EQ(BatteryAnimation(), "step0");
+  EXPECT_TRUE(SoundManager::Instance().HasBGM());
+
+  SpinTo({1, 2048, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32}, R"("gauge": 9000)");
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(Machine().currentStep(), 4);
+  EXPECT_EQ(BatteryAnimation(), "step4");
+}
+
+// Share for a signed-in player whose jackpot is worth the total bet, collect for any amount, OK
+// for none; a guest is never offered the share.
+TEST_F(Slot52Test, TheJackpotPopupOffersTheButtonsOfTheAmountAgainstTheBet) {
+  EnterWithGauge(0);
+  const auto offered = [this](Coins coin, Coins totalBet) {
+    Ref<Slot52_JackpotPopup> shown;
+    m_machine->StartRoutine(ShowPopupWith<Slot52_JackpotPopup>(
+        std::string(Slot52_BonusGame::kJackpotPopup), [&](Slot52_JackpotPopup& popup) {
+          shown = &popup;
+          popup.Init(Slot52::Mega, coin, totalBet);
+        }));
+    RunFor(1);
+    EXPECT_TRUE(shown);
+    if (!shown) return std::vector<bool>{};
+    const auto isShown = [&shown](const std::string& path) {
+      return shown->GetNode().Find("Body/Panel/" + path)->IsActiveSelf();
+    };
+    std::vector<bool> buttons = {isShown("Buttons/Share"), isShown("Buttons/Collect"),
+                                 isShown("Buttons/OK"), isShown("Win/Titles/MEGA"),
+                                 isShown("Win/Titles/GRAND")};
+    shown->Close();
+    RunFor(1);
+    return buttons;
+  };
+  ASSERT_TRUE(User::Me().IsGuest());
+  EXPECT_THAT(offered(2000, 200), ElementsAre(false, true, false, true, false));
+  EXPECT_THAT(offered(0, 200), ElementsAre(false, false, true, true, false));
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_THAT(offered(2000, 200), ElementsAre(true, true, false, true, false));
+  EXPECT_THAT(offered(200, 200), ElementsAre(true, true, false, true, false));
+  EXPECT_THAT(offered(199, 200), ElementsAre(false, true, false, true, false));
+  EXPECT_THAT(offered(0, 200), ElementsAre(false, false, true, true, false));
+}
+
+// The popup waits for the player, and closing it closes the game.
+TEST_F(Slot52Test, TheJackpotPopupWaitsAndItsCloseEndsTheGame) {
+  EnterWithGauge(0);
+  WinJackpotToItsPopup(0);
+  RunFor(120);
+  ASSERT_TRUE(Board().IsJackpotPopupShown());
+  EXPECT_EQ(Board().winCoin(), 600u);
+  PopupManager::Instance().GetPopup<Slot52_JackpotPopup>()->Close();
+  RunToState(SlotState::IdleState);
+  EXPECT_FALSE(Board().IsJackpotPopupShown());
+  EXPECT_FALSE(Board().GetNode().IsActiveSelf());
+}
 
 TEST_F(Slot52Test, TheBatteryShowsTheEnteredGauge) {
   EnterWithGauge(9000);

@@ -154,11 +154,11 @@ void Slot52_BonusGame::showJackpotPopup() {
 
 // The game closes with the popup, also with one that could not be made.
 Routine Slot52_BonusGame::OpenJackpotPopup() {
-  co_await ShowPopupWith<Slot52_JackpotPopup>(
-      std::string(kJackpotPopup), [this](Slot52_JackpotPopup& popup) {
-        m_popup = &popup;
-        popup.Init(m_type, m_winCoin, _totalBet);
-      });
+  co_await ShowPopupWith<Slot52_JackpotPopup>(std::string(kJackpotPopup),
+                                              [this](Slot52_JackpotPopup& popup) {
+                                                m_popup = &popup;
+                                                popup.Init(m_type, m_winCoin, _totalBet);
+                                              });
   m_popup = nullptr;
   onClose();
 }
