@@ -1,5 +1,6 @@
 #include "games/slot53/slot53.h"
 
+#include "framework/popups/popup_manager.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -58,6 +59,18 @@ TEST_F(Slot53Test, AWildReelLightsItsRowsAndTheWinWaits) {
   EXPECT_EQ(CellsIn(SymbolState::ETC_3).size(), 3u);
   RunToState(SlotState::IdleState);
   EXPECT_FALSE(Machine().wildOnReels());
+}
+
+// The three popups are kept ready while the game is on show, and none stays once it is left.
+TEST_F(Slot53Test, LeavingTheGameDropsAllThreePopups) {
+  Enter(53);
+  constexpr std::string_view kPopups[] = {"FreespinsPopup", "FreespinsRetriggerPopup",
+                                          "FreespinsResultPopup"};
+  PopupManager& popups = PopupManager::Instance();
+  for (const std::string_view id : kPopups) EXPECT_TRUE(popups.HasCachedPopup(std::string(id)));
+  m_machine->Exit(/*forceExit=*/true);
+  RunFor(1);
+  for (const std::string_view id : kPopups) EXPECT_FALSE(popups.HasCachedPopup(std::string(id)));
 }
 
 }  // namespace
