@@ -205,13 +205,18 @@ void Slot53::LoadSymbols() {
 
 // ---- Free spins
 
+// Each popup opens with the sound "freegameStart".
 RunPopups Slot53::GetRunPopups() const {
-  return {.start = {.templateName = "FreespinsPopup", .closeAfter = nAutoCloseTimeForPopup},
+  return {.start = {.templateName = "FreespinsPopup",
+                    .closeAfter = nAutoCloseTimeForPopup,
+                    .sound = "freegameStart"},
           .extra = {.templateName = "FreespinsRetriggerPopup",
                     .closeAfter = nAutoCloseTimeForPopup,
+                    .sound = "freegameStart",
                     .music = PopupMusic::StopThenFreeSpinMusic},
           .result = {.templateName = "FreespinsResultPopup",
                      .closeAfter = nAutoCloseTimeForPopup,
+                     .sound = "freegameStart",
                      .music = PopupMusic::FadeOut}};
 }
 
