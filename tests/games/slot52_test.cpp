@@ -78,16 +78,22 @@ class Slot52Test : public GameTest {
     return items;
   }
 
-  // A jackpot of 600 (the major's kind) without a wild, played on the board to its popup.
+  // A jackpot of 600 (the major's kind) without a wild, picked with Space up to its popup.
   void WinJackpotToItsPopup(int gauge) {
     SpinTo({1, 1, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32},
            fmt::format(R"("gauge": {}, "pays": [{{"line": -2, "pay": 600, "bucks": 2}}], {})",
                        gauge, kProgs));
-    ASSERT_TRUE(RunUntil([this] { return Board().IsMinigameReady(); }));
+    // Space picks an item that has not been picked, until the last pick, and nothing after it.
+    ASSERT_TRUE(RunUntil([this] { return Board().IsSpaceKeyEnabled(); }));
+    size_t picks = 0;
     while (!Board().IsComplete()) {
-      ASSERT_TRUE(Board().onClick(Board().getSpaceIndex()));
+      Press(Key::Space);
       RunFor(0.1);
+      ASSERT_EQ(Board().revealedTiers().size(), ++picks);
     }
+    EXPECT_FALSE(Board().IsSpaceKeyEnabled());
+    Press(Key::Space);
+    EXPECT_EQ(Board().revealedTiers().size(), picks);
     ASSERT_TRUE(RunUntil([this] { return Board().IsJackpotPopupShown(); }));
   }
 };
