@@ -466,6 +466,8 @@ class SlotMachine : public BaseSlotMachine {
   // A pay's cells have been marked, where the replay marks them all at once.
   virtual void OnReplayPayHit(const PaylineHitInfo& /*pay*/) {}
   virtual Routine ReplayPay(PaylineHitInfo pay, float delay, bool showHighlightPanel);
+  // Whether `ReplayPay` draws the pay's line; a game that only marks the cells says no.
+  virtual bool DrawsLinesInReplay() const { return true; }
 
   // ---- Multipliers
 

@@ -171,7 +171,7 @@ Routine SlotMachine::HitSymbolsAndDrawPaylinesSequence(float delay, bool ignoreN
 
 Routine SlotMachine::ReplayPay(PaylineHitInfo pay, float delay, bool showHighlightPanel) {
   ResetSymbolsForReplay();
-  if (m_paylines) m_paylines->Draw(pay.line, pay.length, /*clear=*/true);
+  if (m_paylines && DrawsLinesInReplay()) m_paylines->Draw(pay.line, pay.length, /*clear=*/true);
   if (loopHitSymbolsAndPaylines == ResultHitSymbolsLoopType::PAYLINES) {
     HitSymbols(pay.reelPositionList, showHighlightPanel);
     OnReplayPayHit(pay);

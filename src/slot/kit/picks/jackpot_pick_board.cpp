@@ -58,6 +58,7 @@ void JackpotPickBoard::Bind(Binder& b) {
   b.Field("PickEnd", PickWin);
   b.Field("introName", introName);
   b.Field("pickName", pickName);
+  b.Field("revealName", revealName);
   b.Field("pairName", pairName);
   b.Field("wonName", wonName);
   b.Field("otherName", otherName);
@@ -164,14 +165,16 @@ void JackpotPickBoard::OnButtonClick(const Ref<Button>& button, bool bPlaySFX) {
   node.SetActive(true);
   node.SetWorldPosition(where);
   const Ref<Skeleton> item = node.Get<Skeleton>();
-  item->Play(pickName);
+  const std::string pick = AnimationFor(pickName, tier);
+  item->Play(pick);
+  if (!revealName.empty()) item->Queue(AnimationFor(revealName, tier));
   m_JackpotItemSceneObjectList.push_back(item);
   m_JackpotItemObjIdx.push_back(tier);
   if (bPlaySFX) SoundManager::Instance().PlayFX(PickClick);
 
-  const float pickLength = item->LengthOf(pickName);
+  const float pickLength = item->LengthOf(pick);
   if (earlierCount == 1 && !pairName.empty()) {
-    lumora::StartRoutine(*item, LoopPair(earlier, item, pairName, pickLength));
+    lumora::StartRoutine(*item, LoopPair(earlier, item, AnimationFor(pairName, tier), pickLength));
   }
   if (tier == m_jackpotType) {
     m_winPlayTime = pickLength;
@@ -207,10 +210,11 @@ Routine JackpotPickBoard::PlayWinAni() {
   for (int i = 0; i < std::ssize(m_JackpotItemSceneObjectList); ++i) {
     Skeleton& item = *m_JackpotItemSceneObjectList[i];
     item.ClearTracks();
-    if (m_JackpotItemObjIdx[i] == m_jackpotType) {
-      item.Play(wonName);
+    const int tier = m_JackpotItemObjIdx[i];
+    if (tier == m_jackpotType) {
+      item.Play(AnimationFor(wonName, tier));
     } else if (!otherName.empty()) {
-      item.Play(otherName);
+      item.Play(AnimationFor(otherName, tier));
     } else if (greysOthers) {
       item.SetToSetupPose();
       item.SetColor(kGrey);

@@ -85,6 +85,9 @@ class JackpotPickBoard : public Component {
   virtual std::vector<int> MakeResultQueue(int jackpotType);
   // The intro, up to the board being ready.
   virtual Routine StartSeq(int jackpotType);
+  // The animation that one of the names below stands for on an item of `tier`; the name itself
+  // unless a game's art names its animations by tier.
+  virtual std::string AnimationFor(const std::string& name, int /*tier*/) const { return name; }
   void OnButtonClick(const Ref<Button>& button, bool bPlaySFX);
 
   Ref<CanvasGroup> m_ItemRoot;
@@ -98,6 +101,9 @@ class JackpotPickBoard : public Component {
 
   std::string introName = "intro";
   std::string pickName = "pick";
+  // Queued after `pickName` on a revealed item, where the art turns before it shows its tier; the
+  // pick's own end still times the pair and the win.
+  std::string revealName;
   std::string pairName;         // Looped on both items of a tier once it shows twice.
   std::string wonName = "win";  // Played on the won tier's items at the end.
   std::string otherName;        // Played on the others at the end; none stops them.

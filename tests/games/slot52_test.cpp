@@ -1,0 +1,203 @@
+#include "games/slot52/slot52.h"
+
+#include <fmt/format.h>
+
+#include "app/net/user/user.h"
+#include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "games/slot52/slot52_bonus_game.h"
+#include "platform/animation/skeleton.h"
+#include "platform/services/facebook.h"
+#include "slot/kit/popups/show_popup.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kProgs[] = R"("progn": 4, "progs": [6000, 2000, 600, 200])";
+
+// The uncover order drops the first entry and then the second of what is left, unless each is the
+// jackpot's kind, and ends on the jackpot's kind.
+TEST(Slot52BonusGameTest, TheQueueKeepsTheJackpotsKindAndEndsOnIt) {
+  EXPECT_THAT(Slot52_BonusGame::QueueFromShuffle({0, 3, 1, 2, 3, 0, 1, 2}, 3),
+              ElementsAre(3, 2, 3, 0, 1, 2, 3));
+  EXPECT_THAT(Slot52_BonusGame::QueueFromShuffle({3, 0, 1, 2, 3, 0, 1, 2}, 3),
+              ElementsAre(3, 1, 2, 3, 0, 1, 2, 3));
+  EXPECT_THAT(Slot52_BonusGame::QueueFromShuffle({1, 2, 3, 0, 3, 0, 1, 2}, 3),
+              ElementsAre(2, 3, 0, 3, 0, 1, 2, 3));
+  EXPECT_THAT(Slot52_BonusGame::QueueFromShuffle({2, 2, 0, 0, 1, 1, 3, 3}, 2),
+              ElementsAre(2, 2, 0, 0, 1, 1, 3, 3, 2));
+}
+
+TEST(Slot52BonusGameTest, EveryKindAboveMegaIsNamedGrand) {
+  EXPECT_EQ(Slot52_BonusGame::getAniTypeName(0), "minor");
+  EXPECT_EQ(Slot52_BonusGame::getAniTypeName(1), "major");
+  EXPECT_EQ(Slot52_BonusGame::getAniTypeName(2), "mega");
+  EXPECT_EQ(Slot52_BonusGame::getAniTypeName(3), "grand");
+  EXPECT_EQ(Slot52_BonusGame::getAniTypeName(7), "grand");
+}
+
+// Bucks name the kind backwards; bucks outside 0 to 3 stage the grand, whose title exists.
+TEST(Slot52RulesTest, BucksNameTheKindBackwardsAndNeverOverrunTheTitles) {
+  const std::pair<int, int> cases[] = {{0, 3}, {1, 2}, {2, 1}, {3, 0}, {4, 3}, {-1, 3}, {9, 3}};
+  for (const auto& [bucks, type] : cases)
+    EXPECT_EQ(Slot52::JackpotTypeOfBucks(bucks), type) << bucks;
+}
+
+TEST(Slot52RulesTest, TheBatteryTakesAStepForEvery3000UpToTheNinth) {
+  const std::pair<int64_t, int> cases[] = {{0, 0},     {1, 1},     {2999, 1},  {3000, 2},
+                                           {21000, 8}, {23999, 8}, {24000, 9}, {90000, 9}};
+  for (const auto& [gauge, step] : cases) EXPECT_EQ(Slot52::GetGuageStep(gauge), step) << gauge;
+}
+
+class Slot52Test : public GameTest {
+ protected:
+  void EnterWithGauge(int gauge) {
+    m_handler.betMembers = fmt::format(R"("gauge": {})", gauge);
+    Enter(52, kProgs);
+  }
+  Slot52& Machine() const { return *m_machine.As<Slot52>(); }
+  Slot52_BonusGame& Board() const {
+    return *m_machine->GetNode().GetInChildren<Slot52_BonusGame>(Inactive::Include);
+  }
+  Skeleton& Battery() const {
+    return *m_machine->GetNode().Find("Front/Battery/Cell")->Get<Skeleton>();
+  }
+  std::string BatteryAnimation() const {
+    const auto playing = Battery().Current();
+    return playing ? playing->Name() : "";
+  }
+  // The items that the picks have turned, in the order of the picks.
+  std::vector<Ref<Skeleton>> Revealed() const {
+    std::vector<Ref<Skeleton>> items;
+    for (Node* child : Board().GetNode().Find("Items")->Children()) {
+      if (const Ref<Skeleton> item = child->Get<Skeleton>()) items.push_back(item);
+    }
+    return items;
+  }
+
+  // A jackpot of 600 (the major's kind) without a wild, picked with Space up to its popup.
+  void WinJackpotToItsPopup(int gauge) {
+    SpinTo({1, 1, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32},
+           fmt::format(R"("gauge": {}, "pays": [{{"line": -2, "pay": 600, "bucks": 2}}], {})",
+                       gauge, kProgs));
+    // Space picks an item that has not been picked, until the last pick, and nothing after it.
+    ASSERT_TRUE(RunUntil([this] { return Board().IsSpaceKeyEnabled(); }));
+    size_t picks = 0;
+    while (!Board().IsComplete()) {
+      Press(Key::Space);
+      RunFor(0.1);
+      ASSERT_EQ(Board().revealedTiers().size(), ++picks);
+    }
+    EXPECT_FALSE(Board().IsSpaceKeyEnabled());
+    Press(Key::Space);
+    EXPECT_EQ(Board().revealedTiers().size(), picks);
+    ASSERT_TRUE(RunUntil([this] { return Board().IsJackpotPopupShown(); }));
+  }
+};
+
+// A pick turns the item with "jp_camera", and its kind shows when the turn ends.
+TEST_F(Slot52Test, APickTurnsTheItemBeforeItShowsItsKind) {
+  EnterWithGauge(0);
+  SpinTo({1, 1, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32},
+         fmt::format(R"("pays": [{{"line": -2, "pay": 6000, "bucks": 0}}], {})", kProgs));
+  ASSERT_TRUE(RunUntil([this] { return Board().IsMinigameReady(); }));
+  ASSERT_TRUE(Board().onClick(0));
+  ASSERT_EQ(Revealed().size(), 1u);
+  const Ref<Skeleton> item = Revealed()[0];
+  EXPECT_EQ(item->Current()->Name(), "jp_camera");
+  RunFor(item->LengthOf("jp_camera") + 0.05);
+  const std::string kind = Slot52_BonusGame::getAniTypeName(Board().revealedTiers()[0]);
+  EXPECT_EQ(item->Current()->Name(), "jp_spinend_" + kind);
+  EXPECT_FALSE(Board().onClick(0));  // Picked already.
+}
+
+// After a bonus game the battery is empty, and the next flight shows the gauge's step again, even
+// the step that it showed before; the base game's music comes back with the reels.
+TEST_F(Slot52Test, AfterTheBonusGameTheBatteryChargesAgainAndTheMusicComesBack) {
+  EnterWithGauge(9000);
+  ASSERT_EQ(Machine().currentStep(), 4);
+  WinJackpotToItsPopup(9000);
+  Board().onClose();
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(Machine().currentStep(), 0);
+  EXPECT_EQ(BatteryAnimation(), "step0");
+  EXPECT_TRUE(SoundManager::Instance().HasBGM());
+
+  SpinTo({1, 2048, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32}, R"("gauge": 9000)");
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(Machine().currentStep(), 4);
+  EXPECT_EQ(BatteryAnimation(), "step4");
+}
+
+// Share for a signed-in player whose jackpot is worth the total bet, collect for any amount, OK
+// for none; a guest is never offered the share.
+TEST_F(Slot52Test, TheJackpotPopupOffersTheButtonsOfTheAmountAgainstTheBet) {
+  EnterWithGauge(0);
+  const auto offered = [this](Coins coin, Coins totalBet) {
+    Ref<Slot52_JackpotPopup> shown;
+    m_machine->StartRoutine(ShowPopupWith<Slot52_JackpotPopup>(
+        std::string(Slot52_BonusGame::kJackpotPopup), [&](Slot52_JackpotPopup& popup) {
+          shown = &popup;
+          popup.Init(Slot52::Mega, coin, totalBet);
+        }));
+    RunFor(1);
+    EXPECT_TRUE(shown);
+    if (!shown) return std::vector<bool>{};
+    const auto isShown = [&shown](const std::string& path) {
+      return shown->GetNode().Find("Body/Panel/" + path)->IsActiveSelf();
+    };
+    std::vector<bool> buttons = {isShown("Buttons/Share"), isShown("Buttons/Collect"),
+                                 isShown("Buttons/OK"), isShown("Win/Titles/MEGA"),
+                                 isShown("Win/Titles/GRAND")};
+    shown->Close();
+    RunFor(1);
+    return buttons;
+  };
+  ASSERT_TRUE(User::Me().IsGuest());
+  EXPECT_THAT(offered(2000, 200), ElementsAre(false, true, false, true, false));
+  EXPECT_THAT(offered(0, 200), ElementsAre(false, false, true, true, false));
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_THAT(offered(2000, 200), ElementsAre(true, true, false, true, false));
+  EXPECT_THAT(offered(200, 200), ElementsAre(true, true, false, true, false));
+  EXPECT_THAT(offered(199, 200), ElementsAre(false, true, false, true, false));
+  EXPECT_THAT(offered(0, 200), ElementsAre(false, false, true, true, false));
+}
+
+// The popup waits for the player, and closing it closes the game.
+TEST_F(Slot52Test, TheJackpotPopupWaitsAndItsCloseEndsTheGame) {
+  EnterWithGauge(0);
+  WinJackpotToItsPopup(0);
+  RunFor(120);
+  ASSERT_TRUE(Board().IsJackpotPopupShown());
+  EXPECT_EQ(Board().winCoin(), 600u);
+  PopupManager::Instance().GetPopup<Slot52_JackpotPopup>()->Close();
+  RunToState(SlotState::IdleState);
+  EXPECT_FALSE(Board().IsJackpotPopupShown());
+  EXPECT_FALSE(Board().GetNode().IsActiveSelf());
+}
+
+TEST_F(Slot52Test, TheBatteryShowsTheEnteredGauge) {
+  EnterWithGauge(9000);
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(Machine().currentStep(), 4);
+}
+
+// Every line -2 pay names the kind; only one equal to a progressive amount is a jackpot.
+TEST_F(Slot52Test, APayOfNoProgressiveAmountSetsTheKindButIsNoJackpot) {
+  EnterWithGauge(0);
+  SpinTo({1, 1, 2, 4, 8, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64},
+         R"("pays": [{"line": -2, "pay": 150, "bucks": 1}])");
+  RunToState(SlotState::ResultState);
+  EXPECT_EQ(Machine().GetJackpotCoin(), 0u);
+  EXPECT_EQ(Machine().jackpotType(), 2);
+  RunToState(SlotState::IdleState);
+}
+
+}  // namespace
+}  // namespace lumora
