@@ -358,6 +358,7 @@ TEST_P(Slot51ReentryTest, TheBoxesOfARunComeBackOnEntering) {
     EXPECT_FLOAT_EQ(back.LocalPosition().x, x);
     EXPECT_FLOAT_EQ(back.LocalPosition().y, 0.032f);
   }
+  EXPECT_FALSE(Find("Front/Logo").IsActiveSelf()) << "the boxes stand in the title's place";
 }
 
 INSTANTIATE_TEST_SUITE_P(Extras, Slot51ReentryTest,

@@ -93,9 +93,12 @@ Routine Slot51::EnterState() {
   if (m_State == SlotState::EnterState) m_State = SlotState::IdleState;
 }
 
+// A run that goes on gets its boxes back, in the place of the title, as its choice had left them.
 void Slot51::HandlingReentryFreespins() {
   VeskSlotMachine::HandlingReentryFreespins();
-  if (prevFreespinsHandleType == ReentryFreespinsType::CONTINUE) SetMultiplyBox(model->enterExtras);
+  if (prevFreespinsHandleType != ReentryFreespinsType::CONTINUE) return;
+  SetMultiplyBox(model->enterExtras);
+  HideNodes({_objNormalTitla});
 }
 
 // ---- Spinning
@@ -235,8 +238,6 @@ RunPopups Slot51::GetRunPopups() const {
 void Slot51::OnRunPopupClosed(RunPopupKind kind) {
   if (kind == RunPopupKind::Result) ShowNodes({_objNormalTitla});
 }
-
-Routine Slot51::OpenExtraPopup() { return ShowRunPopup(RunPopupKind::Extra); }
 
 // The player picks a colour; the server's answer is revealed in the popup and kept as the run's
 // first spin. That spin may start while the popup still plays its intro, and lands once it has

@@ -46,7 +46,6 @@ class Slot51 : public VeskSlotMachine {
   void SetMultiplyBox(const Extras& extras);
 
   Routine OpenFreeGamePopup() override;
-  Routine OpenExtraPopup() override;
 
  protected:
   void OnSlotMachineEnter() override;
