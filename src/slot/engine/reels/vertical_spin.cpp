@@ -93,6 +93,10 @@ Routine VerticalSpin::EndState() {
   }
   m_SpinState = m_IsNudge ? SpinState::NudgeState : SpinState::IdleState;
   onEnd.Raise();
+  ShowStoppedSymbols();
+}
+
+void VerticalSpin::ShowStoppedSymbols() {
   for (int row = 0; row < m_Reel->activeSymbolCount(); ++row) {
     m_Reel->GetSymbol(row).SetState(SymbolState::SPIN_STOP, GetSubIndex(SymbolState::SPIN_STOP));
   }

@@ -103,6 +103,8 @@ class VerticalSpin : public BaseReelSpin {
   Routine LandInOneMove(Landing landing);
   // `APPEAR` in the active rows, `NOT_APPEAR` elsewhere.
   virtual void ShowLandedSymbols();
+  // Once the reel rests: `SPIN_STOP` in the visible rows.
+  virtual void ShowStoppedSymbols();
 
   // The steps of the nudge.
   virtual bool IsNudgeReleased() const {
