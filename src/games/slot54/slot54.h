@@ -10,7 +10,7 @@ namespace lumora {
 
 class Skeleton;
 
-// Storm Gourd Hollow: a pumpkin head hangs above the reels. Every scatter or higher symbol that
+// Thundergourd Manor: a pumpkin head hangs above the reels. Every scatter or higher symbol that
 // lands on the three middle reels shoots a lightning ball into the head, which then grows to the
 // gauge that the answer sends. Before the win, the server may order one of three random features,
 // which the head performs with balls of its own: marked cells turn into one symbol, marked cells

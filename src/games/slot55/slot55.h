@@ -9,7 +9,7 @@ class Slot55_FreespinHUD;
 class Slot55_JackpotHUD;
 class Slot55_LightHUD;
 
-// Lantern Bazaar: a ladder of five jackpots for 5 to 9 bucks on one pay, the pay with the most
+// Marigold Souk: a ladder of five jackpots for 5 to 9 bucks on one pay, the pay with the most
 // bucks taking its rung, and two lanterns beside the reels that glow at every win, burn through a
 // jackpot and flicker as free spins start.
 class Slot55 final : public VeskSlotMachine {

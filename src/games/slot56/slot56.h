@@ -13,7 +13,7 @@ class Skeleton;
 class Slot56_InstantWinCoinHUD;
 class Text;
 
-// Moonlit Cauldron: five reels of four rows. The witch turns cells into other symbols before the
+// Witchbrew Cauldron: five reels of four rows. The witch turns cells into other symbols before the
 // win is shown; three stars start free spins, three cauldrons a wheel that sets both the spins and
 // the run's multiplier, and comets during a run add spins, by a popup or by a second wheel.
 class Slot56 final : public VeskSlotMachine {
