@@ -11,7 +11,7 @@ namespace lumora {
 class Slot45_InstantWinCoinHUD;
 class Slot45_TopDisplay;
 
-// Starfall Forge: wild hammers carry ×2 to ×5, and every winning line through them is multiplied;
+// Starfall Smithy: wild hammers carry ×2 to ×5, and every winning line through them is multiplied;
 // two on one line add up. The win is told first without the multipliers, and then hammer by
 // hammer, each adding its share, lighting its lines and ringing its own note, until the final
 // amount stands. Falling stars start free spins, whose spins left the banner

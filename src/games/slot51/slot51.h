@@ -12,7 +12,7 @@ namespace lumora {
 class Slot51_FreespinPopup;
 class Slot51_MultiplyBox;
 
-// Paint Parade: bonus pots on unbroken reels from the left start free spins with a choice of four
+// Rainbow Paint Pots: bonus pots on unbroken reels from the left start free spins with a choice of four
 // colours, each a number of spins and up to three multipliers; the fourth is a mystery. The answer
 // to the choice is shown in its popup and is at the same time the run's first spin. During the run
 // the chosen colour paints the placeholder on the strips, and a pay's multiplier lights its box. A
