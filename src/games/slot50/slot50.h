@@ -10,8 +10,8 @@ namespace lumora {
 
 class Skeleton;
 
-// Featherpine Grove: three moons on the first, third and fifth reels start free spins, which open on
-// a window full of owls. In the run every wild that the answer marks stays on its cell as a
+// Featherpine Grove: three moons on the first, third and fifth reels start free spins, which open
+// on a window full of owls. In the run every wild that the answer marks stays on its cell as a
 // sticky wild from the next spin on, until the run ends. One popup opens and closes the run.
 class Slot50 final : public VeskSlotMachine {
  public:

@@ -12,11 +12,11 @@ namespace lumora {
 class Slot51_FreespinPopup;
 class Slot51_MultiplyBox;
 
-// Rainbow Paint Pots: bonus pots on unbroken reels from the left start free spins with a choice of four
-// colours, each a number of spins and up to three multipliers; the fourth is a mystery. The answer
-// to the choice is shown in its popup and is at the same time the run's first spin. During the run
-// the chosen colour paints the placeholder on the strips, and a pay's multiplier lights its box. A
-// golden pot adds spins and may take multipliers away in the popup's reveal.
+// Rainbow Paint Pots: bonus pots on unbroken reels from the left start free spins with a choice of
+// four colours, each a number of spins and up to three multipliers; the fourth is a mystery. The
+// answer to the choice is shown in its popup and is at the same time the run's first spin. During
+// the run the chosen colour paints the placeholder on the strips, and a pay's multiplier lights its
+// box. A golden pot adds spins and may take multipliers away in the popup's reveal.
 class Slot51 : public VeskSlotMachine {
  public:
   // Ids that the game's code gives a meaning; the symbols themselves are data.

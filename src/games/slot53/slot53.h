@@ -8,9 +8,9 @@
 
 namespace lumora {
 
-// Stardust Alley: a reel that stops with a wild on it lights every symbol of the reel in three steps
-// while its sound rings out, and the wins wait for the chain. Scatters light as they land while
-// they can still start free spins.
+// Stardust Alley: a reel that stops with a wild on it lights every symbol of the reel in three
+// steps while its sound rings out, and the wins wait for the chain. Scatters light as they land
+// while they can still start free spins.
 class Slot53 : public VeskSlotMachine {
  public:
   static constexpr int kScatterId = 2048;
