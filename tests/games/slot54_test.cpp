@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/popups/popup_manager.h"
 #include "games/slot54/slot54_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/tweens/tweens.h"
@@ -41,6 +42,14 @@ class Slot54Test : public GameTest {
   }
   bool RunToIdle() {
     return RunUntil([&] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 60);
+  }
+  template <typename T>
+  static Ref<T> Showing() {
+    return PopupManager::Instance().GetPopup<T>();
+  }
+  template <typename T>
+  [[nodiscard]] bool RunUntilShowing(double limit = 60) {
+    return RunUntil([] { return bool(Showing<T>()); }, limit);
   }
 };
 
@@ -166,6 +175,31 @@ TEST_F(Slot54Test, InFreeSpinsOrbsTurnWildAndThunderFindsThem) {
   EXPECT_THAT(wins, testing::Contains(testing::StartsWith("win 270")));
   EXPECT_THAT(wins, testing::Contains(testing::StartsWith("win 290")));
   EXPECT_THAT(wins, testing::Not(testing::Contains(testing::StartsWith("win 540"))));
+}
+
+// Feature 3 goes through every middle reel with an orb, though the first change already sets the
+// target to the double wild it lays.
+TEST_F(Slot54Test, ThunderFindsTheOrbsOfEveryMiddleReel) {
+  Enter(54);
+  const Cells board = {1, S, 2, 4, 8, 2, 4, 8, 16, 1, 4, 8, 16, S, 2};
+  SpinTo(board, R"("extras": [3, 0])");
+  ASSERT_TRUE(RunToIdle());
+  EXPECT_THAT(ShownIds(), ElementsAreArray({1, C, 2, C, 8, 2, C, 8, C, 1, 4, C, 16, C, 2}));
+}
+
+// Without feature 3 a free spin's win shows no instant win, but the win box still goes on to the
+// run's total.
+TEST_F(Slot54Test, AFreeSpinsLineWinCountsTheRunOn) {
+  ScriptNextFreeSpin({1, 2, 4, 8, 16, 8, 8, 8, 8, 8, 2, 4, 1, 2, 4},
+                     R"("extras": [0, 0], "freegame": 1, "freespin": 8, "freeindx": 4,
+                        "totwin": 290, "pays": [{"line": 1, "pos": 992, "pay": 40, "ori": 40}])");
+  Enter(54, kRunUnderWay);
+  std::vector<std::string> wins;
+  ASSERT_TRUE(RunUntil([&] {
+    for (const std::string& line : m_handler.TakeLog({"win"})) wins.push_back(line);
+    return m_machine->GetCurrentState() == SlotState::EndResultState;
+  }));
+  EXPECT_THAT(wins, testing::Contains(testing::StartsWith("win 290")));
 }
 
 }  // namespace
