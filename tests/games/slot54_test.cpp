@@ -202,5 +202,45 @@ TEST_F(Slot54Test, AFreeSpinsLineWinCountsTheRunOn) {
   EXPECT_THAT(wins, testing::Contains(testing::StartsWith("win 290")));
 }
 
+// The run's end empties the head and its gauge, and the anticipation waits for three again, once
+// the result popup has closed.
+TEST_F(Slot54Test, TheRunsResultEmptiesTheHead) {
+  Enter(54);
+  SpinTo({1, S, 2, 4, 8, 2, 4, S, 16, 1, 4, 8, 16, S, 2},
+         R"("extras": [0, 900], "freegame": 1, "freespin": 1, "freeindx": 0)");
+  m_handler.Script(R"("syms": [1,2,4,8,16, 2,4,8,16,1, 4,8,16,1,2], "freegame": 1,
+                      "freespin": 1, "freeindx": 1, "totwin": 0)");
+  ASSERT_TRUE(RunUntilShowing<Slot54_FreespinsPopup>(20));
+  EXPECT_EQ(AccStartCount(), 5);
+  Showing<Slot54_FreespinsPopup>()->onCollect();
+  ASSERT_TRUE(RunUntilShowing<Slot54_FreespinsResultPopup>());
+  EXPECT_EQ(Game().gauge(), 900);
+  EXPECT_EQ(HeadAnimation(), "idle_07");
+  EXPECT_EQ(AccStartCount(), 5);
+  Showing<Slot54_FreespinsResultPopup>()->onCollect();
+  ASSERT_TRUE(RunToIdle());
+  EXPECT_EQ(AccStartCount(), 3);
+  EXPECT_EQ(HeadAnimation(), "idle_00");
+  EXPECT_EQ(Game().gauge(), 0);
+}
+
+// Collecting the jackpot stops the pulse of its amount, and nothing else that moves on the screen.
+TEST_F(Slot54Test, TheJackpotsCloseStopsItsOwnPulseAlone) {
+  Enter(54);
+  SpinTo({1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2},
+         R"("jackpot": 1, "progn": 1, "progs": [50000], "pays": [{"line": -2, "pay": 50000}])");
+  ASSERT_TRUE(RunUntilShowing<Slot54_JackpotPopup>(20));
+  const Ref<Slot54_JackpotPopup> popup = Showing<Slot54_JackpotPopup>();
+  Node& amount = *popup->GetNode().Find("Body/Panel/Win/Coins");
+  ASSERT_TRUE(RunUntil([&] { return IsTweening(&amount); }, 2));
+  Node& head = *Find("Front/Pumpkin/Head");
+  ScaleTo(&head, Vec3{1.2f, 1.2f, 1}, 10);
+  popup->onCollect();
+  RunFor(0.1f);
+  EXPECT_FALSE(IsTweening(&amount));
+  EXPECT_EQ(amount.LocalScale(), Vec3(1, 1, 1));
+  EXPECT_TRUE(IsTweening(&head));
+}
+
 }  // namespace
 }  // namespace lumora
