@@ -135,6 +135,47 @@ TEST_F(Slot54Test, WildsOrNothing) {
   }
 }
 
+// The feature's popup ends on what the cells become: the symbol named, none for an id without a
+// picture, or the scatter that feature 3 looks for outside a run.
+TEST_F(Slot54Test, TheFeaturePopupShowsWhatTheCellsBecome) {
+  struct Case {
+    std::string extras;
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+  };
+  const std::vector<Case> cases = {
+      {"[1, 0, 0, 128, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]",
+       {"BonusFeature1", "BonusFeature1/IMG1", "BonusFeature1/IMG2",
+        "BonusFeature1/BonusFeature1_Symbol_128"},
+       {"BonusFeature1/IMG3", "BonusFeature1/BonusFeature1_Symbol_64", "BonusFeature2",
+        "BonusFeature3"}},
+      {"[1, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]",
+       {"BonusFeature1/IMG1", "BonusFeature1/IMG2"},
+       {"BonusFeature1/IMG3", "BonusFeature1/BonusFeature1_Symbol_16",
+        "BonusFeature1/BonusFeature1_Symbol_128"}},
+      {"[2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]",
+       {"BonusFeature2", "BonusFeature2/IMG1", "BonusFeature2/IMG2", "BonusFeature2/IMG3"},
+       {"BonusFeature1", "BonusFeature3"}},
+      {"[3, 0]",
+       {"BonusFeature3", "BonusFeature3/Scatter", "BonusFeature3/IMG2", "BonusFeature3/IMG3"},
+       {"BonusFeature3/IMG1", "BonusFeature3/ScatterWild", "BonusFeature1"}},
+  };
+  Enter(54);
+  for (const Case& each : cases) {
+    SpinTo({1, S, 2, 4, 8, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2}, R"("extras": )" + each.extras);
+    ASSERT_TRUE(RunUntilShowing<Slot54_RandomFeaturePopup>(10)) << each.extras;
+    RunFor(1);  // Its pictures are up by 0.6 s and held until 2.6 s.
+    const Node& panel = *Showing<Slot54_RandomFeaturePopup>()->GetNode().Find("Body/Panel");
+    for (const std::string& name : each.shown) {
+      EXPECT_TRUE(panel.Find(name)->IsActiveSelf()) << each.extras << " " << name;
+    }
+    for (const std::string& name : each.hidden) {
+      EXPECT_FALSE(panel.Find(name)->IsActiveSelf()) << each.extras << " " << name;
+    }
+    ASSERT_TRUE(RunToIdle());
+  }
+}
+
 // Feature 3: the middle reels with an orb become double wilds, and so does one with a wild in the
 // multiplier step; the win box and the instant win show the win doubled.
 TEST_F(Slot54Test, ThunderReelsDoubleTheWin) {
@@ -163,6 +204,11 @@ TEST_F(Slot54Test, InFreeSpinsOrbsTurnWildAndThunderFindsThem) {
   ASSERT_TRUE(RunUntil([&] { return Game().featureType() == 3; }));
   EXPECT_EQ(Game().convertTarget(), F);
   EXPECT_FALSE(IsPlaying("sfxScatterSymbol"));
+  ASSERT_TRUE(RunUntilShowing<Slot54_RandomFeaturePopup>(5));
+  RunFor(1);
+  const Node& panel = *Showing<Slot54_RandomFeaturePopup>()->GetNode().Find("Body/Panel");
+  EXPECT_TRUE(panel.Find("BonusFeature3/ScatterWild")->IsActiveSelf());
+  EXPECT_FALSE(panel.Find("BonusFeature3/Scatter")->IsActiveSelf());
   ASSERT_TRUE(RunUntil([&] { return ShownIds()[2] == C && ShownIds()[12] == C; }, 20));
   EXPECT_EQ(ShownIds()[7], C);
   std::vector<std::string> wins;
