@@ -6,6 +6,7 @@
 #include "framework/popups/popup_manager.h"
 #include "games/slot54/slot54_popups.h"
 #include "platform/animation/skeleton.h"
+#include "platform/input/input.h"
 #include "platform/tweens/tweens.h"
 #include "tests/games/game_test.h"
 
@@ -268,6 +269,28 @@ TEST_F(Slot54Test, TheRunsResultEmptiesTheHead) {
   EXPECT_EQ(AccStartCount(), 3);
   EXPECT_EQ(HeadAnimation(), "idle_00");
   EXPECT_EQ(Game().gauge(), 0);
+}
+
+// Space closes the jackpot from the moment it opens, and the start of a run only once its button
+// has been up for 3 s.
+TEST_F(Slot54Test, SpaceClosesTheJackpotAtOnceAndTheStartLater) {
+  Enter(54);
+  SpinTo({1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2},
+         R"("jackpot": 1, "progn": 1, "progs": [50000], "pays": [{"line": -2, "pay": 50000}])");
+  ASSERT_TRUE(RunUntilShowing<Slot54_JackpotPopup>(20));
+  Press(Key::Space);
+  EXPECT_TRUE(RunUntil([] { return !Showing<Slot54_JackpotPopup>(); }, 2));
+  ASSERT_TRUE(RunToIdle());
+
+  SpinTo({1, S, 2, 4, 8, 2, 4, S, 16, 1, 4, 8, 16, S, 2},
+         R"("freegame": 1, "freespin": 8, "freeindx": 0)");
+  ASSERT_TRUE(RunUntilShowing<Slot54_FreespinsPopup>(20));
+  RunFor(3);
+  Press(Key::Space);
+  RunFor(1);
+  EXPECT_TRUE(Showing<Slot54_FreespinsPopup>());
+  Press(Key::Space);
+  EXPECT_TRUE(RunUntil([] { return !Showing<Slot54_FreespinsPopup>(); }, 2));
 }
 
 // Collecting the jackpot stops the pulse of its amount, and nothing else that moves on the screen.
