@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/popups/popup_manager.h"
 #include "games/slot54/slot54_popups.h"
 #include "platform/animation/skeleton.h"
+#include "platform/input/input.h"
 #include "platform/tweens/tweens.h"
 #include "tests/games/game_test.h"
 
@@ -41,6 +43,14 @@ class Slot54Test : public GameTest {
   }
   bool RunToIdle() {
     return RunUntil([&] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 60);
+  }
+  template <typename T>
+  static Ref<T> Showing() {
+    return PopupManager::Instance().GetPopup<T>();
+  }
+  template <typename T>
+  [[nodiscard]] bool RunUntilShowing(double limit = 60) {
+    return RunUntil([] { return bool(Showing<T>()); }, limit);
   }
 };
 
@@ -126,6 +136,47 @@ TEST_F(Slot54Test, WildsOrNothing) {
   }
 }
 
+// The feature's popup ends on what the cells become: the symbol named, none for an id without a
+// picture, or the scatter that feature 3 looks for outside a run.
+TEST_F(Slot54Test, TheFeaturePopupShowsWhatTheCellsBecome) {
+  struct Case {
+    std::string extras;
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+  };
+  const std::vector<Case> cases = {
+      {"[1, 0, 0, 128, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]",
+       {"BonusFeature1", "BonusFeature1/IMG1", "BonusFeature1/IMG2",
+        "BonusFeature1/BonusFeature1_Symbol_128"},
+       {"BonusFeature1/IMG3", "BonusFeature1/BonusFeature1_Symbol_64", "BonusFeature2",
+        "BonusFeature3"}},
+      {"[1, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]",
+       {"BonusFeature1/IMG1", "BonusFeature1/IMG2"},
+       {"BonusFeature1/IMG3", "BonusFeature1/BonusFeature1_Symbol_16",
+        "BonusFeature1/BonusFeature1_Symbol_128"}},
+      {"[2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]",
+       {"BonusFeature2", "BonusFeature2/IMG1", "BonusFeature2/IMG2", "BonusFeature2/IMG3"},
+       {"BonusFeature1", "BonusFeature3"}},
+      {"[3, 0]",
+       {"BonusFeature3", "BonusFeature3/Scatter", "BonusFeature3/IMG2", "BonusFeature3/IMG3"},
+       {"BonusFeature3/IMG1", "BonusFeature3/ScatterWild", "BonusFeature1"}},
+  };
+  Enter(54);
+  for (const Case& each : cases) {
+    SpinTo({1, S, 2, 4, 8, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2}, R"("extras": )" + each.extras);
+    ASSERT_TRUE(RunUntilShowing<Slot54_RandomFeaturePopup>(10)) << each.extras;
+    RunFor(1);  // Its pictures are up by 0.6 s and held until 2.6 s.
+    const Node& panel = *Showing<Slot54_RandomFeaturePopup>()->GetNode().Find("Body/Panel");
+    for (const std::string& name : each.shown) {
+      EXPECT_TRUE(panel.Find(name)->IsActiveSelf()) << each.extras << " " << name;
+    }
+    for (const std::string& name : each.hidden) {
+      EXPECT_FALSE(panel.Find(name)->IsActiveSelf()) << each.extras << " " << name;
+    }
+    ASSERT_TRUE(RunToIdle());
+  }
+}
+
 // Feature 3: the middle reels with an orb become double wilds, and so does one with a wild in the
 // multiplier step; the win box and the instant win show the win doubled.
 TEST_F(Slot54Test, ThunderReelsDoubleTheWin) {
@@ -154,6 +205,11 @@ TEST_F(Slot54Test, InFreeSpinsOrbsTurnWildAndThunderFindsThem) {
   ASSERT_TRUE(RunUntil([&] { return Game().featureType() == 3; }));
   EXPECT_EQ(Game().convertTarget(), F);
   EXPECT_FALSE(IsPlaying("sfxScatterSymbol"));
+  ASSERT_TRUE(RunUntilShowing<Slot54_RandomFeaturePopup>(5));
+  RunFor(1);
+  const Node& panel = *Showing<Slot54_RandomFeaturePopup>()->GetNode().Find("Body/Panel");
+  EXPECT_TRUE(panel.Find("BonusFeature3/ScatterWild")->IsActiveSelf());
+  EXPECT_FALSE(panel.Find("BonusFeature3/Scatter")->IsActiveSelf());
   ASSERT_TRUE(RunUntil([&] { return ShownIds()[2] == C && ShownIds()[12] == C; }, 20));
   EXPECT_EQ(ShownIds()[7], C);
   std::vector<std::string> wins;
@@ -166,6 +222,93 @@ TEST_F(Slot54Test, InFreeSpinsOrbsTurnWildAndThunderFindsThem) {
   EXPECT_THAT(wins, testing::Contains(testing::StartsWith("win 270")));
   EXPECT_THAT(wins, testing::Contains(testing::StartsWith("win 290")));
   EXPECT_THAT(wins, testing::Not(testing::Contains(testing::StartsWith("win 540"))));
+}
+
+// Feature 3 goes through every middle reel with an orb, though the first change already sets the
+// target to the double wild it lays.
+TEST_F(Slot54Test, ThunderFindsTheOrbsOfEveryMiddleReel) {
+  Enter(54);
+  const Cells board = {1, S, 2, 4, 8, 2, 4, 8, 16, 1, 4, 8, 16, S, 2};
+  SpinTo(board, R"("extras": [3, 0])");
+  ASSERT_TRUE(RunToIdle());
+  EXPECT_THAT(ShownIds(), ElementsAreArray({1, C, 2, C, 8, 2, C, 8, C, 1, 4, C, 16, C, 2}));
+}
+
+// Without feature 3 a free spin's win shows no instant win, but the win box still goes on to the
+// run's total.
+TEST_F(Slot54Test, AFreeSpinsLineWinCountsTheRunOn) {
+  ScriptNextFreeSpin({1, 2, 4, 8, 16, 8, 8, 8, 8, 8, 2, 4, 1, 2, 4},
+                     R"("extras": [0, 0], "freegame": 1, "freespin": 8, "freeindx": 4,
+                        "totwin": 290, "pays": [{"line": 1, "pos": 992, "pay": 40, "ori": 40}])");
+  Enter(54, kRunUnderWay);
+  std::vector<std::string> wins;
+  ASSERT_TRUE(RunUntil([&] {
+    for (const std::string& line : m_handler.TakeLog({"win"})) wins.push_back(line);
+    return m_machine->GetCurrentState() == SlotState::EndResultState;
+  }));
+  EXPECT_THAT(wins, testing::Contains(testing::StartsWith("win 290")));
+}
+
+// The run's end empties the head and its gauge, and the anticipation waits for three again, once
+// the result popup has closed.
+TEST_F(Slot54Test, TheRunsResultEmptiesTheHead) {
+  Enter(54);
+  SpinTo({1, S, 2, 4, 8, 2, 4, S, 16, 1, 4, 8, 16, S, 2},
+         R"("extras": [0, 900], "freegame": 1, "freespin": 1, "freeindx": 0)");
+  m_handler.Script(R"("syms": [1,2,4,8,16, 2,4,8,16,1, 4,8,16,1,2], "freegame": 1,
+                      "freespin": 1, "freeindx": 1, "totwin": 0)");
+  ASSERT_TRUE(RunUntilShowing<Slot54_FreespinsPopup>(20));
+  EXPECT_EQ(AccStartCount(), 5);
+  Showing<Slot54_FreespinsPopup>()->onCollect();
+  ASSERT_TRUE(RunUntilShowing<Slot54_FreespinsResultPopup>());
+  EXPECT_EQ(Game().gauge(), 900);
+  EXPECT_EQ(HeadAnimation(), "idle_07");
+  EXPECT_EQ(AccStartCount(), 5);
+  Showing<Slot54_FreespinsResultPopup>()->onCollect();
+  ASSERT_TRUE(RunToIdle());
+  EXPECT_EQ(AccStartCount(), 3);
+  EXPECT_EQ(HeadAnimation(), "idle_00");
+  EXPECT_EQ(Game().gauge(), 0);
+}
+
+// Space closes the jackpot from the moment it opens, and the start of a run only once its button
+// has been up for 3 s.
+TEST_F(Slot54Test, SpaceClosesTheJackpotAtOnceAndTheStartLater) {
+  Enter(54);
+  SpinTo({1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2},
+         R"("jackpot": 1, "progn": 1, "progs": [50000], "pays": [{"line": -2, "pay": 50000}])");
+  ASSERT_TRUE(RunUntilShowing<Slot54_JackpotPopup>(20));
+  Press(Key::Space);
+  EXPECT_TRUE(RunUntil([] { return !Showing<Slot54_JackpotPopup>(); }, 2));
+  ASSERT_TRUE(RunToIdle());
+
+  SpinTo({1, S, 2, 4, 8, 2, 4, S, 16, 1, 4, 8, 16, S, 2},
+         R"("freegame": 1, "freespin": 8, "freeindx": 0)");
+  ASSERT_TRUE(RunUntilShowing<Slot54_FreespinsPopup>(20));
+  RunFor(3);
+  Press(Key::Space);
+  RunFor(1);
+  EXPECT_TRUE(Showing<Slot54_FreespinsPopup>());
+  Press(Key::Space);
+  EXPECT_TRUE(RunUntil([] { return !Showing<Slot54_FreespinsPopup>(); }, 2));
+}
+
+// Collecting the jackpot stops the pulse of its amount, and nothing else that moves on the screen.
+TEST_F(Slot54Test, TheJackpotsCloseStopsItsOwnPulseAlone) {
+  Enter(54);
+  SpinTo({1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2},
+         R"("jackpot": 1, "progn": 1, "progs": [50000], "pays": [{"line": -2, "pay": 50000}])");
+  ASSERT_TRUE(RunUntilShowing<Slot54_JackpotPopup>(20));
+  const Ref<Slot54_JackpotPopup> popup = Showing<Slot54_JackpotPopup>();
+  Node& amount = *popup->GetNode().Find("Body/Panel/Win/Coins");
+  ASSERT_TRUE(RunUntil([&] { return IsTweening(&amount); }, 2));
+  Node& head = *Find("Front/Pumpkin/Head");
+  ScaleTo(&head, Vec3{1.2f, 1.2f, 1}, 10);
+  popup->onCollect();
+  RunFor(0.1f);
+  EXPECT_FALSE(IsTweening(&amount));
+  EXPECT_EQ(amount.LocalScale(), Vec3(1, 1, 1));
+  EXPECT_TRUE(IsTweening(&head));
 }
 
 }  // namespace

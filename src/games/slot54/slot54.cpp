@@ -328,12 +328,15 @@ Routine Slot54::HitSymbolsAndDrawPaylinesCoroutine(SpinResult result, bool showI
     if (!_isBigwin) PlayWinAndStopSFXSequence();
   }
   if (WinDisplayFor(result) == WinDisplay::Full) {
-    WinAmounts amounts = WinAmountsOf(result);
-    if (!showInstant) {
-      if (amounts.instant == 0 && model->isFreeSpin.Get()) amounts.shown = 0;
-      amounts.instant = 0;
+    const WinAmounts amounts = WinAmountsOf(result);
+    if (showInstant) {
+      CountUpWin(amounts);
+    } else {
+      // The win box alone; in a run it goes on to the total where this spin paid.
+      m_EarnCoin = 0;
+      m_SpinWinCoin = amounts.instant == 0 && model->isFreeSpin.Get() ? 0 : amounts.shown;
+      if (m_SpinWinCoin != 0) OnWinSpin(m_SpinWinCoin, m_WinTiming.countUp);
     }
-    CountUpWin(amounts);
   }
   if (hits) co_await Inline(HoldStep());
   DoSkipHitAllSymbols();
@@ -441,8 +444,10 @@ Routine Slot54::OpenRandomFeaturePopup() {
     co_await Seconds(kAfterFeature);
   } else {
     // The target, not the scatter: in free spins the scatters have turned wild as they landed.
+    // It is taken before the first change, which sets it to the double wild.
+    const int target = nConvertTargetSymbol;
     for (int reel = kFirstBallReel; reel <= kLastBallReel; ++reel) {
-      if (!CheckSymbolInReel(nConvertTargetSymbol, reel)) continue;
+      if (!CheckSymbolInReel(target, reel)) continue;
       Reel& column = m_ReelController->GetReel(reel);
       for (int row = 0; row < column.activeSymbolCount(); ++row) {
         Skeleton& ball = FeatureBall(row);
