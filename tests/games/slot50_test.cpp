@@ -139,7 +139,7 @@ TEST_F(Slot50Test, TheSpinSoundsTakeTurns) {
 }
 
 // The end's buttons fade in at 0.3 s, those of the win live at once and its own X, and Space, at
-// 0.6 s. Space shares, and the popup closes once, its timer stopped.
+// 0.6 s. Space shares, which closes the popup once, and its timer closes nothing later.
 TEST_F(Slot50Test, TheEndPopupsWinButtonsComeAliveBeforeItsOwn) {
   Enter(50);
   Service<Facebook>().Init({}, {}, {});
