@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "games/slot45/slot45_displays.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
 #include "tests/games/game_test.h"
 
@@ -153,6 +155,32 @@ TEST_F(Slot45Test, ASkipCutsItsOwnResultShortAndNotTheNext) {
   RunToState(SlotState::ResultState);
   RunFor(0.5);
   EXPECT_EQ(m_machine->GetCurrentState(), SlotState::ResultState);  // Its win is still on show.
+}
+
+// A new count of spins left pulses to twice its size and back over a second, flat as the banner
+// is; the same count again does not pulse.
+TEST_F(Slot45Test, TheSpinsLeftPulseWhenTheyChange) {
+  const Ref<Node> banner = m_machine->GetNode().Find("Front/TopDisplay");
+  ASSERT_TRUE(banner);
+  Slot45_TopDisplay& top = *banner->Get<Slot45_TopDisplay>();
+  const Node& count = *banner->Find("FreeSpins/Count");
+  const auto pulseAfter = [&](int spinsLeft) {
+    top.SetFreeSpin(spinsLeft);
+    RunFor(0.5);
+    const Vec3 peak = count.LocalScale();
+    RunFor(0.55);
+    EXPECT_EQ(count.LocalScale(), Vec3(1, 1, 0)) << spinsLeft;
+    EXPECT_EQ(count.Get<Text>()->GetText(), std::to_string(spinsLeft));
+    return peak;
+  };
+  EXPECT_EQ(pulseAfter(8), Vec3(2, 2, 0));
+  EXPECT_EQ(pulseAfter(8), Vec3(1, 1, 0));
+  EXPECT_EQ(pulseAfter(7), Vec3(2, 2, 0));
+  EXPECT_TRUE(banner->Find("FreeSpins")->IsActiveSelf());
+  top.SetNormal();
+  EXPECT_FALSE(banner->Find("FreeSpins")->IsActiveSelf());
+  EXPECT_TRUE(banner->Find("Normal")->IsActiveSelf());
+  EXPECT_EQ(top.freeSpinRemainCount(), 7);
 }
 
 }  // namespace

@@ -2,7 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "app/net/user/user.h"
+#include "framework/popups/popup_manager.h"
+#include "games/slot50/slot50_popups.h"
+#include "platform/services/facebook.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -129,6 +136,47 @@ TEST_F(Slot50Test, TheSpinSoundsTakeTurns) {
     RunToState(SlotState::IdleState);
   }
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 0}));
+}
+
+// The end's buttons fade in at 0.3 s, those of the win live at once and its own X, and Space, at
+// 0.6 s. Space shares, which closes the popup once, and its timer closes nothing later.
+TEST_F(Slot50Test, TheEndPopupsWinButtonsComeAliveBeforeItsOwn) {
+  Enter(50);
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  m_model.isFreeSpinStart.Set(false);
+  m_model.totalFreespinWinCoin.Set(500);
+  m_model.totalBet.Set(100);
+  int closes = 0;
+  const AutoClosePopup::CloseCallback counted(this, [&](AutoClosePopup::CloseType) { ++closes; });
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopupWith<Slot50_FreespinsPopup>(
+      "FreespinsPopup",
+      [&](Slot50_FreespinsPopup& popup) { popup.Init(m_model, 0, 30.0f, counted); }));
+  const auto usable = [] {
+    std::vector<std::string> names;
+    Popup& top = *PopupManager::Instance().GetPopup(0);
+    for (const Ref<Button>& button : top.GetNode().GetAllInChildren<Button>()) {
+      if (button->IsUsable()) names.push_back(button->GetNode().Name());
+    }
+    return names;
+  };
+  RunFor(0.2);
+  EXPECT_THAT(usable(), testing::ElementsAre());
+  RunFor(0.15);
+  EXPECT_THAT(usable(), testing::ElementsAre("Share", "Collect"));
+  RunFor(0.3);
+  EXPECT_THAT(usable(), testing::ElementsAre("Share", "Collect", "End"));
+  const Ref<Node> collect =
+      PopupManager::Instance().GetPopup(0)->GetNode().Find("Body/Panel/Buttons/Collect");
+  EXPECT_FLOAT_EQ(collect->Get<CanvasGroup>()->Alpha(), 1);  // Faded in over 0.3 s.
+  Press(Key::Space);
+  RunFor(0.2);
+  EXPECT_FALSE(showing.IsRunning());
+  EXPECT_EQ(closes, 1);
+  RunFor(31);
+  EXPECT_EQ(closes, 1);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 namespace lumora {
 namespace {
 
-constexpr Vec3 kPulseScale{2, 2, 1};
+// The count is flat along the depth, which neither the drawing nor the pointer minds.
+constexpr Vec3 kRestScale{1, 1, 0};
+constexpr Vec3 kPulseScale{2, 2, 0};
 constexpr float kPulseSeconds = 0.5f;
 
 }  // namespace
@@ -37,9 +39,9 @@ void Slot45_TopDisplay::OnRemainCount(int count) {
   m_UI_FreeSpin_Count->SetText(std::to_string(count));
   Node& text = m_UI_FreeSpin_Count->GetNode();
   KillTweens(text);
-  text.SetLocalScale({1, 1, 1});
+  text.SetLocalScale(kRestScale);
   ScaleTo(text, kPulseScale, kPulseSeconds).Ease(Ease::OutCubic);
-  ScaleTo(text, Vec3{1, 1, 1}, kPulseSeconds).Ease(Ease::InCubic).Delay(kPulseSeconds);
+  ScaleTo(text, kRestScale, kPulseSeconds).Ease(Ease::InCubic).Delay(kPulseSeconds);
 }
 
 void Slot45_TopDisplay::SetFreeSpin(int count) {

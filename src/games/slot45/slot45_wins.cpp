@@ -63,15 +63,9 @@ Routine Slot45::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
   }
 
   // The final amount of this spin, and what the box shows with it.
-  const bool paylinesOnly = winCoinsType == ResultWincoinsType::PAYLINES;
-  const bool multiplyTyped = multiplyType != ResultMultiplyAnimationType::NONE;
-  Coins final = paylinesOnly ? spinData.totalWinCoinExceptNotExistLine : spinData.totalEarnCoin;
-  if (multiplyTyped) {
-    final = paylinesOnly ? spinData.totalOriWinCoinExceptNotExistLine : spinData.totalOriWinCoin;
-  }
-  const Coins ownShare = multiplyTyped ? win : spinData.totalEarnCoin;
-  const std::optional<Coins> runTotal = RunTotal();
-  const Coins shown = runTotal ? CoinsLessPlus(*runTotal, ownShare, final) : final;
+  const WinAmounts amounts = WinAmountsOf(spinData);
+  const Coins final = amounts.instant;
+  const Coins shown = amounts.shown;
   if (spinData.jackpot >= 1) co_return;  // Its popup tells the amount.
 
   m_lineMultiPayList = MultiplierSharesOf(spinData, model->reelColumn(), model->reelRow());
@@ -136,14 +130,7 @@ Routine Slot45::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
     StartBigWinLoop();  // The big win's popup tells the amount.
     co_return;
   }
-  if (shown != 0 && (!model->isFreeSpin.Get() || final != 0)) {
-    m_SpinWinCoin = shown;
-    OnWinSpin(shown, winDurationTime);
-  }
-  if (final != 0) {
-    m_EarnCoin = final;
-    ShowInstantWinCoins(final, winDurationTime);
-  }
+  CountUpWin(amounts);
   if (hits) co_await Inline(HoldStep(winDurationTime + winDelayTime));
   DoSkipHitAllSymbols();
 }

@@ -1,6 +1,6 @@
 #include "games/slot50/slot50.h"
 
-#include <algorithm>
+#include <array>
 
 #include "framework/sound/sound_manager.h"
 #include "games/slot50/slot50_popups.h"
@@ -18,7 +18,7 @@ constexpr char kPopupId[] = "FreespinsPopup";
 constexpr float kFeatherSeconds = 4;
 constexpr int kFeatherDraws = 4;  // A left feather, a right one, and twice nothing.
 constexpr int kLastReel = 4;
-constexpr int kMoonReels[] = {0, 2, 4};  // Each counts while the one before it showed a moon.
+constexpr std::array kMoonReels = {0, 2, 4};
 constexpr float kStackedSeconds = 1;
 constexpr float kOwlsSeconds = 1;
 // Reel 0 waits longer where the next spin lays sticky wilds, for their light to be seen.
@@ -43,6 +43,13 @@ void Slot50::Bind(Binder& b) {
 
 void Slot50::OnSlotMachineEnter() {
   isStickyWildIndex.assign(kCells, false);
+  // Moons count on the first reel, and on the third and fifth while the one before showed one.
+  m_moons = LandingCue({.symbol = HasBit(SCATTER_SYMBOL_INDEX),
+                        .lights = ChainOver({kMoonReels.begin(), kMoonReels.end()}),
+                        .sounds = {Sound("scatterSFX")},
+                        .soundPerSymbol = true,
+                        .quietOnForcedStop = false});
+  Watch(m_moons);
   VeskSlotMachine::OnSlotMachineEnter();
   spinStartSfxIndex = 0;
   m_featherTimer.Stop();
@@ -156,22 +163,9 @@ Routine Slot50::ShowStacked() {
   HideHighlightPanel();
 }
 
-// Moons count on the first reel, and on the third and fifth while the one before showed one. In
-// the run, owls and wilds wait as they land, but not on the cells that have just stuck.
+// In the run, owls and wilds wait as they land, but not on the cells that have just stuck.
 void Slot50::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   VeskSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
-  const bool counts = reelIndex == kMoonReels[0] ||
-                      (std::ranges::count(kMoonReels, reelIndex) > 0 && _isPassibleScatter);
-  if (counts) {
-    bool moon = false;
-    for (const SymbolInCell& shown : VisibleSymbols(reel)) {
-      if ((shown.symbol->ID() & SCATTER_SYMBOL_INDEX) == 0) continue;
-      PlaySound("scatterSFX");
-      shown.symbol->SetState(SymbolState::ETC_1);
-      moon = true;
-    }
-    _isPassibleScatter = moon;
-  }
   if (GetMode() != freespinMode) return;
   const int rows = reel.activeSymbolCount();
   for (int row = 0; row < rows; ++row) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "slot/app/machines/vesk_slot_machine.h"
+#include "slot/kit/board/landing_cue.h"
 
 namespace lumora {
 
@@ -84,7 +85,7 @@ class Slot50 final : public VeskSlotMachine {
   Ref<Skeleton> rightFreespinFeather;
 
   int spinStartSfxIndex = 0;
-  bool _isPassibleScatter = true;
+  LandingCue m_moons;
   std::optional<SpinResult> SaveSpinResult;  // Of the last spin that ended.
   bool _isAddSticky = false;
   std::vector<bool> isStickyWildIndex;  // By cell: made sticky in this run.

@@ -52,12 +52,19 @@ void Slot50_FreespinsPopup::OfferButtons(const OfferedButtons& buttons) {
   OfferButton(endButton, !start);
 }
 
+// The panel, then its buttons fading in, those of the win live at once; the panel's own button and
+// Space a moment later.
 Routine Slot50_FreespinsPopup::Opening() {
   const bool start = PopupType == kStartPopup;
   PlaySFX(start ? freegameStart : freegameEnd);
   ShowEither(start, StartSceneObject, EndSceneObject);
   co_await Seconds(kRevealSeconds);
-  ShowButtons(Entrance::FadeIn);
+  ShowButtons(Entrance::FadeIn, kRevealSeconds);
+  if (!start) {
+    SetButtonsUsable(true);
+    SetButtonUsable(endButton, false);
+    Unlock();
+  }
   co_await Seconds(kRevealSeconds);
   SetButtonsUsable(true);
   EnableSpace();

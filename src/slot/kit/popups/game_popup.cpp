@@ -164,10 +164,10 @@ bool GamePopup::IsOffered(const Ref<Node>& button) const {
   return button && std::ranges::count(m_buttons, button) > 0;
 }
 
-void GamePopup::ShowButtons(Entrance entrance) {
+void GamePopup::ShowButtons(Entrance entrance, float fadeSeconds) {
   for (const Ref<Node>& button : m_buttons) {
     button->SetActive(true);
-    if (entrance == Entrance::FadeIn) FadeIn(*button, kButtonFadeSeconds);
+    if (entrance == Entrance::FadeIn) FadeIn(*button, fadeSeconds);
     if (entrance == Entrance::PopIn) PopIn(*button);
   }
 }
@@ -177,10 +177,13 @@ void GamePopup::HideButtons() {
 }
 
 void GamePopup::SetButtonsUsable(bool usable) {
-  for (const Ref<Node>& node : m_buttons) {
-    for (const Ref<Button>& button : node->GetAllInChildren<Button>(Inactive::Include)) {
-      button->SetInteractable(usable);
-    }
+  for (const Ref<Node>& node : m_buttons) SetButtonUsable(node, usable);
+}
+
+void GamePopup::SetButtonUsable(const Ref<Node>& node, bool usable) {
+  if (!node) return;
+  for (const Ref<Button>& button : node->GetAllInChildren<Button>(Inactive::Include)) {
+    button->SetInteractable(usable);
   }
 }
 

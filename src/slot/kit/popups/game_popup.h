@@ -98,9 +98,11 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
   // Before `Init`: whether a button is part of this showing. None is passed over.
   void OfferButton(const Ref<Node>& button, bool offered);
   bool IsOffered(const Ref<Node>& button) const;
-  void ShowButtons(Entrance entrance = Entrance::Appear);
+  void ShowButtons(Entrance entrance = Entrance::Appear, float fadeSeconds = kButtonFadeSeconds);
   void HideButtons();
   void SetButtonsUsable(bool usable);
+  // One of them alone, such as a button that comes alive later than the others.
+  static void SetButtonUsable(const Ref<Node>& button, bool usable);
 
   // Shows one of `m_Arts` alone; an index outside them hides them all.
   void ShowArt(int index);
