@@ -176,6 +176,26 @@ TEST_F(Slot55Test, TheLanternsGlowForAWinAndBlazeForAJackpot) {
   EXPECT_EQ(Light(), std::pair(std::string("Jackpot"), true));
 }
 
+// Between the pays, a light runs along the pay's line a reel every 0.1 s, over all five reels,
+// before its cells are all lit: on a pay of the first three reels the light stays on the third
+// until the last two reels have had their step.
+TEST_F(Slot55Test, TheReplayLightRunsOverEveryReel) {
+  Enter(55, kProgs);
+  SpinTo({64, 64, 64, 1, 2, 4, 8, 16, 32, 1, 2, 4, 8, 16, 32},
+         R"("pays": [{"line": 0, "pos": 7, "pay": 20}])");
+  RunToState(SlotState::IdleState);
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        return CellsIn(SymbolState::NORMAL) == Cells{0} && CellsIn(SymbolState::HIT).empty();
+      },
+      10));
+  RunFor(0.45);
+  EXPECT_EQ(CellsIn(SymbolState::NORMAL), Cells{2});
+  EXPECT_TRUE(CellsIn(SymbolState::HIT).empty());
+  RunFor(0.25);
+  EXPECT_EQ(CellsIn(SymbolState::HIT), (Cells{0, 1, 2}));
+}
+
 // Back in a run, the counter of the spins left takes the title's place.
 TEST_F(Slot55Test, ReentryIntoARunShowsTheSpinsLeftInTheTitlesPlace) {
   Enter(55, R"("freegame": 1, "freespin": 10, "freeindx": 3)");
