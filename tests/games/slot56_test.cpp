@@ -183,6 +183,46 @@ TEST_F(Slot56Test, ReentryWithoutEnterExtrasShowsTheMultiplierOne) {
   EXPECT_EQ(TextAt("Front/FreeCount/Count"), "4");
 }
 
+// In a run at ×2, a win is first shown as it was before the multiplier, and then doubled on the
+// instant win, which swells under the multiplier's effect. At ×1 the instant win stays away.
+TEST_F(Slot56Test, ARunsMultiplierDoublesTheWinThatWasShownFirst) {
+  Look();
+  Enter(56);
+  const Ref<Slot56_InstantWinCoinHUD> display =
+      Find("Front/InstantWin").Get<Slot56_InstantWinCoinHUD>();
+  const auto shown = [&] {
+    return display->m_InstantWinCoinsText->GetNode().IsActiveInScene()
+               ? display->m_InstantWinCoinsText->GetNumber()
+               : -1;
+  };
+  constexpr char kRun[] = R"("freegame": 1, "freespin": 10, "freeindx": 2, )";
+  constexpr char kPay[] = R"(, "pays": [{"line": 0, "pos": 7, "pay": 200, "ori": 100}])";
+  SpinTo(Plain(), std::string(kRun) + R"("extras": [2, 2])" + kPay);
+  ASSERT_TRUE(RunUntil([&] { return shown() == 100; }, 20));
+  EXPECT_FALSE(Shows("Front/MultiEffect"));
+  ASSERT_TRUE(RunUntil([&] { return Shows("Front/MultiEffect"); }, 10));
+  EXPECT_EQ(shown(), 200);
+  EXPECT_FLOAT_EQ(display->GetNode().LocalScale().x, 1.4f);
+  Shot("slot56-multiplied-win");
+  ASSERT_TRUE(RunUntil([&] { return !Shows("Front/MultiEffect"); }, 2));
+  EXPECT_EQ(shown(), -1);
+}
+
+TEST_F(Slot56Test, ARunAtOneShowsItsWinPlainly) {
+  Enter(56);
+  const Ref<Slot56_InstantWinCoinHUD> display =
+      Find("Front/InstantWin").Get<Slot56_InstantWinCoinHUD>();
+  SpinTo(Plain(), R"("freegame": 1, "freespin": 10, "freeindx": 2, "extras": [2, 1], )"
+                  R"("pays": [{"line": 0, "pos": 7, "pay": 200, "ori": 100}])");
+  RunToState(SlotState::ResultState);
+  EXPECT_FALSE(RunUntil(
+      [&] {
+        return Shows("Front/MultiEffect") ||
+               display->m_InstantWinCoinsText->GetNode().IsActiveInScene();
+      },
+      8));
+}
+
 // The instant win stays `DURATION` from its latest showing.
 TEST_F(Slot56Test, AnotherInstantWinStartsItsTimeAgain) {
   Enter(56);
