@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 #include "tests/support/screenshot.h"
 
@@ -221,6 +222,44 @@ TEST_F(Slot56Test, ARunAtOneShowsItsWinPlainly) {
                display->m_InstantWinCoinsText->GetNode().IsActiveInScene();
       },
       8));
+}
+
+// The popups that tell of a wheel and of added spins go by themselves, 2.5 s and 3.5 s after they
+// open; the latter's Share only closes it.
+TEST_F(Slot56Test, TheWheelAndRetriggerPopupsCloseByThemselves) {
+  Enter(56);
+  bool closed = false;
+  const auto closes = [&closed] {
+    return AutoClosePopup::CloseCallback::Unowned(
+        [&closed](AutoClosePopup::CloseType) { closed = true; });
+  };
+  m_machine->StartRoutine(ShowPopupWith<Slot56_WheelBonusFreespinsPopup>(
+      "WheelBonusFreespinsPopup",
+      [&](Slot56_WheelBonusFreespinsPopup& popup) { popup.Init(10, 2, 30, closes()); }));
+  RunFor(2.4);
+  EXPECT_FALSE(closed);
+  RunFor(0.2);
+  EXPECT_TRUE(std::exchange(closed, false));
+
+  m_machine->StartRoutine(ShowPopupWith<Slot56_FreespinsRetriggerPopup>(
+      "FreespinsRetriggerPopup",
+      [&](Slot56_FreespinsRetriggerPopup& popup) { popup.Init(3, 5, 30, closes()); }));
+  RunFor(3.4);
+  EXPECT_FALSE(closed);
+  RunFor(0.2);
+  EXPECT_TRUE(std::exchange(closed, false));
+
+  Ref<Slot56_FreespinsRetriggerPopup> shown;
+  m_machine->StartRoutine(ShowPopupWith<Slot56_FreespinsRetriggerPopup>(
+      "FreespinsRetriggerPopup", [&](Slot56_FreespinsRetriggerPopup& popup) {
+        shown = popup;
+        popup.Init(3, 5, 30, closes());
+      }));
+  RunFor(0.5);
+  ASSERT_TRUE(shown);
+  shown->Share();
+  RunFor(0.1);
+  EXPECT_TRUE(closed);
 }
 
 // The instant win stays `DURATION` from its latest showing.
