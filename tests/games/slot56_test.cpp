@@ -184,6 +184,13 @@ TEST_F(Slot56Test, ReentryWithoutEnterExtrasShowsTheMultiplierOne) {
   EXPECT_EQ(TextAt("Front/FreeCount/Count"), "4");
 }
 
+// The enter answer's `extras` name the run's multiplier second.
+TEST_F(Slot56Test, ReentryShowsTheMultiplierOfTheEnterExtras) {
+  Enter(56, R"("freegame": 1, "freespin": 8, "freeindx": 3, "extras": [2, 3])");
+  EXPECT_TRUE(Shows("Front/FreeMul/3"));
+  EXPECT_FALSE(Shows("Front/FreeMul/1"));
+}
+
 // In a run at ×2, a win is first shown as it was before the multiplier, and then doubled on the
 // instant win, which swells under the multiplier's effect. At ×1 the instant win stays away.
 TEST_F(Slot56Test, ARunsMultiplierDoublesTheWinThatWasShownFirst) {
