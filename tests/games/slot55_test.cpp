@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "framework/counting/animated_number_count.h"
 #include "framework/popups/popup_manager.h"
+#include "games/slot55/slot55_displays.h"
 #include "games/slot55/slot55_popups.h"
+#include "platform/animation/skeleton.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "slot/app/screen/slot_ui.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -24,16 +29,38 @@ class Slot55Test : public GameTest {
   static Ref<T> Popup() {
     return PopupManager::Instance().GetPopup<T>();
   }
-  // Bucks pays: each {bucks, pay}.
+  // Bucks pays, each {bucks, pay}, on the cells of the bucks of `Board`.
   static std::string Pays(std::initializer_list<std::pair<int, int>> pays) {
     std::string list;
     for (const auto& [bucks, pay] : pays) {
       if (!list.empty()) list += ", ";
-      list += fmt::format(R"({{"line": -1, "pay": {}, "bucks": {}}})", pay, bucks);
+      list += fmt::format(R"({{"line": -1, "pos": 16513, "pay": {}, "bucks": {}}})", pay, bucks);
     }
     return fmt::format(R"({}, "pays": [{}])", kProgs, list);
   }
   static Cells Board() { return {kBucks, 1, 2, 4, 8, 4, 8, kBucks, 16, 1, 16, 32, 64, 2, kBucks}; }
+
+  // The slot screen's part: its modules listen to the model from here on.
+  void InitOnScreen(const std::string& path) {
+    Node& screen = Node::Create("UI");
+    Node::Create("Canvas", screen).Add<Canvas>();
+    const Ref<SlotUI> ui = screen.Add<SlotUI>();
+    ui->slot = m_machine;
+    const Ref<SlotUIModule> module = m_machine->GetNode().Find(path)->Get<SlotUIModule>();
+    ASSERT_TRUE(module) << path;
+    module->OnInitSlotUI(*ui);
+  }
+  Ref<AnimatedNumberCount> Prize(int rung) const {
+    return m_machine->GetNode()
+        .Find(fmt::format("Front/Ladder/Rung{}/Amount", rung))
+        ->GetInChildren<AnimatedNumberCount>();
+  }
+  // What the left lantern plays, and whether it loops.
+  std::pair<std::string, bool> Light() const {
+    const Ref<Skeleton> light = m_machine->GetNode().Find("Front/Lights/Left")->Get<Skeleton>();
+    const std::shared_ptr<Playback> playing = light->Current();
+    return playing ? std::pair{playing->Name(), playing->loop} : std::pair{std::string(), false};
+  }
 };
 
 // The pay with the most bucks takes its rung, the first of equals giving the amount. The rung's
@@ -99,6 +126,74 @@ TEST_F(Slot55Test, BucksOutsideTheLadderLightNoRung) {
   EXPECT_FLOAT_EQ(popup->GetNode().LocalPosition().y, 184);
   popup->Close();
   RunToState(SlotState::IdleState);
+}
+
+// The ladder shows `progs` from the highest rung down: at once when the game opens, counting on
+// each change after that.
+TEST_F(Slot55Test, TheLadderShowsTheProgressivesFromNineBucksDown) {
+  Enter(55);
+  InitOnScreen("Front/Ladder");
+  m_model.progs.Set(Progs{9000, 8000, 7000, 6000, 5000});
+  for (int rung = 5; rung <= 9; ++rung) {
+    EXPECT_EQ(Prize(rung)->GetNumber(), rung * 1000) << rung;
+    EXPECT_FALSE(Prize(rung)->inRunning()) << rung;
+  }
+  m_model.progs.Set(Progs{19000, 18000, 17000, 16000, 15000});
+  RunFor(0.05);
+  for (int rung = 5; rung <= 9; ++rung) {
+    EXPECT_EQ(Prize(rung)->GetNumber(), 10000 + rung * 1000) << rung;
+    EXPECT_TRUE(Prize(rung)->inRunning()) << rung;
+  }
+  RunFor(5);
+  EXPECT_FALSE(Prize(9)->inRunning());
+}
+
+// The counter shows the spins still to come: 10 awarded and 3 played leave 7.
+TEST_F(Slot55Test, TheFreeSpinCounterShowsTheSpinsLeft) {
+  Enter(55);
+  InitOnScreen("Front/FreeInfo");
+  m_model.freeSpins.Set(10);
+  m_model.freeSpinCount.Set(3);
+  const Ref<Text> count = m_machine->GetNode().Find("Front/FreeInfo/Count")->GetInChildren<Text>();
+  EXPECT_EQ(count->GetText(), "7");
+  m_model.freeSpinCount.Set(4);
+  EXPECT_EQ(count->GetText(), "6");
+}
+
+// The lanterns glow once for each showing of a win without a jackpot, four bucks included; through
+// a jackpot they blaze, and its pays' showings leave them so.
+TEST_F(Slot55Test, TheLanternsGlowForAWinAndBlazeForAJackpot) {
+  Enter(55, kProgs);
+  SpinTo(Board(), Pays({{4, 50}}));
+  RunToState(SlotState::ResultState);
+  RunFor(0.1);
+  EXPECT_EQ(Light(), std::pair(std::string("Win"), false));
+  RunToState(SlotState::IdleState);
+
+  SpinTo(Board(), Pays({{5, 50}}));
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot55_JackpotPopup>()); }, 60));
+  RunFor(3);  // The pays replay behind it.
+  EXPECT_EQ(Light(), std::pair(std::string("Jackpot"), true));
+}
+
+// Between the pays, a light runs along the pay's line a reel every 0.1 s, over all five reels,
+// before its cells are all lit: on a pay of the first three reels the light stays on the third
+// until the last two reels have had their step.
+TEST_F(Slot55Test, TheReplayLightRunsOverEveryReel) {
+  Enter(55, kProgs);
+  SpinTo({64, 64, 64, 1, 2, 4, 8, 16, 32, 1, 2, 4, 8, 16, 32},
+         R"("pays": [{"line": 0, "pos": 7, "pay": 20}])");
+  RunToState(SlotState::IdleState);
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        return CellsIn(SymbolState::NORMAL) == Cells{0} && CellsIn(SymbolState::HIT).empty();
+      },
+      10));
+  RunFor(0.45);
+  EXPECT_EQ(CellsIn(SymbolState::NORMAL), Cells{2});
+  EXPECT_TRUE(CellsIn(SymbolState::HIT).empty());
+  RunFor(0.25);
+  EXPECT_EQ(CellsIn(SymbolState::HIT), (Cells{0, 1, 2}));
 }
 
 // Back in a run, the counter of the spins left takes the title's place.

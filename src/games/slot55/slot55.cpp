@@ -185,9 +185,9 @@ Routine Slot55::ReplayPay(PaylineHitInfo pay, float delay, bool showHighlightPan
     return cell.col < 0 ? nullptr : m_ReelController->FindSymbol(cell);
   };
   for (int reel = 0; reel < m_ReelController->GetCount(); ++reel) {
+    // Every reel takes its step, also one that the pay does not cover.
     const std::vector<int> rows =
         pay.reelPositionList ? pay.reelPositionList.Get(reel) : std::vector<int>{};
-    if (rows.empty()) continue;
     for (const int row : rows) {
       if (const Ref<Symbol> previous = symbolAt(lit)) previous->SetState(SymbolState::NO_HIT);
       lit = {reel, row};

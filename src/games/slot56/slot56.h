@@ -8,7 +8,7 @@
 namespace lumora {
 
 class CanvasGroup;
-class Image;
+class Sprite;
 class Skeleton;
 class Slot56_InstantWinCoinHUD;
 class Text;
@@ -75,7 +75,7 @@ class Slot56 final : public VeskSlotMachine {
   Ref<Text> txtFreeSpinCnt;
   Ref<Node> objFreeMul;
   Ref<Node> objFreeCnt;
-  Ref<Image> darkWall;
+  Ref<Sprite> darkWall;
   Ref<Skeleton> aniWitchMagic;
   Ref<Skeleton> anmDoor;
   Ref<Skeleton> anmWheel;

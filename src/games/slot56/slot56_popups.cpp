@@ -116,6 +116,7 @@ Routine Slot56_WheelBonusFreespinsPopup::Opening() {
 void Slot56_FreespinsRetriggerPopup::Bind(Binder& b) {
   GamePopup::Bind(b);
   b.Field("more_game_fx", more_game_fx);
+  b.Handler("Share", &Slot56_FreespinsRetriggerPopup::Share);
 }
 
 void Slot56_FreespinsRetriggerPopup::Init(int /*scatterCnt*/, int /*freespinCnt*/,
@@ -136,6 +137,8 @@ void Slot56_FreespinsResultPopup::Init(Coins FreespinWonCoins, float autoCloseDe
   ResultPopup::Init(FreespinWonCoins, /*totalBet=*/0, autoCloseDelay, std::move(onCloseCallback));
   PlaySFX(freegameStart);
 }
+
+Routine Slot56_FreespinsResultPopup::JackpotShow() { co_await NextFrame(); }
 
 // ---- The instant win
 

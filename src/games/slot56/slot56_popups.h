@@ -61,6 +61,8 @@ class Slot56_FreespinsRetriggerPopup final : public GamePopup {
   using GamePopup::Init;
   void Init(int scatterCnt, int freespinCnt, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
+  // Nothing to share here: it only closes.
+  void Share() { Close(); }
 
  protected:
   Style GetStyle() const override {
@@ -79,6 +81,8 @@ class Slot56_FreespinsResultPopup final : public ResultPopup {
 
   using ResultPopup::Init;
   void Init(Coins FreespinWonCoins, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  // A frame's pause, and nothing more.
+  Routine JackpotShow();
 
  protected:
   Style GetStyle() const override {
