@@ -247,7 +247,10 @@ void ReelAccEffect::Anticipate(int reelIndex, int infoIndex) {
 }
 
 void ReelAccEffect::ShowEffect(int reelIndex, int infoIndex) {
-  if (m_ReelController->IsForceStop()) return;
+  if (!m_ReelController->IsForceStop()) PlaceEffect(reelIndex, infoIndex);
+}
+
+void ReelAccEffect::PlaceEffect(int reelIndex, int infoIndex) {
   onStartReelAcc.Raise(reelIndex);
   m_LatestEffectObject = m_EffectInfoList[infoIndex].reelEffectObject;
   if (!m_LatestEffectObject) return;

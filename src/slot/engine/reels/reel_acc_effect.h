@@ -108,6 +108,8 @@ class ReelAccEffect : public Component {
   // Lengthens the reel's stop and shows the rule's effect on it.
   virtual void Anticipate(int reelIndex, int infoIndex);
   virtual void ShowEffect(int reelIndex, int infoIndex);
+  // Tells of the effect, and starts it over the reel, even while the stop is forced.
+  void PlaceEffect(int reelIndex, int infoIndex);
   virtual void HideEffect(int reelIndex);
 
   Ref<BaseSlotModel> m_SlotModel;
