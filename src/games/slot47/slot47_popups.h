@@ -89,7 +89,11 @@ class Slot47_FreespinResultPopup final : public ResultPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.intro = "", .loop = "", .amount = Amount::Written, .onSpace = SpaceAction::Share};
+    return {.intro = "",
+            .loop = "",
+            .amount = Amount::Written,
+            .onSpace = SpaceAction::Share,
+            .amountFormat = {.prefix = "$"}};
   }
   Routine Opening() override;
 
