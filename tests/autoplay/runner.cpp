@@ -50,8 +50,9 @@ std::string Attempt(const std::function<void()>& action) {
 void Runner::PlayRound(int kind, const sandbox::GameListing::Round& round) {
   const Json title = JsonObject{{"slot", kind}, {"round", round.name}};
   if (m_conditions.faultRate > 0) {
-    Run(title,
-        [&](Session& session) { PlayRoughly(session, kind, kRoughPlaysOfARound, round.name); });
+    Run(title, [&](Session& session) {
+      PlayRoughly(session, kind, kRoughPlaysOfARound, round.name, round.ways.front());
+    });
     return;
   }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "platform/scene/screen.h"
 #include "tests/autoplay/rig/eyes.h"
@@ -34,6 +35,15 @@ bool AreRivals(const Node& a, const Node& b) {
     return node.Name().substr(0, node.Name().find_first_of("0123456789"));
   };
   return &a != &b && a.Parent() == b.Parent() && stem(a) == stem(b);
+}
+
+// Whether `button`, or a node that holds it, is a rival of `chosen`.
+bool IsRivalOf(Ref<Node> button, const Node& chosen) {
+  for (Ref<Node> node = std::move(button); node; node = node->Parent()) {
+    if (node.Get() == &chosen) return false;
+    if (AreRivals(*node, chosen)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -78,9 +88,14 @@ bool Habits::FollowPlan() {
 }
 
 Ref<Node> Habits::LeastTapped(const std::vector<Ref<Node>>& buttons) {
-  // Sharing is a last resort. The rivals of a planned tap would undo a choice.
-  const auto reluctance = [this](const Ref<Node>& button) {
-    const bool isRival = m_lastPlanned && AreRivals(*button, *m_lastPlanned);
+  std::vector<Ref<Node>> chosen;
+  if (m_lastPlanned) chosen.push_back(m_lastPlanned);
+  for (const std::string& name : preferredTaps)
+    std::ranges::copy(Path(name).Find(), std::back_inserter(chosen));
+  // Sharing is a last resort. The rivals of a planned or preferred tap would undo a choice.
+  const auto reluctance = [&](const Ref<Node>& button) {
+    const bool isRival = std::ranges::any_of(
+        chosen, [&button](const Ref<Node>& node) { return node && IsRivalOf(button, *node); });
     return std::pair(isRival || IsNamed(button, "Share"), m_tallies[button->InstanceId()].taps);
   };
   const auto best = std::ranges::min_element(buttons, {}, reluctance);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tests/autoplay/rig/session.h"
 
@@ -24,6 +25,9 @@ class Habits {
 
   // Paths that are tapped, in this order, in place of the habit's choice as soon as they show.
   std::deque<std::string> plannedTaps;
+  // Names of buttons that win over their rivals whenever they show, as the one choice of several
+  // that a round deals.
+  std::vector<std::string> preferredTaps;
 
  private:
   struct Tally {

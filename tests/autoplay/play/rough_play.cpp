@@ -53,6 +53,12 @@ class RoughPlay {
     m_seat.Spin();
   }
 
+  // Each tap of the way by its button's name, which the player prefers to the button's rivals.
+  void PreferTaps(const sandbox::Way& way) {
+    for (const std::string& path : way.taps)
+      m_seat.habits.preferredTaps.push_back(path.substr(path.find_last_of('/') + 1));
+  }
+
   void ExpectRecovery(int kind) {
     m_session.saboteur.Stop();
     Recover();
@@ -91,8 +97,10 @@ class RoughPlay {
 
 }  // namespace
 
-void PlayRoughly(Session& session, int kind, int spins, const std::string& round) {
+void PlayRoughly(Session& session, int kind, int spins, const std::string& round,
+                 const sandbox::Way& way) {
   RoughPlay play(session);
+  play.PreferTaps(way);
   session.Launch();
   for (int spin = 0; spin < spins; ++spin) play.Spin(kind, round);
   play.Recover();

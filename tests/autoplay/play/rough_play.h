@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "sandbox/slots/dealt_round.h"
 #include "tests/autoplay/rig/session.h"
 
 // Play on a network that goes wrong. Nothing is expected of it but that the client neither reports
@@ -11,8 +12,10 @@
 namespace lumora::autoplay {
 
 // Answers alerts, and goes back into the game whenever it is thrown out. With a `round`, each spin
-// deals that.
-void PlayRoughly(Session& session, int kind, int spins, const std::string& round);
+// deals that, and wherever the round offers a choice the player makes the one that `way` takes,
+// as the round deals no other.
+void PlayRoughly(Session& session, int kind, int spins, const std::string& round,
+                 const sandbox::Way& way = {});
 // Follows the journey as far as it can be followed.
 void TravelRoughly(Session& session, const std::function<void()>& journey);
 
