@@ -1,0 +1,119 @@
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/popups/popup_manager.h"
+#include "games/slot47/slot47_popups.h"
+#include "platform/ui/text.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr int F = 4096;  // The firework, the scatter.
+constexpr int kTriggeredSpins = 8;
+
+class Slot47Test : public GameTest {
+ protected:
+  static Ref<Slot47_FreespinChoicePopup> Popup() {
+    const auto popup = PopupManager::Instance().GetPopup<Slot47_FreespinChoicePopup>();
+    return popup && popup->GetNode().IsActiveInScene() ? popup : nullptr;
+  }
+
+  // The spin that starts a run, up to its pick.
+  void SpinToChoice() {
+    Enter(47);
+    SpinTo({F, 1, 2, 4, 8, 1, 2, F, 8, 2, 1, 2, 4, 8, F},
+           fmt::format(R"("freegame": 2, "freespin": {})", kTriggeredSpins));
+    ASSERT_TRUE(RunUntil([] { return bool(Popup()); }, 20));
+    RunFor(0.1);
+    m_handler.TakeLog();
+  }
+  static std::string ChoiceAnswer(int kind, int spins) {
+    return fmt::format(R"("syms": [{}], "freegame": 1, "freekind": {}, "freespin": {},
+                          "freeindx": 1)",
+                       fmt::join(std::vector<int>(15, 1), ","), kind, spins);
+  }
+  std::vector<std::string> ChoicesSent() { return m_handler.TakeLog({"request"}); }
+  bool PlaysKind(int kind) const { return m_model.mode.Get() == fmt::format("freespin-{}", kind); }
+};
+
+// Untouched for 30 s, the popup picks the first kind and sends it; a tap first sends the one
+// tapped, once, and hides both buttons.
+TEST_F(Slot47Test, HalfAMinuteAlonePicksTheFirstKind) {
+  SpinToChoice();
+  m_handler.Script(ChoiceAnswer(1, kTriggeredSpins));
+  RunFor(29.5);
+  EXPECT_THAT(ChoicesSent(), IsEmpty());
+  ASSERT_TRUE(RunUntil([this] { return PlaysKind(1); }, 5));
+  EXPECT_THAT(ChoicesSent(), ElementsAre(StartsWith("request choice 1")));
+}
+
+TEST_F(Slot47Test, ATapSendsItsKindOnce) {
+  SpinToChoice();
+  m_handler.Script(ChoiceAnswer(2, kTriggeredSpins));
+  RunFor(2);  // Past the opening.
+  const Ref<Slot47_FreespinChoicePopup> popup = Popup();
+  popup->OnClickChoiceBtn(2);
+  EXPECT_FALSE(popup->GetNode().Find("Body/Panel/Choices/Choice1")->IsActiveInScene());
+  EXPECT_FALSE(popup->GetNode().Find("Body/Panel/Choices/Choice2")->IsActiveInScene());
+  popup->OnClickChoiceBtn(1);
+  ASSERT_TRUE(RunUntil([this] { return PlaysKind(2); }, 5));
+  EXPECT_THAT(ChoicesSent(), ElementsAre(StartsWith("request choice 2")));
+}
+
+// After the pick made for the player the timer runs once more, and then the popup goes for good;
+// an answer that comes later still is played, and not dropped.
+TEST_F(Slot47Test, AnAnswerAfterThePopupHasGoneIsStillPlayed) {
+  SpinToChoice();
+  RunFor(30.5);
+  EXPECT_THAT(ChoicesSent(), ElementsAre(StartsWith("request choice 1")));
+  EXPECT_TRUE(Popup());
+  ASSERT_TRUE(RunUntil([] { return !Popup(); }, 32));
+  RunFor(5);
+  EXPECT_FALSE(PlaysKind(1));
+  m_handler.AnswerWaiting(ChoiceAnswer(1, kTriggeredSpins));
+  ASSERT_TRUE(RunUntil([this] { return PlaysKind(1); }, 5));
+  ASSERT_TRUE(RunUntil([this] { return m_model.freeSpinCount.Get() == 1; }, 20));
+  EXPECT_THAT(m_handler.TakeLog({"failure"}), IsEmpty());
+}
+
+// An answer without a spin is the failure of the game, which the slot screen reports.
+TEST_F(Slot47Test, AnEmptyAnswerTakesTheErrorPath) {
+  SpinToChoice();
+  m_handler.ScriptEmptyAnswer();
+  RunFor(2);
+  Popup()->OnClickChoiceBtn(2);
+  RunFor(3);
+  const std::vector<std::string> log = m_handler.TakeLog({"failure", "request"});
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_THAT(log[0], StartsWith("request choice 2"));
+  EXPECT_THAT(log[1], StartsWith("failure"));
+  EXPECT_FALSE(PlaysKind(2));
+}
+
+// The counter shows the spins left, and the titles and the reel lights swap for a run.
+TEST_F(Slot47Test, TheCounterShowsTheSpinsLeft) {
+  Enter(47);
+  auto& counter = *m_machine->GetNode().GetInChildren<Slot47_FreespinCounter>();
+  const Node& node = counter.GetNode();
+  EXPECT_TRUE(node.Find("NormalTitle")->IsActiveSelf());
+  EXPECT_FALSE(node.Find("FreespinTitle")->IsActiveSelf());
+  counter.OnFreespinActive(true);
+  counter.OnFreespinProgress(3, 10);
+  EXPECT_FALSE(node.Find("NormalTitle")->IsActiveSelf());
+  EXPECT_TRUE(node.Find("FreespinTitle")->IsActiveSelf());
+  EXPECT_TRUE(node.Find("ReelLights")->IsActiveSelf());
+  EXPECT_EQ(node.Find("FreespinTitle/SpinsLeft/Heading")->Get<Text>()->GetText(), "7");
+  counter.OnFreespinActive(false);
+  EXPECT_TRUE(node.Find("NormalTitle")->IsActiveSelf());
+  EXPECT_FALSE(node.Find("ReelLights")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace lumora
