@@ -1,12 +1,15 @@
 #include "games/slot49/slot49.h"
 
+#include "framework/popups/popup_manager.h"
 #include "games/slot49/slot49_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/image.h"
+#include "slot/app/paytable/slot_paytable_popup.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/paytable_buttons.h"
 #include "slot/kit/popups/show_popup.h"
 #include "slot/kit/sound/sounds.h"
 
@@ -20,6 +23,7 @@ constexpr float kLightFadeSeconds = 0.5f;
 constexpr int kStartSpinSoundCount = 2;
 constexpr Coins kTopTierBets = 30;
 constexpr Coins kHighTierBets = 10;
+constexpr float kPaytableDim = 0.5f;
 
 }  // namespace
 
@@ -47,6 +51,7 @@ void Slot49::OnSlotMachineEnter() {
                                            {SLOT_FREESPIN_EXTRA_POPUP_ID, {}, 0.0f},
                                            {SLOT_FREESPIN_RESULT_POPUP_ID, {}, 0.0f}};
   CachePopups(*this, kPopups);
+  InitPaytableButton();
   SetActiveNeonSign(true);
   // A scatter lights only while every reel before it lit one; each lights a note higher.
   m_scatters = LandingCue({.symbol = OfRole(*this, SymbolRole::Scatter),
@@ -72,6 +77,27 @@ void Slot49::SetActiveNeonSign(bool on) {
   } else {
     _aniPopupBG->ClearTracks();
   }
+}
+
+void Slot49::InitPaytableButton() { TakeOverPaytableButtons({this, &Slot49::OpenPaytable}); }
+
+// While the paytable is up the sign is drawn with the popups, and afterwards with the game again.
+void Slot49::OpenPaytable() {
+  SetActiveNeonSign(false);
+  const auto drawWith = [sign = _aniPopupBG](Layer layer, SortingLayer sortingLayer) {
+    if (!sign) return;
+    sign->GetNode().SetLayerRecursively(layer);
+    sign->SetSortingLayer(sortingLayer);
+  };
+  PopupManager::Instance().OpenAsync<SlotPaytablePopup>(
+      PopupOptions::New(model->assetBundleName, SlotPaytablePopup::kName, SlotPaytablePopup::kName,
+                        kPaytableDim),
+      {this,
+       [this, drawWith](SlotPaytablePopup& popup) {
+         popup.Init(model->kind(), {});
+         drawWith(Layer::Popup, SortingLayer::Popup);
+       }},
+      {this, [drawWith] { drawWith(Layer::Default, SortingLayer::Default); }});
 }
 
 // ---- The lights

@@ -25,6 +25,8 @@ class Slot49 final : public VeskSlotMachine {
 
   void Bind(Binder& b) override;
 
+  // Every paytable button of the screen opens the game's paytable, the neon sign put out.
+  void InitPaytableButton();
   void SetActiveNeonSign(bool on);
   void SetLeftRoling();
   void SetRightRolling();
@@ -56,6 +58,7 @@ class Slot49 final : public VeskSlotMachine {
   using VeskSlotMachine::PlayStopSFX;
   void PlayStopSFX(int reelIndex);
   void PlaySkipSpinSFX();
+  void OpenPaytable();
   void FadeLight(const std::vector<Ref<Image>>& lights, int from, int to);
 
   std::vector<Ref<Image>> _leftRolling;

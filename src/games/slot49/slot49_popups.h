@@ -1,9 +1,18 @@
 #pragma once
 
+#include <string>
+
+#include "platform/tweens/ease.h"
 #include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
+
+class AnimatedNumberCount;
+class Button;
+class Image;
+class Skeleton;
+class Text;
 
 // Each fades in over 0.3 s, its frame 0.1 s later; the start button comes alive after that.
 class Slot49_FreespinPopup final : public AnnouncementPopup {
@@ -43,6 +52,51 @@ class Slot49_JackpotPopup final : public JackpotWinPopup {
 
  private:
   Callback<> _onSkip;  // Kept, though nothing calls it.
+};
+
+// A win told large, with the line bets that it is, that shares a link to the game. Its title
+// pulses, then shrinks into place, and only then do its buttons come alive.
+class Slot49_WinPopup final : public GamePopup {
+ public:
+  static constexpr char kShareTitle[] = "title_slot_49";
+  static constexpr char kShareDescription[] = "desc_slot_49";
+
+  void Bind(Binder& b) override;
+
+  using GamePopup::Init;
+  void Init(Coins winCoin, Coins lineBet, float winDuration, float autoCloseDelay,
+            CloseCallback onCloseCallback = {});
+  void SetButtons(bool on);
+  void Close() override;
+  // Bound to the share button: shares the game's link where the social network is set up.
+  void CloseWithShare();
+
+  float testBigSize = 1.1f;
+  float testBigDuration = 0.3f;
+  float testSamllStartTime = 3;
+  float testSmallDuration = 1;
+  Ease testSamllEase = Ease::OutQuad;
+
+ protected:
+  Style GetStyle() const override { return {.intro = "", .loop = "", .fadeIn = 0.3f}; }
+  Routine Opening() override;
+  void OnCreate() override;
+
+ private:
+  Routine ShareAndClose();
+  void StopMotion();
+
+  Ref<Node> _tfbigWin;
+  Ref<Node> _tfTextRoot;
+  Ref<AnimatedNumberCount> _txtWinAmount;
+  Ref<Text> _txtLineBet;
+  Ref<Button> _btnClose;
+  Ref<Image> _imgShareButton;
+  Ref<Skeleton> _spnShareButton;
+  Ref<Skeleton> _spnFrame;
+  std::string _shareLink;
+  std::string _shareImage;
+  RoutineHandle m_sharing;
 };
 
 }  // namespace lumora
