@@ -1,5 +1,7 @@
 #include "games/slot49/slot49_popups.h"
 
+#include <tuple>
+
 #include "app/net/facebook/my_fb.h"
 #include "framework/counting/animated_number_count.h"
 #include "platform/animation/skeleton.h"
@@ -15,6 +17,13 @@ namespace lumora {
 namespace {
 
 constexpr float kTextRootFromScale = 1.7f;
+// Where the two parts of the extra popup's title start, and where they settle.
+constexpr float kTitleFromScale = 0.2f;
+constexpr Vec3 kExtraFrom{-27, 213, 0};
+constexpr Vec3 kExtraTo{-116, 234.85f, 0};
+constexpr Vec3 kTenFrom{-27, 202.43f, 0};
+constexpr Vec3 kTenTo{-116, 182, 0};
+constexpr float kTenBounceScale = 1.3f;
 constexpr float kButtonsFadeIn = 0.2f;
 
 }  // namespace
@@ -24,6 +33,43 @@ LUMORA_COMPONENT(Slot49_FreespinExtraPopup);
 LUMORA_COMPONENT(Slot49_FreespinResultPopup);
 LUMORA_COMPONENT(Slot49_JackpotPopup);
 LUMORA_COMPONENT(Slot49_WinPopup);
+
+// ---- The extra spins
+
+void Slot49_FreespinExtraPopup::Bind(Binder& b) {
+  AnnouncementPopup::Bind(b);
+  b.Field("testBounceEase", testBounceEase);
+  b.Field("testBounceEase2", testBounceEase2);
+  b.Field("testBounceDuration", testBounceDuration);
+  b.Field("testBounceDuration2", testBounceDuration2);
+  b.Field("_tfExtra", _tfExtra);
+  b.Field("_tfTen", _tfTen);
+}
+
+Routine Slot49_FreespinExtraPopup::Opening() {
+  for (const auto& [part, from, to] :
+       {std::tuple{_tfExtra, kExtraFrom, kExtraTo}, std::tuple{_tfTen, kTenFrom, kTenTo}}) {
+    if (!part) continue;
+    KillTweens(*part);
+    part->SetLocalScale({kTitleFromScale, kTitleFromScale, 1});
+    part->SetLocalPosition(from);
+    ScaleTo(part, 1, testBounceDuration).Ease(testBounceEase);
+    MoveTo(part, to, testBounceDuration);
+  }
+  if (_tfTen) {
+    const float half = testBounceDuration2 / 2;
+    ScaleTo(_tfTen, kTenBounceScale, half).Delay(testBounceDuration).Ease(testBounceEase);
+    ScaleTo(_tfTen, 1, half).Delay(testBounceDuration + half).Ease(testBounceEase2);
+  }
+  co_await AnnouncementPopup::Opening();
+}
+
+void Slot49_FreespinExtraPopup::OnClosing() {
+  if (_tfExtra) KillTweens(*_tfExtra);
+  if (_tfTen) KillTweens(*_tfTen);
+}
+
+// ---- The jackpot
 
 void Slot49_JackpotPopup::Init(Coins winCoin, Coins /*totalBet*/, float jackpotDuration,
                                float autoCloseDelay, Callback<> onSkipCallback,

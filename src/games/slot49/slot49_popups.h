@@ -25,8 +25,24 @@ class Slot49_FreespinPopup final : public AnnouncementPopup {
   }
 };
 
+// Its title comes in two parts, which grow and settle, the second with a bounce of its own.
 class Slot49_FreespinExtraPopup final : public AnnouncementPopup {
+ public:
+  void Bind(Binder& b) override;
+
+  Ease testBounceEase = Ease::OutBounce;
+  Ease testBounceEase2 = Ease::Linear;
+  float testBounceDuration = 0.5f;
+  float testBounceDuration2 = 2;
+
+ protected:
   Style GetStyle() const override { return {.fadeIn = 0.3f, .onSpace = SpaceAction::None}; }
+  Routine Opening() override;
+  void OnClosing() override;
+
+ private:
+  Ref<Node> _tfExtra;
+  Ref<Node> _tfTen;
 };
 
 class Slot49_FreespinResultPopup final : public ResultPopup {
