@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/widgets/point_event_trigger.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot49/slot49_displays.h"
 #include "games/slot49/slot49_popups.h"
@@ -97,7 +96,8 @@ TEST_F(Slot49Test, TheLeftLightsStepOnWithEverySpin) {
 TEST_F(Slot49Test, ALineShowsWhileItWinsOrItsTabIsHovered) {
   auto& lines = *m_machine->GetNode().GetInChildren<Slot49_Paylines>();
   const auto hover = [this](int line, bool enter) {
-    auto& trigger = *Find(fmt::format("Front/LineTabs/Right/Tab{}", line)).Get<PointEventTrigger>();
+    auto& trigger =
+        *Find(fmt::format("Front/LineTabs/Right/Tab{}", line)).Get<Slot49_PaylineButton>();
     if (enter) {
       trigger.OnPointerEnter({});
     } else {
