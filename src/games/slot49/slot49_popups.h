@@ -17,7 +17,8 @@ class Text;
 // Each fades in over 0.3 s, its frame 0.1 s later; the start button comes alive after that.
 class Slot49_FreespinPopup final : public AnnouncementPopup {
   Style GetStyle() const override {
-    return {.fadeIn = 0.3f,
+    return {.intro = "freespin_intro",
+            .fadeIn = 0.3f,
             .lockedFor = 0.6f,
             .buttonsShownAfter = 0.4f,
             .buttonEntrance = Entrance::FadeIn,
@@ -36,7 +37,9 @@ class Slot49_FreespinExtraPopup final : public AnnouncementPopup {
   float testBounceDuration2 = 2;
 
  protected:
-  Style GetStyle() const override { return {.fadeIn = 0.3f, .onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .fadeIn = 0.3f, .onSpace = SpaceAction::None};
+  }
   Routine Opening() override;
   void OnClosing() override;
 
@@ -47,7 +50,8 @@ class Slot49_FreespinExtraPopup final : public AnnouncementPopup {
 
 class Slot49_FreespinResultPopup final : public ResultPopup {
   Style GetStyle() const override {
-    return {.fadeIn = 0.3f,
+    return {.intro = "totalwin",
+            .fadeIn = 0.3f,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .amountFormat = {.prefix = "$"}};
@@ -63,7 +67,10 @@ class Slot49_JackpotPopup final : public JackpotWinPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.fadeIn = 0.3f, .onSpace = SpaceAction::Share, .amountFormat = {.prefix = "$"}};
+    return {.intro = "",
+            .fadeIn = 0.3f,
+            .onSpace = SpaceAction::Share,
+            .amountFormat = {.prefix = "$"}};
   }
 
  private:
