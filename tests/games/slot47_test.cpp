@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <string>
 #include <vector>
@@ -6,6 +7,8 @@
 #include "framework/popups/popup_manager.h"
 #include "games/slot47/slot47_popups.h"
 #include "platform/ui/text.h"
+#include "slot/engine/reels/reel.h"
+#include "slot/engine/reels/reel_controller.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -95,6 +98,33 @@ TEST_F(Slot47Test, AnEmptyAnswerTakesTheErrorPath) {
   EXPECT_THAT(log[0], StartsWith("request choice 2"));
   EXPECT_THAT(log[1], StartsWith("failure"));
   EXPECT_FALSE(PlaysKind(2));
+}
+
+// A run of the lantern parade entered again plays on its strips; each of its results sets a sticky
+// lantern on the middle of every reel that the bottom row of its `extras` names, 2048 and 8192 in
+// looks of their own, and the next spin takes them away.
+TEST_F(Slot47Test, TheLanternParadeHangsTheLanternsThatItsResultNames) {
+  Enter(47, R"("freegame": 1, "freekind": 2, "freespin": 8, "freeindx": 2, "totwin": 0)");
+  EXPECT_TRUE(PlaysKind(2));
+  const auto heldOn = [this](int reel) {
+    return m_machine->reelController()->GetReel(reel).GetSymbol(0, /*includeSticky=*/true).ID();
+  };
+  m_handler.AnswerWaiting(fmt::format(R"("syms": [{}], "freegame": 1, "freekind": 2, "freespin": 8,
+                                         "freeindx": 3, "extras": [0, 0, 0, 0, 0, 5, 5, 5, 5, 5,
+                                                                   0, 2048, 0, 8192, 64])",
+                                      fmt::join(std::vector<int>(15, 1), ",")));
+  RunToState(SlotState::ResultState);
+  RunFor(0.5);  // The lanterns are hung as the result begins, and shown for 2.1 s.
+  EXPECT_EQ(heldOn(0), 1);
+  EXPECT_EQ(heldOn(1), 16384);
+  EXPECT_EQ(heldOn(2), 1);
+  EXPECT_EQ(heldOn(3), 32768);
+  EXPECT_EQ(heldOn(4), 64);
+  RunToState(SlotState::SpinState);  // The run's next spin.
+  RunFor(0.1);
+  for (int reel = 0; reel < 5; ++reel) {
+    EXPECT_FALSE(m_machine->reelController()->GetReel(reel).ContainsStickySymbols()) << reel;
+  }
 }
 
 // The counter shows the spins left, and the titles and the reel lights swap for a run.
