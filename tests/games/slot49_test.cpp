@@ -8,6 +8,7 @@
 #include "framework/popups/popup_manager.h"
 #include "games/slot49/slot49_displays.h"
 #include "games/slot49/slot49_popups.h"
+#include "platform/input/input.h"
 #include "platform/scene/service.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -188,6 +189,28 @@ TEST_F(Slot49Test, AForcedStopAnticipatesNothing) {
   m_machine->StopSpin(true);
   RunToState(SlotState::IdleState);
   EXPECT_THAT(anticipated, testing::IsEmpty());
+}
+
+// The start popup's button and its Space key come alive once the button has faded in, 0.6 s after
+// the popup opens.
+TEST_F(Slot49Test, TheStartPopupTakesSpaceOnceItsButtonHasFadedIn) {
+  SpinTo({S, 1, 2, 4, 8, 1, S, 4, 8, 2, 1, 2, S, 8, 1},
+         R"("freegame": 1, "freespin": 6, "freeindx": 0)");
+  const auto popup = [] { return PopupManager::Instance().GetPopup<Slot49_FreespinPopup>(); };
+  const auto isUp = [&] { return popup() && popup()->GetNode().IsActiveInScene(); };
+  ASSERT_TRUE(RunUntil(isUp, 20));
+  const auto pressSpace = [this] {
+    Service<InputFeed>().PressKey(Key::Space);
+    RunFor(0.02);
+    Service<InputFeed>().ReleaseKey(Key::Space);
+    RunFor(0.02);
+  };
+  RunFor(0.4);
+  pressSpace();
+  RunFor(0.5);
+  EXPECT_TRUE(isUp());
+  pressSpace();
+  EXPECT_TRUE(RunUntil([&] { return !isUp(); }, 2));
 }
 
 class Slot49WinPopupTest : public Slot49Test {
