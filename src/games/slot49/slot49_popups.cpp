@@ -79,6 +79,11 @@ void Slot49_JackpotPopup::Init(Coins winCoin, Coins /*totalBet*/, float jackpotD
   JackpotWinPopup::Init(winCoin, autoCloseDelay, std::move(onCloseCallback));
 }
 
+void Slot49_JackpotPopup::Close() {
+  if (m_CoinsText) m_CoinsText->duration = 0;
+  JackpotWinPopup::Close();
+}
+
 // ---- The win popup
 
 void Slot49_WinPopup::Bind(Binder& b) {

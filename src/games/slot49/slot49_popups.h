@@ -64,6 +64,8 @@ class Slot49_JackpotPopup final : public JackpotWinPopup {
   using JackpotWinPopup::Init;
   void Init(Coins winCoin, Coins totalBet, float jackpotDuration, float autoCloseDelay,
             Callback<> onSkipCallback, CloseCallback onCloseCallback);
+  // A count still under way ends at once.
+  void Close() override;
 
  protected:
   Style GetStyle() const override {
