@@ -127,6 +127,35 @@ TEST_F(Slot47Test, TheLanternParadeHangsTheLanternsThatItsResultNames) {
   }
 }
 
+// A firework lights as it lands while three can still be had: on the first three reels always, on
+// the fourth after one lit before it, on the last after two.
+TEST_F(Slot47Test, FireworksLightWhileThreeCanStillLand) {
+  Enter(47);
+  std::vector<int> lit;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&] {
+    for (const int cell : CellsIn(SymbolState::APPEAR)) {
+      if (std::ranges::find(lit, cell) == lit.end()) lit.push_back(cell);
+    }
+  });
+  const struct {
+    Cells board;
+    std::vector<int> lit;
+  } cases[] = {
+      {{F, 1, 2, 4, 8, 1, 2, 4, F, 2, 1, 2, 4, 8, F}, {0, 8, 14}},
+      {{1, 1, 2, 4, 8, 1, 2, 4, F, 2, 1, 2, 4, 8, F}, {}},
+      {{1, 1, 2, F, F, 1, 2, F, 8, 2, 1, 2, 4, 8, 1}, {7, 3, 4}},
+      {{F, 1, 2, 4, F, 1, 2, 4, 8, 2, 1, 2, 4, 8, 1}, {0}},
+      {{1, 2, 2, 4, 8, 1, F, 4, 8, 2, 1, 2, F, F, 1}, {6, 12, 13}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.board));
+    lit.clear();
+    SpinTo(c.board);
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(lit, c.lit);
+  }
+}
+
 // The counter shows the spins left, and the titles and the reel lights swap for a run.
 TEST_F(Slot47Test, TheCounterShowsTheSpinsLeft) {
   Enter(47);

@@ -78,6 +78,32 @@ TEST_F(Slot49Test, ATierOfTwoForAStartOfFreeSpins) {
   EXPECT_EQ(Slot49::WinTierOf(2999, 100, false), 3);
 }
 
+// A scatter lights as it lands only while every reel before it lit one.
+TEST_F(Slot49Test, ScattersLightOnlyInARunFromTheFirstReel) {
+  std::vector<int> lit;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&] {
+    for (const int cell : CellsIn(SymbolState::APPEAR)) {
+      if (std::ranges::find(lit, cell) == lit.end()) lit.push_back(cell);
+    }
+  });
+  const struct {
+    Cells board;
+    std::vector<int> lit;
+  } cases[] = {
+      {{S, 1, 2, 4, 8, 1, S, 4, 8, 2, 1, 2, S, 8, 1}, {0, 6, 12}},
+      {{S, 1, S, 4, 8, 1, 2, 4, 8, 2, 1, 2, 4, 8, 1}, {0}},
+      {{1, S, S, 4, 8, 1, 2, 4, 8, 2, 1, 2, 4, 8, 1}, {}},
+      {{1, 1, 2, 4, 8, S, 2, 4, 8, 2, 1, S, 4, 8, 1}, {5, 11}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.board));
+    lit.clear();
+    SpinTo(c.board);
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(lit, c.lit);
+  }
+}
+
 // The left lights step on one at a time with every spin, round again past the last.
 TEST_F(Slot49Test, TheLeftLightsStepOnWithEverySpin) {
   const std::string light = "Front/Module/NormalFrame/LeftLights/Light";
