@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "games/slot49/slot49_displays.h"
 #include "games/slot49/slot49_popups.h"
 #include "platform/input/input.h"
@@ -102,6 +103,31 @@ TEST_F(Slot49Test, ScattersLightOnlyInARunFromTheFirstReel) {
     RunToState(SlotState::IdleState);
     EXPECT_EQ(lit, c.lit);
   }
+}
+
+// Each reel sounds its own stop; after a stop pressed while the reels turn none does for the rest
+// of the spin, and the early stop sounds once however often it is pressed.
+TEST_F(Slot49Test, AnEarlyStopSilencesTheReelsAndSoundsOnce) {
+  std::vector<int> heard;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&](int reel, Reel&) {
+    if (!IsPlaying("_sndArrReelStop", reel)) return;
+    heard.push_back(reel);
+    SoundManager::Instance().StopFX(m_machine->Sounds("_sndArrReelStop")[reel].id);
+  });
+  SpinTo(Cells(15, 1));
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(heard, (std::vector<int>{0, 1, 2, 3, 4}));
+
+  heard.clear();
+  SpinTo(Cells(15, 1));
+  RunFor(0.3);
+  m_machine->StopSpin(true);
+  EXPECT_TRUE(IsPlaying("_skipSpinSFX"));
+  SoundManager::Instance().StopFX(m_machine->Sound("_skipSpinSFX").id);
+  m_machine->StopSpin(true);
+  EXPECT_FALSE(IsPlaying("_skipSpinSFX"));
+  RunToState(SlotState::IdleState);
+  EXPECT_THAT(heard, testing::IsEmpty());
 }
 
 // The left lights step on one at a time with every spin, round again past the last.
