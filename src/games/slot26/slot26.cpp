@@ -1,10 +1,8 @@
 #include "games/slot26/slot26.h"
 
-#include "app/framework/scenes/vesk_scene.h"
 #include "games/slot26/slot26_popups.h"
 #include "platform/templates/binder.h"
-#include "platform/ui/button.h"
-#include "slot/app/paytable/slot_paytable_ui.h"
+#include "slot/kit/popups/paytable_buttons.h"
 #include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
@@ -38,18 +36,7 @@ void Slot26::OnSlotMachineExit() {
   StepSkipSlotMachine::OnSlotMachineExit();  // Also drops the popups that were cached.
 }
 
-void Slot26::Imsi_InitSlotPaytableUI() {
-  const Ref<VeskScene> scene = VeskScene::runningScene();
-  if (!scene) return;
-  for (const Ref<SlotPaytableUI>& widget :
-       scene->GetNode().GetAllInChildren<SlotPaytableUI>(Inactive::Include)) {
-    const Ref<Button> button = widget->GetNode().Get<Button>();
-    if (!button) continue;
-    button->onClick.Clear();
-    button->onClick.bindings.list.clear();
-    button->onClick.Subscribe(this, &Slot26::OpenPaytable);
-  }
-}
+void Slot26::Imsi_InitSlotPaytableUI() { TakeOverPaytableButtons({this, &Slot26::OpenPaytable}); }
 
 // Every opening starts at the first page.
 void Slot26::OpenPaytable() { StartRoutine(ShowPopup<Slot26_PaytablePopup>(POPUP_PAYTABLE)); }

@@ -45,4 +45,20 @@ LUMORA_JOURNEY(GamePaytableKeys) {
   player.LeaveSlot();
 }
 
+// Neon Nights puts out its neon sign while the paytable is up, and lights it again with the next
+// win; the paytable is the slot screen's, opened by the game.
+LUMORA_JOURNEY(GamePaytableOverTheNeonSign) {
+  const Target sign = Path("Front/Neon").In(Class("Slot49"));
+  player.LogInToSlot(49);
+  player.See(sign);
+  player.Tap(Path("Paytable").In(Class("SlotBottomUI")));
+  player.See(Class("SlotPaytablePopup"));
+  player.SeeNo(sign);
+  player.Tap("BACK TO GAME");
+  player.SeeNo(Class("SlotPaytablePopup"));
+  player.PlayRound("big-win");
+  player.See(sign);
+  player.LeaveSlot();
+}
+
 }  // namespace lumora::autoplay

@@ -67,9 +67,16 @@ void ScriptedHandler::RequestSlotGiveUp(int, Coins, AnswerCallback callback) {
 
 void ScriptedHandler::Answer(const std::string& request, AnswerCallback callback) {
   Note("request " + request);
-  if (m_script.empty()) return;
+  if (m_script.empty()) {
+    m_waiting = std::move(callback);
+    return;
+  }
   StartRoutine(*this, Deliver(m_script.front(), callback));
   m_script.pop_front();
+}
+
+void ScriptedHandler::AnswerWaiting(const std::string& members) {
+  if (const AnswerCallback waiting = std::exchange(m_waiting, {})) waiting(MakeAnswer(members));
 }
 
 Routine ScriptedHandler::Deliver(Json answer, AnswerCallback callback) {

@@ -24,6 +24,8 @@ class ScriptedHandler : public Object, public ISlotHandler, public ISlotUiHandle
   void Script(const std::string& members = "");
   Json MakeAnswer(const std::string& members = "");
   void ScriptEmptyAnswer() { m_script.emplace_back(); }
+  // Answers, late, the last request that found the script empty.
+  void AnswerWaiting(const std::string& members = "");
 
   void Note(std::string line) { m_log.push_back(std::move(line)); }
   // The lines since the last call. Given first words, only the lines that begin with one of them.
@@ -76,12 +78,13 @@ class ScriptedHandler : public Object, public ISlotHandler, public ISlotUiHandle
   void SpinButtonInteractable(bool) override {}
 
  private:
-  // A request that finds the script empty is never answered.
+  // A request that finds the script empty is answered only by `AnswerWaiting`.
   void Answer(const std::string& request, AnswerCallback callback);
   Routine Deliver(Json answer, AnswerCallback callback);
   Routine ShowPopup(std::string name, Coins amount, Callback<> onClose);
 
   std::deque<Json> m_script;
+  AnswerCallback m_waiting;
   std::vector<std::string> m_log;
   int m_lastTimeStamp = 0;
   bool m_showsFreeSpins = false;

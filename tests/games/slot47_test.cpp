@@ -1,0 +1,178 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/popups/popup_manager.h"
+#include "games/slot47/slot47_popups.h"
+#include "platform/ui/text.h"
+#include "slot/engine/reels/reel.h"
+#include "slot/engine/reels/reel_controller.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr int F = 4096;  // The firework, the scatter.
+constexpr int kTriggeredSpins = 8;
+
+class Slot47Test : public GameTest {
+ protected:
+  static Ref<Slot47_FreespinChoicePopup> Popup() {
+    const auto popup = PopupManager::Instance().GetPopup<Slot47_FreespinChoicePopup>();
+    return popup && popup->GetNode().IsActiveInScene() ? popup : nullptr;
+  }
+
+  // The spin that starts a run, up to its pick.
+  void SpinToChoice() {
+    Enter(47);
+    SpinTo({F, 1, 2, 4, 8, 1, 2, F, 8, 2, 1, 2, 4, 8, F},
+           fmt::format(R"("freegame": 2, "freespin": {})", kTriggeredSpins));
+    ASSERT_TRUE(RunUntil([] { return bool(Popup()); }, 20));
+    RunFor(0.1);
+    m_handler.TakeLog();
+  }
+  static std::string ChoiceAnswer(int kind, int spins) {
+    return fmt::format(R"("syms": [{}], "freegame": 1, "freekind": {}, "freespin": {},
+                          "freeindx": 1)",
+                       fmt::join(std::vector<int>(15, 1), ","), kind, spins);
+  }
+  std::vector<std::string> ChoicesSent() { return m_handler.TakeLog({"request"}); }
+  bool PlaysKind(int kind) const { return m_model.mode.Get() == fmt::format("freespin-{}", kind); }
+};
+
+// Untouched for 30 s, the popup picks the first kind and sends it; a tap first sends the one
+// tapped, once, and hides both buttons.
+TEST_F(Slot47Test, HalfAMinuteAlonePicksTheFirstKind) {
+  SpinToChoice();
+  m_handler.Script(ChoiceAnswer(1, kTriggeredSpins));
+  RunFor(29.5);
+  EXPECT_THAT(ChoicesSent(), IsEmpty());
+  ASSERT_TRUE(RunUntil([this] { return PlaysKind(1); }, 5));
+  EXPECT_THAT(ChoicesSent(), ElementsAre(StartsWith("request choice 1")));
+}
+
+TEST_F(Slot47Test, ATapSendsItsKindOnce) {
+  SpinToChoice();
+  m_handler.Script(ChoiceAnswer(2, kTriggeredSpins));
+  RunFor(2);  // Past the opening.
+  const Ref<Slot47_FreespinChoicePopup> popup = Popup();
+  popup->OnClickChoiceBtn(2);
+  EXPECT_FALSE(popup->GetNode().Find("Body/Panel/Choices/Choice1")->IsActiveInScene());
+  EXPECT_FALSE(popup->GetNode().Find("Body/Panel/Choices/Choice2")->IsActiveInScene());
+  popup->OnClickChoiceBtn(1);
+  ASSERT_TRUE(RunUntil([this] { return PlaysKind(2); }, 5));
+  EXPECT_THAT(ChoicesSent(), ElementsAre(StartsWith("request choice 2")));
+}
+
+// After the pick made for the player the timer runs once more, and then the popup goes for good;
+// an answer that comes later still is played, and not dropped.
+TEST_F(Slot47Test, AnAnswerAfterThePopupHasGoneIsStillPlayed) {
+  SpinToChoice();
+  RunFor(30.5);
+  EXPECT_THAT(ChoicesSent(), ElementsAre(StartsWith("request choice 1")));
+  EXPECT_TRUE(Popup());
+  ASSERT_TRUE(RunUntil([] { return !Popup(); }, 32));
+  RunFor(5);
+  EXPECT_FALSE(PlaysKind(1));
+  m_handler.AnswerWaiting(ChoiceAnswer(1, kTriggeredSpins));
+  ASSERT_TRUE(RunUntil([this] { return PlaysKind(1); }, 5));
+  ASSERT_TRUE(RunUntil([this] { return m_model.freeSpinCount.Get() == 1; }, 20));
+  EXPECT_THAT(m_handler.TakeLog({"failure"}), IsEmpty());
+}
+
+// An answer without a spin is the failure of the game, which the slot screen reports.
+TEST_F(Slot47Test, AnEmptyAnswerTakesTheErrorPath) {
+  SpinToChoice();
+  m_handler.ScriptEmptyAnswer();
+  RunFor(2);
+  Popup()->OnClickChoiceBtn(2);
+  RunFor(3);
+  const std::vector<std::string> log = m_handler.TakeLog({"failure", "request"});
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_THAT(log[0], StartsWith("request choice 2"));
+  EXPECT_THAT(log[1], StartsWith("failure"));
+  EXPECT_FALSE(PlaysKind(2));
+}
+
+// A run of the lantern parade entered again plays on its strips; each of its results sets a sticky
+// lantern on the middle of every reel that the bottom row of its `extras` names, 2048 and 8192 in
+// looks of their own, and the next spin takes them away.
+TEST_F(Slot47Test, TheLanternParadeHangsTheLanternsThatItsResultNames) {
+  Enter(47, R"("freegame": 1, "freekind": 2, "freespin": 8, "freeindx": 2, "totwin": 0)");
+  EXPECT_TRUE(PlaysKind(2));
+  const auto heldOn = [this](int reel) {
+    return m_machine->reelController()->GetReel(reel).GetSymbol(0, /*includeSticky=*/true).ID();
+  };
+  m_handler.AnswerWaiting(fmt::format(R"("syms": [{}], "freegame": 1, "freekind": 2, "freespin": 8,
+                                         "freeindx": 3, "extras": [0, 0, 0, 0, 0, 5, 5, 5, 5, 5,
+                                                                   0, 2048, 0, 8192, 64])",
+                                      fmt::join(std::vector<int>(15, 1), ",")));
+  RunToState(SlotState::ResultState);
+  RunFor(0.5);  // The lanterns are hung as the result begins, and shown for 2.1 s.
+  EXPECT_EQ(heldOn(0), 1);
+  EXPECT_EQ(heldOn(1), 16384);
+  EXPECT_EQ(heldOn(2), 1);
+  EXPECT_EQ(heldOn(3), 32768);
+  EXPECT_EQ(heldOn(4), 64);
+  RunToState(SlotState::SpinState);  // The run's next spin.
+  RunFor(0.1);
+  for (int reel = 0; reel < 5; ++reel) {
+    EXPECT_FALSE(m_machine->reelController()->GetReel(reel).ContainsStickySymbols()) << reel;
+  }
+}
+
+// A firework lights as it lands while three can still be had: on the first three reels always, on
+// the fourth after one lit before it, on the last after two.
+TEST_F(Slot47Test, FireworksLightWhileThreeCanStillLand) {
+  Enter(47);
+  std::vector<int> lit;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&] {
+    for (const int cell : CellsIn(SymbolState::APPEAR)) {
+      if (std::ranges::find(lit, cell) == lit.end()) lit.push_back(cell);
+    }
+  });
+  const struct {
+    Cells board;
+    std::vector<int> lit;
+  } cases[] = {
+      {{F, 1, 2, 4, 8, 1, 2, 4, F, 2, 1, 2, 4, 8, F}, {0, 8, 14}},
+      {{1, 1, 2, 4, 8, 1, 2, 4, F, 2, 1, 2, 4, 8, F}, {}},
+      {{1, 1, 2, F, F, 1, 2, F, 8, 2, 1, 2, 4, 8, 1}, {7, 3, 4}},
+      {{F, 1, 2, 4, F, 1, 2, 4, 8, 2, 1, 2, 4, 8, 1}, {0}},
+      {{1, 2, 2, 4, 8, 1, F, 4, 8, 2, 1, 2, F, F, 1}, {6, 12, 13}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.board));
+    lit.clear();
+    SpinTo(c.board);
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(lit, c.lit);
+  }
+}
+
+// The counter shows the spins left, and the titles and the reel lights swap for a run.
+TEST_F(Slot47Test, TheCounterShowsTheSpinsLeft) {
+  Enter(47);
+  auto& counter = *m_machine->GetNode().GetInChildren<Slot47_FreespinCounter>();
+  const Node& node = counter.GetNode();
+  EXPECT_TRUE(node.Find("NormalTitle")->IsActiveSelf());
+  EXPECT_FALSE(node.Find("FreespinTitle")->IsActiveSelf());
+  counter.OnFreespinActive(true);
+  counter.OnFreespinProgress(3, 10);
+  EXPECT_FALSE(node.Find("NormalTitle")->IsActiveSelf());
+  EXPECT_TRUE(node.Find("FreespinTitle")->IsActiveSelf());
+  EXPECT_TRUE(node.Find("ReelLights")->IsActiveSelf());
+  EXPECT_EQ(node.Find("FreespinTitle/SpinsLeft/Heading")->Get<Text>()->GetText(), "7");
+  counter.OnFreespinActive(false);
+  EXPECT_TRUE(node.Find("NormalTitle")->IsActiveSelf());
+  EXPECT_FALSE(node.Find("ReelLights")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace lumora
