@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "games/slot48/slot48_displays.h"
 #include "games/slot48/slot48_popups.h"
 #include "platform/animation/skeleton.h"
@@ -187,6 +188,18 @@ TEST_F(Slot48Test, TheInstantWinsTwoStagesAndItsRest) {
   EXPECT_FALSE(hud.GetNode().IsActiveSelf());
 }
 
+// Unlike other instant wins it does not hide itself when it is made: the machine hides it on
+// entering, and its template leaves the number blank before then.
+TEST_F(Slot48Test, TheInstantWinDoesNotHideItselfWhenItIsMade) {
+  EXPECT_FALSE(Hud().GetNode().IsActiveSelf());
+  Node& made = Node::Create("Win");
+  made.Add<Text>();
+  made.Add<AnimatedNumberCount>();
+  made.Add<Slot48_InstantWinCoinHUD>();
+  EXPECT_TRUE(made.IsActiveSelf());
+  made.Destroy();
+}
+
 // A moon lights on the first three reels, on the fourth after one lit, on the fifth after two.
 TEST_F(Slot48Test, MoonsLightAsTheyLandOnlyWhileEnoughCameBefore) {
   const struct {
@@ -262,8 +275,34 @@ TEST_F(Slot48Test, TheCatPickRevealsTheMagnificationAndTheRunEndsWithoutTheCount
 
   ASSERT_TRUE(RunUntil([] { return bool(OpenPopup<Slot48_NoSpinPopup>()); }, 30));
   EXPECT_FALSE(OpenPopup<Slot48_FreespinResultPopup>());
+  EXPECT_TRUE(SoundManager::Instance().HasBGM());
   ASSERT_TRUE(RunUntil([] { return !OpenPopup<Slot48_NoSpinPopup>(); }, 5));
   EXPECT_FALSE(Counter().IsActiveSelf());
+  EXPECT_FALSE(SoundManager::Instance().HasBGM()) << "the music stops at once, without a fade";
+}
+
+// Left alone, the pick closes after ten minutes without a reveal, and the run starts as after a
+// pick. Spins added in the run reach the counter before their popup opens.
+TEST_F(Slot48Test, AnUntouchedPickClosesByItselfAndAddedSpinsReachTheCounterFirst) {
+  SpinTo(MoonsIn({0, 7, 14}), R"("freegame": 1, "freespin": 8, "freeindx": 0, "extras": [3, 5])");
+  m_handler.Script(fmt::format(R"("syms": {}, "freegame": 1, "freespin": 10, "freeindx": 1,
+                                  "totwin": 0)",
+                               MoonsIn({0, 7, 14})));
+  ASSERT_TRUE(RunUntil([] { return bool(OpenPopup<Slot48_FreespinChoicePopup>()); }, 20));
+  Slot48_FreespinChoicePopup& pick = *OpenPopup<Slot48_FreespinChoicePopup>();
+  RunFor(595);
+  ASSERT_TRUE(OpenPopup<Slot48_FreespinChoicePopup>());
+  ASSERT_TRUE(RunUntil([] { return !OpenPopup<Slot48_FreespinChoicePopup>(); }, 10));
+  for (int cat = 0; cat < Slot48_FreespinChoicePopup::kCats; ++cat) {
+    EXPECT_EQ(pick.revealed(cat), "") << cat;
+  }
+  EXPECT_TRUE(Counter().IsActiveSelf());
+  EXPECT_EQ(CounterText(), "8");
+  EXPECT_THAT(m_handler.TakeLog({"counter"}), testing::Contains("counter 0/8"));
+  for (int reel = 0; reel < kReels; ++reel) EXPECT_EQ(ShownIds()[reel], 4096) << reel;
+
+  ASSERT_TRUE(RunUntil([] { return bool(OpenPopup<Slot48_FreespinExtraPopup>()); }, 30));
+  EXPECT_EQ(CounterText(), "9");
 }
 
 // Space picks one of the four, as a tap does.
@@ -300,6 +339,19 @@ TEST_F(Slot48Test, TheSharePopupsWriteTheirAmountsAndCloseWithoutTheNetwork) {
   win->CloseWithShare();
   RunFor(0.5f);
   EXPECT_EQ(closed, 1);
+
+  // The paytable's three pages go round at both ends.
+  Ref<Slot48_PaytablePopup> paytable =
+      Instantiate(*bundle->Template("Slot48_PaytablePopup")).Get<Slot48_PaytablePopup>();
+  paytable->Init();
+  const Node& pages = *paytable->GetNode().Find("Panel/Pages");
+  paytable->OnClickPageLeft();
+  EXPECT_EQ(paytable->page(), 2);
+  EXPECT_TRUE(pages.Find("Page2")->IsActiveSelf());
+  EXPECT_FALSE(pages.Find("Page0")->IsActiveSelf());
+  paytable->OnClickPageRight();
+  EXPECT_EQ(paytable->page(), 0);
+  EXPECT_TRUE(pages.Find("Page0")->IsActiveSelf());
 }
 
 }  // namespace

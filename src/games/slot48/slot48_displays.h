@@ -67,6 +67,8 @@ class Slot48_InstantWinCoinHUD final : public DroppingInstantWinHUD {
 
  protected:
   Style GetStyle() const override;
+  // Unlike other instant wins it does not hide itself: its template leaves the number blank.
+  void OnCreate() override { TakeRest(); }
 
  private:
   static constexpr float kHiddenAfterFloat = 10;

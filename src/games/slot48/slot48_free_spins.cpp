@@ -116,11 +116,16 @@ Routine Slot48::OpenExtraPopup() {
   co_await ShowPopup<Slot48_FreespinExtraPopup>(SLOT_FREESPIN_EXTRA_POPUP_ID, kExtraAutoClose);
 }
 
-// A run that won nothing says so for two seconds. Either way the counter goes with the popup.
+// A run that won nothing says so for two seconds, and its music stops at once; a won run's music
+// fades. Either way the counter goes with the popup.
 Routine Slot48::FreeSpinsResultPopupCoroutine(Coins winCoins) {
-  const auto onClose = [this](AutoClosePopup::CloseType /*type*/) {
+  const auto onClose = [this, winCoins](AutoClosePopup::CloseType /*type*/) {
     ShowFreeSpinCounter(false);
-    SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFadeOut);
+    if (winCoins > 0) {
+      SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFadeOut);
+    } else {
+      SoundManager::Instance().StopBGM();
+    }
   };
   if (winCoins > 0) {
     co_await ShowPopup<Slot48_FreespinResultPopup>(SLOT_FREESPIN_RESULT_POPUP_ID, winCoins,

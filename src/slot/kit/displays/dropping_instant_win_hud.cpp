@@ -15,9 +15,13 @@ constexpr float kPopSeconds = 0.3f;
 LUMORA_COMPONENT(DroppingInstantWinHUD);
 
 void DroppingInstantWinHUD::OnCreate() {
+  TakeRest();
+  InstantWinCoinHUD::OnCreate();
+}
+
+void DroppingInstantWinHUD::TakeRest() {
   m_rest = Rest{GetNode().LocalPosition(), GetNode().LocalScale()};
   if (GetStyle().fade) m_group = &GetNode().GetOrAdd<CanvasGroup>();
-  InstantWinCoinHUD::OnCreate();
 }
 
 void DroppingInstantWinHUD::ShowInstantWinCoins(Coins coins, float durationTime) {

@@ -43,7 +43,10 @@ class DroppingInstantWinHUD : public InstantWinCoinHUD {
   // Ends its tweens, and puts it back as the template has it.
   void ResetTextTransform();
 
+  // Takes its rest, and hides itself as every instant win does.
   void OnCreate() override;
+  // Takes its rest alone, for one that stays as its template has it until it is first shown.
+  void TakeRest();
 
   // Where and how large the template has it; none until it has been on the screen.
   struct Rest {

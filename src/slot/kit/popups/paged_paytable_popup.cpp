@@ -12,6 +12,7 @@ void PagedPaytablePopup::Bind(Binder& b) {
   OwnPaytablePopup::Bind(b);
   b.Field("_pages", _pages);
   b.Field("payTablePages", _pages);
+  b.Field("_objArrPage", _pages);
   b.Handler("OnClickPageLeft", &PagedPaytablePopup::OnClickPageLeft);
   b.Handler("OnClickPageRight", &PagedPaytablePopup::OnClickPageRight);
   b.Handler("OnBackButtonHandler", &PagedPaytablePopup::OnBackButtonHandler);

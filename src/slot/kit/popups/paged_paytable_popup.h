@@ -7,9 +7,10 @@
 namespace lumora {
 
 // A paytable of a game's own, one page at a time, paged round at both ends. Every opening starts
-// on the first page. Templates give the pages as "_pages" or "payTablePages", and bind
-// "OnClickPageLeft" and "OnClickPageRight" or "OnBackButtonHandler" and "OnNextButtonHandler", the
-// names that games use for them. A game's pager is this class under its own name.
+// on the first page. Templates give the pages as "_pages", "payTablePages" or "_objArrPage", and
+// bind "OnClickPageLeft" and "OnClickPageRight" or "OnBackButtonHandler" and
+// "OnNextButtonHandler", the names that games use for them. A game's pager is this class under its
+// own name.
 class PagedPaytablePopup : public OwnPaytablePopup {
  public:
   void Bind(Binder& b) override;
