@@ -9,7 +9,7 @@
 
 namespace lumora {
 
-// Lantern Festival: scatters light up only while free spins can still be had, and at the start of
+// Skyward Kites: scatters light up only while free spins can still be had, and at the start of
 // free spins the player picks one of two kinds, each on strips of its own. In the second kind a
 // result may set a sticky lantern in the middle of any reel. A pick that brings more spins than
 // were won announces them after the first free spin, whose answer is the pick's.
