@@ -2,17 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot51/slot51_displays.h"
 #include "games/slot51/slot51_popups.h"
 #include "platform/scene/clock.h"
+#include "platform/services/facebook.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -22,6 +26,7 @@ using enum SymbolState;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAreArray;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
@@ -168,6 +173,9 @@ TEST_P(Slot51SurplusTest, TheAnswerToTheChoiceIsTheFirstSpinAndItsSurplusIsAnnou
   const bool announced = RunUntil([] { return bool(Popup<Slot51_FreespinExtraPopup>()); }, 10);
   EXPECT_EQ(announced, freeSpins > 10);
   if (announced) {
+    // The counter already has them as their popup tells of them.
+    EXPECT_THAT(m_handler.TakeLog({"counter"}),
+                Contains(EndsWith(fmt::format("/{}", freeSpins))));
     RunFor(0.1);
     EXPECT_EQ(Popup<Slot51_FreespinExtraPopup>()
                   ->GetNode()
@@ -195,6 +203,29 @@ TEST_F(Slot51Test, TheFirstFreeSpinLandsOnlyOnceTheChoiceHasClosed) {
   ASSERT_TRUE(RunUntil([this] { return !m_machine->reelController()->IsSpin(); }, 5));
 }
 
+// A choice left open when the player went is offered again on coming back, golden if its pot was,
+// and its answer is the run's first spin, counted as such.
+TEST_F(Slot51Test, AChoiceLeftOpenIsOfferedAgainOnComingBack) {
+  Enter(51, R"("freegame": 2, "extras": [1])");
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot51_FreespinPopup>()); }, 5));
+  RunFor(0.1);
+  const Ref<Node> panel = Popup<Slot51_FreespinPopup>()->GetNode().Find("Body/Panel");
+  EXPECT_TRUE(panel->Find("GoldenRibbon")->IsActiveSelf());
+  EXPECT_FALSE(panel->Find("Ribbon")->IsActiveSelf());
+  m_handler.TakeLog();
+  ScriptChoiceAnswer(1, 25, "[1, 5, 3, 2, 5, 25]");
+  Choose(1);
+  EXPECT_THAT(Requests(), ElementsAreArray({StartsWith("request choice 1")}));
+  // The spin has started under the popup, and is counted as the first.
+  ASSERT_TRUE(RunUntil([] { return !Popup<Slot51_FreespinPopup>(); }, 20));
+  const std::vector<std::string> log = m_handler.TakeLog({"request", "counter"});
+  EXPECT_THAT(log, Contains("counter 1/25"));
+  RunToState(SlotState::ResultState);
+  EXPECT_THAT(log, Each(Not(StartsWith("request")))) << "the first free spin asks for nothing";
+  EXPECT_THAT(Requests(), IsEmpty());
+  EXPECT_EQ(Box().SetSize(), 3);
+}
+
 // Left alone for the choice's 30 s, the popup picks green as a tap on it would.
 TEST_F(Slot51Test, ThirtySecondsAlonePickGreen) {
   SpinToChoice();
@@ -205,6 +236,42 @@ TEST_F(Slot51Test, ThirtySecondsAlonePickGreen) {
   RunFor(1);
   EXPECT_THAT(Requests(), ElementsAreArray({StartsWith("request choice 1")}));
   EXPECT_EQ(Popup<Slot51_FreespinPopup>()->choiceIdx(), 1);
+  EXPECT_TRUE(Popup<Slot51_FreespinPopup>()
+                  ->GetNode()
+                  .Find("Body/Panel/Choices/Front/Colour1/Choice1/Motion")
+                  ->IsActiveSelf())
+      << "green plays its pick";
+}
+
+// The run's result offers sharing to a player signed in who won the bet or more, and OK
+// otherwise; a close button beside them always takes the win without sharing it.
+TEST_F(Slot51Test, TheRunsResultOffersCloseBesideShareOrOK) {
+  Enter(51);
+  const auto shownButtons = [this](Coins coins) {
+    const RoutineHandle showing = m_machine->StartRoutine(
+        ShowNewPopupWith<Slot51_FreespinResultPopup>(
+            *m_machine, Slot51::SLOT_FREESPIN_RESULT_POPUP_ID,
+            [coins](Slot51_FreespinResultPopup& popup) { popup.Reset(coins, 300, 30); }));
+    RunFor(2);
+    const Ref<Node> panel = Popup<Slot51_FreespinResultPopup>()->GetNode().Find("Body/Panel");
+    std::set<std::string> shown;
+    for (const char* name : {"Close", "Buttons/Share", "Buttons/Collect", "Buttons/OK"}) {
+      const Ref<Node> button = panel->Find(name);
+      if (button && button->IsActiveInScene()) shown.insert(button->Name());
+    }
+    panel->Find("Close")->Get<Button>()->Click();
+    EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 2));
+    return shown;
+  };
+  using Names = std::set<std::string>;
+  EXPECT_EQ(shownButtons(500), (Names{"Close", "OK"})) << "a guest";
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_EQ(shownButtons(500), (Names{"Close", "Share"}));
+  EXPECT_EQ(shownButtons(300), (Names{"Close", "Share"})) << "the bet itself";
+  EXPECT_EQ(shownButtons(299), (Names{"Close", "OK"}));
 }
 
 // An answer without a spin, or one without the six values of the choice, leaves the game, whose
