@@ -125,6 +125,18 @@ TEST_F(Slot51Test, AGoldenPotLandsWithItsOwnSound) {
   EXPECT_FALSE(plain);
 }
 
+// The pots that start a run pay off the lines; they are still shown as the spin's win before the
+// run is announced.
+TEST_F(Slot51Test, TheStartShowsItsPotsAsItsWin) {
+  Enter(51);
+  SpinTo(Board({kPot, kPot, kPot, 1, 2}),
+         R"("freegame": 2, "extras": [0], "pays": [{"line": -1, "pay": 50, "pos": 7}])");
+  RunToState(SlotState::ResultState);
+  RunFor(0.1);
+  EXPECT_THAT(CellsIn(HIT), ElementsAreArray({0, 1, 2}));
+  EXPECT_FALSE(IsPlaying("freegameAlarm"));
+}
+
 // The paint pot takes the colour of the run's kind, on the result's rows too; outside a run it
 // stays itself, and a question mark always turns into a low symbol.
 class Slot51PaintTest : public Slot51Test,
@@ -174,8 +186,7 @@ TEST_P(Slot51SurplusTest, TheAnswerToTheChoiceIsTheFirstSpinAndItsSurplusIsAnnou
   EXPECT_EQ(announced, freeSpins > 10);
   if (announced) {
     // The counter already has them as their popup tells of them.
-    EXPECT_THAT(m_handler.TakeLog({"counter"}),
-                Contains(EndsWith(fmt::format("/{}", freeSpins))));
+    EXPECT_THAT(m_handler.TakeLog({"counter"}), Contains(EndsWith(fmt::format("/{}", freeSpins))));
     RunFor(0.1);
     EXPECT_EQ(Popup<Slot51_FreespinExtraPopup>()
                   ->GetNode()
@@ -189,16 +200,21 @@ TEST_P(Slot51SurplusTest, TheAnswerToTheChoiceIsTheFirstSpinAndItsSurplusIsAnnou
 
 INSTANTIATE_TEST_SUITE_P(Counts, Slot51SurplusTest, testing::Values(13, 10));
 
+// Without a golden pot the reveal is only the mystery's: 1.5 s, and 1.7 s to look at it, before
+// the choices make way for the intro of 0.5 + 2.34 s.
 TEST_F(Slot51Test, TheFirstFreeSpinLandsOnlyOnceTheChoiceHasClosed) {
   SpinToChoice();
   ScriptChoiceAnswer(1, 20, "[0, 5, 3, 2, 0, 20]");
   Choose(1);
+  const double answered = Clock::Time() + ScriptedHandler::kLatency;
   ASSERT_TRUE(RunUntil([this] { return m_machine->reelController()->delaySpinStop; }, 20));
+  EXPECT_NEAR(Clock::Time() - answered, 1.5 + 1.7, 0.05);
   EXPECT_TRUE(Popup<Slot51_FreespinPopup>());
   ASSERT_TRUE(RunUntil([this] { return m_machine->reelController()->IsSpin(); }, 5));
   RunFor(1);
   EXPECT_TRUE(m_machine->reelController()->IsSpin());
   ASSERT_TRUE(RunUntil([] { return !Popup<Slot51_FreespinPopup>(); }, 5));
+  EXPECT_NEAR(Clock::Time() - answered, 1.5 + 1.7 + 0.5 + 2.34, 0.05);
   EXPECT_FALSE(m_machine->reelController()->delaySpinStop);
   ASSERT_TRUE(RunUntil([this] { return !m_machine->reelController()->IsSpin(); }, 5));
 }
@@ -248,8 +264,8 @@ TEST_F(Slot51Test, ThirtySecondsAlonePickGreen) {
 TEST_F(Slot51Test, TheRunsResultOffersCloseBesideShareOrOK) {
   Enter(51);
   const auto shownButtons = [this](Coins coins) {
-    const RoutineHandle showing = m_machine->StartRoutine(
-        ShowNewPopupWith<Slot51_FreespinResultPopup>(
+    const RoutineHandle showing =
+        m_machine->StartRoutine(ShowNewPopupWith<Slot51_FreespinResultPopup>(
             *m_machine, Slot51::SLOT_FREESPIN_RESULT_POPUP_ID,
             [coins](Slot51_FreespinResultPopup& popup) { popup.Reset(coins, 300, 30); }));
     RunFor(2);
