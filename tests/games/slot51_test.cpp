@@ -242,6 +242,24 @@ TEST_F(Slot51Test, AChoiceLeftOpenIsOfferedAgainOnComingBack) {
   EXPECT_EQ(Box().SetSize(), 3);
 }
 
+// Under the pointer a colour swells, until one has been picked.
+TEST_F(Slot51Test, AColourSwellsUnderThePointerUntilOneIsPicked) {
+  SpinToChoice();
+  Node& yellow =
+      *Popup<Slot51_FreespinPopup>()->GetNode().Find("Body/Panel/Choices/Front/Colour2/Choice2");
+  Slot51_ChoiceBtn& look = *yellow.Get<Slot51_ChoiceBtn>();
+  look.OnPointerEnter({});
+  RunFor(0.2);
+  EXPECT_FLOAT_EQ(yellow.LocalScale().x, 1.1f);
+  look.OnPointerExit({});
+  EXPECT_FLOAT_EQ(yellow.LocalScale().x, 1);
+  ScriptChoiceAnswer(1, 20, "[0, 5, 3, 2, 0, 20]");
+  Choose(1);
+  look.OnPointerEnter({});
+  RunFor(0.2);
+  EXPECT_FLOAT_EQ(yellow.LocalScale().x, 1);
+}
+
 // Left alone for the choice's 30 s, the popup picks green as a tap on it would.
 TEST_F(Slot51Test, ThirtySecondsAlonePickGreen) {
   SpinToChoice();
