@@ -49,7 +49,10 @@ void GameTest::Enter(int kind, const std::string& members) {
   m_machine->Init(m_model, m_handler, m_handler);
   m_machine->Enter();
   RunFor(1);
-  if (!m_model.HasUnfinishedRun()) RunToState(SlotState::IdleState);  // A run spins by itself.
+  // A run spins by itself, and a choice that the server waits for is offered.
+  const bool goesOn =
+      m_model.HasUnfinishedRun() || m_model.freeGame.Get() == BaseSlotModel::FreegameType::CHOICE;
+  if (!goesOn) RunToState(SlotState::IdleState);
   m_handler.TakeLog();
 }
 

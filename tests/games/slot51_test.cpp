@@ -2,17 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot51/slot51_displays.h"
 #include "games/slot51/slot51_popups.h"
 #include "platform/scene/clock.h"
+#include "platform/services/facebook.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -22,6 +26,7 @@ using enum SymbolState;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAreArray;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
@@ -120,6 +125,18 @@ TEST_F(Slot51Test, AGoldenPotLandsWithItsOwnSound) {
   EXPECT_FALSE(plain);
 }
 
+// The pots that start a run pay off the lines; they are still shown as the spin's win before the
+// run is announced.
+TEST_F(Slot51Test, TheStartShowsItsPotsAsItsWin) {
+  Enter(51);
+  SpinTo(Board({kPot, kPot, kPot, 1, 2}),
+         R"("freegame": 2, "extras": [0], "pays": [{"line": -1, "pay": 50, "pos": 7}])");
+  RunToState(SlotState::ResultState);
+  RunFor(0.1);
+  EXPECT_THAT(CellsIn(HIT), ElementsAreArray({0, 1, 2}));
+  EXPECT_FALSE(IsPlaying("freegameAlarm"));
+}
+
 // The paint pot takes the colour of the run's kind, on the result's rows too; outside a run it
 // stays itself, and a question mark always turns into a low symbol.
 class Slot51PaintTest : public Slot51Test,
@@ -168,6 +185,8 @@ TEST_P(Slot51SurplusTest, TheAnswerToTheChoiceIsTheFirstSpinAndItsSurplusIsAnnou
   const bool announced = RunUntil([] { return bool(Popup<Slot51_FreespinExtraPopup>()); }, 10);
   EXPECT_EQ(announced, freeSpins > 10);
   if (announced) {
+    // The counter already has them as their popup tells of them.
+    EXPECT_THAT(m_handler.TakeLog({"counter"}), Contains(EndsWith(fmt::format("/{}", freeSpins))));
     RunFor(0.1);
     EXPECT_EQ(Popup<Slot51_FreespinExtraPopup>()
                   ->GetNode()
@@ -181,18 +200,64 @@ TEST_P(Slot51SurplusTest, TheAnswerToTheChoiceIsTheFirstSpinAndItsSurplusIsAnnou
 
 INSTANTIATE_TEST_SUITE_P(Counts, Slot51SurplusTest, testing::Values(13, 10));
 
+// Without a golden pot the reveal is only the mystery's: 1.5 s, and 1.7 s to look at it, before
+// the choices make way for the intro of 0.5 + 2.34 s.
 TEST_F(Slot51Test, TheFirstFreeSpinLandsOnlyOnceTheChoiceHasClosed) {
   SpinToChoice();
   ScriptChoiceAnswer(1, 20, "[0, 5, 3, 2, 0, 20]");
   Choose(1);
+  const double answered = Clock::Time() + ScriptedHandler::kLatency;
   ASSERT_TRUE(RunUntil([this] { return m_machine->reelController()->delaySpinStop; }, 20));
+  EXPECT_NEAR(Clock::Time() - answered, 1.5 + 1.7, 0.05);
   EXPECT_TRUE(Popup<Slot51_FreespinPopup>());
   ASSERT_TRUE(RunUntil([this] { return m_machine->reelController()->IsSpin(); }, 5));
   RunFor(1);
   EXPECT_TRUE(m_machine->reelController()->IsSpin());
   ASSERT_TRUE(RunUntil([] { return !Popup<Slot51_FreespinPopup>(); }, 5));
+  EXPECT_NEAR(Clock::Time() - answered, 1.5 + 1.7 + 0.5 + 2.34, 0.05);
   EXPECT_FALSE(m_machine->reelController()->delaySpinStop);
   ASSERT_TRUE(RunUntil([this] { return !m_machine->reelController()->IsSpin(); }, 5));
+}
+
+// A choice left open when the player went is offered again on coming back, golden if its pot was,
+// and its answer is the run's first spin, counted as such.
+TEST_F(Slot51Test, AChoiceLeftOpenIsOfferedAgainOnComingBack) {
+  Enter(51, R"("freegame": 2, "extras": [1])");
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot51_FreespinPopup>()); }, 5));
+  RunFor(0.1);
+  const Ref<Node> panel = Popup<Slot51_FreespinPopup>()->GetNode().Find("Body/Panel");
+  EXPECT_TRUE(panel->Find("GoldenRibbon")->IsActiveSelf());
+  EXPECT_FALSE(panel->Find("Ribbon")->IsActiveSelf());
+  m_handler.TakeLog();
+  ScriptChoiceAnswer(1, 25, "[1, 5, 3, 2, 5, 25]");
+  Choose(1);
+  EXPECT_THAT(Requests(), ElementsAreArray({StartsWith("request choice 1")}));
+  // The spin has started under the popup, and is counted as the first.
+  ASSERT_TRUE(RunUntil([] { return !Popup<Slot51_FreespinPopup>(); }, 20));
+  const std::vector<std::string> log = m_handler.TakeLog({"request", "counter"});
+  EXPECT_THAT(log, Contains("counter 1/25"));
+  RunToState(SlotState::ResultState);
+  EXPECT_THAT(log, Each(Not(StartsWith("request")))) << "the first free spin asks for nothing";
+  EXPECT_THAT(Requests(), IsEmpty());
+  EXPECT_EQ(Box().SetSize(), 3);
+}
+
+// Under the pointer a colour swells, until one has been picked.
+TEST_F(Slot51Test, AColourSwellsUnderThePointerUntilOneIsPicked) {
+  SpinToChoice();
+  Node& yellow =
+      *Popup<Slot51_FreespinPopup>()->GetNode().Find("Body/Panel/Choices/Front/Colour2/Choice2");
+  Slot51_ChoiceBtn& look = *yellow.Get<Slot51_ChoiceBtn>();
+  look.OnPointerEnter({});
+  RunFor(0.2);
+  EXPECT_FLOAT_EQ(yellow.LocalScale().x, 1.1f);
+  look.OnPointerExit({});
+  EXPECT_FLOAT_EQ(yellow.LocalScale().x, 1);
+  ScriptChoiceAnswer(1, 20, "[0, 5, 3, 2, 0, 20]");
+  Choose(1);
+  look.OnPointerEnter({});
+  RunFor(0.2);
+  EXPECT_FLOAT_EQ(yellow.LocalScale().x, 1);
 }
 
 // Left alone for the choice's 30 s, the popup picks green as a tap on it would.
@@ -205,6 +270,42 @@ TEST_F(Slot51Test, ThirtySecondsAlonePickGreen) {
   RunFor(1);
   EXPECT_THAT(Requests(), ElementsAreArray({StartsWith("request choice 1")}));
   EXPECT_EQ(Popup<Slot51_FreespinPopup>()->choiceIdx(), 1);
+  EXPECT_TRUE(Popup<Slot51_FreespinPopup>()
+                  ->GetNode()
+                  .Find("Body/Panel/Choices/Front/Colour1/Choice1/Motion")
+                  ->IsActiveSelf())
+      << "green plays its pick";
+}
+
+// The run's result offers sharing to a player signed in who won the bet or more, and OK
+// otherwise; a close button beside them always takes the win without sharing it.
+TEST_F(Slot51Test, TheRunsResultOffersCloseBesideShareOrOK) {
+  Enter(51);
+  const auto shownButtons = [this](Coins coins) {
+    const RoutineHandle showing =
+        m_machine->StartRoutine(ShowNewPopupWith<Slot51_FreespinResultPopup>(
+            *m_machine, Slot51::SLOT_FREESPIN_RESULT_POPUP_ID,
+            [coins](Slot51_FreespinResultPopup& popup) { popup.Reset(coins, 300, 30); }));
+    RunFor(2);
+    const Ref<Node> panel = Popup<Slot51_FreespinResultPopup>()->GetNode().Find("Body/Panel");
+    std::set<std::string> shown;
+    for (const char* name : {"Close", "Buttons/Share", "Buttons/Collect", "Buttons/OK"}) {
+      const Ref<Node> button = panel->Find(name);
+      if (button && button->IsActiveInScene()) shown.insert(button->Name());
+    }
+    panel->Find("Close")->Get<Button>()->Click();
+    EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 2));
+    return shown;
+  };
+  using Names = std::set<std::string>;
+  EXPECT_EQ(shownButtons(500), (Names{"Close", "OK"})) << "a guest";
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_EQ(shownButtons(500), (Names{"Close", "Share"}));
+  EXPECT_EQ(shownButtons(300), (Names{"Close", "Share"})) << "the bet itself";
+  EXPECT_EQ(shownButtons(299), (Names{"Close", "OK"}));
 }
 
 // An answer without a spin, or one without the six values of the choice, leaves the game, whose

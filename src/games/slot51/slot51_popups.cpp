@@ -363,6 +363,16 @@ void Slot51_FreespinExtraPopup::Reset(int count, float autoCloseDelay,
 
 // ---- Slot51_FreespinResultPopup
 
+void Slot51_FreespinResultPopup::Bind(Binder& b) {
+  ResultPopup::Bind(b);
+  b.Field("_closeBtn", _closeBtn);
+}
+
+void Slot51_FreespinResultPopup::OfferButtons(const OfferedButtons& buttons) {
+  ResultPopup::OfferButtons(buttons);
+  OfferButton(_closeBtn, true);
+}
+
 void Slot51_FreespinResultPopup::Reset(Coins coins, Coins totalBet, float autoCloseDelay,
                                        CloseCallback onCloseCallback) {
   Init(coins, totalBet, autoCloseDelay, std::move(onCloseCallback));

@@ -131,9 +131,10 @@ class Slot51_FreespinExtraPopup final : public AnnouncementPopup {
 };
 
 // The run's win, rising into place as it fades in. Share for a player who is not a guest and won
-// the bet or more, else OK; Space closes it.
+// the bet or more, else OK, and beside them always a close button; Space closes it.
 class Slot51_FreespinResultPopup final : public ResultPopup {
  public:
+  void Bind(Binder& b) override;
   void Reset(Coins coins, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback = {});
   void OpenForRun(const RunPopupFacts& facts) override {
     Reset(facts.coins, facts.totalBet, facts.closeAfter);
@@ -142,6 +143,7 @@ class Slot51_FreespinResultPopup final : public ResultPopup {
 
  protected:
   Routine Opening() override;
+  void OfferButtons(const OfferedButtons& buttons) override;
 
  private:
   Style GetStyle() const override {
@@ -152,6 +154,7 @@ class Slot51_FreespinResultPopup final : public ResultPopup {
   }
   void FadeIn();
 
+  Ref<Node> _closeBtn;
   Tween _startMotion;
 };
 
