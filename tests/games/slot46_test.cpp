@@ -1,5 +1,8 @@
 #include "games/slot46/slot46.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <map>
 
 #include "framework/popups/popup_manager.h"
