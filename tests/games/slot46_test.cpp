@@ -1,5 +1,8 @@
 #include "games/slot46/slot46.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <map>
 
 #include "framework/popups/popup_manager.h"
@@ -15,10 +18,7 @@
 namespace lumora {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::Not;
 
 constexpr int J = Slot46::JACKPOT_SYMBOL_INDEX;
 constexpr int H = Slot46::JACKPOT_RESPIN_SYMBOL_INDEX;
@@ -38,11 +38,8 @@ class Slot46Test : public GameTest {
   std::string TextOf(const std::string& path) const {
     return m_machine->GetNode().Find(path)->Get<Text>()->GetText();
   }
-  // The instant win, read once it stands still.
-  std::string InstantWinAfterCount() {
-    RunFor(m_machine->winDurationTime + 0.1f);
-    return TextOf("Front/InstantWin");
-  }
+  void ExpectTheEggPassesToShowTheRunsTotal(const Cells& start, const std::string& startMembers,
+                                            const std::string& runMembers);
 };
 
 // A respin leaves the cells of the jackpot symbols still, and each answer sticks the symbols that
@@ -92,10 +89,23 @@ TEST_F(Slot46Test, TheRunEndsWithItsEggsLitFromFiveOn) {
   }
 }
 
+// What the machine does between an answer and its rest: here, how often that comes.
+struct CountedInterlude : Object {
+  Routine Run() {
+    ++count;
+    co_return;
+  }
+  int count = 0;
+};
+
 // The egg spin asks the server for nothing: every cell lands an egg where the answer has a prize
 // for it, and a blank elsewhere. The reels stop half a second apart, a stop tap does not hurry
-// them, and the prizes count up into the total, which is credited once.
+// them, and the prizes count up into the total, which is credited once. The machine goes from
+// the answer to its reveal without coming to rest, so that what follows an answer (a stamp won,
+// the server's popups) comes once, after the reveal.
 TEST_F(Slot46Test, TheEggSpinLandsThePrizesOfTheAnswerWithoutARequest) {
+  CountedInterlude interlude;
+  m_machine->OnInterludeEndResult.Subscribe(&interlude, &CountedInterlude::Run);
   SpinTo({1, 2, B, 4, B, 8, B, 16, 1},
          R"("extras": [0, 0, 0, 0, 0, 0, 500, 0, 0, 0, 50, 0, 0],
             "pays": [{"line": -1, "pay": 550}])");
@@ -125,7 +135,12 @@ TEST_F(Slot46Test, TheEggSpinLandsThePrizesOfTheAnswerWithoutARequest) {
   EXPECT_EQ(TextOf("Front/Prizes/Prize2"), "500");
   EXPECT_EQ(TextOf("Front/Prizes/Prize6"), "50");
   EXPECT_EQ(TextOf("Front/Modes/Bonus/Total"), "550");
-  EXPECT_THAT(m_handler.TakeLog({"request", "earn"}), ElementsAre("request spin", "earn 550"));
+  std::vector<std::string> log = m_handler.TakeLog({"request", "earn", "state"});
+  std::erase_if(log, [](const std::string& line) {
+    return line.starts_with("state") && line != "state IdleState";
+  });
+  EXPECT_THAT(log, ElementsAre("request spin", "earn 550", "state IdleState"));
+  EXPECT_EQ(interlude.count, 1);
   // The reels' own settings are back for the next spin.
   const auto& spin = *Reels().GetReel(3).spin().As<Slot46_VerticalSpin>();
   EXPECT_NE(spin.m_SpinSpeed, Slot46_VerticalSpin::kBonusSpeed);
@@ -171,14 +186,17 @@ TEST_F(Slot46Test, ASunOnTheMiddleReelLightsOnlyAfterOneOnTheFirst) {
   }
 }
 
-// During free spins the win box shows the run's total and the instant win the spin's own, in both
-// passes of an egg bonus: the lines' win as it begins, the eggs' prizes at the reveal.
-TEST_F(Slot46Test, InFreeSpinsTheEggPassesShowTheRunsTotalAndTheSpinsOwnWin) {
-  SpinTo({S, 1, 2, 4, S, 8, 1, 16, S}, R"("freegame": 1, "freespin": 3, "freeindx": 0)");
-  m_handler.Script(R"("syms": [1, 1, 512, 4, 512, 8, 512, 16, 1], "freegame": 1, "freespin": 3,
-                      "freeindx": 1,
+// Within a run the win box shows the run's total and the instant win the spin's own, in both
+// passes of an egg bonus: the lines' win as it begins, the eggs' prizes at the reveal. The run's
+// total holds the lines' win once.
+void Slot46Test::ExpectTheEggPassesToShowTheRunsTotal(const Cells& start,
+                                                      const std::string& startMembers,
+                                                      const std::string& runMembers) {
+  SpinTo(start, startMembers);
+  m_handler.Script(R"("syms": [1, 1, 512, 4, 512, 8, 512, 16, 1],
                       "extras": [0, 0, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0],
-                      "pays": [{"line": 0, "pos": 3, "pay": 30}, {"line": -1, "pay": 20}])");
+                      "pays": [{"line": 0, "pos": 3, "pay": 30}, {"line": -1, "pay": 20}])" +
+                   runMembers);
   RunToState(SlotState::EndResultState);
   m_handler.TakeLog();
   RunToState(SlotState::ResultState);
@@ -190,6 +208,19 @@ TEST_F(Slot46Test, InFreeSpinsTheEggPassesShowTheRunsTotalAndTheSpinsOwnWin) {
   EXPECT_TRUE(RunUntil([&] { return TextOf("Front/InstantWin") == "20"; }));
   RunToState(SlotState::EndResultState);
   EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 50"));
+}
+
+TEST_F(Slot46Test, InFreeSpinsTheEggPassesShowTheRunsTotalAndTheSpinsOwnWin) {
+  ExpectTheEggPassesToShowTheRunsTotal({S, 1, 2, 4, S, 8, 1, 16, S},
+                                       R"("freegame": 1, "freespin": 3, "freeindx": 0)",
+                                       R"(, "freegame": 1, "freespin": 3, "freeindx": 1)");
+}
+
+// The last answer of a respin run, whose total the win box keeps.
+TEST_F(Slot46Test, AtTheEndOfRespinsTheEggPassesShowTheRunsTotalAndTheSpinsOwnWin) {
+  ExpectTheEggPassesToShowTheRunsTotal(
+      {H, 1, 2, 4, 8, 16, 2, 1, 4},
+      R"("respin": 1, "respin_main": 1, "extras": [0, 0, 0, 0, 256, 0, 0, 0, 0, 0, 0, 0, 0])", "");
 }
 
 // The counter shows the spins that are left, and the captions follow the mode.

@@ -543,11 +543,14 @@ Routine Slot46::OpenExtraPopup() {
   StopExtraAnim();
 }
 
-void Slot46::PlayExtraAnim() {
-  if (!_extraAnim) return;
-  _extraAnim->GetNode().SetActive(true);
-  _extraAnim->Reset();
-  _extraAnim->Play("win");
+void Slot46::PlayExtraAnim() { PlayBanner(_extraAnim); }
+
+// A banner plays from its start each time it is shown.
+void Slot46::PlayBanner(const Ref<Skeleton>& banner) {
+  if (!banner) return;
+  banner->GetNode().SetActive(true);
+  banner->Reset();
+  banner->Play("win");
 }
 
 // The free-spin music starts once the popup has closed, with the mode.

@@ -106,6 +106,7 @@ class Slot46 : public VeskSlotMachine {
   void StopRespinAnim();
   void StopBonusAnim();
   void StopExtraAnim();
+  static void PlayBanner(const Ref<Skeleton>& banner);
   void InitBonusReelStripHeler();
 
   // ---- The result

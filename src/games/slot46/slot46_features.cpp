@@ -88,11 +88,7 @@ Routine Slot46::PlayRespin() {
 }
 
 Routine Slot46::PlayRespinAnim() {
-  if (_respinAnim) {
-    _respinAnim->GetNode().SetActive(true);
-    _respinAnim->Reset();
-    _respinAnim->Play("win");
-  }
+  PlayBanner(_respinAnim);
   co_await NextFrame();
 }
 
@@ -239,12 +235,7 @@ Routine Slot46::ShowBonusScatterSymbols() {
   co_await LightScatterCells(BONUS_SYMBOL_INDEX, SymbolState::NO_HIT, kBonusScattersSeconds);
 }
 
-void Slot46::PlayBonusAnim() {
-  if (!_bonusAnim) return;
-  _bonusAnim->GetNode().SetActive(true);
-  _bonusAnim->Reset();
-  _bonusAnim->Play("win");
-}
+void Slot46::PlayBonusAnim() { PlayBanner(_bonusAnim); }
 
 Routine Slot46::BonusSpinStartCoroutine() {
   ignoreForceStop = true;  // The egg spin cannot be stopped short.
