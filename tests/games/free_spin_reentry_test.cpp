@@ -80,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Front/TopDisplay/Normal"},
                     {{"Front/TopDisplay/FreeSpins/Count", "4"}}},
         // The counter over the cats' sign, with the spins left after the one asked for.
-        ReentryCase{48, {"Front/FreeSpinCnt"}, {}, {{"Front/FreeSpinCnt/TXT", "4"}}}),
+        ReentryCase{48, {"Front/FreeSpinCnt"}, {}, {{"Front/FreeSpinCnt/TXT", "4"}}},
+        // The run's backdrop in place of the base game's.
+        ReentryCase{52, {"Free"}, {"Normal"}, {}}, ReentryCase{53, {"Free"}, {"Normal"}, {}}),
     [](const auto& info) { return std::to_string(info.param.kind); });
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "games/slot52/slot52_bonus_game.h"
 #include "platform/animation/skeleton.h"
 #include "platform/services/facebook.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
@@ -179,6 +181,53 @@ TEST_F(Slot52Test, TheJackpotPopupWaitsAndItsCloseEndsTheGame) {
   PopupManager::Instance().GetPopup<Slot52_JackpotPopup>()->Close();
   RunToState(SlotState::IdleState);
   EXPECT_FALSE(Board().IsJackpotPopupShown());
+  EXPECT_FALSE(Board().GetNode().IsActiveSelf());
+}
+
+// A jackpot without a wild nor a line win still gives the flight its second before the battery
+// discharges into the board.
+TEST_F(Slot52Test, AJackpotWithoutAWildWaitsTheFlightsSecond) {
+  EnterWithGauge(0);
+  SpinTo({1, 1, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32},
+         fmt::format(R"("pays": [{{"line": -2, "pay": 200, "bucks": 3}}], {})", kProgs));
+  RunToState(SlotState::ResultState);
+  RunFor(0.8);
+  EXPECT_NE(BatteryAnimation(), "bonusgame");
+  RunFor(0.4);
+  EXPECT_EQ(BatteryAnimation(), "bonusgame");
+}
+
+// The items fade in over 1 s as the board shows.
+TEST_F(Slot52Test, TheItemsFadeInOverASecond) {
+  EnterWithGauge(0);
+  SpinTo({1, 1, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32},
+         fmt::format(R"("pays": [{{"line": -2, "pay": 200, "bucks": 3}}], {})", kProgs));
+  ASSERT_TRUE(RunUntil([this] { return Board().GetNode().IsActiveSelf(); }));
+  const CanvasGroup& items = *Board().GetNode().Find("Items")->Get<CanvasGroup>();
+  RunFor(0.5);
+  EXPECT_GT(items.Alpha(), 0.3);
+  EXPECT_LT(items.Alpha(), 0.95);
+  RunFor(0.6);
+  EXPECT_FLOAT_EQ(items.Alpha(), 1);
+}
+
+// Once its popup closes, the board shows every item covered again for a moment, and then goes.
+TEST_F(Slot52Test, TheBoardCoversEveryItemAgainBeforeItGoes) {
+  EnterWithGauge(0);
+  WinJackpotToItsPopup(0);
+  PopupManager::Instance().GetPopup<Slot52_JackpotPopup>()->Close();
+  ASSERT_TRUE(RunUntil([this] { return !Board().IsJackpotPopupShown(); }));
+  RunFor(0.05);
+  ASSERT_TRUE(Board().GetNode().IsActiveSelf());
+  EXPECT_TRUE(Revealed().empty());
+  const Node& items = *Board().GetNode().Find("Items");
+  EXPECT_FLOAT_EQ(items.Get<CanvasGroup>()->Alpha(), 1);
+  int covered = 0;
+  for (const Ref<Button>& button : items.GetAllInChildren<Button>(Inactive::Include)) {
+    covered += button->GetNode().IsActiveSelf() ? 1 : 0;
+  }
+  EXPECT_EQ(covered, 9);
+  RunFor(0.3);
   EXPECT_FALSE(Board().GetNode().IsActiveSelf());
 }
 

@@ -1,6 +1,12 @@
 #include "games/slot53/slot53.h"
 
+#include <fmt/format.h>
+
 #include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "platform/ui/canvas_group.h"
+#include "slot/kit/board/visible_symbols.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -71,6 +77,82 @@ TEST_F(Slot53Test, LeavingTheGameDropsAllThreePopups) {
   m_machine->Exit(/*forceExit=*/true);
   RunFor(1);
   for (const std::string_view id : kPopups) EXPECT_FALSE(popups.HasCachedPopup(std::string(id)));
+}
+
+// A chain that outlasts its spin puts no look on its symbols once the reels spin again: the reel
+// may have handed them on to other cells by then.
+TEST_F(Slot53Test, AWildsChainEndsItsLooksWhenTheNextSpinBegins) {
+  Enter(53);
+  // A lit nebula lets the result go on at once, and nothing pays.
+  SpinTo({2048, 2, 8192, 4, 8, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64});
+  RunToState(SlotState::ResultState);
+  ASSERT_TRUE(Machine().scatterExists());
+  std::vector<Ref<Symbol>> chained;
+  for (const SymbolInCell& each : VisibleSymbols(m_machine->reelController()->GetReel(2))) {
+    chained.push_back(each.symbol);
+  }
+  ASSERT_EQ(chained.size(), 3u);
+  RunToState(SlotState::IdleState);
+
+  SpinTo({1, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64});
+  std::vector<SymbolState> looks;
+  for (const Ref<Symbol>& symbol : chained) {
+    symbol->OnChageState.Subscribe(this, [&looks](const SymbolParam& shown) {
+      if (shown.state >= SymbolState::ETC_1 && shown.state <= SymbolState::ETC_3) {
+        looks.push_back(shown.state);
+      }
+    });
+  }
+  RunFor(2.5);
+  EXPECT_TRUE(looks.empty()) << looks.size() << " looks after the spin began";
+}
+
+// The start button fades in over 0.3 s from 0.3 s on, and is usable once it has.
+TEST_F(Slot53Test, TheStartButtonFadesInOverAThirdOfASecond) {
+  Enter(53);
+  Ref<Slot53_FreespinsPopup> shown;
+  m_machine->StartRoutine(
+      ShowPopupWith<Slot53_FreespinsPopup>("FreespinsPopup", [&](Slot53_FreespinsPopup& popup) {
+        shown = &popup;
+        popup.OpenForRun({.spins = 8, .closeAfter = 30});
+      }));
+  ASSERT_TRUE(RunUntil([&shown] { return bool(shown); }));
+  const Ref<Node> start = shown->GetNode().Find("Body/Panel/Start");
+  ASSERT_TRUE(start);
+  RunFor(0.45);
+  ASSERT_TRUE(start->IsActiveSelf());
+  EXPECT_GT(start->Get<CanvasGroup>()->Alpha(), 0);
+  EXPECT_LT(start->Get<CanvasGroup>()->Alpha(), 1);
+  RunFor(0.17);
+  EXPECT_FLOAT_EQ(start->Get<CanvasGroup>()->Alpha(), 1);
+  shown->Close();
+  RunFor(1);
+}
+
+// After the run's result popup the base game has its music again.
+TEST_F(Slot53Test, TheBaseGamesMusicComesBackAfterTheRun) {
+  Enter(53);
+  PopupManager& popups = PopupManager::Instance();
+  SpinTo({2048, 1, 2, 4, 8, 1, 2048, 4, 8, 16, 2, 4, 2048, 16, 32},
+         R"("freegame": 1, "freespin": 1, "freeindx": 0)");
+  m_handler.Script(R"("freegame": 1, "freespin": 1, "freeindx": 1,
+                      "syms": [1, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64])");
+  ASSERT_TRUE(RunUntil([&popups] { return bool(popups.GetPopup<Slot53_FreespinsPopup>()); }));
+  RunFor(1);
+  popups.GetPopup<Slot53_FreespinsPopup>()->Close();
+  ASSERT_TRUE(RunUntil([&popups] { return bool(popups.GetPopup<Slot53_FreespinsResultPopup>()); }));
+  RunFor(1);
+  popups.GetPopup<Slot53_FreespinsResultPopup>()->Close();
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(m_model.mode.Get(), "normal");
+  EXPECT_TRUE(SoundManager::Instance().HasBGM());
+}
+
+// Back in a run, the anticipation starts from two nebulas, and the run's music plays.
+TEST_F(Slot53Test, ReentryIntoARunStartsTheAnticipationFromTwo) {
+  Enter(53, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)");
+  EXPECT_EQ(m_model.reelAccEffectInfoList()[0].accStartCount, 2);
+  EXPECT_TRUE(SoundManager::Instance().HasBGM());
 }
 
 }  // namespace

@@ -206,13 +206,19 @@ Routine Slot52::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
   DoSkipHitAllSymbols();
 }
 
-// Each wild's effect flies from its cell into the battery, which then shows the gauge.
+// Each wild's effect flies from its cell into the battery, which then shows the gauge; without a
+// wild the battery shows it after the same second.
 Routine Slot52::setMoveEffect() {
   PlaySound("WildEffectSFX");
+  bool flies = false;
   if (m_wildFlights && m_Bettery) {
     for (const SymbolInCell& each : VisibleSymbols(*m_ReelController)) {
-      if (each.symbol->ID() == WILD_SYMBOL_INDEX) m_wildFlights->Add(each.symbol);
+      if (each.symbol->ID() != WILD_SYMBOL_INDEX) continue;
+      m_wildFlights->Add(each.symbol);
+      flies = true;
     }
+  }
+  if (flies) {
     co_await m_wildFlights->FlyAll(m_ReelController, m_Bettery->GetNode().WorldPosition(), {});
   } else {
     co_await Seconds(kWildEffectsShown);

@@ -11,6 +11,7 @@
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "slot/kit/popups/result_rules.h"
 #include "slot/kit/popups/show_popup.h"
 #include "slot/kit/sound/sounds.h"
@@ -181,7 +182,11 @@ void Slot52_BonusGame::onClose() {
   StartRoutine(reSet());
 }
 
+// Every item is covered again at once, and the board goes a moment later.
 Routine Slot52_BonusGame::reSet() {
+  ResetGame();
+  for (const Ref<Button>& button : m_Buttons) button->GetNode().SetActive(true);
+  if (m_ItemRoot) m_ItemRoot->SetAlpha(1);
   co_await Seconds(kResetSeconds);
   ResetGame();
   Hide();

@@ -65,10 +65,11 @@ void Slot53::SetAnticipationStart(int count) {
 
 // ---- Entering
 
+// Before the engine's enter, which goes back into a run and starts its anticipation from two.
 void Slot53::OnSlotMachineEnter() {
-  VeskSlotMachine::OnSlotMachineEnter();
   activeFreespinHudAfterPopup = true;
   SetAnticipationStart(kStartCount);
+  VeskSlotMachine::OnSlotMachineEnter();
 }
 
 void Slot53::HandlingReentryFreespins() {
@@ -96,6 +97,7 @@ Routine Slot53::SpinState() {
   const int draw = Random::Range(0, kStartSoundDraws);
   if (draw < kStartSoundDraws - 1) PlaySFX(SoundAt(Sounds("startSFX"), draw));
   nSpinSFX = (nSpinSFX + 1) % kSpinSounds;
+  ++m_spins;
   co_await Inline(VeskSlotMachine::SpinState());
 }
 
@@ -119,7 +121,7 @@ void Slot53::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   if (!bExistsWild) return;
   for (int i = 0; i < std::ssize(symbols); ++i) {
     PlaySound("wildPopSFX");
-    StartRoutine(startWildAnimation1(symbols[i].symbol), "startWildAnimation1");
+    StartRoutine(startWildAnimation1(symbols[i].symbol, m_spins), "startWildAnimation1");
     if (i == 0) StartRoutine(startWildSound1(reelIndex), "startWildSound1");
   }
 }
@@ -129,22 +131,26 @@ void Slot53::OnReelEndHandler(int reelIndex, Reel& reel) {
   VeskSlotMachine::OnReelEndHandler(reelIndex, reel);
 }
 
-// ---- The wild's chain, which nothing stops once started
+// ---- The wild's chain: nothing stops it, but its looks end when the next spin begins
 
-Routine Slot53::startWildAnimation1(Ref<Symbol> symbol) {
-  if (symbol) symbol->SetState(SymbolState::ETC_1);
+void Slot53::ShowChainLook(const Ref<Symbol>& symbol, int spin, SymbolState look) const {
+  if (symbol && spin == m_spins) symbol->SetState(look);
+}
+
+Routine Slot53::startWildAnimation1(Ref<Symbol> symbol, int spin) {
+  ShowChainLook(symbol, spin, SymbolState::ETC_1);
   co_await Seconds(kFirstLook);
-  StartRoutine(startWildAnimation2(symbol), "startWildAnimation2");
+  StartRoutine(startWildAnimation2(symbol, spin), "startWildAnimation2");
 }
 
-Routine Slot53::startWildAnimation2(Ref<Symbol> symbol) {
-  if (symbol) symbol->SetState(SymbolState::ETC_2);
+Routine Slot53::startWildAnimation2(Ref<Symbol> symbol, int spin) {
+  ShowChainLook(symbol, spin, SymbolState::ETC_2);
   co_await Seconds(kSecondLook);
-  StartRoutine(startWildAnimation3(symbol), "startWildAnimation3");
+  StartRoutine(startWildAnimation3(symbol, spin), "startWildAnimation3");
 }
 
-Routine Slot53::startWildAnimation3(Ref<Symbol> symbol) {
-  if (symbol) symbol->SetState(SymbolState::ETC_3);
+Routine Slot53::startWildAnimation3(Ref<Symbol> symbol, int spin) {
+  ShowChainLook(symbol, spin, SymbolState::ETC_3);
   co_await Seconds(kThirdLook);
 }
 
@@ -234,7 +240,11 @@ Routine Slot53::OpenExtraPopup() { return ShowRunPopup(RunPopupKind::Extra); }
 
 void Slot53::OnRunPopupClosed(RunPopupKind kind) {
   if (kind != RunPopupKind::Result) return;
-  SoundManager::Instance().ResumeBGM();
+  // The run's music has faded out with the popup's opening, so there is none to resume: the base
+  // game's own comes back instead, which the change of mode would not bring.
+  SoundManager& music = SoundManager::Instance();
+  music.ResumeBGM();
+  if (!music.HasBGM()) PlayNormalBGM();
   LoadSymbols();
   SetAnticipationStart(kStartCount);
 }
@@ -250,6 +260,7 @@ GamePopup::Style Slot53_FreespinsPopup::GetStyle() const {
   return {.intro = "FreeSpin",
           .buttonsShownAfter = 0.3f,
           .buttonEntrance = Entrance::FadeIn,
+          .buttonFadeSeconds = 0.3f,
           .buttonsUsableAfter = 0.6f,
           .spaceAfter = 0.6f,
           .fadeOut = 0.1f};

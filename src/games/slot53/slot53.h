@@ -34,9 +34,11 @@ class Slot53 : public VeskSlotMachine {
   bool wildOnReels() const { return bExistsWildOnReels; }
   int nextSpinSound() const { return nSpinSFX; }
 
-  Routine startWildAnimation1(Ref<Symbol> symbol);
-  Routine startWildAnimation2(Ref<Symbol> symbol);
-  Routine startWildAnimation3(Ref<Symbol> symbol);
+  // The chain of a symbol of the spin `spin`. Its looks stop once another spin has begun: by then
+  // its reel may have handed the symbol on to another cell.
+  Routine startWildAnimation1(Ref<Symbol> symbol, int spin);
+  Routine startWildAnimation2(Ref<Symbol> symbol, int spin);
+  Routine startWildAnimation3(Ref<Symbol> symbol, int spin);
   Routine startWildSound1(int reelIndex);
   Routine startWildSound2();
   Routine startWildSound3();
@@ -59,6 +61,8 @@ class Slot53 : public VeskSlotMachine {
 
  private:
   void SetAnticipationStart(int count);
+  // Shows a look of a wild's chain, unless the symbol has gone on to another spin.
+  void ShowChainLook(const Ref<Symbol>& symbol, int spin, SymbolState look) const;
 
   Ref<Node> ReelAcc;
   bool bExistsWild = false;
@@ -68,6 +72,7 @@ class Slot53 : public VeskSlotMachine {
   bool bByFreegamePopup = false;
   float nAutoCloseTimeForPopup = SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME;
   int nSpinSFX = 0;
+  int m_spins = 0;  // Spins begun during this visit.
 };
 
 // The start of a run: the label of 8, 15 or 20 spins, and a start button that fades in; the

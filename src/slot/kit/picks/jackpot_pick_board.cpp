@@ -63,6 +63,7 @@ void JackpotPickBoard::Bind(Binder& b) {
   b.Field("wonName", wonName);
   b.Field("otherName", otherName);
   b.Field("itemsAfter", itemsAfter);
+  b.Field("itemsFadeIn", itemsFadeIn);
   b.Field("introSoundAt", introSoundAt);
   b.Field("settleSeconds", settleSeconds);
   b.Field("musicWithIntro", musicWithIntro);
@@ -127,6 +128,10 @@ Routine JackpotPickBoard::StartSeq(int jackpotType) {
   }
   if (itemsAfter > 0) co_await Seconds(itemsAfter);
   for (const Ref<Button>& button : m_Buttons) button->GetNode().SetActive(true);
+  if (m_ItemRoot && itemsFadeIn > 0) {
+    m_ItemRoot->SetAlpha(0);
+    FadeTo(*m_ItemRoot, 1, itemsFadeIn);
+  }
   if (introSoundAt >= 0) {
     co_await Seconds(introSoundAt);
     SoundManager::Instance().PlayFX(PickIntro);
@@ -134,7 +139,7 @@ Routine JackpotPickBoard::StartSeq(int jackpotType) {
   } else {
     co_await Seconds(introLength);
   }
-  if (m_ItemRoot) m_ItemRoot->SetAlpha(1);
+  if (m_ItemRoot && itemsFadeIn <= 0) m_ItemRoot->SetAlpha(1);
   if (m_JackpotIntro) m_JackpotIntro->SetAlpha(0);
   if (settleSeconds > 0) co_await Seconds(settleSeconds);
   if (m_JackpotIntro) m_JackpotIntro->GetNode().SetActive(false);

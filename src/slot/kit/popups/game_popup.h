@@ -26,6 +26,8 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     Share,  // Closes where sharing is not offered.
   };
 
+  static constexpr float kButtonFadeSeconds = 0.5f;
+
   // The body grows from one scale to another as the popup opens.
   struct ScaleIn {
     float from = 1;
@@ -43,7 +45,8 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     float lockedFor = 0;  // Closing is refused, and the buttons and Space are off.
     float buttonsShownAfter = 0;
     Entrance buttonEntrance = Entrance::Appear;
-    float buttonsUsableAfter = 0;  // These two are for what outlasts the lock.
+    float buttonFadeSeconds = kButtonFadeSeconds;  // Of `Entrance::FadeIn`.
+    float buttonsUsableAfter = 0;                  // These two are for what outlasts the lock.
     float spaceAfter = 0;
     Amount amount = Amount::Counted;
     SpaceAction onSpace = SpaceAction::Close;
@@ -66,8 +69,6 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     std::span<const FontStep> fontSteps;
     std::span<const int> artCounts;  // The counts that `m_Arts` show, going up.
   };
-
-  static constexpr float kButtonFadeSeconds = 0.5f;
 
   void Bind(Binder& b) override;
 
