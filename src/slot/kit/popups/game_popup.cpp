@@ -84,7 +84,8 @@ Routine GamePopup::CloseAfter(float seconds) {
 Routine GamePopup::Opening() {
   const Style style = GetStyle();
   PlayAnimations(style);
-  Cue(style.buttonsShownAfter, {this, [this, style] { ShowButtons(style.buttonEntrance); }});
+  Cue(style.buttonsShownAfter,
+      {this, [this, style] { ShowButtons(style.buttonEntrance, style.buttonFadeIn); }});
   Cue(std::max(style.lockedFor, style.buttonsUsableAfter),
       {this, [this] { SetButtonsUsable(true); }});
   Cue(std::max(style.lockedFor, style.spaceAfter), {this, &GamePopup::EnableSpace});

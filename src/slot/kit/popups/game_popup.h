@@ -34,6 +34,8 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     Ease ease = Ease::InCubic;
   };
 
+  static constexpr float kButtonFadeSeconds = 0.5f;
+
   // Times are seconds from the opening. The defaults are a popup that is ready at once.
   struct Style {
     std::string_view intro = "intro";  // The skeleton's animations; empty for none.
@@ -43,7 +45,8 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     float lockedFor = 0;  // Closing is refused, and the buttons and Space are off.
     float buttonsShownAfter = 0;
     Entrance buttonEntrance = Entrance::Appear;
-    float buttonsUsableAfter = 0;  // These two are for what outlasts the lock.
+    float buttonFadeIn = kButtonFadeSeconds;  // For `Entrance::FadeIn`.
+    float buttonsUsableAfter = 0;             // These two are for what outlasts the lock.
     float spaceAfter = 0;
     Amount amount = Amount::Counted;
     SpaceAction onSpace = SpaceAction::Close;
@@ -66,8 +69,6 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     std::span<const FontStep> fontSteps;
     std::span<const int> artCounts;  // The counts that `m_Arts` show, going up.
   };
-
-  static constexpr float kButtonFadeSeconds = 0.5f;
 
   void Bind(Binder& b) override;
 
