@@ -10,6 +10,9 @@ namespace {
 // The values of "freegame".
 enum FreeGame { kNoFreeGame = 0, kFreeSpins = 1, kChoicePending = 2 };
 
+// What the enter answer repeats of a run's last result.
+constexpr const char* kToldCounters[] = {"freegame", "freekind", "freespin", "freeindx", "respin"};
+
 }  // namespace
 
 Run::Run(const Game& game, const Round& round, Coins lineBet)
@@ -29,7 +32,8 @@ Json Run::Save() const {
                     {"total", m_total},
                     {"held", m_held},
                     {"lastBoard", m_lastBoard},
-                    {"enterExtras", m_enterExtras}};
+                    {"enterExtras", m_enterExtras},
+                    {"told", m_told}};
 }
 
 std::optional<Run> Run::Restore(const Game& game, const Json& saved) {
@@ -52,6 +56,7 @@ std::optional<Run> Run::Restore(const Game& game, const Json& saved) {
   run.m_held = saved["held"].AsInt();
   for (const Json& symbol : saved["lastBoard"].Items()) run.m_lastBoard.push_back(IntOf(symbol));
   run.m_enterExtras = saved["enterExtras"];
+  run.m_told = saved["told"];
   if (run.IsOver()) return std::nullopt;
   return run;
 }
@@ -100,6 +105,8 @@ Run::Answer Run::Play(Chance& chance) {
     answer.result.Set("extran", extras.size()).Set("extras", extras);
   }
   answer.result = Merged(answer.result, step.send);
+  m_told = JsonObject{};
+  for (const char* key : kToldCounters) m_told.Set(key, answer.result[key]);
 
   m_total += answer.win;
   m_held += answer.win;
@@ -112,8 +119,10 @@ Run::Answer Run::Play(Chance& chance) {
   return answer;
 }
 
+// The counters are those of the last result as sent, so what a round tells in its place holds: a
+// trigger that tells of its spins while the choice is pending still tells of them on entering.
 Json Run::ReentryData() const {
-  Json data = Progress();
+  Json data = Merged(Progress(), m_told);
   if (m_enterExtras.Size() > 0) data.Set("extras", m_enterExtras);
   return data;
 }

@@ -62,6 +62,7 @@ class Run {
   Coins m_held = 0;
   Board m_lastBoard;
   Json m_enterExtras;
+  Json m_told;  // The counters of the last result as it was sent.
 };
 
 }  // namespace lumora::sandbox

@@ -100,6 +100,21 @@ TEST_F(Slot47Test, AnEmptyAnswerTakesTheErrorPath) {
   EXPECT_FALSE(PlaysKind(2));
 }
 
+// A pick that the player left open is offered again on entering; the spins that its answer brings
+// beyond those that the trigger awarded are told as extra, and only those.
+TEST_F(Slot47Test, APickLeftOpenIsOfferedAgainOnEntering) {
+  Enter(47, fmt::format(R"("freegame": 2, "freespin": {}, "freeindx": 0, "totwin": 0)",
+                        kTriggeredSpins));
+  ASSERT_TRUE(RunUntil([] { return bool(Popup()); }, 20));
+  m_handler.TakeLog();
+  m_handler.Script(ChoiceAnswer(1, kTriggeredSpins + 5));
+  RunFor(2);
+  Popup()->OnClickChoiceBtn(1);
+  ASSERT_TRUE(RunUntil([this] { return PlaysKind(1); }, 5));
+  EXPECT_THAT(ChoicesSent(), ElementsAre(StartsWith("request choice 1")));
+  EXPECT_TRUE(RunUntil([this] { return m_model.extraFreeSpins.Get() == 5; }, 10));
+}
+
 // A run of the lantern parade entered again plays on its strips; each of its results sets a sticky
 // lantern on the middle of every reel that the bottom row of its `extras` names, 2048 and 8192 in
 // looks of their own, and the next spin takes them away.

@@ -5,13 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "app/framework/widgets/point_event_trigger.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot49/slot49_displays.h"
 #include "games/slot49/slot49_popups.h"
 #include "platform/input/input.h"
 #include "platform/scene/service.h"
+#include "platform/services/facebook.h"
+#include "platform/services/local/local_facebook.h"
+#include "platform/services/local/local_services.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
@@ -149,8 +154,7 @@ TEST_F(Slot49Test, TheLeftLightsStepOnWithEverySpin) {
 TEST_F(Slot49Test, ALineShowsWhileItWinsOrItsTabIsHovered) {
   auto& lines = *m_machine->GetNode().GetInChildren<Slot49_Paylines>();
   const auto hover = [this](int line, bool enter) {
-    auto& trigger =
-        *Find(fmt::format("Front/LineTabs/Right/Tab{}", line)).Get<Slot49_PaylineButton>();
+    auto& trigger = *Find(fmt::format("Front/LineTabs/Right/Tab{}", line)).Get<PointEventTrigger>();
     if (enter) {
       trigger.OnPointerEnter({});
     } else {
@@ -259,7 +263,14 @@ TEST_F(Slot49Test, TheStartPopupTakesSpaceOnceItsButtonHasFadedIn) {
   };
   RunFor(0.4);
   pressSpace();
-  RunFor(0.5);
+  RunFor(0.2);
+  Ref<Node> start;
+  for (const Ref<Button>& button : popup()->GetNode().GetAllInChildren<Button>(Inactive::Include)) {
+    if (button->GetNode().Name() == "Start") start = &button->GetNode();
+  }
+  ASSERT_TRUE(start);
+  EXPECT_FLOAT_EQ(start->Get<CanvasGroup>()->Alpha(), 1);  // Faded in over 0.2 s from 0.4 s.
+  RunFor(0.3);
   EXPECT_TRUE(isUp());
   pressSpace();
   EXPECT_TRUE(RunUntil([&] { return !isUp(); }, 2));
@@ -316,6 +327,24 @@ TEST_F(Slot49WinPopupTest, ItsButtonsWaitForTheTitleAndShareClosesWithoutTheNetw
   popup->CloseWithShare();
   EXPECT_FALSE(CloseButton().Interactable());
   EXPECT_TRUE(RunUntil([] { return !PopupManager::Instance().GetPopup<Slot49_WinPopup>(); }, 3));
+}
+
+// Where the network is set up, the share posts the game's link once however often it is pressed,
+// and the popup closes when the post is done.
+TEST_F(Slot49WinPopupTest, ShareWithTheNetworkPostsTheLinkOnceAndThenCloses) {
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  std::vector<std::string> posts;
+  Local<LocalFacebook>().onCall.Subscribe(this, [&](std::string_view call, std::string_view link) {
+    if (call == "ShareLink") posts.emplace_back(link);
+  });
+  const Ref<Slot49_WinPopup> popup = Open(1000, 10);
+  RunFor(4.5);
+  popup->CloseWithShare();
+  popup->CloseWithShare();
+  EXPECT_TRUE(PopupManager::Instance().GetPopup<Slot49_WinPopup>());  // Until the post is done.
+  EXPECT_TRUE(RunUntil([] { return !PopupManager::Instance().GetPopup<Slot49_WinPopup>(); }, 3));
+  EXPECT_THAT(posts, testing::ElementsAre("https://lumora.example/slots/49"));
 }
 
 }  // namespace

@@ -180,8 +180,10 @@ TEST_F(SlotTest, ARespinKeepsTheLastFreeSpinFromEndingItsRun) {
 }
 
 TEST_F(SlotTest, AChoiceIsAnsweredWithTheFirstSpinOfItsBranch) {
-  EXPECT_EQ(CountersOf(Deal("choice")), J("[2, 0, 0, 0, 0]"));
-  EXPECT_EQ(ValuesOf(Result("enter"), {"freegame", "extras", "totwin"}), J("[2, [16], 1000]"));
+  EXPECT_EQ(CountersOf(Deal("choice")), J("[2, 3, 0, 0, 0]"));
+  // Entering again repeats the counters of the last result, the spins it told of included.
+  EXPECT_EQ(ValuesOf(Result("enter"), {"freegame", "freespin", "extras", "totwin"}),
+            J("[2, 3, [16], 1000]"));
   EXPECT_EQ(ErrorOf("next"), 10);
   EXPECT_EQ(ErrorOf("choice", {{"choice", 3}}), 10);
 

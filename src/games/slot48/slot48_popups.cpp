@@ -2,16 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "app/net/facebook/my_fb.h"
 #include "framework/text/string_util.h"
 #include "platform/animation/skeleton.h"
 #include "platform/scene/random.h"
-#include "platform/scene/service.h"
-#include "platform/services/facebook.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "slot/kit/popups/link_share.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -259,17 +257,11 @@ void Slot48_LinkSharePopup::SpinGlow() { SpinGlowOf(_tfBright); }
 
 void Slot48_LinkSharePopup::CloseWithShare() {
   SetButtons(false);
-  if (Service<Facebook>().IsInitialized()) {
-    StartRoutine(Share());
-  } else {
-    Close();
-  }
-}
-
-Routine Slot48_LinkSharePopup::Share() {
-  const MyFB::Call call = MyFB::ShareLink(shareLink, kShareTitle, kShareDescription, shareImage);
-  while (call && !call->IsDone()) co_await NextFrame();
-  Close();
+  ShareLinkAndClose(*this, m_sharing,
+                    {.link = shareLink,
+                     .image = shareImage,
+                     .title = kShareTitle,
+                     .description = kShareDescription});
 }
 
 void Slot48_LinkSharePopup::Close() {

@@ -145,7 +145,7 @@ class Slot48_LinkSharePopup : public GamePopup {
   Ref<Node> _tfBright;
 
  private:
-  Routine Share();
+  RoutineHandle m_sharing;
 };
 
 // A big win with its banner and its line-bet multiple. Nothing in the game opens it.

@@ -16,7 +16,6 @@
 namespace lumora {
 
 LUMORA_COMPONENT(Slot49_Paylines);
-LUMORA_COMPONENT(Slot49_PaylineButton);
 LUMORA_COMPONENT(Slot49_SlotUIModule);
 LUMORA_COMPONENT(Slot49_XButtonOver);
 LUMORA_COMPONENT(Slot49_PlayClickSound);
@@ -68,12 +67,6 @@ void Slot49_Paylines::OnPointerExit(int idx) {
   if (idx < 0 || idx >= std::ssize(_bArrIsPointerEnter)) return;
   _bArrIsPointerEnter[idx] = false;
   Refresh(idx);
-}
-
-void Slot49_PaylineButton::Bind(Binder& b) {
-  Component::Bind(b);
-  b.Field("onEnter", onEnter);
-  b.Field("onExit", onExit);
 }
 
 // ---- The screen's module

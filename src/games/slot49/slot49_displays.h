@@ -4,7 +4,6 @@
 
 #include "framework/sound/sfx_audio_clip_info.h"
 #include "platform/input/pointer.h"
-#include "platform/templates/bound_event.h"
 #include "slot/app/screen/slot_ui_module.h"
 #include "slot/engine/paylines/paylines_interface.h"
 #include "slot/engine/reels/reel_acc_effect.h"
@@ -31,18 +30,6 @@ class Slot49_Paylines final : public Component, public IPaylines {
   SFXAudioClipInfo _sndOnEnter;
   std::vector<bool> _bArrIsWinline;
   std::vector<bool> _bArrIsPointerEnter;
-};
-
-// A line's tab, whose hover the template binds to the line's display. It is no button: a tap does
-// nothing here.
-class Slot49_PaylineButton final : public Component, public PointerHoverHandler {
- public:
-  void Bind(Binder& b) override;
-  void OnPointerEnter(const PointerEvent& /*event*/) override { onEnter.Raise(); }
-  void OnPointerExit(const PointerEvent& /*event*/) override { onExit.Raise(); }
-
-  BoundEvent<> onEnter;
-  BoundEvent<> onExit;
 };
 
 // Swaps the reel frames for a run, counts its spins down and writes the jackpots.

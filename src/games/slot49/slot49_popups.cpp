@@ -2,16 +2,14 @@
 
 #include <tuple>
 
-#include "app/net/facebook/my_fb.h"
 #include "framework/counting/animated_number_count.h"
 #include "platform/animation/skeleton.h"
-#include "platform/scene/service.h"
-#include "platform/services/facebook.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "slot/kit/popups/link_share.h"
 
 namespace lumora {
 namespace {
@@ -178,13 +176,11 @@ void Slot49_WinPopup::Close() {
 void Slot49_WinPopup::CloseWithShare() {
   SetButtons(false);
   if (_txtWinAmount) _txtWinAmount->duration = 0;
-  if (!Service<Facebook>().IsInitialized()) return Close();
-  if (!m_sharing.IsRunning()) m_sharing = StartRoutine(ShareAndClose());
-}
-
-Routine Slot49_WinPopup::ShareAndClose() {
-  co_await MyFB::ShareLink(_shareLink, kShareTitle, kShareDescription, _shareImage);
-  Close();
+  ShareLinkAndClose(*this, m_sharing,
+                    {.link = _shareLink,
+                     .image = _shareImage,
+                     .title = kShareTitle,
+                     .description = kShareDescription});
 }
 
 }  // namespace lumora

@@ -22,6 +22,7 @@ class Slot49_FreespinPopup final : public AnnouncementPopup {
             .lockedFor = 0.6f,
             .buttonsShownAfter = 0.4f,
             .buttonEntrance = Entrance::FadeIn,
+            .buttonFadeSeconds = 0.2f,
             .onSpace = SpaceAction::Close};
   }
 };
@@ -108,7 +109,6 @@ class Slot49_WinPopup final : public GamePopup {
   void OnCreate() override;
 
  private:
-  Routine ShareAndClose();
   void StopMotion();
 
   Ref<Node> _tfbigWin;
