@@ -105,6 +105,24 @@ Raster RasterOf(const Art& art, Vec2 size, float scale, Fonts& fonts) {
   return raster;
 }
 
+// How far in from each side of a padded bitmap all pixels are opaque, -1 where that leaves nothing.
+// Counted from the outer edge of the gutter, it is also how far in from the inner edge a filtered
+// part must lie, as filtering reaches a pixel further.
+int OpaqueInset(const Bitmap& padded) {
+  const int width = padded.width, height = padded.height;
+  int inset = 0;
+  for (int y = 0; y < height; ++y) {
+    const Pixel* row = &padded.At(0, y);
+    const int fromEdgeY = std::min(y, height - 1 - y);
+    if (fromEdgeY < inset) continue;  // Already outside the part that must be opaque.
+    for (int x = 0; x < width; ++x) {
+      if (row[x].a == 255) continue;
+      inset = std::max(inset, std::min({fromEdgeY, x, width - 1 - x}) + 1);
+    }
+  }
+  return 2 * inset >= std::min(width, height) ? -1 : inset;
+}
+
 }  // namespace
 
 // Paints the rasters that were asked for, one after another, on a thread of its own. It hands each
@@ -127,6 +145,7 @@ class Atlas::Painter {
   struct Finished {
     Job job;
     Raster raster;
+    int opaqueInset = -1;
     Fonts::Glyph glyph;
   };
 
@@ -211,6 +230,7 @@ class Atlas::Painter {
     } else {
       finished.raster = RasterOf(asked.picture.GetArt(), asked.size, asked.scale, m_fonts);
       finished.raster.bitmap = WithGutter(finished.raster.bitmap);
+      finished.opaqueInset = OpaqueInset(finished.raster.bitmap);
     }
     return finished;
   }
@@ -272,7 +292,9 @@ const AtlasRegion& Atlas::PictureRegion(const Picture& picture, Vec2 size, float
   if (!m_painter) {
     Raster raster = RasterOf(art, size, rasterScaleOf(level), m_fonts);
     raster.bitmap = WithGutter(raster.bitmap);
-    return Used(m_pictures[keyOf(level)] = AddPicture(std::move(raster), rasterScaleOf(level)));
+    const int inset = OpaqueInset(raster.bitmap);
+    return Used(m_pictures[keyOf(level)] =
+                    AddPicture(std::move(raster), rasterScaleOf(level), inset));
   }
   const auto ask = [&](int level) {
     if (m_painter->IsAsked(keyOf(level), false)) return;
@@ -309,8 +331,9 @@ const AtlasRegion& Atlas::LetterRegion(char32_t letter, FontWeight weight, float
   return NearestLetter(key, outline);
 }
 
-AtlasRegion Atlas::AddPicture(Raster raster, float rasterScale) {
+AtlasRegion Atlas::AddPicture(Raster raster, float rasterScale, int opaqueInset) {
   AtlasRegion region = Add(std::move(raster.bitmap));
+  if (region.pixels.x > 0) region.opaqueInset = opaqueInset;
   region.scale = rasterScale;
   region.margin = raster.margin;
   return region;
@@ -334,7 +357,7 @@ void Atlas::TakeFinished() {
     if (job.isLetter) {
       m_letters[job.key] = AddLetter(std::move(finished.glyph), job.letterSize);
     } else {
-      m_pictures[job.key] = AddPicture(std::move(finished.raster), job.scale);
+      m_pictures[job.key] = AddPicture(std::move(finished.raster), job.scale, finished.opaqueInset);
     }
   }
 }

@@ -23,6 +23,9 @@ struct AtlasRegion {
   float scale = 1;  // Pixels to a design pixel, or to an em.
   int margin = 0;   // Of a picture: the pixels on each side that hold only shadow and glow.
   Vec2 topLeft{0};  // Of a letter: in pixels from the pen.
+  // Of a picture: how far in from each side a part must lie to be opaque when filtered, in pixels;
+  // -1 when no part is. Such a part hides whatever lies below it.
+  int opaqueInset = -1;
 };
 
 // Rasterises pictures and letters when they are first drawn, about as large as they appear, and
@@ -94,7 +97,7 @@ class Atlas {
 
   const AtlasRegion& Used(const AtlasRegion& region);
   // These take bitmaps already padded with their gutters.
-  AtlasRegion AddPicture(Raster raster, float rasterScale);
+  AtlasRegion AddPicture(Raster raster, float rasterScale, int opaqueInset);
   AtlasRegion AddLetter(Fonts::Glyph glyph, int size);
   void KeepToBudget();
   // Packs what the painter has finished.

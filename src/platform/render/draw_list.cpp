@@ -79,6 +79,22 @@ std::vector<Vec2> Clipped(std::vector<Vec2> polygon, const Rect& rect) {
   return polygon;
 }
 
+// The part of a region that is opaque and stays so when filtered; empty (min above max) where there
+// is none.
+Rect OpaqueUv(const AtlasRegion& region) {
+  if (region.opaqueInset < 0 || region.pixels.x == 0) return {Vec2(1), Vec2(0)};
+  const Vec2 low = glm::min(region.uvBottomLeft, region.uvTopRight);
+  const Vec2 high = glm::max(region.uvBottomLeft, region.uvTopRight);
+  const Vec2 inset = (high - low) / region.pixels * static_cast<float>(region.opaqueInset);
+  return {low + inset, high - inset};
+}
+
+bool Covers(const Rect& outer, const Rect& uv) {
+  const Vec2 low = glm::min(uv.min, uv.max), high = glm::max(uv.min, uv.max);
+  return low.x >= outer.min.x && low.y >= outer.min.y && high.x <= outer.max.x &&
+         high.y <= outer.max.y;
+}
+
 }  // namespace
 
 void DrawList::BeginFrame(Vec2 screenSize) {
@@ -157,7 +173,7 @@ Vec2 DrawList::Magnification() const {
 
 Vec4 DrawList::Ink(const Paint& paint) const { return Premultiplied(paint.color * m_tint); }
 
-void DrawList::ForEachCell(const Picture& picture, const Rect& rect, const Paint& paint,
+void DrawList::ForEachCell(const Picture& picture, const Rect& rect, const Paint& paint, Vec4 ink,
                            auto draw) {
   const Art& art = picture.GetArt();
   if (picture.IsBlank() || Ink(paint).a <= 0 || !(rect.Width() > 0 && rect.Height() > 0)) return;
@@ -168,6 +184,8 @@ void DrawList::ForEachCell(const Picture& picture, const Rect& rect, const Paint
 
   const AtlasRegion& region = m_atlas.PictureRegion(picture, fit.rasterSize, scale);
   if (region.pixels.x == 0) return;  // Nothing to show, or nothing rasterised yet.
+  const Rect opaqueUv = OpaqueUv(region);
+  const bool mayHide = ink.a >= 1 && !paint.additive && opaqueUv.min.x <= opaqueUv.max.x;
   Use(region.texture, paint);
   const Vec2 margin = region.margin / region.scale * fit.stretch;
   const Vec2 border = glm::min(fit.border, rect.Size() / 2.0f);
@@ -181,21 +199,23 @@ void DrawList::ForEachCell(const Picture& picture, const Rect& rect, const Paint
     for (int x = 0; x < 3; x += step) {
       const Cell cell{{{at[x].x, at[y].y}, {at[x + step].x, at[y + step].y}},
                       {{uv[x].x, uv[y].y}, {uv[x + step].x, uv[y + step].y}}};
-      if (cell.rect.Width() > 0 && cell.rect.Height() > 0) draw(cell);
+      if (!(cell.rect.Width() > 0 && cell.rect.Height() > 0)) continue;
+      SetOpaque(mayHide && HidesBelow(cell, opaqueUv));
+      draw(cell);
     }
   }
 }
 
 void DrawList::DrawPicture(const Picture& picture, const Rect& rect, const Paint& paint) {
   const Vec4 ink = Ink(paint);
-  ForEachCell(picture, rect, paint, [&](const Cell& cell) { AddQuad(cell, ink, ink); });
+  ForEachCell(picture, rect, paint, ink, [&](const Cell& cell) { AddQuad(cell, ink, ink); });
 }
 
 void DrawList::DrawPicturePart(const Picture& picture, const Rect& rect, std::span<const Vec2> fan,
                                const Paint& paint) {
   const Vec4 ink = Ink(paint);
   const auto placed = [&](size_t i) { return rect.min + fan[i] * rect.Size(); };
-  ForEachCell(picture, rect, paint, [&](const Cell& cell) {
+  ForEachCell(picture, rect, paint, ink, [&](const Cell& cell) {
     for (size_t i = 2; i < fan.size(); ++i) {
       const std::vector<Vec2> part = Clipped({placed(0), placed(i - 1), placed(i)}, cell.rect);
       for (const Vec2 point : part) AddVertex(point, cell.UvAt(point), ink);
@@ -236,7 +256,7 @@ void DrawList::DrawText(const TextLayout& text, const Paint& paint) {
         DrawLetter(glyph, pass, paint, magnification);
       } else if (glyph.icon && pass.isBody) {
         const Vec4 ink = pass.ColorOf(glyph, 0) * tint;
-        ForEachCell(glyph.icon, glyph.IconBox(), paint,
+        ForEachCell(glyph.icon, glyph.IconBox(), paint, ink,
                     [&](const Cell& cell) { AddQuad(cell, ink, ink); });
       }
     }
@@ -282,15 +302,48 @@ void DrawList::DrawLetter(const PlacedGlyph& glyph, const TextPass& pass, const 
   }
 }
 
-void DrawList::Use(int texture, const Paint& paint) {
+void DrawList::Use(int texture, const Paint& paint, bool opaque) {
   m_additive = paint.additive;
   if (!m_batches.empty()) {
     const Batch& last = m_batches.back();
-    if (last.texture == texture && last.clip == m_clips.back() && last.effect == paint.effect)
+    if (last.texture == texture && last.clip == m_clips.back() && last.effect == paint.effect &&
+        last.opaque == opaque)
       return;
   }
   m_batches.push_back(
-      {texture, m_clips.back(), paint.effect, static_cast<uint32_t>(m_indices.size())});
+      {texture, m_clips.back(), paint.effect, static_cast<uint32_t>(m_indices.size()), 0, opaque});
+}
+
+void DrawList::SetOpaque(bool opaque) {
+  const Batch& last = m_batches.back();
+  if (last.opaque == opaque) return;
+  if (last.indexCount == 0) {
+    m_batches.back().opaque = opaque;
+  } else {
+    m_batches.push_back(
+        {last.texture, last.clip, last.effect, static_cast<uint32_t>(m_indices.size()), 0, opaque});
+  }
+}
+
+// Whether the part of a cell that shows lies within the opaque part of its picture. Only large
+// parts are worth a batch of their own: most of what they hide is fill.
+bool DrawList::HidesBelow(const Cell& cell, const Rect& opaqueUv) const {
+  constexpr float kLeastPixels = 64 * 64;
+  const glm::ivec4 clip = m_clips.back();
+  const Rect bounds = ScreenBounds(cell.rect);
+  const Rect shown{glm::max(bounds.min, Vec2(clip.x, clip.y)),
+                   glm::min(bounds.max, Vec2(clip.z, clip.w))};
+  const Vec2 size = shown.Size();
+  if (!(size.x > 0 && size.y > 0) || size.x * size.y < kLeastPixels) return false;
+  // Where the cell lies upright on the screen, only the part within the clip need be opaque.
+  const Mat4& m = m_localToClip;
+  const bool upright = m_bend == 0 && m[0][1] == 0 && m[1][0] == 0 && m[0][0] > 0 && m[1][1] > 0 &&
+                       m[0][3] == 0 && m[1][3] == 0;
+  if (!upright) return Covers(opaqueUv, cell.uv);
+  const Vec2 from = (shown.min - bounds.min) / bounds.Size();
+  const Vec2 to = (shown.max - bounds.min) / bounds.Size();
+  return Covers(opaqueUv,
+                {glm::mix(cell.uv.min, cell.uv.max, from), glm::mix(cell.uv.min, cell.uv.max, to)});
 }
 
 void DrawList::AddVertex(Vec2 position, Vec2 uv, Vec4 color) {

@@ -37,6 +37,7 @@ class DrawList {
     ColorEffect effect;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    bool opaque = false;  // Covers all below it, so it needs no blending.
   };
 
   struct MeshVertex {
@@ -96,11 +97,14 @@ class DrawList {
   bool IsVisible(const Rect& rect) const;
   Vec2 Magnification() const;
   Vec4 Ink(const Paint& paint) const;
-  void ForEachCell(const Picture& picture, const Rect& rect, const Paint& paint, auto draw);
+  void ForEachCell(const Picture& picture, const Rect& rect, const Paint& paint, Vec4 ink,
+                   auto draw);
   void DrawLetter(const PlacedGlyph& glyph, const TextPass& pass, const Paint& paint,
                   float magnification);
 
-  void Use(int texture, const Paint& paint);
+  void Use(int texture, const Paint& paint, bool opaque = false);
+  void SetOpaque(bool opaque);
+  bool HidesBelow(const Cell& cell, const Rect& opaqueUv) const;
   void AddVertex(Vec2 position, Vec2 uv, Vec4 color);
   void AddQuad(const Cell& cell, Vec4 bottomColor, Vec4 topColor);
   void AddStrip(const Cell& cell, Vec4 bottomColor, Vec4 topColor);

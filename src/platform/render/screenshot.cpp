@@ -14,9 +14,7 @@ struct OffscreenDisplay {
   std::unique_ptr<Display> display;
 };
 
-}  // namespace
-
-Bitmap TakeScreenshot(bool asDisplayDoes) {
+Display& OffscreenDisplayOf(bool asDisplayDoes) {
   const glm::ivec2 size(Screen::Width(), Screen::Height());
   std::unique_ptr<Display>& display = Service<OffscreenDisplay>().display;
   if (!display || display->Device().Size() != size) {
@@ -26,8 +24,16 @@ Bitmap TakeScreenshot(bool asDisplayDoes) {
   display->GetAtlas().SetRasterizing(asDisplayDoes ? Atlas::Rasterizing::InBackground
                                                    : Atlas::Rasterizing::BeforeDrawing);
   display->DrawScene();
-  return display->Device().ReadPixels();
+  return *display;
 }
+
+}  // namespace
+
+Bitmap TakeScreenshot(bool asDisplayDoes) {
+  return OffscreenDisplayOf(asDisplayDoes).Device().ReadPixels();
+}
+
+void DrawOffscreenFrame() { OffscreenDisplayOf(/*asDisplayDoes=*/true).Device().Finish(); }
 
 void SaveScreenshot(const std::string& path) { files::Write(path, EncodePng(TakeScreenshot())); }
 

@@ -11,6 +11,10 @@ namespace lumora {
 // display does, each picture waits for its rasters.
 Bitmap TakeScreenshot(bool asDisplayDoes = false);
 
+// Draws the scene off screen as a display does, and waits until the drawing is done, as a display
+// waits to show it, without reading the pixels back.
+void DrawOffscreenFrame();
+
 // Writes it as a PNG file.
 void SaveScreenshot(const std::string& path);
 

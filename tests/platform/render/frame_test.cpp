@@ -158,6 +158,30 @@ TEST_F(FrameTest, BatchesAndRasterisesOnlyWhatIsNewAndVisible) {
   EXPECT_TRUE(atlas.TakeChanges().uploads.empty());
 }
 
+// Only what hides all below it, over enough of the screen to be worth it, is drawn without
+// blending: a square over the whole screen, and one whose opaque half shows while the other lies
+// off screen.
+TEST_F(FrameTest, DrawsWithoutBlendingOnlyWhatHidesAllBelowIt) {
+  const auto square = [](const std::string& picture, float x, float size) {
+    return R"({"size": )" + std::to_string(size) + R"(, "position": [)" + std::to_string(x) +
+           R"(, 0], "components": {"Sprite": {"picture": ")" + picture + R"("}}})";
+  };
+  Show(square("#00f", 0, 4) + "," + square("#f008", -1, 1) + "," + square("#0f0", -1.75f, 0.5f) +
+       "," + square("#0f0", 3, 4) + "," + square("🍒", 0, 1));
+  Atlas atlas(Service<Fonts>());
+  DrawList list(atlas);
+  BuildFrame(list);
+  std::vector<bool> opaque;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.indexCount > 0) opaque.push_back(batch.opaque);
+  }
+  EXPECT_EQ(opaque, (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(At(0.75f), "002");
+  EXPECT_EQ(At(-1.2f), "101");
+  EXPECT_EQ(At(-1.75f), "020");
+  EXPECT_EQ(At(1.5f), "020");
+}
+
 // Textures of 2048 x 2048 make up the budget of 8: a blank picture of 2500 x 2500 has one of its
 // own, larger than a page.
 class AtlasTest : public FrameTest {

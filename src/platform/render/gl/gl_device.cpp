@@ -44,6 +44,7 @@ struct Functions {
   LUMORA_GL(Disable);
   LUMORA_GL(DrawElements);
   LUMORA_GL(Enable);
+  LUMORA_GL(Finish);
   LUMORA_GL(EnableVertexAttribArray);
   LUMORA_GL(GenBuffers);
   LUMORA_GL(GenTextures);
@@ -250,7 +251,15 @@ void GlDevice::Draw(const DrawList& list, const Atlas::Changes& changes) {
   };
   upload(GL_ARRAY_BUFFER, list.Vertices());
   upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
-  for (const auto& [texture, clip, effect, firstIndex, indexCount] : list.Batches()) {
+  // What covers all below it is written without blending, which a software rasteriser also takes
+  // as leave to drop what it hides.
+  bool blending = true;
+  gl.Enable(GL_BLEND);
+  for (const auto& [texture, clip, effect, firstIndex, indexCount, opaque] : list.Batches()) {
+    if (opaque == blending) {
+      blending = !opaque;
+      blending ? gl.Enable(GL_BLEND) : gl.Disable(GL_BLEND);
+    }
     if (effect == ColorEffect{}) {
       gl.UseProgram(m_state->plainProgram);
     } else {
@@ -266,6 +275,8 @@ void GlDevice::Draw(const DrawList& list, const Atlas::Changes& changes) {
 }
 
 void GlDevice::Present() { SDL_GL_SwapWindow(m_window); }
+
+void GlDevice::Finish() { m_state->gl.Finish(); }
 
 Bitmap GlDevice::ReadPixels() {
   const glm::ivec2 size = Size();

@@ -29,6 +29,8 @@ class GlDevice {
 
   void Draw(const DrawList& list, const Atlas::Changes& changes);
   void Present();
+  // Waits until all that was drawn is done.
+  void Finish();
 
   // What was last drawn and not yet presented.
   Bitmap ReadPixels();
