@@ -67,7 +67,7 @@ void Measures::TimeFrame(const std::function<void()>& step) {
     // A display takes the pixels to upload with each frame.
     building.atlas.TakeChanges();
   }
-  if (m_timing == FrameTiming::Drawn) TakeScreenshot(/*asDisplayDoes=*/true);
+  if (m_timing == FrameTiming::Drawn) DrawOffscreenFrame();
   const std::chrono::duration<double, std::milli> took = SteadyClock::now() - start;
   const auto slot = static_cast<size_t>(took.count() / kHistogramStepMs);
   ++m_framesByTime[std::min(slot, kHistogramSteps - 1)];
