@@ -95,6 +95,7 @@ void Animator::OnDeactivate() {
   CatchUp();
   if (GetNode().IsActiveInScene()) return;
   m_parameters.clear();
+  ++m_parameterChanges;
   SwitchTo({});
 }
 
@@ -167,6 +168,7 @@ Animator::Parameter Animator::ValueOf(std::string_view name) const {
 
 void Animator::Set(std::string_view name, Parameter parameter) {
   m_parameters[std::string(name)] = parameter;
+  ++m_parameterChanges;
   Rouse();
 }
 
@@ -189,8 +191,25 @@ bool Animator::NeedsFrames() const {
   return showsSomething || std::ranges::any_of(state.transitions, &Transition::waitsForEnd);
 }
 
-const Transition* Animator::DueTransition() const {
+Animator::Quiet Animator::QuietNow() const {
+  return {.parameterChanges = m_parameterChanges,
+          .switches = m_switches,
+          .state = m_current.state.get(),
+          .atEnd = HasReached(m_current.time, m_current.state->clip.Length())};
+}
+
+// What a transition depends on changes seldom, while a state may play for many frames: the
+// parameters, the state, and for one that waits for the clip's end, whether it has been reached.
+const Transition* Animator::DueTransition() {
   if (!HasStates()) return nullptr;
+  const Quiet now = QuietNow();
+  if (now == m_quiet) return nullptr;
+  const Transition* due = FirstHeldTransition();
+  m_quiet = due ? Quiet{} : now;
+  return due;
+}
+
+const Transition* Animator::FirstHeldTransition() const {
   for (const Transition& transition : m_states.graph->fromAnyState) {
     // A lasting condition would start its state over in every frame.
     const bool restarts = transition.target == m_current.state->name && !UsesTrigger(transition);

@@ -113,7 +113,8 @@ class Animator final : public Component, private Animated {
   void Rouse();
   bool NeedsFrames() const;
 
-  const Transition* DueTransition() const;
+  const Transition* DueTransition();
+  const Transition* FirstHeldTransition() const;
   bool Holds(const Transition& transition) const;
   bool UsesTrigger(const Transition& transition) const;
   void Take(const Transition& transition);
@@ -134,6 +135,18 @@ class Animator final : public Component, private Animated {
   float m_blended = 0;  // Seconds of the transition to `m_next`.
   std::optional<double> m_asleepSince;
   int m_switches = 0;  // Tells a frame that a handler changed the state under it.
+
+  // No transition held when these were last seen; none can until one of them changes.
+  struct Quiet {
+    int parameterChanges = -1;
+    int switches = 0;
+    const AnimatorState* state = nullptr;
+    bool atEnd = false;
+    bool operator==(const Quiet&) const = default;
+  };
+  Quiet QuietNow() const;
+  int m_parameterChanges = 0;
+  Quiet m_quiet;
 };
 
 }  // namespace lumora
