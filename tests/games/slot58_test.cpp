@@ -17,7 +17,7 @@ using testing::Not;
 
 constexpr int D = Slot58::kJackpotSymbol;
 constexpr int B = Slot58::kBonusSymbol;
-constexpr char kProgs[] = R"("progs": [20000, 6000, 3000, 1500, 800, 400])";
+constexpr char kProgs[] = R"("progn": 6, "progs": [20000, 6000, 3000, 1500, 800, 400])";
 
 template <class T>
 Ref<T> OpenPopup() {
@@ -101,7 +101,7 @@ TEST_F(Slot58Test, APickTurnsTheSpaceKeyOffUntilTheCardHasTurned) {
   EXPECT_EQ(cards.picked(), (std::vector<int>{5}));
   EXPECT_EQ(cards.picksLeft(), 2);
   EXPECT_EQ(cards.wonPrize(), 20);
-  EXPECT_THAT(m_handler.TakeLog({"win"}), Contains("win 20"));
+  EXPECT_THAT(m_handler.TakeLog({"win"}), Contains("win 20 at once"));
   Press(Key::Space);
   RunFor(1);
   EXPECT_EQ(cards.picked().size(), 2u) << "Space picks again once the card has turned";

@@ -38,8 +38,14 @@ TEST(Slot64Rules, AHeartsPrizeIsTheEntryOfItsCell) {
   EXPECT_EQ(Slot64::PrizeText(123456789), "123456789") << "whole numbers keep every digit";
 }
 
-TEST_F(Slot64Test, ASpinInTheFirstSecondAndAHalfIsIgnored) {
-  GameTest::Enter(64);  // Anew: the gate is closed.
+// Entered a second ago.
+class Slot64GateTest : public GameTest {
+ protected:
+  Slot64GateTest() { Enter(64); }
+  Slot64& Machine() { return *m_machine.As<Slot64>(); }
+};
+
+TEST_F(Slot64GateTest, ASpinInTheFirstSecondAndAHalfIsIgnored) {
   EXPECT_FALSE(Machine().spinGateOpen());
   m_machine->Spin();
   RunFor(0.1f);
