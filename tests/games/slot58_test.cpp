@@ -7,6 +7,7 @@
 
 #include "framework/popups/popup_manager.h"
 #include "games/slot58/slot58_popups.h"
+#include "platform/ui/text.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -123,6 +124,47 @@ TEST_F(Slot58Test, MorePicksThanCardsEndWithTheLastCard) {
   EXPECT_EQ(cards.picksLeft(), 3);
   EXPECT_EQ(cards.wonPrize(), 80);
   ASSERT_TRUE(RunUntil([] { return !OpenPopup<Slot58_CardBonusFeaturePopup>(); }, 40));
+}
+
+// The ladder's popup is kept between showings: the second shows its cards as the first did.
+TEST_F(Slot58Test, TheLadderShowsItsCardsAgainTheNextTime) {
+  for (int showing = 0; showing < 2; ++showing) {
+    SCOPED_TRACE(showing);
+    SpinTo({D, D, 1, D, 2, D, 4, 8, 1},
+           fmt::format(R"({}, "earn": "410", "pays": [{{"line": -2, "pay": 400, "bucks": 4}},
+                          {{"line": -1, "pay": 10}}], "extras": [0, 2048, 1, 0, 5, 0, 0, 0, 5])",
+                       kProgs));
+    ASSERT_TRUE(RunUntil([] { return bool(OpenPopup<Slot58_JackpotBonusFeaturePopup>()); }, 20));
+    Slot58_JackpotBonusFeaturePopup& ladder = *OpenPopup<Slot58_JackpotBonusFeaturePopup>();
+    RunFor(5);
+    const Ref<Node> card = ladder.GetNode().Find("Body/Panel/PickBonus/Table/Card2");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->IsActiveInScene());
+    ladder.onSelect(2);
+    RunFor(8);
+    ladder.Close();
+    RunToState(SlotState::IdleState);
+  }
+}
+
+// The result panel that nothing in the game opens: the prize, its line bets, and the buttons after
+// 0.3 s; a guest collects.
+TEST_F(Slot58Test, TheResultPanelShowsThePrizeAndItsLineBets) {
+  const std::shared_ptr<Bundle> bundle = LoadBundle("slot_58");
+  Ref<Slot58_BonusResultPopup> panel =
+      Instantiate(*bundle->Template("BonusResultPopup")).Get<Slot58_BonusResultPopup>();
+  int closed = 0;
+  panel->Init(1234567, 12, 30, AutoClosePopup::CloseCallback::Unowned([&] { ++closed; }));
+  const Node& win = *panel->GetNode().Find("Body/Panel/Win");
+  EXPECT_EQ(win.Find("Amount")->Get<Text>()->GetText(), "$ 1,234,567");
+  EXPECT_EQ(win.Find("Bets")->Get<Text>()->GetText(), "12");
+  const Node& buttons = *panel->GetNode().Find("Body/Panel/Buttons");
+  EXPECT_FALSE(buttons.Find("Collect")->IsActiveSelf());
+  RunFor(0.4f);
+  EXPECT_TRUE(buttons.Find("Collect")->IsActiveSelf());
+  EXPECT_FALSE(buttons.Find("Share")->IsActiveSelf());
+  RunFor(30);
+  EXPECT_EQ(closed, 1);
 }
 
 }  // namespace

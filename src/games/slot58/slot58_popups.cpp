@@ -483,7 +483,8 @@ Routine Slot58_CardBonusFeaturePopup::procAfterChooseCard() {
   SetShown(AniCardIntro, true);
   if (AniCardIntro) AniCardIntro->Play("out");
   co_await Seconds(0.2f);
-  for (int n = 1; n <= kCards; ++n) SetShown(Child(RevealedCard(n), "PickedCard/txtWonByPick"), false);
+  for (int n = 1; n <= kCards; ++n)
+    SetShown(Child(RevealedCard(n), "PickedCard/txtWonByPick"), false);
   co_await Seconds(0.2f);
   SetOriginJPUI();
   for (int n = 1; n <= kCards; ++n) {
@@ -612,7 +613,9 @@ void Slot58_JackpotBonusFeaturePopup::initUI() {
   for (const Ref<Node>& back : NormalCard) SetShown(back, true);
   for (const Ref<Skeleton>& face : AniCard) SetShown(face, false);
   for (const Ref<Text>& text : txtWon) Write(text, "");
+  // The last showing hid the table with its result; the cached popup shows it again.
   const Ref<Node> pick = Named("PickBonus");
+  SetShown(pick, true);
   SetShown(Child(pick, "SelectedLight"), false);
   SetShown(Child(pick, "BackPannelAfterChoose"), false);
   SetShown(Named("panAniPopupOutro"), true);
