@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/popups/popup_manager.h"
+#include "platform/ui/text.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -52,6 +53,27 @@ TEST_F(Slot64GateTest, ASpinInTheFirstSecondAndAHalfIsIgnored) {
   EXPECT_EQ(m_machine->GetCurrentState(), SlotState::IdleState);
   RunFor(0.5f);
   EXPECT_TRUE(Machine().spinGateOpen());
+}
+
+// Three of eight free games played: the free-game title shows the games left less one, the title's
+// state stays normal, and the run's next game waits for the spin gate.
+class Slot64ReentryTest : public GameTest {
+ protected:
+  Slot64ReentryTest() {
+    Enter(64, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)");
+  }
+  Slot64& Machine() { return *m_machine.As<Slot64>(); }
+};
+
+TEST_F(Slot64ReentryTest, EnteringRunningFreeGamesShowsTheirTitle) {
+  const Node& title = *m_machine->GetNode().Find("Front/Title");
+  EXPECT_TRUE(title.Find("Free")->IsActiveSelf());
+  EXPECT_FALSE(title.Find("Normal")->IsActiveSelf());
+  EXPECT_TRUE(title.Find("Counting")->IsActiveSelf());
+  EXPECT_EQ(title.Find("Counting")->Get<Text>()->GetText(), "4");
+  EXPECT_EQ(Machine().titleState(), Slot64::Normal);
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::IdleState);
+  EXPECT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::SpinState; }, 1));
 }
 
 // Six of the marked small hearts hold the last reel back; five, or other small hearts, do not.
