@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/popups/popup_manager.h"
 #include "platform/ui/image.h"
 #include "tests/games/game_test.h"
 
@@ -159,6 +160,38 @@ TEST_F(Slot57Test, TheIdlePromptsAlternateUntilASpin) {
   EXPECT_EQ(Board().StatusText(), "GOOD LUCK !");
   m_handler.AnswerWaiting(R"("syms": [1, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64])");
   RunToState(SlotState::IdleState);
+}
+
+// The first free spin turns through the intro, which gives the reels their free-game look, and no
+// stop reaches the reels meanwhile.
+TEST_F(Slot57Test, TheFirstFreeSpinPlaysTheIntroAndCannotBeStopped) {
+  constexpr int B = Slot57::kScatter;
+  SpinTo({B, 2, 4, 8, 16, 2, 4, B, 16, 32, 4, 8, 16, 32, B},
+         R"("freegame": 1, "freespin": 8, "freeindx": 0)");
+  ASSERT_TRUE(RunUntil(
+      [] { return static_cast<bool>(PopupManager::Instance().GetPopup<Slot57_FreespinPopup>()); }));
+  const Node& machine = m_machine->GetNode();
+  EXPECT_EQ(Board().StatusText(), "PRESS SPIN BUTTON TO START FREE GAMES !");
+  m_handler.Script(R"("syms": [1, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64],)"
+                   R"( "freegame": 1, "freespin": 8, "freeindx": 1)");
+  PopupManager::Instance().GetPopup<Slot57_FreespinPopup>()->Close();
+  RunToState(SlotState::SpinState);
+  EXPECT_TRUE(Machine().isStartFreespin());
+  EXPECT_TRUE(machine.Find("Front/WaysNormal")->IsActiveSelf());
+  RunFor(1);
+  m_machine->StopSpin(true);
+  RunFor(2.5);
+  EXPECT_TRUE(m_machine->reelController()->IsSpin());
+  EXPECT_TRUE(machine.Find("Stage/Board/Looks/FreeBack")->IsActiveSelf());
+  EXPECT_FALSE(machine.Find("Stage/Board/Looks/NormalBack")->IsActiveSelf());
+  EXPECT_TRUE(machine.Find("Front/WaysFree")->IsActiveSelf());
+  EXPECT_FALSE(machine.Find("Front/WaysNormal")->IsActiveSelf());
+  EXPECT_FALSE(machine.Find("Front/Banner")->IsActiveSelf());
+  EXPECT_TRUE(machine.Find("Front/WildIntro")->IsActiveSelf());
+  RunFor(4);
+  EXPECT_FALSE(Machine().isStartFreespin());
+  EXPECT_FALSE(machine.Find("Front/WildIntro")->IsActiveSelf());
+  RunToState(SlotState::ResultState);
 }
 
 // A pay whose cells all hold wilds has no symbol: the image gets the sprite named 0, of which
