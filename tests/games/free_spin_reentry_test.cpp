@@ -82,7 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         // The counter over the cats' sign, with the spins left after the one asked for.
         ReentryCase{48, {"Front/FreeSpinCnt"}, {}, {{"Front/FreeSpinCnt/TXT", "4"}}},
         // The run's backdrop in place of the base game's.
-        ReentryCase{52, {"Free"}, {"Normal"}, {}}, ReentryCase{53, {"Free"}, {"Normal"}, {}}),
+        ReentryCase{52, {"Free"}, {"Normal"}, {}}, ReentryCase{53, {"Free"}, {"Normal"}, {}},
+        // The reels' free-game look and sign in place of the base game's.
+        ReentryCase{57,
+                    {"Stage/Board/Looks/FreeBack", "Front/WaysFree"},
+                    {"Stage/Board/Looks/NormalBack", "Front/WaysNormal"},
+                    {}},
+        // The meter's sign and the free games left, after the one asked for, in place of the
+        // base game's signs.
+        ReentryCase{59,
+                    {"Front/Meter", "Front/GamesLeft"},
+                    {"Front/Scatters", "Front/Summit"},
+                    {{"Front/GamesLeft/Cnt", "4"}}}),
     [](const auto& info) { return std::to_string(info.param.kind); });
 
 }  // namespace
