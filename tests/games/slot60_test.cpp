@@ -1,14 +1,19 @@
 #include "games/slot60/slot60.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "framework/counting/animated_number_count.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot60/slot60_popups.h"
 #include "games/slot60/slot60_reels.h"
+#include "platform/input/input.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/engine/symbols/symbol.h"
@@ -19,16 +24,14 @@ namespace {
 
 using testing::UnorderedElementsAreArray;
 
-constexpr int C1 = 32768;   // 1 x the total bet.
-constexpr int C2 = 65536;   // 2 x.
+constexpr int C1 = 32768;  // 1 x the total bet.
+constexpr int C2 = 65536;  // 2 x.
 
 TEST(Slot60Rules, CoinValueTexts) {
   const std::pair<Coins, std::string> texts[] = {
-      {5000 * 5, "25K"},         {1500000, "1M"},
-      {999, "999"},              {1999, "1K"},
-      {800, "800"},              {1200, "1K"},
-      {999999999, "999M"},       {2500000000, "2B"},
-      {1000000000000, "1000000000000"}};
+      {5000 * 5, "25K"},   {1500000, "1M"},    {999, "999"},
+      {1999, "1K"},        {800, "800"},       {1200, "1K"},
+      {999999999, "999M"}, {2500000000, "2B"}, {1000000000000, "1000000000000"}};
   for (const auto& [value, text] : texts) EXPECT_EQ(slot60::CoinValueText(value), text) << value;
 }
 
@@ -140,7 +143,9 @@ TEST_F(Slot60Test, CoinsHoldTheirCellsAndAreCollected) {
   EXPECT_EQ(main.GetReel(0).GetSymbol(2).ID(), C1);
   EXPECT_EQ(main.GetReel(2).GetSymbol(1).ID(), C2);
   EXPECT_EQ(m_machine->reelController(), Game().mainGrid());
-  EXPECT_THAT(m_handler.TakeLog(), testing::Contains("earn 180"));
+  const std::vector<std::string> log = m_handler.TakeLog();
+  EXPECT_THAT(log, testing::Contains("earn 180"));
+  EXPECT_THAT(log, testing::Not(testing::Contains("win 0 at once")));  // The edition's alone.
 }
 
 // With the GRAND reached and a script of the cells alone, no coin lands and no respin is played:
@@ -169,6 +174,127 @@ TEST_F(Slot60Test, CoinsShowTheirValueForTheBet) {
   ASSERT_EQ(coin.ID(), C2);
   const Ref<Text> text = coin.GetNode().Find("Value/Text")->Get<Text>();
   EXPECT_EQ(text->GetText(), slot60::CoinValueText(2 * m_model.totalBet.Get()));
+}
+
+// Scatter pays are part of "earn": where every pay counts, the win box shows "earn" alone.
+TEST_F(Slot60Test, ScatterPaysCountOnceWhereEveryPayCounts) {
+  const std::pair<ResultWincoinsType, std::string> cases[] = {
+      {ResultWincoinsType::ALL, "win 50"}, {ResultWincoinsType::PAYLINES, "win 50"}};
+  for (const auto& [type, shown] : cases) {
+    m_machine->winCoinsType = type;
+    SpinTo({1024, 1, 2, 4, 8, 16, 1024, 1, 2, 4, 8, 16, 1, 2, 4},
+           R"("pays": [{"line": -1, "pay": 50, "pos": 65}], "earn": "50")");
+    RunToState(SlotState::IdleState);
+    const std::vector<std::string> log = m_handler.TakeLog({"win"});
+    EXPECT_THAT(log, testing::Contains(shown));
+    EXPECT_THAT(log, testing::Not(testing::Contains("win 100")));
+  }
+}
+
+// The best high symbol of the lit rows, past a wild on the first reel, sounds.
+TEST_F(Slot60Test, AWildOnTheFirstReelLeadsTheHighSymbolSound) {
+  SpinTo({512, 64, 64, 1, 2, 4, 8, 16, 1, 2, 8, 16, 1, 2, 4},
+         R"("pays": [{"line": 0, "pay": 40, "pos": 7}], "earn": "40")");
+  RunToState(SlotState::ResultState);
+  RunFor(0.1);
+  EXPECT_TRUE(IsPlaying("High_2_SymbolSFX"));
+  EXPECT_FALSE(IsPlaying("High_1_SymbolSFX"));
+}
+
+TEST_F(Slot60Test, TheJackpotDisplayHoldsThePairOfTheTierBeingPaid) {
+  const Ref<Slot60_JackpotHUD> hud =
+      m_machine->GetNode().Find("Front/Jackpots")->Get<Slot60_JackpotHUD>();
+  const auto alpha = [&](int group) {
+    return m_machine->GetNode()
+        .Find("Front/Jackpots/Group" + std::to_string(group))
+        ->Get<CanvasGroup>()
+        ->Alpha();
+  };
+  const auto won = [&](int tier) {
+    return m_machine->GetNode()
+        .Find("Front/Jackpots/Group" + std::to_string(tier / 2) + "/Tier" + std::to_string(tier) +
+              "/Won")
+        ->IsActiveSelf();
+  };
+  hud->SetJackpotState(Slot60::MINOR);
+  EXPECT_EQ(alpha(1), 1);
+  EXPECT_EQ(alpha(0), 0);
+  EXPECT_TRUE(won(Slot60::MINOR));
+  EXPECT_FALSE(won(Slot60::GRAND));
+  EXPECT_FALSE(hud->blink);
+  hud->SetJackpotState(JackpotHUD::kNoTier);
+  EXPECT_FALSE(won(Slot60::MINOR));
+}
+
+// Space leaves a jackpot's popup open: only its buttons and its timer close it.
+TEST_F(Slot60Test, SpaceDoesNotCloseTheJackpotPopup) {
+  m_machine->StartRoutine(Game().OpenJackpotPopup(500, Slot60::MINOR));
+  ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_JackpotPopup>()); }, 5));
+  RunFor(1.5);
+  Press(Key::Space);
+  RunFor(1);
+  EXPECT_TRUE(Showing<Slot60_JackpotPopup>());
+  EXPECT_EQ(Showing<Slot60_JackpotPopup>()->JACKPOT_STATE, Slot60::MINOR);
+}
+
+// A run of free spins under way, three of eight played: the game is entered on the big reel.
+class Slot60FreeSpinsTest : public GameTest {
+ protected:
+  Slot60& Game() const { return static_cast<Slot60&>(*m_machine); }
+  void EnterTheRun(int kind, const Cells& board, const std::string& members) {
+    std::string syms;
+    for (const int id : board) syms += (syms.empty() ? "" : ",") + std::to_string(id);
+    m_handler.Script(
+        R"("kind": )" + std::to_string(kind) +
+        R"(, "bet": 10, "freegame": 1, "freespin": 8, "freeindx": 4, "totwin": 250, "syms": [)" +
+        syms + "]" + (members.empty() ? "" : ", ") + members);
+    Enter(kind, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)");
+  }
+};
+
+// The big reel shows the second column one id higher (the placeholder 1 as 10), the right reel
+// the last column; a lit row that the big reel lacks ends the high-symbol walk at the wild.
+TEST_F(Slot60FreeSpinsTest, TheBigReelShowsTheSecondColumnAndTheRightReelTheLast) {
+  EnterTheRun(60, {1, 32, 32, 32, 2, 512, 1, 1, 1, 4, 2, 512, 512, 512, 8},
+              R"("pays": [{"line": 1, "pay": 30, "pos": 480}], "earn": "30")");
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::ResultState; }));
+  EXPECT_EQ(m_machine->reelController(), Game().bigGrid());
+  const SpinResult& result = *m_model.spinResult;
+  EXPECT_THAT(result.symbols[1].Slice(0, 3), testing::ElementsAre(33, 10, 513));
+  EXPECT_THAT(result.symbols[2].Slice(0, 3), testing::ElementsAre(2, 4, 8));
+  ReelController& big = *Game().bigGrid();
+  EXPECT_EQ(big.GetReel(1).GetSymbol(0).ID(), 513);
+  EXPECT_EQ(big.GetReel(2).GetSymbol(2).ID(), 2);
+  EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 280u);
+  RunFor(0.1);
+  EXPECT_FALSE(IsPlaying("High_1_SymbolSFX"));
+}
+
+// The edition reads neither "earn" nor "totwin": the spin's own pays count, the win box empties
+// as the coin bonus begins, and its result shows what it collected.
+class Slot1060Test : public Slot60Test {
+ protected:
+  Slot1060Test() : Slot60Test(1060) {}
+};
+
+TEST_F(Slot1060Test, TheCoinBonusCountsItsOwnCoinsAndNotTheAnswersEarn) {
+  ASSERT_TRUE(m_machine.As<Slot1060>());
+  const Coins bet = m_model.totalBet.Get();
+  const Cells board = {C1, 1, 2, 4, 8, 16, 1, C2, 2, 4, 8, 16, 1, 2, 4};
+  SpinTo(board, fmt::format(R"("progn": 4, "progs": [90000, 400, 200, 100],
+                               "pays": [{{"line": -3, "pay": {}}}], "earn": "12345", "totwin": 7)",
+                            3 * bet));
+  ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_FreeSpinsResultPopup>()); }, 80));
+  const Ref<Node> coins =
+      Showing<Slot60_FreeSpinsResultPopup>()->GetNode().Find("Body/Panel/Win/Coins");
+  EXPECT_EQ(coins->Get<AnimatedNumberCount>()->GetNumber(), static_cast<int64_t>(3 * bet));
+  RunFor(1.1);
+  Showing<Slot60_FreeSpinsResultPopup>()->Close();
+  RunToState(SlotState::IdleState);
+  const std::vector<std::string> log = m_handler.TakeLog({"win", "earn"});
+  EXPECT_THAT(log, testing::Contains("win 0 at once"));
+  EXPECT_THAT(log, testing::Contains(fmt::format("earn {}", 3 * bet)));
+  EXPECT_EQ(Game().answerEarn(), 0u);
 }
 
 }  // namespace

@@ -437,8 +437,7 @@ WinAmounts Slot60::WinAmountsOf(const SpinResult& result) const {
   }
   const bool paylines = winCoinsType == ResultWincoinsType::PAYLINES;
   const Coins earn = SpinEarn(result);
-  const Coins coins =
-      paylines ? result.totalWinCoinExceptNotExistLine + scatterWinPay : earn;
+  const Coins coins = paylines ? result.totalWinCoinExceptNotExistLine + scatterWinPay : earn;
   Coins shown = coins;
   if (model->isFreeSpin.Get()) {
     shown = CoinsLessPlus(model->totalFreespinWinCoin.Get(), earn, coins);

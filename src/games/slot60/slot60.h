@@ -101,8 +101,8 @@ class Slot60 : public VeskSlotMachine {
   // What an edition does differently, as values.
   struct Edition {
     bool readsEarn = true;  // The answer's "earn" and "totwin"; else the result's own pays.
-    bool stopsReplayForRunSteps = true;   // At a run's start and where spins are added.
-    bool clearsWinMeterForBonus = false;  // Outside free spins, after the bonus's first second.
+    bool stopsReplayForRunSteps = true;      // At a run's start and where spins are added.
+    bool clearsWinMeterForBonus = false;     // Outside free spins, after the bonus's first second.
     bool bonusResultShowsCollected = false;  // Else it shows what the spin earned.
     bool collectTotalStartsAtOne = true;     // Else the total shows with the first coin.
   };
@@ -214,7 +214,7 @@ class Slot60 : public VeskSlotMachine {
   bool isClick = false;
   Ref<ReelController> backupReelController;
   Coins bonusTotalCoin = 0;
-  LandingCue m_scatters;  // Lit while three are still possible; driven by hand.
+  LandingCue m_scatters;                    // Lit while three are still possible; driven by hand.
   std::optional<SpinResult> m_bonusResult;  // The result that the bonus plays.
 };
 

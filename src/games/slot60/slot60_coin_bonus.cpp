@@ -89,7 +89,7 @@ Routine Slot60::DoCoinFeature() {
   PlaySound("CoinPayLineSFX");
   co_await ShowHitAndNormal();
   co_await OpenCoinBonusResultPopup(GetEdition().bonusResultShowsCollected ? bonusTotalCoin
-                                                                            : SpinEarn(result));
+                                                                           : SpinEarn(result));
 
   CopySymbols(*backupReelController);
   ShowGrid(backupReelController, true);
@@ -175,8 +175,8 @@ void Slot60::SetCoinActiveReelArray(std::span<int> activeReels, bool isBigReel) 
   const int count = std::min(m_ReelController->GetCount(), static_cast<int>(activeReels.size()));
   for (int i = 0; i < count; ++i) {
     if (activeReels[i] == -1) continue;
-    const int id = firstRespin ? ResultIdOfCoinReel(result, i, isBigReel)
-                               : StopCoinReelSymbolList.at(i);
+    const int id =
+        firstRespin ? ResultIdOfCoinReel(result, i, isBigReel) : StopCoinReelSymbolList.at(i);
     Reel& reel = m_ReelController->GetReel(i);
     const Ref<Slot60_VerticalSpin> spin = SpinOf(reel);
     if (IsCoin(id)) {

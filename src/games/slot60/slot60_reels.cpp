@@ -18,10 +18,10 @@ struct CoinWorth {
   int multiple;
 };
 
-constexpr CoinWorth kValueCoins[] = {
-    {0x8000, 1},    {0x10000, 2},   {0x20000, 3},   {0x40000, 4},
-    {0x80000, 5},   {0x100000, 6},  {0x200000, 7},  {0x400000, 8},
-    {0x800000, 13}, {0x1000000, 15}, {0x2000000, 20}, {0x4000000, 25}};
+constexpr CoinWorth kValueCoins[] = {{0x8000, 1},     {0x10000, 2},    {0x20000, 3},
+                                     {0x40000, 4},    {0x80000, 5},    {0x100000, 6},
+                                     {0x200000, 7},   {0x400000, 8},   {0x800000, 13},
+                                     {0x1000000, 15}, {0x2000000, 20}, {0x4000000, 25}};
 
 // The decoy's draw of 1 to 12: the multiples 1 to 8, then 13, 15, 20 and 25.
 constexpr int kDecoyMultiples[] = {1, 2, 3, 4, 5, 6, 7, 8, 13, 15, 20, 25};
@@ -121,8 +121,7 @@ void Slot60_VerticalSpin::BeginSlowdown() {
 }
 
 // The symbol that a slowdown turns into its target is not swapped in: it takes its look here.
-Routine Slot60_VerticalSpin::MoveSymbolsRelativeCoroutine(float dist, float duration,
-                                                          Curve curve) {
+Routine Slot60_VerticalSpin::MoveSymbolsRelativeCoroutine(float dist, float duration, Curve curve) {
   SetSymbolDim();
   if (m_SpinState == SpinState::SlowdownState) {
     for (int i = 0; i < m_Reel->SymbolListCount(); ++i) {
@@ -170,7 +169,8 @@ void Slot60_ReelLayout::UpdatePosition() {
   const float h = reelHeight;
   const float stepX = w + spaceX;
   const float stepY = h + spaceY;
-  const float y0 = (static_cast<float>(rows) * h + static_cast<float>(rows - 1) * spaceY) / 2 - h / 2;
+  const float y0 =
+      (static_cast<float>(rows) * h + static_cast<float>(rows - 1) * spaceY) / 2 - h / 2;
   const float wide = BigReelWidth + static_cast<float>(column - 1) * stepX;
   const float x0 = BigReelWidth / 2 - wide / 2;
   const float edge = (BigReelWidth - w) / 2;
@@ -182,7 +182,8 @@ void Slot60_ReelLayout::UpdatePosition() {
     switch (ReelStateIndex) {
       case -1:
         place(i,
-              w / 2 - (static_cast<float>(column) * w + static_cast<float>(column - 1) * spaceX) / 2 +
+              w / 2 -
+                  (static_cast<float>(column) * w + static_cast<float>(column - 1) * spaceX) / 2 +
                   static_cast<float>(i / rows) * stepX,
               y0 - static_cast<float>(i % rows) * stepY);
         break;
