@@ -176,6 +176,28 @@ TEST_F(Slot60Test, CoinsShowTheirValueForTheBet) {
   EXPECT_EQ(text->GetText(), slot60::CoinValueText(2 * m_model.totalBet.Get()));
 }
 
+// The layouts place the coin grid column by column, the big coin grid's and the free spins' big
+// reels in the middle, between columns of one-cell reels or of three rows.
+TEST_F(Slot60Test, TheLayoutsPlaceTheGridsReels) {
+  struct Place {
+    ReelController* grid;
+    int reel;
+    float x, y;
+  };
+  const Place places[] = {
+      {Game().coinGrid().Get(), 0, -3.4f, 1.5f},    {Game().coinGrid().Get(), 1, -3.4f, 0},
+      {Game().coinGrid().Get(), 2, -3.4f, -1.5f},   {Game().coinGrid().Get(), 3, -1.7f, 1.5f},
+      {Game().coinGrid().Get(), 14, 3.4f, -1.5f},   {Game().bigCoinGrid().Get(), 0, -3.4f, 1.5f},
+      {Game().bigCoinGrid().Get(), 3, 0, 0},        {Game().bigCoinGrid().Get(), 4, 3.4f, 1.5f},
+      {Game().bigCoinGrid().Get(), 6, 3.4f, -1.5f}, {Game().bigGrid().Get(), 0, -3.4f, 0},
+      {Game().bigGrid().Get(), 1, 0, 0},            {Game().bigGrid().Get(), 2, 3.4f, 0}};
+  for (const Place& place : places) {
+    const Vec3 at = place.grid->GetReel(place.reel).GetNode().LocalPosition();
+    EXPECT_NEAR(at.x, place.x, 1e-4) << place.grid->GetNode().Path() << " " << place.reel;
+    EXPECT_NEAR(at.y, place.y, 1e-4) << place.grid->GetNode().Path() << " " << place.reel;
+  }
+}
+
 // Scatter pays are part of "earn": where every pay counts, the win box shows "earn" alone.
 TEST_F(Slot60Test, ScatterPaysCountOnceWhereEveryPayCounts) {
   const std::pair<ResultWincoinsType, std::string> cases[] = {
