@@ -147,18 +147,16 @@ Routine Slot60_ReelController::StopReel(int reelIndex, ReelStop stop) {
 // ---- The layout
 
 void Slot60_ReelLayout::Bind(Binder& b) {
-  Component::Bind(b);
-  b.Field("column", column);
-  b.Field("reelWidth", reelWidth);
-  b.Field("reelHeight", reelHeight);
-  b.Field("spaceX", spaceX);
-  b.Field("spaceY", spaceY);
+  ReelLayout::Bind(b);
   b.Field("ReelStateIndex", ReelStateIndex);
   b.Field("BigReelWidth", BigReelWidth);
   b.Field("BigReelHeight", BigReelHeight);
 }
 
-void Slot60_ReelLayout::OnCreate() { m_ReelController = GetNode().Get<ReelController>(); }
+void Slot60_ReelLayout::OnCreate() {
+  ReelLayout::OnCreate();
+  m_ReelController = GetNode().Get<ReelController>();
+}
 
 void Slot60_ReelLayout::UpdatePosition() {
   if (!m_ReelController) return;

@@ -5,6 +5,7 @@
 
 #include "platform/base/coins.h"
 #include "slot/engine/reels/reel_controller.h"
+#include "slot/engine/reels/reel_layout.h"
 #include "slot/engine/reels/vertical_spin.h"
 
 namespace lumora {
@@ -52,6 +53,10 @@ class Slot60_VerticalSpin final : public VerticalSpin {
   bool isDim = false;
 
  protected:
+  // Its nudge raises no events, and only the controller releases it, also after a forced stop.
+  Steps GetSteps() const override {
+    return {.raiseNudgeEvents = false, .forcedStopReleasesNudge = false};
+  }
   void OnSymbolPlaced(Symbol& symbol) override;
   void BeginSlowdown() override;
   Routine MoveSymbolsRelativeCoroutine(float dist, float duration, Curve curve) override;
@@ -64,20 +69,15 @@ class Slot60_ReelController final : public ReelController {
   Routine StopReel(int reelIndex, ReelStop stop) override;
 };
 
-// Places the reels of the controller on its node in one of three arrangements, by
-// `ReelStateIndex`: -1 a plain grid filled column by column, 1 a row with one wide reel (reel 1),
-// 2 the free-spin arrangement with a wide reel in the middle. Any other value leaves them be.
-class Slot60_ReelLayout final : public Component {
+// The engine's layout in one of three arrangements, by `ReelStateIndex`: -1 a plain grid filled
+// column by column, 1 a row with one wide reel (reel 1), 2 the free-spin arrangement with a wide
+// reel in the middle. Any other value leaves the reels where they are.
+class Slot60_ReelLayout final : public ReelLayout {
  public:
   void Bind(Binder& b) override;
 
   void UpdatePosition();
 
-  int column = 5;
-  float reelWidth = 1.5f;
-  float reelHeight = 1.5f;
-  float spaceX = 0.1f;
-  float spaceY = 0.1f;
   int ReelStateIndex = -1;
   float BigReelWidth = 4.5f;
   float BigReelHeight = 4.5f;  // Not used by the placement.
