@@ -184,13 +184,18 @@ TEST_F(Slot60Test, TheLayoutsPlaceTheGridsReels) {
     int reel;
     float x, y;
   };
-  const Place places[] = {
-      {Game().coinGrid().Get(), 0, -3.4f, 1.5f},    {Game().coinGrid().Get(), 1, -3.4f, 0},
-      {Game().coinGrid().Get(), 2, -3.4f, -1.5f},   {Game().coinGrid().Get(), 3, -1.7f, 1.5f},
-      {Game().coinGrid().Get(), 14, 3.4f, -1.5f},   {Game().bigCoinGrid().Get(), 0, -3.4f, 1.5f},
-      {Game().bigCoinGrid().Get(), 3, 0, 0},        {Game().bigCoinGrid().Get(), 4, 3.4f, 1.5f},
-      {Game().bigCoinGrid().Get(), 6, 3.4f, -1.5f}, {Game().bigGrid().Get(), 0, -3.4f, 0},
-      {Game().bigGrid().Get(), 1, 0, 0},            {Game().bigGrid().Get(), 2, 3.4f, 0}};
+  const Place places[] = {{Game().coinGrid().Get(), 0, -3.4f, 1.5f},
+                          {Game().coinGrid().Get(), 1, -3.4f, 0},
+                          {Game().coinGrid().Get(), 2, -3.4f, -1.5f},
+                          {Game().coinGrid().Get(), 3, -1.7f, 1.5f},
+                          {Game().coinGrid().Get(), 14, 3.4f, -1.5f},
+                          {Game().bigCoinGrid().Get(), 0, -3.4f, 1.5f},
+                          {Game().bigCoinGrid().Get(), 3, 0, 0},
+                          {Game().bigCoinGrid().Get(), 4, 3.4f, 1.5f},
+                          {Game().bigCoinGrid().Get(), 6, 3.4f, -1.5f},
+                          {Game().bigGrid().Get(), 0, -3.4f, 0},
+                          {Game().bigGrid().Get(), 1, 0, 0},
+                          {Game().bigGrid().Get(), 2, 3.4f, 0}};
   for (const Place& place : places) {
     const Vec3 at = place.grid->GetReel(place.reel).GetNode().LocalPosition();
     EXPECT_NEAR(at.x, place.x, 1e-4) << place.grid->GetNode().Path() << " " << place.reel;
