@@ -165,6 +165,16 @@ TEST_F(Slot60Test, TheGrandWithoutLandingsFillsTheBoardWithGrandCoins) {
   EXPECT_EQ(Game().mainGrid()->GetReel(2).GetSymbol(0).ID(), Slot60::GRAND_COIN_INDEX);
 }
 
+// An answer without the jackpots' amounts has not reached the GRAND: its coins are collected.
+TEST_F(Slot60Test, AnAnswerWithoutTheGrandsAmountHasNotReachedIt) {
+  SpinTo({C1, 1, 2, 4, 8, 16, 1, C2, 2, 4, 8, 16, 1, 2, 4},
+         R"("pays": [{"line": -3, "pay": 90}], "earn": "90")");
+  ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_FreeSpinsResultPopup>()); }, 80));
+  EXPECT_EQ(Game().collectedTotal(), 3 * m_model.totalBet.Get());
+  EXPECT_THAT(Game().stopCoinReelSymbols(),
+              testing::Not(testing::Contains(Slot60::GRAND_COIN_INDEX)));
+}
+
 // Value texts follow the bet: 2 x a total bet on a 2 x coin.
 TEST_F(Slot60Test, CoinsShowTheirValueForTheBet) {
   const Cells board = {C2, 1, 2, 4, 8, 16, 1, 2, 2, 4, 8, 16, 1, 2, 4};
