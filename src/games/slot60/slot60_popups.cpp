@@ -1,0 +1,69 @@
+#include "games/slot60/slot60_popups.h"
+
+#include <array>
+
+#include "platform/templates/binder.h"
+#include "platform/ui/image.h"
+
+namespace lumora {
+namespace {
+
+constexpr std::array<std::string_view, 4> kTierAnimations = {"grand", "major", "minor", "mini"};
+constexpr float kRollingDelay = 3;
+constexpr float kFadeTime = 0.3f;
+constexpr Color kDimmedFrame{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kLitFrame{1, 1, 1, 1};
+
+}  // namespace
+
+LUMORA_COMPONENT(Slot60_FreespinsPopup);
+LUMORA_COMPONENT(Slot60_FreeSpinsResultPopup);
+LUMORA_COMPONENT(Slot60_JackpotPopup);
+LUMORA_COMPONENT(Slot60_JackpotHUD);
+
+// ---- The jackpot popup
+
+void Slot60_JackpotPopup::Init(Coins totalWinCoin, float autoCloseDelay,
+                               CloseCallback onCloseCallback) {
+  ShowTier(JACKPOT_STATE);
+  JackpotWinPopup::Init(totalWinCoin, autoCloseDelay, std::move(onCloseCallback));
+}
+
+GamePopup::Style Slot60_JackpotPopup::GetStyle() const {
+  const bool known = JACKPOT_STATE >= 0 && JACKPOT_STATE < std::ssize(kTierAnimations);
+  return {.intro = known ? kTierAnimations[JACKPOT_STATE] : kTierAnimations[GRAND],
+          .lockedFor = 1,
+          .onSpace = SpaceAction::None,
+          .buttons = ButtonRule::ShareAnyWin};
+}
+
+// ---- The jackpot display
+
+Slot60_JackpotHUD::Slot60_JackpotHUD() {
+  m_BlinkDelay = kRollingDelay;
+  m_BlinkDuration = kFadeTime;
+  m_TierGroups = {0, 0, 1, 1};
+}
+
+void Slot60_JackpotHUD::Bind(Binder& b) {
+  JackpotHUD::Bind(b);
+  b.Field("JackpotImgArray", JackpotImgArray);
+}
+
+void Slot60_JackpotHUD::SetJackpotState(int tier) {
+  for (const Ref<Image>& frame : JackpotImgArray) {
+    if (frame && frame->GetNode().IsActiveInScene()) {
+      frame->SetColor(tier == kNoTier ? kLitFrame : kDimmedFrame);
+    }
+  }
+  JackpotHUD::SetJackpotState(tier);
+  if (tier != kNoTier) ShowWonTier(tier);
+}
+
+// The pairs take turns again from the next spin on.
+void Slot60_JackpotHUD::OnSpinStart() {
+  JackpotHUD::OnSpinStart();
+  blink = true;
+}
+
+}  // namespace lumora

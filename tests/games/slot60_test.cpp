@@ -1,0 +1,338 @@
+#include "games/slot60/slot60.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/counting/animated_number_count.h"
+#include "framework/popups/popup_manager.h"
+#include "games/slot60/slot60_popups.h"
+#include "games/slot60/slot60_reels.h"
+#include "platform/input/input.h"
+#include "platform/scene/clock.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+#include "slot/engine/reels/reel.h"
+#include "slot/engine/symbols/symbol.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+constexpr int C1 = 32768;  // 1 x the total bet.
+constexpr int C2 = 65536;  // 2 x.
+
+TEST(Slot60Rules, CoinValueTexts) {
+  const std::pair<Coins, std::string> texts[] = {
+      {5000 * 5, "25K"},   {1500000, "1M"},    {999, "999"},
+      {1999, "1K"},        {800, "800"},       {1200, "1K"},
+      {999999999, "999M"}, {2500000000, "2B"}, {1000000000000, "1000000000000"}};
+  for (const auto& [value, text] : texts) EXPECT_EQ(slot60::CoinValueText(value), text) << value;
+}
+
+TEST(Slot60Rules, CoinMultiplesByIdAndTwin) {
+  const std::pair<int, std::optional<int>> multiples[] = {
+      {3999, std::nullopt}, {4096, std::nullopt}, {0x7fff, std::nullopt}, {0x8000, 1},
+      {0x8001, 1},          {0x10000, 2},         {0x10001, 2},           {0x800000, 13},
+      {0x4000000, 25},      {0x4000001, 25},      {0x8000000, 1}};
+  for (const auto& [id, multiple] : multiples) {
+    EXPECT_EQ(slot60::CoinTextMultiple(id), multiple) << id;
+  }
+  // Only the value coins pay; an unknown coin shows 1 x and pays nothing.
+  EXPECT_EQ(slot60::CoinPayMultiple(0x8000000), 0);
+  EXPECT_EQ(slot60::CoinPayMultiple(slot60::kDecoyCoin), 0);
+  EXPECT_EQ(slot60::CoinPayMultiple(0x2000000), 20);
+}
+
+class Slot60DecoyTest : public FrameworkTest {};
+
+TEST_F(Slot60DecoyTest, TheDecoyDrawsEveryValueOfItsTable) {
+  std::set<int> drawn;
+  for (int i = 0; i < 600; ++i) drawn.insert(*slot60::CoinTextMultiple(slot60::kDecoyCoin));
+  EXPECT_THAT(drawn, UnorderedElementsAreArray({1, 2, 3, 4, 5, 6, 7, 8, 13, 15, 20, 25}));
+}
+
+TEST(Slot60Rules, CoinGridCellsAndJackpots) {
+  EXPECT_EQ(Slot60::CellOfCoinReel(0, false), 0);
+  EXPECT_EQ(Slot60::CellOfCoinReel(1, false), 5);
+  EXPECT_EQ(Slot60::CellOfCoinReel(3, false), 1);
+  EXPECT_EQ(Slot60::CellOfCoinReel(14, false), 14);
+  EXPECT_EQ(Slot60::CellOfCoinReel(2, true), 10);
+  EXPECT_EQ(Slot60::CellOfCoinReel(3, true), -1);
+  EXPECT_EQ(Slot60::CellOfCoinReel(4, true), 4);
+  EXPECT_EQ(Slot60::CellOfCoinReel(6, true), 14);
+  EXPECT_EQ(Slot60::JackpotOfCoin(4097), Slot60::MINI);
+  EXPECT_EQ(Slot60::JackpotOfCoin(8192), Slot60::MINOR);
+  EXPECT_EQ(Slot60::JackpotOfCoin(16385), Slot60::MAJOR);
+  EXPECT_EQ(Slot60::JackpotOfCoin(4000), std::nullopt);
+}
+
+// A reel that holds a coin is marked -1: no reel to start, where bit 31 would once have been set.
+TEST(Slot60Rules, HeldReelsAreNoReelsToStart) {
+  const int active[] = {0, -1, 2, -1};
+  EXPECT_EQ(Slot60::ActiveReelFlags(active), FlagOfReel(0) | FlagOfReel(2));
+}
+
+class Slot60Test : public GameTest {
+ protected:
+  explicit Slot60Test(int kind = 60) { Enter(kind); }
+
+  Slot60& Game() const { return static_cast<Slot60&>(*m_machine); }
+  template <typename T>
+  static Ref<T> Showing() {
+    return PopupManager::Instance().GetPopup<T>();
+  }
+  // Closes the popup of that class once it may be closed.
+  template <typename T>
+  void CloseWhenShown(double limit = 60) {
+    ASSERT_TRUE(RunUntil([] { return bool(Showing<T>()); }, limit));
+    RunFor(1.1);
+    Showing<T>()->Close();
+    ASSERT_TRUE(RunUntil([] { return !Showing<T>(); }, 2));
+  }
+  std::vector<int> ShownOn(ReelController& grid) const {
+    std::vector<int> ids;
+    for (const Ref<Reel>& reel : grid.Reels()) ids.push_back(reel->GetSymbol(0).ID());
+    return ids;
+  }
+  // Until the popup of that class shows: the reels of the coin grid that each respin started,
+  // all of them in one frame.
+  template <typename T>
+  std::vector<ReelFlags> CoinRespinsUntil() {
+    std::map<double, ReelFlags> started;
+    Game().coinGrid()->onReady.Subscribe(
+        this, [&started](int reel, Reel&) { started[Clock::Time()] |= FlagOfReel(reel); });
+    EXPECT_TRUE(RunUntil([] { return bool(Showing<T>()); }, 80));
+    Game().coinGrid()->onReady.Unsubscribe(this);
+    std::vector<ReelFlags> respins;
+    for (const auto& [time, reels] : started) respins.push_back(reels);
+    return respins;
+  }
+};
+
+// Coins of the spin stay in their cells; the script lands a coin on its respin, which then stays
+// too; the three empty respins follow; every coin is collected; and the coins stand on the main
+// reels afterwards. The spin is credited with the answer's "earn".
+TEST_F(Slot60Test, CoinsHoldTheirCellsAndAreCollected) {
+  // Coins in cells 0 and 7 (reels 0 and 7 of the coin grid); one lands in cell 4 (reel 12).
+  const Cells board = {C1, 1, 2, 4, 8, 16, 1, C2, 2, 4, 8, 16, 1, 2, 4};
+  const std::string members =
+      R"("progn": 4, "progs": [90000, 400, 200, 100], "pays": [{"line": -3, "pay": 180}], "earn": "180",
+         "extras": [0, 0, 0, 0, 131072, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 16])";
+  SpinTo(board, members);
+  const std::vector<ReelFlags> started = CoinRespinsUntil<Slot60_FreeSpinsResultPopup>();
+  CloseWhenShown<Slot60_FreeSpinsResultPopup>();
+  RunToState(SlotState::IdleState);
+
+  const ReelFlags all = Game().coinGrid()->GetAllIndexFlag();
+  ASSERT_EQ(started.size(), 4u);  // The landing and three empty respins.
+  EXPECT_EQ(started[0], all & ~(FlagOfReel(0) | FlagOfReel(7)));
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_EQ(started[i], all & ~(FlagOfReel(0) | FlagOfReel(7) | FlagOfReel(12))) << i;
+  }
+  const Coins bet = m_model.totalBet.Get();
+  EXPECT_EQ(Game().collectedTotal(), 6 * bet);
+  // Reel 12 of the coin grid is the top cell of the last column.
+  ReelController& main = *Game().mainGrid();
+  EXPECT_EQ(main.GetReel(4).GetSymbol(2).ID(), 131072);
+  EXPECT_EQ(main.GetReel(0).GetSymbol(2).ID(), C1);
+  EXPECT_EQ(main.GetReel(2).GetSymbol(1).ID(), C2);
+  EXPECT_EQ(m_machine->reelController(), Game().mainGrid());
+  const std::vector<std::string> log = m_handler.TakeLog();
+  EXPECT_THAT(log, testing::Contains("earn 180"));
+  EXPECT_THAT(log, testing::Not(testing::Contains("win 0 at once")));  // The edition's alone.
+}
+
+// With the GRAND reached and a script of the cells alone, no coin lands and no respin is played:
+// the list of the cells' symbols is made before the grand coins fill it.
+TEST_F(Slot60Test, TheGrandWithoutLandingsFillsTheBoardWithGrandCoins) {
+  const Cells board = {C1, 1, 2, 4, 8, 16, 1, C2, 2, 4, 8, 16, 1, 2, 4};
+  SpinTo(board, R"("progn": 4, "progs": [90000, 400, 200, 100],
+                   "pays": [{"line": -3, "pay": 90000}], "earn": "90000",
+                   "extras": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])");
+  ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_JackpotPopup>()); }, 60));
+  EXPECT_EQ(Showing<Slot60_JackpotPopup>()->JACKPOT_STATE, Slot60::GRAND);
+  EXPECT_THAT(Game().stopCoinReelSymbols(), testing::Each(Slot60::GRAND_COIN_INDEX));
+  EXPECT_EQ(Game().stopCoinReelSymbols().size(), 15u);
+  CloseWhenShown<Slot60_JackpotPopup>();
+  RunToState(SlotState::IdleState);
+  EXPECT_FALSE(Showing<Slot60_FreeSpinsResultPopup>());
+  EXPECT_EQ(Game().mainGrid()->GetReel(2).GetSymbol(0).ID(), Slot60::GRAND_COIN_INDEX);
+}
+
+// An answer without the jackpots' amounts has not reached the GRAND: its coins are collected.
+TEST_F(Slot60Test, AnAnswerWithoutTheGrandsAmountHasNotReachedIt) {
+  SpinTo({C1, 1, 2, 4, 8, 16, 1, C2, 2, 4, 8, 16, 1, 2, 4},
+         R"("pays": [{"line": -3, "pay": 90}], "earn": "90")");
+  ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_FreeSpinsResultPopup>()); }, 80));
+  EXPECT_EQ(Game().collectedTotal(), 3 * m_model.totalBet.Get());
+  EXPECT_THAT(Game().stopCoinReelSymbols(),
+              testing::Not(testing::Contains(Slot60::GRAND_COIN_INDEX)));
+}
+
+// Value texts follow the bet: 2 x a total bet on a 2 x coin.
+TEST_F(Slot60Test, CoinsShowTheirValueForTheBet) {
+  const Cells board = {C2, 1, 2, 4, 8, 16, 1, 2, 2, 4, 8, 16, 1, 2, 4};
+  SpinTo(board);
+  RunToState(SlotState::IdleState);
+  const Symbol& coin = Game().mainGrid()->GetReel(0).GetSymbol(2);
+  ASSERT_EQ(coin.ID(), C2);
+  const Ref<Text> text = coin.GetNode().Find("Value/Text")->Get<Text>();
+  EXPECT_EQ(text->GetText(), slot60::CoinValueText(2 * m_model.totalBet.Get()));
+}
+
+// The layouts place the coin grid column by column, the big coin grid's and the free spins' big
+// reels in the middle, between columns of one-cell reels or of three rows.
+TEST_F(Slot60Test, TheLayoutsPlaceTheGridsReels) {
+  struct Place {
+    ReelController* grid;
+    int reel;
+    float x, y;
+  };
+  const Place places[] = {{Game().coinGrid().Get(), 0, -3.4f, 1.5f},
+                          {Game().coinGrid().Get(), 1, -3.4f, 0},
+                          {Game().coinGrid().Get(), 2, -3.4f, -1.5f},
+                          {Game().coinGrid().Get(), 3, -1.7f, 1.5f},
+                          {Game().coinGrid().Get(), 14, 3.4f, -1.5f},
+                          {Game().bigCoinGrid().Get(), 0, -3.4f, 1.5f},
+                          {Game().bigCoinGrid().Get(), 3, 0, 0},
+                          {Game().bigCoinGrid().Get(), 4, 3.4f, 1.5f},
+                          {Game().bigCoinGrid().Get(), 6, 3.4f, -1.5f},
+                          {Game().bigGrid().Get(), 0, -3.4f, 0},
+                          {Game().bigGrid().Get(), 1, 0, 0},
+                          {Game().bigGrid().Get(), 2, 3.4f, 0}};
+  for (const Place& place : places) {
+    const Vec3 at = place.grid->GetReel(place.reel).GetNode().LocalPosition();
+    EXPECT_NEAR(at.x, place.x, 1e-4) << place.grid->GetNode().Path() << " " << place.reel;
+    EXPECT_NEAR(at.y, place.y, 1e-4) << place.grid->GetNode().Path() << " " << place.reel;
+  }
+}
+
+// Scatter pays are part of "earn": where every pay counts, the win box shows "earn" alone.
+TEST_F(Slot60Test, ScatterPaysCountOnceWhereEveryPayCounts) {
+  const std::pair<ResultWincoinsType, std::string> cases[] = {
+      {ResultWincoinsType::ALL, "win 50"}, {ResultWincoinsType::PAYLINES, "win 50"}};
+  for (const auto& [type, shown] : cases) {
+    m_machine->winCoinsType = type;
+    SpinTo({1024, 1, 2, 4, 8, 16, 1024, 1, 2, 4, 8, 16, 1, 2, 4},
+           R"("pays": [{"line": -1, "pay": 50, "pos": 65}], "earn": "50")");
+    RunToState(SlotState::IdleState);
+    const std::vector<std::string> log = m_handler.TakeLog({"win"});
+    EXPECT_THAT(log, testing::Contains(shown));
+    EXPECT_THAT(log, testing::Not(testing::Contains("win 100")));
+  }
+}
+
+// The best high symbol of the lit rows, past a wild on the first reel, sounds.
+TEST_F(Slot60Test, AWildOnTheFirstReelLeadsTheHighSymbolSound) {
+  SpinTo({512, 64, 64, 1, 2, 4, 8, 16, 1, 2, 8, 16, 1, 2, 4},
+         R"("pays": [{"line": 0, "pay": 40, "pos": 7}], "earn": "40")");
+  RunToState(SlotState::ResultState);
+  RunFor(0.1);
+  EXPECT_TRUE(IsPlaying("High_2_SymbolSFX"));
+  EXPECT_FALSE(IsPlaying("High_1_SymbolSFX"));
+}
+
+TEST_F(Slot60Test, TheJackpotDisplayHoldsThePairOfTheTierBeingPaid) {
+  const Ref<Slot60_JackpotHUD> hud =
+      m_machine->GetNode().Find("Front/Jackpots")->Get<Slot60_JackpotHUD>();
+  const auto alpha = [&](int group) {
+    return m_machine->GetNode()
+        .Find("Front/Jackpots/Group" + std::to_string(group))
+        ->Get<CanvasGroup>()
+        ->Alpha();
+  };
+  const auto won = [&](int tier) {
+    return m_machine->GetNode()
+        .Find("Front/Jackpots/Group" + std::to_string(tier / 2) + "/Tier" + std::to_string(tier) +
+              "/Won")
+        ->IsActiveSelf();
+  };
+  hud->SetJackpotState(Slot60::MINOR);
+  EXPECT_EQ(alpha(1), 1);
+  EXPECT_EQ(alpha(0), 0);
+  EXPECT_TRUE(won(Slot60::MINOR));
+  EXPECT_FALSE(won(Slot60::GRAND));
+  EXPECT_FALSE(hud->blink);
+  hud->SetJackpotState(JackpotHUD::kNoTier);
+  EXPECT_FALSE(won(Slot60::MINOR));
+}
+
+// Space leaves a jackpot's popup open: only its buttons and its timer close it.
+TEST_F(Slot60Test, SpaceDoesNotCloseTheJackpotPopup) {
+  m_machine->StartRoutine(Game().OpenJackpotPopup(500, Slot60::MINOR));
+  ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_JackpotPopup>()); }, 5));
+  RunFor(1.5);
+  Press(Key::Space);
+  RunFor(1);
+  EXPECT_TRUE(Showing<Slot60_JackpotPopup>());
+  EXPECT_EQ(Showing<Slot60_JackpotPopup>()->JACKPOT_STATE, Slot60::MINOR);
+}
+
+// A run of free spins under way, three of eight played: the game is entered on the big reel.
+class Slot60FreeSpinsTest : public GameTest {
+ protected:
+  Slot60& Game() const { return static_cast<Slot60&>(*m_machine); }
+  void EnterTheRun(int kind, const Cells& board, const std::string& members) {
+    std::string syms;
+    for (const int id : board) syms += (syms.empty() ? "" : ",") + std::to_string(id);
+    m_handler.Script(
+        R"("kind": )" + std::to_string(kind) +
+        R"(, "bet": 10, "freegame": 1, "freespin": 8, "freeindx": 4, "totwin": 250, "syms": [)" +
+        syms + "]" + (members.empty() ? "" : ", ") + members);
+    Enter(kind, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)");
+  }
+};
+
+// The big reel shows the second column one id higher (the placeholder 1 as 10), the right reel
+// the last column; a lit row that the big reel lacks ends the high-symbol walk at the wild.
+TEST_F(Slot60FreeSpinsTest, TheBigReelShowsTheSecondColumnAndTheRightReelTheLast) {
+  EnterTheRun(60, {1, 32, 32, 32, 2, 512, 1, 1, 1, 4, 2, 512, 512, 512, 8},
+              R"("pays": [{"line": 1, "pay": 30, "pos": 480}], "earn": "30")");
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::ResultState; }));
+  EXPECT_EQ(m_machine->reelController(), Game().bigGrid());
+  const SpinResult& result = *m_model.spinResult;
+  EXPECT_THAT(result.symbols[1].Slice(0, 3), testing::ElementsAre(33, 10, 513));
+  EXPECT_THAT(result.symbols[2].Slice(0, 3), testing::ElementsAre(2, 4, 8));
+  ReelController& big = *Game().bigGrid();
+  EXPECT_EQ(big.GetReel(1).GetSymbol(0).ID(), 513);
+  EXPECT_EQ(big.GetReel(2).GetSymbol(2).ID(), 2);
+  EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 280u);
+  RunFor(0.1);
+  EXPECT_FALSE(IsPlaying("High_1_SymbolSFX"));
+}
+
+// The edition reads neither "earn" nor "totwin": the spin's own pays count, the win box empties
+// as the coin bonus begins, and its result shows what it collected.
+class Slot1060Test : public Slot60Test {
+ protected:
+  Slot1060Test() : Slot60Test(1060) {}
+};
+
+TEST_F(Slot1060Test, TheCoinBonusCountsItsOwnCoinsAndNotTheAnswersEarn) {
+  ASSERT_TRUE(m_machine.As<Slot1060>());
+  const Coins bet = m_model.totalBet.Get();
+  const Cells board = {C1, 1, 2, 4, 8, 16, 1, C2, 2, 4, 8, 16, 1, 2, 4};
+  SpinTo(board, fmt::format(R"("progn": 4, "progs": [90000, 400, 200, 100],
+                               "pays": [{{"line": -3, "pay": {}}}], "earn": "12345", "totwin": 7)",
+                            3 * bet));
+  ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_FreeSpinsResultPopup>()); }, 80));
+  const Ref<Node> coins =
+      Showing<Slot60_FreeSpinsResultPopup>()->GetNode().Find("Body/Panel/Win/Coins");
+  EXPECT_EQ(coins->Get<AnimatedNumberCount>()->GetNumber(), static_cast<int64_t>(3 * bet));
+  RunFor(1.1);
+  Showing<Slot60_FreeSpinsResultPopup>()->Close();
+  RunToState(SlotState::IdleState);
+  const std::vector<std::string> log = m_handler.TakeLog({"win", "earn"});
+  EXPECT_THAT(log, testing::Contains("win 0 at once"));
+  EXPECT_THAT(log, testing::Contains(fmt::format("earn {}", 3 * bet)));
+  EXPECT_EQ(Game().answerEarn(), 0u);
+}
+
+}  // namespace
+}  // namespace lumora
