@@ -6,6 +6,8 @@
 #include "games/slot63/slot63_displays.h"
 #include "games/slot63/slot63_popups.h"
 #include "platform/render/world_text.h"
+#include "platform/ui/canvas.h"
+#include "slot/app/screen/slot_ui.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
@@ -208,6 +210,41 @@ TEST_F(Slot63Test, NuggetsLandWithRisingSounds) {
   RunToState(SlotState::IdleState);
   ASSERT_EQ(notes.size(), 6);
   EXPECT_THAT(heard, ElementsAre(0, 1, 2, 3, 4, 5, 5, 100, 200));
+}
+
+// A highlight over the mask: once or looping, and the won amount pulses with each loop.
+TEST_F(Slot63Test, TheJackpotDisplayHighlightsAWonJackpot) {
+  Node& ui = Node::Create("UI");
+  Node::Create("Canvas", ui).Add<Canvas>();
+  const Ref<SlotUI> slotUI = ui.Add<SlotUI>();
+  slotUI->slot = m_machine;
+  const Ref<Node> display = m_machine->GetNode().Find("Front/Jackpots");
+  Slot63_JackpotHUD& hud = *display->Get<Slot63_JackpotHUD>();
+  hud.OnInitSlotUI(*slotUI);
+  const auto amountScale = [&](int tier) {
+    return display->Find("Tier" + std::to_string(tier) + "/Amount")->LocalScale().x;
+  };
+  const auto isLit = [&](int tier) {
+    return display->Find("Tier" + std::to_string(tier) + "/Won")->IsActiveSelf();
+  };
+
+  hud.SetJackpotState(1, /*bLoop=*/true);
+  EXPECT_TRUE(IsShown("Front/Jackpots/Mask"));
+  EXPECT_TRUE(isLit(1));
+  EXPECT_FALSE(isLit(0));
+  RunFor(0.17f);
+  EXPECT_NEAR(amountScale(1), 0.9f, 0.02f);
+  EXPECT_EQ(amountScale(0), 1);
+  RunFor(2);  // The won mark's loop is half a second: the pulse begins again.
+  EXPECT_LT(amountScale(1), 1);
+
+  hud.SetJackpotState(0, /*bLoop=*/false);
+  EXPECT_EQ(amountScale(1), 1);
+  EXPECT_TRUE(isLit(0));
+  hud.SetJackpotState(-1, true);
+  EXPECT_FALSE(IsShown("Front/Jackpots/Mask"));
+  EXPECT_FALSE(isLit(0));
+  EXPECT_EQ(amountScale(0), 1);
 }
 
 // Coming back into a run, the held nuggets show with their values, and the first respin spins
