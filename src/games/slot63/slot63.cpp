@@ -24,6 +24,9 @@ constexpr char kJackpotPopupId[] = "Slot63JackpotPopup";
 constexpr PopupEntry kPopups[] = {{kRespinPopupId, "Slot63_RespinPopup"},
                                   {kJackpotPopupId, "Slot63_JackpotPopup"}};
 
+// Any entry but 0 holds its cell: a coin value or a jackpot.
+bool HoldsNugget(int64_t entry) { return entry != 0; }
+
 // Of the decoy table, every entry but the last may be drawn.
 constexpr int kDrawnDecoys = static_cast<int>(Slot63::kDecoyTable.size()) - 1;
 
@@ -67,6 +70,7 @@ void Slot63::OnSlotMachineEnter() {
   nextReelStopDelay =
       m_ReelController->GetReelStopDelay(std::min(1, m_ReelController->GetCount() - 1));
   CachePopups(*this, kPopups);
+  m_held = HeldCells({.cellCount = m_ReelController->GetCount(), .holds = HoldsNugget});
   m_bCompleteEntry = true;
 }
 
@@ -96,22 +100,13 @@ Extras Slot63::HeldBoard() const {
   return m_CurrentSpinResult ? m_CurrentSpinResult->extras : model->enterExtras;
 }
 
-ReelFlags Slot63::EmptyCells(const Extras& extras) const {
-  ReelFlags empty = kNoReels;
-  const int cells = std::min(static_cast<int>(extras.size()), m_ReelController->GetCount());
-  for (int cell = 0; cell < cells; ++cell) {
-    if (extras[cell] == 0) empty |= FlagOfReel(cell);
-  }
-  return empty;
-}
-
 // While respins remain only the empty cells spin, also in the first respin after coming back
 // into a run, which holds the cells that the run was entered with. A respin with every cell held
 // starts no reel, and still waits for its answer.
 void Slot63::Spin(SpinOptions options) {
   const Extras held = model->isRespinTrigger() ? HeldBoard() : Extras();
   if (held) {
-    options.reelIndexFlag = EmptyCells(held);
+    options.reelIndexFlag = m_held.SpinFlags(held);
     if (std::popcount(options.reelIndexFlag) == 1) {
       ShowReelAccEffect(std::countr_zero(options.reelIndexFlag), /*bAccRespin=*/true);
     }
@@ -268,12 +263,8 @@ void Slot63::SetReelStopDelay() {
   int first = 0;
   const Extras extras = m_CurrentSpinResult ? m_CurrentSpinResult->extras : Extras();
   if (extras && model->isRespinTrigger()) {
-    for (int cell = 0; cell < static_cast<int>(extras.size()); ++cell) {
-      if (extras[cell] == 0) {
-        first = cell;
-        break;
-      }
-    }
+    const ReelFlags open = m_held.SpinFlags(extras);
+    if (open != kNoReels) first = std::countr_zero(open);
   }
   for (int reel = 0; reel < m_ReelController->GetCount(); ++reel) {
     m_ReelController->SetReelStopDelay(reel,

@@ -6,6 +6,7 @@
 #include "slot/engine/machine/slot_machine.h"
 #include "slot/kit/board/prize_symbol.h"
 #include "slot/kit/board/symbol_relay.h"
+#include "slot/kit/reels/held_cells.h"
 #include "slot/kit/runs/jackpot_celebration.h"
 
 namespace lumora {
@@ -114,8 +115,6 @@ class Slot63 : public SlotMachine, public PrizeSymbolListener, public SymbolStat
   void OnEndMultiplyEffect(const MultiplyHitData& hitData);
   void Slot63_ShowInstantWinCoins(Coins coins, float duration, float hideDelay = 0);
   void Slot63_ShowInstantMultiflyCoins(Coins coins, float duration);
-  // The cells whose reels spin in a respin: those that the answer leaves empty.
-  ReelFlags EmptyCells(const Extras& extras) const;
   // The extras of the board that the next respin holds: the last result's, or on re-entry those
   // that the run was entered with.
   Extras HeldBoard() const;
@@ -148,6 +147,7 @@ class Slot63 : public SlotMachine, public PrizeSymbolListener, public SymbolStat
   Coins m_EarnCoin = 0;
   std::vector<int> m_Slot63_HitPayLineList;
   std::vector<SymbolCoord> m_Slot63_HitSymCoord;
+  HeldCells m_held{{}};  // Of the board's cells, from entering.
 };
 
 // The high-roller edition plays exactly as the game.
