@@ -1,0 +1,21 @@
+#pragma once
+
+#include "slot/kit/displays/jackpot_hud.h"
+
+namespace lumora {
+
+// The four jackpots above the reels. Their numbers shrink together once the MINI amount reaches
+// ten digits, and again at eleven; a tier that the Skyhall celebrates loops its "win".
+class Slot67_JackpotUI final : public JackpotHUD {
+ public:
+  static constexpr int kSizedBy = 3;  // The MINI amount sets the size of all four.
+
+  Slot67_JackpotUI();
+
+  // "win" loops on the tier's skeleton.
+  void PlayWinAni(int targetIdx);
+  // The loop ends after its current pass.
+  void PlayStopAni(int targetIdx);
+};
+
+}  // namespace lumora
