@@ -242,6 +242,11 @@ Routine Slot67::SkyhallCoroutine(std::vector<Slot67_SKHReelHitInfo> wheelData,
       ++index;
       if (index >= std::ssize(wheelData)) break;
       hit = wheelData[index];
+      // A stop that the prize reel lacks is not shown; its coins still count.
+      if (WheelSymbolAt(hit.number) == 0) {
+        win += hit.wheelHitInfo.pay;
+        continue;
+      }
       Skyhall->SubReelLock(true);
       Skyhall->HitWinBox(false, false);
       Skyhall->ResetSymbol(true, true);
