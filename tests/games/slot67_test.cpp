@@ -8,6 +8,7 @@
 #include "games/slot67/slot67_skyhall.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
+#include "slot/engine/model/slot_util.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/engine/symbols/symbol.h"
 #include "slot/kit/popups/show_popup.h"
@@ -127,6 +128,56 @@ TEST_F(Slot67Test, TheSuperRespinSpinsOnlyTheOpenCellsInPlay) {
   RunToState(SlotState::EndResultState);
   EXPECT_THAT(spun, ElementsAre(1, 2, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19));
   EXPECT_EQ(Board().GetReel(3).GetSymbol(0, /*includeSticky=*/true).ID(), H1);
+}
+
+// Re-entry into a running super respin restores the board from the answer's cells: the grade's
+// high symbol where one is held, a mystery with the look of its kind, the rows in play.
+// As the slot scene does it: the machine, then the slot screen's modules, then the entry.
+class Slot67ReentryTest : public GameTest {
+ protected:
+  void SetUp() override {
+    const std::string bundleName = SlotUtil::GetAssetBundleName(67);
+    const std::shared_ptr<Bundle> bundle = LoadBundle(bundleName);
+    AssetBundleManager::Instance().AddAssetBundleInfo(bundleName, bundle, bundle->Names());
+    m_model.Init(bundle->Data<SlotDataInfo>("SlotDataInfo"), bundleName, m_handler.coins, 100);
+    m_handler.enterAnswer =
+        WithMembers(*Json::Parse(R"({"payline": 1, "paylines": [[0, 1, 2, 3, 4]],
+                         "betrange": [{"unlockLevel": 1000, "betIndex": 0, "bets": [10, 20]}]})"),
+                    R"("respin": 2, "respin_main": 1, "reflag": 1,
+           "extras": [512, 0, 0, 0, 0, 512, 0, 16384, 0, 0, 512, 0, 0, 0, 0, 512, 0, 0, 0, 0,
+                      0, 0, 512, 0, 0, 0, 0, 0, 0, 0, 1, 1, 512, 7, 3])");
+    m_handler.plainSpin = JsonObject{{"kind", 67}, {"bet", 10}};
+    ASSERT_TRUE(m_model.ParseEnterData(m_handler.enterAnswer));
+    m_model.SetPrevBetRange(1, true);
+    m_machine = Instantiate(*bundle->Template("SlotMachine")).Get<SlotMachine>();
+    m_machine->Init(m_model, m_handler, m_handler);
+    Node& screen = Node::Create("Screen");
+    screen.SetActive(false);
+    m_screen = screen.Add<SlotUI>();
+    m_screen->slot = m_machine;
+    for (const Ref<SlotUIModule>& module :
+         m_machine->GetNode().GetAllInChildren<SlotUIModule>(Inactive::Include)) {
+      module->OnInitSlotUI(*m_screen);
+    }
+    m_machine->Enter();
+    RunFor(1);
+  }
+
+  Ref<SlotUI> m_screen;
+};
+
+TEST_F(Slot67ReentryTest, TheBoardComesBackAsTheAnswerLeftIt) {
+  Slot67& game = *m_machine.As<Slot67>();
+  ASSERT_TRUE(game.IsSuperRespin());
+  EXPECT_EQ(game.expandReelCount(), 1);
+  EXPECT_EQ(game.respinHighGrade(), H2);
+  const Slot67_IndvReelController& board = *game.superRespin()->reelController;
+  EXPECT_EQ(board.GetReel(22).GetSymbol(0).ID(), H2);
+  EXPECT_EQ(board.GetReel(3).GetSymbol(0).ID(), Slot67::SYMBOL_INDEX_BLANK);
+  const Symbol& mystery = board.GetReel(7).GetSymbol(0);
+  EXPECT_EQ(mystery.ID(), Slot67::SYMBOL_INDEX_MYSTERY);
+  EXPECT_EQ(mystery.GetOverwriteStateInfo(SymbolState::NORMAL).overwriteParam.index, 3);
+  EXPECT_EQ(game.superRespin()->mode(), "super_respin_high1");
 }
 
 // A stop asked for before the Skyhall's reel has moved still brings it to its prize.
