@@ -210,6 +210,7 @@ TEST_F(Slot67Test, LongJackpotsShrinkAllFourNumbers) {
         ->text()
         ->FontSize();
   };
+  ASSERT_TRUE(display->Find("Group0/Tier0/Amount")->Get<Slot67_AnimatedNumberCount>());
   const float base = fontSize(0);
   const std::pair<Coins, float> cases[] = {
       {999'999'999, 0}, {2'500'000'000, 3.6f}, {25'000'000'000, 5.4f}};

@@ -5,6 +5,7 @@
 
 namespace lumora {
 
+LUMORA_COMPONENT(Slot67_AnimatedNumberCount);
 LUMORA_COMPONENT(Slot67_JackpotUI);
 
 namespace {

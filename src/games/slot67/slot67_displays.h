@@ -1,8 +1,12 @@
 #pragma once
 
+#include "framework/counting/animated_number_count.h"
 #include "slot/kit/displays/jackpot_hud.h"
 
 namespace lumora {
+
+// The jackpot displays' counting number: the framework's, under the game's name.
+class Slot67_AnimatedNumberCount final : public AnimatedNumberCount {};
 
 // The four jackpots above the reels. Their numbers shrink together once the MINI amount reaches
 // ten digits, and again at eleven; a tier that the Skyhall celebrates loops its "win".
