@@ -211,7 +211,8 @@ void Slot67::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
 // Every child of a merged-high object starts hidden and clear.
 Ref<Node> Slot67::MakeMergedHigh() const {
   const Ref<Node> object = ABManager::Instance().GetSceneObject(
-      model->assetBundleName, "MergedHigh", MergedHighLayer ? MergedHighLayer : Ref<Node>(GetNode()));
+      model->assetBundleName, "MergedHigh",
+      MergedHighLayer ? MergedHighLayer : Ref<Node>(GetNode()));
   if (!object) return nullptr;
   for (int child = 0; child < object->ChildCount(); ++child) {
     Node& node = object->Child(child);

@@ -26,7 +26,6 @@ constexpr float kMergedFade = 0.1f;
 constexpr float kSourceDrop = 0.3f;
 constexpr int kHitLook = 1;
 
-
 std::string RunPrefix(int length) {
   if (length >= 2 && length <= 6) return "1x" + std::to_string(length) + "_";
   return "";
