@@ -1,5 +1,8 @@
 #include "games/slot67/slot67.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "framework/counting/animated_number_count.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot67/slot67_board.h"
