@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/counting/animated_number_count.h"
+#include "slot/kit/displays/jackpot_hud.h"
+
+namespace lumora {
+
+// The jackpot displays' counting number: the framework's, under the game's name.
+class Slot67_AnimatedNumberCount final : public AnimatedNumberCount {};
+
+// The four jackpots above the reels. Their numbers shrink together once the MINI amount reaches
+// ten digits, and again at eleven; a tier that the Skyhall celebrates loops its "win".
+class Slot67_JackpotUI final : public JackpotHUD {
+ public:
+  static constexpr int kSizedBy = 3;  // The MINI amount sets the size of all four.
+
+  Slot67_JackpotUI();
+
+  // "win" loops on the tier's skeleton.
+  void PlayWinAni(int targetIdx);
+  // The loop ends after its current pass.
+  void PlayStopAni(int targetIdx);
+};
+
+}  // namespace lumora

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <string>
+
+#include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+// The popups of the free games, the jackpot and the Skyhall all refuse to close in their first
+// second; a close that the timer asks for then is made up for when it ends. Those with a closing
+// animation play it for a second before they close.
+namespace slot67 {
+
+inline constexpr float kLockSeconds = 1;
+inline constexpr float kClosingSeconds = 1;
+
+// The count's artwork: 5, 8, 10, 12 or 15 free games, each shown only for its own count (up to 5
+// shows the 5, from 15 the 15); other counts show none. The index into the popup's `m_Arts`.
+int SpinCountArt(int count);
+
+}  // namespace slot67
+
+// The free games won on the Skyhall; the start button and Space close it after its first second.
+class Slot67_FreespinIntro final : public AnnouncementPopup {
+ public:
+  using AnnouncementPopup::Init;
+  void Init(int iCount, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override;
+
+ protected:
+  Style GetStyle() const override {
+    return {.intro = "", .lockedFor = slot67::kLockSeconds, .onSpace = SpaceAction::Close};
+  }
+  Routine Outro() override;
+};
+
+// Free games added during the run: no buttons, no Space; it closes by its timer.
+class Slot67_FreespinMore final : public AnnouncementPopup {
+ public:
+  using AnnouncementPopup::Init;
+  void Init(int iCount, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OpenForRun(const RunPopupFacts& facts) override;
+
+ protected:
+  Style GetStyle() const override { return {.intro = "", .onSpace = SpaceAction::None}; }
+  Routine Outro() override;
+};
+
+// The run's total with thousands separators: share from a win of the total bet on (signed in),
+// collect for a win, OK for none.
+class Slot67_FreespinCongrats final : public ResultPopup {
+ protected:
+  Style GetStyle() const override {
+    return {.intro = "",
+            .lockedFor = slot67::kLockSeconds,
+            .amount = Amount::Written,
+            .onSpace = SpaceAction::Share,
+            .buttons = ButtonRule::ByWin};
+  }
+  Routine Outro() override;
+};
+
+// A jackpot won on the Skyhall, with the background of its tier.
+class Slot67_Jackpot final : public JackpotWinPopup {
+ public:
+  using JackpotWinPopup::Init;
+  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
+  void Init(int type, Coins coins, float autoCloseDelay, CloseCallback onCloseCallback = {});
+
+ protected:
+  Style GetStyle() const override {
+    return {.intro = "",
+            .lockedFor = slot67::kLockSeconds,
+            .amount = Amount::Written,
+            .onSpace = SpaceAction::Share,
+            .buttons = ButtonRule::ShareAnyWin};
+  }
+  Routine Outro() override;
+};
+
+// Before each turn of the Skyhall: its start button and Space close it at once after a second.
+class Slot67_WheelStart final : public GamePopup {
+ public:
+  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
+
+ protected:
+  Style GetStyle() const override {
+    return {.intro = "", .lockedFor = slot67::kLockSeconds, .onSpace = SpaceAction::Close};
+  }
+  void OnClosing() override;
+};
+
+// What a mystery turned out to be: "Up", "Thunder" or "Plus".
+class Slot67_IdentityOfMystery final : public GamePopup {
+ public:
+  void Bind(Binder& b) override;
+  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
+  void Init(std::string mysteryType, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  const std::string& mysteryType() const { return m_mysteryType; }
+
+ protected:
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
+
+ private:
+  Ref<Skeleton> m_Skel;
+  std::string m_mysteryType;
+};
+
+}  // namespace lumora

@@ -1,0 +1,248 @@
+#include "games/slot67/slot67.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "framework/counting/animated_number_count.h"
+#include "framework/popups/popup_manager.h"
+#include "games/slot67/slot67_board.h"
+#include "games/slot67/slot67_displays.h"
+#include "games/slot67/slot67_popups.h"
+#include "games/slot67/slot67_skyhall.h"
+#include "platform/ui/text.h"
+#include "slot/app/screen/slot_ui.h"
+#include "slot/engine/model/slot_util.h"
+#include "slot/engine/reels/reel.h"
+#include "slot/engine/symbols/symbol.h"
+#include "slot/kit/popups/show_popup.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr int H1 = Slot67::SYMBOL_INDEX_HIGH1;
+constexpr int H2 = Slot67::SYMBOL_INDEX_HIGH2;
+constexpr int H3 = Slot67::SYMBOL_INDEX_HIGH3;
+constexpr int H4 = Slot67::SYMBOL_INDEX_HIGH4;
+
+TEST(Slot67Rules, GradesMysteriesAndTheSkyhallsPositions) {
+  EXPECT_EQ(Slot67::GetHighSymbolID(H3), H3);
+  EXPECT_EQ(Slot67::GetHighSymbolID(0), H1);
+  EXPECT_EQ(Slot67::GetHighSymbolID(300), H1);
+  EXPECT_EQ(Slot67::GetHighIndex(H1), 0);
+  EXPECT_EQ(Slot67::GetHighIndex(H4), 3);
+
+  const Extras thunder = {H1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16384, 0, 0,  0,  0, 0,
+                          0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,     0, H4, 12, 2};
+  EXPECT_EQ(Slot67::GetMysteryType(12, thunder), 2);
+  EXPECT_EQ(Slot67::GetMysteryType(13, thunder), 0);  // No pair names it.
+  const Extras shortList = Extras(std::vector<int64_t>(32, 0));
+  EXPECT_EQ(Slot67::GetMysteryType(0, shortList), 0);
+  EXPECT_EQ(Slot67::MysteryLook(7), 0);
+
+  // A thunder steps the grade up; at the top it takes the answer's grade.
+  EXPECT_EQ(Slot67::ThunderGrade(0, thunder), H2);
+  EXPECT_EQ(Slot67::ThunderGrade(H1, thunder), H2);
+  EXPECT_EQ(Slot67::ThunderGrade(H3, thunder), H4);
+  EXPECT_EQ(Slot67::ThunderGrade(H4, thunder), H4);
+
+  // Positions are 1-based; a position that the strip lacks names nothing.
+  EXPECT_EQ(Slot67::WheelSymbolAt(14), Slot67::SKHSYM_GRAND);
+  EXPECT_EQ(Slot67::WheelSymbolAt(1), Slot67::SKHSYM_FREEGAME_15);
+  EXPECT_EQ(Slot67::WheelSymbolAt(0), 0);
+  EXPECT_EQ(Slot67::WheelSymbolAt(17), 0);
+  EXPECT_EQ(Slot67::SKHSubReelStrip[Slot67::SubReelPositionOf(10) - 1],
+            Slot67::SKHSYM_MULTIPLY_X10);
+  EXPECT_EQ(Slot67::SubReelPositionOf(7), 3);
+  EXPECT_EQ(Slot67::JackpotOfWheelSymbol(Slot67::SKHSYM_BONUS_WHEEL_MINOR),
+            Slot67::JACKPOT_TYPE::MINOR);
+  EXPECT_EQ(Slot67::JackpotOfWheelSymbol(Slot67::SKHSYM_FREEGAME_8), Slot67::JACKPOT_TYPE::NONE);
+
+  EXPECT_EQ(Slot67::CellsInPlay(2), 30);
+  EXPECT_EQ(Slot67::CellsInPlay(3), 20);  // Any other count is four rows.
+  // Above, below, left, right; none past the board's edges.
+  EXPECT_THAT(Slot67::NeighboursOf(9), ElementsAre(4, 14, 8, -1));
+  EXPECT_THAT(Slot67::NeighboursOf(2), ElementsAre(-1, 7, 1, 3));
+  EXPECT_THAT(Slot67::NeighboursOf(25), ElementsAre(20, -1, -1, 26));
+}
+
+// Each run of held cells in a column stands as its length in its top cell.
+TEST(Slot67Rules, RunsOfHeldCellsMerge) {
+  std::vector<int> held(20, 0);
+  for (const int cell : {1, 6, 16}) held[cell] = 1;  // Rows 0, 1 and 3 of column 1.
+  std::vector<int> runs = Slot67::MergedRuns(held, 0);
+  EXPECT_EQ(runs[1], 2);
+  EXPECT_EQ(runs[6], 0);
+  EXPECT_EQ(runs[16], 1);
+
+  std::vector<int> six(30, 0);
+  for (int row = 0; row < 6; ++row) six[row * 5] = 1;
+  runs = Slot67::MergedRuns(six, 2);
+  EXPECT_EQ(runs[0], 6);
+  EXPECT_EQ(std::count(runs.begin(), runs.end(), 0), 29);
+}
+
+TEST(Slot67Rules, OnlyTheCountsOfTheArtworkShowIt) {
+  const std::pair<int, int> cases[] = {{3, 0},  {5, 0},  {6, -1},  {8, 1},  {9, -1},
+                                       {10, 2}, {12, 3}, {14, -1}, {15, 4}, {20, 4}};
+  for (const auto& [count, art] : cases) EXPECT_EQ(slot67::SpinCountArt(count), art) << count;
+}
+
+class Slot67Test : public GameTest {
+ protected:
+  Slot67Test() {
+    Enter(67);
+    Node& screen = Node::Create("Screen");
+    screen.SetActive(false);
+    m_screen = screen.Add<SlotUI>();
+    m_screen->slot = m_machine;
+    for (const Ref<SlotUIModule>& module :
+         m_machine->GetNode().GetAllInChildren<SlotUIModule>(Inactive::Include)) {
+      module->OnInitSlotUI(*m_screen);
+    }
+  }
+
+  Slot67& Game() const { return *m_machine.As<Slot67>(); }
+  Slot67_IndvReelController& Board() const { return *Game().superRespin()->reelController; }
+
+  Ref<SlotUI> m_screen;
+};
+
+// Open cells in play spin again; the held ones keep their symbols, and rows not in play stay.
+TEST_F(Slot67Test, TheSuperRespinSpinsOnlyTheOpenCellsInPlay) {
+  const std::string extras =
+      R"("extras": [256, 0, 0, 256, 0, 256, 0, 0, 0, 0, 256, 0, 0, 0, 0, 256, 0, 0, 0, 0,
+                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 256])";
+  Cells base(30, 1);
+  for (const int cell : {0, 3, 5, 10, 15}) base[cell] = H1;
+  SpinTo(base, R"("respin": 3, "respin_main": 1, )" + extras);
+  RunToState(SlotState::EndResultState);
+  ASSERT_TRUE(Game().IsSuperRespin());
+  EXPECT_EQ(Board().GetReel(3).GetSymbol(0).ID(), H1);
+
+  std::vector<int> spun;
+  Board().onSpin.Subscribe(this, [&](int cell, Reel&) { spun.push_back(cell); });
+  m_handler.Script(R"("syms": [)" + fmt::format("{}", fmt::join(base, ",")) +
+                   R"(], "respin": 2, "respin_main": 1, )" + extras);
+  RunToState(SlotState::SpinState);
+  RunToState(SlotState::EndResultState);
+  EXPECT_THAT(spun, ElementsAre(1, 2, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19));
+  EXPECT_EQ(Board().GetReel(3).GetSymbol(0, /*includeSticky=*/true).ID(), H1);
+}
+
+// Re-entry into a running super respin restores the board from the answer's cells: the grade's
+// high symbol where one is held, a mystery with the look of its kind, the rows in play.
+// As the slot scene does it: the machine, then the slot screen's modules, then the entry.
+class Slot67ReentryTest : public GameTest {
+ protected:
+  void SetUp() override {
+    const std::string bundleName = SlotUtil::GetAssetBundleName(67);
+    const std::shared_ptr<Bundle> bundle = LoadBundle(bundleName);
+    AssetBundleManager::Instance().AddAssetBundleInfo(bundleName, bundle, bundle->Names());
+    m_model.Init(bundle->Data<SlotDataInfo>("SlotDataInfo"), bundleName, m_handler.coins, 100);
+    m_handler.enterAnswer =
+        WithMembers(*Json::Parse(R"({"payline": 1, "paylines": [[0, 1, 2, 3, 4]],
+                         "betrange": [{"unlockLevel": 1000, "betIndex": 0, "bets": [10, 20]}]})"),
+                    R"("respin": 2, "respin_main": 1, "reflag": 1,
+           "extras": [512, 0, 0, 0, 0, 512, 0, 16384, 0, 0, 512, 0, 0, 0, 0, 512, 0, 0, 0, 0,
+                      0, 0, 512, 0, 0, 0, 0, 0, 0, 0, 1, 1, 512, 7, 3])");
+    m_handler.plainSpin = JsonObject{{"kind", 67}, {"bet", 10}};
+    ASSERT_TRUE(m_model.ParseEnterData(m_handler.enterAnswer));
+    m_model.SetPrevBetRange(1, true);
+    m_machine = Instantiate(*bundle->Template("SlotMachine")).Get<SlotMachine>();
+    m_machine->Init(m_model, m_handler, m_handler);
+    Node& screen = Node::Create("Screen");
+    screen.SetActive(false);
+    m_screen = screen.Add<SlotUI>();
+    m_screen->slot = m_machine;
+    for (const Ref<SlotUIModule>& module :
+         m_machine->GetNode().GetAllInChildren<SlotUIModule>(Inactive::Include)) {
+      module->OnInitSlotUI(*m_screen);
+    }
+    m_machine->Enter();
+    RunFor(1);
+  }
+
+  Ref<SlotUI> m_screen;
+};
+
+TEST_F(Slot67ReentryTest, TheBoardComesBackAsTheAnswerLeftIt) {
+  Slot67& game = *m_machine.As<Slot67>();
+  ASSERT_TRUE(game.IsSuperRespin());
+  EXPECT_EQ(game.expandReelCount(), 1);
+  EXPECT_EQ(game.respinHighGrade(), H2);
+  const Slot67_IndvReelController& board = *game.superRespin()->reelController;
+  EXPECT_EQ(board.GetReel(22).GetSymbol(0).ID(), H2);
+  EXPECT_EQ(board.GetReel(3).GetSymbol(0).ID(), Slot67::SYMBOL_INDEX_BLANK);
+  const Symbol& mystery = board.GetReel(7).GetSymbol(0);
+  EXPECT_EQ(mystery.ID(), Slot67::SYMBOL_INDEX_MYSTERY);
+  EXPECT_EQ(mystery.GetOverwriteStateInfo(SymbolState::NORMAL).overwriteParam.index, 3);
+  EXPECT_EQ(game.superRespin()->mode(), "super_respin_high1");
+}
+
+// A stop asked for before the Skyhall's reel has moved still brings it to its prize.
+TEST_F(Slot67Test, TheSkyhallsReelLandsOnAStopAskedForAtOnce) {
+  Slot67_Skyhall& skyhall = *Game().skyhall();
+  skyhall.StartMinigame();
+  skyhall.reelController->SetReelStopDelay(0, 0);
+  skyhall.SetReelStrip(14);
+  skyhall.StartSpin();
+  ASSERT_TRUE(RunUntil([&] { return skyhall.Status == Slot67_Skyhall::STATUS::SPIN_END; }, 10));
+  const Reel& reel = *skyhall.reel_0;
+  EXPECT_EQ(reel.GetSymbolIncludeExtraSymbols(reel.extraSymbolCount()).ID(), Slot67::SKHSYM_GRAND);
+
+  skyhall.StartSpin();  // Only from READY.
+  EXPECT_EQ(skyhall.Status, Slot67_Skyhall::STATUS::SPIN_END);
+  skyhall.SetSubReelStrip(5);
+  skyhall.StartSubSpin();
+  ASSERT_TRUE(RunUntil([&] { return skyhall.Status == Slot67_Skyhall::STATUS::SPIN_SUBEND; }, 10));
+  const Reel& sub = *skyhall.reel_1;
+  EXPECT_EQ(sub.GetSymbolIncludeExtraSymbols(sub.extraSymbolCount()).ID(),
+            Slot67::SKHSYM_MULTIPLY_X10);
+}
+
+// The MINI amount sets the size of all four numbers.
+TEST_F(Slot67Test, LongJackpotsShrinkAllFourNumbers) {
+  const Ref<Node> display = m_machine->GetNode().Find("Front/Jackpots");
+  const auto fontSize = [&](int tier) {
+    return display->Find("Group0/Tier" + std::to_string(tier) + "/Amount")
+        ->Get<AnimatedNumberCount>()
+        ->text()
+        ->FontSize();
+  };
+  ASSERT_TRUE(display->Find("Group0/Tier0/Amount")->Get<Slot67_AnimatedNumberCount>());
+  const float base = fontSize(0);
+  const std::pair<Coins, float> cases[] = {
+      {999'999'999, 0}, {2'500'000'000, 3.6f}, {25'000'000'000, 5.4f}};
+  for (const auto& [mini, smaller] : cases) {
+    m_model.progs.Set(Progs{mini * 100, mini * 10, mini * 2, mini});
+    RunFor(1);
+    EXPECT_FLOAT_EQ(fontSize(0), base - smaller) << mini;
+    EXPECT_FLOAT_EQ(fontSize(3), base - smaller) << mini;
+  }
+}
+
+Routine ShowIntro(std::shared_ptr<bool> closed) {
+  co_await ShowPopup<Slot67_FreespinIntro>(Slot67::SLOT_FREESPIN_POPUP_ID, 8, 0.5f);
+  *closed = true;
+}
+
+// The intro refuses to close in its first second; a timer that ran out then closes it after.
+TEST_F(Slot67Test, TheIntroDefersAnEarlyAutoClose) {
+  const auto closed = std::make_shared<bool>(false);
+  StartRoutine(*m_machine, ShowIntro(closed));
+  RunFor(0.9f);
+  EXPECT_FALSE(*closed);
+  const Ref<Slot67_FreespinIntro> intro = PopupManager::Instance().GetPopup<Slot67_FreespinIntro>();
+  ASSERT_TRUE(intro);
+  EXPECT_TRUE(intro->GetNode().Find("Body/Panel/Free/Arts/Count8")->IsActiveSelf());
+  EXPECT_FALSE(intro->GetNode().Find("Body/Panel/Free/Arts/Count10")->IsActiveSelf());
+  RunFor(2.5f);
+  EXPECT_TRUE(*closed);
+}
+
+}  // namespace
+}  // namespace lumora
