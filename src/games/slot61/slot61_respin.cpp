@@ -131,10 +131,12 @@ void Slot61::PrepareRespin(SpinOptions& options) {
   options.reelIndexFlag = flags;
 }
 
+// An id whose strips the data lacks, as from a damaged answer, spins on the first run's strips.
 void Slot61::UseRespinSymbol(ReelStripsHelper& strips, int id) {
   reSpinSymbolID = id;
-  model->mode.Set(RespinModeOf(id));
-  strips.mode = RespinModeOf(id);
+  const std::string mode = RespinModeOf(id);
+  model->mode.Set(mode);
+  strips.mode = strips.GetReelStripIdListWithMode(mode) ? mode : kFirstRespinMode;
 }
 
 // The normal reels stop on the answer, the second one five seconds late, while the hidden respin
@@ -153,8 +155,10 @@ void Slot61::RespinStartAnswer(const ReelStripsHelper& normalStrips) {
     _reelControllerNormal->SetAdditionalDurationTimeOnce(1, kFirstReelHoldSeconds);
   }
   if (!_reelControllerRespin) return;
+  // The grid names the respin symbol first; without it, the first reel that it fills does.
   ReelStripsHelper strips = normalStrips;
-  UseRespinSymbol(strips, static_cast<int>(result.extras.Get(0)));
+  const int named = static_cast<int>(result.extras.Get(0));
+  UseRespinSymbol(strips, named > 0 ? named : result.symbols.Get(0).Get(0));
   for (int c = 0; c < kColumns; ++c) {
     for (int k = 0; k < kRows; ++k) {
       const int reel = RespinReelOf(c, k);
