@@ -192,6 +192,30 @@ TEST_F(Slot61Test, TheFirstBigSymbolDecidesTheVoice) {
   EXPECT_FALSE(Game().BigSymbolOn(2));
 }
 
+// A bottom row of 128 to 512 often brings a run of its own symbol to the strip's end before the
+// reel stops; a bottom wild never does. The result's own positions stay as they are.
+TEST_F(Slot61Test, TeasersRunAboveTheResult) {
+  const auto runsToTheEnd = [](const ReelStrips& strip, int from, int id) {
+    for (int i = from; i < strip.length(); ++i) {
+      if (strip.GetInfo(i).id != id) return false;
+    }
+    return true;
+  };
+  int teasers = 0;
+  for (int spin = 0; spin < 10; ++spin) {
+    const std::vector<int> board = Board({1, 2, 4, W}, {{Slot61::CellOf(1, 3), R}});
+    SpinTo(board);
+    RunFor(0.2f);
+    const ReelStrips wild = Normal().GetReel(0).GetReelStrips();
+    const ReelStrips dragon = Normal().GetReel(1).GetReelStrips();
+    EXPECT_FALSE(runsToTheEnd(wild, 20 + 3, W));
+    teasers += runsToTheEnd(dragon, 20 + 8 + 3, R) ? 1 : 0;
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(ShownIds(), board);
+  }
+  EXPECT_GT(teasers, 0);
+}
+
 // The answer that starts a run shows 2048 as the wild, and two seconds after the first reel the
 // twenty cells take over, showing the respin symbol where the answer has it and waves elsewhere.
 TEST_F(Slot61Test, TheRespinGridTakesOverFromTheFirstReel) {
