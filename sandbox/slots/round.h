@@ -20,7 +20,7 @@ struct SpecialPay {
   SymbolSet on;
   LineBets pay = 0;
   std::optional<size_t> prog;  // Pays this jackpot instead.
-  Json send;
+  Json send;                   // Also "pos", sent in place of the cells that `on` marks.
 };
 
 // A part of an amount that a popup shows.
