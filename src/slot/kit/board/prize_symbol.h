@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/base/coins.h"
+#include "platform/scene/component.h"
+#include "platform/scene/random.h"
+#include "slot/engine/machine/base_slot_machine.h"
+#include "slot/engine/symbols/symbol.h"
+
+namespace lumora {
+
+class Reel;
+class WorldText;
+
+// A prize as a multiple of a bet, kept exact: `times` bets, divided by `per`. A half line bet is
+// {1, 2}; a coin value that the server gave at a bet of 300 is {value, 300}.
+struct Prize {
+  int64_t times = 1;
+  int64_t per = 1;
+
+  // The coins at `bet`, cut to whole coins; 0 for a prize below 0, which names no coins.
+  Coins At(Coins bet) const;
+  bool operator==(const Prize&) const = default;
+};
+
+// A symbol that carries a prize: its texts show the prize's coins at the bet, in the short unit
+// form ("1.5k", "2.5M"), and are written again when the bet changes. As a reel takes the symbol,
+// the first `PrizeSymbolListener` under the running scene is told, which decides the prize: the
+// server's for a symbol in the reel's stop window (`StopWindowCell`), a decoy while it passes by.
+//
+// A game's own symbol class derives from this one for faces or moves of its own
+// (`OnPrizeShown`).
+class PrizeSymbol : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+  // Shows `prize` at `bet`, and keeps it.
+  void SetPrize(Prize prize, Coins bet);
+  // The kept prize at another bet.
+  void SetBet(Coins bet);
+  const Prize& prize() const { return m_prize; }
+  const Ref<Symbol>& symbol() const { return m_symbol; }
+  // What the texts say for `coins`.
+  std::string TextFor(Coins coins) const;
+
+  // The texts; the first is the one that a game's transition moves.
+  std::vector<Ref<WorldText>> m_PrizeTexts;
+  bool upperCaseUnit = true;  // "1.5K", or "1.5k".
+  int64_t unitMinValue = 1000;
+  int64_t decimalPlace = 2;
+  int minUnitLevel = 0;
+  int maxUnitLevel = 4;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+  // After the texts have been written for a new prize or bet.
+  virtual void OnPrizeShown(Coins /*bet*/) {}
+
+ private:
+  void OnChangeReel(int reelIndex);
+
+  Ref<Symbol> m_symbol;
+  Ref<BaseSlotMachine> m_machine;
+  Prize m_prize;
+  Coins m_bet = 0;
+};
+
+// What a machine implements to hear that a reel took one of its prize symbols.
+class PrizeSymbolListener {
+ public:
+  virtual void OnPrizeSymbolPlaced(PrizeSymbol& prize, Symbol& symbol, int reelIndex) = 0;
+
+ protected:
+  ~PrizeSymbolListener() = default;
+};
+
+// The cell of the server's board (column + columns x row, rows from the top) on which a symbol
+// that `reel` has just taken will rest: where it comes from the strip's stop window. None for a
+// symbol that only passes by as the reel turns.
+std::optional<int> StopWindowCell(const Reel& reel, const Symbol& symbol, int columns);
+
+// One entry of a decoy table, each as likely.
+template <class T>
+T DrawDecoy(std::span<const T> table) {
+  return table.empty() ? T{} : table[Random::Range(0, static_cast<int>(table.size()))];
+}
+
+}  // namespace lumora

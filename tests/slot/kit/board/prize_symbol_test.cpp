@@ -1,0 +1,127 @@
+#include "slot/kit/board/prize_symbol.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <set>
+
+#include "app/framework/scenes/vesk_scene.h"
+#include "platform/render/world_text.h"
+#include "slot/engine/reels/reel.h"
+#include "tests/slot/engine/board_test.h"
+
+namespace lumora {
+namespace {
+
+TEST(PrizeTest, CoinsAtABetAreCutToWholeCoins) {
+  const struct {
+    Prize prize;
+    Coins bet;
+    Coins coins;
+  } cases[] = {
+      {{3, 1}, 500, 1500},
+      {{1, 2}, 400, 200},
+      {{5, 2}, 3, 7},
+      {{2500, 1000}, 400, 1000},
+      {{0, 1}, 500, 0},
+      {{-3, 1}, 500, 0},  // A jackpot's mark, no coins.
+      {{1, 0}, 500, 0},
+      // No overflow on the way: 2^62 bets of 8, divided by 16.
+      {{int64_t{1} << 62, 16}, 8, Coins{1} << 61},
+  };
+  for (const auto& [prize, bet, coins] : cases) {
+    EXPECT_EQ(prize.At(bet), coins) << prize.times << "/" << prize.per << " at " << bet;
+  }
+}
+
+class ListeningMachine final : public BaseSlotMachine, public PrizeSymbolListener {
+ public:
+  void Enter() override {}
+  void OnPrizeSymbolPlaced(PrizeSymbol& prize, Symbol& /*symbol*/, int reelIndex) override {
+    heard.push_back(reelIndex);
+    prize.SetPrize({reelIndex + 1, 1}, 500);
+  }
+  std::vector<int> heard;
+};
+
+class PrizeSymbolTest : public FrameworkTest {
+ protected:
+  PrizeSymbolTest() : m_scene(Node::Create("Scene").Add<VeskScene>()) {
+    Node& symbol = Node::Create("Symbol");
+    m_symbol = symbol.Add<Symbol>();
+    for (Ref<WorldText>& text : m_texts) text = Node::Create("Text", symbol).Add<WorldText>();
+    m_prize = symbol.Add<PrizeSymbol>();
+    m_prize->m_PrizeTexts = {m_texts[0], m_texts[1]};
+  }
+
+  Ref<VeskScene> m_scene;
+  Ref<Symbol> m_symbol;
+  std::array<Ref<WorldText>, 2> m_texts;
+  Ref<PrizeSymbol> m_prize;
+};
+
+TEST_F(PrizeSymbolTest, WritesEveryTextAndAgainForANewBet) {
+  m_prize->upperCaseUnit = false;
+  m_prize->SetPrize({3, 1}, 500);
+  EXPECT_EQ(m_texts[0]->GetText(), "1.5k");
+  EXPECT_EQ(m_texts[1]->GetText(), "1.5k");
+  m_prize->SetBet(1000);
+  EXPECT_EQ(m_texts[1]->GetText(), "3k");
+  m_prize->SetPrize({7, 1}, 100);  // Below the unit's least value: in full.
+  EXPECT_EQ(m_texts[0]->GetText(), "700");
+
+  m_prize->upperCaseUnit = true;
+  m_prize->SetPrize({5, 2}, 1000);
+  EXPECT_EQ(m_texts[0]->GetText(), "2.5K");
+  m_prize->SetPrize({1234567, 1}, 1);
+  EXPECT_EQ(m_texts[0]->GetText(), "1.23M");
+}
+
+TEST_F(PrizeSymbolTest, AReelThatTakesItAsksTheMachineOfTheScene) {
+  m_symbol->SetReelIndex(2);  // No machine yet: nothing happens.
+  const Ref<ListeningMachine> first =
+      Node::Create("SlotMachine", m_scene->GetNode()).Add<ListeningMachine>();
+  m_symbol->SetReelIndex(3);
+  EXPECT_EQ(first->heard, std::vector<int>{3});
+  EXPECT_EQ(m_prize->prize(), (Prize{4, 1}));
+  EXPECT_EQ(m_texts[0]->GetText(), "2K");
+
+  // A pooled symbol outlives the machine that it asked.
+  first->GetNode().Destroy();
+  Step();
+  const Ref<ListeningMachine> second =
+      Node::Create("SlotMachine", m_scene->GetNode()).Add<ListeningMachine>();
+  m_symbol->SetReelIndex(0);
+  EXPECT_EQ(second->heard, std::vector<int>{0});
+}
+
+class StopWindowTest : public BoardTest {};
+
+// At rest, each visible symbol came from the stop window, on its cell of the server's board; the
+// hidden ones beyond it only passed by.
+TEST_F(StopWindowTest, FindsTheCellOfASymbolFromTheStopWindow) {
+  MakeBoard({.columns = 5, .rows = 3});
+  Play(Plain());
+  for (int reel = 0; reel < 5; ++reel) {
+    const Reel& shown = m_reels->GetReel(reel);
+    for (int row = 0; row < 3; ++row) {
+      EXPECT_EQ(StopWindowCell(shown, shown.GetSymbol(row), 5), reel + 5 * (2 - row));
+    }
+    EXPECT_EQ(StopWindowCell(shown, shown.GetSymbolIncludeExtraSymbols(0), 5), std::nullopt);
+    EXPECT_EQ(StopWindowCell(shown, shown.GetSymbolIncludeExtraSymbols(shown.symbolCount() - 1), 5),
+              std::nullopt);
+  }
+}
+
+class DecoyTest : public FrameworkTest {};
+
+TEST_F(DecoyTest, DrawsOnlyFromTheTable) {
+  static constexpr std::array<int, 4> kTable{1, 2, 15, -1};
+  std::set<int> drawn;
+  for (int i = 0; i < 400; ++i) drawn.insert(DrawDecoy(std::span<const int>(kTable)));
+  EXPECT_EQ(drawn, (std::set<int>{-1, 1, 2, 15}));
+  EXPECT_EQ(DrawDecoy(std::span<const int>()), 0);
+}
+
+}  // namespace
+}  // namespace lumora
