@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <map>
+
 #include "app/framework/scenes/vesk_scene.h"
 #include "games/slot66/slot66_board.h"
 #include "games/slot66/slot66_displays.h"
@@ -204,7 +206,8 @@ TEST_F(Slot66Test, TheCoinRespinSpinsTheEmptyCellsOnly) {
   const std::map<int, int64_t> coins = {{0, 50}, {3, 20}, {6, 30}, {7, 40}, {9, 10}, {12, 20}};
   SpinTo(board, R"("freegame": 1, "freespin": 3, "freeindx": 0, "freekind": 2, )" +
                     ExtrasJson(CoinBoard(coins)));
-  m_handler.Script(R"("freegame": 1, "freespin": 3, "freeindx": 1, "freekind": 2, )" +
+  m_handler.Script(R"("syms": [1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4], )"
+                   R"("freegame": 1, "freespin": 3, "freeindx": 1, "freekind": 2, )" +
                    ExtrasJson(CoinBoard(coins)));
   ASSERT_TRUE(RunUntil([&] {
     return m_machine->GetCurrentState() == SlotState::SpinState && Game().IsCoinRespin();
@@ -219,6 +222,26 @@ TEST_F(Slot66Test, TheCoinRespinSpinsTheEmptyCellsOnly) {
   // Stopped column by column: cell 5 is the first open one.
   EXPECT_GT(cells->GetReelStopDelay(5), cells->GetReelStopDelay(10));
   EXPECT_TRUE(cells->GetReel(7).IsStickySymbol(0));
+
+  // A stop takes along the next cells of the order while their indexes rise: 5 with 10, and 1
+  // with 11 (6 between them is held).
+  std::map<int, int64_t> slowsAt;
+  int64_t frame = 0;
+  cells->onSlowdownStart.Subscribe(this, [&](int reel, Reel& /*reel*/) { slowsAt[reel] = frame; });
+  ASSERT_TRUE(RunUntil([&] {
+    ++frame;
+    return !cells->IsSpin();
+  })) << "spinning "
+      << [&] {
+           std::string out;
+           for (int c = 0; c < 15; ++c) out += cells->GetReel(c).isSpin() ? "1" : "0";
+           return out + (m_model.spinResult ? " result" : " none") + " state " +
+                  std::to_string(static_cast<int>(m_machine->GetCurrentState()));
+         }();
+  EXPECT_EQ(slowsAt.at(5), slowsAt.at(10));
+  EXPECT_EQ(slowsAt.at(1), slowsAt.at(11));
+  EXPECT_LT(slowsAt.at(5), slowsAt.at(1));
+  EXPECT_FALSE(slowsAt.contains(7));
 }
 
 class Slot66EnteringTest : public GameTest {};
