@@ -44,9 +44,9 @@ void AddSpecialPay(const Game& game, const SpecialPay& special, const Board& sho
 
   const Coins coins = (special.prog ? game.jackpots[*special.prog] : special.pay) * lineBet;
   Json pay = special.send;
-  pay.Set("line", special.line);
-  if (!pay.Has("pos")) pay.Set("pos", MaskOf(cells));
-  pay.Set("pay", coins);
+  const Json pos = pay.Has("pos") ? Json(pay["pos"]) : Json(MaskOf(cells));
+  pay.Erase("pos");
+  pay.Set("line", special.line).Set("pos", pos).Set("pay", coins);
   if (special.prog) pay.Set("prog", coins);
   (pay["jackpot"].AsInt(-1) >= 0 ? outcome.jackpotWin : outcome.bonusWin) += coins;
   outcome.pays.push_back(pay);

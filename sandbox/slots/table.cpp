@@ -94,7 +94,12 @@ void Table::Deal(Coins paid, bool sentAhead) {
 
   const uint64_t ts = NextTimeStamp(sentAhead);
   const std::string uuid = std::to_string(ts);
-  const Json stamped = Display(m_run->LineBet()).Set("ret", 1).Set("ts", ts).Set("uuid", uuid);
+  // A game may tell a spin's answer from a next one by the request it names.
+  const Json stamped = Display(m_run->LineBet())
+                           .Set("ret", 1)
+                           .Set("ts", ts)
+                           .Set("uuid", uuid)
+                           .Set("proto", m_call.proto);
   m_call.answer.Set("gameServer", Merged(stamped, answer.result));
   if (paid > 0) {
     m_state.Edit("voidable").Push(JsonObject{{"uuid", uuid}, {"bet", paid}, {"win", answer.due}});

@@ -138,11 +138,14 @@ TEST_F(SlotTest, ARunThatIsGivenUpPaysNothing) {
   EXPECT_FALSE(Result("enter").Has("freegame"));
 }
 
+// A pay off the lines sends the "pos" that it is given, such as a wheel's segment, in place of
+// the cells that it marks.
 TEST_F(SlotTest, SpecialPaysExtrasAndTheGaugeAreSentAsWritten) {
   const Json result = Deal("jackpot");
   EXPECT_EQ(result["pays"], J(R"([{"line": 0, "pos": 56, "pay": 5000, "ori": 1000, "mul": 5},
                                   {"jackpot": 1, "line": -2, "pos": 320, "pay": 50000, "prog": 50000},
-                                  {"bucks": 5, "line": -1, "pos": 0, "pay": 300}])"));
+                                  {"bucks": 5, "line": -1, "pos": 3, "pay": 300}])"));
+  EXPECT_EQ(result["proto"], J(R"("spin")"));  // The request that it answers.
   EXPECT_EQ(ValuesOf(result, {"extran", "extras", "jackpot", "gauge"}),
             J("[5, [9,50,0,20,300], 1, 7]"));
   EXPECT_EQ(Profit(), 55'300 - kTotalBet);

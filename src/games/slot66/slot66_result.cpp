@@ -1,0 +1,458 @@
+// The result of a spin: its wins, the big win after them, the wheel, and the features that the
+// answer starts; the jackpot's show and the game's popups.
+#include <algorithm>
+
+#include "framework/sound/sound_manager.h"
+#include "games/slot66/slot66.h"
+#include "games/slot66/slot66_displays.h"
+#include "games/slot66/slot66_popups.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/skeleton.h"
+#include "platform/scene/clock.h"
+#include "platform/tweens/tweens.h"
+#include "slot/kit/popups/show_popup.h"
+#include "slot/kit/runs/jackpot_celebration.h"
+
+namespace lumora {
+namespace {
+
+constexpr float kPopupSeconds = 30;
+constexpr float kSkeletonFadeIn = 0.3f;
+constexpr float kSkeletonFadeDelay = 0.1f;
+constexpr float kIntroFadeOut = 0.3f;
+constexpr float kOverlayFadeOut = 0.3f;
+constexpr float kJackpotSkipIgnored = 1;
+constexpr float kLeastSkipWait = 0.33f;
+
+bool HasBit(int64_t id, int mask) { return (id & mask) != 0; }
+
+void Restart(const Ref<Animator>& animator, std::string_view state) {
+  if (!animator) return;
+  animator->GetNode().SetActive(false);
+  animator->GetNode().SetActive(true);
+  animator->Play(state);
+}
+
+}  // namespace
+
+// The big-win popup comes after the multiplied and bucks steps; a coin respin shows no wins of
+// its own, and goes straight to its feature.
+Routine Slot66::ResultState() {
+  const SpinResult spinData = MakeResultCurrent();
+  if (removeAllStickySymbolsNoRespin && ContainsStickySymbols() && !model->isRespin()) {
+    RemoveAllStickySymbols();
+  }
+  if (resetSymbolsOnResultState) ResetSymbols(true);
+  m_IsResultSkip = false;
+  retriggerCoinRespin_ = false;
+  const Coins win = winCoinsType == ResultWincoinsType::PAYLINES
+                        ? spinData.totalWinCoinExceptNotExistLine
+                        : spinData.totalWinCoin;
+  _isBigwin = IsBigWin(win);
+
+  if (IsCoinRespin()) {
+    ClearPaylines();
+  } else {
+    co_await Inline(HitSymbolsAndDrawPaylinesCoroutine(spinData));
+    co_await Inline(MultiplySymbolsCoroutine(spinData));
+    co_await Inline(BucksCoroutine(spinData));
+    if (_isBigwin) {
+      m_BigwinHitSymbolsAndDrawPaylinesCoroutine =
+          StartRoutine(StartBigWinLoopHitSymbolsAndDrawPaylines());
+      co_await Inline(OpenBigwinPopup(win));
+      StopBigwinLoopHitSymbolsAndDrawPaylines();
+    }
+    ClearPaylines();
+    co_await Inline(StartMinigame(spinData));
+  }
+
+  if (model->isFreeSpin.Get()) {
+    if (model->freekind.Get() == 2) {
+      co_await Inline(CoinRespinCoroutine(spinData));
+    } else if (model->freekind.Get() == 1) {
+      co_await Inline(FreespinCoroutine(spinData));
+    }
+  } else {
+    EarnCoin(spinData.totalEarnCoin);
+  }
+
+  if (model->isRespinTrigger()) {
+    co_await Inline(RespinCoroutine(spinData));
+    m_State = SlotState::EndResultState;
+    co_return;
+  }
+  HideExpandWild();
+  SetMode(model->FreeSpinsContinue() ? freespinMode : normalMode);
+  if (!model->isFreeSpin.Get() || (model->isFreeSpinEnd.Get() && !saveBeforeFreespinSymbols)) {
+    StartLoopHitSymbolsAndDrawPaylines();
+  }
+  m_State = SlotState::EndResultState;
+}
+
+// The engine's display, but a big win only lights its symbols and lines: its popup follows.
+Routine Slot66::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
+  PrepareSkipHitAllSymbols();
+  if (hitSymbolsAllType == ResultHitSymbolsAllType::NONE) co_return;
+  const bool lines = hitSymbolsAllType == ResultHitSymbolsAllType::PAYLINES;
+  const RowsByReel hits =
+      lines ? spinData.hitReelIndexListExceptNotExistLine : spinData.hitReelIndexList;
+  if (hits) {
+    HitSymbols(hits, true, 0, 0, false);
+    DrawPaylinesAll();
+    if (!_isBigwin) PlayWinAndStopSFXSequence();
+  }
+  const bool byLines = winCoinsType == ResultWincoinsType::PAYLINES;
+  const bool multiplied = multiplyType != ResultMultiplyAnimationType::NONE;
+  const Coins coins =
+      multiplied ? (byLines ? spinData.totalOriWinCoinExceptNotExistLine : spinData.totalOriWinCoin)
+                 : (byLines ? spinData.totalWinCoinExceptNotExistLine : spinData.totalEarnCoin);
+  const Coins part =
+      multiplied ? (byLines ? spinData.totalWinCoinExceptNotExistLine : spinData.totalWinCoin)
+                 : (byLines ? spinData.totalWinCoinExceptNotExistLine : spinData.totalEarnCoin);
+  Coins meter = coins;
+  if (model->isFreeSpin.Get()) {
+    meter = CoinsLessPlus(model->totalFreespinWinCoin.Get(), part, coins);
+  } else if (keepWinCoinWhileRespin && model->isRespin()) {
+    meter = CoinsLessPlus(model->totalRespinWinCoin.Get(), part, coins);
+  }
+  if (_isBigwin) co_return;
+  if (meter != 0 && (coins != 0 || !model->isFreeSpin.Get())) {
+    m_SpinWinCoin = meter;
+    OnWinSpin(meter);
+  }
+  if (coins != 0) {
+    m_EarnCoin = coins;
+    ShowInstantWinCoins(coins);
+  }
+  if (!hits) {
+    DoSkipHitAllSymbols();
+    co_return;
+  }
+  for (float waited = 0; waited < winDurationTime + winDelayTime; waited += Clock::Delta()) {
+    if (m_IsResultSkip || (m_bUseWinSkip && m_IsStepSkip)) break;
+    co_await NextFrame();
+  }
+  DoSkipHitAllSymbols();
+}
+
+bool Slot66::IsBoardCovered() const {
+  return model->isRespin() && ExpandWild_1 && ExpandWild_1->GetNode().IsActiveSelf() &&
+         m_CurrentSpinResult &&
+         m_CurrentSpinResult->extras.size() >= model->reelRow() * model->reelColumn();
+}
+
+// Under an expanded wild nothing lights; the overlay plays its win instead.
+void Slot66::HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbols, int stateIndex,
+                        int otherIndex, bool ignoreStickySymbols) {
+  if (!hitIndexList || m_ReelController->IsSpin()) return;
+  const bool covered = IsBoardCovered();
+  const int reels = m_ReelController->GetCount();
+  for (int r = 0; r < reels; ++r) {
+    Reel& reel = m_ReelController->GetReel(r);
+    const std::vector<int>* rows = r < hitIndexList.size() ? &hitIndexList[r] : nullptr;
+    bool unlit = false;
+    for (int position = 0; position < reel.SymbolListCount(); ++position) {
+      const int row = position - reel.extraSymbolCount();
+      Symbol& symbol = reel.GetSymbolIncludeExtraSymbols(position, !ignoreStickySymbols);
+      if (covered && row >= 0 && row < reel.activeSymbolCount()) {
+        const int serverRow = reel.activeSymbolCount() - 1 - row;
+        if (HasBit(m_CurrentSpinResult->extras.Get(serverRow * reels + r, 0), SYMBOL_INDEX_WILD)) {
+          unlit = true;
+        }
+      }
+      const bool hit = !unlit && (!rows || std::ranges::find(*rows, row) != rows->end());
+      symbol.SetState(hit ? SymbolState::HIT : SymbolState::NO_HIT, hit ? stateIndex : otherIndex);
+    }
+  }
+  if (covered) {
+    for (const Ref<Skeleton>& overlay : {ExpandWild_1, ExpandWild_2}) {
+      if (overlay && overlay->GetNode().IsActiveSelf()) overlay->Play("win");
+    }
+  }
+  if (showHighlightSymbols) ShowHighlightPanel();
+}
+
+Routine Slot66::StartBigWinLoopHitSymbolsAndDrawPaylines() {
+  if (loopHitSymbolsAndPaylines == ResultHitSymbolsLoopType::NONE) co_return;
+  co_await Seconds(symbolAnimationTime);
+  ClearPaylines();
+  co_await Inline(HitSymbolsAndDrawPaylinesSequence(
+      symbolAnimationTime, hitSymbolsAllType == ResultHitSymbolsAllType::PAYLINES, true));
+}
+
+void Slot66::StopBigwinLoopHitSymbolsAndDrawPaylines() {
+  if (!m_BigwinHitSymbolsAndDrawPaylinesCoroutine.IsRunning()) return;
+  m_BigwinHitSymbolsAndDrawPaylinesCoroutine.Stop();
+  m_BigwinHitSymbolsAndDrawPaylinesCoroutine = {};
+  ClearPaylines();
+}
+
+Routine Slot66::PlayWinSFXCoroutineNS() {
+  PlayWinSFX();
+  co_await Seconds(winDurationTime);
+  StopWinSFX();
+  PlayWinStopSFX();
+}
+
+// At least 0.33 s, and then until `targetT` or a stop.
+Routine Slot66::WaitUntilSkip(float targetT) {
+  for (float waited = 0;; waited += Clock::Delta()) {
+    if (waited >= kLeastSkipWait && (waited >= targetT || m_IsResultSkip || m_IsStepSkip)) {
+      co_return;
+    }
+    co_await NextFrame();
+  }
+}
+
+// The coins burst and the fanfare plays while the amounts count; a stop after its first second
+// ends the count, and then the jackpot's popup opens.
+Routine Slot66::JackpotCoroutine(int jackpotIndex, Coins jackpotCoin, Coins winCoins,
+                                 Coins respinWinCoins) {
+  m_IsStepSkip = false;
+  JackpotCelebration show({.coinBurst = PopCoinPS,
+                           .fanfare = Sound("JackpotBGM"),
+                           .pausesMusic = true,
+                           .skipIgnoredFor = kJackpotSkipIgnored},
+                          m_IsStepSkip);
+  co_await show.Celebrate(
+      {.onStart =
+           [this, jackpotIndex] {
+             if (JackpotHUD) JackpotHUD->PlayWinAin(jackpotIndex);
+           },
+       .count =
+           [this, jackpotCoin, winCoins, respinWinCoins](float seconds) {
+             if (IsCoinRespin() && ClockHUD) {
+               ClockHUD->SetCoinRespinWinCount(respinWinCoins, seconds, false);
+             }
+             ShowInstantWinCoins(jackpotCoin, seconds);
+             OnWinSpin(winCoins, seconds);
+           },
+       .popup = [this, jackpotIndex,
+                 jackpotCoin] { return OpenJackpotPopup(jackpotIndex, jackpotCoin); },
+       .afterPopup =
+           [this, jackpotIndex] {
+             if (JackpotHUD) JackpotHUD->PlayStopAni(jackpotIndex);
+           }});
+}
+
+// ---- Popups
+
+Routine Slot66::OpenBonusPopup(FEATURE_TYPE type) {
+  co_await ShowPopup<Slot66_BonuspinPopup>(SLOT_BONUSPIN_POPUP_ID, type, kPopupSeconds);
+}
+
+Routine Slot66::OpenFreeGamePopup() {
+  PlaySound("FreeSpinPopupSFX");
+  co_await Inline(OpenBonusPopup(FEATURE_TYPE::FREE_SPIN));
+}
+
+Routine Slot66::OpenCoinRespinPopup() {
+  PlaySound("CoinRespinPopupSFX");
+  co_await Inline(OpenBonusPopup(FEATURE_TYPE::COIN_RESPIN));
+}
+
+Routine Slot66::OpenRespinPopup() {
+  co_await ShowPopup<Slot66_RespinPopup>(SLOT_RESPIN_POPUP_ID, true, kPopupSeconds);
+}
+
+Routine Slot66::OpenRetriggerPopup() {
+  co_await ShowPopup<Slot66_RespinPopup>(SLOT_RESPIN_POPUP_ID, false, kPopupSeconds);
+}
+
+Routine Slot66::OpenBonuspinsResultPopup(Coins earn, FEATURE_TYPE type) {
+  SoundManager::Instance().PauseBGM();
+  PlaySound("ResultPopupSFX");
+  co_await ShowPopup<Slot66_BonuspinResultPopup>(SLOT_BONUSPINRESULT_POPUP_ID, earn,
+                                                 model->totalBet.Get(), type, kPopupSeconds);
+  Restart(BonusEnding, "intro3");
+  PlaySound("EndingSFX");
+  co_await Seconds(EndingDelay);
+  SoundManager::Instance().ResumeBGM();
+}
+
+Routine Slot66::OpenFreespinsResultPopup() {
+  co_await Inline(
+      OpenBonuspinsResultPopup(model->totalFreespinWinCoin.Get(), FEATURE_TYPE::FREE_SPIN));
+}
+
+Routine Slot66::OpenCoinRespinResultPopup(Coins winCoin) {
+  co_await Inline(OpenBonuspinsResultPopup(winCoin, FEATURE_TYPE::COIN_RESPIN));
+}
+
+Routine Slot66::OpenJackpotPopup(int jackpotIndex, Coins jackpot) {
+  PlaySound("JackpotPopupSFX");
+  co_await ShowPopup<Slot66_JackpotPopup>(
+      SLOT_JACKPOT_POPUP_ID, static_cast<JACKPOT_TYPE>(jackpotIndex), jackpot, kPopupSeconds);
+}
+
+Routine Slot66::PlaySkeleton(Ref<Skeleton> skeleton, std::string aniName) {
+  if (!skeleton) co_return;
+  skeleton->GetNode().SetActive(true);
+  skeleton->Reset();
+  skeleton->SetAlpha(0);
+  skeleton->Play(aniName);
+  FadeTo(skeleton, 1, kSkeletonFadeIn).Delay(kSkeletonFadeDelay);
+  co_await Seconds(skeleton->LengthOf(aniName));
+}
+
+void Slot66::FadeOutAndHide(const Ref<Skeleton>& skeleton) {
+  if (!skeleton) return;
+  FadeTo(skeleton, 0, kIntroFadeOut).OnComplete({skeleton.Get(), [skeleton] {
+                                                   if (skeleton)
+                                                     skeleton->GetNode().SetActive(false);
+                                                 }});
+}
+
+// ---- Free spins
+
+Routine Slot66::FreespinCoroutine(SpinResult /*spinData*/) {
+  if (model->isFreeSpinStart.Get()) {
+    if (saveBeforeFreespinSymbols) SaveSymbols();
+    if (GetScatterCount() >= 3) co_await Inline(ShowScatterSymbols());
+    ResetSymbols(true);
+    SoundManager::Instance().PauseBGM();
+    PlaySound("FreeSpinIntroSFX");
+    co_await Inline(PlaySkeleton(FreeSpinIntro, "win"));
+    FadeOutAndHide(FreeSpinIntro);
+    if (activeFreespinHudAfterPopup) {
+      co_await Inline(OpenFreeGamePopup());
+      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+      SetMode(freespinMode);
+      SoundManager::Instance().PauseBGM();
+      SoundManager::Instance().ResumeBGM();
+    } else {
+      SetMode(freespinMode);
+      SoundManager::Instance().PauseBGM();
+      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+      co_await Inline(OpenFreeGamePopup());
+      SoundManager::Instance().ResumeBGM();
+    }
+    co_await Seconds(freeSpinStartDelay);
+  } else if (model->isFreeSpinEnd.Get()) {
+    co_await Inline(OpenFreespinsResultPopup());
+    HideExpandWild();
+    SetFreespins(false, 0, 0);
+    EarnCoin(model->totalFreespinWinCoin.Get());
+    SetMode(normalMode);
+    if (saveBeforeFreespinSymbols) {
+      const bool saved = HasSavedSymbols();
+      LoadSymbols();
+      if (saved && GetScatterCount() > 2) StartRoutine(ShowScatterSymbolsMute());
+      HideHighlightPanel();
+    }
+    co_await Seconds(freeSpinEndDelay);
+  } else if (model->isExtraFreeSpinStart.Get()) {
+    ResetSymbols(true);
+    if (extraSymbolType == ResultExtraSymbolAnimationType::SCATTER) {
+      co_await Inline(ShowScatterSymbols());
+      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+    } else {
+      co_await Inline(ShowExtraSymbols());
+    }
+    co_await Inline(OpenExtraPopup());
+  }
+}
+
+// Each key that adds spins lights in turn, and the counters grow by its share.
+Routine Slot66::ShowExtraSymbols() {
+  if (extraSymbolType == ResultExtraSymbolAnimationType::NONE) co_return;
+  ShowHighlightPanel();
+  int extras = 0;
+  for (const Ref<Reel>& reel : m_ReelController->Reels()) {
+    for (int row = 0; row < reel->activeSymbolCount(); ++row) {
+      if (reel->GetSymbol(row).extra) ++extras;
+    }
+  }
+  const int added = model->extraFreeSpins.Get();
+  const int perSymbol = extras == 0 ? added : added / extras;
+  int shown = model->freeSpins.Get() - added;
+  const bool covered = IsBoardCovered();
+  bool any = false;
+  for (int r = 0; r < m_ReelController->GetCount(); ++r) {
+    if (covered && HasBit(m_CurrentSpinResult->extras.Get(r, 0), SYMBOL_INDEX_WILD)) continue;
+    Reel& reel = m_ReelController->GetReel(r);
+    bool onReel = false;
+    for (int row = reel.activeSymbolCount() - 1; row >= 0; --row) {
+      Symbol& symbol = reel.GetSymbol(row);
+      if (!symbol.extra) continue;
+      symbol.SetState(SymbolState::EXTRA);
+      shown += perSymbol;
+      OnFreespinProgress(model->freeSpinCount.Get(), shown);
+      if (ClockHUD) {
+        ClockHUD->SetFreespinCount(model->freeSpinCount.Get(), shown);
+        ClockHUD->FreespinCountAni();
+      }
+      onReel = any = true;
+      if (extraSymbolType == ResultExtraSymbolAnimationType::SYMBOL) {
+        PlayExtraSFX();
+        co_await Seconds(extraSymbolAnimationTime);
+      }
+    }
+    if (onReel && extraSymbolType == ResultExtraSymbolAnimationType::REEL) {
+      PlayExtraSFX();
+      co_await Seconds(extraSymbolAnimationTime);
+    }
+  }
+  if (any && extraSymbolType == ResultExtraSymbolAnimationType::ALL) {
+    PlayExtraSFX();
+    co_await Seconds(extraSymbolAnimationTime);
+  }
+}
+
+// ---- Expanding-wild respins
+
+Routine Slot66::RespinCoroutine(SpinResult spinData) {
+  SetMode(model->isFreeSpin.Get() ? freespinRespinMode : normalRespinMode);
+  ResetSymbols(true);
+  PlayRespinSFX();
+  if (respinType == ResultRespinSymbolsType::STICKY_SYMBOLS) {
+    co_await Inline(ShowStickySymbolsForRespin(spinData.extras, respinDataStartIndex, true));
+  }
+  co_await Inline(OpenRespinPopup());
+  for (const Ref<Skeleton>& overlay : {ExpandWild_1, ExpandWild_2}) {
+    if (overlay && overlay->GetNode().IsActiveSelf()) overlay->Loop("loop");
+  }
+}
+
+std::pair<int, int> Slot66::OverlayReels(const Extras& extras) {
+  const auto w = [&extras](int r) { return extras.Get(r, 0) == SYMBOL_INDEX_WILD; };
+  if (w(0)) return {0, w(2) ? 2 : (w(3) ? 3 : -1)};
+  if (w(1)) return {1, w(3) ? 3 : -1};
+  return {w(2) ? 2 : 3, -1};
+}
+
+// Two overlays at most: the first over the first wild reel, the second over a later one.
+Routine Slot66::ShowStickySymbolsForRespin(Extras extras, int /*startIndex*/,
+                                           bool showHighlightPanel) {
+  if (extras.size() > 14) {
+    const auto [first, second] = OverlayReels(extras);
+    PlaceExpandWild(ExpandWild_1, first);
+    if (second >= 0) PlaceExpandWild(ExpandWild_2, second);
+  }
+  if (showHighlightPanel) ShowHighlightPanel();
+  PlayStickySFX();
+  co_await Seconds(symbolAnimationTime);
+  HideHighlightPanel();
+}
+
+void Slot66::PlaceExpandWild(const Ref<Skeleton>& overlay, int reel) {
+  if (!overlay || reel >= m_ReelController->GetCount()) return;
+  const float x = m_ReelController->GetReel(reel).GetNode().LocalPosition().x;
+  overlay->GetNode().SetLocalPosition({expandWildPos.x + x, expandWildPos.y, 0});
+  StartRoutine(PlaySkeleton(overlay, "expended"));
+}
+
+void Slot66::HideExpandWild() {
+  for (const Ref<Skeleton>& overlay : {ExpandWild_1, ExpandWild_2}) {
+    if (!overlay || !overlay->GetNode().IsActiveSelf()) continue;
+    KillTweens(overlay);
+    FadeTo(overlay, 0, kOverlayFadeOut).OnComplete({overlay.Get(), [overlay] {
+                                                      if (!overlay) return;
+                                                      overlay->Reset();
+                                                      overlay->SetAlpha(0);
+                                                      overlay->GetNode().SetActive(false);
+                                                    }});
+  }
+}
+
+}  // namespace lumora

@@ -1,0 +1,261 @@
+#include "games/slot66/slot66.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <map>
+
+#include "app/framework/scenes/vesk_scene.h"
+#include "games/slot66/slot66_board.h"
+#include "games/slot66/slot66_displays.h"
+#include "games/slot66/slot66_wheel.h"
+#include "platform/render/world_text.h"
+#include "platform/scene/clock.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/slider.h"
+#include "slot/app/screen/slot_ui.h"
+#include "slot/engine/reels/reel.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using Wheel = Slot66_WheelMinigame;
+
+constexpr int C = Slot66::SYMBOL_INDEX_BUCKS_PRICE;
+constexpr int W = Slot66::SYMBOL_INDEX_WILD;
+
+std::string ExtrasJson(const std::vector<int64_t>& values) {
+  return fmt::format(R"("extras": [{}])", fmt::join(values, ", "));
+}
+
+// 31 entries: the cells' ids, their values, and no mysteries.
+std::vector<int64_t> CoinBoard(const std::map<int, int64_t>& prizes) {
+  std::vector<int64_t> extras(31, 0);
+  for (const auto& [cell, prize] : prizes) {
+    extras[cell] = C;
+    extras[Slot66::kValuesStart + cell] = prize;
+  }
+  return extras;
+}
+
+class Slot66Test : public GameTest {
+ protected:
+  void SetUp() override {
+    Enter(66);
+    // The symbols look for their machine in the running scene.
+    m_machine->GetNode().SetParent(&Node::Create("Scene").Add<VeskScene>().GetNode());
+    RunToState(SlotState::IdleState);
+    InitModules();
+  }
+
+  // The slot screen sets up the game's modules; a game alone lacks it.
+  void InitModules() {
+    Node& ui = Node::Create("UI");
+    Node::Create("Canvas", ui).Add<Canvas>();
+    m_ui = ui.Add<SlotUI>();
+    m_ui->slot = m_machine;
+    for (const Ref<SlotUIModule>& module :
+         m_machine->GetNode().GetAllInChildren<SlotUIModule>(Inactive::Include)) {
+      module->OnInitSlotUI(*m_ui);
+    }
+  }
+
+  Slot66& Game() const { return *m_machine.As<Slot66>(); }
+  Slot66_ClockUI& Clock() const {
+    return *m_machine->GetNode().Find("Front/Clock")->Get<Slot66_ClockUI>();
+  }
+  float Needle() const {
+    return m_machine->GetNode().Find("Front/Clock/Face/Needle")->LocalRotation().z;
+  }
+  float Fill() const {
+    return m_machine->GetNode().Find("Front/Clock/Face/Fill")->Get<Slider>()->Value();
+  }
+
+  Ref<SlotUI> m_ui;
+};
+
+// ---- Rules with answers worth a table
+
+TEST(Slot66Rules, TheWheelTurnsThreeTurnsAndTheSegmentsToTheNextLanding) {
+  struct Case {
+    int from, to;
+    float degrees;
+  };
+  // Segment 1 to 5; the segment under the pointer again; segment 12 to segment 1.
+  for (const Case c : {Case{0, 4, 1200}, Case{3, 3, 1440}, Case{11, 0, 1110}}) {
+    EXPECT_EQ(Wheel::DegreesFor(Wheel::StepsBetween(c.from, c.to, 12), 12), c.degrees)
+        << c.from << " to " << c.to;
+  }
+}
+
+TEST(Slot66Rules, TheWheelEndsOnTheLastNegativeLandingAndIgnoresOthers) {
+  const auto landing = [](int number, int line = -4) {
+    return Slot66::Slot66_WheelHitInfo{.number = number, .wheelHitInfo = {.line = line}};
+  };
+  const auto numbers = [](const std::vector<Slot66::Slot66_WheelHitInfo>& list) {
+    std::vector<int> out;
+    for (const auto& hit : list) out.push_back(hit.number);
+    return out;
+  };
+  Slot66::WheelPlan plan = Slot66::PlanWheel({landing(3), landing(5), landing(12)});
+  ASSERT_TRUE(plan.final);
+  EXPECT_EQ(plan.final->number, 12);
+  EXPECT_THAT(numbers(plan.ordinary), ElementsAre(3, 5));
+
+  // An earlier negative landing joins the ordinary ones; numbers outside the wheel and other
+  // lines count for nothing.
+  plan = Slot66::PlanWheel({landing(8), landing(0), landing(13), landing(1, -1), landing(2)});
+  ASSERT_TRUE(plan.final);
+  EXPECT_EQ(plan.final->number, 2);
+  EXPECT_THAT(numbers(plan.ordinary), ElementsAre(8));
+
+  EXPECT_FALSE(Slot66::PlanWheel({landing(1), landing(3)}).final);
+}
+
+// Coins of 10 and 20 and a MINOR of 70 make 100; x2 and x3 then pay 500 in either order.
+TEST(Slot66Rules, MultipliersAddUpOnWhatTheCoinsCameTo) {
+  for (const auto& order : {std::vector<int64_t>{2, 3}, std::vector<int64_t>{3, 2}}) {
+    const Coins base = 10 + 20 + 70;
+    Coins board = base;
+    for (const int64_t k : order) board += Slot66::MultiplierGain(base, board, k);
+    EXPECT_EQ(board, 500u) << order[0] << " then " << order[1];
+  }
+}
+
+TEST(Slot66Rules, OverlaysCoverTheFirstWildReelAndOneLaterOne) {
+  const auto reels = [](std::vector<int64_t> wilds) {
+    Extras extras = Extras::OfSize(15);
+    for (const int64_t r : wilds) extras[static_cast<int>(r)] = W;
+    return Slot66::OverlayReels(extras);
+  };
+  EXPECT_EQ(reels({1, 3}), std::pair(1, 3));
+  EXPECT_EQ(reels({2, 3}), std::pair(2, -1));  // One overlay only, as designed.
+  EXPECT_EQ(reels({0, 2, 3}), std::pair(0, 2));
+  EXPECT_EQ(reels({0, 4}), std::pair(0, -1));
+}
+
+TEST(Slot66Rules, AllJackpotNumbersTakeTheStepOfTheGrandJackpot) {
+  struct Case {
+    Coins grand;
+    int step;
+  };
+  for (const Case c : {Case{999'999, 14}, Case{1'000'000, 10}, Case{12'345'678, 8},
+                       Case{999'999'999, 4}, Case{5'000'000'000, 0}, Case{99'999'999'999, -3},
+                       Case{999'999'999'999, -5}, Case{1'000'000'000'000, -7}}) {
+    EXPECT_EQ(Slot66_JackpotUI::SizeStepFor(c.grand), c.step) << c.grand;
+  }
+}
+
+// ---- The machine
+
+// A rise of half a turn or more turns the needle the whole way; a fall is set at once.
+TEST_F(Slot66Test, TheClockClampsItsGaugeAndTurnsTheWholeWayForLargeRises) {
+  Clock().SetGauge(1500, false);
+  RunFor(1);
+  EXPECT_EQ(Clock().progress(), 1200u);
+  EXPECT_FLOAT_EQ(Fill(), 1);
+
+  Clock().SetGauge(0, false);
+  EXPECT_FLOAT_EQ(Fill(), 0);  // At once.
+  EXPECT_FLOAT_EQ(Needle(), 151);
+
+  Clock().SetGauge(100, false);
+  RunFor(1);
+  Clock().SetGauge(900, false);  // 121 down to -119: through the bottom, not the top.
+  RunFor(0.35f);
+  const float halfway = Needle();
+  EXPECT_TRUE(halfway < 100 && halfway > -119) << halfway;
+  RunFor(1);
+  EXPECT_NEAR(Fill(), 0.75f, 1e-4);
+
+  Clock().SetGauge(-5, false);
+  EXPECT_EQ(Clock().progress(), 0u);
+}
+
+// A coin that stops on the board shows the server's prize in full: 99,999,999 line bets in
+// single precision would have come to a round billion.
+TEST_F(Slot66Test, ACoinOnTheBoardShowsTheServersPrizeExactly) {
+  std::vector<int> board(15, 1);
+  board[0] = C;
+  SpinTo(board, ExtrasJson(CoinBoard({{0, 999'999'990}})));
+  ASSERT_TRUE(RunUntil([&] { return !m_machine->reelController()->IsSpin(); }));
+  const Symbol& coin = m_machine->reelController()->GetReel(0).GetSymbol(2);
+  ASSERT_EQ(coin.ID(), C);
+  const Ref<Slot66_BuckSymbol> buck = coin.GetNode().Get<Slot66_BuckSymbol>();
+  ASSERT_TRUE(buck);
+  EXPECT_EQ(buck->m_PrizeTexts.front()->GetText(), "999.99M");
+}
+
+// Every wild's flight lands in the clock and gives its object back; the last one sets the gauge.
+TEST_F(Slot66Test, TheLastWildsFlightSetsTheGauge) {
+  std::vector<int> board(15, 1);
+  board[1] = W;
+  board[8] = W;
+  SpinTo(board, R"("gauge": 480)");
+  RunToState(SlotState::IdleState);
+  RunFor(2);
+  EXPECT_EQ(Clock().progress(), 480u);
+}
+
+// In the coin respin only the empty cells spin, and the first of them to stop waits longest.
+TEST_F(Slot66Test, TheCoinRespinSpinsTheEmptyCellsOnly) {
+  std::vector<int> board(15, 1);
+  for (const int cell : {0, 3, 6, 7, 9, 12}) board[cell] = C;
+  const std::map<int, int64_t> coins = {{0, 50}, {3, 20}, {6, 30}, {7, 40}, {9, 10}, {12, 20}};
+  SpinTo(board, R"("freegame": 1, "freespin": 3, "freeindx": 0, "freekind": 2, )" +
+                    ExtrasJson(CoinBoard(coins)));
+  m_handler.Script(R"("syms": [1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4], )"
+                   R"("freegame": 1, "freespin": 3, "freeindx": 1, "freekind": 2, )" +
+                   ExtrasJson(CoinBoard(coins)));
+  ASSERT_TRUE(RunUntil([&] {
+    return m_machine->GetCurrentState() == SlotState::SpinState && Game().IsCoinRespin();
+  }));
+  const Ref<ReelController> cells = m_machine->reelController();
+  ASSERT_EQ(cells->GetCount(), 15);
+  std::vector<int> spinning;
+  for (int c = 0; c < 15; ++c) {
+    if (cells->GetReel(c).isSpin()) spinning.push_back(c);
+  }
+  EXPECT_THAT(spinning, ElementsAre(1, 2, 4, 5, 8, 10, 11, 13, 14));
+  // Stopped column by column: cell 5 is the first open one.
+  EXPECT_GT(cells->GetReelStopDelay(5), cells->GetReelStopDelay(10));
+  EXPECT_TRUE(cells->GetReel(7).IsStickySymbol(0));
+
+  // A stop takes along the next cells of the order while their indexes rise: 5 with 10, and 1
+  // with 11 (6 between them is held).
+  std::map<int, int64_t> slowsAt;
+  int64_t frame = 0;
+  cells->onSlowdownStart.Subscribe(this, [&](int reel, Reel& /*reel*/) { slowsAt[reel] = frame; });
+  ASSERT_TRUE(RunUntil([&] {
+    ++frame;
+    return !cells->IsSpin();
+  })) << "spinning "
+      << [&] {
+           std::string out;
+           for (int c = 0; c < 15; ++c) out += cells->GetReel(c).isSpin() ? "1" : "0";
+           return out + (m_model.spinResult ? " result" : " none") + " state " +
+                  std::to_string(static_cast<int>(m_machine->GetCurrentState()));
+         }();
+  EXPECT_EQ(slowsAt.at(5), slowsAt.at(10));
+  EXPECT_EQ(slowsAt.at(1), slowsAt.at(11));
+  EXPECT_LT(slowsAt.at(5), slowsAt.at(1));
+  EXPECT_FALSE(slowsAt.contains(7));
+}
+
+class Slot66EnteringTest : public GameTest {};
+
+// Before the bet guide has closed no spin is played, and whoever asked hears so.
+TEST_F(Slot66EnteringTest, ASpinBeforeTheIntroIsOverIsRefused) {
+  // A run in progress lets the entering return before the guide has closed.
+  Enter(66, R"("freegame": 1, "freespin": 3, "freeindx": 1, "freekind": 1)");
+  std::optional<bool> answer;
+  m_machine->Spin(
+      SpinOptions{.onCompleteCallback = Callback<bool>::Unowned([&](bool ok) { answer = ok; })});
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(*answer);
+}
+
+}  // namespace
+}  // namespace lumora
