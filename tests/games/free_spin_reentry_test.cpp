@@ -82,7 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The counter over the cats' sign, with the spins left after the one asked for.
         ReentryCase{48, {"Front/FreeSpinCnt"}, {}, {{"Front/FreeSpinCnt/TXT", "4"}}},
         // The run's backdrop in place of the base game's.
-        ReentryCase{52, {"Free"}, {"Normal"}, {}}, ReentryCase{53, {"Free"}, {"Normal"}, {}}),
+        ReentryCase{52, {"Free"}, {"Normal"}, {}}, ReentryCase{53, {"Free"}, {"Normal"}, {}},
+        ReentryCase{62, {"Front/FreeInfo"}, {"Front/NormalInfo"}, {}},
+        ReentryCase{1062, {"Front/FreeInfo"}, {"Front/NormalInfo"}, {}},
+        // The free-game look, and the extra count, which a run of more than five spins shows.
+        ReentryCase{65,
+                    {"Front/FreeGames/Free", "Front/FreeGames/FreeBG", "Front/ExtraCount"},
+                    {"Front/FreeGames/Normal", "Front/FreeGames/NormalBG"},
+                    {}}),
     [](const auto& info) { return std::to_string(info.param.kind); });
 
 }  // namespace
