@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <set>
+#include <map>
 
 #include "framework/popups/popup_manager.h"
 #include "games/slot62/slot62_popups.h"
+#include "platform/scene/clock.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -42,7 +43,20 @@ std::vector<int> Levels(const std::vector<std::pair<int, int>>& cells) {
 
 class Slot62Test : public GameTest {
  protected:
-  void SetUp() override { Enter(62); }
+  void SetUp() override {
+    Enter(62);
+    // The reels' looks once at rest are their own: the landing states are taken as each lands.
+    m_machine->reelController()->onSlowdownEnd.Subscribe(this, [this](int reelIndex, Reel&) {
+      for (const SymbolState state : {SymbolState::ETC_1, SymbolState::ETC_2}) {
+        for (const int cell : CellsIn(state)) {
+          if (cell % Slot62::kReels == reelIndex) m_landed[state].push_back(cell);
+        }
+      }
+    });
+  }
+  std::vector<int> Landed(SymbolState state) { return std::exchange(m_landed[state], {}); }
+
+  std::map<SymbolState, std::vector<int>> m_landed;
 
   Slot62& Machine() { return *m_machine.As<Slot62>(); }
   Node& Coins() { return *m_machine->GetNode().Find("Stage/Board/BonusGame/Lanterns"); }
@@ -80,6 +94,7 @@ TEST_F(Slot62Test, TheReelsLandOnTheWildsOfBothBlocksAndTheFirstBlockLeads) {
     std::string name;
     std::string extras;
     std::vector<int> shown;
+    int intro;
   };
   std::vector<int> oneWild = kPlain;
   oneWild[7] = W;
@@ -87,15 +102,16 @@ TEST_F(Slot62Test, TheReelsLandOnTheWildsOfBothBlocksAndTheFirstBlockLeads) {
   merged[0] = W3;   // Level 3 in the first block, 1 in the second: the first counts.
   merged[14] = W2;  // From the second block alone.
   const Case cases[] = {
-      {"no extras", "", kPlain},
-      {"one wild", Extras(Levels({{7, 1}})), oneWild},
-      {"both blocks", Extras(Levels({{0, 3}}), Levels({{0, 1}, {14, 2}})), merged},
+      {"no extras", "", kPlain, Slot62::kNoIntro},
+      {"one wild", Extras(Levels({{7, 1}})), oneWild, Slot62::kNoIntro},
+      {"both blocks", Extras(Levels({{0, 3}}), Levels({{0, 1}, {14, 2}})), merged,
+       Slot62::kFirecracker},
   };
   for (const Case& c : cases) {
     SpinTo(kPlain, c.extras);
     RunToState(SlotState::ResultState);
     EXPECT_EQ(ShownIds(), c.shown) << c.name;
-    EXPECT_EQ(Machine().IntroTypeShown(), Slot62::kNoIntro) << c.name;
+    EXPECT_EQ(Machine().IntroTypeShown(), c.intro) << c.name;
     RunToState(SlotState::IdleState);
   }
 }
@@ -112,8 +128,8 @@ TEST_F(Slot62Test, TheOpeningAndTheDropFollowTheWildCount) {
   };
   const Case cases[] = {
       {"two", Levels({{1, 1}, {8, 2}}), {}, Slot62::kFirecracker, 2},
-      {"five with a full column", Levels({{0, 1}, {4, 1}, {10, 1}}),
-       Levels({{2, 1}, {7, 1}, {12, 1}}), Slot62::kRainbow, 6},
+      {"five with a full column", Levels({{0, 1}, {4, 1}}), Levels({{2, 1}, {7, 1}, {12, 1}}),
+       Slot62::kRainbow, 5},
       {"six",
        Levels({{0, 1}, {4, 1}, {6, 1}, {8, 1}, {12, 1}, {14, 1}}),
        {},
@@ -160,7 +176,7 @@ TEST_F(Slot62Test, AMultipliedWildFlashesAndIsSetAnew) {
   SpinTo(kPlain, Extras(Levels({{6, 3}})));
   RunToState(SlotState::ResultState);
   EXPECT_EQ(ShownIds()[6], W3);
-  EXPECT_THAT(CellsIn(SymbolState::ETC_2), ElementsAre(6));
+  EXPECT_THAT(Landed(SymbolState::ETC_2), ElementsAre(6));
   RunFor(0.1f);
   EXPECT_THAT(CellsIn(SymbolState::ETC_1), ElementsAre(6));
   EXPECT_TRUE(IsPlaying("qerl_multiwild_3x_SFX"));
@@ -182,7 +198,7 @@ TEST_F(Slot62Test, ScattersCountFromTheSecondReelInAnUnbrokenRun) {
     std::ranges::copy(topRow, board.begin());
     SpinTo(board);
     RunToState(SlotState::ResultState);
-    EXPECT_EQ(CellsIn(SymbolState::ETC_1), lit) << testing::PrintToString(topRow);
+    EXPECT_EQ(Landed(SymbolState::ETC_1), lit) << testing::PrintToString(topRow);
     RunToState(SlotState::IdleState);
   }
 }

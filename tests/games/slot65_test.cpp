@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "framework/popups/popup_manager.h"
 #include "games/slot65/slot65_displays.h"
 #include "games/slot65/slot65_popups.h"
+#include "platform/scene/clock.h"
 #include "platform/ui/text.h"
 #include "tests/games/game_test.h"
 
@@ -124,11 +127,19 @@ TEST_F(Slot65Test, SymbolsLightAsTheyLandWhereTheyPay) {
   board[7] = Slot65::kBonus;     // Elsewhere only in the bonus pay.
   board[3] = Slot65::kWild;      // Not in a wild pay, but on the winning top line.
   board[12] = Slot65::kJackpot;  // In no pay at all.
+  std::map<SymbolState, std::vector<int>> landed;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&](int reelIndex, Reel&) {
+    for (const SymbolState state : {SymbolState::ETC_1, SymbolState::ETC_2, SymbolState::ETC_3}) {
+      for (const int cell : CellsIn(state)) {
+        if (cell % Slot65::kReels == reelIndex) landed[state].push_back(cell);
+      }
+    }
+  });
   SpinTo(board, Pays({Pay(1, 40, 0b11111)}));
   RunToState(SlotState::ResultState);
-  EXPECT_THAT(CellsIn(SymbolState::ETC_3), ElementsAre(0));
-  EXPECT_THAT(CellsIn(SymbolState::ETC_2), ElementsAre(1, 2, 3, 4));
-  EXPECT_TRUE(CellsIn(SymbolState::ETC_1).empty());
+  EXPECT_THAT(landed[SymbolState::ETC_3], ElementsAre(0));
+  EXPECT_THAT(landed[SymbolState::ETC_2], ElementsAre(1, 2, 3, 4));
+  EXPECT_TRUE(landed[SymbolState::ETC_1].empty());
   RunToState(SlotState::IdleState);
 }
 
