@@ -9,6 +9,7 @@
 #include "games/slot62/slot62_popups.h"
 #include "platform/scene/clock.h"
 #include "tests/games/game_test.h"
+#include "tests/support/screenshot.h"
 
 namespace lumora {
 namespace {
@@ -44,6 +45,7 @@ std::vector<int> Levels(const std::vector<std::pair<int, int>>& cells) {
 class Slot62Test : public GameTest {
  protected:
   void SetUp() override {
+    Build(R"({"position": [0, 0, -10], "components": {"Camera": {}}})");  // For the screenshots.
     Enter(62);
     // The reels' looks once at rest are their own: the landing states are taken as each lands.
     m_machine->reelController()->onSlowdownEnd.Subscribe(this, [this](int reelIndex, Reel&) {
@@ -80,12 +82,16 @@ class Slot62Test : public GameTest {
     return cells;
   }
 
-  // Plays the spin until the intro, if any, is over and the reels are let go.
-  void SpinThroughIntro(const std::vector<int>& board, const std::string& members) {
+  // Plays the spin until the intro, if any, is over and the reels are let go; `name` names the
+  // screenshots of its opening and of the lanterns on the wilds.
+  void SpinThroughIntro(const std::vector<int>& board, const std::string& members,
+                        const std::string& name) {
     SpinTo(board, members);
     ASSERT_TRUE(RunUntil([this] { return m_model.spinResult.has_value(); }));
-    RunFor(0.1f);
+    RunFor(0.5f);
+    Shot("slot62-opening-" + name);
     ASSERT_TRUE(RunUntil([this] { return !Machine().IsPlayingBonus(); }, /*limit=*/15));
+    Shot("slot62-lanterns-" + name);
   }
 };
 
@@ -142,7 +148,7 @@ TEST_F(Slot62Test, TheOpeningAndTheDropFollowTheWildCount) {
        0},
   };
   for (const Case& c : cases) {
-    SpinThroughIntro(kPlain, Extras(c.first, c.second));
+    SpinThroughIntro(kPlain, Extras(c.first, c.second), c.name);
     std::vector<int> wilds;
     for (int cell = 0; cell < Slot62::kCells; ++cell) {
       if (Machine().WildLevels()[cell] > 0) wilds.push_back(cell);
@@ -212,6 +218,13 @@ TEST_F(Slot62Test, StandInsAreFilledExceptInTheResult) {
     });
   };
   EXPECT_FALSE(hasStandIn(ShownIds()));
+  // The strips that the reels turn on until their first spin are filled from their start.
+  for (int reel = 0; reel < Slot62::kReels; ++reel) {
+    const ReelStrips strip = m_machine->reelController()->GetReel(reel).GetReelStrips();
+    std::vector<int> ids;
+    for (int i = 0; i < strip.length(); ++i) ids.push_back(strip.GetInfo(i).id);
+    EXPECT_FALSE(hasStandIn(ids)) << "reel " << reel;
+  }
   std::vector<int> board = kPlain;
   board[0] = Slot62::RANDOM_SYMBOL_INDEX_2;
   SpinTo(board);
