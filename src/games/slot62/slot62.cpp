@@ -83,6 +83,7 @@ void Slot62::Bind(Binder& b) {
 void Slot62::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
                   const Ref<ISlotUiHandler>& uiHandler) {
   VeskSlotMachine::Init(slotModel, handler, uiHandler);
+  m_normalStrips.Init(model->reelStripList(), model->mysterySymbolsList());
   SetFirstReelRandomSymbol();
 }
 
@@ -210,7 +211,6 @@ bool Slot62::HasFullWildColumn() const {
 // ×3 wilds among them; the strips are those of the normal mode, also in free spins.
 void Slot62::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
   const bool parsed = model->ParseSpinData(jsonData);
-  const ReelStripsHelper strips(model->reelStripList(), model->mysterySymbolsList());
   if (parsed) {
     const SpinResult& result = model->spinResult.value();
     const bool hasWilds = CalculationWildCount() > 0;
@@ -230,7 +230,7 @@ void Slot62::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
         column = SharedList<int>(written);
       }
       m_ReelController->GetReel(reel).SetReelStrips(
-          OnSpinHandler(reel, strips.CreateReelStrips(reel, column)));
+          OnSpinHandler(reel, m_normalStrips.CreateReelStrips(reel, column)));
     }
   }
   onCompleteCallback(parsed);

@@ -103,8 +103,9 @@ class Slot62 : public VeskSlotMachine {
   void ResetBonusState();
   Routine PlayNormalMusicLater();
 
-  FreeSpinInfo m_info;     // freeSpinInfo, shown while free spins run.
-  Ref<Node> BonusGameObj;  // 0 dim layer, 1 lanterns, 2 openings, 3 landing flash.
+  FreeSpinInfo m_info;              // freeSpinInfo, shown while free spins run.
+  ReelStripsHelper m_normalStrips;  // Every spin's strips, whatever the mode.
+  Ref<Node> BonusGameObj;           // 0 dim layer, 1 lanterns, 2 openings, 3 landing flash.
 
   bool isPlayBonus = false;
   bool m_bonusShown = false;  // In this spin.
