@@ -12,6 +12,7 @@ namespace lumora {
 namespace {
 
 constexpr float kIntroFor = 0.5f;
+constexpr float kResultButtonsAfter = 0.5f;
 constexpr float kJackpotIntroFor = 1;
 constexpr float kOutroBeforeLoopHides = 0.3f;
 constexpr float kAfterLoop = 0.7f;
@@ -28,6 +29,15 @@ LUMORA_COMPONENT(Slot65_FreespinResultPopup);
 LUMORA_COMPONENT(Slot65_JackpotPopup);
 
 // ---- The stages
+
+GamePopup::Style Slot65_PopupStages::ResultStyle() {
+  return {.intro = "",
+          .loop = "",
+          .buttonsShownAfter = kResultButtonsAfter,
+          .amount = GamePopup::Amount::Written,
+          .onSpace = GamePopup::SpaceAction::None,
+          .buttons = ButtonRule::ShareAndCollectElseOK};
+}
 
 void Slot65_PopupStages::Bind(Binder& b) {
   b.Field("_intro", _intro);

@@ -15,6 +15,10 @@ struct Slot65_PopupStages {
   Ref<Node> _outro;
   bool skipsOutro = false;
 
+  // The results' style: their buttons come after the intro, with share and collect for popup
+  // type 1 and otherwise OK, and Space does nothing.
+  static GamePopup::Style ResultStyle();
+
   void Bind(Binder& b);
   // The intro alone.
   void Begin();
@@ -64,21 +68,12 @@ class Slot65_FreespinResultPopup final : public ResultPopup {
   using ResultPopup::Init;
 
  protected:
-  Style GetStyle() const override {
-    return {.intro = "",
-            .loop = "",
-            .buttonsShownAfter = kButtonsAfter,
-            .amount = Amount::Written,
-            .onSpace = SpaceAction::None,
-            .buttons = ButtonRule::ShareAndCollectElseOK};
-  }
+  Style GetStyle() const override { return Slot65_PopupStages::ResultStyle(); }
   Routine Opening() override;
   Routine Outro() override;
   void PostShare(Callback<bool> answered) override;
 
  private:
-  static constexpr float kButtonsAfter = 0.5f;
-
   // The amount counts up once the intro has gone.
   Routine CountAfter(float seconds);
 
@@ -102,21 +97,12 @@ class Slot65_JackpotPopup final : public JackpotWinPopup {
   void SetOutloAnimation(int64_t bucks);
 
  protected:
-  Style GetStyle() const override {
-    return {.intro = "",
-            .loop = "",
-            .buttonsShownAfter = kButtonsAfter,
-            .amount = Amount::Written,
-            .onSpace = SpaceAction::None,
-            .buttons = ButtonRule::ShareAndCollectElseOK};
-  }
+  Style GetStyle() const override { return Slot65_PopupStages::ResultStyle(); }
   Routine Opening() override;
   Routine Outro() override;
   void PostShare(Callback<bool> answered) override;
 
  private:
-  static constexpr float kButtonsAfter = 0.5f;
-
   Routine OpenCorutine();
   void SetAnimation(const Ref<Skeleton>& skeleton, std::string_view stage, int64_t bucks);
 
