@@ -247,5 +247,25 @@ TEST_F(Slot65EntryTest, ASpinDuringTheIntroIsRefusedAndSaysSo) {
   EXPECT_TRUE(m_machine.As<Slot65>()->IsIntroComplete());
 }
 
+// A rise of the extra count in free games: the light ball starts at the last cell of the wild pays
+// (here the fifth reel's top row) and flies to the count, which then shows the new value.
+TEST_F(Slot65EntryTest, ARaisedCountSendsTheLightBallFromTheLastWildCell) {
+  Enter(65, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 0, "extras": [1, 500, 0])");
+  ASSERT_EQ(m_machine->GetCurrentState(), SlotState::SpinState);
+  m_handler.AnswerWaiting(
+      R"("syms": [1,2,4,8,512, 2,4,8,16,1, 512,8,16,1,2], "freegame": 1, "freespin": 8,
+         "freeindx": 4, "totwin": 20, "extras": [2, 500, 0],
+         "pays": [{"line": -1, "pay": 20, "ori": 20, "pos": 1040}])");
+  const Node& ball = At("Stage/Board/Space/LightBall");
+  ASSERT_TRUE(RunUntil([&] { return ball.IsActiveSelf(); }, 30));
+  EXPECT_EQ(ball.LocalPosition(), (Vec3{355, 95, 0}));
+  EXPECT_EQ(TextOf("Front/ExtraCount/Count"), "1");
+  RunFor(2.1f);
+  EXPECT_EQ(ball.LocalPosition(), (Vec3{375, 180, 0}));
+  ASSERT_TRUE(RunUntil([&] { return !ball.IsActiveSelf(); }, 5));
+  RunFor(1);
+  EXPECT_EQ(TextOf("Front/ExtraCount/Count"), "2");
+}
+
 }  // namespace
 }  // namespace lumora
