@@ -93,7 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReentryCase{59,
                     {"Front/Meter", "Front/GamesLeft"},
                     {"Front/Scatters", "Front/Summit"},
-                    {{"Front/GamesLeft/Cnt", "4"}}}),
+                    {{"Front/GamesLeft/Cnt", "4"}}},
+        ReentryCase{62, {"Front/FreeInfo"}, {"Front/NormalInfo"}, {}},
+        ReentryCase{1062, {"Front/FreeInfo"}, {"Front/NormalInfo"}, {}},
+        // The free-game look, and the extra count, which a run of more than five spins shows.
+        ReentryCase{65,
+                    {"Front/FreeGames/Free", "Front/FreeGames/FreeBG", "Front/ExtraCount"},
+                    {"Front/FreeGames/Normal", "Front/FreeGames/NormalBG"},
+                    {}}),
     [](const auto& info) { return std::to_string(info.param.kind); });
 
 }  // namespace

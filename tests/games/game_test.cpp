@@ -24,6 +24,17 @@ Json RowsAsLines(Board board) {
 }  // namespace
 
 void GameTest::Enter(int kind, const std::string& members) {
+  StartEntering(kind, members);
+  if (testing::Test::HasFatalFailure()) return;
+  RunFor(1);
+  // A run spins by itself, and a choice that the server waits for is offered.
+  const bool goesOn =
+      m_model.HasUnfinishedRun() || m_model.freeGame.Get() == BaseSlotModel::FreegameType::CHOICE;
+  if (!goesOn) RunToState(SlotState::IdleState);
+  m_handler.TakeLog();
+}
+
+void GameTest::StartEntering(int kind, const std::string& members) {
   const std::string bundleName = SlotUtil::GetAssetBundleName(kind);
   const std::shared_ptr<Bundle> bundle = LoadBundle(bundleName);
   AssetBundleManager::Instance().AddAssetBundleInfo(bundleName, bundle, bundle->Names());
@@ -48,12 +59,6 @@ void GameTest::Enter(int kind, const std::string& members) {
                   .Get<SlotMachine>();
   m_machine->Init(m_model, m_handler, m_handler);
   m_machine->Enter();
-  RunFor(1);
-  // A run spins by itself, and a choice that the server waits for is offered.
-  const bool goesOn =
-      m_model.HasUnfinishedRun() || m_model.freeGame.Get() == BaseSlotModel::FreegameType::CHOICE;
-  if (!goesOn) RunToState(SlotState::IdleState);
-  m_handler.TakeLog();
 }
 
 void GameTest::SpinTo(const Cells& board, const std::string& members) {

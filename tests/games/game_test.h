@@ -18,6 +18,8 @@ class GameTest : public FrameworkTest {
 
   // `members` are added to the enter answer. A high-roller kind plays its edition's class.
   void Enter(int kind, const std::string& members = "");
+  // The same as far as the machine's `Enter`, without waiting for anything after it.
+  void StartEntering(int kind, const std::string& members = "");
   // Starts a spin whose answer has this board and these further members.
   void SpinTo(const Cells& board, const std::string& members = "");
   void RunToState(SlotState state);

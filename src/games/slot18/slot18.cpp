@@ -27,10 +27,6 @@ constexpr float kFreeGamePopupSeconds = 30;
 constexpr float kExtraPopupSeconds = 3;
 constexpr std::string_view kJackpotPopup = "Slot18_JackpotPopup";
 
-int RandomOrdinarySymbol() {
-  return kOrdinarySymbols[Random::Range(0, static_cast<int>(std::size(kOrdinarySymbols)))];
-}
-
 }  // namespace
 
 LUMORA_COMPONENT(Slot18);
@@ -81,16 +77,10 @@ void Slot18::AddCachedAllSound() {
 // ---- The stand-ins
 
 void Slot18::SetFirstReelRandomSymbol() {
-  const int window = 1 << Random::Range(kFirstRandomLowestBit, kFirstRandomHighestBit + 1);
+  const int window[] = {1 << Random::Range(kFirstRandomLowestBit, kFirstRandomHighestBit + 1)};
   for (const Ref<Reel>& reel : m_ReelController->Reels()) {
-    for (int position = 0; position < reel->SymbolListCount(); ++position) {
-      const int id = reel->GetSymbolIncludeExtraSymbols(position).ID();
-      if (id == RANDOM_SYMBOL_INDEX_2) {
-        reel->SetSymbolIncludeExtraSymbols(position, RandomOrdinarySymbol());
-      } else if (id == RANDOM_SYMBOL_INDEX_1) {
-        reel->SetSymbolIncludeExtraSymbols(position, window);
-      }
-    }
+    FillPlaceholderSymbols(*reel, RANDOM_SYMBOL_INDEX_2, kOrdinarySymbols);
+    FillPlaceholderSymbols(*reel, RANDOM_SYMBOL_INDEX_1, window);
     // The reel keeps this strip until the first spin: its entries are filled where they are.
     ReelStrips strip = reel->GetReelStrips();
     FillPlaceholders(strip, RANDOM_SYMBOL_INDEX_2, kOrdinarySymbols, 0);

@@ -55,11 +55,7 @@ int Slot32::RandomSymbolId() { return 1 << Random::Range(0, 10); }
 void Slot32::SetFirstReelRandomSymbol() {
   for (int reelIndex = 0; reelIndex < m_ReelController->GetCount(); ++reelIndex) {
     Reel& reel = m_ReelController->GetReel(reelIndex);
-    for (int i = 0; i < reel.SymbolListCount(); ++i) {
-      if (reel.GetSymbolIncludeExtraSymbols(i).ID() == QUILLANDER_MYS1) {
-        reel.SetSymbolIncludeExtraSymbols(i, RandomSymbolId());
-      }
-    }
+    FillPlaceholderSymbols(reel, QUILLANDER_MYS1, kOrdinarySymbols);
     ReelStrips strip = OwnCopy(reel.GetReelStrips());
     FillPlaceholders(strip, RANDOM_SYMBOL_INDEX, kOrdinarySymbols, 0);
     reel.SetReelStrips(strip);

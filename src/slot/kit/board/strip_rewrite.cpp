@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/random.h"
+#include "slot/engine/reels/reel.h"
 
 namespace lumora {
 namespace {
@@ -33,6 +34,15 @@ void FillPlaceholders(ReelStrips& strip, int placeholder, std::span<const int> c
       entry.value = 0;
     }
     strip.SetInfo(i, entry);
+  }
+}
+
+void FillPlaceholderSymbols(Reel& reel, int placeholder, std::span<const int> choices) {
+  if (choices.empty()) return;
+  for (int position = 0; position < reel.SymbolListCount(); ++position) {
+    if (reel.GetSymbolIncludeExtraSymbols(position).ID() == placeholder) {
+      reel.SetSymbolIncludeExtraSymbols(position, Draw(choices));
+    }
   }
 }
 

@@ -17,6 +17,8 @@
 //   }
 namespace lumora {
 
+class Reel;
+
 // A strip with entries of its own: copies of a strip share them, and so do the reels that hold it.
 ReelStrips OwnCopy(const ReelStrips& strip);
 
@@ -29,6 +31,9 @@ enum class PlaceholderFill {
 // Every entry from `from` on whose id is `placeholder` gets an id of its own, drawn from `choices`.
 void FillPlaceholders(ReelStrips& strip, int placeholder, std::span<const int> choices, int from,
                       PlaceholderFill fill = PlaceholderFill::IdOnly);
+// Every symbol that the reel holds, its hidden rows included, whose id is `placeholder` becomes one
+// drawn from `choices`: the look of a reel set up from a strip with placeholders, before it spins.
+void FillPlaceholderSymbols(Reel& reel, int placeholder, std::span<const int> choices);
 // Every entry from `from` on whose id is a key shows the key's substitute, as id and origin.
 void Substitute(ReelStrips& strip, const std::map<int, int>& substitutes, int from);
 

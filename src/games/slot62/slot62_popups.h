@@ -1,0 +1,25 @@
+#pragma once
+
+#include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/graded_result_popup.h"
+#include "slot/kit/popups/paged_paytable_popup.h"
+
+namespace lumora {
+
+// The start of free spins, which waits for its button, and the spins added, which close by
+// themselves. Both are locked for their first second and fade out over 0.2 s; neither tells a
+// count, which the free-spin display shows.
+class Slot62_FreespinsPopup final : public AnnouncementPopup {
+ protected:
+  Style GetStyle() const override {
+    return {.lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
+  }
+};
+
+// GOOD, NORMAL or BAD by the run's win against the total bet.
+class Slot62_FreeSpinsResultPopup final : public GradedResultPopup {};
+
+// Pages of the paytable, paged round in both directions.
+class Slot62_PaytablePopup final : public PagedPaytablePopup {};
+
+}  // namespace lumora
