@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
+#include "slot/engine/reels/reel.h"
+#include "tests/slot/engine/board_test.h"
 #include "tests/support/framework_test.h"
 
 namespace lumora {
@@ -127,6 +132,49 @@ TEST_F(PlaceholderTest, RemovedIdsLeaveTheStripsForTheirRunOnly) {
   std::vector<int> next = {kFull};
   EXPECT_FALSE(ReplaceRemoved(next, removals, lows));
   EXPECT_THAT(next, testing::ElementsAre(kFull));
+}
+
+class PlaceholderSymbolTest : public BoardTest {};
+
+// A reel set up from a strip with placeholders shows none of them, its hidden rows included; the
+// other symbols stay as they are, and without choices nothing changes.
+TEST_F(PlaceholderSymbolTest, EveryPlaceholderOfTheReelBecomesOneOfTheChoices) {
+  constexpr int kPlaceholder = 5;
+  constexpr int kOther = 3;
+  const std::vector<int> choices = {1, 2};
+  MakeBoard({.columns = 5, .rows = 3});
+  Reel& reel = m_reels->GetReel(2);
+  const int count = reel.SymbolListCount();
+  ASSERT_GE(count, 4);
+  const auto setUp = [&] {
+    for (int i = 0; i < count; ++i)
+      reel.SetSymbolIncludeExtraSymbols(i, i == 1 ? kOther : kPlaceholder);
+  };
+  const auto ids = [&] {
+    std::vector<int> shown;
+    for (int i = 0; i < count; ++i) shown.push_back(reel.GetSymbolIncludeExtraSymbols(i).ID());
+    return shown;
+  };
+
+  setUp();
+  FillPlaceholderSymbols(reel, kPlaceholder, {});
+  EXPECT_EQ(std::ranges::count(ids(), kPlaceholder), count - 1);
+
+  std::set<int> drawn;
+  for (int round = 0; round < 20; ++round) {
+    setUp();
+    FillPlaceholderSymbols(reel, kPlaceholder, choices);
+    const std::vector<int> shown = ids();
+    for (int i = 0; i < count; ++i) {
+      if (i == 1) {
+        EXPECT_EQ(shown[i], kOther);
+        continue;
+      }
+      EXPECT_THAT(choices, testing::Contains(shown[i])) << "position " << i;
+      drawn.insert(shown[i]);
+    }
+  }
+  EXPECT_EQ(drawn.size(), choices.size()) << "each placeholder draws for itself";
 }
 
 }  // namespace
