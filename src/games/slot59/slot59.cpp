@@ -162,10 +162,11 @@ Routine Slot59::introAniStart() {
   HideNodes({NodeOf(bigWinIntor)});
 }
 
-// The placeholder of the strips becomes one of the eight symbols, drawn afresh for each entry.
+// The placeholder of the strips becomes one of the eight symbols, drawn afresh for each entry, as
+// its id and its origin; the entry keeps its value.
 ReelStrips Slot59::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   reelStrips = OwnCopy(reelStrips);
-  FillPlaceholders(reelStrips, kMysteryId, kMysteryDraws, 0, PlaceholderFill::WholeEntry);
+  FillPlaceholders(reelStrips, kMysteryId, kMysteryDraws, 0, PlaceholderFill::IdAndOrigin);
   return VeskSlotMachine::OnSpinHandler(reelIndex, std::move(reelStrips));
 }
 
