@@ -378,9 +378,7 @@ Routine Slot59::FreespinCoroutine(SpinResult /*spinData*/) {
     co_await Seconds(freeSpinStartDelay);
   } else if (model->isFreeSpinEnd.Get()) {
     co_await FreeSpinsResultPopupCoroutine(model->totalFreespinWinCoin.Get());
-    SetFreespins(false, 0, 0);
-    EarnCoin(model->totalFreespinWinCoin.Get());
-    SetMode(normalMode);
+    CloseFreeSpinRun();
     if (saveBeforeFreespinSymbols) {
       LoadSymbols();
       HideHighlightPanel();
