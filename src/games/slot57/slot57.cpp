@@ -34,10 +34,6 @@ constexpr float kPulseSeconds = 0.5f;
 
 constexpr std::string_view kReelAccStop = "_reelAccStopSFX";
 
-Ref<Node> NodeOf(const Ref<Skeleton>& skeleton) {
-  return skeleton ? Ref<Node>(skeleton->GetNode()) : nullptr;
-}
-
 void PlayOnce(const Ref<Skeleton>& skeleton) {
   if (!skeleton) return;
   skeleton->GetNode().SetActive(true);

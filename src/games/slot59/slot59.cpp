@@ -35,10 +35,6 @@ Ref<Skeleton> SkeletonIn(const Ref<Node>& group, std::string_view name) {
   return node ? node->Get<Skeleton>() : nullptr;
 }
 
-Ref<Node> NodeOf(const Ref<Skeleton>& skeleton) {
-  return skeleton ? Ref<Node>(skeleton->GetNode()) : nullptr;
-}
-
 void ShowAndPlay(const Ref<Skeleton>& skeleton, std::string_view animation, bool loop = false) {
   if (!skeleton) return;
   skeleton->GetNode().SetActive(true);
