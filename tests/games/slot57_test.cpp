@@ -194,6 +194,23 @@ TEST_F(Slot57Test, TheFirstFreeSpinPlaysTheIntroAndCannotBeStopped) {
   RunToState(SlotState::ResultState);
 }
 
+// In free games the big seven stands in the middle of the reels.
+class Slot57RunTest : public GameTest {};
+
+TEST_F(Slot57RunTest, TheBigSevenStandsInTheMiddleInFreeGames) {
+  Enter(57, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)");
+  m_handler.AnswerWaiting(
+      R"("freegame": 1, "freespin": 8, "freeindx": 4, "totwin": 5250,)"
+      R"( "syms": [1, 2, 4, 8, 16, 1024, 1024, 1024, 1024, 1024, 4, 8, 16, 2, 64], )" +
+      Pay(5000, 5000, 0));
+  RunToState(SlotState::ResultState);
+  RunFor(0.3);
+  const Ref<Node> seven = m_machine->GetNode().Find("Stage/BigSeven");
+  EXPECT_TRUE(seven->IsActiveSelf());
+  EXPECT_FLOAT_EQ(seven->LocalPosition().y, 0);
+  EXPECT_FLOAT_EQ(seven->LocalPosition().z, -10);
+}
+
 // A pay whose cells all hold wilds has no symbol: the image gets the sprite named 0, of which
 // there is none.
 TEST_F(Slot57Test, APayOfWildsAloneHasNoSymbol) {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <set>
+#include <vector>
+
 #include "framework/popups/popup_manager.h"
 #include "platform/ui/text.h"
 #include "slot/kit/board/visible_symbols.h"
@@ -237,6 +240,32 @@ TEST_F(Slot59Test, ThePlaceholderNeverShows) {
     RunToState(SlotState::IdleState);
     EXPECT_FALSE(shows());
   }
+}
+
+// The strips' handler, which the spin calls with the strip it has made for a result.
+struct StripsOf : Slot59 {
+  static ReelStrips Rewrite(Slot59& machine, ReelStrips strip) {
+    return (machine.*&StripsOf::OnSpinHandler)(0, std::move(strip));
+  }
+};
+
+// Each placeholder of a strip, the result's rows too, draws one of the eight for itself, as its id
+// and its origin; what the entry holds for its symbol stays.
+TEST_F(Slot59Test, EachPlaceholderOfAStripDrawsOneOfTheEightAndKeepsItsValue) {
+  Enter(59);
+  constexpr int kValue = 7;
+  const std::vector<ReelStripsSymbolInfo> entries(64,
+                                                  {Slot59::kMysteryId, Slot59::kMysteryId, kValue});
+  const ReelStrips strip = StripsOf::Rewrite(Machine(), ReelStrips(0, 0, entries));
+  std::set<int> drawn;
+  for (int i = 0; i < strip.length(); ++i) {
+    const ReelStripsSymbolInfo entry = strip.GetInfo(i);
+    EXPECT_THAT(Slot59::kMysteryDraws, testing::Contains(entry.id)) << i;
+    EXPECT_EQ(entry.originID, entry.id) << i;
+    EXPECT_EQ(entry.value, kValue) << i;
+    drawn.insert(entry.id);
+  }
+  EXPECT_GT(drawn.size(), 1u) << "each entry draws for itself";
 }
 
 }  // namespace

@@ -13,10 +13,6 @@ constexpr float kFreeSpaceAfter = 0.4f;  // From the opening.
 constexpr float kSecondIntroSeconds = 0.8f;
 constexpr float kExtraClosesAfter = 1;
 
-Ref<Node> NodeOf(const Ref<Skeleton>& skeleton) {
-  return skeleton ? Ref<Node>(skeleton->GetNode()) : Ref<Node>();
-}
-
 }  // namespace
 
 LUMORA_COMPONENT(Slot19_FreespinsPopup);

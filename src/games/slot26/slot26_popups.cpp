@@ -22,8 +22,6 @@ constexpr float kTotalMotionAfter = 0.167f;
 constexpr float kTotalShownAfter = 0.367f;
 constexpr float kTotalFadeIn = 0.3f;
 
-Ref<Node> NodeOf(const Ref<Skeleton>& motion) { return motion ? &motion->GetNode() : nullptr; }
-
 // From the set-up pose, fully opaque, shown and playing once.
 float PlayMotion(const Ref<Skeleton>& motion) {
   if (!motion) return 0;

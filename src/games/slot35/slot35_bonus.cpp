@@ -148,11 +148,6 @@ void Slot35::OnClickIntro() {
 
 namespace {
 
-template <class T>
-Ref<Node> NodeOf(const Ref<T>& component) {
-  return component ? Ref<Node>(&component->GetNode()) : Ref<Node>();
-}
-
 Ref<Node> PartOf(const Ref<Node>& wheel, std::string_view name) {
   return wheel ? wheel->Find(name) : Ref<Node>();
 }

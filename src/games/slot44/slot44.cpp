@@ -43,10 +43,6 @@ struct ScaleStep {
 constexpr ScaleStep kCounterPop[] = {{1, 0}, {0.1f, 0.1f}, {1.6f, 0.2f}, {0.7f, 0.05f}, {1, 0.05f}};
 constexpr float kCounterTextAfter = 0.05f;
 
-Ref<Node> NodeOf(const Ref<Component>& component) {
-  return component ? Ref<Node>(component->GetNode()) : nullptr;
-}
-
 // Where the list has no entry for the rank, the bucks pay's own amount, which is what was won.
 Coins JackpotAmountOf(const SpinResult& result, int bucks) {
   const auto pay = std::ranges::find_if(result.paylineHitDataList,

@@ -60,10 +60,6 @@ void Write(const Ref<Text>& text, std::string value) {
   if (text) text->SetText(std::move(value));
 }
 
-Ref<Node> NodeOf(const Ref<Component>& component) {
-  return component ? Ref<Node>(component->GetNode()) : nullptr;
-}
-
 }  // namespace
 
 LUMORA_COMPONENT(Slot51_FreespinPopup);

@@ -86,10 +86,6 @@ constexpr Vec3 kExtraSecondOffset{0.05f, 0.03f, -1};
 constexpr int kSpinSoundCount = 4;
 constexpr float kButtonDrawMost = 3;
 
-Ref<Node> NodeOf(const Ref<Component>& component) {
-  return component ? Ref<Node>(component->GetNode()) : nullptr;
-}
-
 Ref<Node> ChildNamed(const Ref<Node>& parent, int number) {
   return parent ? parent->Find(std::to_string(number)) : nullptr;
 }

@@ -34,10 +34,6 @@ constexpr float kPulseSeconds = 0.5f;
 
 constexpr std::string_view kReelAccStop = "_reelAccStopSFX";
 
-Ref<Node> NodeOf(const Ref<Skeleton>& skeleton) {
-  return skeleton ? Ref<Node>(skeleton->GetNode()) : nullptr;
-}
-
 void PlayOnce(const Ref<Skeleton>& skeleton) {
   if (!skeleton) return;
   skeleton->GetNode().SetActive(true);
@@ -468,22 +464,12 @@ Routine Slot57::FreespinCoroutine(SpinResult /*spinData*/) {
     PlaySound("_freegameAlarm");
     _ReelHUD->ActiveHighlightPanelNormal(true);
     co_await ShowScatterSymbols();
-    if (activeFreespinHudAfterPopup) {
-      co_await OpenFreeGamePopup();
-      ShowFreeSpinCounts();
-      SetMode(freespinMode);
-    } else {
-      SetMode(freespinMode);
-      ShowFreeSpinCounts();
-      co_await OpenFreeGamePopup();
-    }
+    co_await AnnounceFreeSpins();
     co_await Seconds(freeSpinStartDelay);
   } else if (model->isFreeSpinEnd.Get()) {
     co_await OpenFreespinsResultPopup();
     ShowNormalReels();
-    SetFreespins(false, 0, 0);
-    EarnCoin(model->totalFreespinWinCoin.Get());
-    SetMode(normalMode);
+    CloseFreeSpinRun();
     _ReelHUD->ActiveHighlightPanelNormal(true);
     ResetSymbols(true);
     if (saveBeforeFreespinSymbols) {

@@ -35,10 +35,6 @@ Ref<Skeleton> SkeletonIn(const Ref<Node>& group, std::string_view name) {
   return node ? node->Get<Skeleton>() : nullptr;
 }
 
-Ref<Node> NodeOf(const Ref<Skeleton>& skeleton) {
-  return skeleton ? Ref<Node>(skeleton->GetNode()) : nullptr;
-}
-
 void ShowAndPlay(const Ref<Skeleton>& skeleton, std::string_view animation, bool loop = false) {
   if (!skeleton) return;
   skeleton->GetNode().SetActive(true);
@@ -162,10 +158,11 @@ Routine Slot59::introAniStart() {
   HideNodes({NodeOf(bigWinIntor)});
 }
 
-// The placeholder of the strips becomes one of the eight symbols, drawn afresh for each entry.
+// The placeholder of the strips becomes one of the eight symbols, drawn afresh for each entry, as
+// its id and its origin; the entry keeps its value.
 ReelStrips Slot59::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   reelStrips = OwnCopy(reelStrips);
-  FillPlaceholders(reelStrips, kMysteryId, kMysteryDraws, 0, PlaceholderFill::WholeEntry);
+  FillPlaceholders(reelStrips, kMysteryId, kMysteryDraws, 0, PlaceholderFill::IdAndOrigin);
   return VeskSlotMachine::OnSpinHandler(reelIndex, std::move(reelStrips));
 }
 
@@ -377,9 +374,7 @@ Routine Slot59::FreespinCoroutine(SpinResult /*spinData*/) {
     co_await Seconds(freeSpinStartDelay);
   } else if (model->isFreeSpinEnd.Get()) {
     co_await FreeSpinsResultPopupCoroutine(model->totalFreespinWinCoin.Get());
-    SetFreespins(false, 0, 0);
-    EarnCoin(model->totalFreespinWinCoin.Get());
-    SetMode(normalMode);
+    CloseFreeSpinRun();
     if (saveBeforeFreespinSymbols) {
       LoadSymbols();
       HideHighlightPanel();

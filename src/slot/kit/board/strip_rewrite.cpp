@@ -29,10 +29,8 @@ void FillPlaceholders(ReelStrips& strip, int placeholder, std::span<const int> c
     ReelStripsSymbolInfo entry = strip.GetInfo(i);
     if (entry.id != placeholder) continue;
     entry.id = Draw(choices);
-    if (fill == PlaceholderFill::WholeEntry) {
-      entry.originID = entry.id;
-      entry.value = 0;
-    }
+    if (fill != PlaceholderFill::IdOnly) entry.originID = entry.id;
+    if (fill == PlaceholderFill::WholeEntry) entry.value = 0;
     strip.SetInfo(i, entry);
   }
 }

@@ -24,8 +24,9 @@ ReelStrips OwnCopy(const ReelStrips& strip);
 
 // What a placeholder's entry keeps besides its new id.
 enum class PlaceholderFill {
-  IdOnly,      // Its origin and value.
-  WholeEntry,  // Nothing: the origin is the new id too, and the value 0.
+  IdOnly,       // Its origin and value.
+  IdAndOrigin,  // Its value: the origin is the new id too.
+  WholeEntry,   // Nothing: the origin is the new id too, and the value 0.
 };
 
 // Every entry from `from` on whose id is `placeholder` gets an id of its own, drawn from `choices`.

@@ -14,4 +14,10 @@ void ShowEither(bool condition, const Ref<Node>& whenTrue, const Ref<Node>& when
 // An index outside the list hides them all.
 void ShowOnly(const std::vector<Ref<Node>>& nodes, int index);
 
+// The node of a component, such as a skeleton, for the switches above; none without it.
+template <class C>
+Ref<Node> NodeOf(const Ref<C>& component) {
+  return component ? Ref<Node>(component->GetNode()) : Ref<Node>();
+}
+
 }  // namespace lumora

@@ -82,11 +82,13 @@ class PlaceholderTest : public FrameworkTest {};
 TEST_F(PlaceholderTest, EachPlaceholderBeyondTheResultGetsOneOfTheChoices) {
   constexpr int kPlaceholder = 16384;
   const std::vector<int> choices = {1, 2, 4, 8};
-  for (const PlaceholderFill fill : {PlaceholderFill::IdOnly, PlaceholderFill::WholeEntry}) {
+  for (const PlaceholderFill fill :
+       {PlaceholderFill::IdOnly, PlaceholderFill::IdAndOrigin, PlaceholderFill::WholeEntry}) {
     std::vector<ReelStripsSymbolInfo> entries(200, {kPlaceholder, kPlaceholder, 5});
     ReelStrips strip(0, 0, entries);
     FillPlaceholders(strip, kPlaceholder, choices, kRows, fill);
 
+    const bool newOrigin = fill != PlaceholderFill::IdOnly;
     const bool whole = fill == PlaceholderFill::WholeEntry;
     std::set<int> drawn;
     for (int i = 0; i < strip.length(); ++i) {
@@ -96,7 +98,7 @@ TEST_F(PlaceholderTest, EachPlaceholderBeyondTheResultGetsOneOfTheChoices) {
         continue;
       }
       EXPECT_THAT(choices, testing::Contains(entry.id)) << i;
-      EXPECT_EQ(entry.originID, whole ? entry.id : kPlaceholder) << i;
+      EXPECT_EQ(entry.originID, newOrigin ? entry.id : kPlaceholder) << i;
       EXPECT_EQ(entry.value, whole ? 0 : 5) << i;
       drawn.insert(entry.id);
     }
