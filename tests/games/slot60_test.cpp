@@ -238,6 +238,50 @@ TEST_F(Slot60Test, AWildOnTheFirstReelLeadsTheHighSymbolSound) {
   EXPECT_FALSE(IsPlaying("High_1_SymbolSFX"));
 }
 
+// A scatter lights as its reel lands while three are still possible (the reel's index less the
+// scatters lit before it is below 3); one that cannot stays plain and ends the lights behind the
+// reels.
+TEST_F(Slot60Test, ScattersLightWhileThreeAreStillPossible) {
+  constexpr int S = Slot60::SCATTER_SYMBOL_INDEX;
+  struct Case {
+    Cells board;
+    std::map<int, SymbolState> landed;  // By reel: the state of its scatter as it lands.
+    bool lights;                        // The light behind a reel came on.
+  };
+  const Case cases[] = {
+      // Reels 0, 1 and 4: 4 - 2 is below 3.
+      {{S, 1, 2, 4, 8, 16, S, 1, 2, 4, 8, 16, 1, 2, S},
+       {{0, SymbolState::ETC_1}, {1, SymbolState::ETC_1}, {4, SymbolState::ETC_1}},
+       true},
+      // Reel 3 alone: 3 - 0 is not.
+      {{1, 2, 4, S, 8, 16, 1, 2, 4, 8, 16, 1, 2, 4, 8}, {{3, SymbolState::NORMAL}}, false},
+  };
+  for (const Case& c : cases) {
+    std::map<int, SymbolState> landed;
+    Game().mainGrid()->onSlowdownEnd.Subscribe(this, [&landed](int index, Reel& reel) {
+      for (int row = 0; row < reel.activeSymbolCount(); ++row) {
+        if (reel.GetSymbol(row).ID() == S) landed[index] = reel.GetSymbol(row).GetState();
+      }
+    });
+    bool lit = false;
+    SpinTo(c.board);
+    ASSERT_TRUE(RunUntil([&] {
+      const Ref<Node> effects = m_machine->GetNode().Find("Stage/Board/AccEffects");
+      for (int i = 0; i < effects->ChildCount(); ++i) lit = lit || effects->Child(i).IsActiveSelf();
+      return m_machine->GetCurrentState() == SlotState::ResultState;
+    }));
+    Game().mainGrid()->onSlowdownEnd.Unsubscribe(this);
+    EXPECT_EQ(landed, c.landed);
+    const Ref<Node> effects = m_machine->GetNode().Find("Stage/Board/AccEffects");
+    bool shown = false;
+    for (int i = 0; i < effects->ChildCount(); ++i)
+      shown = shown || effects->Child(i).IsActiveSelf();
+    EXPECT_FALSE(shown);  // The result hides them in any case.
+    EXPECT_EQ(lit, c.lights);
+    RunToState(SlotState::IdleState);
+  }
+}
+
 TEST_F(Slot60Test, TheJackpotDisplayHoldsThePairOfTheTierBeingPaid) {
   const Ref<Slot60_JackpotHUD> hud =
       m_machine->GetNode().Find("Front/Jackpots")->Get<Slot60_JackpotHUD>();
