@@ -148,6 +148,31 @@ TEST_F(Slot60Test, CoinsHoldTheirCellsAndAreCollected) {
   EXPECT_THAT(log, testing::Not(testing::Contains("win 0 at once")));  // The edition's alone.
 }
 
+// A landing on the second respin after the counter starts again at 3: the counter shows 2 and then
+// 1 as they spin; the mask names cells 0 and 5, but only cell 0 has a coin in the script. Then the
+// counter starts again for the three empty respins.
+TEST_F(Slot60Test, TheCounterCountsTheRespinsToALanding) {
+  const Cells board = {1, 2, 4, 8, 16, 1, 2, C2, 4, 8, 16, 1, 2, 4, 8};
+  SpinTo(board, R"("progn": 4, "progs": [90000, 400, 200, 100], "pays": [{"line": -3, "pay": 60}],
+                   "earn": "60", "extras": [32768, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 33])");
+  std::map<double, std::string> counts;  // By the time of each respin's start.
+  Game().coinGrid()->onReady.Subscribe(this, [&](int, Reel&) {
+    counts.try_emplace(Clock::Time(),
+                       m_machine->GetNode().Find("Front/Info/CoinLeft")->Get<Text>()->GetText());
+  });
+  ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_FreeSpinsResultPopup>()); }, 80));
+  Game().coinGrid()->onReady.Unsubscribe(this);
+  std::vector<std::string> shown;
+  for (const auto& [time, count] : counts) shown.push_back(count);
+  EXPECT_THAT(shown, testing::ElementsAre("2", "1", "2", "1", "0"));
+  const std::vector<int>& stops = Game().stopCoinReelSymbols();
+  ASSERT_EQ(stops.size(), 15u);
+  EXPECT_EQ(stops[0], C1);                 // Cell 0.
+  EXPECT_FALSE(Slot60::IsCoin(stops[1]));  // Cell 5: the script has no coin for it.
+  EXPECT_EQ(stops[7], C2);                 // Cell 7 held its coin.
+  EXPECT_EQ(Game().collectedTotal(), 3 * m_model.totalBet.Get());
+}
+
 // With the GRAND reached and a script of the cells alone, no coin lands and no respin is played:
 // the list of the cells' symbols is made before the grand coins fill it.
 TEST_F(Slot60Test, TheGrandWithoutLandingsFillsTheBoardWithGrandCoins) {
