@@ -148,6 +148,31 @@ TEST_F(Slot60Test, CoinsHoldTheirCellsAndAreCollected) {
   EXPECT_THAT(log, testing::Not(testing::Contains("win 0 at once")));  // The edition's alone.
 }
 
+// A landing on the second respin after the counter starts again at 3: the counter shows 2 and then
+// 1 as they spin; the mask names cells 0 and 5, but only cell 0 has a coin in the script. Then the
+// counter starts again for the three empty respins.
+TEST_F(Slot60Test, TheCounterCountsTheRespinsToALanding) {
+  const Cells board = {1, 2, 4, 8, 16, 1, 2, C2, 4, 8, 16, 1, 2, 4, 8};
+  SpinTo(board, R"("progn": 4, "progs": [90000, 400, 200, 100], "pays": [{"line": -3, "pay": 60}],
+                   "earn": "60", "extras": [32768, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 33])");
+  std::map<double, std::string> counts;  // By the time of each respin's start.
+  Game().coinGrid()->onReady.Subscribe(this, [&](int, Reel&) {
+    counts.try_emplace(Clock::Time(),
+                       m_machine->GetNode().Find("Front/Info/CoinLeft")->Get<Text>()->GetText());
+  });
+  ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_FreeSpinsResultPopup>()); }, 80));
+  Game().coinGrid()->onReady.Unsubscribe(this);
+  std::vector<std::string> shown;
+  for (const auto& [time, count] : counts) shown.push_back(count);
+  EXPECT_THAT(shown, testing::ElementsAre("2", "1", "2", "1", "0"));
+  const std::vector<int>& stops = Game().stopCoinReelSymbols();
+  ASSERT_EQ(stops.size(), 15u);
+  EXPECT_EQ(stops[0], C1);                 // Cell 0.
+  EXPECT_FALSE(Slot60::IsCoin(stops[1]));  // Cell 5: the script has no coin for it.
+  EXPECT_EQ(stops[7], C2);                 // Cell 7 held its coin.
+  EXPECT_EQ(Game().collectedTotal(), 3 * m_model.totalBet.Get());
+}
+
 // With the GRAND reached and a script of the cells alone, no coin lands and no respin is played:
 // the list of the cells' symbols is made before the grand coins fill it.
 TEST_F(Slot60Test, TheGrandWithoutLandingsFillsTheBoardWithGrandCoins) {
@@ -236,6 +261,50 @@ TEST_F(Slot60Test, AWildOnTheFirstReelLeadsTheHighSymbolSound) {
   RunFor(0.1);
   EXPECT_TRUE(IsPlaying("High_2_SymbolSFX"));
   EXPECT_FALSE(IsPlaying("High_1_SymbolSFX"));
+}
+
+// A scatter lights as its reel lands while three are still possible (the reel's index less the
+// scatters lit before it is below 3); one that cannot stays plain and ends the lights behind the
+// reels.
+TEST_F(Slot60Test, ScattersLightWhileThreeAreStillPossible) {
+  constexpr int S = Slot60::SCATTER_SYMBOL_INDEX;
+  struct Case {
+    Cells board;
+    std::map<int, SymbolState> landed;  // By reel: the state of its scatter as it lands.
+    bool lights;                        // The light behind a reel came on.
+  };
+  const Case cases[] = {
+      // Reels 0, 1 and 4: 4 - 2 is below 3.
+      {{S, 1, 2, 4, 8, 16, S, 1, 2, 4, 8, 16, 1, 2, S},
+       {{0, SymbolState::ETC_1}, {1, SymbolState::ETC_1}, {4, SymbolState::ETC_1}},
+       true},
+      // Reel 3 alone: 3 - 0 is not.
+      {{1, 2, 4, S, 8, 16, 1, 2, 4, 8, 16, 1, 2, 4, 8}, {{3, SymbolState::NORMAL}}, false},
+  };
+  for (const Case& c : cases) {
+    std::map<int, SymbolState> landed;
+    Game().mainGrid()->onSlowdownEnd.Subscribe(this, [&landed](int index, Reel& reel) {
+      for (int row = 0; row < reel.activeSymbolCount(); ++row) {
+        if (reel.GetSymbol(row).ID() == S) landed[index] = reel.GetSymbol(row).GetState();
+      }
+    });
+    bool lit = false;
+    SpinTo(c.board);
+    ASSERT_TRUE(RunUntil([&] {
+      const Ref<Node> effects = m_machine->GetNode().Find("Stage/Board/AccEffects");
+      for (int i = 0; i < effects->ChildCount(); ++i) lit = lit || effects->Child(i).IsActiveSelf();
+      return m_machine->GetCurrentState() == SlotState::ResultState;
+    }));
+    Game().mainGrid()->onSlowdownEnd.Unsubscribe(this);
+    EXPECT_EQ(landed, c.landed);
+    const Ref<Node> effects = m_machine->GetNode().Find("Stage/Board/AccEffects");
+    bool shown = false;
+    for (int i = 0; i < effects->ChildCount(); ++i)
+      shown = shown || effects->Child(i).IsActiveSelf();
+    EXPECT_FALSE(shown);  // The result hides them in any case.
+    EXPECT_EQ(lit, c.lights);
+    RunToState(SlotState::IdleState);
+  }
 }
 
 TEST_F(Slot60Test, TheJackpotDisplayHoldsThePairOfTheTierBeingPaid) {

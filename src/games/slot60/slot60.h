@@ -174,6 +174,7 @@ class Slot60 : public VeskSlotMachine {
   void FindSpinPos(bool isDone, int AppearPos);
   void CreateStopReelStrips(bool isDone);
   void CreateBigStopReelStrips(bool isDone);
+  void PlanStopSymbol(int r, bool big, bool firstRespin, bool isDone);
   void SetCoinReelStrips(const ReelStripsHelper& strips);
   void CopySymbols(ReelController& grid);
   void SetCoinSymbolText(Symbol& symbol);

@@ -211,38 +211,36 @@ bool Slot60::CoinLandsIn(int cell, bool isDone) const {
 }
 
 void Slot60::CreateStopReelStrips(bool isDone) {
-  const SpinResult& result = *m_bonusResult;
   const bool firstRespin = StopCoinReelSymbolList.empty();
-  for (int r = 0; r < COIN_CELLS; ++r) {
-    const int filler = RandomPlainSymbol();
-    const int cell = CellOfCoinReel(r, /*big=*/false);
-    const int landed = CoinLandsIn(cell, isDone) ? static_cast<int>(result.extras.Get(cell)) : 0;
-    if (firstRespin) {
-      const int base = ResultIdOfCoinReel(result, r, /*big=*/false);
-      StopCoinReelSymbolList.push_back(IsCoin(base) ? base : (landed != 0 ? landed : filler));
-    } else if (int& entry = StopCoinReelSymbolList.at(r); !IsCoin(entry)) {
-      entry = landed != 0 ? landed : filler;
-    }
+  for (int r = 0; r < COIN_CELLS; ++r) PlanStopSymbol(r, /*big=*/false, firstRespin, isDone);
+}
+
+// A reel that holds a coin keeps it; any other stops on the coin that lands in its cell, or on a
+// plain symbol at random. The filler is drawn for every reel.
+void Slot60::PlanStopSymbol(int r, bool big, bool firstRespin, bool isDone) {
+  const int filler = RandomPlainSymbol();
+  const int cell = CellOfCoinReel(r, big);
+  const int landed =
+      CoinLandsIn(cell, isDone) ? static_cast<int>(m_bonusResult->extras.Get(cell)) : 0;
+  if (firstRespin) {
+    const int base = ResultIdOfCoinReel(*m_bonusResult, r, big);
+    StopCoinReelSymbolList.push_back(IsCoin(base) ? base : (landed != 0 ? landed : filler));
+  } else if (int& entry = StopCoinReelSymbolList.at(r); !IsCoin(entry)) {
+    entry = landed != 0 ? landed : filler;
   }
 }
 
 // No coin lands on the big centre, which keeps what the spin showed there.
 void Slot60::CreateBigStopReelStrips(bool isDone) {
-  const SpinResult& result = *m_bonusResult;
   const bool firstRespin = StopCoinReelSymbolList.empty();
   for (int r = 0; r < BIG_COIN_CELLS; ++r) {
-    const int filler = RandomPlainSymbol();
-    if (r == BIG_CENTRE_REEL) {
-      if (firstRespin) StopCoinReelSymbolList.push_back(ResultIdOfCoinReel(result, r, true));
+    if (r != BIG_CENTRE_REEL) {
+      PlanStopSymbol(r, /*big=*/true, firstRespin, isDone);
       continue;
     }
-    const int cell = CellOfCoinReel(r, /*big=*/true);
-    const int landed = CoinLandsIn(cell, isDone) ? static_cast<int>(result.extras.Get(cell)) : 0;
+    RandomPlainSymbol();  // Its filler is drawn too, and not used.
     if (firstRespin) {
-      const int base = ResultIdOfCoinReel(result, r, /*big=*/true);
-      StopCoinReelSymbolList.push_back(IsCoin(base) ? base : (landed != 0 ? landed : filler));
-    } else if (int& entry = StopCoinReelSymbolList.at(r); !IsCoin(entry)) {
-      entry = landed != 0 ? landed : filler;
+      StopCoinReelSymbolList.push_back(ResultIdOfCoinReel(*m_bonusResult, r, /*big=*/true));
     }
   }
 }
