@@ -147,6 +147,41 @@ TEST_F(Slot58Test, TheLadderShowsItsCardsAgainTheNextTime) {
   }
 }
 
+// The ladder ends on a coin card at the size reached, at nine without another pick, and on a card
+// of no known kind at once; each time the jackpot reached and the result panel with the prize show.
+TEST_F(Slot58Test, TheLadderEndsWithItsJackpotAndResultPanel) {
+  const struct {
+    const char* name;
+    std::vector<int> board;
+    const char* extras;
+    int size;
+    const char* jackpot;
+  } cases[] = {
+      {"a coin card", {D, D, 1, D, 2, D, 4, 8, 1}, "0, 2048, 20, 0, 5, 0, 0, 0, 5", 4, "400"},
+      {"up to nine", {D, D, D, D, 1, D, D, D, D}, "0, 1024, 0, 0, 5, 0, 0, 0, 5", 9, "20,000"},
+      {"an unknown card", {D, D, D, D, D, D, 1, 2, 4}, "0, 7, 0, 0, 5, 0, 5, 0, 5", 6, "1,500"},
+  };
+  for (const auto& [name, board, extras, size, jackpot] : cases) {
+    SCOPED_TRACE(name);
+    SpinTo(board, fmt::format(R"({}, "earn": "410", "extras": [{}])", kProgs, extras));
+    ASSERT_TRUE(RunUntil([] { return bool(OpenPopup<Slot58_JackpotBonusFeaturePopup>()); }, 20));
+    Slot58_JackpotBonusFeaturePopup& ladder = *OpenPopup<Slot58_JackpotBonusFeaturePopup>();
+    RunFor(5);
+    ladder.onSelect(1);
+    const Node& panel = *ladder.GetNode().Find("Body/Panel");
+    const Ref<Node> outro = panel.Find("panAniPopupOutro/txtJackpotWon");
+    ASSERT_TRUE(RunUntil([&] { return outro->IsActiveInScene(); }, 5)) << "the jackpot reached";
+    EXPECT_EQ(outro->Get<Text>()->GetText(), jackpot);
+    EXPECT_EQ(ladder.jackpotSize(), size);
+    const Ref<Node> result = panel.Find("BonusResultPopup");
+    ASSERT_TRUE(RunUntil([&] { return result->IsActiveInScene(); }, 5)) << "the result panel";
+    EXPECT_EQ(result->Find("Total")->Get<Text>()->GetText(), "$ 410");
+    EXPECT_FALSE(panel.Find("PickBonus")->IsActiveInScene());
+    ladder.Close();
+    RunToState(SlotState::IdleState);
+  }
+}
+
 // The result panel that nothing in the game opens: the prize, its line bets, and the buttons after
 // 0.3 s; a guest collects.
 TEST_F(Slot58Test, TheResultPanelShowsThePrizeAndItsLineBets) {

@@ -98,6 +98,39 @@ TEST_F(Slot64Test, SixMarkedSmallHeartsHoldTheLastReel) {
   }
 }
 
+// A scatter waits on reel 1, on reel 2 as the second and on reel 3 as the third, and then loops;
+// once three can no longer come, every waiting scatter goes back to NORMAL.
+TEST_F(Slot64Test, ScattersWaitWhileThreeCanStillCome) {
+  constexpr int S = Slot64::kScatter;
+  struct Place {
+    int reel, i;
+  };
+  const struct {
+    const char* name;
+    std::vector<int> board;
+    std::vector<Place> scatters;
+    bool waiting;
+  } cases[] = {
+      {"reels 1, 2 and 3",
+       {1, S, 2, 4, 8, 1, 2, S, 4, 8, 1, 2, 4, S, 8},
+       {{1, 2}, {2, 1}, {3, 0}},
+       true},
+      {"reels 1 and 2", {1, S, 2, 4, 8, 1, 2, S, 4, 8, 1, 2, 4, 8, 1}, {{1, 2}, {2, 1}}, false},
+      {"reel 2 alone", {1, 2, 4, 8, 1, 1, 2, S, 4, 8, 1, 2, 4, 8, 1}, {{2, 1}}, false},
+  };
+  for (const auto& [name, board, scatters, waiting] : cases) {
+    SCOPED_TRACE(name);
+    SpinTo(board);
+    RunToState(SlotState::ResultState);
+    RunFor(1);  // The last scatter's wait has turned into its loop.
+    for (const auto& [reel, i] : scatters) {
+      const SymbolState state = m_machine->reelController()->GetReel(reel).GetSymbol(i).GetState();
+      EXPECT_EQ(state, waiting ? SymbolState::ETC_2 : SymbolState::NORMAL) << reel;
+    }
+    RunToState(SlotState::IdleState);
+  }
+}
+
 // The prizes are counted reel by reel from the left and from the top down; a stop press completes
 // the heart at hand at once and the count goes on.
 TEST_F(Slot64Test, HeartsAreCountedInOrderAndAStopCompletesOne) {

@@ -134,6 +134,17 @@ class Slot58_CardBonusFeaturePopup final : public GamePopup {
   FixedOutcomePick m_pick;
 };
 
+// The ladder, the grand jackpot and the result panel: "$ " and the prize at once, shared by a
+// signed-in player.
+inline GamePopup::Style PrizePanelStyle() {
+  return {.intro = "",
+          .loop = "",
+          .amount = GamePopup::Amount::Written,
+          .onSpace = GamePopup::SpaceAction::None,
+          .buttons = ButtonRule::ShareAnyWin,
+          .amountFormat = {.prefix = "$ "}};
+}
+
 // The jackpot ladder: four cards, one pick. A jackpot-up card raises the jackpot by one symbol, the
 // meters climb, and after a shuffle the player picks again; a coin card ends it with the prize, as
 // does reaching nine symbols. Then the jackpot won shows, and the panel with the prize.
@@ -169,14 +180,7 @@ class Slot58_JackpotBonusFeaturePopup final : public JackpotWinPopup {
   void OnFrame() override;
 
  private:
-  Style GetStyle() const override {
-    return {.intro = "",
-            .loop = "",
-            .amount = Amount::Written,
-            .onSpace = SpaceAction::None,
-            .buttons = ButtonRule::ShareAnyWin,
-            .amountFormat = {.prefix = "$ "}};
-  }
+  Style GetStyle() const override { return PrizePanelStyle(); }
 
   void initUI();
   void turnOffCardAni();
@@ -236,14 +240,7 @@ class Slot58_GrandJackpotPopup final : public JackpotWinPopup {
   Routine Opening() override;
 
  private:
-  Style GetStyle() const override {
-    return {.intro = "",
-            .loop = "",
-            .amount = Amount::Written,
-            .onSpace = SpaceAction::None,
-            .buttons = ButtonRule::ShareAnyWin,
-            .amountFormat = {.prefix = "$ "}};
-  }
+  Style GetStyle() const override { return PrizePanelStyle(); }
 
   Ref<Skeleton> JackpotBGAni;
 };
@@ -259,14 +256,7 @@ class Slot58_BonusResultPopup final : public ResultPopup {
   Routine Opening() override;
 
  private:
-  Style GetStyle() const override {
-    return {.intro = "",
-            .loop = "",
-            .amount = Amount::Written,
-            .onSpace = SpaceAction::None,
-            .buttons = ButtonRule::ShareAnyWin,
-            .amountFormat = {.prefix = "$ "}};
-  }
+  Style GetStyle() const override { return PrizePanelStyle(); }
 
   Ref<Text> txtBet;
 };

@@ -20,9 +20,10 @@ namespace {
 constexpr int64_t kCalendarStartMs = 1'767'268'800'000;  // 2026-01-01, 12:00 UTC.
 constexpr int64_t kRestartMs = 2000;
 
-// A popup is shot when it has come to stand or is tapped, and again when it has changed.
+// A popup is shot when it has come to stand or is tapped, and again when it has changed. A pick
+// table goes through many stands before its result panel, so a popup gets a dozen shots.
 constexpr double kStandsAfter = 0.45;
-constexpr int kShotsOfOnePopup = 4;
+constexpr int kShotsOfOnePopup = 12;
 
 InputFeed& Feed() { return Service<InputFeed>(); }
 
