@@ -233,6 +233,8 @@ TEST_F(Slot61Test, TheRespinGridTakesOverFromTheFirstReel) {
   EXPECT_EQ(RespinGrid(), expected);
   EXPECT_EQ(Node_("Stage/Board/Reels/Mask").LocalScale(), Vec3(0, 0, 1));
   EXPECT_EQ(Respin().GetReel(19).GetNode().LocalScale(), Vec3(1, 1, 1));
+  // The five reels are hidden too, so that their symbols do not show among the cells.
+  EXPECT_EQ(Normal().GetReel(2).GetNode().LocalScale(), Vec3(0, 0, 1));
   EXPECT_TRUE(IsShown("Front/RespinTitle"));
   EXPECT_FALSE(IsShown("Front/Logo"));
   EXPECT_EQ(Game().currentRespinCount(), 1);
@@ -427,6 +429,8 @@ TEST_F(Slot61ResumedRunTest, TheCellsShowTheGridByCellNumber) {
   Slot61& game = *m_machine.As<Slot61>();
   ASSERT_TRUE(game.IsRespinGridInUse());
   ReelController& cells = *game.respinReels();
+  EXPECT_EQ(game.normalReels()->GetReel(2).GetNode().LocalScale(), Vec3(0, 0, 1));
+  EXPECT_EQ(cells.GetReel(19).GetNode().LocalScale(), Vec3(1, 1, 1));
   EXPECT_EQ(game.currentRespinCount(), 1);
   EXPECT_EQ(game.totalRespinCount(), 2);
   // The respin that resumes the run is under way: the held cells stand still.
