@@ -216,6 +216,25 @@ TEST_F(Slot61Test, TeasersRunAboveTheResult) {
   EXPECT_GT(teasers, 0);
 }
 
+// Anticipation on the first reel dims nothing; on any other it dims every reel but that one, and
+// its end lifts the dimming.
+TEST_F(Slot61Test, AnticipationDimsTheOtherReels) {
+  const auto dimmed = [&] {
+    std::vector<int> reels;
+    for (int r = 0; r < Slot61::kColumns; ++r) {
+      if (IsShown(fmt::format("Stage/Board/Dims/Dim{}", r))) reels.push_back(r);
+    }
+    return reels;
+  };
+  Game().OnStartReelAccHandler(0);
+  EXPECT_THAT(dimmed(), ElementsAre());
+  Game().OnStartReelAccHandler(3);
+  EXPECT_THAT(dimmed(), ElementsAre(0, 1, 2, 4));
+  EXPECT_TRUE(IsPlaying("ReelAcc"));
+  Game().OnEndReelAccHandler(3);
+  EXPECT_THAT(dimmed(), ElementsAre());
+}
+
 // The answer that starts a run shows 2048 as the wild, and two seconds after the first reel the
 // twenty cells take over, showing the respin symbol where the answer has it and waves elsewhere.
 TEST_F(Slot61Test, TheRespinGridTakesOverFromTheFirstReel) {
