@@ -216,6 +216,25 @@ TEST_F(Slot61Test, TeasersRunAboveTheResult) {
   EXPECT_GT(teasers, 0);
 }
 
+// Anticipation on the first reel dims nothing; on any other it dims every reel but that one, and
+// its end lifts the dimming.
+TEST_F(Slot61Test, AnticipationDimsTheOtherReels) {
+  const auto dimmed = [&] {
+    std::vector<int> reels;
+    for (int r = 0; r < Slot61::kColumns; ++r) {
+      if (IsShown(fmt::format("Stage/Board/Dims/Dim{}", r))) reels.push_back(r);
+    }
+    return reels;
+  };
+  Game().OnStartReelAccHandler(0);
+  EXPECT_THAT(dimmed(), ElementsAre());
+  Game().OnStartReelAccHandler(3);
+  EXPECT_THAT(dimmed(), ElementsAre(0, 1, 2, 4));
+  EXPECT_TRUE(IsPlaying("ReelAcc"));
+  Game().OnEndReelAccHandler(3);
+  EXPECT_THAT(dimmed(), ElementsAre());
+}
+
 // The answer that starts a run shows 2048 as the wild, and two seconds after the first reel the
 // twenty cells take over, showing the respin symbol where the answer has it and waves elsewhere.
 TEST_F(Slot61Test, TheRespinGridTakesOverFromTheFirstReel) {
@@ -233,6 +252,8 @@ TEST_F(Slot61Test, TheRespinGridTakesOverFromTheFirstReel) {
   EXPECT_EQ(RespinGrid(), expected);
   EXPECT_EQ(Node_("Stage/Board/Reels/Mask").LocalScale(), Vec3(0, 0, 1));
   EXPECT_EQ(Respin().GetReel(19).GetNode().LocalScale(), Vec3(1, 1, 1));
+  // The five reels are hidden too, so that their symbols do not show among the cells.
+  EXPECT_EQ(Normal().GetReel(2).GetNode().LocalScale(), Vec3(0, 0, 1));
   EXPECT_TRUE(IsShown("Front/RespinTitle"));
   EXPECT_FALSE(IsShown("Front/Logo"));
   EXPECT_EQ(Game().currentRespinCount(), 1);
@@ -427,6 +448,8 @@ TEST_F(Slot61ResumedRunTest, TheCellsShowTheGridByCellNumber) {
   Slot61& game = *m_machine.As<Slot61>();
   ASSERT_TRUE(game.IsRespinGridInUse());
   ReelController& cells = *game.respinReels();
+  EXPECT_EQ(game.normalReels()->GetReel(2).GetNode().LocalScale(), Vec3(0, 0, 1));
+  EXPECT_EQ(cells.GetReel(19).GetNode().LocalScale(), Vec3(1, 1, 1));
   EXPECT_EQ(game.currentRespinCount(), 1);
   EXPECT_EQ(game.totalRespinCount(), 2);
   // The respin that resumes the run is under way: the held cells stand still.

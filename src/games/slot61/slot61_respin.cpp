@@ -210,6 +210,8 @@ Routine Slot61::changeRespinReel() {
   }
   StartRoutine(showReSpinAni());
   setTitleObject(false);
+  // The five reels are hidden with their backing, so that none of their symbols shows among the
+  // cells while they come to rest.
   ShowGrid(false);
   for (int r = 0; r < _reelControllerNormal->GetCount(); ++r) {
     _reelControllerNormal->SetAdditionalDurationTimeOnce(r, 0);
