@@ -168,6 +168,18 @@ TEST_F(Slot63Test, AStopDuringTheCountJumpsToTheTotal) {
   EXPECT_EQ(m_handler.TakeLog({"earn"}), std::vector<std::string>{"earn 100"});
 }
 
+// A stop during the win's count shows the win at once, and the win is still shown again after it.
+TEST_F(Slot63Test, AWinCutShortIsStillReplayed) {
+  Cells board(15, 1);
+  board[0] = board[1] = board[2] = 4;
+  SpinTo(board, R"("pays": [{"line": 0, "pos": 7, "pay": 20}])");
+  RunToState(SlotState::ResultState);
+  RunFor(0.1f);
+  m_machine->StopSpin(true);
+  RunToState(SlotState::IdleState);
+  EXPECT_TRUE(RunUntil([&] { return CellsIn(SymbolState::HIT) == Cells{0, 1, 2}; }));
+}
+
 // Outside respins the last reel waits only once two nuggets have landed before it.
 TEST_F(Slot63Test, TheLastReelWaitsAfterTwoNuggets) {
   const std::pair<std::vector<int>, bool> cases[] = {

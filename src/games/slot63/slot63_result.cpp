@@ -235,9 +235,12 @@ Routine Slot63::StartBigWinLoopHitSymbolsAndDrawPaylines() {
                                              /*showHighlightPanel=*/true);
 }
 
-// Only at rest: not while respins remain, nor while free spins start or go on.
+// Only at rest: not while respins remain, nor while free spins start or go on. A win that a stop
+// cut short is shown again too.
 void Slot63::StartLoopHitSymbolsAndDrawPaylines() {
-  if (!CanReplayWins()) return;
+  if (loopHitSymbolsAndPaylines == ResultHitSymbolsLoopType::NONE) return;
+  if (!model->spinResult || !model->spinResult->hitReelIndexList || model->isRespinTrigger())
+    return;
   const bool inFreeSpins = model->isFreeSpin.Get();
   if ((!inFreeSpins && !model->isFreeSpinStart.Get()) ||
       (inFreeSpins && model->isFreeSpinEnd.Get())) {
