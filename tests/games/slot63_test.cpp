@@ -6,6 +6,7 @@
 #include "games/slot63/slot63_displays.h"
 #include "games/slot63/slot63_popups.h"
 #include "platform/render/world_text.h"
+#include "platform/templates/component_registry.h"
 #include "platform/ui/canvas.h"
 #include "slot/app/screen/slot_ui.h"
 #include "slot/engine/reels/reel.h"
@@ -284,6 +285,20 @@ TEST_F(Slot63ResumedRunTest, TheFirstRespinHoldsTheCellsOfTheRun) {
   };
   EXPECT_EQ(amountAt(4), "50");
   EXPECT_EQ(amountAt(14), "10");
+}
+
+// A template of the high-roller edition may name the machine by the edition's name.
+TEST(Slot1063Test, TheEditionsMachineIsKnownByItsName) {
+  const std::unique_ptr<Component> machine = MakeComponent("Slot1063");
+  EXPECT_NE(dynamic_cast<Slot63*>(machine.get()), nullptr);
+}
+
+// Only a cell whose entry is 0 spins again: a short list leaves the cells that it does not reach.
+TEST_F(Slot63ResumedRunTest, CellsWithoutAnEntryDoNotSpin) {
+  Enter(63, R"("respin": 1, "respin_main": 1, "extras": [0,0,5])");
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::SpinState; }));
+  const ReelController& reels = *m_machine->reelController();
+  for (int cell = 0; cell < 15; ++cell) EXPECT_EQ(reels.GetReel(cell).isSpin(), cell < 2) << cell;
 }
 
 }  // namespace
