@@ -181,6 +181,20 @@ TEST_F(Slot63Test, AWinCutShortIsStillReplayed) {
   EXPECT_TRUE(RunUntil([&] { return CellsIn(SymbolState::HIT) == Cells{0, 1, 2}; }));
 }
 
+// The first empty cell of a respin stops after the first delay; with none, reel 0 does. A cell that
+// a short list does not reach is not empty.
+TEST_F(Slot63Test, TheFirstEmptyCellStopsFirst) {
+  const float first = Reels().GetReelStopDelay(0);
+  const float next = Reels().GetReelStopDelay(1);
+  ASSERT_NE(first, next);
+  Cells board(15, 1);
+  board[0] = board[1] = board[2] = N;
+  Trigger(board, {5, 5, 5});
+  RunToState(SlotState::EndResultState);
+  EXPECT_EQ(Reels().GetReelStopDelay(0), first);
+  EXPECT_EQ(Reels().GetReelStopDelay(3), next);
+}
+
 // Outside respins the last reel waits only once two nuggets have landed before it.
 TEST_F(Slot63Test, TheLastReelWaitsAfterTwoNuggets) {
   const std::pair<std::vector<int>, bool> cases[] = {
