@@ -115,6 +115,26 @@ TEST_F(Slot63Test, AnEarlyTimerClosesTheJackpotPopupAfterItsLock) {
   EXPECT_TRUE(closed);
 }
 
+// The jackpot popup rises into place with an overshoot.
+TEST_F(Slot63Test, TheJackpotPopupRisesWithAnOvershoot) {
+  Ref<Slot63_JackpotPopup> shown;
+  m_machine->StartRoutine(ShowPopupWith<Slot63_JackpotPopup>(
+      "Slot63JackpotPopup", [&shown](Slot63_JackpotPopup& popup) {
+        popup.Init(Slot63::JACKPOT_TYPE::MINOR, 500, 30);
+        shown = &popup;
+      }));
+  ASSERT_TRUE(RunUntil([&] { return shown.Get() != nullptr; }));
+  const float from = shown->GetNode().LocalPosition().y;
+  ASSERT_EQ(from, 200);
+  float lowest = from;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFor(0.02f);
+    lowest = std::min(lowest, shown->GetNode().LocalPosition().y);
+  }
+  EXPECT_LT(lowest, 0);
+  EXPECT_FLOAT_EQ(shown->GetNode().LocalPosition().y, 0);
+}
+
 // A decoy is any value of the table but the top jackpot's face.
 TEST_F(Slot63Test, DecoysNeverShowTheTopFace) {
   std::set<int> drawn;
