@@ -6,6 +6,7 @@
 #include "games/slot63/slot63_displays.h"
 #include "games/slot63/slot63_popups.h"
 #include "platform/render/world_text.h"
+#include "platform/templates/component_registry.h"
 #include "platform/ui/canvas.h"
 #include "slot/app/screen/slot_ui.h"
 #include "slot/engine/reels/reel.h"
@@ -114,6 +115,26 @@ TEST_F(Slot63Test, AnEarlyTimerClosesTheJackpotPopupAfterItsLock) {
   EXPECT_TRUE(closed);
 }
 
+// The jackpot popup rises into place with an overshoot.
+TEST_F(Slot63Test, TheJackpotPopupRisesWithAnOvershoot) {
+  Ref<Slot63_JackpotPopup> shown;
+  m_machine->StartRoutine(ShowPopupWith<Slot63_JackpotPopup>(
+      "Slot63JackpotPopup", [&shown](Slot63_JackpotPopup& popup) {
+        popup.Init(Slot63::JACKPOT_TYPE::MINOR, 500, 30);
+        shown = &popup;
+      }));
+  ASSERT_TRUE(RunUntil([&] { return shown.Get() != nullptr; }));
+  const float from = shown->GetNode().LocalPosition().y;
+  ASSERT_EQ(from, 200);
+  float lowest = from;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFor(0.02f);
+    lowest = std::min(lowest, shown->GetNode().LocalPosition().y);
+  }
+  EXPECT_LT(lowest, 0);
+  EXPECT_FLOAT_EQ(shown->GetNode().LocalPosition().y, 0);
+}
+
 // A decoy is any value of the table but the top jackpot's face.
 TEST_F(Slot63Test, DecoysNeverShowTheTopFace) {
   std::set<int> drawn;
@@ -166,6 +187,32 @@ TEST_F(Slot63Test, AStopDuringTheCountJumpsToTheTotal) {
   EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 40 at once", "win 100"));
   RunToState(SlotState::IdleState);
   EXPECT_EQ(m_handler.TakeLog({"earn"}), std::vector<std::string>{"earn 100"});
+}
+
+// A stop during the win's count shows the win at once, and the win is still shown again after it.
+TEST_F(Slot63Test, AWinCutShortIsStillReplayed) {
+  Cells board(15, 1);
+  board[0] = board[1] = board[2] = 4;
+  SpinTo(board, R"("pays": [{"line": 0, "pos": 7, "pay": 20}])");
+  RunToState(SlotState::ResultState);
+  RunFor(0.1f);
+  m_machine->StopSpin(true);
+  RunToState(SlotState::IdleState);
+  EXPECT_TRUE(RunUntil([&] { return CellsIn(SymbolState::HIT) == Cells{0, 1, 2}; }));
+}
+
+// The first empty cell of a respin stops after the first delay; with none, reel 0 does. A cell that
+// a short list does not reach is not empty.
+TEST_F(Slot63Test, TheFirstEmptyCellStopsFirst) {
+  const float first = Reels().GetReelStopDelay(0);
+  const float next = Reels().GetReelStopDelay(1);
+  ASSERT_NE(first, next);
+  Cells board(15, 1);
+  board[0] = board[1] = board[2] = N;
+  Trigger(board, {5, 5, 5});
+  RunToState(SlotState::EndResultState);
+  EXPECT_EQ(Reels().GetReelStopDelay(0), first);
+  EXPECT_EQ(Reels().GetReelStopDelay(3), next);
 }
 
 // Outside respins the last reel waits only once two nuggets have landed before it.
@@ -272,6 +319,20 @@ TEST_F(Slot63ResumedRunTest, TheFirstRespinHoldsTheCellsOfTheRun) {
   };
   EXPECT_EQ(amountAt(4), "50");
   EXPECT_EQ(amountAt(14), "10");
+}
+
+// A template of the high-roller edition may name the machine by the edition's name.
+TEST(Slot1063Test, TheEditionsMachineIsKnownByItsName) {
+  const std::unique_ptr<Component> machine = MakeComponent("Slot1063");
+  EXPECT_NE(dynamic_cast<Slot63*>(machine.get()), nullptr);
+}
+
+// Only a cell whose entry is 0 spins again: a short list leaves the cells that it does not reach.
+TEST_F(Slot63ResumedRunTest, CellsWithoutAnEntryDoNotSpin) {
+  Enter(63, R"("respin": 1, "respin_main": 1, "extras": [0,0,5])");
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::SpinState; }));
+  const ReelController& reels = *m_machine->reelController();
+  for (int cell = 0; cell < 15; ++cell) EXPECT_EQ(reels.GetReel(cell).isSpin(), cell < 2) << cell;
 }
 
 }  // namespace

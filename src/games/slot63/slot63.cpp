@@ -19,10 +19,8 @@
 namespace lumora {
 namespace {
 
-constexpr char kRespinPopupId[] = "Slot63RespinPopup";
-constexpr char kJackpotPopupId[] = "Slot63JackpotPopup";
-constexpr PopupEntry kPopups[] = {{kRespinPopupId, "Slot63_RespinPopup"},
-                                  {kJackpotPopupId, "Slot63_JackpotPopup"}};
+constexpr PopupEntry kPopups[] = {{Slot63::SLOT_RESPIN_POPUP_ID, "Slot63_RespinPopup"},
+                                  {Slot63::SLOT_JACKPOT_POPUP_ID, "Slot63_JackpotPopup"}};
 
 // Any entry but 0 holds its cell: a coin value or a jackpot.
 bool HoldsNugget(int64_t entry) { return entry != 0; }
@@ -33,6 +31,8 @@ constexpr int kDrawnDecoys = static_cast<int>(Slot63::kDecoyTable.size()) - 1;
 }  // namespace
 
 LUMORA_COMPONENT(Slot63);
+// The high-roller edition's template may name its machine by its own name.
+LUMORA_COMPONENT(Slot1063);
 
 void Slot63::RespinReelItem::Bind(Binder& b) {
   b.Field("RespinBG", RespinBG);
@@ -100,13 +100,22 @@ Extras Slot63::HeldBoard() const {
   return m_CurrentSpinResult ? m_CurrentSpinResult->extras : model->enterExtras;
 }
 
+// The cells whose entry is 0. A cell that the list does not reach has no entry, and stays.
+ReelFlags Slot63::EmptyCellsOf(const Extras& extras) const {
+  ReelFlags listed = kNoReels;
+  for (int cell = 0; cell < std::min(extras.size(), m_held.cellCount()); ++cell) {
+    listed |= FlagOfReel(cell);
+  }
+  return m_held.SpinFlags(extras) & listed;
+}
+
 // While respins remain only the empty cells spin, also in the first respin after coming back
-// into a run, which holds the cells that the run was entered with. A respin with every cell held
-// starts no reel, and still waits for its answer.
+// into a run, which holds the cells that the run was entered with. A respin with every cell held,
+// or with an empty list, starts no reel, and still waits for its answer.
 void Slot63::Spin(SpinOptions options) {
   const Extras held = model->isRespinTrigger() ? HeldBoard() : Extras();
   if (held) {
-    options.reelIndexFlag = m_held.SpinFlags(held);
+    options.reelIndexFlag = EmptyCellsOf(held);
     if (std::popcount(options.reelIndexFlag) == 1) {
       ShowReelAccEffect(std::countr_zero(options.reelIndexFlag), /*bAccRespin=*/true);
     }
@@ -263,7 +272,7 @@ void Slot63::SetReelStopDelay() {
   int first = 0;
   const Extras extras = m_CurrentSpinResult ? m_CurrentSpinResult->extras : Extras();
   if (extras && model->isRespinTrigger()) {
-    const ReelFlags open = m_held.SpinFlags(extras);
+    const ReelFlags open = EmptyCellsOf(extras);
     if (open != kNoReels) first = std::countr_zero(open);
   }
   for (int reel = 0; reel < m_ReelController->GetCount(); ++reel) {

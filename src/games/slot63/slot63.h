@@ -24,6 +24,9 @@ class Slot63 : public SlotMachine, public PrizeSymbolListener, public SymbolStat
  public:
   static constexpr int WILD_SYMBOL_ID = 128;
   static constexpr int GOLDEN_NUGGET_SYMBOL_ID = 256;
+  // The ids under which the popups are cached.
+  static constexpr char SLOT_RESPIN_POPUP_ID[] = "Slot63RespinPopup";
+  static constexpr char SLOT_JACKPOT_POPUP_ID[] = "Slot63JackpotPopup";
 
   // Also the index of the jackpot's amount in `progs`.
   enum class JACKPOT_TYPE { NONE = -1, GRAND = 0, MAJOR = 1, MINOR = 2, MINI = 3 };
@@ -118,6 +121,7 @@ class Slot63 : public SlotMachine, public PrizeSymbolListener, public SymbolStat
   // The extras of the board that the next respin holds: the last result's, or on re-entry those
   // that the run was entered with.
   Extras HeldBoard() const;
+  ReelFlags EmptyCellsOf(const Extras& extras) const;
   Coins RespinWin() const { return Slot63_totalRespinWinCoinExceptNotExistLine; }
   Coins ProgAt(const SpinResult& result, int jackpotIndex) const;
   JackpotCelebration Celebration(int fanfarePlays);

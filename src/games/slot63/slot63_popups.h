@@ -23,6 +23,7 @@ class Slot63_JackpotPopup final : public JackpotWinPopup {
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .slideIn = 0.7f,
+            .slideEase = Ease::OutBack,
             .buttons = ButtonRule::ShareElseCollect};
   }
 };

@@ -12,8 +12,6 @@
 namespace lumora {
 namespace {
 
-constexpr char kRespinPopupId[] = "Slot63RespinPopup";
-constexpr char kJackpotPopupId[] = "Slot63JackpotPopup";
 constexpr float kJackpotPopupSeconds = 30;
 constexpr float kAfterRespinStep = 1;
 // A paid cell counts up over the first of these and waits out the second.
@@ -46,7 +44,7 @@ Routine Slot63::OpenRespinPopup() {
   PlaySFX(sound);
   const float seconds = sound.audioClip.Length();
   co_await ShowPopupWith<Slot63_RespinPopup>(
-      kRespinPopupId, [seconds](Slot63_RespinPopup& popup) { popup.InitPopup(seconds); });
+      SLOT_RESPIN_POPUP_ID, [seconds](Slot63_RespinPopup& popup) { popup.InitPopup(seconds); });
 }
 
 // Every cell whose entry is not 0 holds a nugget of that value. Cells beyond the board, where
@@ -189,7 +187,8 @@ Routine Slot63::JackpotCoroutine(int jackpotIndex, Coins jackpotCoin, Coins winC
 Routine Slot63::OpenJackpotPopup(int jackpotIndex, Coins jackpot) {
   PlaySound("JackpotPopupSFX");
   const auto type = static_cast<JACKPOT_TYPE>(jackpotIndex);
-  co_await ShowPopup<Slot63_JackpotPopup>(kJackpotPopupId, type, jackpot, kJackpotPopupSeconds);
+  co_await ShowPopup<Slot63_JackpotPopup>(SLOT_JACKPOT_POPUP_ID, type, jackpot,
+                                          kJackpotPopupSeconds);
 }
 
 // Every cell turns to the top jackpot's face, one after another; a stop turns the rest at once.

@@ -133,16 +133,10 @@ Routine Slot63::PlayWinSFXCoroutine() {
 // Each multiplied symbol adds its share to both amounts, the instant win pulsing.
 Routine Slot63::MultiplySymbolsCoroutine(SpinResult spinData) {
   using enum ResultMultiplyAnimationType;
-  if (multiplyType == NONE) co_return;
-  DispatchOnProcessStartMultiplyEffect();
-  if (spinData.totalWinCoin == spinData.totalOriWinCoin) {
-    DispatchOnProcessEndMultiplyEffect();
-    co_return;
-  }
-  const bool isFixed = fixedMultiplyValue >= 1;
-  const MultiplyGroups groups = isFixed ? ConvertMultiplyData(fixedMultiplyValue)
-                                        : ConvertMultiplyData(MultiplierGridOf(spinData));
-  const auto announced = isFixed ? std::nullopt : std::optional(groups);
+  const std::optional<MultiplyPlan> plan = BeginMultiply(spinData);
+  if (!plan) co_return;
+  const MultiplyGroups& groups = plan->groups;
+  const std::optional<MultiplyGroups>& announced = plan->announced;
 
   Coins pure = spinData.totalOriWinCoinExceptNotExistLine;
   Coins win = pure;
@@ -241,9 +235,12 @@ Routine Slot63::StartBigWinLoopHitSymbolsAndDrawPaylines() {
                                              /*showHighlightPanel=*/true);
 }
 
-// Only at rest: not while respins remain, nor while free spins start or go on.
+// Only at rest: not while respins remain, nor while free spins start or go on. A win that a stop
+// cut short is shown again too.
 void Slot63::StartLoopHitSymbolsAndDrawPaylines() {
-  if (!CanReplayWins()) return;
+  if (loopHitSymbolsAndPaylines == ResultHitSymbolsLoopType::NONE) return;
+  if (!model->spinResult || !model->spinResult->hitReelIndexList || model->isRespinTrigger())
+    return;
   const bool inFreeSpins = model->isFreeSpin.Get();
   if ((!inFreeSpins && !model->isFreeSpinStart.Get()) ||
       (inFreeSpins && model->isFreeSpinEnd.Get())) {

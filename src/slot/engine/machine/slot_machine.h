@@ -478,6 +478,16 @@ class SlotMachine : public BaseSlotMachine {
   Extras MultiplierGridOfSymbols(const SpinResult& result) const;
   virtual MultiplyGroups ConvertMultiplyData(int multiply);
   virtual MultiplyGroups ConvertMultiplyData(const Extras& multiplyIndexArray);
+  // What the multipliers of a result show: their groups by reel, and the groups that the step
+  // events carry (none with a fixed multiplier).
+  struct MultiplyPlan {
+    MultiplyGroups groups;
+    std::optional<MultiplyGroups> announced;
+  };
+  // Tells the listeners that the multipliers start and gives their plan; none where no
+  // multiplier changed the win (the listeners then hear the end at once) or the machine shows
+  // none.
+  std::optional<MultiplyPlan> BeginMultiply(const SpinResult& spinData);
   // The amounts from which the multipliers count up.
   WinAmounts AmountsBeforeMultipliers(const SpinResult& result) const;
   // Lights a symbol, and adds its coins to `amounts` and to the displays.

@@ -34,19 +34,26 @@ void MultiplySymbolInfo::Bind(Binder& b) {
   b.Field("multiplyValue", multiplyValue);
 }
 
-Routine SlotMachine::MultiplySymbolsCoroutine(SpinResult spinData) {
-  using enum ResultMultiplyAnimationType;
-  if (multiplyType == NONE) co_return;
+std::optional<SlotMachine::MultiplyPlan> SlotMachine::BeginMultiply(const SpinResult& spinData) {
+  if (multiplyType == ResultMultiplyAnimationType::NONE) return std::nullopt;
   DispatchOnProcessStartMultiplyEffect();
   if (spinData.totalWinCoin == spinData.totalOriWinCoin) {
     DispatchOnProcessEndMultiplyEffect();
-    co_return;
+    return std::nullopt;
   }
-
   const bool isFixed = fixedMultiplyValue >= 1;
-  const MultiplyGroups groups = isFixed ? ConvertMultiplyData(fixedMultiplyValue)
-                                        : ConvertMultiplyData(MultiplierGridOf(spinData));
-  const auto announced = isFixed ? std::nullopt : std::optional(groups);
+  MultiplyGroups groups = isFixed ? ConvertMultiplyData(fixedMultiplyValue)
+                                  : ConvertMultiplyData(MultiplierGridOf(spinData));
+  std::optional<MultiplyGroups> announced = isFixed ? std::nullopt : std::optional(groups);
+  return MultiplyPlan{std::move(groups), std::move(announced)};
+}
+
+Routine SlotMachine::MultiplySymbolsCoroutine(SpinResult spinData) {
+  using enum ResultMultiplyAnimationType;
+  const std::optional<MultiplyPlan> plan = BeginMultiply(spinData);
+  if (!plan) co_return;
+  const MultiplyGroups& groups = plan->groups;
+  const std::optional<MultiplyGroups>& announced = plan->announced;
   WinAmounts amounts = AmountsBeforeMultipliers(spinData);
   std::vector<MultiplyData> lit;
   for (const auto& [reel, group] : groups) {

@@ -56,19 +56,19 @@ void GamePopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
   const Style style = GetStyle();
   FadeIn(GetNode(), style.fadeIn, style.fadeInAfter);
   Grow(m_Skeleton ? m_Skeleton->GetNode() : GetNode(), style.scaleIn);
-  SlideIn(style.slideIn, style.slideTo);
+  SlideIn(style.slideIn, style.slideTo, style.slideEase);
   StartRoutine(Opening());
   if (style.closesAfter > 0) StartRoutine(CloseAfter(style.closesAfter));
 }
 
-void GamePopup::SlideIn(float seconds, float toY) {
+void GamePopup::SlideIn(float seconds, float toY, Ease ease) {
   if (seconds <= 0) return;
   Node& node = GetNode();
   if (!m_slideFromY) m_slideFromY = node.LocalPosition().y;
   Vec3 from = node.LocalPosition();
   from.y = *m_slideFromY;
   node.SetLocalPosition(from);
-  MoveYTo(node, toY, seconds);
+  MoveYTo(node, toY, seconds).Ease(ease);
 }
 
 Routine GamePopup::CloseAfter(float seconds) {

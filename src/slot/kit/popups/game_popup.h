@@ -58,6 +58,7 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     // the height `slideTo`.
     float slideIn = 0;
     float slideTo = 0;
+    Ease slideEase = Ease::Linear;
     float closesAfter = 0;           // By itself, well before its timer; 0 for never.
     bool holdsWhileSharing = false;  // A share keeps the popup from closing until it answers.
     // What a result shows: see result_rules.h.
@@ -121,7 +122,7 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
   Routine CueLater(float seconds, Callback<> step);
   Routine OutroAndClose();
   Routine CloseAfter(float seconds);
-  void SlideIn(float seconds, float toY);
+  void SlideIn(float seconds, float toY, Ease ease = Ease::Linear);
 
   std::vector<Ref<Node>> m_buttons;
   bool m_IsClose = false;
