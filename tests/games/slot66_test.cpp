@@ -244,6 +244,39 @@ TEST_F(Slot66Test, TheCoinRespinSpinsTheEmptyCellsOnly) {
   EXPECT_FALSE(slowsAt.contains(7));
 }
 
+// Five coins by the coin board's cell 1 slow cell 2 with the coin effect, as on the main reels.
+TEST_F(Slot66Test, TheCoinBoardAnticipatesTheNextCellAfterFiveCoins) {
+  std::vector<int> board(15, 1);
+  for (const int cell : {0, 3, 6, 7, 9, 12}) board[cell] = C;
+  const std::map<int, int64_t> coins = {{0, 50}, {3, 20}, {6, 30}, {7, 40}, {9, 10}, {12, 20}};
+  SpinTo(board, R"("freegame": 1, "freespin": 3, "freeindx": 0, "freekind": 2, )" +
+                    ExtrasJson(CoinBoard(coins)));
+  // The answer's own board has six coins on its first two columns.
+  m_handler.Script(R"("syms": [4096, 4096, 4, 8, 1, 4096, 4096, 8, 1, 2, 4096, 4096, 8, 1, 2], )"
+                   R"("freegame": 1, "freespin": 3, "freeindx": 1, "freekind": 2, )" +
+                   ExtrasJson(CoinBoard(coins)));
+  ASSERT_TRUE(RunUntil([&] {
+    return m_machine->GetCurrentState() == SlotState::SpinState && Game().IsCoinRespin();
+  }));
+  const Ref<ReelController> cells = m_machine->reelController();
+  const Ref<Node> effect = m_machine->GetNode().Find("Stage/Board/AccCoin");
+  ASSERT_TRUE(effect);
+  std::optional<float> slowedBy;
+  bool shown = false;
+  float effectX = 0;
+  cells->onSlowdownEnd.Subscribe(this, [&](int reel, Reel& /*reel*/) {
+    if (reel != 1 || slowedBy) return;
+    slowedBy = cells->GetAdditionalDurationTime(2);
+    shown = effect->IsActiveSelf();
+    effectX = effect->WorldPosition().x;
+  });
+  ASSERT_TRUE(RunUntil([&] { return !cells->IsSpin(); }));
+  ASSERT_TRUE(slowedBy);
+  EXPECT_FLOAT_EQ(*slowedBy, 2.5f);
+  EXPECT_TRUE(shown);
+  EXPECT_FLOAT_EQ(effectX, cells->GetReel(2).GetNode().WorldPosition().x);
+}
+
 class Slot66EnteringTest : public GameTest {};
 
 // Before the bet guide has closed no spin is played, and whoever asked hears so.
