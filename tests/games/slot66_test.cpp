@@ -6,15 +6,19 @@
 #include <map>
 
 #include "app/framework/scenes/vesk_scene.h"
+#include "framework/popups/popup_manager.h"
 #include "games/slot66/slot66_board.h"
 #include "games/slot66/slot66_displays.h"
+#include "games/slot66/slot66_popups.h"
 #include "games/slot66/slot66_wheel.h"
 #include "platform/render/world_text.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/slider.h"
 #include "slot/app/screen/slot_ui.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -275,6 +279,23 @@ TEST_F(Slot66Test, TheCoinBoardAnticipatesTheNextCellAfterFiveCoins) {
   EXPECT_FLOAT_EQ(*slowedBy, 2.5f);
   EXPECT_TRUE(shown);
   EXPECT_FLOAT_EQ(effectX, cells->GetReel(2).GetNode().WorldPosition().x);
+}
+
+// A jackpot popup always offers collect, also for nothing won, so that the player can close it.
+TEST_F(Slot66Test, TheJackpotPopupOffersCollectWhateverTheWin) {
+  m_machine->StartRoutine(ShowPopupWith<Slot66_JackpotPopup>(
+      Slot66::SLOT_JACKPOT_POPUP_ID, [](Slot66_JackpotPopup& popup) { popup.Init(30.0f); }));
+  ASSERT_TRUE(
+      RunUntil([] { return bool(PopupManager::Instance().GetPopup<Slot66_JackpotPopup>()); }));
+  RunFor(1.5f);
+  std::vector<std::string> usable;
+  for (const Ref<Button>& button : PopupManager::Instance()
+                                       .GetPopup<Slot66_JackpotPopup>()
+                                       ->GetNode()
+                                       .GetAllInChildren<Button>()) {
+    if (button->IsUsable()) usable.push_back(button->GetNode().Name());
+  }
+  EXPECT_THAT(usable, ElementsAre("Collect"));
 }
 
 class Slot66EnteringTest : public GameTest {};
