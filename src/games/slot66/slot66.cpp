@@ -33,8 +33,6 @@ constexpr int kLeastCoinsToAnticipate = 5;
 constexpr int kLeastStoppedReelsOverScatters = 2;
 constexpr float kLoopAfterWin = 0.8f;
 
-bool HasBit(int64_t id, int mask) { return (id & mask) != 0; }
-
 }  // namespace
 
 LUMORA_COMPONENT(Slot66);
