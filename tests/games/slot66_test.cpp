@@ -6,15 +6,19 @@
 #include <map>
 
 #include "app/framework/scenes/vesk_scene.h"
+#include "framework/popups/popup_manager.h"
 #include "games/slot66/slot66_board.h"
 #include "games/slot66/slot66_displays.h"
+#include "games/slot66/slot66_popups.h"
 #include "games/slot66/slot66_wheel.h"
 #include "platform/render/world_text.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/slider.h"
 #include "slot/app/screen/slot_ui.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -242,6 +246,56 @@ TEST_F(Slot66Test, TheCoinRespinSpinsTheEmptyCellsOnly) {
   EXPECT_EQ(slowsAt.at(1), slowsAt.at(11));
   EXPECT_LT(slowsAt.at(5), slowsAt.at(1));
   EXPECT_FALSE(slowsAt.contains(7));
+}
+
+// Five coins by the coin board's cell 1 slow cell 2 with the coin effect, as on the main reels.
+TEST_F(Slot66Test, TheCoinBoardAnticipatesTheNextCellAfterFiveCoins) {
+  std::vector<int> board(15, 1);
+  for (const int cell : {0, 3, 6, 7, 9, 12}) board[cell] = C;
+  const std::map<int, int64_t> coins = {{0, 50}, {3, 20}, {6, 30}, {7, 40}, {9, 10}, {12, 20}};
+  SpinTo(board, R"("freegame": 1, "freespin": 3, "freeindx": 0, "freekind": 2, )" +
+                    ExtrasJson(CoinBoard(coins)));
+  // The answer's own board has six coins on its first two columns.
+  m_handler.Script(R"("syms": [4096, 4096, 4, 8, 1, 4096, 4096, 8, 1, 2, 4096, 4096, 8, 1, 2], )"
+                   R"("freegame": 1, "freespin": 3, "freeindx": 1, "freekind": 2, )" +
+                   ExtrasJson(CoinBoard(coins)));
+  ASSERT_TRUE(RunUntil([&] {
+    return m_machine->GetCurrentState() == SlotState::SpinState && Game().IsCoinRespin();
+  }));
+  const Ref<ReelController> cells = m_machine->reelController();
+  const Ref<Node> effect = m_machine->GetNode().Find("Stage/Board/AccCoin");
+  ASSERT_TRUE(effect);
+  std::optional<float> slowedBy;
+  bool shown = false;
+  float effectX = 0;
+  cells->onSlowdownEnd.Subscribe(this, [&](int reel, Reel& /*reel*/) {
+    if (reel != 1 || slowedBy) return;
+    slowedBy = cells->GetAdditionalDurationTime(2);
+    shown = effect->IsActiveSelf();
+    effectX = effect->WorldPosition().x;
+  });
+  ASSERT_TRUE(RunUntil([&] { return !cells->IsSpin(); }));
+  ASSERT_TRUE(slowedBy);
+  EXPECT_FLOAT_EQ(*slowedBy, 2.5f);
+  EXPECT_TRUE(shown);
+  EXPECT_FLOAT_EQ(effectX, cells->GetReel(2).GetNode().WorldPosition().x);
+}
+
+// A jackpot popup always offers collect, also for nothing won, so that the player can close it.
+TEST_F(Slot66Test, TheJackpotPopupOffersCollectWhateverTheWin) {
+  m_machine->StartRoutine(ShowPopupWith<Slot66_JackpotPopup>(
+      Slot66::SLOT_JACKPOT_POPUP_ID, [](Slot66_JackpotPopup& popup) { popup.Init(30.0f); }));
+  ASSERT_TRUE(
+      RunUntil([] { return bool(PopupManager::Instance().GetPopup<Slot66_JackpotPopup>()); }));
+  RunFor(1.5f);
+  std::vector<std::string> usable;
+  for (const Ref<Button>& button : PopupManager::Instance()
+                                       .GetPopup<Slot66_JackpotPopup>()
+                                       ->GetNode()
+                                       .GetAllInChildren<Button>()) {
+    if (button->IsUsable()) usable.push_back(button->GetNode().Name());
+  }
+  EXPECT_THAT(usable, ElementsAre("Collect"));
 }
 
 class Slot66EnteringTest : public GameTest {};

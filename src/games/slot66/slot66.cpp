@@ -33,8 +33,6 @@ constexpr int kLeastCoinsToAnticipate = 5;
 constexpr int kLeastStoppedReelsOverScatters = 2;
 constexpr float kLoopAfterWin = 0.8f;
 
-bool HasBit(int64_t id, int mask) { return (id & mask) != 0; }
-
 }  // namespace
 
 LUMORA_COMPONENT(Slot66);
@@ -609,10 +607,10 @@ void Slot66::PlayLandingSounds(const Reel& reel) {
   if (extra) PlaySound("ExtraMore1SFX");
 }
 
-// Two bells by the third reel slow the fourth; five coins by a middle reel slow the next.
+// Two bells by the third reel slow the fourth; five coins by a middle reel slow the next, on the
+// coin board too, whose cells 1 to 3 are the top row's middle.
 void Slot66::Anticipate(int reelIndex) {
-  if (reelIndex < 1 || reelIndex > 3 || m_ReelController->IsForceStop() || IsFreeSpin() ||
-      IsCoinRespin()) {
+  if (reelIndex < 1 || reelIndex > 3 || m_ReelController->IsForceStop() || IsFreeSpin()) {
     HideReelAccEffect();
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,9 @@ class Slot66 : public VeskSlotMachine, public PrizeSymbolListener {
   // The coins that the server gives a cell, as line bets.
   Prize PrizeOf(int64_t coins) const;
 
+  // Whether an id or a mask entry has any bit of `mask`.
+  static bool HasBit(int64_t id, int mask) { return (id & mask) != 0; }
+
   bool IsCoinRespin() const;
   bool IsFreeSpin() const;
   bool IsProtoNext() const;
@@ -193,6 +197,8 @@ class Slot66 : public VeskSlotMachine, public PrizeSymbolListener {
   Routine OpenJackpotPopup(int jackpotIndex, Coins jackpot);
   Routine PlaySkeleton(Ref<Skeleton> skeleton, std::string aniName);
   static void FadeOutAndHide(const Ref<Skeleton>& skeleton);
+  // Plays `state` from its start, on an animator switched off and on again.
+  static void Restart(const Ref<Animator>& animator, std::string_view state);
   bool IsBoardCovered() const;
 
   // ---- Free spins and expanding wilds

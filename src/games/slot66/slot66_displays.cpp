@@ -77,11 +77,7 @@ void Slot66_BuckSymbol::OnCreate() {
 
 void Slot66_BuckSymbol::OnChangeSymbolState(SymbolParam param) {
   if (param.state != SymbolState::APPEAR || !symbol()) return;
-  const Ref<VeskScene> scene = VeskScene::runningScene();
-  if (!scene) return;
-  if (const Ref<Slot66> machine = scene->GetNode().GetInChildren<Slot66>()) {
-    machine->OnAppearSymbol(*symbol());
-  }
+  if (const Ref<Slot66> game = machine().As<Slot66>()) game->OnAppearSymbol(*symbol());
 }
 
 // The first text grows in and fades in a second after the prize is revealed.

@@ -30,8 +30,6 @@ constexpr float kPrizeLandingShow = 3.066f;
 constexpr float kFeatureLandingWait = 0.5f;
 constexpr int kJackpotSegmentOffset = 4;  // A jackpot segment's value + 4 is its tier.
 
-bool HasBit(int64_t id, int mask) { return (id & mask) != 0; }
-
 int JackpotTierOf(int id) {
   switch (id) {
     case Slot66::SYMBOL_INDEX_BUCKS_GRAND: return 0;
@@ -43,13 +41,6 @@ int JackpotTierOf(int id) {
 }
 
 int MultiplierLook(int64_t k) { return k == 3 ? 1 : (k == 5 ? 2 : 0); }
-
-void Restart(const Ref<Animator>& animator, std::string_view state) {
-  if (!animator) return;
-  animator->GetNode().SetActive(false);
-  animator->GetNode().SetActive(true);
-  animator->Play(state);
-}
 
 }  // namespace
 

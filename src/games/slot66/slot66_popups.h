@@ -112,7 +112,7 @@ class Slot66_JackpotPopup final : public Slot66_Popup<JackpotWinPopup> {
   Style GetStyle() const override {
     return Fading({.amount = Amount::Written,
                    .onSpace = SpaceAction::Share,
-                   .buttons = ButtonRule::ShareAnyWin});
+                   .buttons = ButtonRule::ShareAndCollect});
   }
 };
 

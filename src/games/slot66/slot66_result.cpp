@@ -24,15 +24,6 @@ constexpr float kOverlayFadeOut = 0.3f;
 constexpr float kJackpotSkipIgnored = 1;
 constexpr float kLeastSkipWait = 0.33f;
 
-bool HasBit(int64_t id, int mask) { return (id & mask) != 0; }
-
-void Restart(const Ref<Animator>& animator, std::string_view state) {
-  if (!animator) return;
-  animator->GetNode().SetActive(false);
-  animator->GetNode().SetActive(true);
-  animator->Play(state);
-}
-
 }  // namespace
 
 // The big-win popup comes after the multiplied and bucks steps; a coin respin shows no wins of
@@ -293,6 +284,13 @@ Routine Slot66::PlaySkeleton(Ref<Skeleton> skeleton, std::string aniName) {
   skeleton->Play(aniName);
   FadeTo(skeleton, 1, kSkeletonFadeIn).Delay(kSkeletonFadeDelay);
   co_await Seconds(skeleton->LengthOf(aniName));
+}
+
+void Slot66::Restart(const Ref<Animator>& animator, std::string_view state) {
+  if (!animator) return;
+  animator->GetNode().SetActive(false);
+  animator->GetNode().SetActive(true);
+  animator->Play(state);
 }
 
 void Slot66::FadeOutAndHide(const Ref<Skeleton>& skeleton) {

@@ -61,6 +61,11 @@ TEST(ResultRulesTest, ButtonsFollowTheRuleTheWinTheBetAndThePlayer) {
       {ButtonRule::ShareOnly, {.win = 5, .isGuest = false}, {.share = true}},
       {ButtonRule::ShareOnly, {.win = 5, .totalBet = kBet, .isGuest = false}, {.share = true}},
       {ButtonRule::ShareOnly, {.win = 5, .isGuest = true}, {}},
+      // Nothing won is still collected.
+      {ButtonRule::ShareAndCollect,
+       {.win = 0, .totalBet = kBet, .isGuest = false},
+       shareAndCollect},
+      {ButtonRule::ShareAndCollect, {.win = 5, .isGuest = true}, collect},
   };
   for (const ButtonCase& c : cases) {
     const OfferedButtons got = ButtonsFor(c.rule, c.shown);

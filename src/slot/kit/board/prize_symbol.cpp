@@ -58,15 +58,18 @@ std::string PrizeSymbol::TextFor(Coins coins) const {
   return upperCaseUnit ? text : StringUtil::ToLower(text);
 }
 
-// The machine is looked for again once the one it knew is gone, since pooled symbols outlive a
-// visit.
-void PrizeSymbol::OnChangeReel(int reelIndex) {
-  if (!m_symbol) return;
+const Ref<BaseSlotMachine>& PrizeSymbol::machine() {
   if (!m_machine) {
     const Ref<VeskScene> scene = VeskScene::runningScene();
     if (scene) m_machine = scene->GetNode().GetInChildren<BaseSlotMachine>();
   }
-  if (auto* listener = m_machine ? dynamic_cast<PrizeSymbolListener*>(&*m_machine) : nullptr) {
+  return m_machine;
+}
+
+void PrizeSymbol::OnChangeReel(int reelIndex) {
+  if (!m_symbol) return;
+  const Ref<BaseSlotMachine>& found = machine();
+  if (auto* listener = found ? dynamic_cast<PrizeSymbolListener*>(found.Get()) : nullptr) {
     listener->OnPrizeSymbolPlaced(*this, *m_symbol, reelIndex);
   }
 }

@@ -61,6 +61,9 @@ class PrizeSymbol : public Component {
   void OnDestroy() override;
   // After the texts have been written for a new prize or bet.
   virtual void OnPrizeShown(Coins /*bet*/) {}
+  // The running scene's machine: looked for once, and again only once the one it knew is gone,
+  // since pooled symbols outlive a visit.
+  const Ref<BaseSlotMachine>& machine();
 
  private:
   void OnChangeReel(int reelIndex);

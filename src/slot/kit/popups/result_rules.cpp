@@ -44,6 +44,7 @@ OfferedButtons ButtonsFor(ButtonRule rule, const WinShown& shown) {
     case ButtonRule::ShareAnyWin:
       return {.share = isWin && !shown.isGuest, .collect = isWin, .ok = !isWin};
     case ButtonRule::ShareOnly: return {.share = !shown.isGuest};
+    case ButtonRule::ShareAndCollect: return {.share = !shown.isGuest, .collect = true};
   }
   return {};
 }

@@ -55,6 +55,8 @@ enum class ButtonRule {
   ShareAnyWin,
   // Share unless a guest, and nothing else: the popup closes by its timer or by sharing.
   ShareOnly,
+  // Share unless a guest, and collect, whatever the win.
+  ShareAndCollect,
 };
 
 struct WinShown {
