@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "app/net/user/user.h"
 #include "framework/counting/animated_number_count.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot67/slot67_board.h"
 #include "games/slot67/slot67_displays.h"
 #include "games/slot67/slot67_popups.h"
 #include "games/slot67/slot67_skyhall.h"
+#include "platform/services/facebook.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
 #include "slot/engine/model/slot_util.h"
@@ -225,6 +227,62 @@ TEST_F(Slot67Test, LongJackpotsShrinkAllFourNumbers) {
   }
 }
 
+// A list without the four amounts is passed over: neither the numbers nor their size change.
+TEST_F(Slot67Test, AShortJackpotListIsNotShown) {
+  const Ref<Node> display = m_machine->GetNode().Find("Front/Jackpots");
+  const auto amount = [&](int tier) {
+    return display->Find("Group0/Tier" + std::to_string(tier) + "/Amount")
+        ->Get<AnimatedNumberCount>();
+  };
+  m_model.progs.Set(Progs{5'000, 1'000, 200, 50});
+  RunFor(1);
+  const float size = amount(0)->text()->FontSize();
+  m_model.progs.Set(Progs{25'000'000'000, 20'000'000'000, 15'000'000'000});
+  RunFor(1);
+  EXPECT_EQ(amount(0)->GetNumber(), 5'000);
+  EXPECT_EQ(amount(2)->GetNumber(), 200);
+  EXPECT_FLOAT_EQ(amount(0)->text()->FontSize(), size);
+}
+
+std::vector<std::string> ShownButtons(const Node& popup) {
+  std::vector<std::string> shown;
+  for (const Ref<Node>& button : popup.Find("Body/Panel/Buttons")->Children()) {
+    if (button->IsActiveSelf()) shown.push_back(button->Name());
+  }
+  return shown;
+}
+
+// The jackpot popup always offers collect, even for no coins, and share to a signed-in player.
+// The free games' result takes its share button away as the share goes out.
+TEST_F(Slot67Test, ThePopupsOfferTheirButtonsByThePlayer) {
+  const auto jackpotButtons = [this](Coins coins) {
+    const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot67_Jackpot>(
+        Slot67::SLOT_JACKPOT_POPUP_ID, static_cast<int>(Slot67::JACKPOT_TYPE::MAJOR), coins, 2.f));
+    RunFor(1.1f);
+    const auto shown = ShownButtons(PopupManager::Instance().GetPopup<Slot67_Jackpot>()->GetNode());
+    EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
+    return shown;
+  };
+  EXPECT_THAT(jackpotButtons(400), ElementsAre("Collect"));
+  EXPECT_THAT(jackpotButtons(0), ElementsAre("Collect"));
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_THAT(jackpotButtons(400), ElementsAre("Share", "Collect"));
+  EXPECT_THAT(jackpotButtons(0), ElementsAre("Share", "Collect"));
+
+  const RoutineHandle result = m_machine->StartRoutine(ShowPopup<Slot67_FreespinCongrats>(
+      Slot67::SLOT_FREESPINRESULT_POPUP_ID, Coins{5'000}, Coins{100}, 30.f));
+  RunFor(1.1f);
+  const Ref<Slot67_FreespinCongrats> congrats =
+      PopupManager::Instance().GetPopup<Slot67_FreespinCongrats>();
+  ASSERT_THAT(ShownButtons(congrats->GetNode()), ElementsAre("Share", "Collect"));
+  congrats->Share();
+  EXPECT_THAT(ShownButtons(congrats->GetNode()), ElementsAre("Collect"));
+  EXPECT_TRUE(RunUntil([&] { return !result.IsRunning(); }, 5));
+}
+
 Routine ShowIntro(std::shared_ptr<bool> closed) {
   co_await ShowPopup<Slot67_FreespinIntro>(Slot67::SLOT_FREESPIN_POPUP_ID, 8, 0.5f);
   *closed = true;
@@ -241,6 +299,28 @@ TEST_F(Slot67Test, TheIntroDefersAnEarlyAutoClose) {
   EXPECT_TRUE(intro->GetNode().Find("Body/Panel/Free/Arts/Count8")->IsActiveSelf());
   EXPECT_FALSE(intro->GetNode().Find("Body/Panel/Free/Arts/Count10")->IsActiveSelf());
   RunFor(2.5f);
+  EXPECT_TRUE(*closed);
+}
+
+Routine ShowExtra(std::shared_ptr<bool> closed) {
+  co_await ShowPopup<Slot67_FreespinMore>(Slot67::SLOT_EXTRASPIN_POPUP_ID, 2.5f);
+  *closed = true;
+}
+
+// Opened without a count, the extra banner tells of five more free games; it closes by itself
+// 2.5 s later, after a second of its closing animation.
+TEST_F(Slot67Test, TheExtraBannerWithoutACountShowsFive) {
+  const auto closed = std::make_shared<bool>(false);
+  StartRoutine(*m_machine, ShowExtra(closed));
+  RunFor(0.5f);
+  const Ref<Slot67_FreespinMore> extra = PopupManager::Instance().GetPopup<Slot67_FreespinMore>();
+  ASSERT_TRUE(extra);
+  EXPECT_TRUE(extra->GetNode().Find("Body/Panel/Extra")->IsActiveSelf());
+  EXPECT_FALSE(extra->GetNode().Find("Body/Panel/Free")->IsActiveSelf());
+  EXPECT_TRUE(extra->GetNode().Find("Body/Panel/Extra/Arts/Count5")->IsActiveSelf());
+  RunFor(2.8f);
+  EXPECT_FALSE(*closed);
+  RunFor(0.4f);
   EXPECT_TRUE(*closed);
 }
 

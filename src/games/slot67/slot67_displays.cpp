@@ -18,6 +18,7 @@ constexpr float kElevenDigitsSmaller = 5.4f;
 
 Slot67_JackpotUI::Slot67_JackpotUI() {
   fontStepsBy = kSizedBy;
+  minAmounts = kJackpots;
   fontSteps = {{.atLeast = 1'000'000'000, .by = kTenDigitsSmaller},
                {.atLeast = 10'000'000'000, .by = kElevenDigitsSmaller}};
 }

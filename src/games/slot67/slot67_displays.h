@@ -12,7 +12,8 @@ class Slot67_AnimatedNumberCount final : public AnimatedNumberCount {};
 // ten digits, and again at eleven; a tier that the Skyhall celebrates loops its "win".
 class Slot67_JackpotUI final : public JackpotHUD {
  public:
-  static constexpr int kSizedBy = 3;  // The MINI amount sets the size of all four.
+  static constexpr int kSizedBy = 3;   // The MINI amount sets the size of all four.
+  static constexpr int kJackpots = 4;  // A list without all four amounts is not shown.
 
   Slot67_JackpotUI();
 

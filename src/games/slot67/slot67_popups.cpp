@@ -14,6 +14,12 @@ LUMORA_COMPONENT(Slot67_Jackpot);
 LUMORA_COMPONENT(Slot67_WheelStart);
 LUMORA_COMPONENT(Slot67_IdentityOfMystery);
 
+namespace {
+
+constexpr int kDefaultCount = 5;
+
+}  // namespace
+
 namespace slot67 {
 
 int SpinCountArt(int count) {
@@ -37,6 +43,10 @@ Routine PlayClosing(Ref<Skeleton> skeleton) {
 
 }  // namespace slot67
 
+void Slot67_FreespinIntro::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
+  Init(kDefaultCount, autoCloseDelay, std::move(onCloseCallback));
+}
+
 void Slot67_FreespinIntro::Init(int iCount, float autoCloseDelay, CloseCallback onCloseCallback) {
   AnnouncementPopup::Init(false, iCount, autoCloseDelay, std::move(onCloseCallback));
   ShowArt(slot67::SpinCountArt(iCount));
@@ -47,6 +57,10 @@ void Slot67_FreespinIntro::OpenForRun(const RunPopupFacts& facts) {
 }
 
 Routine Slot67_FreespinIntro::Outro() { return slot67::PlayClosing(m_Skeleton); }
+
+void Slot67_FreespinMore::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
+  Init(kDefaultCount, autoCloseDelay, std::move(onCloseCallback));
+}
 
 void Slot67_FreespinMore::Init(int iCount, float autoCloseDelay, CloseCallback onCloseCallback) {
   AnnouncementPopup::Init(true, iCount, autoCloseDelay, std::move(onCloseCallback));
@@ -60,6 +74,11 @@ void Slot67_FreespinMore::OpenForRun(const RunPopupFacts& facts) {
 Routine Slot67_FreespinMore::Outro() { return slot67::PlayClosing(m_Skeleton); }
 
 Routine Slot67_FreespinCongrats::Outro() { return slot67::PlayClosing(m_Skeleton); }
+
+void Slot67_FreespinCongrats::PostShare(Callback<bool> answered) {
+  OfferButton(m_Share, false);
+  ResultPopup::PostShare(std::move(answered));
+}
 
 void Slot67_Jackpot::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
   Init(static_cast<int>(Slot67::JACKPOT_TYPE::MINI), 0, autoCloseDelay, std::move(onCloseCallback));

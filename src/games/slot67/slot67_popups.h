@@ -25,6 +25,8 @@ int SpinCountArt(int count);
 class Slot67_FreespinIntro final : public AnnouncementPopup {
  public:
   using AnnouncementPopup::Init;
+  // For five free games.
+  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
   void Init(int iCount, float autoCloseDelay, CloseCallback onCloseCallback = {});
   void OpenForRun(const RunPopupFacts& facts) override;
 
@@ -39,6 +41,8 @@ class Slot67_FreespinIntro final : public AnnouncementPopup {
 class Slot67_FreespinMore final : public AnnouncementPopup {
  public:
   using AnnouncementPopup::Init;
+  // For five free games.
+  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
   void Init(int iCount, float autoCloseDelay, CloseCallback onCloseCallback = {});
   void OpenForRun(const RunPopupFacts& facts) override;
 
@@ -59,9 +63,12 @@ class Slot67_FreespinCongrats final : public ResultPopup {
             .buttons = ButtonRule::ByWin};
   }
   Routine Outro() override;
+  // The share button goes as the share is posted.
+  void PostShare(Callback<bool> answered) override;
 };
 
-// A jackpot won on the Skyhall, with the background of its tier.
+// A jackpot won on the Skyhall, with the background of its tier. Collect is always offered, share
+// to a player who is signed in; the share button stays while the share is under way.
 class Slot67_Jackpot final : public JackpotWinPopup {
  public:
   using JackpotWinPopup::Init;
@@ -74,7 +81,7 @@ class Slot67_Jackpot final : public JackpotWinPopup {
             .lockedFor = slot67::kLockSeconds,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
-            .buttons = ButtonRule::ShareAnyWin};
+            .buttons = ButtonRule::ShareAndCollect};
   }
   Routine Outro() override;
 };

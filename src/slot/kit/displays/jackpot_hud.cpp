@@ -63,7 +63,7 @@ void JackpotHUD::StartBlinking() {
 }
 
 void JackpotHUD::OnProgs(const Progs& progs) {
-  if (!progs) return;
+  if (!progs || progs.size() < minAmounts) return;
   const bool isFirst = std::exchange(m_IsFirst, false) && !countsFirst;
   SizeFonts(progs);
   const int counters = static_cast<int>(m_JackpotAncArray.size());

@@ -24,7 +24,8 @@ class Skeleton;
 //   respin is under way;
 // - smaller type for long amounts (`fontSteps`), by each counter's amount or by one counter's
 //   for all (`fontStepsBy`);
-// - a counter that shows the total bet times `betCounter.multiple` in place of an entry.
+// - a counter that shows the total bet times `betCounter.multiple` in place of an entry;
+// - a least length of the list (`minAmounts`), below which it is passed over.
 class JackpotHUD : public SlotUIModule {
  public:
   static constexpr int kNoTier = -1;
@@ -88,6 +89,7 @@ class JackpotHUD : public SlotUIModule {
   float m_BlinkDuration = 0.5f;
 
   bool countsFirst = false;
+  int minAmounts = 0;  // A shorter list is not shown at all, and the next one is still the first.
   bool hidesWonAmount = false;       // The highlight takes the place of the tier's amount.
   bool hidesOtherHighlights = true;  // Else they stay shown, in their set-up pose.
   std::string m_HighlightName = "win";

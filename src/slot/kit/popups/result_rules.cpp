@@ -43,8 +43,8 @@ OfferedButtons ButtonsFor(ButtonRule rule, const WinShown& shown) {
       return {.share = mayShare, .collect = mayShare, .ok = !mayShare};
     case ButtonRule::ShareAnyWin:
       return {.share = isWin && !shown.isGuest, .collect = isWin, .ok = !isWin};
-    case ButtonRule::ShareOnly: return {.share = !shown.isGuest};
     case ButtonRule::ShareAndCollect: return {.share = !shown.isGuest, .collect = true};
+    case ButtonRule::ShareOnly: return {.share = !shown.isGuest};
   }
   return {};
 }

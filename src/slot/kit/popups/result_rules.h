@@ -53,10 +53,10 @@ enum class ButtonRule {
   ShareAndCollectElseOK,
   // Share unless a guest, and collect, for any win; OK for none.
   ShareAnyWin,
-  // Share unless a guest, and nothing else: the popup closes by its timer or by sharing.
-  ShareOnly,
   // Share unless a guest, and collect, whatever the win.
   ShareAndCollect,
+  // Share unless a guest, and nothing else: the popup closes by its timer or by sharing.
+  ShareOnly,
 };
 
 struct WinShown {
