@@ -156,7 +156,7 @@ class Draw {
   }
 
   int BesideOf(int reel, const Board& board) const {
-    const std::map<Board, int>& byColumn = m_neighbours.at(reel);
+    const std::map<Board, int>& byColumn = *m_neighbours.at(reel);
     const auto found = byColumn.find(ColumnOf(reel, board));
     return found == byColumn.end() ? 0 : found->second;
   }
@@ -171,25 +171,12 @@ class Draw {
   // The client shows a symbol of the strip just above and just below a reel's column, from a place
   // where it finds that column on the strip, and a game may count what lies there. Of a reel that
   // chance fills these are the neighbours of every such place; what a board is weighed by is how
-  // many of them are limited, which is counted here once for each column that the strip holds.
+  // many of them are limited (`Machine::neighbours`).
   void IndexNeighbours() {
-    const auto limitsOf = [this](int symbol) {
-      return std::ranges::count_if(m_machine.limits, [symbol](const Machine::Limit& limit) {
-        return limit.symbols.contains(symbol);
-      });
-    };
+    const std::vector<std::map<Board, int>>& ofReels = NeighboursOfMode();
     for (const int reel : m_openReels) {
-      const Machine::Strip& strip = m_machine.strips.at(m_order.mode)[reel];
-      const size_t length = strip.size();
-      std::map<Board, int>& byColumn = m_neighbours[reel];
-      if (length == 0) continue;
-      for (size_t start = 0; start < length; ++start) {
-        Board column(m_machine.rows);
-        for (int row = 0; row < m_machine.rows; ++row) column[row] = strip[(start + row) % length];
-        int& limited = byColumn[std::move(column)];
-        limited += limitsOf(strip[(start + length - 1) % length]);
-        limited += limitsOf(strip[(start + m_machine.rows) % length]);
-      }
+      const std::map<Board, int>& byColumn = ofReels[reel];
+      m_neighbours.emplace(reel, &byColumn);
       // A board within the limits holds only columns that are within them.
       int least = std::numeric_limits<int>::max();
       for (const auto& [column, limited] : byColumn) {
@@ -201,6 +188,30 @@ class Draw {
     }
   }
 
+  const std::vector<std::map<Board, int>>& NeighboursOfMode() const {
+    const auto known = m_machine.neighbours.find(m_order.mode);
+    if (known != m_machine.neighbours.end()) return known->second;
+    const auto limitsOf = [this](int symbol) {
+      return std::ranges::count_if(m_machine.limits, [symbol](const Machine::Limit& limit) {
+        return limit.symbols.contains(symbol);
+      });
+    };
+    std::vector<std::map<Board, int>> ofReels(m_machine.reels);
+    const std::vector<Machine::Strip>& strips = m_machine.strips.at(m_order.mode);
+    for (int reel = 0; reel < m_machine.reels; ++reel) {
+      const Machine::Strip& strip = strips[reel];
+      const size_t length = strip.size();
+      for (size_t start = 0; start < length; ++start) {
+        Board column(m_machine.rows);
+        for (int row = 0; row < m_machine.rows; ++row) column[row] = strip[(start + row) % length];
+        int& limited = ofReels[reel][std::move(column)];
+        limited += limitsOf(strip[(start + length - 1) % length]);
+        limited += limitsOf(strip[(start + m_machine.rows) % length]);
+      }
+    }
+    return m_machine.neighbours.emplace(m_order.mode, std::move(ofReels)).first->second;
+  }
+
   const Machine& m_machine;
   const BoardOrder& m_order;
   Chance& m_chance;
@@ -208,9 +219,8 @@ class Draw {
   WinRange m_range;
   std::vector<int> m_most;       // Of each limit, how many the board may hold.
   std::vector<int> m_openReels;  // The reels that chance fills whole.
-  // Of each open reel, by column, how many limited symbols lie beside it on the strip, once for
-  // each limit that names them.
-  std::map<int, std::map<Board, int>> m_neighbours;
+  // Of each open reel, by column, how many limited symbols lie beside it on the strip.
+  std::map<int, const std::map<Board, int>*> m_neighbours;
   // The fewest that a board within the limits can have beside it, and beside each reel.
   int m_leastBeside = 0;
   std::map<int, int> m_leastBesideOf;

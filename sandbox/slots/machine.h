@@ -43,6 +43,11 @@ struct Machine {
   std::vector<Payline> paylines;
   std::vector<PayRule> paytable;
   std::vector<Limit> limits;
+  // Of each reel of a mode, by column, how many limited symbols lie beside it on the strip, once
+  // for each place where the strip holds that column and each limit that names them. The dealer
+  // counts them the first time it deals the mode, as the strips never change; the server takes
+  // one request at a time.
+  mutable std::map<std::string, std::vector<std::map<Board, int>>, std::less<>> neighbours;
 
   int Cells() const { return reels * rows; }
 };

@@ -143,7 +143,7 @@ void Slot60::InitGrid(ReelController& grid, const std::string& mode) {
   if (const Ref<Slot60_ReelLayout> layout = grid.GetNode().Get<Slot60_ReelLayout>()) {
     layout->UpdatePosition();
   }
-  ReelStripsHelper strips(model->reelStripList(), model->mysterySymbolsList(), mode);
+  ReelStripsHelper strips = reelStripsHelper().Fresh(mode);
   strips.SetRandomMysterySymbols();
   for (int i = 0; i < grid.GetCount(); ++i) {
     ReelStrips strip = strips.CreateReelStrips(i);
@@ -265,7 +265,7 @@ Routine Slot60::SpinState() {
 // reads it later sees three reels.
 void Slot60::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
   const bool parsed = model->ParseSpinData(jsonData);
-  ReelStripsHelper strips(model->reelStripList(), model->mysterySymbolsList(), kNormalStrips);
+  ReelStripsHelper strips = reelStripsHelper().Fresh(kNormalStrips);
   Slot60_earn = 0;
   Slot60_totwin = 0;
   if (parsed) {

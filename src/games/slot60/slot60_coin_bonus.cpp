@@ -152,8 +152,7 @@ Routine Slot60::BigCoinFeatureSpin(bool isDone, int AppearPos) {
 }
 
 Routine Slot60::CoinRespin(bool isDone, int AppearPos, bool big) {
-  const ReelStripsHelper strips(model->reelStripList(), model->mysterySymbolsList(),
-                                big ? kBigCoinStrips : kCoinStrips);
+  const ReelStripsHelper strips = reelStripsHelper().Fresh(big ? kBigCoinStrips : kCoinStrips);
   AppearReelIndex.clear();
   const std::span<int> active =
       big ? std::span<int>(bigCoinSpinActiveReel) : std::span<int>(coinSpinActiveReel);

@@ -47,8 +47,7 @@ void Slot61::InitRespinReel() {
   if (!_reelControllerRespin) return;
   ShowNodes(
       {Ref<Node>(_reelControllerNormal->GetNode()), Ref<Node>(_reelControllerRespin->GetNode())});
-  ReelStripsHelper strips(model->reelStripList(), model->mysterySymbolsList(),
-                          ReelStripsHelper::kDefaultMode);
+  ReelStripsHelper strips = reelStripsHelper().Fresh(ReelStripsHelper::kDefaultMode);
   strips.mode = kFirstRespinMode;
   strips.SetRandomMysterySymbols();
   ReelController& grid = *_reelControllerRespin;

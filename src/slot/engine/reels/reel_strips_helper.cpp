@@ -68,6 +68,13 @@ void ReelStripsHelper::Init(const SharedList<SlotDataReelStrips>& reelStripsList
   mode = std::move(defaultMode);
 }
 
+ReelStripsHelper ReelStripsHelper::Fresh(std::string mode) const {
+  ReelStripsHelper fresh = *this;
+  fresh.m_MysteryDic.clear();
+  fresh.mode = std::move(mode);
+  return fresh;
+}
+
 void ReelStripsHelper::SetRandomMysterySymbols() {
   for (const SlotDataMysterySymbols& mystery : m_MysterySymbolsList) {
     const SharedList<int> candidates = mystery.symbolIdList;

@@ -23,6 +23,9 @@ class ReelStripsHelper {
             const SharedList<SlotDataMysterySymbols>& mysterySymbolsList = {},
             std::string defaultMode = kDefaultMode);
 
+  // As `Init` leaves one for `mode`, with no substitutes, without reading the strips again.
+  ReelStripsHelper Fresh(std::string mode) const;
+
   // Gives every mystery symbol one of its candidates.
   void SetRandomMysterySymbols();
   void AddMysterySymbol(int currentID, int newID) { m_MysteryDic[currentID] = newID; }
