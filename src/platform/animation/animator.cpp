@@ -299,8 +299,9 @@ void Animator::Pose() {
   // A handler may have switched the node off and on again.
   if (!m_current.state) CatchUp();
   const auto add = [this](const Stay& stay, float weight) {
-    const Keyframes& clip = stay.state->clip.GetKeyframes();
-    const float time = clip.TimeAt(stay.time, clip.loops);
+    const AnimationClip& clip = stay.state->clip;
+    const Keyframes& keyframes = clip.GetKeyframes();
+    const float time = keyframes.TimeAt(stay.time, keyframes.loops);
     m_next ? GetRig().Blend(clip, time, weight) : GetRig().Overlay(clip, time);
   };
   const float blended = m_next ? Clamp01(m_blended / m_next->state->blend) : 0;

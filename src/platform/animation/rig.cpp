@@ -108,8 +108,9 @@ Rig::~Rig() {
   }
 }
 
-void Rig::Overlay(const Keyframes& clip, float time) {
-  const std::vector<Joint*>& joints = JointsOf(clip);
+void Rig::Overlay(const AnimationClip& animation, float time) {
+  const std::vector<Joint*>& joints = JointsOf(animation);
+  const Keyframes& clip = animation.GetKeyframes();
   for (size_t p = 0; p < joints.size(); ++p) {
     const Keyframes::Part& part = clip.parts[p];
     Pose& pose = joints[p]->next;
@@ -120,8 +121,9 @@ void Rig::Overlay(const Keyframes& clip, float time) {
   }
 }
 
-void Rig::Blend(const Keyframes& clip, float time, float weight) {
-  const std::vector<Joint*>& joints = JointsOf(clip);
+void Rig::Blend(const AnimationClip& animation, float time, float weight) {
+  const std::vector<Joint*>& joints = JointsOf(animation);
+  const Keyframes& clip = animation.GetKeyframes();
   for (size_t p = 0; p < joints.size(); ++p) {
     const Keyframes::Part& part = clip.parts[p];
     Pose& pose = joints[p]->next;
@@ -140,8 +142,13 @@ void Rig::Blend(const Keyframes& clip, float time, float weight) {
 
 void Rig::Apply() {
   for (size_t i = 0; i < m_joints.size(); ++i) {
-    const Pose pose = std::exchange(m_joints[i].next, {});
-    if (const Ref<Bone>& bone = m_joints[i].bone) bone->SetPose(this, pose);
+    Joint& joint = m_joints[i];
+    const Pose pose = std::exchange(joint.next, {});
+    // What this rig left alone in the last frame, and leaves alone now, has nothing to undo.
+    const bool posing = pose.isSet.any();
+    if (!posing && !joint.posed) continue;
+    joint.posed = posing;
+    if (joint.bone) joint.bone->SetPose(this, pose);
   }
 }
 
@@ -155,22 +162,18 @@ Rig::Joint& Rig::JointAt(const std::string& path) {
   return *joint;
 }
 
-// A clip's joints are looked up once while it keeps playing. The paths are compared again, as
-// another clip may come to lie where an ended one was.
-const std::vector<Rig::Joint*>& Rig::JointsOf(const Keyframes& clip) {
-  const auto isOf = [&clip](const ClipJoints& known) {
-    return known.clip == &clip && known.joints.size() == clip.parts.size() &&
-           std::ranges::equal(known.joints, clip.parts, [](const Joint* joint, const auto& part) {
-             return joint->path == part.path;
-           });
-  };
-  if (const auto known = std::ranges::find_if(m_clips, isOf); known != m_clips.end()) {
+// A clip's joints are looked up once while it keeps playing.
+const std::vector<Rig::Joint*>& Rig::JointsOf(const AnimationClip& clip) {
+  if (const auto known = std::ranges::find(m_clips, clip, &ClipJoints::clip);
+      known != m_clips.end()) {
     return known->joints;
   }
   ClipJoints& made = m_clips[m_nextClip++ % m_clips.size()];
-  made.clip = &clip;
+  made.clip = clip;
   made.joints.clear();
-  for (const Keyframes::Part& part : clip.parts) made.joints.push_back(&JointAt(part.path));
+  for (const Keyframes::Part& part : clip.GetKeyframes().parts) {
+    made.joints.push_back(&JointAt(part.path));
+  }
   return made.joints;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/animation_clip.h"
 #include "platform/animation/keyframes.h"
 #include "platform/scene/object.h"
 
@@ -29,9 +30,9 @@ class Rig {
   ~Rig();
 
   // In place of what earlier clips say about the same channels.
-  void Overlay(const Keyframes& clip, float time);
+  void Overlay(const AnimationClip& clip, float time);
   // Together with other clips, the weights adding up to 1.
-  void Blend(const Keyframes& clip, float time, float weight);
+  void Blend(const AnimationClip& clip, float time, float weight);
   void Apply();
 
  private:
@@ -39,17 +40,19 @@ class Rig {
     std::string path;
     Ref<Bone> bone;
     Pose next;
+    bool posed = false;  // In the last frame applied.
   };
 
-  // The joints of a clip's parts, in their order.
+  // The joints of a clip's parts, in their order. The clip is held, so that no other can come to
+  // lie where it was.
   struct ClipJoints {
-    const Keyframes* clip = nullptr;
+    AnimationClip clip;
     std::vector<Joint*> joints;
   };
   static constexpr size_t kKnownClips = 4;
 
   Joint& JointAt(const std::string& path);
-  const std::vector<Joint*>& JointsOf(const Keyframes& clip);
+  const std::vector<Joint*>& JointsOf(const AnimationClip& clip);
 
   Node& m_root;
   std::deque<Joint> m_joints;  // Applying may activate a node whose code adds one.

@@ -158,7 +158,7 @@ bool Skeleton::Advance(float gameSeconds) {
     if (queue.empty()) continue;
     const Playback& playing = *queue.front();
     const Keyframes& clip = playing.m_clip.GetKeyframes();
-    GetRig().Overlay(clip, clip.TimeAt(playing.time, playing.loop));
+    GetRig().Overlay(playing.m_clip, clip.TimeAt(playing.time, playing.loop));
     moves |= queue.size() > 1 || !playing.m_complete || (playing.loop && clip.length > 0);
   }
   GetRig().Apply();
