@@ -103,7 +103,10 @@ const Canvas& Canvas::SortingCanvas() const {
 }
 
 float Canvas::ScaleFactor() const {
-  const Ref<CanvasScaler> scaler = RootCanvas().GetNode().Get<CanvasScaler>();
+  // Every canvas fits itself in every frame, so the root's scaler is looked for until found.
+  const Canvas& root = RootCanvas();
+  if (!root.m_foundScaler) root.m_foundScaler = root.GetNode().Get<CanvasScaler>();
+  const Ref<CanvasScaler>& scaler = root.m_foundScaler;
   return scaler && scaler->IsEnabled() ? scaler->ScaleFactor() : 1;
 }
 

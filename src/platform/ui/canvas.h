@@ -9,6 +9,7 @@
 namespace lumora {
 
 class Camera;
+class CanvasScaler;
 
 // Draws the graphics at and below its node, parents before children and siblings in order, and
 // lets the pointer reach them. A disabled canvas hides them.
@@ -82,6 +83,7 @@ class Canvas final : public Renderer {
   Mode m_mode = Mode::Camera;
   Ref<Camera> m_camera;
   mutable Ref<Camera> m_foundCamera;
+  mutable Ref<CanvasScaler> m_foundScaler;  // The root canvas's, once found.
   Ref<Canvas> m_outer;
   std::optional<Fit> m_fit;
   std::optional<FitInputs> m_fitInputs;  // Those of `m_fit`.
