@@ -206,6 +206,29 @@ TEST_F(Slot67Test, TheSkyhallsReelLandsOnAStopAskedForAtOnce) {
             Slot67::SKHSYM_MULTIPLY_X10);
 }
 
+// The Skyhall's reels ease from the spin speed towards the end speed by the rise of their curve,
+// also along a curve that does not start at 0, and hold the speed once the curve has ended.
+TEST_F(Slot67Test, TheSkyhallsReelEasesFromTheSpinSpeedByItsCurvesRise) {
+  auto& spin = *Game().skyhall()->reel_0->spin().As<Slot67_SKHVerticalSpin>();
+  spin.m_SpinSpeed = 30;
+  spin.m_EndSpeed = 15;
+  spin.m_ReduceDuration = 1;
+  struct Case {
+    Curve curve;
+    float elapsed;
+    float speed;  // Downward.
+  };
+  const Curve fromHalf(
+      std::vector<Curve::Key>{{.time = 0, .value = 0.5f}, {.time = 1, .value = 1}});
+  const Case cases[] = {{Ease::Linear, 0, -30}, {Ease::Linear, 0.5f, -22.5f},
+                        {Ease::Linear, 1, -15}, {Ease::Linear, 3, -15},
+                        {fromHalf, 0, -30},     {fromHalf, 1, -22.5f}};
+  for (const Case& c : cases) {
+    spin.m_ReduceCurve = c.curve;
+    EXPECT_FLOAT_EQ(spin.FullSpinSpeed(c.elapsed), c.speed) << c.elapsed;
+  }
+}
+
 // The MINI amount sets the size of all four numbers.
 TEST_F(Slot67Test, LongJackpotsShrinkAllFourNumbers) {
   const Ref<Node> display = m_machine->GetNode().Find("Front/Jackpots");
