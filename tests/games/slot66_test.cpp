@@ -407,7 +407,7 @@ TEST_F(Slot66Test, TheResultPopupsButtonsAndTypeFollowTheWin) {
 }
 
 // The start popup's button plays the closing fade first, while Space closes it at once; the
-// respin banner closes itself right after it has opened, long before its timer.
+// respin banner stays long enough to be read and closes itself long before its timer.
 TEST_F(Slot66Test, TheStartPopupAndTheBannerCloseAsTheirButtonsSay) {
   const auto start = [this] {
     return m_machine->StartRoutine(ShowPopup<Slot66_BonuspinPopup>(
@@ -438,7 +438,9 @@ TEST_F(Slot66Test, TheStartPopupAndTheBannerCloseAsTheirButtonsSay) {
   ASSERT_TRUE(respin);
   EXPECT_TRUE(respin->GetNode().Find("Body/Panel/Retrigger")->IsActiveSelf());
   EXPECT_FALSE(respin->GetNode().Find("Body/Panel/Respin")->IsActiveSelf());
-  EXPECT_TRUE(RunUntil([&] { return !banner.IsRunning(); }, 1.5));
+  RunFor(0.7);  // It stays a moment, to be read.
+  EXPECT_TRUE(banner.IsRunning());
+  EXPECT_TRUE(RunUntil([&] { return !banner.IsRunning(); }, 2));
 }
 
 class Slot66EnteringTest : public GameTest {};
