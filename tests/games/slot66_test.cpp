@@ -346,14 +346,6 @@ TEST_F(Slot66Test, TheJackpotNumbersTakeTheGrandsStepAndShowEachListOnce) {
   EXPECT_EQ(number(0)->text()->GetText(), "1,000,000,000,000");
 }
 
-std::vector<std::string> ShownButtons(const Node& popup) {
-  std::vector<std::string> shown;
-  for (const Ref<Node>& button : popup.Find("Body/Panel/Buttons")->Children()) {
-    if (button->IsActiveSelf()) shown.push_back(button->Name());
-  }
-  return shown;
-}
-
 // A feature's result offers share from the total bet on to a player who is signed in, collect for
 // any win and OK for none, in the feature's skin, and writes long amounts smaller.
 TEST_F(Slot66Test, TheResultPopupsButtonsAndTypeFollowTheWin) {

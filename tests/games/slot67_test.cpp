@@ -267,14 +267,6 @@ TEST_F(Slot67Test, AShortJackpotListIsNotShown) {
   EXPECT_FLOAT_EQ(amount(0)->text()->FontSize(), size);
 }
 
-std::vector<std::string> ShownButtons(const Node& popup) {
-  std::vector<std::string> shown;
-  for (const Ref<Node>& button : popup.Find("Body/Panel/Buttons")->Children()) {
-    if (button->IsActiveSelf()) shown.push_back(button->Name());
-  }
-  return shown;
-}
-
 // The jackpot popup always offers collect, even for no coins, and share to a signed-in player.
 // The free games' result takes its share button away as the share goes out.
 TEST_F(Slot67Test, ThePopupsOfferTheirButtonsByThePlayer) {
