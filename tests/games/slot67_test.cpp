@@ -135,6 +135,26 @@ TEST_F(Slot67Test, TheSuperRespinSpinsOnlyTheOpenCellsInPlay) {
   EXPECT_EQ(Board().GetReel(3).GetSymbol(0, /*includeSticky=*/true).ID(), H1);
 }
 
+// A thunderbolt answer keeps the rows that it names, and any count but 1 and 2 is four rows. While
+// its wilds drop a stop changes nothing; the wilds then stand in the reels.
+TEST_F(Slot67Test, AThunderboltsRowsAndItsWildsOutlastAStop) {
+  for (const auto& [named, rows] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 0}}) {
+    std::vector<int64_t> extras(32, 0);
+    extras[7] = Slot67::SYMBOL_INDEX_WILD;  // Column 2 of the second row.
+    extras[Slot67::kExpandIndex] = named;
+    SpinTo(Cells(30, 1), fmt::format(R"("extras": [{}])", fmt::join(extras, ", ")));
+    RunFor(3);  // The herald has played and the wild is about to drop.
+    m_machine->StopSpin(true);
+    RunFor(0.5);
+    EXPECT_TRUE(m_machine->reelController()->IsSpin()) << named;
+    RunToState(SlotState::EndResultState);
+    EXPECT_EQ(Game().expandReelCount(), rows) << named;
+    const Reel& reel = Game().normalReelController()->GetReel(2);
+    EXPECT_EQ(reel.GetSymbol(m_model.reelRow() - 2).ID(), Slot67::SYMBOL_INDEX_WILD) << named;
+    RunToState(SlotState::IdleState);
+  }
+}
+
 // Re-entry into a running super respin restores the board from the answer's cells: the grade's
 // high symbol where one is held, a mystery with the look of its kind, the rows in play.
 // As the slot scene does it: the machine, then the slot screen's modules, then the entry.
