@@ -155,6 +155,36 @@ TEST_F(Slot67Test, AThunderboltsRowsAndItsWildsOutlastAStop) {
   }
 }
 
+// The board stops its cells in the order of its table, each stop taking the next five positions
+// along while their cells' indexes do not fall: groups of six, the merged column's cells last.
+TEST_F(Slot67Test, TheBoardStopsItsCellsInGroupsOfItsOrder) {
+  Slot67_IndvReelController& board = Board();
+  board.GetNode().SetActive(true);
+  board.StartSpin(board.GetAllIndexFlag());
+  RunFor(0.5);
+  board.StopSpin(false);
+  std::vector<int> slowsAt(Slot67::kCells, -1);
+  for (int frame = 0; frame < 600 && std::ranges::count(slowsAt, -1) > 0; ++frame) {
+    for (int cell = 0; cell < Slot67::kCells; ++cell) {
+      const SpinState state = board.GetReel(cell).spin()->currentState();
+      if (slowsAt[cell] < 0 && state >= SpinState::SlowdownState) slowsAt[cell] = frame;
+    }
+    Step();
+  }
+  const std::vector<std::vector<int>> groups = {{1, 2, 3, 4, 6, 7},
+                                                {8, 9, 11, 12, 13, 14},
+                                                {16, 17, 18, 19, 21, 22},
+                                                {23, 24, 26, 27, 28, 29},
+                                                {0, 5, 10, 15, 20, 25}};
+  int previous = -1;
+  for (const std::vector<int>& group : groups) {
+    const int at = slowsAt[group.front()];
+    EXPECT_GT(at, previous) << fmt::format("{}", fmt::join(group, " "));
+    for (const int cell : group) EXPECT_EQ(slowsAt[cell], at) << cell;
+    previous = at;
+  }
+}
+
 // Re-entry into a running super respin restores the board from the answer's cells: the grade's
 // high symbol where one is held, a mystery with the look of its kind, the rows in play.
 // As the slot scene does it: the machine, then the slot screen's modules, then the entry.
