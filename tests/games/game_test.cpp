@@ -93,4 +93,12 @@ bool GameTest::IsPlaying(std::string_view field, int index) const {
   return SoundManager::Instance().HasFX(sounds.at(index).id);
 }
 
+std::vector<std::string> GameTest::ShownButtons(const Node& popup) {
+  std::vector<std::string> shown;
+  for (const Ref<Node>& button : popup.Find("Body/Panel/Buttons")->Children()) {
+    if (button->IsActiveSelf()) shown.push_back(button->Name());
+  }
+  return shown;
+}
+
 }  // namespace lumora

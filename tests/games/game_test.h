@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "slot/engine/machine/slot_machine.h"
 #include "slot/engine/model/slot_model.h"
 #include "tests/slot/engine/scripted_handler.h"
@@ -29,6 +32,8 @@ class GameTest : public FrameworkTest {
   // Of a sound of the machine, by its name in `sounds` or its field, or of an entry of a list.
   bool IsPlaying(std::string_view field) const;
   bool IsPlaying(std::string_view field, int index) const;
+  // The names of a popup's buttons that are shown, in their order.
+  static std::vector<std::string> ShownButtons(const Node& popup);
 
   SlotModel m_model;
   ScriptedHandler m_handler;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/framework/scenes/vesk_scene.h"
+#include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot66/slot66_board.h"
 #include "games/slot66/slot66_displays.h"
@@ -13,9 +14,11 @@
 #include "games/slot66/slot66_wheel.h"
 #include "platform/render/world_text.h"
 #include "platform/scene/clock.h"
+#include "platform/services/facebook.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/kit/popups/show_popup.h"
@@ -296,6 +299,140 @@ TEST_F(Slot66Test, TheJackpotPopupOffersCollectWhateverTheWin) {
     if (button->IsUsable()) usable.push_back(button->GetNode().Name());
   }
   EXPECT_THAT(usable, ElementsAre("Collect"));
+}
+
+// Every number takes the scale step of the grand jackpot, whatever its own amount. A list is shown
+// once; a short one updates the numbers that it reaches; a count cut short by hiding ends on its
+// target.
+TEST_F(Slot66Test, TheJackpotNumbersTakeTheGrandsStepAndShowEachListOnce) {
+  const Ref<Node> display = m_machine->GetNode().Find("Front/Jackpots");
+  const auto number = [&](int tier) {
+    return display->Find(fmt::format("Tier{}/Amount", tier))->Get<Slot66_AnimatedNumberCount>();
+  };
+  const auto scale = [&](int tier) { return number(tier)->GetNode().LocalScale(); };
+  constexpr float kBase = 1;  // The template's.
+
+  const Progs eightDigits{12'345'678, 500'000, 80'000, 9'000};
+  m_model.progs.Set(eightDigits);
+  RunFor(1);
+  for (int tier = 0; tier < 4; ++tier) {
+    EXPECT_FLOAT_EQ(scale(tier).x, kBase + 8.0f / 320) << tier;
+    EXPECT_FLOAT_EQ(scale(tier).y, kBase + 8.0f / 320) << tier;
+    EXPECT_EQ(number(tier)->GetNumber(), static_cast<int64_t>(eightDigits[tier])) << tier;
+  }
+  EXPECT_EQ(number(0)->text()->GetText(), "12,345,678");
+
+  // The same list again is passed over; a new one with the same amounts counts again.
+  m_model.progs.Set(eightDigits);
+  EXPECT_FALSE(number(0)->inRunning());
+  m_model.progs.Set(Progs{12'345'678, 500'000, 80'000, 9'000});
+  EXPECT_TRUE(number(0)->inRunning());
+  RunFor(1);
+
+  m_model.progs.Set(Progs{999'999, 40});
+  RunFor(1);
+  EXPECT_FLOAT_EQ(scale(0).x, kBase + 14.0f / 320);
+  EXPECT_FLOAT_EQ(scale(1).x, kBase + 14.0f / 320);
+  EXPECT_EQ(number(1)->GetNumber(), 40);
+  EXPECT_FLOAT_EQ(scale(2).x, kBase + 8.0f / 320);
+  EXPECT_EQ(number(2)->GetNumber(), 80'000);
+
+  m_model.progs.Set(Progs{1'000'000'000'000, 2'000'000, 900'000, 500'000});
+  RunFor(0.1);
+  ASSERT_TRUE(number(0)->inRunning());
+  EXPECT_FLOAT_EQ(scale(3).x, kBase - 7.0f / 320);
+  number(0)->GetNode().SetActive(false);
+  number(0)->GetNode().SetActive(true);
+  EXPECT_EQ(number(0)->text()->GetText(), "1,000,000,000,000");
+}
+
+// A feature's result offers share from the total bet on to a player who is signed in, collect for
+// any win and OK for none, in the feature's skin, and writes long amounts smaller.
+TEST_F(Slot66Test, TheResultPopupsButtonsAndTypeFollowTheWin) {
+  struct Case {
+    Coins coins;
+    bool signedIn;
+    std::vector<std::string> buttons;
+    float fontSize;
+    std::string text;
+  };
+  constexpr Coins kTotalBet = 1'000;
+  const Case cases[] = {
+      {0, false, {"OK"}, 32, "0"},
+      {500, false, {"Collect"}, 32, "500"},
+      {9'999'999, false, {"Collect"}, 32, "9,999,999"},
+      {12'000'000'000, false, {"Collect"}, 26, "12,000,000,000"},
+      {0, true, {"OK"}, 32, "0"},
+      {500, true, {"Collect"}, 32, "500"},
+      {50'000'000, true, {"Share", "Collect"}, 30, "50,000,000"},
+      {5'000'000'000, true, {"Share", "Collect"}, 28, "5,000,000,000"},
+  };
+  int shown = 0;
+  for (const Case& c : cases) {
+    if (c.signedIn && User::Me().IsGuest()) {
+      Service<Facebook>().Init({}, {}, {});
+      RunFor(1);
+      User::Me().SetFBInfo(FBInfo{});
+      ASSERT_FALSE(User::Me().IsGuest());
+    }
+    const auto type =
+        shown++ % 2 == 0 ? Slot66::FEATURE_TYPE::FREE_SPIN : Slot66::FEATURE_TYPE::COIN_RESPIN;
+    const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot66_BonuspinResultPopup>(
+        Slot66::SLOT_BONUSPINRESULT_POPUP_ID, c.coins, kTotalBet, type, 30.0f));
+    RunFor(0.5);
+    const Ref<Slot66_BonuspinResultPopup> popup =
+        PopupManager::Instance().GetPopup<Slot66_BonuspinResultPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(ShownButtons(popup->GetNode()), c.buttons) << c.coins << " " << c.signedIn;
+    const bool free = type == Slot66::FEATURE_TYPE::FREE_SPIN;
+    const Ref<Node> amount =
+        popup->GetNode().Find(free ? "Body/Panel/Win/FreeCoins" : "Body/Panel/Win/CoinCoins");
+    EXPECT_TRUE(amount->IsActiveSelf());
+    EXPECT_FALSE(popup->GetNode()
+                     .Find(free ? "Body/Panel/Win/CoinCoins" : "Body/Panel/Win/FreeCoins")
+                     ->IsActiveSelf());
+    EXPECT_EQ(amount->Get<Text>()->GetText(), c.text);
+    EXPECT_FLOAT_EQ(amount->Get<Text>()->FontSize(), c.fontSize) << c.coins;
+    popup->Close();
+    ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 2));
+  }
+}
+
+// The start popup's button plays the closing fade first, while Space closes it at once; the
+// respin banner stays long enough to be read and closes itself long before its timer.
+TEST_F(Slot66Test, TheStartPopupAndTheBannerCloseAsTheirButtonsSay) {
+  const auto start = [this] {
+    return m_machine->StartRoutine(ShowPopup<Slot66_BonuspinPopup>(
+        Slot66::SLOT_BONUSPIN_POPUP_ID, Slot66::FEATURE_TYPE::COIN_RESPIN, 30.0f));
+  };
+  RoutineHandle showing = start();
+  RunFor(0.5);
+  const Ref<Slot66_BonuspinPopup> popup = PopupManager::Instance().GetPopup<Slot66_BonuspinPopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->GetNode().Find("Body/Panel/Coin")->IsActiveSelf());
+  EXPECT_FALSE(popup->GetNode().Find("Body/Panel/Free")->IsActiveSelf());
+  popup->GetNode().Find("Body/Panel/Start")->GetInChildren<Button>()->Click();
+  RunFor(0.1);
+  EXPECT_TRUE(showing.IsRunning());
+  RunFor(0.4);
+  EXPECT_FALSE(showing.IsRunning());
+
+  showing = start();
+  RunFor(1);
+  Press(Key::Space);
+  RunFor(0.1);  // Less than the closing fade.
+  EXPECT_FALSE(showing.IsRunning());
+
+  const RoutineHandle banner = m_machine->StartRoutine(
+      ShowPopup<Slot66_RespinPopup>(Slot66::SLOT_RESPIN_POPUP_ID, false, 30.0f));
+  RunFor(0.1);
+  const Ref<Slot66_RespinPopup> respin = PopupManager::Instance().GetPopup<Slot66_RespinPopup>();
+  ASSERT_TRUE(respin);
+  EXPECT_TRUE(respin->GetNode().Find("Body/Panel/Retrigger")->IsActiveSelf());
+  EXPECT_FALSE(respin->GetNode().Find("Body/Panel/Respin")->IsActiveSelf());
+  RunFor(0.7);  // It stays a moment, to be read.
+  EXPECT_TRUE(banner.IsRunning());
+  EXPECT_TRUE(RunUntil([&] { return !banner.IsRunning(); }, 2));
 }
 
 class Slot66EnteringTest : public GameTest {};

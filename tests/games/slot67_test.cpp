@@ -135,6 +135,56 @@ TEST_F(Slot67Test, TheSuperRespinSpinsOnlyTheOpenCellsInPlay) {
   EXPECT_EQ(Board().GetReel(3).GetSymbol(0, /*includeSticky=*/true).ID(), H1);
 }
 
+// A thunderbolt answer keeps the rows that it names, and any count but 1 and 2 is four rows. While
+// its wilds drop a stop changes nothing; the wilds then stand in the reels.
+TEST_F(Slot67Test, AThunderboltsRowsAndItsWildsOutlastAStop) {
+  for (const auto& [named, rows] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 0}}) {
+    std::vector<int64_t> extras(32, 0);
+    extras[7] = Slot67::SYMBOL_INDEX_WILD;  // Column 2 of the second row.
+    extras[Slot67::kExpandIndex] = named;
+    SpinTo(Cells(30, 1), fmt::format(R"("extras": [{}])", fmt::join(extras, ", ")));
+    RunFor(3);  // The herald has played and the wild is about to drop.
+    m_machine->StopSpin(true);
+    RunFor(0.5);
+    EXPECT_TRUE(m_machine->reelController()->IsSpin()) << named;
+    RunToState(SlotState::EndResultState);
+    EXPECT_EQ(Game().expandReelCount(), rows) << named;
+    const Reel& reel = Game().normalReelController()->GetReel(2);
+    EXPECT_EQ(reel.GetSymbol(m_model.reelRow() - 2).ID(), Slot67::SYMBOL_INDEX_WILD) << named;
+    RunToState(SlotState::IdleState);
+  }
+}
+
+// The board stops its cells in the order of its table, each stop taking the next five positions
+// along while their cells' indexes do not fall: groups of six, the merged column's cells last.
+TEST_F(Slot67Test, TheBoardStopsItsCellsInGroupsOfItsOrder) {
+  Slot67_IndvReelController& board = Board();
+  board.GetNode().SetActive(true);
+  board.StartSpin(board.GetAllIndexFlag());
+  RunFor(0.5);
+  board.StopSpin(false);
+  std::vector<int> slowsAt(Slot67::kCells, -1);
+  for (int frame = 0; frame < 600 && std::ranges::count(slowsAt, -1) > 0; ++frame) {
+    for (int cell = 0; cell < Slot67::kCells; ++cell) {
+      const SpinState state = board.GetReel(cell).spin()->currentState();
+      if (slowsAt[cell] < 0 && state >= SpinState::SlowdownState) slowsAt[cell] = frame;
+    }
+    Step();
+  }
+  const std::vector<std::vector<int>> groups = {{1, 2, 3, 4, 6, 7},
+                                                {8, 9, 11, 12, 13, 14},
+                                                {16, 17, 18, 19, 21, 22},
+                                                {23, 24, 26, 27, 28, 29},
+                                                {0, 5, 10, 15, 20, 25}};
+  int previous = -1;
+  for (const std::vector<int>& group : groups) {
+    const int at = slowsAt[group.front()];
+    EXPECT_GT(at, previous) << fmt::format("{}", fmt::join(group, " "));
+    for (const int cell : group) EXPECT_EQ(slowsAt[cell], at) << cell;
+    previous = at;
+  }
+}
+
 // Re-entry into a running super respin restores the board from the answer's cells: the grade's
 // high symbol where one is held, a mystery with the look of its kind, the rows in play.
 // As the slot scene does it: the machine, then the slot screen's modules, then the entry.
@@ -206,6 +256,29 @@ TEST_F(Slot67Test, TheSkyhallsReelLandsOnAStopAskedForAtOnce) {
             Slot67::SKHSYM_MULTIPLY_X10);
 }
 
+// The Skyhall's reels ease from the spin speed towards the end speed by the rise of their curve,
+// also along a curve that does not start at 0, and hold the speed once the curve has ended.
+TEST_F(Slot67Test, TheSkyhallsReelEasesFromTheSpinSpeedByItsCurvesRise) {
+  auto& spin = *Game().skyhall()->reel_0->spin().As<Slot67_SKHVerticalSpin>();
+  spin.m_SpinSpeed = 30;
+  spin.m_EndSpeed = 15;
+  spin.m_ReduceDuration = 1;
+  struct Case {
+    Curve curve;
+    float elapsed;
+    float speed;  // Downward.
+  };
+  const Curve fromHalf(
+      std::vector<Curve::Key>{{.time = 0, .value = 0.5f}, {.time = 1, .value = 1}});
+  const Case cases[] = {{Ease::Linear, 0, -30}, {Ease::Linear, 0.5f, -22.5f},
+                        {Ease::Linear, 1, -15}, {Ease::Linear, 3, -15},
+                        {fromHalf, 0, -30},     {fromHalf, 1, -22.5f}};
+  for (const Case& c : cases) {
+    spin.m_ReduceCurve = c.curve;
+    EXPECT_FLOAT_EQ(spin.FullSpinSpeed(c.elapsed), c.speed) << c.elapsed;
+  }
+}
+
 // The MINI amount sets the size of all four numbers.
 TEST_F(Slot67Test, LongJackpotsShrinkAllFourNumbers) {
   const Ref<Node> display = m_machine->GetNode().Find("Front/Jackpots");
@@ -242,14 +315,6 @@ TEST_F(Slot67Test, AShortJackpotListIsNotShown) {
   EXPECT_EQ(amount(0)->GetNumber(), 5'000);
   EXPECT_EQ(amount(2)->GetNumber(), 200);
   EXPECT_FLOAT_EQ(amount(0)->text()->FontSize(), size);
-}
-
-std::vector<std::string> ShownButtons(const Node& popup) {
-  std::vector<std::string> shown;
-  for (const Ref<Node>& button : popup.Find("Body/Panel/Buttons")->Children()) {
-    if (button->IsActiveSelf()) shown.push_back(button->Name());
-  }
-  return shown;
 }
 
 // The jackpot popup always offers collect, even for no coins, and share to a signed-in player.

@@ -188,6 +188,7 @@ class Slot66 : public VeskSlotMachine, public PrizeSymbolListener {
   Routine WaitUntilSkip(float targetT);
   Routine JackpotCoroutine(int jackpotIndex, Coins jackpotCoin, Coins winCoins,
                            Coins respinWinCoins);
+  Routine IntroduceFeature(FEATURE_TYPE type);
   Routine OpenBonusPopup(FEATURE_TYPE type);
   Routine OpenCoinRespinPopup();
   Routine OpenRetriggerPopup();

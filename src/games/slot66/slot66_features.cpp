@@ -53,36 +53,16 @@ Symbol* Slot66::BoardSymbol(int cell) const {
 }
 
 Routine Slot66::CoinRespinCoroutine(SpinResult spinData) {
-  const auto countersShown = [this] {
-    SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
-  };
   if (model->isFreeSpinStart.Get() && !IsProtoNext()) {
     if (!Slot66_wheelHitDataList.empty()) {
       retriggerCoinRespin_ = true;  // From the wheel: the first respin spins every cell.
     } else {
       co_await Inline(ShowBucksSymbols());
     }
-    SoundManager::Instance().PauseBGM();
-    PlaySound("CoinRespinIntroSFX");
-    co_await Inline(PlaySkeleton(CoinRespinIntro, "win"));
-    FadeOutAndHide(CoinRespinIntro);
-    if (activeFreespinHudAfterPopup) {
-      co_await Inline(OpenCoinRespinPopup());
-      countersShown();
-      SetMode(freespinMode);
-      SoundManager::Instance().PauseBGM();
-      SoundManager::Instance().ResumeBGM();
-    } else {
-      SetMode(freespinMode);
-      SoundManager::Instance().PauseBGM();
-      countersShown();
-      co_await Inline(OpenCoinRespinPopup());
-      SoundManager::Instance().ResumeBGM();
-    }
-    co_await Seconds(freeSpinStartDelay);
+    co_await Inline(IntroduceFeature(FEATURE_TYPE::COIN_RESPIN));
   } else if (model->isFreeSpinStart.Get()) {
     if (!spinData.paylineHitDataList || spinData.paylineHitDataList.empty()) {
-      countersShown();  // The count starts again.
+      ShowFreeSpinCounts();  // The count starts again.
       if (ClockHUD) ClockHUD->BucksSpinCountAni();
       PlayExtraSFX();
       co_await Seconds(kCounterResetWait);
@@ -91,9 +71,9 @@ Routine Slot66::CoinRespinCoroutine(SpinResult spinData) {
       co_await Inline(CoinRespinResultCoroutine(spinData));
       if (activeFreespinHudAfterPopup) {
         co_await Inline(OpenRetriggerPopup());
-        countersShown();
+        ShowFreeSpinCounts();
       } else {
-        countersShown();
+        ShowFreeSpinCounts();
         co_await Inline(OpenRetriggerPopup());
       }
       co_await Seconds(freeSpinStartDelay);

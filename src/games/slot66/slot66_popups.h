@@ -116,9 +116,12 @@ class Slot66_JackpotPopup final : public Slot66_Popup<JackpotWinPopup> {
   }
 };
 
-// A banner for respins that start or are won again; it closes itself once it has opened.
+// A banner for respins that start or are won again; it closes itself once it has opened. Its
+// opening holds it a moment after the fade, long enough to be read.
 class Slot66_RespinPopup final : public Slot66_Popup<GamePopup> {
  public:
+  static constexpr float kOpening = 1.2f;
+
   void Bind(Binder& b) override;
   void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override {
     Init(true, autoCloseDelay, std::move(onCloseCallback));
@@ -128,7 +131,7 @@ class Slot66_RespinPopup final : public Slot66_Popup<GamePopup> {
  private:
   Style GetStyle() const override {
     Style style = Fading({.onSpace = SpaceAction::None});
-    style.closesAfter = kFade;
+    style.closesAfter = kOpening;
     return style;
   }
 

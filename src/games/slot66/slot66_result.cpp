@@ -301,6 +301,31 @@ void Slot66::FadeOutAndHide(const Ref<Skeleton>& skeleton) {
                                                  }});
 }
 
+// The feature's banner plays out with the music paused, then its start popup opens, with the
+// counters shown before or after it.
+Routine Slot66::IntroduceFeature(FEATURE_TYPE type) {
+  const bool free = type == FEATURE_TYPE::FREE_SPIN;
+  const Ref<Skeleton> intro = free ? FreeSpinIntro : CoinRespinIntro;
+  SoundManager::Instance().PauseBGM();
+  PlaySound(free ? "FreeSpinIntroSFX" : "CoinRespinIntroSFX");
+  co_await Inline(PlaySkeleton(intro, "win"));
+  FadeOutAndHide(intro);
+  if (activeFreespinHudAfterPopup) {
+    co_await Inline(free ? OpenFreeGamePopup() : OpenCoinRespinPopup());
+    ShowFreeSpinCounts();
+    SetMode(freespinMode);
+    SoundManager::Instance().PauseBGM();
+    SoundManager::Instance().ResumeBGM();
+  } else {
+    SetMode(freespinMode);
+    SoundManager::Instance().PauseBGM();
+    ShowFreeSpinCounts();
+    co_await Inline(free ? OpenFreeGamePopup() : OpenCoinRespinPopup());
+    SoundManager::Instance().ResumeBGM();
+  }
+  co_await Seconds(freeSpinStartDelay);
+}
+
 // ---- Free spins
 
 Routine Slot66::FreespinCoroutine(SpinResult /*spinData*/) {
@@ -308,24 +333,7 @@ Routine Slot66::FreespinCoroutine(SpinResult /*spinData*/) {
     if (saveBeforeFreespinSymbols) SaveSymbols();
     if (GetScatterCount() >= 3) co_await Inline(ShowScatterSymbols());
     ResetSymbols(true);
-    SoundManager::Instance().PauseBGM();
-    PlaySound("FreeSpinIntroSFX");
-    co_await Inline(PlaySkeleton(FreeSpinIntro, "win"));
-    FadeOutAndHide(FreeSpinIntro);
-    if (activeFreespinHudAfterPopup) {
-      co_await Inline(OpenFreeGamePopup());
-      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
-      SetMode(freespinMode);
-      SoundManager::Instance().PauseBGM();
-      SoundManager::Instance().ResumeBGM();
-    } else {
-      SetMode(freespinMode);
-      SoundManager::Instance().PauseBGM();
-      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
-      co_await Inline(OpenFreeGamePopup());
-      SoundManager::Instance().ResumeBGM();
-    }
-    co_await Seconds(freeSpinStartDelay);
+    co_await Inline(IntroduceFeature(FEATURE_TYPE::FREE_SPIN));
   } else if (model->isFreeSpinEnd.Get()) {
     co_await Inline(OpenFreespinsResultPopup());
     HideExpandWild();

@@ -169,8 +169,8 @@ class Slot67 : public VeskSlotMachine {
   void StopBigwinLoopHitSymbolsAndDrawPaylines() override;
 
   Routine FreespinCoroutine(SpinResult spinData) override;
-  Routine ShowScatterSymbols() override;
-  Routine ShowScatterSymbolsMute() override;
+  // The scatters in the rows in play, sticky ones counted.
+  RowsByReel ScatterCells() const override;
   Routine OpenFreeGamePopup() override;
   Routine OpenExtraPopup() override;
   Routine OpenFreespinsResultPopup() override;
@@ -211,7 +211,6 @@ class Slot67 : public VeskSlotMachine {
   // An idle merged-high object, or a new one: the pool grows on demand.
   Ref<Node> TakeMergedHigh();
   Ref<Node> MakeMergedHigh() const;
-  RowsByReel ScatterRowsInPlay() const;
   Symbol& BoardSymbol(int cell) const;
   void SetBoardCell(int cell, int id, SymbolState state, int index);
 

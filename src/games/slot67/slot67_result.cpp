@@ -522,15 +522,7 @@ Routine Slot67::FreespinCoroutine(SpinResult spinData) {
     if (saveBeforeFreespinSymbols && !model->isRespin()) SaveSymbols();
     co_await ShowScatterSymbols();
     co_await SkyhallCoroutine(Slot67_ReelHitDataList, spinData);
-    if (activeFreespinHudAfterPopup) {
-      co_await OpenFreeGamePopup();
-      ShowFreeSpinCounts();
-      SetMode(freespinMode);
-    } else {
-      SetMode(freespinMode);
-      ShowFreeSpinCounts();
-      co_await OpenFreeGamePopup();
-    }
+    co_await AnnounceFreeSpins();
     co_await ShowScatterSymbols();
     co_await Seconds(freeSpinStartDelay);
   } else if (model->isExtraFreeSpinStart.Get()) {
@@ -549,9 +541,7 @@ Routine Slot67::FreespinCoroutine(SpinResult spinData) {
     co_await ShowScatterSymbols();
   } else if (model->isFreeSpinEnd.Get()) {
     co_await OpenFreespinsResultPopup();
-    SetFreespins(false, 0, 0);
-    EarnCoin(model->totalFreespinWinCoin.Get());
-    SetMode(normalMode);
+    CloseFreeSpinRun();
     if (saveBeforeFreespinSymbols && !IsSuperRespin()) {
       if (m_ExpandReelCount > 0) {
         m_ExpandReelCount = 0;
@@ -565,7 +555,7 @@ Routine Slot67::FreespinCoroutine(SpinResult spinData) {
   }
 }
 
-RowsByReel Slot67::ScatterRowsInPlay() const {
+RowsByReel Slot67::ScatterCells() const {
   const auto cells = RowsByReel::OfSize(m_ReelController->GetCount());
   for (int i = 0; i < cells.size(); ++i) {
     const Reel& reel = m_ReelController->GetReel(i);
@@ -576,21 +566,6 @@ RowsByReel Slot67::ScatterRowsInPlay() const {
     }
   }
   return cells;
-}
-
-Routine Slot67::ShowScatterSymbols() {
-  ResetSymbols(false);
-  ShowHighlightPanel();
-  HitSymbols(ScatterRowsInPlay(), /*showHighlightSymbols=*/true);
-  PlayScatterHitSFX();
-  co_await Seconds(symbolAnimationTime);
-}
-
-Routine Slot67::ShowScatterSymbolsMute() {
-  ResetSymbols(false);
-  ShowHighlightPanel();
-  HitSymbols(ScatterRowsInPlay(), /*showHighlightSymbols=*/true);
-  co_await Seconds(symbolAnimationTime);
 }
 
 }  // namespace lumora

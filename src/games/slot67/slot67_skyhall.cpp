@@ -20,8 +20,6 @@
 namespace lumora {
 namespace {
 
-constexpr float kLeastOvershootShare = 0.01f;
-constexpr float kMostOvershootShare = 0.9f;
 constexpr float kPopupSeconds = 30;
 
 }  // namespace
@@ -41,19 +39,12 @@ void Slot67_SKHVerticalSpin::Bind(Binder& b) {
 float Slot67_SKHVerticalSpin::FullSpinSpeed(float elapsed) const {
   const float share =
       m_ReduceDuration > 0 ? std::clamp(elapsed / m_ReduceDuration, 0.0f, 1.0f) : 1.0f;
-  return CalcSpinSpeed(m_GlobalDir) + m_ReduceCurve.Evaluate(share) * (m_SpinSpeed - m_EndSpeed);
+  const float rise = m_ReduceCurve.Evaluate(share) - m_ReduceCurve.Evaluate(0);
+  return CalcSpinSpeed(m_GlobalDir) + rise * (m_SpinSpeed - m_EndSpeed);
 }
 
 Routine Slot67_SKHVerticalSpin::Land(Landing landing) {
-  const float share = std::clamp(m_SlowdownSpinRelativePosY / m_ReelHeight, kLeastOvershootShare,
-                                 kMostOvershootShare);
-  const float overshootTime = landing.duration * share;
-  const float approachTime = landing.duration * (1 - overshootTime);
-  co_await MoveSymbolsRelativeCoroutine(landing.distance, approachTime, Ease::Linear);
-  CorrectSymbols(SymbolState::SPIN, 0);
-  onSlowdownReachedStopLine.Raise();
-  co_await MoveSymbolsRelativeCoroutine(m_SlowdownSpinRelativePosY,
-                                        kOvershootStretch * overshootTime, m_SlowdownSpinCurve);
+  return ApproachAndOvershoot(landing, Ease::Linear, kOvershootStretch);
 }
 
 // ---- The prize game

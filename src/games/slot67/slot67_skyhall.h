@@ -23,9 +23,12 @@ class Slot67_SKHVerticalSpin final : public VerticalSpin {
   float m_EndSpeed = 15;
   Curve m_ReduceCurve = Ease::Linear;
 
- protected:
-  // A stop asked for before the first frame of the spin searches at the full speed, never at none.
+  // The speed moves on by the curve's rise since the spin began, so it starts at the spin speed
+  // whatever value the curve starts from. A stop asked for before the first frame of the spin
+  // searches at the full speed, never at none.
   float FullSpinSpeed(float elapsed) const override;
+
+ protected:
   Routine Land(Landing landing) override;
 };
 

@@ -255,7 +255,8 @@ Routine VerticalSpin::Land(Landing landing) {
                                   : ApproachAndOvershoot(landing, Ease::Linear);
 }
 
-Routine VerticalSpin::ApproachAndOvershoot(Landing landing, Curve approach) {
+Routine VerticalSpin::ApproachAndOvershoot(Landing landing, Curve approach,
+                                           float overshootStretch) {
   const float share = std::clamp(m_SlowdownSpinRelativePosY / m_ReelHeight, kLeastOvershootShare,
                                  kMostOvershootShare);
   const float overshootTime = landing.duration * share;
@@ -265,8 +266,8 @@ Routine VerticalSpin::ApproachAndOvershoot(Landing landing, Curve approach) {
   co_await MoveSymbolsRelativeCoroutine(landing.distance, approachTime, approach);
   CorrectSymbols(SymbolState::SPIN, 0);
   onSlowdownReachedStopLine.Raise();
-  co_await MoveSymbolsRelativeCoroutine(m_SlowdownSpinRelativePosY, overshootTime,
-                                        m_SlowdownSpinCurve);
+  co_await MoveSymbolsRelativeCoroutine(m_SlowdownSpinRelativePosY,
+                                        overshootStretch * overshootTime, m_SlowdownSpinCurve);
 }
 
 Routine VerticalSpin::LandInOneMove(Landing landing) {

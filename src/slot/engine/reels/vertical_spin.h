@@ -97,8 +97,9 @@ class VerticalSpin : public BaseReelSpin {
   virtual bool MayPlaceTarget() const { return true; }
   // Brings the target to rest, and overshoots.
   virtual Routine Land(Landing landing);
-  // `Land` in two moves, the first of which follows `approach`.
-  Routine ApproachAndOvershoot(Landing landing, Curve approach);
+  // `Land` in two moves, the first of which follows `approach`. The overshoot takes
+  // `overshootStretch` times its usual time.
+  Routine ApproachAndOvershoot(Landing landing, Curve approach, float overshootStretch = 1);
   // `Land` in one move along the slowdown curve, for spins that do not pause at the stop line.
   Routine LandInOneMove(Landing landing);
   // `APPEAR` in the active rows, `NOT_APPEAR` elsewhere.
