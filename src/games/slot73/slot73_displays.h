@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/sound/sfx_audio_clip_info.h"
+#include "games/slot73/slot73.h"
 #include "platform/input/pointer.h"
 #include "platform/routines/routine.h"
 #include "slot/kit/board/symbol_relay.h"
@@ -16,7 +17,6 @@ namespace lumora {
 
 class Image;
 class Skeleton;
-class Slot73;
 
 // The frog's pot beside the reels: three sizes, by the server's gauge as each firework lands in
 // it. Its animations are named by size and state ("type02_fu"), and play one after another.
