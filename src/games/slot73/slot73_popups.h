@@ -43,8 +43,8 @@ class Slot73_ExtraPopup final : public AnnouncementPopup {
 };
 
 // The run's total, counted up from 0: the close button pops in after the template's appear time,
-// and with it the share button for a player who is not a guest and a total above 0. Share counts
-// once an opening, and closes the popup when it reports back.
+// whatever the total, and with it the share button for a player who is not a guest and a total
+// above 0. Share counts once an opening, and closes the popup when it reports back.
 class Slot73_TotalPopup final : public ResultPopup {
  public:
   void Bind(Binder& b) override;
@@ -60,7 +60,7 @@ class Slot73_TotalPopup final : public ResultPopup {
             .buttonsShownAfter = m_TimeForAppear,
             .buttonEntrance = Entrance::PopIn,
             .spaceAfter = m_TimeForAppear,
-            .buttons = ButtonRule::ShareAnyWin};
+            .buttons = ButtonRule::CollectAndShareAnyWin};
   }
 
  private:
