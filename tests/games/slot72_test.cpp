@@ -88,6 +88,7 @@ struct PanelState {
 // second after the step.
 TEST_F(Slot72Test, TheGoldCountTurnsTheBeastsAtItsStepsOnly) {
   Enter(72);
+  m_machine->GetNode().Find("Front/FreeGames")->SetActive(true);  // As in free games.
   const PanelState first{"Mid4", {"trans_gb", "stop_s", "stop_s", "stop_s"}, "", false};
   const PanelState after3{"Mid3", {"trans_g", "trans_gb", "stop_s", "stop_s"}, "", false};
   const PanelState after7{"Mid2", {"stop_g", "trans_g", "trans_gb", "stop_s"}, "", false};
@@ -201,7 +202,6 @@ TEST_F(Slot72Test, GoldIsCollectedOneRhinoAtATime) {
   board[1] = G;   // Reel 1, top row.
   board[13] = G;  // Reel 3, bottom row.
   m_handler.AnswerWaiting(RunAnswer(board, 4, 7));
-  RunToState(SlotState::ResultState);
   std::vector<std::string> counted = {TextOf("Front/FreeGames/Gold/Count")};
   std::optional<double> firstAt;
   std::optional<double> secondAt;
@@ -295,12 +295,12 @@ TEST_F(Slot72Test, TwoDrumsSlowTheNextReelDown) {
     if (reel == 2) thirdAt = Clock::Time();
   });
   SpinTo(board);
-  RunToState(SlotState::ResultState);
+  // Each reel after the second waits for a third drum.
+  RunToState(SlotState::IdleState);
   EXPECT_TRUE(shownOverThird);
   ASSERT_TRUE(secondAt && thirdAt);
   EXPECT_GT(*thirdAt - *secondAt, Slot72::reelAccEffectTime);
   EXPECT_FALSE(At("Stage/Board/ReelAcc").IsActiveSelf());
-  RunToState(SlotState::IdleState);
 }
 
 // Share is offered for a total of the total bet or more, to a player who is signed in; collect

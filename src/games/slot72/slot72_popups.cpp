@@ -100,6 +100,7 @@ GamePopup::Style Slot72_FreespinsResultPopup::GetStyle() const {
 void Slot72_FreespinsResultPopup::OfferButtons(const OfferedButtons& buttons) {
   OfferButton(m_Share, buttons.share);
   OfferButton(m_Collect, true);
+  OfferButton(m_OK, false);
 }
 
 void Slot72_FreespinsResultPopup::OnShare() {
