@@ -303,6 +303,27 @@ TEST_F(Slot72Test, TwoDrumsSlowTheNextReelDown) {
   EXPECT_FALSE(At("Stage/Board/ReelAcc").IsActiveSelf());
 }
 
+// A win shown at once rests 1.1 s and drops for 1 s; a pulse for a tripled win is the higher.
+TEST_F(Slot72Test, TheWinOverTheReelsRestsThenDrops) {
+  Enter(72);
+  Node& node = *m_machine->GetNode().Find("Front/InstantWin");
+  Slot72_InstantWinCoinHUD& hud = *node.Get<Slot72_InstantWinCoinHUD>();
+  const Vec3 rest = node.LocalScale();
+  hud.ShowInstantWinCoins(2500, 0);
+  Step();
+  EXPECT_EQ(node.LocalScale(), rest);  // Not counted: no pop-in.
+  RunFor(2);
+  EXPECT_TRUE(node.IsActiveSelf());
+  RunFor(0.2f);
+  EXPECT_FALSE(node.IsActiveSelf());
+  for (const auto& [multi, peak] : {std::pair{3, 1.35f}, std::pair{2, 1.25f}}) {
+    hud.ShowInstantMultiflyCoins(700, multi, 0.5f);
+    RunFor(0.12f);
+    EXPECT_NEAR(node.LocalScale().x / rest.x, peak, 0.02f) << multi;
+    RunFor(3);
+  }
+}
+
 // Share is offered for a total of the total bet or more, to a player who is signed in; collect
 // always.
 TEST_F(Slot72Test, TheResultOffersShareFromTheTotalBetToASignedInPlayer) {

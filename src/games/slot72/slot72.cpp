@@ -12,6 +12,7 @@
 #include "platform/scene/clock.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
+#include "slot/kit/effects/animator_once.h"
 
 namespace lumora {
 namespace {
@@ -97,14 +98,7 @@ Routine Slot72::EnterState() {
       IntroSkel->GetNode().SetActive(true);
       IntroSkel->Play("Intro_pop");
     }
-    if (const Ref<Animator> animator = GetNode().Get<Animator>()) {
-      animator->SetEnabled(true);
-      co_await Until([animator] {
-        const StateInfo state = animator->CurrentState();
-        return state.length <= 0 || state.normalizedTime >= 1;
-      });
-      animator->SetEnabled(false);
-    }
+    co_await Inline(PlayCurrentStateOnce(GetNode().Get<Animator>()));
     if (IntroSkel) IntroSkel->GetNode().SetActive(false);
   }
   co_await Inline(VeskSlotMachine::EnterState());
