@@ -18,6 +18,7 @@
 #include "platform/tweens/tweens.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/engine/symbols/symbol.h"
+#include "slot/kit/effects/animator_once.h"
 #include "slot/kit/popups/show_popup.h"
 #include "slot/kit/sound/sounds.h"
 
@@ -271,14 +272,7 @@ Routine Slot67::EnterState() {
     co_await Inline(VeskSlotMachine::EnterState());
     co_return;
   }
-  if (const Ref<Animator> animator = GetNode().Get<Animator>()) {
-    animator->SetEnabled(true);
-    co_await Until([animator] {
-      const StateInfo state = animator->CurrentState();
-      return state.length <= 0 || state.normalizedTime >= 1;
-    });
-    animator->SetEnabled(false);
-  }
+  co_await Inline(PlayCurrentStateOnce(GetNode().Get<Animator>()));
   co_await Inline(VeskSlotMachine::EnterState());
 }
 

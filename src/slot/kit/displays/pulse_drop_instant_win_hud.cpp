@@ -6,8 +6,6 @@
 namespace lumora {
 namespace {
 
-constexpr float kRestAfterCount = 0.15f;
-constexpr float kPulseScale = 1.3f;
 constexpr float kPulseSeconds = 0.1f;
 constexpr float kPulseBackAfter = 0.4f;
 
@@ -16,19 +14,22 @@ constexpr float kPulseBackAfter = 0.4f;
 LUMORA_COMPONENT(PulseDropInstantWinHUD);
 
 void PulseDropInstantWinHUD::ShowInstantWinCoins(Coins coins, float durationTime, float hideDelay) {
-  ShowAndDrop(coins, durationTime, durationTime + kRestAfterCount + hideDelay);
+  ShowAndDrop(coins, durationTime, durationTime + GetPulseStyle().restAfterCount + hideDelay);
 }
 
-void PulseDropInstantWinHUD::ShowInstantMultiflyCoins(Coins coins, float durationTime) {
+void PulseDropInstantWinHUD::ShowInstantMultiflyCoins(Coins coins, float durationTime,
+                                                      const PulseStyle& pulse) {
   m_InstantWinCoinsText->duration = durationTime;
   StartCounter(*m_InstantWinCoinsText, coins);
   if (!rest()) return;
   ResetTextTransform();
   const Vec3 scale = rest()->scale;
-  ScaleTo(GetNode(), Vec3(scale.x * kPulseScale, scale.y * kPulseScale, scale.z), kPulseSeconds)
+  ScaleTo(GetNode(), Vec3(scale.x * pulse.scale, scale.y * pulse.scale, scale.z), kPulseSeconds)
       .Ease(Ease::OutSine);
   ScaleTo(GetNode(), scale, kPulseSeconds).Ease(Ease::OutSine).Delay(kPulseBackAfter);
-  StartRoutine(Drop(durationTime + kRestAfterCount));
+  Style style = GetStyle();
+  style.hidesAfter = pulse.hidesAfter;
+  StartRoutine(Drop(durationTime + pulse.restAfterCount, style));
 }
 
 }  // namespace lumora

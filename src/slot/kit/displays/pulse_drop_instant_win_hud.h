@@ -9,14 +9,25 @@ namespace lumora {
 // It hides a second after the drop begins.
 class PulseDropInstantWinHUD : public DroppingInstantWinHUD {
  public:
+  // How long it rests after a count, and how a multiplied amount pulses.
+  struct PulseStyle {
+    float restAfterCount = 0.15f;
+    float scale = 1.3f;    // At the pulse's height, of its own size.
+    float hidesAfter = 1;  // Seconds from the drop's start, after a pulse.
+  };
+
   void ShowInstantWinCoins(Coins coins, float durationTime) override {
     ShowInstantWinCoins(coins, durationTime, 0);
   }
   void ShowInstantWinCoins(Coins coins, float durationTime, float hideDelay);
-  void ShowInstantMultiflyCoins(Coins coins, float durationTime);
+  void ShowInstantMultiflyCoins(Coins coins, float durationTime) {
+    ShowInstantMultiflyCoins(coins, durationTime, GetPulseStyle());
+  }
+  void ShowInstantMultiflyCoins(Coins coins, float durationTime, const PulseStyle& pulse);
 
  protected:
   Style GetStyle() const override { return {.hidesAfter = 1}; }
+  virtual PulseStyle GetPulseStyle() const { return {}; }
 };
 
 }  // namespace lumora

@@ -46,5 +46,17 @@ TEST_F(PulseDropInstantWinHUDTest, AMultipliedAmountPulsesOnceThenDrops) {
   EXPECT_FALSE(m_hud.IsActiveSelf());
 }
 
+// A pulse of a style of its own: its height, its rest after the count and the length of its drop.
+TEST_F(PulseDropInstantWinHUDTest, APulseTakesItsStyle) {
+  Hud().ShowInstantMultiflyCoins(700, 0.5f,
+                                 {.restAfterCount = 1.1f, .scale = 1.35f, .hidesAfter = 1.25f});
+  RunFor(0.12f);
+  EXPECT_NEAR(m_hud.LocalScale().x, 1.35f, 0.02f);
+  RunFor(2.6f);  // The drop began at 1.6 s.
+  EXPECT_TRUE(m_hud.IsActiveSelf());
+  RunFor(0.2f);
+  EXPECT_FALSE(m_hud.IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace lumora
