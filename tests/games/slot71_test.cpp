@@ -38,7 +38,8 @@ std::string JackpotPay(Coins pay, int bucks, int jackpot) {
 class Slot71Test : public GameTest {
  protected:
   void SetUp() override {
-    Enter(71, R"("progn": 5, "progs": [9000, 8000, 7000, 6000, 5000])");
+    m_handler.betMembers = R"("progn": 5, "progs": [9000, 8000, 7000, 6000, 5000])";
+    Enter(71);
     Node& screen = Node::Create("Screen");
     screen.SetActive(false);
     m_screen = screen.Add<SlotUI>();
@@ -160,13 +161,15 @@ TEST_F(Slot71Test, TheMarkedReelsTurnAgainByThemselves) {
                      "respin": 0, "pays": [{"line": 1, "pay": 50, "pos": 0}])");
   RunToState(SlotState::SpinState);
   EXPECT_TRUE(Machine().isRespinning());
-  EXPECT_THAT(SpinningReels(), ElementsAre(2, 3));
   RunFor(0.6f);
+  EXPECT_THAT(SpinningReels(), ElementsAre(2, 3));
   EXPECT_NEAR(DimmingOf(2), 0.7f, 0.01f);
   EXPECT_NEAR(DimmingOf(0), 0, 0.01f);
   EXPECT_TRUE(At("Stage/Board/Markers/Reel3").IsActiveSelf());
   EXPECT_TRUE(At("Stage/Board/Glows/Reel2").IsActiveSelf());
-  RunToState(SlotState::ResultState);
+  // Each of them stops 2 s after the one before.
+  ASSERT_TRUE(
+      RunUntil([this] { return m_machine->GetCurrentState() == SlotState::EndSpinState; }, 15));
   // The stop button works again once the last reel that turned has landed, though reel 4 stood.
   EXPECT_FALSE(m_machine->ignoreForceStop);
   EXPECT_NEAR(DimmingOf(2), 0, 0.01f);

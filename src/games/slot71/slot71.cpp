@@ -131,6 +131,10 @@ bool Slot71::CountsJackpotSymbol(int reelIndex, int onReel, int countedBefore) {
 // ---- Entering
 
 void Slot71::OnSlotMachineEnter() {
+  // What an interrupted respin run has won is paid at its end. The model took it for free spins'.
+  if (model->isRespinTrigger() && !model->isFreeSpin.Get()) {
+    model->totalRespinWinCoin.Set(model->totalFreespinWinCoin.Get());
+  }
   VeskSlotMachine::OnSlotMachineEnter();
   if (model->isFreeSpin.Get()) PlayThenLoop(m_TitleAni, "loop_start", "loop");
 }
