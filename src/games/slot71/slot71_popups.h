@@ -41,7 +41,8 @@ class Slot71_ResultPopup final : public ResultPopup {
             .buttonsShownAfter = m_TimeForAppear,
             .buttonEntrance = Entrance::PopIn,
             .onSpace = SpaceAction::None,
-            .amountDropIn = {.seconds = 1},
+            .amountFadeInAfter = m_TimeForAppear / 2,
+            .amountFadeIn = 1,
             .buttons = ButtonRule::ShareAndCollect};
   }
 
