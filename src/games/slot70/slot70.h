@@ -66,6 +66,9 @@ class Slot70 final : public VeskSlotMachine {
   // The first pay whose jackpot is 1, 4 or 8.
   static const PaylineHitInfo* JackpotPayOf(const SpinResult& result);
 
+  // The win box counts a jackpot's coins with the spin's win.
+  Slot70() { m_addsJackpotCoin = true; }
+
   void Bind(Binder& b) override;
 
   // Not called by the game; the template may give it to a reel's landing.
