@@ -220,5 +220,22 @@ TEST_F(Slot70Test, LeavingDropsThePopups) {
   EXPECT_FALSE(popups.HasCachedPopup(Slot70::kFreespinsResultPopupId));
 }
 
+// Entered in free games: after the intro the reels are back at their size and the run goes on.
+class Slot70ReentryTest : public GameTest {
+ protected:
+  Slot70ReentryTest() {
+    Enter(70, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)");
+  }
+};
+
+TEST_F(Slot70ReentryTest, EnteringFreeGamesGoesOnWithThem) {
+  EXPECT_EQ(m_model.mode.Get(), "freespin");
+  const Node& reels = m_machine->reelController()->GetNode();
+  const Vec3 scale = reels.LocalScale();
+  EXPECT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::SpinState; }, 5));
+  EXPECT_TRUE(reels.IsActiveSelf());
+  EXPECT_GE(reels.LocalScale().x, scale.x);
+}
+
 }  // namespace
 }  // namespace lumora
