@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "app/net/user/user.h"
+#include "framework/popups/dim_panel.h"
 #include "framework/popups/popup_manager.h"
 #include "platform/animation/skeleton.h"
 #include "platform/services/facebook.h"
@@ -410,6 +411,21 @@ TEST_F(GamePopupTest, TheLoopTheAmountAndTheButtonsComeOnTheirCuesInEveryShowing
     EXPECT_FALSE(IsOpen());
   }
   EXPECT_EQ(closes, 2);
+}
+
+TEST_F(GamePopupTest, AShowingMayDimTheScreenByItsOwnMeasure) {
+  const auto dimOf = [this](std::optional<float> dim) {
+    Open(dim ? ShowPopupWith<ResultPopup>("Result", *dim, [](ResultPopup& p) { p.Init(30); })
+             : ShowPopup<ResultPopup>("Result", 30.0f));
+    RunFor(1);
+    const float alpha = Top().GetNode().Parent()->GetInChildren<DimPanel>()->Alpha();
+    Top().Close();
+    EXPECT_FALSE(IsOpen());
+    return alpha;
+  };
+  EXPECT_FLOAT_EQ(dimOf(std::nullopt), kPopupDim);
+  EXPECT_FLOAT_EQ(dimOf(0.8f), 0.8f);
+  EXPECT_FLOAT_EQ(dimOf(0.2f), 0.2f);
 }
 
 TEST_F(GamePopupTest, AnAnnouncementGrowsInAndShowsTheArtOfItsCount) {

@@ -60,7 +60,9 @@ void CachePopups(BaseSlotMachine& machine, std::span<const PopupEntry> popups) {
   for (const PopupEntry& popup : popups) CachePopup(machine, popup);
 }
 
-Routine detail::ShowCachedPopup(std::string id, Callback<Popup&> onOpen) {
+namespace {
+
+Routine ShowCached(std::string id, std::optional<float> dim, Callback<Popup&> onOpen) {
   PopupManager& popups = PopupManager::Instance();
   if (!popups.HasCachedPopup(id)) {
     ReportFault("The game has not cached the popup \"" + id + "\"");
@@ -68,8 +70,22 @@ Routine detail::ShowCachedPopup(std::string id, Callback<Popup&> onOpen) {
   }
   // One that could not be made was reported when it was cached, and is closed at once.
   const Signal closed;
-  popups.OpenCachedPopup<Popup>(id, onOpen, closed);
+  if (dim) {
+    popups.OpenCachedPopup<Popup>(id, *dim, onOpen, closed);
+  } else {
+    popups.OpenCachedPopup<Popup>(id, onOpen, closed);
+  }
   co_await closed;
+}
+
+}  // namespace
+
+Routine detail::ShowCachedPopup(std::string id, Callback<Popup&> onOpen) {
+  return ShowCached(std::move(id), std::nullopt, std::move(onOpen));
+}
+
+Routine detail::ShowCachedPopup(std::string id, float dim, Callback<Popup&> onOpen) {
+  return ShowCached(std::move(id), dim, std::move(onOpen));
 }
 
 Routine detail::ShowNewPopup(Ref<BaseSlotMachine> machine, std::string templateName, float dim,

@@ -33,6 +33,8 @@ namespace detail {
 // Opens a cached popup and hands it to `onOpen`. One that is not cached, or could not be made, is
 // reported as a fault and not waited for.
 Routine ShowCachedPopup(std::string id, Callback<Popup&> onOpen);
+// The same behind a dim of this showing's own, in place of the one it was cached with.
+Routine ShowCachedPopup(std::string id, float dim, Callback<Popup&> onOpen);
 Routine ShowNewPopup(Ref<BaseSlotMachine> machine, std::string templateName, float dim,
                      Callback<Popup&> onOpen);
 

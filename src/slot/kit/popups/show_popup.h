@@ -36,6 +36,12 @@ Routine ShowPopupWith(std::string id, Open open) {
   return detail::ShowCachedPopup(std::move(id), detail::OpenedAs<T>(std::move(open)));
 }
 
+// The same behind a dim of this showing's own.
+template <class T, class Open>
+Routine ShowPopupWith(std::string id, float dim, Open open) {
+  return detail::ShowCachedPopup(std::move(id), dim, detail::OpenedAs<T>(std::move(open)));
+}
+
 // Opens a cached popup, and calls its `Init` with `args` (among them the auto-close delay).
 template <class T, class... Args>
 Routine ShowPopup(std::string id, Args... args) {

@@ -1,0 +1,241 @@
+#include "games/slot70/slot70.h"
+
+#include <string>
+#include <vector>
+
+#include "framework/popups/popup_manager.h"
+#include "platform/animation/skeleton.h"
+#include "platform/ui/button.h"
+#include "slot/kit/popups/show_popup.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int G = 2048;  // A gate.
+constexpr int S = 4096;  // A scroll.
+constexpr int L = 1024;  // The lantern wild.
+
+class Slot70Test : public GameTest {
+ protected:
+  Slot70Test() { Enter(70); }
+  Reel& ReelAt(int reel) const { return m_machine->reelController()->GetReel(reel); }
+  Slot70_ReelAccEffect& Anticipation() const {
+    return *m_machine->reelController()->GetNode().Get<Slot70_ReelAccEffect>();
+  }
+  // Runs until that reel, which is turning or about to, has come to rest.
+  void LandReel(int reel) {
+    ASSERT_TRUE(RunUntil([&] { return ReelAt(reel).isSpin(); }));
+    ASSERT_TRUE(RunUntil([&] { return !ReelAt(reel).isSpin(); }));
+  }
+  // Runs until that reel has landed, before it settles.
+  void ReachLanding(int reel) {
+    ASSERT_TRUE(
+        RunUntil([&] { return ReelAt(reel).spin()->currentState() == SpinState::EndState; }));
+  }
+  static Ref<Popup> TopPopup() {
+    return PopupManager::Instance().Count() > 0 ? PopupManager::Instance().GetPopup(0) : nullptr;
+  }
+  static std::vector<std::string> UsableButtons() {
+    std::vector<std::string> names;
+    for (const Ref<Button>& button : TopPopup()->GetNode().GetAllInChildren<Button>()) {
+      if (button->IsUsable()) names.push_back(button->GetNode().Name());
+    }
+    return names;
+  }
+};
+
+TEST(Slot70Rules, TheTeaserIsTheSecondExtraWhenThereIsOne) {
+  const auto signOf = [](std::vector<int64_t> extras) {
+    SpinResult result;
+    if (!extras.empty()) result.extras = Extras(extras);
+    return Slot70::GoodSignOf(result);
+  };
+  EXPECT_EQ(signOf({}), Slot70::NONE);
+  EXPECT_EQ(signOf({8}), Slot70::NONE);
+  EXPECT_EQ(signOf({8, 1}), Slot70::NINJA);
+  EXPECT_EQ(signOf({8, 2}), Slot70::SAKURA);
+  EXPECT_EQ(signOf({8, 3}), 3);
+  EXPECT_EQ(signOf({8, (int64_t{7} << 32) | 2}), Slot70::SAKURA) << "the low 32 bits";
+}
+
+// Every gate opens onto extras[0], lit for the opening's time; without extras they stay shut.
+TEST_F(Slot70Test, TheGatesOpenOntoTheServersSymbol) {
+  const std::vector<int> board = {G, 1, 2, 4, 8, 2, G, 4, 8, 16, 1, 2, 4, 8, G};
+  SpinTo(board, R"("extras": [64])");
+  RunToState(SlotState::ResultState);
+  Step(2);
+  EXPECT_THAT(CellsIn(SymbolState::ETC_1), ElementsAre(0, 6, 14));
+  const std::vector<int> ids = ShownIds();
+  EXPECT_EQ(ids[0], 64);
+  EXPECT_EQ(ids[6], 64);
+  EXPECT_EQ(ids[14], 64);
+  RunFor(1.05f);
+  EXPECT_THAT(CellsIn(SymbolState::ETC_1), ElementsAre());
+  RunToState(SlotState::IdleState);
+
+  SpinTo(board);
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(ShownIds()[6], G) << "no extras, no opening";
+}
+
+// The opened symbol of the jackpot pay's cell on reel 5 carries its jackpot, and its frame shows.
+TEST_F(Slot70Test, AJackpotPayFramesItsOpenedSymbolOnTheLastReel) {
+  SpinTo({G, 1, 2, 4, G, 2, 4, 8, 16, G, 1, 2, 4, 8, G},
+         R"("extras": [256], "pays": [{"line": -1, "pay": 400, "jackpot": 4, "pos": 512}])");
+  RunToState(SlotState::ResultState);
+  Step(2);
+  const Symbol& framed = ReelAt(4).GetSymbol(1);
+  EXPECT_EQ(framed.ID(), 256);
+  EXPECT_EQ(framed.value(), 4);
+  EXPECT_TRUE(framed.GetNode().Find("Jackpot/Major")->IsActiveSelf());
+  EXPECT_FALSE(framed.GetNode().Find("Jackpot/Grand")->IsActiveSelf());
+  EXPECT_EQ(ReelAt(4).GetSymbol(2).value(), 0) << "the other gate of reel 5";
+  EXPECT_EQ(ReelAt(0).GetSymbol(2).value(), 0);
+  RunToState(SlotState::IdleState);
+}
+
+// A teaser holds the reels, also against a forced stop, and keeps the anticipation quiet; another
+// value plays none.
+TEST_F(Slot70Test, ATeaserPlaysBeforeTheReelsMayStop) {
+  SpinTo({S, 1, 2, 4, 8, 2, S, 4, 8, 16, 1, 2, 4, 8, 16}, R"("extras": [1, 1])");
+  ASSERT_TRUE(RunUntil([] { return TopPopup() != nullptr; }, 2));
+  EXPECT_NE(TopPopup()->GetNode().Find("Ninja"), nullptr);
+  EXPECT_TRUE(Anticipation().isAccSkip());
+  m_machine->StopSpin(true);
+  RunFor(1.5f);
+  EXPECT_TRUE(ReelAt(0).isSpin()) << "the stop is ignored";
+  EXPECT_TRUE(TopPopup()->GetNode().Find("Ninja")->IsActiveSelf());
+  EXPECT_FALSE(TopPopup()->GetNode().Find("Petals")->IsActiveSelf());
+  ASSERT_TRUE(RunUntil([] { return TopPopup() == nullptr; }, 2));
+  LandReel(1);
+  EXPECT_EQ(m_machine->reelController()->GetAdditionalDurationTime(2), 0) << "no anticipation";
+  RunToState(SlotState::IdleState);
+
+  SpinTo({1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2}, R"("extras": [1, 3])");
+  RunFor(0.5f);
+  EXPECT_EQ(TopPopup(), nullptr);
+  EXPECT_FALSE(Anticipation().isAccSkip());
+  RunToState(SlotState::IdleState);
+}
+
+// Two scrolls on the first reels hold the third back.
+TEST_F(Slot70Test, TwoScrollsHoldTheNextReelBack) {
+  SpinTo({S, 1, 2, 4, 8, 2, S, 4, 8, 16, 1, 2, 4, 8, 16});
+  LandReel(1);
+  EXPECT_GT(m_machine->reelController()->GetAdditionalDurationTime(2), 0);
+  RunToState(SlotState::IdleState);
+}
+
+// With paylines counted, a symbol counts only on a line that began on the first reel with one.
+TEST_F(Slot70Test, OnPaylinesTwoSymbolsThatShareNoLineDoNotCount) {
+  SlotDataReelAccelerationEffectInfo rule;
+  rule.itemList = {{.id = S, .count = 1}};
+  rule.enabledColumns = {true, true, true, true, true};
+  rule.enabledRows = {true, true, true};
+  rule.ignorePaylines = false;
+  // The lines are the rows: a scroll at the top of reel 1 and one at the foot of reel 2.
+  SpinTo({S, 1, 2, 4, 8, 2, 4, 8, 16, 1, 4, S, 16, 1, 2});
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(Anticipation().GetCount(rule, 0), 1);
+  EXPECT_EQ(Anticipation().GetCount(rule, 1), 0);
+  // On one row they count.
+  SpinTo({S, S, 2, 4, 8, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2});
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(Anticipation().GetCount(rule, 0), 1);
+  EXPECT_EQ(Anticipation().GetCount(rule, 1), 1);
+  // A reel of no scroll counts its wild once, where the rule says so.
+  rule.includeWild = true;
+  rule.wildCount = 2;
+  SpinTo({1, 2, 2, 4, 8, L, 4, 8, 16, 1, L, 8, 16, 1, 2});
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(Anticipation().GetCount(rule, 0), 2);
+}
+
+// A reel that lands with a lantern sounds the wild, not the reel stop.
+TEST_F(Slot70Test, ALanternLandsWithTheWildSound) {
+  SpinTo({1, L, 2, 4, 8, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2});
+  ReachLanding(0);
+  Step(1);
+  EXPECT_FALSE(IsPlaying("wildSymbol1"));
+  ReachLanding(1);
+  Step(1);
+  EXPECT_TRUE(IsPlaying("wildSymbol1"));
+  RunToState(SlotState::IdleState);
+}
+
+// The result's buttons by the win and the player, a press that disables them all at once, and a
+// close 0.1 s later.
+TEST_F(Slot70Test, TheResultShowsItsSkinAndButtonsByTheWin) {
+  const auto open = [](Coins coins) {
+    return ShowPopupWith<Slot70_FreespinsResultPopup>(
+        Slot70::kFreespinsResultPopupId,
+        [coins](Slot70_FreespinsResultPopup& popup) { popup.Reset(coins, 30); });
+  };
+  for (const auto& [coins, skin, button] :
+       {std::tuple{Coins{0}, "completed", "OK"}, {Coins{900}, "congreturations", "Collect"}}) {
+    SCOPED_TRACE(coins);
+    const RoutineHandle showing = m_machine->StartRoutine(open(coins));
+    Step(2);
+    const Ref<Popup> popup = TopPopup();
+    EXPECT_TRUE(popup->GetNode().Find(std::string("Body/Panel/Skins/") + skin)->IsActiveSelf());
+    RunFor(1.4f);
+    EXPECT_THAT(UsableButtons(), ElementsAre()) << "still fading in";
+    RunFor(0.5f);
+    EXPECT_THAT(UsableButtons(), ElementsAre(button)) << "a guest has no share";
+    Click(popup->GetNode().Find(std::string("Body/Panel/Buttons/") + button));
+    EXPECT_THAT(UsableButtons(), ElementsAre());
+    Step(2);
+    EXPECT_TRUE(showing.IsRunning());
+    RunFor(0.15f);
+    EXPECT_FALSE(showing.IsRunning());
+  }
+}
+
+// The start popup's timer runs once, from the opening: the button fading in does not restart it.
+TEST_F(Slot70Test, TheStartPopupClosesByItsOneTimer) {
+  std::vector<AutoClosePopup::CloseType> closes;
+  const AutoClosePopup::CloseCallback noted(
+      this, [&](AutoClosePopup::CloseType type) { closes.push_back(type); });
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopupWith<Slot70_FreespinsPopup>(
+      Slot70::kFreespinsPopupId, [noted](Slot70_FreespinsPopup& popup) { popup.Init(3, noted); }));
+  RunFor(1.5f);
+  EXPECT_THAT(UsableButtons(), ElementsAre("Start"));
+  RunFor(1.6f);
+  EXPECT_FALSE(showing.IsRunning());
+  EXPECT_THAT(closes, ElementsAre(AutoClosePopup::CloseType::AUTO));
+}
+
+// Leaving drops the three popups; entering again keeps them ready anew.
+TEST_F(Slot70Test, LeavingDropsThePopups) {
+  PopupManager& popups = PopupManager::Instance();
+  for (const char* id :
+       {Slot70::kGoodSignPopupId, Slot70::kFreespinsPopupId, Slot70::kFreespinsResultPopupId}) {
+    EXPECT_TRUE(popups.HasCachedPopup(id)) << id;
+  }
+  m_machine->GetNode().Broadcast("OnSlotMachineExit");
+  EXPECT_FALSE(popups.HasCachedPopup(Slot70::kGoodSignPopupId));
+  EXPECT_FALSE(popups.HasCachedPopup(Slot70::kFreespinsResultPopupId));
+}
+
+// Entered in free games: after the intro the reels are back at their size and the run goes on.
+class Slot70ReentryTest : public GameTest {
+ protected:
+  Slot70ReentryTest() {
+    Enter(70, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)");
+  }
+};
+
+TEST_F(Slot70ReentryTest, EnteringFreeGamesGoesOnWithThem) {
+  EXPECT_EQ(m_model.mode.Get(), "freespin");
+  const Node& reels = m_machine->reelController()->GetNode();
+  const Vec3 scale = reels.LocalScale();
+  EXPECT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::SpinState; }, 5));
+  EXPECT_TRUE(reels.IsActiveSelf());
+  EXPECT_GE(reels.LocalScale().x, scale.x);
+}
+
+}  // namespace
+}  // namespace lumora
