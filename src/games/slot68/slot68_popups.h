@@ -6,6 +6,9 @@
 
 namespace lumora {
 
+// The buttons of a win come once its amount has counted up, over the template's second.
+inline constexpr float kAmountCountSeconds = 1;
+
 // How the count of an announcement enters: from `fromScale`, white and clear, it fades in after
 // `delay` and then settles to its size.
 struct CountEntrance {
@@ -37,11 +40,13 @@ class Slot68_FreeSpinRetriggerPopup final : public Slot68_FreeSpinStartPopup {
   bool IsExtraForm() const override { return true; }
 };
 
-// The run's win, shown 0.8 s after the popup opens and counted up. A player who is not a guest
-// may share it; collect closes it, or OK where nothing was won; Space shares where sharing is
-// offered and otherwise closes.
+// The run's win, shown 0.8 s after the popup opens and counted up, and then the buttons. A
+// player who is not a guest may share it; collect closes it, or OK where nothing was won; Space
+// shares where sharing is offered and otherwise closes.
 class Slot68_FreeSpinEndPopup final : public ResultPopup {
  public:
+  static constexpr float kAmountAfter = 0.8f;
+
   using ResultPopup::Init;
   // `isOk` (a win below the total bet) is the opener's: the popup does not read it.
   void Init(Coins winCoin, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback,
@@ -49,8 +54,9 @@ class Slot68_FreeSpinEndPopup final : public ResultPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.onSpace = SpaceAction::Share,
-            .amountAfter = 0.8f,
+    return {.buttonsShownAfter = kAmountAfter + kAmountCountSeconds,
+            .onSpace = SpaceAction::Share,
+            .amountAfter = kAmountAfter,
             .buttons = ButtonRule::ShareAndCollectOrOK};
   }
 };
@@ -62,10 +68,12 @@ class Slot68_RespinPopup final : public GamePopup {
 };
 
 // A won jackpot, on the skin of its tier ("GrandJP", "MajorJP", "MinorJP", "MiniJP"); the amount
-// shows after 1 s and counts up. Share for a player who is not a guest, and collect.
+// shows after 1 s and counts up, and then the buttons. Share for a player who is not a guest,
+// and collect.
 class Slot68_JackpotPopup final : public JackpotWinPopup {
  public:
   enum class SkinType { GrandJP = 0, MajorJP = 1, MinorJP = 2, MiniJP = 3 };
+  static constexpr float kAmountAfter = 1;
   static const char* SkinOf(Slot68::JackpotType type);
 
   using JackpotWinPopup::Init;
@@ -77,8 +85,10 @@ class Slot68_JackpotPopup final : public JackpotWinPopup {
 
  protected:
   Style GetStyle() const override {
-    return {
-        .onSpace = SpaceAction::Share, .amountAfter = 1, .buttons = ButtonRule::ShareAndCollect};
+    return {.buttonsShownAfter = kAmountAfter + kAmountCountSeconds,
+            .onSpace = SpaceAction::Share,
+            .amountAfter = kAmountAfter,
+            .buttons = ButtonRule::ShareAndCollect};
   }
 
  private:
