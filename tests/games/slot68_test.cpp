@@ -329,6 +329,21 @@ TEST_F(Slot68Test, TheCollectionCountsEveryBagAndJewel) {
             Game().GetNode().Find("Stage/Board/Reels")->Get<ReelController>());
 }
 
+// A marked spin keeps its reels turning through the thief's three-second sweep, whatever the stop
+// button says; then they stop by themselves.
+TEST_F(Slot68Test, AMarkedSpinHoldsItsReelsForTheSweep) {
+  std::vector<int> board(15, 1);
+  SpinTo(board, R"("freeindx": 1)");
+  const Ref<Node> sweep = m_machine->GetNode().Find("Stage/Board/WildLayer");
+  ASSERT_TRUE(RunUntil([&] { return sweep->IsActiveSelf(); }, 2));
+  m_machine->StopSpin(true);
+  RunFor(2.5);
+  EXPECT_TRUE(m_machine->reelController()->IsSpin());
+  ASSERT_TRUE(RunUntil([&] { return !m_machine->reelController()->IsSpin(); }, 3));
+  EXPECT_FALSE(sweep->IsActiveSelf());
+  EXPECT_FALSE(m_machine->ignoreStop);
+}
+
 // Respin counts: after a start of 3, answers of 3, 2, 3 and 0 show 2, 2, 3 and 2.
 TEST_F(Slot68Test, TheBoardCountsTheRespinsLeft) {
   Slot68_Top& top = Top();
