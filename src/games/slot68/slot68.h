@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,12 @@ class Slot68 : public VeskSlotMachine, public PrizeSymbolListener {
 
   Coins totalRespinCoin = 0;
 
+  // A particle of the collection and the points of its way.
+  struct ParticleMoveInfo {
+    Ref<Node> particle;
+    std::vector<Vec3> path;
+  };
+
  protected:
   void OnSlotMachineEnter() override;
   void OnSlotMachineExit() override;
@@ -165,6 +172,8 @@ class Slot68 : public VeskSlotMachine, public PrizeSymbolListener {
   Routine LoopRespinBucksCoroutine();
   Routine LoopHitBucksCoroutine();
   Reel* CellReel(int reelIndex) const;
+  std::optional<ParticleMoveInfo> MakeParticle(int reelIndex, float depth) const;
+  static void FlyParticle(const ParticleMoveInfo& flight);
 
   // ---- Jackpots
   Routine JackpotCoroutine();
@@ -187,7 +196,7 @@ class Slot68 : public VeskSlotMachine, public PrizeSymbolListener {
   bool _isIntro = false;
   Coins _prevWinCoin = 0;
   std::vector<Ref<Symbol>> _loopSymolList;
-  std::vector<Ref<Node>> _particleMoveList;
+  std::vector<ParticleMoveInfo> _particleMoveList;
   std::vector<Ref<Node>> _wildMoveObjectList;
   Ref<Animator> _animator;
   Ref<VeskScene> _scene;

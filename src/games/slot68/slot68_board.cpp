@@ -306,25 +306,37 @@ Routine Slot68::RespinEndCoroutine(SpinResult spinData) {
   co_await NextFrame();
 }
 
+// A particle on the particle layer over a cell reel, at `depth`, and its way to the board's total.
+std::optional<Slot68::ParticleMoveInfo> Slot68::MakeParticle(int reelIndex, float depth) const {
+  const Reel* cell = CellReel(reelIndex);
+  if (!cell || !_particleLayer) return std::nullopt;
+  const Ref<Node> particle =
+      AssetBundleManager::Instance().GetSceneObject(model->assetBundleName, kParticleObject);
+  if (!particle) return std::nullopt;
+  particle->SetParent(_particleLayer);
+  const Vec3 at = cell->GetNode().LocalPosition();
+  const Vec3 start{at.x - kParticleOffset.x, at.y - kParticleOffset.y, depth};
+  particle->SetLocalPosition(start);
+  particle->SetLocalScale(Vec3(1));
+  const Vec3 control{(start.x + kParticleTarget.x) / 2, (kParticleTarget.y - start.y) / 2, 0};
+  return ParticleMoveInfo{
+      .particle = particle,
+      .path = GetPathBezierCurve(start, control, {kParticleTarget.x, kParticleTarget.y, depth})};
+}
+
+void Slot68::FlyParticle(const ParticleMoveInfo& flight) {
+  if (flight.particle)
+    MoveAlong(flight.particle, flight.path, TIME_MOVE_PARTICLE).Ease(Ease::InSine);
+}
+
 // One particle from a cell reel to the board's total.
 void Slot68::MoveParticle(int reelIndex) {
   _particleMoveList.clear();
-  const Reel* cell = CellReel(reelIndex);
-  if (!cell || !_particleLayer) return;
-  const Ref<Node> particle =
-      AssetBundleManager::Instance().GetSceneObject(model->assetBundleName, kParticleObject);
-  if (!particle) return;
-  particle->SetParent(_particleLayer);
-  const Vec3 at = cell->GetNode().LocalPosition();
-  const Vec3 start{at.x - kParticleOffset.x, at.y - kParticleOffset.y, kParticleDepth};
-  particle->SetLocalPosition(start);
-  particle->SetLocalScale(Vec3(1));
-  particle->SetActive(true);
-  _particleMoveList.push_back(particle);
-  const Vec3 control{(start.x + kParticleTarget.x) / 2, (kParticleTarget.y - start.y) / 2, 0};
-  const Vec3 end{kParticleTarget.x, kParticleTarget.y, kParticleDepth};
-  MoveAlong(particle, GetPathBezierCurve(start, control, end), TIME_MOVE_PARTICLE)
-      .Ease(Ease::InSine);
+  const std::optional<ParticleMoveInfo> flight = MakeParticle(reelIndex, kParticleDepth);
+  if (!flight) return;
+  flight->particle->SetActive(true);
+  _particleMoveList.push_back(*flight);
+  FlyParticle(*flight);
 }
 
 void Slot68::ClearParticleMoveLayer() {
@@ -336,26 +348,17 @@ void Slot68::ClearWildMoveLayer() { DestroyChildren(_wildMoveLayer, 1); }
 
 // A particle from every cell that is not empty, one after another.
 Routine Slot68::MoveParticles() {
-  if (!_particleLayer) co_return;
-  std::vector<std::pair<Ref<Node>, std::vector<Vec3>>> flights;
+  _particleMoveList.clear();
   for (int reel = 0; reel < kCells; ++reel) {
     const Reel* cell = CellReel(reel);
     if (!cell || cell->GetSymbol(0, true).ID() == BLANK_SYMBOL_ID) continue;
-    const Ref<Node> particle =
-        AssetBundleManager::Instance().GetSceneObject(model->assetBundleName, kParticleObject);
-    if (!particle) continue;
-    particle->SetParent(_particleLayer);
-    const Vec3 at = cell->GetNode().LocalPosition();
-    const Vec3 start{at.x - kParticleOffset.x, at.y - kParticleOffset.y, kParticleSweepDepth};
-    particle->SetLocalPosition(start);
-    particle->SetLocalScale(Vec3(1));
-    const Vec3 control{(start.x + kParticleTarget.x) / 2, (kParticleTarget.y - start.y) / 2, 0};
-    flights.emplace_back(
-        particle, GetPathBezierCurve(start, control,
-                                     {kParticleTarget.x, kParticleTarget.y, kParticleSweepDepth}));
+    if (std::optional<ParticleMoveInfo> flight = MakeParticle(reel, kParticleSweepDepth)) {
+      _particleMoveList.push_back(std::move(*flight));
+    }
   }
-  for (const auto& [particle, path] : flights) {
-    if (particle) MoveAlong(particle, path, TIME_MOVE_PARTICLE).Ease(Ease::InSine);
+  const std::vector<ParticleMoveInfo> flights = _particleMoveList;
+  for (const ParticleMoveInfo& flight : flights) {
+    FlyParticle(flight);
     co_await Seconds(kParticleSweepEvery);
   }
   co_await Seconds(kParticleSweepRest);

@@ -122,33 +122,6 @@ void Slot68_NormalSymbol::OnChangeReel(int /*reelIndex*/) {
   }
 }
 
-// ---- The reel layout
-
-void Slot68_ReelLayout::Bind(Binder& b) {
-  Component::Bind(b);
-  b.Field("column", column);
-  b.Field("reelWidth", reelWidth);
-  b.Field("reelHeight", reelHeight);
-  b.Field("spaceX", spaceX);
-  b.Field("spaceY", spaceY);
-}
-
-void Slot68_ReelLayout::OnCreate() { m_ReelController = GetNode().Get<ReelController>(); }
-
-void Slot68_ReelLayout::UpdatePosition() {
-  if (!m_ReelController || column <= 0) return;
-  const int count = m_ReelController->GetCount();
-  const int lines = (count + column - 1) / column;
-  const float stepX = reelWidth + spaceX;
-  const float stepY = reelHeight + spaceY;
-  for (int i = 0; i < count; ++i) {
-    Node& reel = m_ReelController->GetReel(i).GetNode();
-    const float x = (static_cast<float>(i % column) - static_cast<float>(column - 1) / 2) * stepX;
-    const float y = (static_cast<float>(lines - 1) / 2 - static_cast<float>(i / column)) * stepY;
-    reel.SetLocalPosition({x, y, reel.LocalPosition().z});
-  }
-}
-
 // ---- The top board
 
 void Slot68_Top::Bind(Binder& b) {

@@ -4,6 +4,7 @@
 
 #include "framework/sound/sfx_audio_clip_info.h"
 #include "games/slot68/slot68.h"
+#include "slot/engine/reels/reel_layout.h"
 #include "slot/kit/board/prize_symbol.h"
 #include "slot/kit/displays/jackpot_hud.h"
 
@@ -57,25 +58,9 @@ class Slot68_NormalSymbol final : public Component {
   Ref<Slot68> _slot;
 };
 
-// Lays the reels of the controller on its object out in a grid of `column` a line, centred on the
-// controller, each keeping its depth. The template places the reels itself; nothing calls this.
-class Slot68_ReelLayout final : public Component {
- public:
-  void Bind(Binder& b) override;
-  void UpdatePosition();
-
-  int column = 5;
-  float reelWidth = 1.7f;
-  float reelHeight = 1.5f;
-  float spaceX = 0;
-  float spaceY = 0;
-
- protected:
-  void OnCreate() override;
-
- private:
-  Ref<ReelController> m_ReelController;
-};
+// The engine's grid layout, on the board of cells. The template places the reels itself; nothing
+// calls it.
+class Slot68_ReelLayout final : public ReelLayout {};
 
 // The board above the reels: the four jackpots on two pairs of boards that change places every
 // few seconds (GRAND with MINOR, MAJOR with MINI), a won jackpot's board held in front and
