@@ -122,6 +122,13 @@ class CuedResult final : public ResultPopup {
   }
 };
 LUMORA_COMPONENT(CuedResult);
+// Its amount appears only after a while; OK stands in for collect where nothing was won.
+class HeldBackResult final : public ResultPopup {
+  Style GetStyle() const override {
+    return {.amountAfter = 0.8f, .buttons = ButtonRule::ShareAndCollectOrOK};
+  }
+};
+LUMORA_COMPONENT(HeldBackResult);
 
 class BareMachine final : public BaseSlotMachine {
   void Enter() override {}
@@ -151,6 +158,8 @@ class GamePopupTest : public FrameworkTest {
             "params": {"class": "SignedAnnouncement"},
             "override": {"Body/Panel/Extra": {"children": [
               {"name": "Continue", "extends": "kit/ui/button", "params": {"label": "OK", "onClick": "Share"}}]}}})"},
+         {"HeldBack.json",
+          R"({"extends": "kit/slot/popups/result", "params": {"class": "HeldBackResult"}})"},
          {"Classed.json",
           R"({"extends": "kit/slot/popups/result", "params": {"class": "ClassedResult"}})"},
          {"Cued.json",
@@ -166,8 +175,9 @@ class GamePopupTest : public FrameworkTest {
     m_machine = Node::Create("SlotMachine").Add<BareMachine>();
     m_machine->model = m_model;
     static constexpr PopupEntry kPopups[] = {
-        {"Announcement"}, {"Result"},  {"Jackpot"}, {"Classed"}, {"Written"}, {"SlowShare"},
-        {"HeldShare"},    {"Counted"}, {"Rising"},  {"Raised"},  {"Signed"},  {"Cued"}};
+        {"Announcement"}, {"Result"},    {"Jackpot"}, {"Classed"}, {"Written"},
+        {"SlowShare"},    {"HeldShare"}, {"Counted"}, {"Rising"},  {"Raised"},
+        {"Signed"},       {"Cued"},      {"HeldBack"}};
     CachePopups(*m_machine, kPopups);
   }
 
@@ -426,6 +436,27 @@ TEST_F(GamePopupTest, AShowingMayDimTheScreenByItsOwnMeasure) {
   EXPECT_FLOAT_EQ(dimOf(std::nullopt), kPopupDim);
   EXPECT_FLOAT_EQ(dimOf(0.8f), 0.8f);
   EXPECT_FLOAT_EQ(dimOf(0.2f), 0.2f);
+}
+
+TEST_F(GamePopupTest, AnAmountHeldBackIsHiddenUntilItsTimeAndThenCountedFromNothing) {
+  for (const auto& [coins, button] : {std::pair{Coins{2500}, "Collect"}, {Coins{0}, "OK"}}) {
+    Open(ShowPopup<HeldBackResult>("HeldBack", coins, Coins{100}, 30.0f));
+    const Ref<Node> amount = Part("Win/Coins");
+    EXPECT_FALSE(amount->IsActiveSelf()) << coins;
+    EXPECT_THAT(UsableButtons(), ElementsAre(button));
+    RunFor(0.7);
+    EXPECT_FALSE(amount->IsActiveSelf()) << coins;
+    RunFor(0.2);
+    ASSERT_TRUE(amount->IsActiveSelf()) << coins;
+    if (coins > 0) EXPECT_NE(amount->Get<Text>()->GetText(), "2,500");
+    RunFor(1.1);
+    EXPECT_EQ(amount->Get<Text>()->GetText(), coins > 0 ? "2,500" : "0");
+    Top().Close();
+    EXPECT_FALSE(IsOpen());
+  }
+  // The next showing holds its amount back again.
+  Open(ShowPopup<HeldBackResult>("HeldBack", Coins{7}, Coins{100}, 30.0f));
+  EXPECT_FALSE(Part("Win/Coins")->IsActiveSelf());
 }
 
 TEST_F(GamePopupTest, AnAnnouncementGrowsInAndShowsTheArtOfItsCount) {

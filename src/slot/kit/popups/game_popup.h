@@ -61,6 +61,9 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     // A result's amount fades in from nothing, this long after the opening, over as long.
     float amountFadeInAfter = 0;
     float amountFadeIn = 0;
+    // A result's amount stays empty and hidden until this long after the opening, and is then shown
+    // and counted (or written) from nothing.
+    float amountAfter = 0;
     // At each showing the popup rises over this long from the height that its template gives it to
     // the height `slideTo`.
     float slideIn = 0;

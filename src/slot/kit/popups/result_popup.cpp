@@ -66,6 +66,14 @@ void ResultPopup::Show(Coins coins, const WinShown& shown, float autoCloseDelay,
 
 void ResultPopup::WriteAmount(Coins coins) {
   const Style style = GetStyle();
+  if (style.amountAfter > 0) {
+    HideAmount();
+  } else {
+    WriteNow(coins, style);
+  }
+}
+
+void ResultPopup::WriteNow(Coins coins, const Style& style) {
   Ref<Text> text = m_AmountText;
   if (m_AmountText) {
     m_AmountText->SetText(FormatAmount(coins, style.amountFormat));
@@ -94,6 +102,20 @@ void ResultPopup::onSpaceInput() {
   }
 }
 
+void ResultPopup::HideAmount() {
+  if (m_CoinsText) m_CoinsText->SetNumber(0, false);
+  if (const Ref<Text> text = AmountText()) {
+    text->SetText("");
+    text->GetNode().SetActive(false);
+  }
+}
+
+Routine ResultPopup::RevealAmountAfter(float seconds) {
+  co_await Seconds(seconds);
+  if (const Ref<Text> text = AmountText()) text->GetNode().SetActive(true);
+  WriteNow(m_coins, GetStyle());
+}
+
 Ref<Text> ResultPopup::AmountText() const {
   if (m_AmountText) return m_AmountText;
   return m_CoinsText ? m_CoinsText->text() : nullptr;
@@ -101,6 +123,7 @@ Ref<Text> ResultPopup::AmountText() const {
 
 Routine ResultPopup::Opening() {
   const Style style = GetStyle();
+  if (style.amountAfter > 0) StartRoutine(RevealAmountAfter(style.amountAfter));
   if (const Ref<Text> amount = AmountText();
       amount && (style.amountFadeIn > 0 || style.amountFadeInAfter > 0)) {
     Node& node = m_CoinsText && !m_AmountText ? m_CoinsText->GetNode() : amount->GetNode();

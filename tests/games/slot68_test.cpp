@@ -1,0 +1,397 @@
+#include "games/slot68/slot68.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <map>
+
+#include "app/framework/scenes/vesk_scene.h"
+#include "framework/counting/animated_number_count.h"
+#include "games/slot68/slot68_displays.h"
+#include "games/slot68/slot68_popups.h"
+#include "platform/animation/skeleton.h"
+#include "platform/input/input.h"
+#include "platform/render/world_text.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+#include "slot/app/screen/slot_ui.h"
+#include "slot/engine/reels/reel.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using JackpotType = Slot68::JackpotType;
+
+constexpr int B = Slot68::BUCKS_SYMBOL_ID;
+constexpr int M = Slot68::BUCKS_SYMBOL_MYSTERY;
+constexpr int X = Slot68::BLANK_SYMBOL_ID;
+constexpr int kMini = Slot68::BUCKS_SYMBOL_MINI;
+constexpr int kAlarm = 512;
+
+// 30 entries: the cells' ids, then the bags' coins.
+std::string Extras(const std::map<int, std::pair<int, int64_t>>& cells) {
+  std::vector<int64_t> extras(30, 0);
+  for (const auto& [cell, entry] : cells) {
+    extras[cell] = entry.first;
+    extras[Slot68::BUCKS_VALUE_INDEX + cell] = entry.second;
+  }
+  return fmt::format(R"("extras": [{}])", fmt::join(extras, ", "));
+}
+
+// ---- Rules with answers worth a table
+
+TEST(Slot68Rules, CellsAndCellReelsCountDownEachColumn) {
+  struct Case {
+    int cell, reel;
+  };
+  // Top left, top of the second column, middle left, middle, bottom right.
+  for (const Case c :
+       {Case{0, 0}, Case{1, 3}, Case{5, 1}, Case{7, 7}, Case{3, 9}, Case{14, 14}, Case{10, 2}}) {
+    EXPECT_EQ(Slot68::CellReelOf(c.cell), c.reel) << c.cell;
+    EXPECT_EQ(Slot68::CellOfCellReel(c.reel), c.cell) << c.reel;
+  }
+}
+
+TEST(Slot68Rules, BagsOfFiveTotalBetsAndTheSmallJewelsSoundHigh) {
+  EXPECT_EQ(Slot68::BucksGrade({1, B, 2}, {0, 4, 0}), 1);
+  EXPECT_EQ(Slot68::BucksGrade({1, B, 2}, {0, 5, 0}), 2);
+  EXPECT_EQ(Slot68::BucksGrade({kMini, 1, 1}, {}), 2);
+  EXPECT_EQ(Slot68::BucksGrade({Slot68::BUCKS_SYMBOL_GRAND, 1, 1}, {}), 0);
+  EXPECT_EQ(Slot68::BucksGrade({1, 2, 4}, {0, 0, 0}), 0);
+  EXPECT_EQ(Slot68::GetJackpotTypeOfSymbol(Slot68::BUCKS_SYMBOL_MAJOR), JackpotType::MAJOR);
+  EXPECT_EQ(Slot68::GetJackpotTypeOfSymbol(B), JackpotType::NONE);
+}
+
+// The meter during a collection: what would come out below nothing stops at nothing, and a sum
+// that only passes below nothing midway comes out right.
+TEST(Slot68Rules, TheCollectionsMeterNeverWrapsBelowNothing) {
+  EXPECT_EQ(Slot68::BottomWinCoin(100, 50, 200, 0, 0), 0u);
+  EXPECT_EQ(Slot68::BottomWinCoin(100, 300, 250, 0, 0), 150u);
+  EXPECT_EQ(Slot68::BottomWinCoin(500, 900, 300, 100, 200), 800u);
+  EXPECT_EQ(Slot68::BottomWinCoin(0, 0, 0, 0, 5), 0u);
+}
+
+TEST(Slot68Rules, AParticleFliesTenPointsOfAQuadraticCurve) {
+  const Vec3 start{-3, -2, -20};
+  const Vec3 control{1, 2, 0};
+  const Vec3 end{0.09f, 2.51f, -20};
+  const std::vector<Vec3> path = Slot68::GetPathBezierCurve(start, control, end);
+  ASSERT_EQ(path.size(), 10u);
+  EXPECT_EQ(path.front(), start);
+  EXPECT_NEAR(path.back().x, end.x, 1e-5);
+  EXPECT_NEAR(path.back().y, end.y, 1e-5);
+  const float t = 1.0f / 9;
+  EXPECT_NEAR(path[1].y, start.y * (1 - t) * (1 - t) + control.y * 2 * t * (1 - t) + end.y * t * t,
+              1e-5);
+}
+
+// ---- The intro
+
+class Slot68IntroTest : public GameTest {};
+
+// Spins wait for the intro; a skipped intro takes the first spin asked for after it, as designed.
+TEST_F(Slot68IntroTest, TheFirstSpinAfterASkippedIntroOnlyEndsIt) {
+  Node::Create("Scene").Add<VeskScene>();  // The slot scene that the machine keeps.
+  StartEntering(68);
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::IdleState; }));
+  const auto spins = [&] {
+    m_handler.Script(R"("syms": [1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4])");
+    m_machine->Spin();
+    Step(2);
+    return m_machine->reelController()->IsSpin();
+  };
+  EXPECT_FALSE(spins());
+  Press(Key::Space);
+  Step(1);
+  RunFor(1);
+  EXPECT_FALSE(spins());
+  EXPECT_TRUE(spins());
+}
+
+// ---- Coming back into a run
+
+class Slot68ReentryTest : public GameTest {};
+
+// Coming back into running respins shows the board as `enterExtras` leave it: the cells whose id
+// is above 1 hold, every other cell is empty, and the next respin turns only those.
+TEST_F(Slot68ReentryTest, ARespinRunComesBackWithItsHeldCellsAndNothingElse) {
+  Enter(68, R"("respin": 2, )" + Extras({{0, {B, 60}}, {7, {kMini, 0}}, {9, {1, 0}}}));
+  const Ref<ReelController> cells =
+      m_machine->GetNode().Find("Stage/Board/CellBoard/Reels")->Get<ReelController>();
+  ASSERT_EQ(m_machine->reelController(), cells);
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::SpinState; }));
+  std::vector<int> still;
+  for (int reel = 0; reel < cells->GetCount(); ++reel) {
+    if (!cells->GetReel(reel).isSpin()) still.push_back(reel);
+  }
+  EXPECT_THAT(still, ElementsAre(Slot68::CellReelOf(0), Slot68::CellReelOf(7)));
+  RunFor(1);
+  const Symbol& bag = cells->GetReel(Slot68::CellReelOf(0)).GetSymbol(0, /*includeSticky=*/true);
+  EXPECT_TRUE(cells->GetReel(Slot68::CellReelOf(0)).IsStickySymbol(0));
+  EXPECT_EQ(bag.GetNode().Find("Prize")->Get<WorldText>()->GetText(), "60");
+  EXPECT_TRUE(cells->GetReel(Slot68::CellReelOf(7)).IsStickySymbol(0));
+  EXPECT_TRUE(m_machine->GetNode().Find("Front/Top/Respin")->IsActiveSelf());
+}
+
+// ---- The machine
+
+class Slot68Test : public GameTest {
+ protected:
+  void SetUp() override {
+    Enter(68);
+    m_machine->GetNode().SetParent(&Node::Create("Scene").Add<VeskScene>().GetNode());
+    Node& ui = Node::Create("UI");
+    Node::Create("Canvas", ui).Add<Canvas>();
+    m_ui = ui.Add<SlotUI>();
+    m_ui->slot = m_machine;
+    for (const Ref<SlotUIModule>& module :
+         m_machine->GetNode().GetAllInChildren<SlotUIModule>(Inactive::Include)) {
+      module->OnInitSlotUI(*m_ui);
+    }
+    Game().GetNode().Find("Front/Top")->Get<Slot68_Top>()->Init(m_model);
+  }
+
+  Slot68& Game() const { return *m_machine.As<Slot68>(); }
+  Slot68_Top& Top() const { return *m_machine->GetNode().Find("Front/Top")->Get<Slot68_Top>(); }
+  Ref<ReelController> CellBoard() const {
+    return m_machine->GetNode().Find("Stage/Board/CellBoard/Reels")->Get<ReelController>();
+  }
+  Ref<Slot68_BucksSymbol> BagOnReel(int reel, int row) const {
+    return m_machine->reelController()
+        ->GetReel(reel)
+        .GetSymbol(row)
+        .GetNode()
+        .Get<Slot68_BucksSymbol>();
+  }
+  static std::string TextOf(const Slot68_BucksSymbol& bag) {
+    return bag.GetNode().Find("Prize")->Get<WorldText>()->GetText();
+  }
+  void SpinToRest(const Cells& board, const std::string& members) {
+    SpinTo(board, members);
+    ASSERT_TRUE(RunUntil([&] { return !m_machine->reelController()->IsSpin(); }));
+  }
+
+  Ref<SlotUI> m_ui;
+};
+
+// A bag that lands shows the server's coins as they are, also below one total bet; its look goes
+// by the whole total bets they make.
+TEST_F(Slot68Test, ABagShowsTheServersPrizeToTheCoin) {
+  std::vector<int> board(15, 1);
+  board[0] = B;   // Top left: reel 0, row 2.
+  board[6] = B;   // Middle of reel 1.
+  board[12] = B;  // Bottom of reel 2.
+  SpinToRest(board, Extras({{0, {B, 15}}, {6, {B, 150}}, {12, {B, 120}}}));
+  const Ref<Slot68_BucksSymbol> half = BagOnReel(0, 2);
+  const Ref<Slot68_BucksSymbol> five = BagOnReel(1, 1);
+  const Ref<Slot68_BucksSymbol> four = BagOnReel(2, 0);
+  ASSERT_TRUE(half && five && four);
+  EXPECT_EQ(TextOf(*half), "15");
+  EXPECT_EQ(TextOf(*five), "150");
+  EXPECT_EQ(TextOf(*four), "120");
+  const Color high = Game().GetHighFont()->GetColor();
+  const Color low = Game().GetLowFont()->GetColor();
+  const auto colorOf = [](const Slot68_BucksSymbol& bag) {
+    return bag.GetNode().Find("Prize")->Get<WorldText>()->GetColor();
+  };
+  EXPECT_EQ(colorOf(*five), high);
+  EXPECT_EQ(colorOf(*four), low);
+  EXPECT_EQ(five->Multiplier(), 5);
+  EXPECT_EQ(half->Multiplier(), 0);
+}
+
+// A prize of 250,000 coins is written with its unit in five digits at most.
+TEST_F(Slot68Test, APrizeIsWrittenInFiveDigitsAtMost) {
+  const Ref<Slot68_BucksSymbol> bag = Game().GetNode().GetInChildren<Slot68_BucksSymbol>();
+  ASSERT_TRUE(bag);
+  bag->SetText(250'000);
+  EXPECT_EQ(TextOf(*bag), "250K");
+  bag->SetText(12'345);
+  EXPECT_EQ(TextOf(*bag), "12345");
+}
+
+// The mystery bag of a result is what `extras` names for its cell, in the model's result too.
+TEST_F(Slot68Test, AMysteryBagTakesItsCellsIdInTheModelsResult) {
+  std::vector<int> board(15, 1);
+  board[4] = M;  // Top right.
+  board[9] = M;
+  SpinToRest(board, Extras({{4, {B, 60}}, {9, {kMini, 0}}}));
+  ASSERT_TRUE(m_model.spinResult);
+  EXPECT_EQ(m_model.spinResult->symbols[4][0], B);
+  EXPECT_EQ(m_model.spinResult->symbols[4][1], kMini);
+  EXPECT_EQ(m_machine->reelController()->GetReel(4).GetSymbol(2).ID(), B);
+  EXPECT_EQ(m_machine->reelController()->GetReel(4).GetSymbol(1).ID(), kMini);
+}
+
+// An alarm sounds on reel 3 only with two by then, on reel 4 with three, and only on a reel that
+// shows one itself; the sound goes by the count.
+TEST_F(Slot68Test, AlarmsSoundByTheirCountWhileFreeSpinsAreInReach) {
+  struct Case {
+    std::vector<int> alarmReels;
+    int reel;   // Whose landing is heard.
+    int sound;  // The entry that must start as it lands, or must not.
+    bool plays;
+  };
+  for (const Case& c : {Case{{1, 3}, 3, 1, true}, Case{{3}, 3, 0, false},
+                        Case{{0, 1, 4}, 4, 2, true}, Case{{0, 4}, 4, 1, false}}) {
+    std::vector<int> board(15, 1);
+    for (const int reel : c.alarmReels) board[reel] = kAlarm;
+    std::optional<bool> heard;
+    m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&](int reel, Reel& /*reel*/) {
+      if (reel == c.reel) heard = IsPlaying("sfxScatter", c.sound);
+    });
+    SpinTo(board, "");
+    RunToState(SlotState::IdleState);
+    m_machine->reelController()->onSlowdownEnd.Unsubscribe(this);
+    ASSERT_TRUE(heard.has_value());
+    EXPECT_EQ(*heard, c.plays) << "alarms on " << fmt::format("{}", fmt::join(c.alarmReels, ","))
+                               << ", reel " << c.reel;
+  }
+}
+
+// The hold and spin: after the popup the board of cells is in play, the bags hold, and a respin
+// turns only the cells that hold nothing.
+TEST_F(Slot68Test, ARespinTurnsOnlyTheCellsThatHoldNothing) {
+  std::vector<int> board(15, 1);
+  for (const int cell : {0, 3, 6, 9, 10, 12}) board[cell] = B;
+  const std::string held = Extras(
+      {{0, {B, 60}}, {3, {B, 30}}, {6, {B, 90}}, {9, {B, 15}}, {10, {kMini, 0}}, {12, {B, 30}}});
+  SpinTo(board, R"("respin": 3, )" + held);
+  // The first respin spins by itself, and waits for its answer.
+  ASSERT_TRUE(RunUntil([&] {
+    return m_machine->reelController() == CellBoard() &&
+           m_machine->GetCurrentState() == SlotState::SpinState;
+  }));
+  const Ref<ReelController> cells = CellBoard();
+  for (const int cell : {0, 3, 6, 9, 10, 12}) {
+    EXPECT_TRUE(cells->GetReel(Slot68::CellReelOf(cell)).IsStickySymbol(0)) << cell;
+  }
+  EXPECT_EQ(TextOf(*cells->GetReel(Slot68::CellReelOf(9))
+                        .GetSymbol(0, true)
+                        .GetNode()
+                        .Get<Slot68_BucksSymbol>()),
+            "15");
+  std::vector<int> spinning;
+  for (int reel = 0; reel < cells->GetCount(); ++reel) {
+    if (cells->GetReel(reel).isSpin()) spinning.push_back(reel);
+  }
+  // Held: cells 0, 3, 6, 9, 10 and 12, which are reels 0, 9, 4, 13, 2 and 8.
+  EXPECT_THAT(spinning, ElementsAre(1, 3, 5, 6, 7, 10, 11, 12, 14));
+
+  std::vector<int> next(15, X);
+  for (const int cell : {0, 3, 6, 9, 12}) next[cell] = B;
+  next[10] = kMini;
+  next[7] = B;
+  m_handler.AnswerWaiting(fmt::format(R"("syms": [{}], "respin": 2, )", fmt::join(next, ",")) +
+                          Extras({{0, {B, 60}},
+                                  {3, {B, 30}},
+                                  {6, {B, 90}},
+                                  {7, {B, 45}},
+                                  {9, {B, 15}},
+                                  {10, {kMini, 0}},
+                                  {12, {B, 30}}}));
+  ASSERT_TRUE(RunUntil([&] { return cells->GetReel(Slot68::CellReelOf(7)).IsStickySymbol(0); }));
+  EXPECT_EQ(Top().prevCount(), 2);
+}
+
+// The collection adds each bag's coins and each jewel's jackpot, in the order of the columns.
+TEST_F(Slot68Test, TheCollectionCountsEveryBagAndJewel) {
+  std::vector<int> board(15, 1);
+  for (const int cell : {0, 3, 6, 9, 12}) board[cell] = B;
+  board[10] = kMini;
+  const std::map<int, std::pair<int, int64_t>> cellsHeld = {
+      {0, {B, 60}}, {3, {B, 30}}, {6, {B, 90}}, {9, {B, 15}}, {10, {kMini, 0}}, {12, {B, 30}}};
+  SpinTo(board, R"("respin": 1, "progn": 4, "progs": [4000, 1000, 200, 50], )" + Extras(cellsHeld));
+  ASSERT_TRUE(RunUntil([&] {
+    return m_machine->reelController() == CellBoard() &&
+           m_machine->GetCurrentState() == SlotState::SpinState;
+  }));
+
+  std::vector<int> last(15, X);
+  for (const int cell : {0, 3, 6, 9, 12}) last[cell] = B;
+  last[10] = kMini;
+  m_handler.AnswerWaiting(fmt::format(R"("syms": [{}], "respin": 0, "progn": 4, )"
+                                      R"("progs": [4000, 1000, 200, 50], )",
+                                      fmt::join(last, ",")) +
+                          Extras(cellsHeld) +
+                          R"(, "pays": [{"line": -1, "pay": 225}, )"
+                          R"({"line": -2, "pay": 50, "prog": 50, "jackpot": 8}])");
+  // Column by column from the top: 60, then the MINI jewel of cell 10, then the bags of cells 6
+  // and 12, 3 and 9.
+  ASSERT_TRUE(RunUntil([&] { return Game().totalRespinCoin == 60 + 50; }, 20));
+  ASSERT_TRUE(RunUntil([&] { return Game().totalRespinCoin == 60 + 50 + 90 + 30 + 30 + 15; }, 60));
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 120));
+  EXPECT_EQ(Game().totalRespinCoin, 0u);  // Back on the reels.
+  EXPECT_EQ(m_machine->reelController(),
+            Game().GetNode().Find("Stage/Board/Reels")->Get<ReelController>());
+}
+
+// A marked spin keeps its reels turning through the thief's three-second sweep, whatever the stop
+// button says; then they stop by themselves.
+TEST_F(Slot68Test, AMarkedSpinHoldsItsReelsForTheSweep) {
+  std::vector<int> board(15, 1);
+  SpinTo(board, R"("freeindx": 1)");
+  const Ref<Node> sweep = m_machine->GetNode().Find("Stage/Board/WildLayer");
+  ASSERT_TRUE(RunUntil([&] { return sweep->IsActiveSelf(); }, 2));
+  m_machine->StopSpin(true);
+  RunFor(2.5);
+  EXPECT_TRUE(m_machine->reelController()->IsSpin());
+  ASSERT_TRUE(RunUntil([&] { return !m_machine->reelController()->IsSpin(); }, 3));
+  EXPECT_FALSE(sweep->IsActiveSelf());
+  EXPECT_FALSE(m_machine->ignoreStop);
+}
+
+// Respin counts: after a start of 3, answers of 3, 2, 3 and 0 show 2, 2, 3 and 2.
+TEST_F(Slot68Test, TheBoardCountsTheRespinsLeft) {
+  Slot68_Top& top = Top();
+  const Ref<Text> count = top.GetNode().Find("Respin/Count")->Get<Text>();
+  top.StartRespinCount(3);
+  std::vector<std::string> shown;
+  for (const int answer : {3, 2, 3, 0}) {
+    top.OnRespinProgress(answer);
+    shown.push_back(count->GetText());
+  }
+  EXPECT_THAT(shown, ElementsAre("2", "2", "3", "2"));
+}
+
+// A won board comes forward and plays its win; the turns stop until it is let go, and then run
+// once again.
+TEST_F(Slot68Test, AWonJackpotHoldsItsPairInFrontUntilItIsLetGo) {
+  Slot68_Top& top = Top();
+  const Ref<CanvasGroup> high = top.GetNode().Find("High")->Get<CanvasGroup>();
+  const Ref<CanvasGroup> low = top.GetNode().Find("Low")->Get<CanvasGroup>();
+  top.StartJackpotAnimation(JackpotType::MAJOR);
+  EXPECT_EQ(low->Alpha(), 1);
+  EXPECT_EQ(high->Alpha(), 0);
+  EXPECT_FALSE(top.IsPlaying());
+  EXPECT_EQ(top.highlightedTier(), 1);
+  RunFor(10);
+  EXPECT_EQ(low->Alpha(), 1);
+  top.StartJackpotBoard();  // As a spin does: the win ends, the turns go on.
+  EXPECT_TRUE(top.IsPlaying());
+  EXPECT_FALSE(top.IsPlayingAnimation());
+  EXPECT_EQ(top.highlightedTier(), JackpotHUD::kNoTier);
+  top.StartJackpotBoard();
+  RunFor(4.1);
+  EXPECT_EQ(high->Alpha(), 1);
+  RunFor(4);
+  EXPECT_EQ(low->Alpha(), 1);
+
+  top.StartJackpotAnimation(JackpotType::NONE);  // Only stops the turns.
+  EXPECT_FALSE(top.IsPlaying());
+  EXPECT_FALSE(top.IsPlayingAnimation());
+}
+
+// The jackpot popup wears its tier's skin.
+TEST_F(Slot68Test, TheJackpotPopupWearsItsTiersSkin) {
+  for (const auto& [type, skin] :
+       {std::pair{JackpotType::GRAND, "GrandJP"}, {JackpotType::MINI, "MiniJP"}}) {
+    EXPECT_EQ(std::string(Slot68_JackpotPopup::SkinOf(type)), skin);
+  }
+}
+
+}  // namespace
+}  // namespace lumora
