@@ -70,9 +70,12 @@ class Slot75Test : public GameTest {
   }
   int ShownId(int serverIndex) const { return ShownIds().at(serverIndex); }
 
-  // A run spins by itself: its request waits for this answer.
+  // A run spins by itself, as soon as its last result has been shown, and the request waits.
+  void AwaitRequest() {
+    ASSERT_TRUE(RunUntil([this] { return !m_model.spinResult.has_value(); }, 30));
+  }
   void FreeSpinTo(const Cells& board, const std::string& members) {
-    RunToState(SlotState::SpinState);
+    AwaitRequest();
     m_handler.AnswerWaiting(fmt::format(R"("syms": [{}], {})", fmt::join(board, ","), members));
   }
 };
@@ -154,8 +157,10 @@ TEST_F(Slot75Test, ARespinHoldsItsWildsAndTurnsTheOtherReels) {
              FreeSpin(10, 3, R"("respin": 1, "respin_freegame": 1, )" + Extras(extras)));
   m_handler.Script(fmt::format(R"("syms": [{}], {})",
                                fmt::join(Board({{6, kWild}, {2, kWild}}), ","), FreeSpin(10, 3)));
-  ASSERT_TRUE(RunUntil([&] { return m_machine->reelController()->GetReel(0).isSpin(); }, 20));
   const Reel& held = m_machine->reelController()->GetReel(1);
+  ASSERT_TRUE(RunUntil(
+      [&] { return held.IsStickySymbol(1) && m_machine->reelController()->GetReel(0).isSpin(); },
+      20));
   EXPECT_FALSE(held.isSpin());
   EXPECT_TRUE(held.IsStickySymbol(1));
   EXPECT_EQ(held.GetSymbol(1, /*includeSticky=*/true).ID(), 2051);
@@ -195,7 +200,7 @@ TEST_F(Slot75Test, TheBadgeOfSpinsAddedCountsOnePerAward) {
     FreeSpinTo(
         Board(),
         FreeSpin(15, index++, Extras(step.extras) + (step.more.empty() ? "" : ", " + step.more)));
-    RunToState(SlotState::IdleState);
+    AwaitRequest();
     EXPECT_EQ(badge->ExtraFreeCount(), step.count) << fmt::format("{}", step.extras);
   }
 }
@@ -216,11 +221,10 @@ TEST_F(Slot75Test, TheMultiplierBadgeShowsAboveOne) {
     RunFor(0.05);
     EXPECT_TRUE(IsPlaying(each.sound)) << each.multiply;
     EXPECT_EQ(skeleton->Skin(), std::to_string(each.multiply));
-    RunToState(SlotState::IdleState);
   }
   badge->SetActive(false);
   FreeSpinTo(Board(), FreeSpin(15, index, Extras({1, 0})));
-  RunToState(SlotState::IdleState);
+  AwaitRequest();
   EXPECT_FALSE(badge->IsActiveSelf());
 }
 
@@ -229,7 +233,12 @@ TEST_F(Slot75Test, TheMultiplierBadgeShowsAboveOne) {
 TEST_F(Slot75Test, TheTotalReleasesTheGameBeforeItHasGone) {
   Enter(75, FreeSpin(5, 4, R"("totwin": 400)"));
   FreeSpinTo(Board(), FreeSpin(5, 5));
-  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot75_TotalPopup>()); }, 20));
+  ASSERT_TRUE(RunUntil(
+      [] {
+        const Ref<Slot75_TotalPopup> shown = Popup<Slot75_TotalPopup>();
+        return shown && shown->GetNode().IsActiveInScene();
+      },
+      20));
   RunFor(2);
   const Ref<Slot75_TotalPopup> total = Popup<Slot75_TotalPopup>();
   total->Close();

@@ -472,8 +472,13 @@ Routine Slot75::FreeSpinsResultPopupCoroutine(Coins /*winCoins*/) {
   ResetSymbols(false);
   StopMusic();
   PlaySound("TotalPopupSFX");
-  co_await ShowPopup<Slot75_TotalPopup>(SLOT_TOTAL_POPUP_ID, m_FreespinTotalCoin,
-                                        model->lineBet.Get(), kPopupSeconds);
+  // The popup reports its close before it has gone.
+  const Signal closed;
+  const RoutineHandle popup = StartRoutine(ShowPopupWith<Slot75_TotalPopup>(
+      SLOT_TOTAL_POPUP_ID, [this, closed](Slot75_TotalPopup& total) {
+        total.Init(m_FreespinTotalCoin, model->lineBet.Get(), kPopupSeconds, closed);
+      }));
+  co_await While([closed, popup] { return !closed.IsSet() && popup.IsRunning(); });
   ClearLion();
 }
 
