@@ -553,7 +553,11 @@ Routine Slot75::ShowStickySymbolsForRespin(Extras extras, int startIndex, bool s
     const SymbolCoord cell = board.FromClientIndex(index);
     if (extras.Get(startIndex + board.ServerIndex(cell)) != WILD_SYMBOL_ID) continue;
     Reel& reel = m_ReelController->GetReel(cell.col);
-    reel.AddStickySymbol(cell.row, WILD_SYMBOL_ID + m_Select, /*overwrite=*/true);
+    // Held, it wears the look of a held symbol.
+    if (const Ref<Symbol> sticky =
+            reel.AddStickySymbol(cell.row, WILD_SYMBOL_ID + m_Select, /*overwrite=*/true)) {
+      sticky->SetState(SymbolState::STICKY);
+    }
     reel.SetSymbol(cell.row, WILD_SYMBOL_ID);
     held = true;
   }
