@@ -4,9 +4,11 @@
 
 #include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
+#include "platform/animation/skeleton.h"
 #include "platform/services/facebook.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/engine/model/slot_model.h"
 #include "slot/kit/popups/announcement_popup.h"
@@ -104,6 +106,22 @@ class SignedAnnouncement final : public AnnouncementPopup {
 };
 LUMORA_COMPONENT(SignedAnnouncement);
 
+// Its loop, amount and button come in on cues of their own, and it fades out over a second.
+class CuedResult final : public ResultPopup {
+  Style GetStyle() const override {
+    return {.intro = "",
+            .loopAfter = 1.5f,
+            .buttonsShownAfter = 2.25f,
+            .buttonEntrance = Entrance::PopIn,
+            .fadeOut = 1,
+            .fadeOutEase = Ease::OutBack,
+            .amountFadeInAfter = 0.75f,
+            .amountFadeIn = 1,
+            .buttons = ButtonRule::CollectOnly};
+  }
+};
+LUMORA_COMPONENT(CuedResult);
+
 class BareMachine final : public BaseSlotMachine {
   void Enter() override {}
 };
@@ -134,6 +152,8 @@ class GamePopupTest : public FrameworkTest {
               {"name": "Continue", "extends": "kit/ui/button", "params": {"label": "OK", "onClick": "Share"}}]}}})"},
          {"Classed.json",
           R"({"extends": "kit/slot/popups/result", "params": {"class": "ClassedResult"}})"},
+         {"Cued.json",
+          R"({"extends": "kit/slot/popups/result", "params": {"class": "CuedResult"}})"},
          {"Written.json", R"({"extends": "kit/slot/popups/result",
             "params": {"class": "WrittenResult"},
             "components": {"WrittenResult": {"m_AmountText": "Body/Panel/Win/Caption"}}})"},
@@ -146,7 +166,7 @@ class GamePopupTest : public FrameworkTest {
     m_machine->model = m_model;
     static constexpr PopupEntry kPopups[] = {
         {"Announcement"}, {"Result"},  {"Jackpot"}, {"Classed"}, {"Written"}, {"SlowShare"},
-        {"HeldShare"},    {"Counted"}, {"Rising"},  {"Raised"},  {"Signed"}};
+        {"HeldShare"},    {"Counted"}, {"Rising"},  {"Raised"},  {"Signed"},  {"Cued"}};
     CachePopups(*m_machine, kPopups);
   }
 
@@ -357,6 +377,39 @@ TEST_F(GamePopupTest, AWrittenAmountTakesTheStylesFormatAndFontAndThePopupCloses
   Top().Close();
   Open(ShowPopup<WrittenResult>("Written", Coins{999}, ResultButtons::Collect, 30.0f));
   EXPECT_EQ(amount->FontSize(), baseSize);
+}
+
+TEST_F(GamePopupTest, TheLoopTheAmountAndTheButtonsComeOnTheirCuesInEveryShowing) {
+  int closes = 0;
+  const AutoClosePopup::CloseCallback counted(this, [&](AutoClosePopup::CloseType) { ++closes; });
+  for (const Coins win : {Coins{0}, Coins{700}}) {
+    SCOPED_TRACE(win);
+    Open(ShowPopup<CuedResult>("Cued", win, Coins{100}, 30.0f, counted));
+    const Ref<Skeleton> body = Top().GetNode().Find("Body")->Get<Skeleton>();
+    const CanvasGroup& amount = *Part("Win/Coins")->Get<CanvasGroup>();
+    EXPECT_EQ(body->Current(), nullptr) << "no intro";
+    EXPECT_FLOAT_EQ(amount.Alpha(), 0);
+    EXPECT_FALSE(Part("Buttons/Collect")->IsActiveSelf());
+    RunFor(1);
+    EXPECT_EQ(body->Current(), nullptr);
+    EXPECT_GT(amount.Alpha(), 0);
+    EXPECT_LT(amount.Alpha(), 1);
+    RunFor(0.6);
+    ASSERT_NE(body->Current(), nullptr);
+    EXPECT_EQ(body->Current()->Name(), "loop");
+    EXPECT_TRUE(body->Current()->loop);
+    EXPECT_LT(amount.Alpha(), 1);
+    EXPECT_FALSE(Part("Buttons/Collect")->IsActiveSelf());
+    RunFor(0.7);
+    EXPECT_FLOAT_EQ(amount.Alpha(), 1);
+    EXPECT_THAT(UsableButtons(), ElementsAre("Collect")) << "whatever the win";
+    Click(Part("Buttons/Collect"));
+    RunFor(0.8);
+    EXPECT_TRUE(IsOpen()) << "still fading out";
+    RunFor(0.3);
+    EXPECT_FALSE(IsOpen());
+  }
+  EXPECT_EQ(closes, 2);
 }
 
 TEST_F(GamePopupTest, AnAnnouncementGrowsInAndShowsTheArtOfItsCount) {

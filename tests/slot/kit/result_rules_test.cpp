@@ -66,6 +66,14 @@ TEST(ResultRulesTest, ButtonsFollowTheRuleTheWinTheBetAndThePlayer) {
        {.win = 0, .totalBet = kBet, .isGuest = false},
        shareAndCollect},
       {ButtonRule::ShareAndCollect, {.win = 5, .isGuest = true}, collect},
+      // Collected whatever the win; shared only where something was won.
+      {ButtonRule::CollectOnly, {.win = 0, .totalBet = kBet, .isGuest = false}, collect},
+      {ButtonRule::CollectOnly, {.win = 500, .totalBet = kBet, .isGuest = false}, collect},
+      {ButtonRule::CollectAndShareAnyWin,
+       {.win = 5, .totalBet = kBet, .isGuest = false},
+       shareAndCollect},
+      {ButtonRule::CollectAndShareAnyWin, {.win = 5, .totalBet = kBet, .isGuest = true}, collect},
+      {ButtonRule::CollectAndShareAnyWin, {.win = 0, .totalBet = kBet, .isGuest = false}, collect},
   };
   for (const ButtonCase& c : cases) {
     const OfferedButtons got = ButtonsFor(c.rule, c.shown);

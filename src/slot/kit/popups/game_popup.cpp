@@ -97,8 +97,13 @@ void GamePopup::PlayAnimations(const Style& style) {
   if (!m_Skeleton) return;
   m_Skeleton->Reset();
   if (!style.intro.empty()) m_Skeleton->Play(style.intro);
-  if (!style.loop.empty()) m_Skeleton->QueueLoop(style.loop);
+  if (!style.loop.empty() && style.loopAfter <= 0) m_Skeleton->QueueLoop(style.loop);
   m_Skeleton->AdvanceBy(0);
+  if (!style.loop.empty() && style.loopAfter > 0) {
+    Cue(style.loopAfter, {this, [this, loop = style.loop] {
+                            if (m_Skeleton) m_Skeleton->Play(loop, /*loop=*/true);
+                          }});
+  }
 }
 
 void GamePopup::Cue(float seconds, Callback<> step) {
@@ -137,11 +142,11 @@ void GamePopup::Close() {
 }
 
 Routine GamePopup::Outro() {
-  const float seconds = GetStyle().fadeOut;
-  if (seconds > 0) {
+  const Style style = GetStyle();
+  if (style.fadeOut > 0) {
     CanvasGroup& group = GetNode().GetOrAdd<CanvasGroup>();
     KillTweens(group);
-    co_await FadeTo(group, 0, seconds);
+    co_await FadeTo(group, 0, style.fadeOut).Ease(style.fadeOutEase);
   }
 }
 

@@ -40,6 +40,9 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
   struct Style {
     std::string_view intro = "intro";  // The skeleton's animations; empty for none.
     std::string_view loop = "loop";
+    // The loop starts this long after the opening, in place of what plays then; at 0 it follows
+    // the intro.
+    float loopAfter = 0;
     float fadeInAfter = 0;
     float fadeIn = 0;
     float lockedFor = 0;  // Closing is refused, and the buttons and Space are off.
@@ -51,9 +54,13 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     Amount amount = Amount::Counted;
     SpaceAction onSpace = SpaceAction::Close;
     float fadeOut = 0;
+    Ease fadeOutEase = Ease::OutQuad;
     ScaleIn scaleIn;
     // A result's amount drops in as it fades in: from this many times its size, over as long.
     ScaleIn amountDropIn;
+    // A result's amount fades in from nothing, this long after the opening, over as long.
+    float amountFadeInAfter = 0;
+    float amountFadeIn = 0;
     // At each showing the popup rises over this long from the height that its template gives it to
     // the height `slideTo`.
     float slideIn = 0;

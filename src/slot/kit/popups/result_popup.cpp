@@ -5,6 +5,7 @@
 #include "platform/routines/signal.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/kit/displays/showing.h"
 
@@ -99,7 +100,16 @@ Ref<Text> ResultPopup::AmountText() const {
 }
 
 Routine ResultPopup::Opening() {
-  const ScaleIn drop = GetStyle().amountDropIn;
+  const Style style = GetStyle();
+  if (const Ref<Text> amount = AmountText();
+      amount && (style.amountFadeIn > 0 || style.amountFadeInAfter > 0)) {
+    Node& node = m_CoinsText && !m_AmountText ? m_CoinsText->GetNode() : amount->GetNode();
+    CanvasGroup& group = node.GetOrAdd<CanvasGroup>();
+    KillTweens(group);
+    group.SetAlpha(0);
+    FadeTo(group, 1, style.amountFadeIn).Delay(style.amountFadeInAfter);
+  }
+  const ScaleIn drop = style.amountDropIn;
   if (const Ref<Text> amount = AmountText(); amount && drop.seconds > 0) {
     Node& node = amount->GetNode();
     CompleteTweens(node);

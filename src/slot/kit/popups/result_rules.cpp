@@ -45,6 +45,9 @@ OfferedButtons ButtonsFor(ButtonRule rule, const WinShown& shown) {
       return {.share = isWin && !shown.isGuest, .collect = isWin, .ok = !isWin};
     case ButtonRule::ShareAndCollect: return {.share = !shown.isGuest, .collect = true};
     case ButtonRule::ShareOnly: return {.share = !shown.isGuest};
+    case ButtonRule::CollectOnly: return {.collect = true};
+    case ButtonRule::CollectAndShareAnyWin:
+      return {.share = isWin && !shown.isGuest, .collect = true};
   }
   return {};
 }

@@ -57,6 +57,10 @@ enum class ButtonRule {
   ShareAndCollect,
   // Share unless a guest, and nothing else: the popup closes by its timer or by sharing.
   ShareOnly,
+  // Collect whatever the win, and nothing else.
+  CollectOnly,
+  // Collect whatever the win, and share unless a guest for any win.
+  CollectAndShareAnyWin,
 };
 
 struct WinShown {
