@@ -31,6 +31,7 @@ constexpr float kMusicFadeOut = 0.3f;
 constexpr float kAmountAfter = 0.5f;
 constexpr float kAmountFadeIn = 1;
 constexpr float kButtonsAfter = 1.5f;
+constexpr float kLoopAfter = 3;
 constexpr float kCloudCovers = 0.3f;
 constexpr float kFadeOut = 1;
 constexpr float kCallerReleased = 0.75f;
@@ -230,33 +231,34 @@ void Slot75_TotalPopup::Bind(Binder& b) {
   b.Field("m_CloudSFX", m_CloudSFX);
 }
 
+// The amount counts up unseen at first, and fades in.
 GamePopup::Style Slot75_TotalPopup::GetStyle() const {
-  return {.lockedFor = kButtonsAfter,
+  return {.loopAfter = kLoopAfter,
+          .lockedFor = kButtonsAfter,
           .buttonsShownAfter = kButtonsAfter,
           .buttonEntrance = Entrance::PopIn,
           .onSpace = SpaceAction::None,
+          .amountFadeInAfter = kAmountAfter,
+          .amountFadeIn = kAmountFadeIn,
           .holdsWhileSharing = true,
-          .buttons = ButtonRule::ShareAnyWin};
-}
-
-// The amount counts up unseen at first, and fades in.
-Routine Slot75_TotalPopup::Opening() {
-  if (m_CloudAnim) m_CloudAnim->SetActive(false);
-  ResetSkeleton(SkeletonOf(m_CloudAnim));
-  if (const Ref<Text> amount = AmountText()) {
-    amount->SetAlpha(0);
-    FadeTo(amount, 1, kAmountFadeIn).Delay(kAmountAfter);
-  }
-  co_await Inline(ResultPopup::Opening());
+          .buttons = ButtonRule::CollectAndShareAnyWin};
 }
 
 void Slot75_TotalPopup::OnClosing() { SetButtonsUsable(false); }
+
+void Slot75_TotalPopup::OnDeactivate() {
+  ResultPopup::OnDeactivate();
+  if (m_CloudAnim) m_CloudAnim->SetActive(false);
+}
 
 // The game goes on as the cloud has covered the popup and it is fading; the popup goes 1.25 s
 // later. Its caller is told once.
 Routine Slot75_TotalPopup::Outro() {
   if (m_CloudAnim) m_CloudAnim->SetActive(true);
-  if (const Ref<Skeleton> cloud = SkeletonOf(m_CloudAnim)) cloud->Play("play");
+  if (const Ref<Skeleton> cloud = SkeletonOf(m_CloudAnim)) {
+    cloud->Reset();
+    cloud->Play("play");
+  }
   PlaySFX(m_CloudSFX);
   co_await Seconds(kCloudCovers);
   FadeTo(GetNode().GetOrAdd<CanvasGroup>(), 0, kFadeOut).Ease(Ease::OutBack);

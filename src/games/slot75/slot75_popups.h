@@ -100,9 +100,15 @@ class Slot75_FreespinsPopup final : public AnnouncementPopup {
   Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
 };
 
-// Closes itself after its delay, fading out over a second.
+// Closes itself after its delay, fading out over a second; it would loop from 3 s on.
 class Slot75_RespinPopup final : public GamePopup {
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None, .fadeOut = 1}; }
+  Style GetStyle() const override {
+    return {.intro = "",
+            .loopAfter = 3,
+            .onSpace = SpaceAction::None,
+            .fadeOut = 1,
+            .fadeOutEase = Ease::OutBack};
+  }
 };
 
 // The lion's run is over: its win counts up while it fades in, then the close button pops in, and
@@ -114,13 +120,12 @@ class Slot75_TotalPopup final : public ResultPopup {
 
  protected:
   Style GetStyle() const override;
-  Routine Opening() override;
   void OnClosing() override;
   Routine Outro() override;
+  // The cloud is gone by the next showing.
+  void OnDeactivate() override;
 
  private:
-  Routine RevealAmount();
-
   Ref<Node> m_CloudAnim;
   Ref<Skeleton> m_CloudSkel;
   SFXAudioClipInfo m_CloudSFX;
