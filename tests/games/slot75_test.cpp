@@ -252,6 +252,17 @@ TEST_F(Slot75Test, TheTotalReleasesTheGameBeforeItHasGone) {
   EXPECT_THAT(m_handler.TakeLog({"earn"}), Contains("earn 400"));
 }
 
+// As a reel slows down, the wilds it shows wait in their teasing look, also after a forced stop.
+TEST_F(Slot75Test, LandingWildsWait) {
+  Enter(75);
+  for (const bool forced : {false, true}) {
+    SpinTo(Board({{5, kWild}, {13, kWild}}));
+    if (forced) m_machine->StopSpin(true);
+    EXPECT_TRUE(RunUntil([&] { return !CellsIn(SymbolState::ETC_1).empty(); }, 10)) << forced;
+    RunToState(SlotState::IdleState);
+  }
+}
+
 // Leaving takes every popup of the game out of the cache, the respin's too.
 TEST_F(Slot75Test, LeavingDropsEveryPopup) {
   Enter(75);
