@@ -194,7 +194,6 @@ void Slot74_GoldenSymbol::OnChangeReel(int /*reelIndex*/) {
 // ---- The jackpot board
 
 void Slot74_JackpotUI::OnInitSlotUI(SlotUI& slotUI) {
-  m_TierGroups = {kHighGroup, kHighGroup, kLowGroup, kLowGroup};
   blink = true;
   JackpotHUD::OnInitSlotUI(slotUI);
 }

@@ -152,6 +152,9 @@ class Slot74_JackpotUI final : public JackpotHUD {
   void SetHigh() { SetJackpot(kHighGroup); }
   void SetLow() { SetJackpot(kLowGroup); }
 
+ protected:
+  std::string HighlightAnimation(int /*tier*/) const override { return "Win"; }
+
  private:
   static constexpr int kHighGroup = 0;
   static constexpr int kLowGroup = 1;

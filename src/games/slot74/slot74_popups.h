@@ -112,9 +112,42 @@ class Slot74_FreeSpinRetriggerPopup final : public GamePopup {
   Ref<Skeleton> _skel;
 };
 
+// A result of the game: its amount shows 0.8 s after the opening, and counts from there; the
+// buttons come with it.
+template <class Role>
+class Slot74_ResultOf : public Role {
+ public:
+  static constexpr float kAmountAfter = 0.8f;
+
+ protected:
+  using Style = typename Role::Style;
+  static Style Delayed(Style style) {
+    style.intro = "";
+    style.loop = "";
+    style.lockedFor = kAmountAfter;
+    style.buttonsShownAfter = kAmountAfter;
+    style.onSpace = GamePopup::SpaceAction::Share;
+    style.buttons = ButtonRule::ShareAnyWin;
+    return style;
+  }
+  Routine Opening() override {
+    if (this->m_CoinsText) this->m_CoinsText->GetNode().SetActive(false);
+    this->StartRoutine(ShowAmountLater());
+    co_await Inline(Role::Opening());
+  }
+
+ private:
+  Routine ShowAmountLater() {
+    co_await Seconds(kAmountAfter);
+    if (!this->m_CoinsText) co_return;
+    this->m_CoinsText->GetNode().SetActive(true);
+    this->WriteAmount(this->m_coins);
+  }
+};
+
 // The run's win in golden digits, shown after 0.8 s: share unless a guest, collect, and OK alone
 // for a run that won nothing. Every button sounds the common close first.
-class Slot74_FreeSpinEndPopup final : public ResultPopup {
+class Slot74_FreeSpinEndPopup final : public Slot74_ResultOf<ResultPopup> {
  public:
   void Init(Coins winCoin, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback,
             bool isOk);
@@ -122,13 +155,7 @@ class Slot74_FreeSpinEndPopup final : public ResultPopup {
 
  protected:
   void Bind(Binder& b) override;
-  Style GetStyle() const override {
-    return {.intro = "",
-            .loop = "",
-            .fadeInAfter = 0.8f,
-            .onSpace = SpaceAction::Share,
-            .buttons = ButtonRule::ShareAnyWin};
-  }
+  Style GetStyle() const override { return Delayed({}); }
 
  private:
   void OnClose();
@@ -136,7 +163,7 @@ class Slot74_FreeSpinEndPopup final : public ResultPopup {
 };
 
 // A jackpot won on the pick board, in its tier's skin, its sparks and its amount after 0.8 s.
-class Slot74_JackpotPopup final : public JackpotWinPopup {
+class Slot74_JackpotPopup final : public Slot74_ResultOf<JackpotWinPopup> {
  public:
   void Init(Slot74::JackpotType jackpotType, Coins winCoin, Coins totalBet, float autoCloseDelay,
             CloseCallback onCloseCallback, bool isOk);
@@ -148,13 +175,7 @@ class Slot74_JackpotPopup final : public JackpotWinPopup {
  protected:
   void Bind(Binder& b) override;
   void OnDeactivate() override;
-  Style GetStyle() const override {
-    return {.intro = "",
-            .loop = "",
-            .fadeInAfter = 0.8f,
-            .onSpace = SpaceAction::Share,
-            .buttons = ButtonRule::ShareAnyWin};
-  }
+  Style GetStyle() const override { return Delayed({}); }
 
  private:
   void OnClose();
