@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/framework/scenes/vesk_scene.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot74/slot74_displays.h"
 #include "games/slot74/slot74_popups.h"
@@ -130,6 +131,13 @@ constexpr char kProgs[] = R"("progn": 4, "progs": [200000, 50000, 15000, 5000])"
 
 class Slot74Test : public GameTest {
  protected:
+  // Enough for the bet of 10,000 that entering sets.
+  Slot74Test() { m_handler.coins = 100'000'000; }
+  void EnterGame(const std::string& members = kBets) {
+    Enter(74, members);
+    // The symbols look for their machine in the running scene.
+    m_machine->GetNode().SetParent(&Node::Create("Scene").Add<VeskScene>().GetNode());
+  }
   Slot74& Machine() const { return *m_machine.As<Slot74>(); }
   // Whether the symbol at a cell of the server's order shows its golden look.
   bool ShowsGold(int cell) const {
@@ -156,7 +164,7 @@ class Slot74Test : public GameTest {
 // Entering with a total bet below 10,000 asks for the least bet on offer that reaches it; on its
 // three lines that is 4,000 a line.
 TEST_F(Slot74Test, EnteringRaisesTheTotalBetTo10000) {
-  Enter(74, kBets);
+  EnterGame();
   EXPECT_EQ(m_model.lineBet.Get(), 4000u);
   EXPECT_EQ(m_model.totalBet.Get(), 12000u);
   ASSERT_TRUE(Machine().goldenSymInfo());
@@ -167,7 +175,7 @@ TEST_F(Slot74Test, EnteringRaisesTheTotalBetTo10000) {
 // gilds. A bet change gives the golden symbols of the new bet their look at once, and takes it from
 // those that are no longer golden.
 TEST_F(Slot74Test, ABetChangeTurnsTheGoldenLookOnAndOff) {
-  Enter(74, kBets);
+  EnterGame();
   SpinTo({64, 128, 256, 512, 1024, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16});
   RunToState(SlotState::IdleState);
   EXPECT_FALSE(ShowsGold(0));
@@ -189,12 +197,15 @@ class Slot74PickTest : public Slot74Test {
  protected:
   // Three scrolls, and the pick of the start popup's item.
   void PickAndAnswer(int item, const std::string& answer) {
-    Enter(74, kBets);
+    EnterGame();
     SpinTo({4096, 1, 2, 4, 8, 1, 2, 4096, 8, 16, 1, 2, 4, 8, 4096}, R"("freegame": 2)");
-    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().GetPopup<Slot74_FreeSpinStartPopup>(); }));
+    ASSERT_TRUE(RunUntil([] {
+      return static_cast<bool>(PopupManager::Instance().GetPopup<Slot74_FreeSpinStartPopup>());
+    }));
     const Ref<Slot74_FreeSpinStartPopup> popup =
         PopupManager::Instance().GetPopup<Slot74_FreeSpinStartPopup>();
     ASSERT_EQ(popup->items().size(), 5u);
+    RunFor(0.5);  // Opened and set up.
     if (answer.empty()) {
       m_handler.ScriptEmptyAnswer();
     } else {
@@ -250,7 +261,7 @@ TEST_F(Slot74PickTest, AChoiceWithoutAnAnswerTakesTheErrorPath) {
 // The tiers of the bet choice popup set the least bet on offer that reaches them; the top tier
 // leaves a bet that has reached it alone.
 TEST_F(Slot74Test, ABetTierSetsTheLeastBetThatReachesIt) {
-  Enter(74, kBets);
+  EnterGame();
   ASSERT_EQ(m_model.totalBet.Get(), 12000u);
   Machine().OnBetChoice(0);
   RunFor(0.1);
@@ -270,11 +281,12 @@ TEST_F(Slot74Test, ABetTierSetsTheLeastBetThatReachesIt) {
 // A wild that stops on the fourth or fifth reel holds the result for its spark; one further left
 // only flies. The guardian collects the spark.
 TEST_F(Slot74Test, AWildOnTheLastReelsHoldsTheResultForItsSpark) {
-  Enter(74, kBets);
+  EnterGame();
   SpinTo({1, 2, 2048, 4, 8, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16});
   RunToState(SlotState::ResultState);
   EXPECT_FALSE(Machine().hasWild());
   RunToState(SlotState::IdleState);
+  RunFor(1.5);
   EXPECT_GE(Guardian().collectsPlayed(), 1);
 
   SpinTo({1, 2, 4, 2048, 8, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16});
@@ -284,7 +296,7 @@ TEST_F(Slot74Test, AWildOnTheLastReelsHoldsTheResultForItsSpark) {
 
 // Collect asked for twice within 0.625 s plays once; later it plays again.
 TEST_F(Slot74Test, TheGuardianCollectsOnceWithinItsReplayTime) {
-  Enter(74, kBets);
+  EnterGame();
   const int before = Guardian().collectsPlayed();
   Guardian().SetCollect();
   RunFor(0.3);
@@ -299,7 +311,7 @@ TEST_F(Slot74Test, TheGuardianCollectsOnceWithinItsReplayTime) {
 
 // A won Major holds the group of Grand and Major; no jackpot only stops the turns.
 TEST_F(Slot74Test, AWonJackpotHoldsItsGroupUntilTheNextSpin) {
-  Enter(74, std::string(kBets) + ", " + kProgs);
+  EnterGame(std::string(kBets) + ", " + kProgs);
   Jackpots().StartJackpotAnimation(static_cast<int>(Slot74::JackpotType::Minor));
   EXPECT_FLOAT_EQ(GroupAlpha(1), 1);
   EXPECT_FLOAT_EQ(GroupAlpha(0), 0);

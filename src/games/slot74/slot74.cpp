@@ -131,9 +131,11 @@ void Slot74::OnBetChange(Coins value) {
   VeskSlotMachine::OnBetChange(value);
 }
 
+// The reels leave a symbol that lands in its landing look, so that look has a golden one too.
 void Slot74::SetGoldenLook(Symbol& symbol, bool golden) {
   if (golden) {
-    for (const SymbolState state : {SymbolState::NORMAL, SymbolState::NO_HIT, SymbolState::HIT}) {
+    for (const SymbolState state :
+         {SymbolState::NORMAL, SymbolState::NO_HIT, SymbolState::HIT, SymbolState::APPEAR}) {
       symbol.AddOverwriteState(state, state, 1, 0);
     }
   } else {
@@ -154,9 +156,14 @@ void Slot74::ApplyGoldenSymbols() {
   }
 }
 
+bool Slot74::IsBetChangeAllowed() const {
+  return m_State == SlotState::IdleState && !model->isFreeSpin.Get() && !model->isRespinTrigger() &&
+         !IsChoicePending(*this);
+}
+
 void Slot74::OnBetChoice(int index) {
   const Coins tier = TotalBetOfChoice(index);
-  if (tier == 0) return;
+  if (tier == 0 || !IsBetChangeAllowed()) return;
   if (index == 0 && model->totalBet.Get() >= Slot74_GoldenSymbolInfo::limitTotalBet) return;
   RaiseBetTo(tier);
 }

@@ -53,7 +53,7 @@ class Slot74 : public VeskSlotMachine {
 
   // The golden table of the bet on show; none before the machine has entered.
   const std::optional<Slot74_GoldenSymbolInfo>& goldenSymInfo() const { return m_goldenSymInfo; }
-  // Gives a symbol the golden looks of NORMAL, NO_HIT and HIT, or takes them away.
+  // Gives a symbol the golden looks of NORMAL, NO_HIT, HIT and its landing, or takes them away.
   static void SetGoldenLook(Symbol& symbol, bool golden);
 
   // The bet choice popup, from the golden notice's button.
@@ -61,6 +61,8 @@ class Slot74 : public VeskSlotMachine {
   // What the bet choice popup's tier `index` does: 0 the top tier, 4 the first, -1 nothing.
   void OnBetChoice(int index);
   bool IsBetChoicePopupOpen() const { return _isOpenedBetChoicePopup; }
+  // The base game rests, with no run begun or awaiting a choice.
+  bool IsBetChangeAllowed() const;
 
   // A wild that has stopped sends its spark to the guardian; on reels 3 and 4 the result waits.
   void MoveWildObjectInSymbol(Vec3 fromPos, Symbol& wildSymbol);

@@ -302,6 +302,7 @@ void Slot74_GoldenSymbolNotice::Bind(Binder& b) {
 void Slot74_GoldenSymbolNotice::OnInitSlotUI(SlotUI& slotUI) {
   SlotUIModule::OnInitSlotUI(slotUI);
   _slot74 = slot.As<Slot74>();
+  ChoiceAvailable(false);  // Until the base game rests.
 }
 
 void Slot74_GoldenSymbolNotice::OnBetChange(Coins totalBet) {

@@ -86,8 +86,9 @@ Routine Slot74::FreeSpinsResultPopupCoroutine(Coins winCoins) {
 
 // ---- The bet tiers
 
+// Only while the base game rests: a bet change would void a run that has begun.
 Routine Slot74::OpenBetChoicePopup(bool isEnter) {
-  if (_isOpenedBetChoicePopup) co_return;
+  if (_isOpenedBetChoicePopup || !IsBetChangeAllowed()) co_return;
   PlaySound("BetChoicePopupSFX");
   _isOpenedBetChoicePopup = true;
   co_await ShowNewPopupWith<Slot74_BetChoicePopup>(
