@@ -303,6 +303,7 @@ void Slot74_GoldenSymbolNotice::OnInitSlotUI(SlotUI& slotUI) {
   SlotUIModule::OnInitSlotUI(slotUI);
   _slot74 = slot.As<Slot74>();
   ChoiceAvailable(false);  // Until the base game rests.
+  UpdateIcons();
 }
 
 void Slot74_GoldenSymbolNotice::OnBetChange(Coins totalBet) {
@@ -362,6 +363,7 @@ void Slot74_GoldenSymbolNotice::FreeSpinIdleState() {
 
 void Slot74_GoldenSymbolNotice::NormalIdleState() {
   SlotUIModule::NormalIdleState();
+  UpdateIcons();  // Also those of the bet that the game entered with.
   ChoiceAvailable(true);
 }
 
