@@ -104,6 +104,14 @@ class SignedAnnouncement final : public AnnouncementPopup {
 };
 LUMORA_COMPONENT(SignedAnnouncement);
 
+// Its amount appears only after a while; OK stands in for collect where nothing was won.
+class HeldBackResult final : public ResultPopup {
+  Style GetStyle() const override {
+    return {.amountAfter = 0.8f, .buttons = ButtonRule::ShareAndCollectOrOK};
+  }
+};
+LUMORA_COMPONENT(HeldBackResult);
+
 class BareMachine final : public BaseSlotMachine {
   void Enter() override {}
 };
@@ -132,6 +140,8 @@ class GamePopupTest : public FrameworkTest {
             "params": {"class": "SignedAnnouncement"},
             "override": {"Body/Panel/Extra": {"children": [
               {"name": "Continue", "extends": "kit/ui/button", "params": {"label": "OK", "onClick": "Share"}}]}}})"},
+         {"HeldBack.json",
+          R"({"extends": "kit/slot/popups/result", "params": {"class": "HeldBackResult"}})"},
          {"Classed.json",
           R"({"extends": "kit/slot/popups/result", "params": {"class": "ClassedResult"}})"},
          {"Written.json", R"({"extends": "kit/slot/popups/result",
@@ -146,7 +156,7 @@ class GamePopupTest : public FrameworkTest {
     m_machine->model = m_model;
     static constexpr PopupEntry kPopups[] = {
         {"Announcement"}, {"Result"},  {"Jackpot"}, {"Classed"}, {"Written"}, {"SlowShare"},
-        {"HeldShare"},    {"Counted"}, {"Rising"},  {"Raised"},  {"Signed"}};
+        {"HeldShare"},    {"Counted"}, {"Rising"},  {"Raised"},  {"Signed"},  {"HeldBack"}};
     CachePopups(*m_machine, kPopups);
   }
 
@@ -357,6 +367,27 @@ TEST_F(GamePopupTest, AWrittenAmountTakesTheStylesFormatAndFontAndThePopupCloses
   Top().Close();
   Open(ShowPopup<WrittenResult>("Written", Coins{999}, ResultButtons::Collect, 30.0f));
   EXPECT_EQ(amount->FontSize(), baseSize);
+}
+
+TEST_F(GamePopupTest, AnAmountHeldBackIsHiddenUntilItsTimeAndThenCountedFromNothing) {
+  for (const auto& [coins, button] : {std::pair{Coins{2500}, "Collect"}, {Coins{0}, "OK"}}) {
+    Open(ShowPopup<HeldBackResult>("HeldBack", coins, Coins{100}, 30.0f));
+    const Ref<Node> amount = Part("Win/Coins");
+    EXPECT_FALSE(amount->IsActiveSelf()) << coins;
+    EXPECT_THAT(UsableButtons(), ElementsAre(button));
+    RunFor(0.7);
+    EXPECT_FALSE(amount->IsActiveSelf()) << coins;
+    RunFor(0.2);
+    ASSERT_TRUE(amount->IsActiveSelf()) << coins;
+    if (coins > 0) EXPECT_NE(amount->Get<Text>()->GetText(), "2,500");
+    RunFor(1.1);
+    EXPECT_EQ(amount->Get<Text>()->GetText(), coins > 0 ? "2,500" : "0");
+    Top().Close();
+    EXPECT_FALSE(IsOpen());
+  }
+  // The next showing holds its amount back again.
+  Open(ShowPopup<HeldBackResult>("HeldBack", Coins{7}, Coins{100}, 30.0f));
+  EXPECT_FALSE(Part("Win/Coins")->IsActiveSelf());
 }
 
 TEST_F(GamePopupTest, AnAnnouncementGrowsInAndShowsTheArtOfItsCount) {

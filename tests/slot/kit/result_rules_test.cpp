@@ -66,6 +66,13 @@ TEST(ResultRulesTest, ButtonsFollowTheRuleTheWinTheBetAndThePlayer) {
        {.win = 0, .totalBet = kBet, .isGuest = false},
        shareAndCollect},
       {ButtonRule::ShareAndCollect, {.win = 5, .isGuest = true}, collect},
+      // Shared below the bet and for nothing too; OK in place of collect for nothing.
+      {ButtonRule::ShareAndCollectOrOK,
+       {.win = 5, .totalBet = kBet, .isGuest = false},
+       shareAndCollect},
+      {ButtonRule::ShareAndCollectOrOK, {.win = 0, .totalBet = kBet, .isGuest = false}, shareAndOK},
+      {ButtonRule::ShareAndCollectOrOK, {.win = 500, .totalBet = kBet, .isGuest = true}, collect},
+      {ButtonRule::ShareAndCollectOrOK, {.win = 0, .totalBet = kBet, .isGuest = true}, ok},
   };
   for (const ButtonCase& c : cases) {
     const OfferedButtons got = ButtonsFor(c.rule, c.shown);

@@ -140,6 +140,7 @@ void JackpotHUD::ShowWonTier(int tier) {
 
 void JackpotHUD::Blink(bool fade) {
   if (m_BlinkIndex < 0 || m_BlinkIndex >= std::ssize(m_BlinkGroup)) m_BlinkIndex = 0;
+  m_ShownGroup = m_BlinkIndex;
   for (int i = 0; i < std::ssize(m_BlinkGroup); ++i) {
     CanvasGroup& group = *m_BlinkGroup[i];
     const float alpha = i == m_BlinkIndex ? 1 : 0;
@@ -161,6 +162,14 @@ void JackpotHUD::RestartTurns() {
   }
   m_Blinks = !m_BlinkGroup.empty();
   if (m_Blinks) StartBlinking();
+}
+
+void JackpotHUD::ResumeTurns() {
+  blink = true;
+  m_Blinks = !m_BlinkGroup.empty();
+  if (!m_Blinks) return;
+  m_BlinkIndex = (m_ShownGroup + 1) % static_cast<int>(m_BlinkGroup.size());
+  StartBlinking();
 }
 
 void JackpotHUD::StopTurns() {

@@ -64,6 +64,8 @@ class JackpotHUD : public SlotUIModule {
   virtual void SetJackpotState(int tier);
   // Every group hidden, and the turns begin again from the first, whatever `blink` was.
   void RestartTurns();
+  // The turns go on from the group on show: the next one takes over `m_BlinkDelay` from now.
+  void ResumeTurns();
   // The turns end at once, a turn under way included; the groups stay as they are.
   void StopTurns();
   int highlightedTier() const { return m_HighlightedTier; }
@@ -111,6 +113,7 @@ class JackpotHUD : public SlotUIModule {
   bool m_IsFirst = true;
   bool m_Blinks = false;  // Set up with groups: the turns go on after a deactivation.
   int m_BlinkIndex = 0;
+  int m_ShownGroup = 0;
   int m_HighlightedTier = kNoTier;
 };
 

@@ -54,6 +54,9 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     ScaleIn scaleIn;
     // A result's amount drops in as it fades in: from this many times its size, over as long.
     ScaleIn amountDropIn;
+    // A result's amount stays empty and hidden until this long after the opening, and is then shown
+    // and counted (or written) from nothing.
+    float amountAfter = 0;
     // At each showing the popup rises over this long from the height that its template gives it to
     // the height `slideTo`.
     float slideIn = 0;

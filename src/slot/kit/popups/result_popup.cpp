@@ -65,6 +65,14 @@ void ResultPopup::Show(Coins coins, const WinShown& shown, float autoCloseDelay,
 
 void ResultPopup::WriteAmount(Coins coins) {
   const Style style = GetStyle();
+  if (style.amountAfter > 0) {
+    HideAmount();
+  } else {
+    WriteNow(coins, style);
+  }
+}
+
+void ResultPopup::WriteNow(Coins coins, const Style& style) {
   Ref<Text> text = m_AmountText;
   if (m_AmountText) {
     m_AmountText->SetText(FormatAmount(coins, style.amountFormat));
@@ -93,12 +101,29 @@ void ResultPopup::onSpaceInput() {
   }
 }
 
+void ResultPopup::HideAmount() {
+  if (m_CoinsText) m_CoinsText->SetNumber(0, false);
+  if (const Ref<Text> text = AmountText()) {
+    text->SetText("");
+    text->GetNode().SetActive(false);
+  }
+}
+
+Routine ResultPopup::RevealAmountAfter(float seconds) {
+  co_await Seconds(seconds);
+  if (const Ref<Text> text = AmountText()) text->GetNode().SetActive(true);
+  WriteNow(m_coins, GetStyle());
+}
+
 Ref<Text> ResultPopup::AmountText() const {
   if (m_AmountText) return m_AmountText;
   return m_CoinsText ? m_CoinsText->text() : nullptr;
 }
 
 Routine ResultPopup::Opening() {
+  if (const float after = GetStyle().amountAfter; after > 0) {
+    StartRoutine(RevealAmountAfter(after));
+  }
   const ScaleIn drop = GetStyle().amountDropIn;
   if (const Ref<Text> amount = AmountText(); amount && drop.seconds > 0) {
     Node& node = amount->GetNode();

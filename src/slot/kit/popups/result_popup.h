@@ -36,7 +36,8 @@ class ResultPopup : public GamePopup {
   Ref<Text> AmountText() const;
   // Offers the buttons of a showing.
   virtual void OfferButtons(const OfferedButtons& buttons);
-  // Writes the amount by the style: counted or at once, its format and its font size.
+  // Writes the amount by the style: counted or at once, its format and its font size; or, where the
+  // style holds it back, empties and hides it until then.
   void WriteAmount(Coins coins);
   // When the share reports back, whatever its outcome, the popup unlocks and closes. An answer
   // that comes after the popup has closed is ignored.
@@ -57,6 +58,10 @@ class ResultPopup : public GamePopup {
  private:
   void Show(Coins coins, const WinShown& shown, float autoCloseDelay, CloseCallback onClose);
   Routine ShareAndClose();
+  // Shows the amount that the style holds back, and counts or writes it.
+  Routine RevealAmountAfter(float seconds);
+  void HideAmount();
+  void WriteNow(Coins coins, const Style& style);
 
   float m_baseFontSize = -1;  // The template's, taken at the first showing.
 

@@ -44,6 +44,8 @@ OfferedButtons ButtonsFor(ButtonRule rule, const WinShown& shown) {
     case ButtonRule::ShareAnyWin:
       return {.share = isWin && !shown.isGuest, .collect = isWin, .ok = !isWin};
     case ButtonRule::ShareAndCollect: return {.share = !shown.isGuest, .collect = true};
+    case ButtonRule::ShareAndCollectOrOK:
+      return {.share = !shown.isGuest, .collect = isWin, .ok = !isWin};
     case ButtonRule::ShareOnly: return {.share = !shown.isGuest};
   }
   return {};

@@ -55,6 +55,8 @@ enum class ButtonRule {
   ShareAnyWin,
   // Share unless a guest, and collect, whatever the win.
   ShareAndCollect,
+  // Share unless a guest, whatever the win; collect for a win, OK for none.
+  ShareAndCollectOrOK,
   // Share unless a guest, and nothing else: the popup closes by its timer or by sharing.
   ShareOnly,
 };

@@ -177,6 +177,40 @@ TEST_F(JackpotHUDTest, GroupsTakeTurnsUntilOneIsHeldForTheWonTier) {
   EXPECT_EQ(shownGroup(), "01");
 }
 
+// Two pairs that change places at once every 4 s; a held pair gives way a whole period after the
+// turns resume, wherever the old period stood.
+TEST_F(JackpotHUDTest, ResumedTurnsGoOnFromTheHeldGroupAFullPeriodLater) {
+  UseGroups(2);
+  m_hud->m_TierGroups = {0, 1, 0, 1};
+  m_hud->m_BlinkDelay = 4;
+  m_hud->m_BlinkDuration = 0;
+  Init();
+  m_hud->ResumeTurns();
+  Step(1);
+  EXPECT_THAT(Alphas(), ElementsAre(1, 0));
+  RunFor(3.9);
+  EXPECT_THAT(Alphas(), ElementsAre(1, 0));
+  RunFor(0.2);
+  EXPECT_THAT(Alphas(), ElementsAre(0, 1));  // At once, no fade.
+  RunFor(4);
+  EXPECT_THAT(Alphas(), ElementsAre(1, 0));
+  RunFor(2);
+
+  m_hud->ShowWonTier(1);  // MAJOR: the second pair, held.
+  RunFor(9);
+  EXPECT_THAT(Alphas(), ElementsAre(0, 1));
+  m_hud->ResumeTurns();
+  RunFor(3.9);
+  EXPECT_THAT(Alphas(), ElementsAre(0, 1));
+  RunFor(0.2);
+  EXPECT_THAT(Alphas(), ElementsAre(1, 0));
+  m_hud->ResumeTurns();  // Once more: still a single turn every period.
+  RunFor(4.1);
+  EXPECT_THAT(Alphas(), ElementsAre(0, 1));
+  RunFor(4);
+  EXPECT_THAT(Alphas(), ElementsAre(1, 0));
+}
+
 // One counter's amount sizes the type of all: here the first one's, with larger type below a
 // million and smaller from a billion on.
 TEST_F(JackpotHUDTest, OneCountersAmountCanSizeEveryCounter) {
