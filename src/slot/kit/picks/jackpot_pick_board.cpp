@@ -41,6 +41,18 @@ std::vector<int> MakeMatchThreeQueue(int wonTier, int tierCount) {
   return list;
 }
 
+std::vector<int> MakeFullBoardQueue(int wonTier, int tierCount) {
+  if (wonTier < 0 || wonTier >= tierCount) return {};
+  std::vector<int> list;
+  for (int tier = 0; tier < tierCount; ++tier) list.insert(list.end(), kOfEachTier, tier);
+  list.push_back(wonTier);
+  IListExtensions::Shuffle(list);
+  for (int tier = 0; tier < tierCount; ++tier) {
+    if (tier != wonTier) list.push_back(tier);
+  }
+  return list;
+}
+
 LUMORA_COMPONENT(JackpotPickBoard);
 
 void JackpotPickBoard::Bind(Binder& b) {
@@ -59,6 +71,7 @@ void JackpotPickBoard::Bind(Binder& b) {
   b.Field("introName", introName);
   b.Field("pickName", pickName);
   b.Field("revealName", revealName);
+  b.Field("revealLoops", revealLoops);
   b.Field("pairName", pairName);
   b.Field("wonName", wonName);
   b.Field("otherName", otherName);
@@ -70,12 +83,18 @@ void JackpotPickBoard::Bind(Binder& b) {
   b.Field("shineEveryFrames", shineEveryFrames);
   b.Field("shineName", shineName);
   b.Field("greysOthers", greysOthers);
+  b.Field("turnsInPlace", turnsInPlace);
+  b.Field("fillsBoard", fillsBoard);
+  b.Field("tierSkins", tierSkins);
+  b.Field("coverSkin", coverSkin);
 }
 
 void JackpotPickBoard::OnCreate() {
   for (const Ref<Button>& button : m_Buttons) {
     button->onClick.Subscribe(this, [this, button] {
-      if (m_IsMinigameReady && !m_ResultQueue.empty()) OnButtonClick(button, true);
+      if (m_IsMinigameReady && !m_IsComplete && !m_ResultQueue.empty() && IsFaceDown(*button)) {
+        OnButtonClick(button, true);
+      }
     });
   }
   if (shineEveryFrames > 0) StartRoutine(ShineSeq());
@@ -99,21 +118,29 @@ void JackpotPickBoard::Play(int jackpotType, std::function<void()> onComplete) {
 }
 
 std::vector<int> JackpotPickBoard::MakeResultQueue(int jackpotType) {
-  return MakeMatchThreeQueue(jackpotType, static_cast<int>(m_JackpotItemObjects.size()));
+  // The tiers are the skins of items that turn in place, else the art.
+  const int tiers = static_cast<int>(turnsInPlace ? tierSkins.size() : m_JackpotItemObjects.size());
+  return fillsBoard ? MakeFullBoardQueue(jackpotType, tiers)
+                    : MakeMatchThreeQueue(jackpotType, tiers);
 }
 
-Routine JackpotPickBoard::StartSeq(int jackpotType) {
+bool JackpotPickBoard::Deal(int jackpotType) {
   m_jackpotType = jackpotType;
   const std::vector<int> queue = MakeResultQueue(jackpotType);
   m_ResultQueue.insert(m_ResultQueue.end(), queue.begin(), queue.end());
   if (m_ResultQueue.empty()) {
     LogWarning("A jackpot board was started with no tier to reveal");
     Complete();
-    co_return;
+    return false;
   }
   if (std::ssize(m_ResultQueue) > std::ssize(m_Buttons)) {
     LogWarning("A jackpot board has fewer items than picks to reveal");
   }
+  return true;
+}
+
+Routine JackpotPickBoard::StartSeq(int jackpotType) {
+  if (!Deal(jackpotType)) co_return;
   EnableLayoutGroup(true);
   if (musicWithIntro) SoundManager::Instance().PlayBGM(PickBG.audioClip, {.fadeIn = true});
 
@@ -148,11 +175,55 @@ Routine JackpotPickBoard::StartSeq(int jackpotType) {
   m_IsMinigameReady = true;
 }
 
-void JackpotPickBoard::OnButtonClick(const Ref<Button>& button, bool bPlaySFX) {
-  if (m_ResultQueue.empty()) return;
+Ref<Skeleton> JackpotPickBoard::FaceOf(const Button& button) {
+  const Node& node = button.GetNode();
+  if (const Ref<Skeleton> own = node.Get<Skeleton>()) return own;
+  return node.GetInChildren<Skeleton>(Inactive::Include);
+}
+
+bool JackpotPickBoard::IsFaceDown(const Button& button) const {
+  if (!turnsInPlace && !button.GetNode().IsActiveSelf()) return false;
+  return std::ranges::none_of(
+      m_turned, [&button](const Ref<Button>& turned) { return turned.Get() == &button; });
+}
+
+Ref<Skeleton> JackpotPickBoard::Reveal(const Ref<Button>& button, int tier) {
   Node& picked = button->GetNode();
-  const Vec3 where = picked.WorldPosition();
-  picked.SetActive(false);
+  m_turned.push_back(button);
+  Ref<Skeleton> item;
+  if (turnsInPlace) {
+    button->SetInteractable(false);
+    item = FaceOf(*button);
+    if (!item) return {};
+    if (tier >= 0 && tier < std::ssize(tierSkins)) item->SetSkin(tierSkins[tier]);
+    item->SetToSetupPose();
+  } else {
+    const Vec3 where = picked.WorldPosition();
+    picked.SetActive(false);
+    const Ref<Skeleton> art = m_JackpotItemObjects.at(tier);
+    const Ref<Node> parent = m_ItemRoot ? &m_ItemRoot->GetNode() : &GetNode();
+    Node& node = Instantiate(art->GetNode(), parent);
+    node.SetActive(true);
+    node.SetWorldPosition(where);
+    item = node.Get<Skeleton>();
+  }
+  m_JackpotItemSceneObjectList.push_back(item);
+  m_JackpotItemObjIdx.push_back(tier);
+  return item;
+}
+
+void JackpotPickBoard::RevealRest() {
+  for (const Ref<Button>& button : m_Buttons) {
+    if (m_ResultQueue.empty()) break;
+    if (!IsFaceDown(*button)) continue;
+    const int tier = m_ResultQueue.front();
+    m_ResultQueue.pop_front();
+    Reveal(button, tier);
+  }
+}
+
+void JackpotPickBoard::OnButtonClick(const Ref<Button>& button, bool bPlaySFX) {
+  if (m_ResultQueue.empty() || m_IsComplete) return;
   const int tier = m_ResultQueue.front();
   m_ResultQueue.pop_front();
 
@@ -164,18 +235,15 @@ void JackpotPickBoard::OnButtonClick(const Ref<Button>& button, bool bPlaySFX) {
     earlier = m_JackpotItemSceneObjectList[i];
   }
 
-  const Ref<Skeleton> art = m_JackpotItemObjects.at(tier);
-  const Ref<Node> parent = m_ItemRoot ? &m_ItemRoot->GetNode() : &GetNode();
-  Node& node = Instantiate(art->GetNode(), parent);
-  node.SetActive(true);
-  node.SetWorldPosition(where);
-  const Ref<Skeleton> item = node.Get<Skeleton>();
+  const Ref<Skeleton> item = Reveal(button, tier);
+  if (bPlaySFX) SoundManager::Instance().PlayFX(PickClick);
+  if (!item) {
+    if (m_ResultQueue.empty()) Complete();
+    return;
+  }
   const std::string pick = AnimationFor(pickName, tier);
   item->Play(pick);
-  if (!revealName.empty()) item->Queue(AnimationFor(revealName, tier));
-  m_JackpotItemSceneObjectList.push_back(item);
-  m_JackpotItemObjIdx.push_back(tier);
-  if (bPlaySFX) SoundManager::Instance().PlayFX(PickClick);
+  if (!revealName.empty()) item->Queue(AnimationFor(revealName, tier), revealLoops);
 
   const float pickLength = item->LengthOf(pick);
   if (earlierCount == 1 && !pairName.empty()) {
@@ -185,7 +253,7 @@ void JackpotPickBoard::OnButtonClick(const Ref<Button>& button, bool bPlaySFX) {
     m_winPlayTime = pickLength;
     m_JackpotSkel.push_back(item);
   }
-  if (m_ResultQueue.empty()) Complete();
+  if (m_ResultQueue.empty() || std::ssize(m_JackpotSkel) >= kMatches) Complete();
 }
 
 Routine JackpotPickBoard::LoopPair(Ref<Skeleton> earlier, Ref<Skeleton> later, std::string name,
@@ -202,7 +270,7 @@ void JackpotPickBoard::Complete() {
 
 bool JackpotPickBoard::FlipItem() {
   for (const Ref<Button>& button : m_Buttons) {
-    if (!button->GetNode().IsActiveSelf()) continue;
+    if (!IsFaceDown(*button) || (turnsInPlace && !button->IsUsable())) continue;
     OnButtonClick(button, true);
     return true;
   }
@@ -242,6 +310,7 @@ void JackpotPickBoard::ResetGame() {
   m_jackpotType = -1;
   m_winPlayTime = 0;
   m_JackpotSkel.clear();
+  m_turned.clear();
   if (m_JackpotIntro) {
     CompleteTweens(m_JackpotIntro);
     m_JackpotIntro->GetNode().SetActive(false);
@@ -253,14 +322,23 @@ void JackpotPickBoard::ResetGame() {
   for (const Ref<Button>& button : m_Buttons) {
     Node& node = button->GetNode();
     node.SetActive(false);
+    if (turnsInPlace) {
+      button->SetInteractable(true);
+      if (const Ref<Skeleton> face = FaceOf(*button)) {
+        face->SetSkin(coverSkin);
+        face->SetToSetupPose();
+      }
+    }
     if (const Ref<Tint> tint = node.Get<Tint>()) tint->color = Color{};
     if (shineEveryFrames > 0 && node.Children().size() >= 2) {
       node.Child(0).SetActive(true);
       node.Child(1).SetActive(false);
     }
   }
-  for (const Ref<Skeleton>& item : m_JackpotItemSceneObjectList) {
-    if (item) item->GetNode().Destroy();
+  if (!turnsInPlace) {
+    for (const Ref<Skeleton>& item : m_JackpotItemSceneObjectList) {
+      if (item) item->GetNode().Destroy();
+    }
   }
   m_JackpotItemSceneObjectList.clear();
   m_JackpotItemObjIdx.clear();

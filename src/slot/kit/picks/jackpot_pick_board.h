@@ -23,10 +23,17 @@ class Skeleton;
 // most twice. 4 to 9 entries for four tiers. Empty for a tier outside 0 to `tierCount` - 1.
 std::vector<int> MakeMatchThreeQueue(int wonTier, int tierCount);
 
+// The order of a board that shows every tier three times once all of it is revealed: two of every
+// tier and the won tier once more, shuffled, then each other tier once, in rising order. So the
+// won tier's third comes by pick 2 x `tierCount` + 1 at the latest, and no other tier's third
+// before it. Empty for a tier outside 0 to `tierCount` - 1.
+std::vector<int> MakeFullBoardQueue(int wonTier, int tierCount);
+
 // A board of face-down items on which a won jackpot is picked: each pick, wherever it lands,
 // reveals the next tier of an order made when the board starts, until the won tier stands three
 // times. The tiers' art (`m_JackpotItemObjects`, one skeleton a tier) and the animation names are
-// template data; the kit's template "kit/slot/picks/board" lays it out.
+// template data; the kit's template "kit/slot/picks/board" lays it out. With `turnsInPlace` an
+// item is its button's own skeleton instead, which a pick turns to its tier's skin.
 class JackpotPickBoard : public Component {
  public:
   static constexpr float kNoTimeOut = -1;
@@ -34,6 +41,7 @@ class JackpotPickBoard : public Component {
   static constexpr float kStepSeconds = 0.1f;
   static constexpr float kAfterWinSeconds = 2;
   static constexpr float kShowSeconds = 0.3f;
+  static constexpr int kMatches = 3;  // Of the won tier, to complete the board.
 
   // When picks are made for the player.
   struct Pacing {
@@ -56,11 +64,14 @@ class JackpotPickBoard : public Component {
   void Hide();
   // Builds the order for the won tier and starts the intro; `onComplete` follows the last reveal.
   void Play(int jackpotType, std::function<void()> onComplete);
-  // Picks the first item still shown, in board order, with sound. False when none is.
+  // Picks the first item still face down and usable, in board order, with sound. False when none
+  // is.
   bool FlipItem();
   // The win of the three matched items, once the last of them has turned.
   Routine PlayWinAni();
   void HideJackpotItem();
+  // Turns every item still face down to the next tier of the order, silently, as no pick.
+  void RevealRest();
   void ResetGame();
   void EnableLayoutGroup(bool enable);
 
@@ -77,14 +88,26 @@ class JackpotPickBoard : public Component {
   // The tiers revealed so far, in order.
   const std::vector<int>& revealedTiers() const { return m_JackpotItemObjIdx; }
   const std::deque<int>& resultQueue() const { return m_ResultQueue; }
+  // The revealed items, in the order of `revealedTiers`, and those of the won tier among them.
+  const std::vector<Ref<Skeleton>>& revealedItems() const { return m_JackpotItemSceneObjectList; }
+  const std::vector<Ref<Skeleton>>& wonItems() const { return m_JackpotSkel; }
+  // Not yet picked or revealed.
+  bool IsFaceDown(const Button& button) const;
+  // The skeleton that an item turns to show its tier when it turns in place: its button's own.
+  static Ref<Skeleton> FaceOf(const Button& button);
 
  protected:
   void OnCreate() override;
 
-  // The reveal order. `MakeMatchThreeQueue` unless a game draws another.
+  // The reveal order: `MakeMatchThreeQueue`, or `MakeFullBoardQueue` with `fillsBoard`, unless a
+  // game draws another.
   virtual std::vector<int> MakeResultQueue(int jackpotType);
   // The intro, up to the board being ready.
   virtual Routine StartSeq(int jackpotType);
+  // What an intro of a game's own calls: `Deal` makes the order for the won tier (false when it
+  // has nothing to reveal, and the board is then complete); `MarkReady` lets the picks in.
+  bool Deal(int jackpotType);
+  void MarkReady() { m_IsMinigameReady = true; }
   // The animation that one of the names below stands for on an item of `tier`; the name itself
   // unless a game's art names its animations by tier.
   virtual std::string AnimationFor(const std::string& name, int /*tier*/) const { return name; }
@@ -104,6 +127,7 @@ class JackpotPickBoard : public Component {
   // Queued after `pickName` on a revealed item, where the art turns before it shows its tier; the
   // pick's own end still times the pair and the win.
   std::string revealName;
+  bool revealLoops = false;     // `revealName` loops.
   std::string pairName;         // Looped on both items of a tier once it shows twice.
   std::string wonName = "win";  // Played on the won tier's items at the end.
   std::string otherName;        // Played on the others at the end; none stops them.
@@ -118,9 +142,18 @@ class JackpotPickBoard : public Component {
   int shineEveryFrames = 0;
   std::string shineName = "loop";
   bool shinesOnceRevealed = true;  // Items still shine once the last tier is revealed.
+  // A pick turns the item's own skeleton to `tierSkins` of its tier, from its set-up pose, and
+  // plays `pickName` there; its button stays shown, and no longer takes clicks. A reset turns it
+  // back to `coverSkin`.
+  bool turnsInPlace = false;
+  bool fillsBoard = false;  // The order is `MakeFullBoardQueue`'s.
+  std::vector<std::string> tierSkins;
+  std::string coverSkin = "default";
 
  private:
   void Complete();
+  // Turns the item of `button` to `tier`, and returns its revealed skeleton.
+  Ref<Skeleton> Reveal(const Ref<Button>& button, int tier);
   Routine ShineSeq();
   static Routine Shine(Ref<Node> item, std::string name);
   static Routine LoopPair(Ref<Skeleton> earlier, Ref<Skeleton> later, std::string name,
@@ -131,6 +164,7 @@ class JackpotPickBoard : public Component {
   std::vector<Ref<Skeleton>> m_JackpotItemSceneObjectList;
   std::vector<int> m_JackpotItemObjIdx;
   std::vector<Ref<Skeleton>> m_JackpotSkel;  // The won tier's.
+  std::vector<Ref<Button>> m_turned;         // Picked or revealed.
   float m_winPlayTime = 0;
   int m_jackpotType = -1;
   bool m_IsMinigameReady = false;

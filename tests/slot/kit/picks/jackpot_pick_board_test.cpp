@@ -219,6 +219,72 @@ TEST_F(JackpotPickBoardTest, ResetClearsTheBoardForTheNextJackpot) {
   EXPECT_EQ(Queue().back(), kWon);
 }
 
+// Twelve items that turn in place: each button's own skeleton takes its tier's skin.
+class InPlaceBoardTest : public JackpotPickBoardTest {
+ protected:
+  void MakeInPlaceBoard() {
+    m_board = Build(R"({"components": {"JackpotPickBoard": {
+          "m_Buttons": "Items/*", "turnsInPlace": true, "fillsBoard": true, "pickName": "turn",
+          "tierSkins": ["grand", "mega", "major", "minor"], "coverSkin": "default"}},
+        "children": [{"name": "Items", "children": [{"repeat": 12, "name": "B${i}",
+          "components": {"Image": {}, "Button": {}, "Skeleton": {"skins": "Skins"}},
+          "children": [{"name": "Skins", "children": [
+            {"name": "default"}, {"name": "grand"}, {"name": "mega"}, {"name": "major"},
+            {"name": "minor"}]}]}]}]})")
+                  .Get<JackpotPickBoard>();
+    m_buttons = m_board->GetNode().GetAllInChildren<Button>(Inactive::Include);
+    m_faces.clear();
+    for (const Ref<Button>& button : m_buttons)
+      m_faces.push_back(button->GetNode().Get<Skeleton>());
+  }
+  std::vector<Ref<Skeleton>> m_faces;
+};
+
+TEST_F(InPlaceBoardTest, PicksTurnTheirOwnItemsUntilTheThirdOfTheWonTierThenTheRestAreRevealed) {
+  static const std::vector<std::string> kSkins = {"grand", "mega", "major", "minor"};
+  MakeInPlaceBoard();
+  ASSERT_EQ(m_buttons.size(), 12U);
+  PlayToReady();
+  EXPECT_EQ(ShownButtons(), 12);
+  int picks = 0;
+  while (m_completions == 0) {
+    ASSERT_LT(picks, 12);
+    const int tier = Queue().front();
+    m_buttons[picks]->Click();
+    Step();
+    EXPECT_TRUE(m_buttons[picks]->GetNode().IsActiveSelf());  // It stays, turned.
+    EXPECT_FALSE(m_buttons[picks]->Interactable());
+    EXPECT_EQ(m_faces[picks]->Skin(), kSkins[tier]);
+    EXPECT_EQ(m_faces[picks]->Current()->Name(), "turn");
+    ++picks;
+  }
+  EXPECT_EQ(m_board->wonItems().size(), 3U);
+  EXPECT_EQ(m_board->revealedTiers().back(), kWon);
+  const std::vector<int> rest = Queue();
+  EXPECT_EQ(rest.size(), static_cast<size_t>(12 - picks));
+
+  m_buttons[picks]->Click();  // After the match: refused.
+  Step();
+  EXPECT_EQ(m_board->revealedTiers().size(), static_cast<size_t>(picks));
+  m_buttons[0]->Click();  // An item already turned.
+  Step();
+  EXPECT_EQ(m_board->revealedTiers().size(), static_cast<size_t>(picks));
+
+  m_board->RevealRest();
+  EXPECT_TRUE(Queue().empty());
+  for (int i = picks; i < 12; ++i) EXPECT_EQ(m_faces[i]->Skin(), kSkins[rest[i - picks]]) << i;
+  EXPECT_EQ(m_completions, 1);
+
+  m_board->ResetGame();
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(m_faces[i]->Skin(), "default") << i;
+    EXPECT_TRUE(m_buttons[i]->Interactable()) << i;
+  }
+  EXPECT_TRUE(m_board->revealedItems().empty());
+  EXPECT_EQ(m_faces.size(), 12U);  // Nothing of the items was destroyed.
+  for (const Ref<Skeleton>& face : m_faces) EXPECT_TRUE(face);
+}
+
 TEST_F(JackpotPickBoardTest, TheKitsBoardHasAnItemForEveryPickAndArtForEveryTier) {
   RegisterBundle("game", {{"Theme.json", R"({"extends": "kit/slot/theme"})"},
                           {"Board.json", R"({"extends": "kit/slot/picks/board"})"}});

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kTiers = 4;
 constexpr int kDraws = 400;
+constexpr int kFullBoardDraws = 2000;  // The earliest third is 1 in 84.
 
 using MatchThreeQueueTest = PlatformTest;
 
@@ -41,6 +42,42 @@ TEST_F(MatchThreeQueueTest, TheWonTierShowsThriceAndLastAndNoOtherReachesThree) 
 TEST_F(MatchThreeQueueTest, ATierOffTheBoardGivesNothingToReveal) {
   EXPECT_TRUE(MakeMatchThreeQueue(-1, kTiers).empty());
   EXPECT_TRUE(MakeMatchThreeQueue(kTiers, kTiers).empty());
+  EXPECT_TRUE(MakeFullBoardQueue(-1, kTiers).empty());
+  EXPECT_TRUE(MakeFullBoardQueue(kTiers, kTiers).empty());
+}
+
+// Nine shuffled, the won tier's three among them, then the other three in rising order: a full
+// board of twelve shows every tier three times.
+TEST_F(MatchThreeQueueTest, AFullBoardMatchesTheWonTierWithinNinePicksAndShowsEveryTierThrice) {
+  constexpr size_t kShuffled = 2 * kTiers + 1;
+  for (int won = 0; won < kTiers; ++won) {
+    SCOPED_TRACE(won);
+    std::set<int> thirdAt;
+    for (int draw = 0; draw < kFullBoardDraws; ++draw) {
+      const std::vector<int> queue = MakeFullBoardQueue(won, kTiers);
+      ASSERT_EQ(queue.size(), 12U);
+      std::vector<int> counts(kTiers);
+      for (size_t i = 0; i < kShuffled; ++i) {
+        if (++counts[queue[i]] == 3) {
+          EXPECT_EQ(queue[i], won);
+          thirdAt.insert(static_cast<int>(i));
+        }
+      }
+      EXPECT_EQ(counts[won], 3);
+      std::vector<int> rest(queue.begin() + kShuffled, queue.end());
+      std::vector<int> others;
+      for (int tier = 0; tier < kTiers; ++tier) {
+        if (tier != won) others.push_back(tier);
+      }
+      EXPECT_EQ(rest, others);
+      for (int tier = 0; tier < kTiers; ++tier) {
+        EXPECT_EQ(std::count(queue.begin(), queue.end(), tier), 3);
+      }
+    }
+    // The third can come as early as the third pick, and as late as the ninth.
+    EXPECT_EQ(*thirdAt.begin(), 2);
+    EXPECT_EQ(*thirdAt.rbegin(), 8);
+  }
 }
 
 }  // namespace
