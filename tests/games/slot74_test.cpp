@@ -15,7 +15,6 @@ namespace lumora {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 TEST(Slot74RulesTest, TheBetTellsWhichSymbolsAreGolden) {
   const std::pair<Coins, std::vector<int>> cases[] = {
@@ -81,26 +80,6 @@ TEST(Slot74RulesTest, WinsGoInFourStepsBySize) {
   EXPECT_FLOAT_EQ(Slot74WinDuration(1), 3.42f);
   EXPECT_FLOAT_EQ(Slot74WinDuration(2), 4.078f);
   EXPECT_FLOAT_EQ(Slot74WinDuration(3), 5.143f);
-}
-
-void Reverse(std::vector<int>& tiers) { std::reverse(tiers.begin(), tiers.end()); }
-
-// The first nine reveals hold the won jackpot three times and each other twice; the three others
-// follow in ascending order.
-TEST(Slot74RulesTest, ThePickBoardRevealsTheWonJackpotThreeTimesInItsFirstNine) {
-  EXPECT_THAT(Slot74RevealQueue(2, nullptr), ElementsAre(0, 0, 1, 1, 2, 2, 3, 3, 2, 0, 1, 3));
-  EXPECT_THAT(Slot74RevealQueue(0, &Reverse), ElementsAre(0, 3, 3, 2, 2, 1, 1, 0, 0, 1, 2, 3));
-  for (int won = 0; won < 4; ++won) {
-    const std::vector<int> queue = Slot74RevealQueue(won, &Reverse);
-    ASSERT_EQ(queue.size(), 12u);
-    for (int tier = 0; tier < 4; ++tier) {
-      const auto firstNine = std::count(queue.begin(), queue.begin() + 9, tier);
-      EXPECT_EQ(firstNine, tier == won ? 3 : 2) << won << " " << tier;
-      EXPECT_EQ(std::count(queue.begin(), queue.end(), tier), 3) << won << " " << tier;
-    }
-  }
-  EXPECT_THAT(Slot74RevealQueue(-1, nullptr), IsEmpty());
-  EXPECT_THAT(Slot74RevealQueue(4, nullptr), IsEmpty());
 }
 
 TEST(Slot74RulesTest, TheStartPopupOffersFiveKindsEachOpenedByAGoldenSymbol) {

@@ -5,20 +5,12 @@
 #include "framework/sound/sound_manager.h"
 #include "games/slot74/slot74.h"
 #include "games/slot74/slot74_popups.h"
-#include "games/slot74/slot74_rules.h"
 #include "platform/scene/clock.h"
-#include "platform/scene/random.h"
 #include "platform/templates/binder.h"
 #include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
 namespace {
-
-void Shuffle(std::vector<int>& tiers) {
-  for (int i = static_cast<int>(tiers.size()) - 1; i > 0; --i) {
-    std::swap(tiers[i], tiers[Random::Range(0, i + 1)]);
-  }
-}
 
 // The picks are made for the player after as many frames as the machine's counter, growing by
 // 0.1 a frame, takes to pass its limit.
@@ -34,19 +26,6 @@ LUMORA_COMPONENT(Slot74_MiniGameHUD);
 void Slot74_MiniGameHUD::Bind(Binder& b) {
   JackpotPickBoard::Bind(b);
   b.Field("_sfxJackpotPopup", _sfxJackpotPopup);
-}
-
-// The board completes with the third of the awarded jackpot, which the order brings within its
-// first nine picks.
-std::vector<int> Slot74_MiniGameHUD::MakeResultQueue(int jackpotType) {
-  _resultIndexList = Slot74RevealQueue(jackpotType, &Shuffle);
-  std::vector<int> untilThird;
-  int matches = 0;
-  for (const int tier : _resultIndexList) {
-    untilThird.push_back(tier);
-    if (tier == jackpotType && ++matches == MAX_CHOICE) break;
-  }
-  return untilThird;
 }
 
 Routine Slot74_MiniGameHUD::Run(Ref<Slot74> machine, int jackpotType, Coins jackpotCoin,

@@ -12,8 +12,9 @@ namespace lumora {
 class Slot74;
 
 // The pick board of a jackpot: twelve lanterns, of which every pick reveals the next jackpot of
-// an order fixed when the board opens, until three of the awarded jackpot stand. Then the coin-up
-// popup counts the spin's win and the jackpot's popup shows the jackpot.
+// an order fixed when the board opens (the kit's full board), until three of the awarded jackpot
+// stand. The lanterns left then show the rest of the order, the coin-up popup counts the spin's
+// win and the jackpot's popup shows the jackpot.
 class Slot74_MiniGameHUD final : public JackpotPickBoard {
  public:
   static constexpr int MAX_CHOICE = 3;
@@ -29,17 +30,10 @@ class Slot74_MiniGameHUD final : public JackpotPickBoard {
   Routine Run(Ref<Slot74> machine, int jackpotType, Coins jackpotCoin, Coins keepCoin,
               std::function<bool()> takeStepSkip);
 
-  // The reveals in pick order, of the game under way or the last one.
-  const std::vector<int>& resultIndexList() const { return _resultIndexList; }
-
- protected:
-  std::vector<int> MakeResultQueue(int jackpotType) override;
-
  private:
   Routine OpenJackpotPopup(Ref<Slot74> machine, int jackpotType, Coins jackpotCoin, Coins keepCoin);
 
   SFXAudioClipInfo _sfxJackpotPopup;
-  std::vector<int> _resultIndexList;
 };
 
 }  // namespace lumora

@@ -112,42 +112,19 @@ class Slot74_FreeSpinRetriggerPopup final : public GamePopup {
   Ref<Skeleton> _skel;
 };
 
-// A result of the game: its amount shows 0.8 s after the opening, and counts from there; the
-// buttons come with it.
-template <class Role>
-class Slot74_ResultOf : public Role {
- public:
-  static constexpr float kAmountAfter = 0.8f;
-
- protected:
-  using Style = typename Role::Style;
-  static Style Delayed(Style style) {
-    style.intro = "";
-    style.loop = "";
-    style.lockedFor = kAmountAfter;
-    style.buttonsShownAfter = kAmountAfter;
-    style.onSpace = GamePopup::SpaceAction::Share;
-    style.buttons = ButtonRule::ShareAnyWin;
-    return style;
-  }
-  Routine Opening() override {
-    if (this->m_CoinsText) this->m_CoinsText->GetNode().SetActive(false);
-    this->StartRoutine(ShowAmountLater());
-    co_await Inline(Role::Opening());
-  }
-
- private:
-  Routine ShowAmountLater() {
-    co_await Seconds(kAmountAfter);
-    if (!this->m_CoinsText) co_return;
-    this->m_CoinsText->GetNode().SetActive(true);
-    this->WriteAmount(this->m_coins);
-  }
-};
+// The amount of the game's results shows 0.8 s after the opening, and counts from there; the
+// buttons come with it: share unless a guest, collect for a win, OK for none.
+inline constexpr GamePopup::Style kSlot74ResultStyle{.intro = "",
+                                                     .loop = "",
+                                                     .lockedFor = 0.8f,
+                                                     .buttonsShownAfter = 0.8f,
+                                                     .onSpace = GamePopup::SpaceAction::Share,
+                                                     .amountAfter = 0.8f,
+                                                     .buttons = ButtonRule::ShareAndCollectOrOK};
 
 // The run's win in golden digits, shown after 0.8 s: share unless a guest, collect, and OK alone
 // for a run that won nothing. Every button sounds the common close first.
-class Slot74_FreeSpinEndPopup final : public Slot74_ResultOf<ResultPopup> {
+class Slot74_FreeSpinEndPopup final : public ResultPopup {
  public:
   void Init(Coins winCoin, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback,
             bool isOk);
@@ -155,7 +132,7 @@ class Slot74_FreeSpinEndPopup final : public Slot74_ResultOf<ResultPopup> {
 
  protected:
   void Bind(Binder& b) override;
-  Style GetStyle() const override { return Delayed({}); }
+  Style GetStyle() const override { return kSlot74ResultStyle; }
 
  private:
   void OnClose();
@@ -163,7 +140,7 @@ class Slot74_FreeSpinEndPopup final : public Slot74_ResultOf<ResultPopup> {
 };
 
 // A jackpot won on the pick board, in its tier's skin, its sparks and its amount after 0.8 s.
-class Slot74_JackpotPopup final : public Slot74_ResultOf<JackpotWinPopup> {
+class Slot74_JackpotPopup final : public JackpotWinPopup {
  public:
   void Init(Slot74::JackpotType jackpotType, Coins winCoin, Coins totalBet, float autoCloseDelay,
             CloseCallback onCloseCallback, bool isOk);
@@ -175,7 +152,7 @@ class Slot74_JackpotPopup final : public Slot74_ResultOf<JackpotWinPopup> {
  protected:
   void Bind(Binder& b) override;
   void OnDeactivate() override;
-  Style GetStyle() const override { return Delayed({}); }
+  Style GetStyle() const override { return kSlot74ResultStyle; }
 
  private:
   void OnClose();

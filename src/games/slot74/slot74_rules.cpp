@@ -9,7 +9,6 @@ namespace lumora {
 namespace {
 
 constexpr std::array<float, 4> kWinDurations{1.89f, 3.42f, 4.078f, 5.143f};
-constexpr int kJackpots = 4;
 
 }  // namespace
 
@@ -51,16 +50,6 @@ int Slot74WinStep(Coins win, Coins totalBet, Coins lineBet) {
 
 float Slot74WinDuration(int step) {
   return kWinDurations[std::clamp(step, 0, static_cast<int>(kWinDurations.size()) - 1)];
-}
-
-std::vector<int> Slot74RevealQueue(int wonJackpot, void (*shuffle)(std::vector<int>&)) {
-  if (wonJackpot < 0 || wonJackpot >= kJackpots) return {};
-  std::vector<int> queue{0, 0, 1, 1, 2, 2, 3, 3, wonJackpot};
-  if (shuffle) shuffle(queue);
-  for (int other = 0; other < kJackpots; ++other) {
-    if (other != wonJackpot) queue.push_back(other);
-  }
-  return queue;
 }
 
 std::string_view RetriggerSkinOfKind(int freeKind) {

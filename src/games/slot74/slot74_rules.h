@@ -9,8 +9,7 @@
 #include "platform/base/coins.h"
 
 // The rules of game 74 that hold without a machine: which symbols are golden at a bet, the bet of
-// a bet tier, the win steps, the order in which the pick board reveals its jackpots, and the
-// sprite digits of its amounts.
+// a bet tier, the win steps, the kinds of free spins, and the sprite digits of its amounts.
 namespace lumora {
 
 // The five mid and high symbols that turn golden, and the total bet from which each does: from
@@ -43,11 +42,6 @@ Coins TotalBetOfChoice(int index);
 int Slot74WinStep(Coins win, Coins totalBet, Coins lineBet);
 // The seconds a win of that step is shown: 1.89, 3.42, 4.078 and 5.143.
 float Slot74WinDuration(int step);
-
-// The jackpots that the pick board reveals, pick by pick: 0, 0, 1, 1, 2, 2, 3, 3 and the won one
-// shuffled by `shuffle`, then the three others in ascending order. Twelve entries; empty for a
-// jackpot outside 0 to 3.
-std::vector<int> Slot74RevealQueue(int wonJackpot, void (*shuffle)(std::vector<int>&));
 
 // The free-spin kind that item `item` (0 to 4) of the start popup offers, and its spins: kinds 1
 // to 5, spins 10, 11, 12, 13 and 15.
