@@ -205,9 +205,10 @@ void Slot74_JackpotUI::StartJackpotAnimation(int jackpotType) {
   SetJackpotState(jackpotType);
 }
 
+// The turns go on from the group on show, a whole delay later.
 void Slot74_JackpotUI::StopJackpotAnimation() {
   if (highlightedTier() != kNoTier) SetJackpotState(kNoTier);
-  blink = true;
+  if (!blink) ResumeTurns();
 }
 
 // ---- The guardian
