@@ -257,6 +257,28 @@ TEST_F(Slot74Test, ABetTierSetsTheLeastBetThatReachesIt) {
   EXPECT_EQ(m_model.lineBet.Get(), 4000u);
 }
 
+// In a run, a jackpot spin's line win shows the run's total less the jackpot: the total holds the
+// line win already, which is not added to it again.
+TEST_F(Slot74Test, AJackpotSpinOfARunShowsTheRunsTotalLessTheJackpot) {
+  EnterGame(std::string(kBets) + ", " + kProgs +
+            R"(, "freegame": 1, "freespin": 10, "freeindx": 3, "freekind": 2)");
+  m_handler.AnswerWaiting(
+      R"("syms": [64, 64, 64, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16, 1, 2], "freegame": 1, "freespin": 10,
+          "freeindx": 4, "freekind": 2, "progn": 4, "progs": [200000, 50000, 15000, 5000],
+          "pays": [{"line": 0, "pay": 300, "pos": 7, "length": 3},
+                   {"line": -2, "pay": 15000, "prog": 15000, "jackpot": 4}])");
+  std::vector<std::string> log;
+  ASSERT_TRUE(RunUntil([&] {
+    for (std::string& line : m_handler.TakeLog({"win"})) log.push_back(std::move(line));
+    return Machine().GetJackpotType() == Slot74::JackpotType::Minor && !log.empty();
+  }));
+  const Coins runTotal = m_model.totalFreespinWinCoin.Get();
+  ASSERT_GE(runTotal, 15300u);
+  EXPECT_THAT(log, testing::Contains("win " + std::to_string(runTotal - 15000)));
+  EXPECT_THAT(log,
+              testing::Not(testing::Contains("win " + std::to_string(runTotal + 300 - 15000))));
+}
+
 // A wild that stops on the fourth or fifth reel holds the result for its spark; one further left
 // only flies. The guardian collects the spark.
 TEST_F(Slot74Test, AWildOnTheLastReelsHoldsTheResultForItsSpark) {

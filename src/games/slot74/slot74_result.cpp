@@ -188,7 +188,7 @@ Routine Slot74::ShowJackpotLineWin(SpinResult result, Coins jackpotCoin) {
     amounts.shown = CoinsLess(model->totalFreespinWinCoin.Get(), jackpotCoin);
     if (!model->isFreeSpinStart.Get()) amounts.instant = result.totalWinCoin;
   }
-  if (!_isBigwin) CountUpWin(amounts);
+  CountUpWin(amounts);
   co_await Inline(HoldStep(Slot74_WinDurationTime));
   if (m_IsResultSkip) StopWinSFX();
   DoSkipHitAllSymbols();
