@@ -34,9 +34,9 @@ TEST(Slot74RulesTest, TheBetTellsWhichSymbolsAreGolden) {
   for (const auto& [totalBet, golden] : cases) {
     EXPECT_EQ(Slot74_GoldenSymbolInfo::GetSymbolList(totalBet), golden) << totalBet;
   }
-  EXPECT_TRUE(Slot74_GoldenSymbolInfo{.totalBet = 3000}.IsGolden(256));
-  EXPECT_FALSE(Slot74_GoldenSymbolInfo{.totalBet = 3000}.IsGolden(512));
-  EXPECT_FALSE(Slot74_GoldenSymbolInfo{.totalBet = 20000}.IsGolden(2048));
+  EXPECT_TRUE(Slot74_GoldenSymbolInfo::At(3000).IsGolden(256));
+  EXPECT_FALSE(Slot74_GoldenSymbolInfo::At(3000).IsGolden(512));
+  EXPECT_FALSE(Slot74_GoldenSymbolInfo::At(20000).IsGolden(2048));
 }
 
 // Dividing the tier by the lines and dropping the rest can miss the tier: 10,000 on 30 lines is

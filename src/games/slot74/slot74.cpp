@@ -60,7 +60,7 @@ void Slot74::OnSlotMachineEnter() {
   Watch(m_scatterCue);
   VeskSlotMachine::OnSlotMachineEnter();
   InitObjPool();
-  m_goldenSymInfo = Slot74_GoldenSymbolInfo{.totalBet = model->totalBet.Get()};
+  m_goldenSymInfo = Slot74_GoldenSymbolInfo::At(model->totalBet.Get());
   if (!model->isRespinTrigger() && !model->isFreeSpin.Get() && !IsChoicePending(*this) &&
       model->totalBet.Get() < Slot74_GoldenSymbolInfo::limitTotalBet) {
     RaiseBetTo(Slot74_GoldenSymbolInfo::limitTotalBet);
@@ -126,7 +126,7 @@ void Slot74::RaiseBetTo(Coins totalBet) {
 }
 
 void Slot74::OnBetChange(Coins value) {
-  m_goldenSymInfo = Slot74_GoldenSymbolInfo{.totalBet = model->totalBet.Get()};
+  m_goldenSymInfo = Slot74_GoldenSymbolInfo::At(model->totalBet.Get());
   ApplyGoldenSymbols();
   VeskSlotMachine::OnBetChange(value);
 }

@@ -29,7 +29,7 @@ Routine Slot74::OpenFreeGamePopup() {
   SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFade);
   const Reply<Pick> picked;
   const Slot74_GoldenSymbolInfo golden =
-      m_goldenSymInfo.value_or(Slot74_GoldenSymbolInfo{.totalBet = model->totalBet.Get()});
+      m_goldenSymInfo.value_or(Slot74_GoldenSymbolInfo::At(model->totalBet.Get()));
   co_await ShowNewPopupWith<Slot74_FreeSpinStartPopup>(
       *this, PopupEntry{.templateName = POPUP_FREE_START, .dim = kPopupDim},
       [this, picked, golden](Slot74_FreeSpinStartPopup& popup) {

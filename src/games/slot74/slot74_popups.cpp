@@ -112,7 +112,7 @@ void Slot74_FreeSpinStartPopup::Init(Coins totalBet, const Slot74_GoldenSymbolIn
 }
 
 void Slot74_FreeSpinStartPopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
-  Init(0, Slot74_GoldenSymbolInfo{}, kDefaultCount, autoCloseDelay,
+  Init(0, Slot74_GoldenSymbolInfo::At(0), kDefaultCount, autoCloseDelay,
        [onCloseCallback](CloseType type, int, int) { onCloseCallback(type); });
 }
 

@@ -19,7 +19,6 @@ std::vector<int> Slot74_GoldenSymbolInfo::GetSymbolList(Coins totalBet) {
 }
 
 bool Slot74_GoldenSymbolInfo::IsGolden(int id) const {
-  const std::vector<int> golden = GoldenSymbolList();
   return std::find(golden.begin(), golden.end(), id) != golden.end();
 }
 

@@ -21,11 +21,15 @@ struct Slot74_GoldenSymbolInfo {
   static constexpr Coins minTotalBet = 1000;
   static constexpr Coins limitTotalBet = 10000;
 
+  // The table of a total bet.
+  static Slot74_GoldenSymbolInfo At(Coins totalBet) { return {totalBet, GetSymbolList(totalBet)}; }
+
   Coins totalBet = 0;
+  std::vector<int> golden;  // Of `totalBet`.
 
   // The golden ids at `totalBet`, in the order of `syms`; none below `minTotalBet`.
   static std::vector<int> GetSymbolList(Coins totalBet);
-  std::vector<int> GoldenSymbolList() const { return GetSymbolList(totalBet); }
+  const std::vector<int>& GoldenSymbolList() const { return golden; }
   bool IsGolden(int id) const;
 };
 
