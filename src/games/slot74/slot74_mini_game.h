@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "framework/sound/sfx_audio_clip_info.h"
+#include "platform/base/coins.h"
+#include "slot/kit/picks/jackpot_pick_board.h"
+
+namespace lumora {
+
+class Slot74;
+
+// The pick board of a jackpot: twelve lanterns, of which every pick reveals the next jackpot of
+// an order fixed when the board opens (the kit's full board), until three of the awarded jackpot
+// stand. The lanterns left then show the rest of the order, the coin-up popup counts the spin's
+// win and the jackpot's popup shows the jackpot.
+class Slot74_MiniGameHUD final : public JackpotPickBoard {
+ public:
+  static constexpr int MAX_CHOICE = 3;
+  static constexpr char SLOT74_JACKPOT_POPUP[] = "Slot74_JackpotPopup";
+  static constexpr float kAfterWin = 2;
+  static constexpr float kBeforePopup = 1;
+  static constexpr float kPopupSeconds = 30;
+
+  void Bind(Binder& b) override;
+
+  // The whole game: the board, the picks (the player's, or the board's after `idleSeconds` and on
+  // each stop press), the coin-up of `keepCoin`, and the jackpot's popup with `jackpotCoin`.
+  Routine Run(Ref<Slot74> machine, int jackpotType, Coins jackpotCoin, Coins keepCoin,
+              std::function<bool()> takeStepSkip);
+
+ private:
+  Routine OpenJackpotPopup(Ref<Slot74> machine, int jackpotType, Coins jackpotCoin, Coins keepCoin);
+
+  SFXAudioClipInfo _sfxJackpotPopup;
+};
+
+}  // namespace lumora

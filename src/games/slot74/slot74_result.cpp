@@ -1,0 +1,277 @@
+#include "framework/sound/sound_manager.h"
+#include "games/slot74/slot74.h"
+#include "games/slot74/slot74_displays.h"
+#include "games/slot74/slot74_mini_game.h"
+#include "slot/kit/board/visible_symbols.h"
+#include "slot/kit/sound/sounds.h"
+
+namespace lumora {
+namespace {
+
+constexpr float kJackpotWithoutHits = 0.5f;
+constexpr float kBeforeMinigame = 0.3f;
+constexpr float kBarsSeconds = 0.5f;
+constexpr float kBeforeTopOpens = 0.3f;
+constexpr float kTopOpening = 0.6f;
+constexpr float kAfterIntroSound = 0.2f;
+// The depth of a winning H1 by its row, nearer for higher rows.
+constexpr float kH1Depths[] = {-0.1f, -0.2f, -0.3f};
+
+}  // namespace
+
+// ---- The jackpot
+
+const PaylineHitInfo* Slot74::FirstJackpotPay() const {
+  if (!model->spinResult) return nullptr;
+  for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
+    if (pay.line == JackpotPay::kJackpotLine) return &pay;
+  }
+  return nullptr;
+}
+
+Slot74::JackpotType Slot74::GetJackpotType() const {
+  if (!model->spinResult) return JackpotType::NONE;
+  const JackpotPay won = FindJackpotPay(model->progs.Get(), model->spinResult->paylineHitDataList);
+  return won.IsWon() ? static_cast<JackpotType>(won.tier) : JackpotType::NONE;
+}
+
+Coins Slot74::GetJackpotCoin() const {
+  const PaylineHitInfo* pay = FirstJackpotPay();
+  return pay ? pay->pay : 0;
+}
+
+void Slot74::UpdateJackpotProgressNumber() {
+  const PaylineHitInfo* pay = FirstJackpotPay();
+  const JackpotType type = GetJackpotType();
+  if (!pay || type == JackpotType::NONE) return;
+  const Progs progs = model->progs.Get().Clone();
+  if (const int tier = static_cast<int>(type); progs.Has(tier)) progs[tier] = pay->prog;
+  model->progs.Set(progs);
+}
+
+void Slot74::StartJackpotBoard() {
+  if (_jackpotUI) _jackpotUI->StartJackpotAnimation(static_cast<int>(GetJackpotType()));
+}
+
+void Slot74::StopJackpotBoard() {
+  if (_jackpotUI) _jackpotUI->StopJackpotAnimation();
+}
+
+// ---- Win steps
+
+int Slot74::Slot74WinStep() const {
+  if (!m_CurrentSpinResult) return 0;
+  return lumora::Slot74WinStep(m_CurrentSpinResult->totalWinCoin, model->totalBet.Get(),
+                               model->lineBet.Get());
+}
+
+void Slot74::SetWinDuration() { Slot74_WinDurationTime = Slot74WinDuration(Slot74WinStep()); }
+
+// The amounts count for the step's time less the pause after them; the display and its sound
+// last the step's whole time.
+WinTiming Slot74::WinTimingFor() const {
+  const float duration = Slot74WinDuration(Slot74WinStep());
+  return {.countUp = std::max(duration - winDelayTime, 0.0f), .hold = duration, .sound = duration};
+}
+
+// A big win lights its cells and draws its lines, silently; its popup shows the amount.
+WinDisplay Slot74::WinDisplayFor(const SpinResult& result) {
+  SetWinDuration();
+  _isBigwin = IsBigWin(WinOf(result));
+  return _isBigwin ? WinDisplay::HitsOnly : WinDisplay::Full;
+}
+
+void Slot74::PlayWinSFX() {
+  const SFXAudioClipInfo sound = SoundAt(Sounds("WinPopupSFX"), Slot74WinStep());
+  m_PlaySound = sound.id;
+  PlaySFX(sound);
+}
+
+void Slot74::StopWinSFX() {
+  if (!m_PlaySound.empty()) SoundManager::Instance().StopFX(m_PlaySound);
+}
+
+// A winning H1 stands out of the reel by its row.
+void Slot74::HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbols, int stateIndex,
+                        int otherIndex, bool ignoreStickySymbols) {
+  if (!hitIndexList || m_ReelController->IsSpin()) return;
+  for (int r = 0; r < hitIndexList.size() && r < m_ReelController->GetCount(); ++r) {
+    const Reel& reel = m_ReelController->GetReel(r);
+    for (const int row : hitIndexList[r]) {
+      const Ref<Symbol> symbol = reel.FindSymbol(row);
+      if (!symbol || symbol->ID() != SYMBOL_H1) continue;
+      Node& node = symbol->GetNode();
+      Vec3 at = node.LocalPosition();
+      at.z = row < std::ssize(kH1Depths) ? kH1Depths[row] : 0;
+      node.SetLocalPosition(at);
+    }
+  }
+  VeskSlotMachine::HitSymbols(hitIndexList, showHighlightSymbols, stateIndex, otherIndex,
+                              ignoreStickySymbols);
+}
+
+// The pays of a spin that paid a jackpot are not replayed.
+void Slot74::StartLoopHitSymbolsAndDrawPaylines() {
+  if (GetJackpotCoin() != 0) return;
+  VeskSlotMachine::StartLoopHitSymbolsAndDrawPaylines();
+}
+
+// ---- The result
+
+// A wild's spark on the last reels is waited for; the line win shows beside the big-win popup,
+// except that a jackpot spin shows it first and then the pick board.
+Routine Slot74::ResultState() {
+  if (_hasWild) co_await Seconds(_delayWildWin);
+  SettleFirstPickRetrigger();
+  bigWinCoroutine.reset();
+  const SpinResult result = BeginResult();
+  const JackpotType jackpotType = GetJackpotType();
+  const Coins jackpotCoin = GetJackpotCoin();
+
+  const Coins win = result.totalWinCoinExceptNotExistLine;
+  WeighWin(win);
+  if (_isBigwin) {
+    if (result.jackpot > 0 && model->isFreeSpin.Get()) {
+      StartBeside(InstanceWinPopupCoroutine(win));
+    } else {
+      StartBigWin(win);
+    }
+  }
+  m_IsResultSkip = false;
+  if (jackpotType == JackpotType::NONE) {
+    co_await HitSymbolsAndDrawPaylinesCoroutine(result);
+  } else {
+    co_await Inline(ShowJackpotLineWin(result, jackpotCoin));
+  }
+  co_await MultiplySymbolsCoroutine(result);
+  co_await Inline(AwaitBigWin());
+  EndWinDisplay();
+
+  if (jackpotType != JackpotType::NONE) {
+    SoundManager::Instance().StopBGM();
+    co_await Seconds(kBeforeMinigame);
+    co_await MinigameCoroutine(jackpotType);
+    UpdateJackpotProgressNumber();
+    co_await Inline(ShowWinAfterMinigame(result, jackpotCoin));
+  }
+  if (model->isFreeSpin.Get() &&
+      (model->isFreeSpinStart.Get() || model->isExtraFreeSpinStart.Get())) {
+    PlaySound("AlarmSFX");
+  }
+  co_await Inline(SettleResult(result, result.totalEarnCoin));
+}
+
+// The first answer of a pick that awards more spins than the pick showed adds the rest now, as
+// spins won again.
+void Slot74::SettleFirstPickRetrigger() {
+  if (_isFSFirstIndexRetrigger) {
+    model->freeSpins.Set(_choiceCount);
+    _isFSFirstIndexRetrigger = false;
+    if (_preFreeSpinCount < model->freeSpins.Get()) model->isExtraFreeSpinStart.Set(true);
+  }
+  _preFreeSpinCount = model->freeSpins.Get();
+}
+
+// The line win of a jackpot spin, without the jackpot: in a run, the run's total less the jackpot.
+Routine Slot74::ShowJackpotLineWin(SpinResult result, Coins jackpotCoin) {
+  PrepareSkipHitAllSymbols();
+  if (!result.hitReelIndexList) {
+    co_await Seconds(kJackpotWithoutHits);
+    co_return;
+  }
+  HitSymbols(result.hitReelIndexList);
+  DrawPaylinesAll();
+  PlayWinAndStopSFXSequence();
+  SetWinDuration();
+  WinAmounts amounts{.instant = 0, .shown = result.totalWinCoin};
+  if (model->isFreeSpin.Get()) {
+    amounts.shown = CoinsLess(model->totalFreespinWinCoin.Get(), jackpotCoin);
+    if (!model->isFreeSpinStart.Get()) amounts.instant = result.totalWinCoin;
+  }
+  CountUpWin(amounts);
+  co_await Inline(HoldStep(Slot74_WinDurationTime));
+  if (m_IsResultSkip) StopWinSFX();
+  DoSkipHitAllSymbols();
+}
+
+// After the pick board: the spin's win in the box and the jackpot over the reels, and the music of
+// the mode again.
+Routine Slot74::ShowWinAfterMinigame(SpinResult result, Coins jackpotCoin) {
+  const Coins own = winCoinsType == ResultWincoinsType::ALL ? result.totalEarnCoin
+                                                            : result.totalWinCoinExceptNotExistLine;
+  const bool inRun = model->isFreeSpin.Get();
+  const Coins shown =
+      inRun ? CoinsLessPlus(model->totalFreespinWinCoin.Get(), result.totalEarnCoin, own) : own;
+  if (shown != 0 && !(inRun && own == 0)) OnWinSpin(shown);
+  if (jackpotCoin != 0) ShowInstantWinCoins(jackpotCoin);
+  SoundManager::Instance().StopBGM();
+  if (inRun) {
+    PlayFreespinBGM();
+  } else {
+    PlayNormalBGM();
+  }
+  co_await Seconds(winDurationTime + winDelayTime);
+}
+
+// The application's win popup over a jackpot spin of a run: the box shows the run's total less
+// the jackpot.
+Routine Slot74::InstanceWinPopupCoroutine(Coins winCoins) {
+  OnWinSpin(CoinsLess(model->totalFreespinWinCoin.Get(), GetJackpotCoin()));
+  co_await WinPopupCoroutine(winCoins);
+}
+
+// The guardian opens, and the board is played until three of the jackpot stand.
+Routine Slot74::MinigameCoroutine(JackpotType jackpotType) {
+  if (_isHide) {
+    OnBottomUiActive(false, kBarsSeconds);
+    OnTopUiActive(false, kBarsSeconds);
+  }
+  co_await Seconds(kBeforeTopOpens);
+  if (_top) _top->UpdateState(Slot74_Top::SkelState::Open);
+  co_await Seconds(kTopOpening);
+  PlaySound("JackpotChoiceIntroSFX");
+  co_await Seconds(kAfterIntroSound);
+  StopLoopHitSymbolsAndDrawPaylines();
+  HideHighlightPanel();
+  const SpinResult& result = *m_CurrentSpinResult;
+  const Coins own = winCoinsType == ResultWincoinsType::ALL ? result.totalEarnCoin
+                                                            : result.totalWinCoinExceptNotExistLine;
+  const Coins keepCoin = model->isFreeSpin.Get() ? CoinsLessPlus(model->totalFreespinWinCoin.Get(),
+                                                                 result.totalEarnCoin, own)
+                                                 : own;
+  m_IsStepSkip = false;
+  if (_miniGame) {
+    co_await _miniGame->Run(Ref<Slot74>(this), static_cast<int>(jackpotType), GetJackpotCoin(),
+                            keepCoin, [this] { return std::exchange(m_IsStepSkip, false); });
+  }
+  if (_isHide) {
+    OnBottomUiActive(true, kBarsSeconds);
+    OnTopUiActive(true, kBarsSeconds);
+  }
+}
+
+// ---- Scatters
+
+Routine Slot74::ShowScatterSymbols() {
+  PlaySound("ScatterHitSFX");
+  co_await Inline(VeskSlotMachine::ShowScatterSymbols());
+}
+
+// The scatters light again and again, without a sound, until the next spin.
+Routine Slot74::ShowScatterSymbolsMute() {
+  ResetSymbols(false);
+  ShowHighlightPanel();
+  _loopScatterCoroutine.Stop();
+  _loopScatterCoroutine = StartRoutine(ShowScatterSymbolsMuteLoopCoroutine(ScatterCells()));
+  co_await NextFrame();
+}
+
+Routine Slot74::ShowScatterSymbolsMuteLoopCoroutine(RowsByReel cells) {
+  while (true) {
+    m_ReelController->SetSymbolsStateOnAllReels(cells, SymbolState::HIT, SymbolState::NO_HIT,
+                                                /*ignoreStickySymbols=*/false);
+    co_await Seconds(symbolAnimationTime);
+  }
+}
+
+}  // namespace lumora
