@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/scene/screen.h"
+#include "platform/ui/toggle.h"
 #include "tests/autoplay/rig/eyes.h"
 #include "tests/autoplay/target.h"
 
@@ -45,6 +46,10 @@ bool IsRivalOf(Ref<Node> button, const Node& chosen) {
   }
   return false;
 }
+
+// It leads out of nothing, and ticked it shares as its popup closes: it is left as it is offered,
+// unless the round names it.
+bool IsShareBox(const Ref<Node>& node) { return IsNamed(node, "Share") && node->Get<Toggle>(); }
 
 }  // namespace
 
@@ -87,7 +92,8 @@ bool Habits::FollowPlan() {
   });
 }
 
-Ref<Node> Habits::LeastTapped(const std::vector<Ref<Node>>& buttons) {
+Ref<Node> Habits::LeastTapped(std::vector<Ref<Node>> buttons) {
+  std::erase_if(buttons, IsShareBox);
   std::vector<Ref<Node>> chosen;
   if (m_lastPlanned) chosen.push_back(m_lastPlanned);
   for (const std::string& name : preferredTaps)
@@ -134,7 +140,7 @@ void Habits::Dismiss(const Showing& showing) {
         std::ranges::find_if(buttons, [&](const auto& node) { return IsNamed(node, wayOut); });
     if (button != buttons.end()) return Tap(**button);
   }
-  if (const Ref<Node> button = LeastTapped(buttons)) return Tap(*button);
+  if (const Ref<Node> button = LeastTapped(std::move(buttons))) return Tap(*button);
   m_session.TapAt(kBesidePopups * Screen::Size());
   m_lastTap = m_session.Now();
 }

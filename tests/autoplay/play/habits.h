@@ -37,7 +37,7 @@ class Habits {
 
   // False when none is planned, or the next has not appeared.
   bool FollowPlan();
-  Ref<Node> LeastTapped(const std::vector<Ref<Node>>& buttons);
+  Ref<Node> LeastTapped(std::vector<Ref<Node>> buttons);
   void PlayThrough(const Showing& showing);
   void Dismiss(const Showing& showing);
   void Tap(Node& button);
