@@ -388,15 +388,7 @@ Routine Slot75::FreespinCoroutine(SpinResult /*spinData*/) {
     }
     co_await Seconds(freeSpinEndDelay);
   } else if (model->isExtraFreeSpinStart.Get()) {
-    ResetSymbols(true);
-    if (extraSymbolType == ResultExtraSymbolAnimationType::SCATTER) {
-      co_await ShowScatterSymbols();
-      co_await OpenExtraPopup();
-      ShowFreeSpinCounts();
-    } else {
-      co_await ShowExtraSymbols();
-      co_await OpenExtraPopup();
-    }
+    co_await AddFreeSpins();
   }
 }
 
