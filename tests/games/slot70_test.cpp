@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "platform/animation/skeleton.h"
+#include "platform/templates/binder.h"
 #include "platform/ui/button.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
@@ -95,6 +97,19 @@ TEST_F(Slot70Test, AJackpotPayFramesItsOpenedSymbolOnTheLastReel) {
   EXPECT_EQ(ReelAt(4).GetSymbol(2).value(), 0) << "the other gate of reel 5";
   EXPECT_EQ(ReelAt(0).GetSymbol(2).value(), 0);
   RunToState(SlotState::IdleState);
+}
+
+// The win box counts the spin's line win as every result does; the jackpot's coins are not in it.
+TEST_F(Slot70Test, TheWinBoxCountsTheLineWinWithoutTheJackpot) {
+  SpinTo({G, 1, 2, 4, G, 2, 4, 8, 16, G, 1, 2, 4, 8, G},
+         R"("extras": [256], "pays": [{"line": 0, "pay": 30, "pos": 1},
+                                      {"line": -1, "pay": 400, "jackpot": 4, "pos": 512}])");
+  m_handler.TakeLog();
+  RunToState(SlotState::IdleState);
+  const std::vector<std::string> wins = m_handler.TakeLog({"win"});
+  ASSERT_FALSE(wins.empty());
+  EXPECT_EQ(wins.back(), "win 30");
+  EXPECT_THAT(wins, testing::Not(testing::Contains("win 430")));
 }
 
 // A teaser holds the reels, also against a forced stop, and keeps the anticipation quiet; another
@@ -216,25 +231,62 @@ TEST_F(Slot70Test, LeavingDropsThePopups) {
     EXPECT_TRUE(popups.HasCachedPopup(id)) << id;
   }
   m_machine->GetNode().Broadcast("OnSlotMachineExit");
-  EXPECT_FALSE(popups.HasCachedPopup(Slot70::kGoodSignPopupId));
-  EXPECT_FALSE(popups.HasCachedPopup(Slot70::kFreespinsResultPopupId));
+  for (const char* id :
+       {Slot70::kGoodSignPopupId, Slot70::kFreespinsPopupId, Slot70::kFreespinsResultPopupId}) {
+    EXPECT_FALSE(popups.HasCachedPopup(id)) << id;
+  }
 }
 
-// Entered in free games: after the intro the reels are back at their size and the run goes on.
-class Slot70ReentryTest : public GameTest {
+// The intro plays on a fresh entry only; entered in free games, the reels are there at once at
+// their size and the run goes on.
+class Slot70EntryTest : public GameTest {
  protected:
-  Slot70ReentryTest() {
-    Enter(70, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)");
+  // The background is the skeleton that holds the intro.
+  Ref<Skeleton> Background() const {
+    for (const Ref<Skeleton>& skeleton : m_machine->GetNode().GetAllInChildren<Skeleton>()) {
+      if (skeleton->HasAnimation("intro") && skeleton->HasAnimation("N_idle")) return skeleton;
+    }
+    return nullptr;
   }
+  bool PlaysIntro() const { return Background()->Current()->Name() == "intro"; }
+  const Node& Reels() const { return m_machine->reelController()->GetNode(); }
 };
 
-TEST_F(Slot70ReentryTest, EnteringFreeGamesGoesOnWithThem) {
+TEST_F(Slot70EntryTest, AFreshEntryPlaysTheIntro) {
+  StartEntering(70);
+  ASSERT_FALSE(HasFatalFailure());
+  Step(2);
+  ASSERT_TRUE(Background() && Background()->Current());
+  EXPECT_TRUE(PlaysIntro());
+  EXPECT_FALSE(Reels().IsActiveSelf());
+}
+
+TEST_F(Slot70EntryTest, EnteringFreeGamesGoesOnWithoutTheIntro) {
+  StartEntering(70, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)");
+  ASSERT_FALSE(HasFatalFailure());
+  const Vec3 scale = Reels().LocalScale();
+  Step(2);
   EXPECT_EQ(m_model.mode.Get(), "freespin");
-  const Node& reels = m_machine->reelController()->GetNode();
-  const Vec3 scale = reels.LocalScale();
-  EXPECT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::SpinState; }, 5));
-  EXPECT_TRUE(reels.IsActiveSelf());
-  EXPECT_GE(reels.LocalScale().x, scale.x);
+  ASSERT_TRUE(Background());
+  EXPECT_FALSE(Background()->Current() && PlaysIntro());
+  EXPECT_TRUE(Reels().IsActiveSelf());
+  EXPECT_FLOAT_EQ(Reels().LocalScale().x, scale.x);
+  EXPECT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::SpinState; }, 2));
+}
+
+// The template may give "OnStop" to a reel's landing: reels 2 to 4 sound their scroll, no other.
+TEST_F(Slot70Test, OnStopSoundsTheScrollOfTheMiddleReels) {
+  const HandlerCall onStop = Binder::HandlerOf(*m_machine, "OnStop");
+  ASSERT_TRUE(onStop);
+  onStop(Argument(0));
+  onStop(Argument(4));
+  EXPECT_FALSE(IsPlaying("scatterSymbol1"));
+  for (int reel = 1; reel <= 3; ++reel) {
+    SCOPED_TRACE(reel);
+    SoundManager::Instance().StopFX("spin_stop_sound_bonus_symbol");
+    onStop(Argument(reel));
+    EXPECT_TRUE(IsPlaying("scatterSymbol" + std::to_string(reel)));
+  }
 }
 
 }  // namespace

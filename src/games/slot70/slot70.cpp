@@ -155,6 +155,7 @@ void Slot70::Bind(Binder& b) {
   b.Field("wild1", wild1);
   b.Field("wild2", wild2);
   b.Field("wild3", wild3);
+  b.Handler("OnStop", static_cast<void (Slot70::*)(int)>(&Slot70::OnStop));
 }
 
 // ---- Entering and leaving
@@ -185,7 +186,9 @@ Routine Slot70::EnterState() {
       if (reel->GetSymbol(row).ID() == hiddenSymbolID) reel->ReplaceSymbol(row, id);
     }
   }
-  if (GetMode().empty()) {
+  // The intro greets a fresh entry only: a run taken up again has its mode set as the machine
+  // enters, after this state has begun.
+  if (GetMode().empty() && !model->HasUnfinishedRun()) {
     OnBottomUiActive(false, 0);
     co_await ShowIntro();
     OnBottomUiActive(true, 0);  // Without it the spin button would stay hidden.

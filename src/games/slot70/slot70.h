@@ -66,13 +66,12 @@ class Slot70 final : public VeskSlotMachine {
   // The first pay whose jackpot is 1, 4 or 8.
   static const PaylineHitInfo* JackpotPayOf(const SpinResult& result);
 
-  // The win box counts a jackpot's coins with the spin's win.
-  Slot70() { m_addsJackpotCoin = true; }
-
   void Bind(Binder& b) override;
 
-  // Not called by the game; the template may give it to a reel's landing.
+  // Not called by the game; the template may give it to a reel's landing as "OnStop", which
+  // passes the reel's index alone, since the symbol does not matter.
   void OnStop(int reelIndex, int symbolID);
+  void OnStop(int reelIndex) { OnStop(reelIndex, 0); }
 
   int hiddenSymbol() const { return hiddenSymbolID; }
 
