@@ -4,11 +4,15 @@
 
 #include <map>
 
+#include "framework/popups/popup_manager.h"
 #include "games/slot71/slot71_jackpot_hud.h"
+#include "games/slot71/slot71_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -178,6 +182,25 @@ TEST_F(Slot71Test, TheMarkedReelsTurnAgainByThemselves) {
   RunToState(SlotState::IdleState);
   EXPECT_THAT(Machine().staticReels(), IsEmpty());
   EXPECT_THAT(m_handler.TakeLog({"earn", "pay"}), ElementsAre("earn 90"));
+}
+
+// A respin run that the player left, entered again: the resumed respin turns only the reels that
+// the last answer marked, dimmed.
+class Slot71ResumedRunTest : public GameTest {};
+
+TEST_F(Slot71ResumedRunTest, TheResumedRespinTurnsOnlyTheMarkedReels) {
+  Enter(71, R"("respin": 1, "progs": [9000, 8000, 7000, 6000, 5000], "extras": [0, 1, 1, 0, 1])");
+  RunFor(0.6f);
+  Slot71& machine = *m_machine.As<Slot71>();
+  EXPECT_THAT(machine.staticReels(), ElementsAre(0, 3));
+  EXPECT_TRUE(machine.isRespinning());
+  std::vector<int> spinning;
+  for (int reel = 0; reel < Slot71::kReels; ++reel) {
+    if (m_machine->reelController()->GetReel(reel).isSpin()) spinning.push_back(reel);
+  }
+  EXPECT_THAT(spinning, ElementsAre(0, 3));
+  const Node& dimming = *m_machine->GetNode().Find("Stage/Board/Dimming/Reel3");
+  EXPECT_NEAR(dimming.Get<Sprite>()->color.a, 0.7f, 0.01f);
 }
 
 // Five lanterns on a big win turn the amount of five with its winner picture until the result

@@ -135,6 +135,11 @@ void Slot71::OnSlotMachineEnter() {
   if (model->isRespinTrigger() && !model->isFreeSpin.Get()) {
     model->totalRespinWinCoin.Set(model->totalFreespinWinCoin.Get());
   }
+  // The reels that the interrupted respin turns are those that the last answer marked.
+  if (model->isRespinTrigger()) {
+    m_StaticReel =
+        StaticReelsOf(model->spinResult ? model->spinResult->extras : model->enterExtras);
+  }
   VeskSlotMachine::OnSlotMachineEnter();
   if (model->isFreeSpin.Get()) PlayThenLoop(m_TitleAni, "loop_start", "loop");
 }
