@@ -249,6 +249,38 @@ TEST_F(Slot71Test, OnlyABigWinOfJackpotOneToFiveChangesAnAmount) {
   EXPECT_THAT(m_model.progs.Get().Slice(0, 3), ElementsAre(300u, 200u, 0u));
 }
 
+// The run's total fades in halfway through the appear time of 1.5 s and counts up from 0 from
+// there; the popup fades out over a second before it is gone.
+TEST_F(Slot71Test, TheRunTotalCountsFromItsFadeInAndThePopupFadesOut) {
+  const RoutineHandle showing = m_machine->StartRoutine(
+      ShowNewPopup<Slot71_ResultPopup>(*m_machine, "ResultPopup", Coins{4500}, Coins{50}, 30.0f));
+  RunFor(0.6f);
+  Popup& popup = *PopupManager::Instance().GetPopup(0);
+  const Node& coins = *popup.GetNode().Find("Body/Panel/Win/Coins");
+  const auto shown = [&] {
+    Ref<Text> text = coins.Get<Text>();
+    if (!text) text = coins.GetInChildren<Text>(Inactive::Include);
+    if (!text || !text->GetNode().IsActiveSelf()) return int64_t{0};
+    std::string digits;
+    for (const char c : text->GetText()) {
+      if (c >= '0' && c <= '9') digits += c;
+    }
+    return digits.empty() ? int64_t{0} : std::stoll(digits);
+  };
+  EXPECT_EQ(shown(), 0);
+  RunFor(0.65f);  // Half a second into the count of a second.
+  EXPECT_GT(shown(), 0);
+  EXPECT_LT(shown(), 4500);
+  RunFor(1.5f);
+  EXPECT_EQ(shown(), 4500);
+  popup.Close();
+  RunFor(0.5f);
+  EXPECT_TRUE(showing.IsRunning());
+  EXPECT_LT(popup.GetNode().GetOrAdd<CanvasGroup>().Alpha(), 1);
+  RunFor(0.7f);
+  EXPECT_FALSE(showing.IsRunning());
+}
+
 // Entry 0 of `progs` is the jackpot of nine lanterns, shown at the top.
 TEST_F(Slot71Test, TheAmountsAreShownTheOtherWayRound) {
   EXPECT_EQ(AmountOf("Nine"), "9,000");
