@@ -265,7 +265,7 @@ TEST_F(Slot71Test, TheRunTotalCountsFromItsFadeInAndThePopupFadesOut) {
     for (const char c : text->GetText()) {
       if (c >= '0' && c <= '9') digits += c;
     }
-    return digits.empty() ? int64_t{0} : std::stoll(digits);
+    return digits.empty() ? int64_t{0} : static_cast<int64_t>(std::stoll(digits));
   };
   EXPECT_EQ(shown(), 0);
   RunFor(0.65f);  // Half a second into the count of a second.
