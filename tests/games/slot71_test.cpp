@@ -4,11 +4,15 @@
 
 #include <map>
 
+#include "framework/popups/popup_manager.h"
 #include "games/slot71/slot71_jackpot_hud.h"
+#include "games/slot71/slot71_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -180,6 +184,25 @@ TEST_F(Slot71Test, TheMarkedReelsTurnAgainByThemselves) {
   EXPECT_THAT(m_handler.TakeLog({"earn", "pay"}), ElementsAre("earn 90"));
 }
 
+// A respin run that the player left, entered again: the resumed respin turns only the reels that
+// the last answer marked, dimmed.
+class Slot71ResumedRunTest : public GameTest {};
+
+TEST_F(Slot71ResumedRunTest, TheResumedRespinTurnsOnlyTheMarkedReels) {
+  Enter(71, R"("respin": 1, "progs": [9000, 8000, 7000, 6000, 5000], "extras": [0, 1, 1, 0, 1])");
+  RunFor(0.6f);
+  Slot71& machine = *m_machine.As<Slot71>();
+  EXPECT_THAT(machine.staticReels(), ElementsAre(0, 3));
+  EXPECT_TRUE(machine.isRespinning());
+  std::vector<int> spinning;
+  for (int reel = 0; reel < Slot71::kReels; ++reel) {
+    if (m_machine->reelController()->GetReel(reel).isSpin()) spinning.push_back(reel);
+  }
+  EXPECT_THAT(spinning, ElementsAre(0, 3));
+  const Node& dimming = *m_machine->GetNode().Find("Stage/Board/Dimming/Reel3");
+  EXPECT_NEAR(dimming.Get<Sprite>()->color.a, 0.7f, 0.01f);
+}
+
 // Five lanterns on a big win turn the amount of five with its winner picture until the result
 // ends; the won pay's amount becomes the jackpot's new one.
 TEST_F(Slot71Test, AJackpotShowsItsWinnerBeforeTheBigWin) {
@@ -224,6 +247,38 @@ TEST_F(Slot71Test, OnlyABigWinOfJackpotOneToFiveChangesAnAmount) {
   SpinTo(kPlain, JackpotPay(4000, 6, 4));
   RunToState(SlotState::IdleState);
   EXPECT_THAT(m_model.progs.Get().Slice(0, 3), ElementsAre(300u, 200u, 0u));
+}
+
+// The run's total fades in halfway through the appear time of 1.5 s and counts up from 0 from
+// there; the popup fades out over a second before it is gone.
+TEST_F(Slot71Test, TheRunTotalCountsFromItsFadeInAndThePopupFadesOut) {
+  const RoutineHandle showing = m_machine->StartRoutine(
+      ShowNewPopup<Slot71_ResultPopup>(*m_machine, "ResultPopup", Coins{4500}, Coins{50}, 30.0f));
+  RunFor(0.6f);
+  Popup& popup = *PopupManager::Instance().GetPopup(0);
+  const Node& coins = *popup.GetNode().Find("Body/Panel/Win/Coins");
+  const auto shown = [&] {
+    Ref<Text> text = coins.Get<Text>();
+    if (!text) text = coins.GetInChildren<Text>(Inactive::Include);
+    if (!text || !text->GetNode().IsActiveSelf()) return int64_t{0};
+    std::string digits;
+    for (const char c : text->GetText()) {
+      if (c >= '0' && c <= '9') digits += c;
+    }
+    return digits.empty() ? int64_t{0} : static_cast<int64_t>(std::stoll(digits));
+  };
+  EXPECT_EQ(shown(), 0);
+  RunFor(0.65f);  // Half a second into the count of a second.
+  EXPECT_GT(shown(), 0);
+  EXPECT_LT(shown(), 4500);
+  RunFor(1.5f);
+  EXPECT_EQ(shown(), 4500);
+  popup.Close();
+  RunFor(0.5f);
+  EXPECT_TRUE(showing.IsRunning());
+  EXPECT_LT(popup.GetNode().GetOrAdd<CanvasGroup>().Alpha(), 1);
+  RunFor(0.7f);
+  EXPECT_FALSE(showing.IsRunning());
 }
 
 // Entry 0 of `progs` is the jackpot of nine lanterns, shown at the top.

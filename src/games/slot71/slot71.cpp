@@ -135,6 +135,11 @@ void Slot71::OnSlotMachineEnter() {
   if (model->isRespinTrigger() && !model->isFreeSpin.Get()) {
     model->totalRespinWinCoin.Set(model->totalFreespinWinCoin.Get());
   }
+  // The reels that the interrupted respin turns are those that the last answer marked.
+  if (model->isRespinTrigger()) {
+    m_StaticReel =
+        StaticReelsOf(model->spinResult ? model->spinResult->extras : model->enterExtras);
+  }
   VeskSlotMachine::OnSlotMachineEnter();
   if (model->isFreeSpin.Get()) PlayThenLoop(m_TitleAni, "loop_start", "loop");
 }
@@ -278,24 +283,7 @@ Routine Slot71::SpinState() {
   } else {
     ResetSymbols(/*hideHighlightSymbols=*/!ContainsStickySymbols());
   }
-  bool isForceStop = false;
-  bool isStop = false;
-  while (m_State == SlotState::SpinState) {
-    if (!isForceStop && m_ReelController->IsForceStop()) {
-      isForceStop = true;
-      OnForceStopHandler();
-    }
-    if (!m_ReelController->IsSpin()) m_State = SlotState::EndSpinState;
-    if (!isStop && HasFreshResult()) {
-      isStop = true;
-      ignoreStop = true;
-      co_await CheckRandomFeature();
-      ignoreStop = false;
-      StopSpin(false);
-      OnStopHandler();
-    }
-    co_await NextFrame();
-  }
+  co_await StopReelsOnResult([this] { return CheckRandomFeature(); });
 }
 
 WinType Slot71::WinTypeOf(Coins win) {

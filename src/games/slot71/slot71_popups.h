@@ -1,24 +1,37 @@
 #pragma once
 
+#include "platform/templates/binder.h"
 #include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
 
-// The start of free spins: its lantern rises, and the start button pops in after the appear time.
-class Slot71_FreespinsPopup final : public AnnouncementPopup {
+// A popup whose start plays out over `m_TimeForAppear`, after which its buttons pop in.
+template <class Base>
+class Slot71_AppearingPopup : public Base {
  public:
-  void Bind(Binder& b) override;
+  void Bind(Binder& b) override {
+    Base::Bind(b);
+    b.Field("m_TimeForAppear", m_TimeForAppear);
+  }
 
- private:
-  Style GetStyle() const override {
+ protected:
+  using Style = typename Base::Style;
+
+  Style AppearingStyle() const {
     return {.intro = "start",
             .buttonsShownAfter = m_TimeForAppear,
-            .buttonEntrance = Entrance::PopIn,
-            .onSpace = SpaceAction::None};
+            .buttonEntrance = GamePopup::Entrance::PopIn,
+            .onSpace = GamePopup::SpaceAction::None};
   }
 
   float m_TimeForAppear = 1;
+};
+
+// The start of free spins: its lantern rises, and the start button pops in after the appear time.
+class Slot71_FreespinsPopup final : public Slot71_AppearingPopup<AnnouncementPopup> {
+ private:
+  Style GetStyle() const override { return AppearingStyle(); }
 };
 
 // Free spins added: it closes by itself and fades out.
@@ -29,24 +42,20 @@ class Slot71_ExtraPopup final : public AnnouncementPopup {
   }
 };
 
-// The run's total counts up as it fades in, halfway through the appear time; close and, for a
-// player who is not a guest, share pop in at its end.
-class Slot71_ResultPopup final : public ResultPopup {
- public:
-  void Bind(Binder& b) override;
-
+// The run's total fades in halfway through the appear time and counts up from 0 as it does; close
+// and, for a player who is not a guest, share pop in at its end. It fades out over a second.
+class Slot71_ResultPopup final : public Slot71_AppearingPopup<ResultPopup> {
  private:
   Style GetStyle() const override {
-    return {.intro = "start",
-            .buttonsShownAfter = m_TimeForAppear,
-            .buttonEntrance = Entrance::PopIn,
-            .onSpace = SpaceAction::None,
-            .amountFadeInAfter = m_TimeForAppear / 2,
-            .amountFadeIn = 1,
-            .buttons = ButtonRule::ShareAndCollect};
+    Style style = AppearingStyle();
+    style.fadeOut = 1;
+    style.fadeOutEase = Ease::OutBack;
+    style.amountFadeInAfter = m_TimeForAppear / 2;
+    style.amountFadeIn = 1;
+    style.amountAfter = m_TimeForAppear / 2;
+    style.buttons = ButtonRule::ShareAndCollect;
+    return style;
   }
-
-  float m_TimeForAppear = 1;
 };
 
 }  // namespace lumora

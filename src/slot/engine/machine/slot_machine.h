@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -307,8 +308,9 @@ class SlotMachine : public BaseSlotMachine {
   void ClearWinDisplay();
   // Empties the win box, unless a run keeps its total there.
   virtual void ResetShownWin();
-  // Stops the reels when the result is there, and ends the spin state when they rest.
-  Routine StopReelsOnResult();
+  // Stops the reels when the result is there, and ends the spin state when they rest. A game that
+  // plays something first passes it as `beforeStop`; stop input is ignored while it runs.
+  Routine StopReelsOnResult(std::function<Routine()> beforeStop = nullptr);
   virtual void OnStopHandler() {}
   virtual void OnForceStopHandler() {}
 

@@ -100,7 +100,7 @@ void SlotMachine::ResetShownWin() {
   if (!phase.IsFreeSpin() && !(keepWinCoinWhileRespin && phase.IsRespin())) OnWinSpin(0);
 }
 
-Routine SlotMachine::StopReelsOnResult() {
+Routine SlotMachine::StopReelsOnResult(std::function<Routine()> beforeStop) {
   bool isForceStop = false;
   bool isStop = false;
   while (m_State == SlotState::SpinState) {
@@ -110,8 +110,13 @@ Routine SlotMachine::StopReelsOnResult() {
     }
     if (!m_ReelController->IsSpin()) m_State = SlotState::EndSpinState;
     if (!isStop && HasFreshResult()) {
-      StopSpin(false);
       isStop = true;
+      if (beforeStop) {
+        ignoreStop = true;
+        co_await beforeStop();
+        ignoreStop = false;
+      }
+      StopSpin(false);
       OnStopHandler();
     }
     co_await NextFrame();
