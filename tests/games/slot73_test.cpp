@@ -214,7 +214,14 @@ TEST_F(Slot73Test, AScatterIsHeardOnTheLastReelsOnlyAfterEnoughEarlierOnes) {
   EnterWithGauge(0);
   // Cells of scatters, and how many of them are heard.
   const std::pair<std::vector<int>, int> cases[] = {
-      {{3}, 0}, {{0, 14}, 1}, {{0, 8}, 2}, {{0, 8, 14}, 3}, {{1, 7, 13}, 3}};
+      {{3}, 0},
+      {{0, 14}, 1},
+      {{0, 8}, 2},
+      {{0, 8, 14}, 3},
+      {{1, 7, 13}, 3},
+      // A reel counts once, however many scatters it shows.
+      {{0, 5, 4}, 1},
+      {{0, 5, 3, 4}, 3}};
   for (const auto& [cells, heard] : cases) {
     Cells board = Plain();
     for (const int cell : cells) board[cell] = S;

@@ -69,7 +69,7 @@ class Slot73 : public VeskSlotMachine {
 
   bool AreFlightsUnderWay() const;
   const std::vector<std::vector<int>>& featureSymbolIds() const { return m_FeatureSymbolIdList; }
-  int scatterCount() const { return m_scatters.tally().symbols; }
+  int scatterCount() const { return m_scatters.tally().reels; }
   bool isIntroPending() const { return slotIntro; }
 
   float _randomFeatureDelayTime = 1.5f;
