@@ -82,6 +82,15 @@ TEST(Slot69Rules, AnIdIsWithinAMaskWithoutABitOutsideIt) {
   EXPECT_FALSE(Slot69::IsHighOrWild(64));
 }
 
+// The template carries every sound record of the machine, the two that no step of its own plays
+// among them.
+TEST_F(Slot69Test, TheTemplateCarriesEverySoundRecord) {
+  for (const char* name : {"FreeStartSFX", "FreeEndSFX", "TenMultiWildSFX", "FiveMultiWildSFX",
+                           "LowMultiWildSFX", "RandomFeatureSFX", "JackpotPopupSFX"}) {
+    EXPECT_TRUE(m_machine->sounds.Has(name)) << name;
+  }
+}
+
 // The x10 wild on reel 3 after high symbols or wilds on reels 1 and 2 holds reel 4 back under its
 // glow; a line that goes on holds reel 5 too. The x5 wild holds nothing.
 TEST_F(Slot69Test, TheCrownLineHoldsTheNextReelsBack) {
