@@ -182,6 +182,16 @@ TEST_F(Slot69Test, ABrokenRunOfCometsIsTakenBack) {
   EXPECT_EQ(StateAt(1, 2), SymbolState::NORMAL) << "never the loop";
   RunToState(SlotState::IdleState);
 
+  // A comet on reel 2 alone is taken back as reel 3 lands without one.
+  SpinTo({1, S, 2, 4, 8, 16, 1, 2, 4, 8, 2, 4, 8, 16, 1});
+  LandReel(2);
+  EXPECT_EQ(StateAt(1, 2), SymbolState::ETC_3);
+  RunFor(0.65f);
+  EXPECT_EQ(StateAt(1, 2), SymbolState::NORMAL);
+  RunFor(1.5f);
+  EXPECT_EQ(StateAt(1, 2), SymbolState::NORMAL) << "never the loop";
+  RunToState(SlotState::IdleState);
+
   SpinTo({1, S, 2, 4, 8, 16, 1, S, 4, 8, 2, 4, 8, S, 1}, R"("freespin": 0)");
   NoteLandings();
   LandReel(3);
