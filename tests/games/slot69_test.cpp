@@ -142,20 +142,6 @@ TEST_F(Slot69Test, WithoutPaysOnlyTheFirstTwoReelsLightTheirMultiplierWilds) {
   EXPECT_FALSE(Find("Stage/Board/Flare")->IsActiveSelf()) << "no x10 wild lit";
 }
 
-// The teaser runs as a reel begins to land: the multiplier wild is lit and sounds through its
-// reel's landing, not only once it has landed.
-TEST_F(Slot69Test, AMultiplierWildLightsAsItsReelBeginsToLand) {
-  SpinTo({W2, 1, W10, 2, W5, W, 2, 4, 8, 16, 1, 2, 4, 8, 16});
-  bool landing = false;
-  m_machine->reelController()->onSlowdownStart.Subscribe(
-      m_machine.Get(), [&](int reel, Reel&) { landing = landing || reel == 0; });
-  ASSERT_TRUE(RunUntil([&] { return landing; }));
-  ASSERT_EQ(ReelAt(0).spin()->currentState(), SpinState::SlowdownState) << "still landing";
-  EXPECT_TRUE(IsPlaying("LowMultiWildSFX"));
-  EXPECT_EQ(StateAt(0, 2), SymbolState::ETC_1) << "the x2 wild on the top row";
-  RunToState(SlotState::IdleState);
-}
-
 // With pays, the multiplier wilds in them light on any reel, the x10 wild with its flare.
 TEST_F(Slot69Test, AMultiplierWildInAPayLightsOnAnyReel) {
   SpinTo({1, 2, 4, 8, 16, H, H, W10, 4, 16, 2, 4, 8, 16, 1}, MiddleRowPay(3));

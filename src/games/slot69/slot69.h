@@ -40,8 +40,7 @@ class Slot69 final : public VeskSlotMachine {
 
   void Bind(Binder& b) override;
 
-  // The reel teaser. The template calls it as each reel begins to land, while that reel still
-  // turns.
+  // The reel teaser. The template calls it as each reel lands, while that reel still turns.
   void CheckTriggerSymbols();
   void PlayWildSound(int symbolId);
   void RollbackScatter(Ref<Symbol> symbol);
