@@ -82,6 +82,15 @@ TEST(Slot69Rules, AnIdIsWithinAMaskWithoutABitOutsideIt) {
   EXPECT_FALSE(Slot69::IsHighOrWild(64));
 }
 
+// The template carries every sound record of the machine, the two that no step of its own plays
+// among them.
+TEST_F(Slot69Test, TheTemplateCarriesEverySoundRecord) {
+  for (const char* name : {"FreeStartSFX", "FreeEndSFX", "TenMultiWildSFX", "FiveMultiWildSFX",
+                           "LowMultiWildSFX", "RandomFeatureSFX", "JackpotPopupSFX"}) {
+    EXPECT_TRUE(m_machine->sounds.Has(name)) << name;
+  }
+}
+
 // The x10 wild on reel 3 after high symbols or wilds on reels 1 and 2 holds reel 4 back under its
 // glow; a line that goes on holds reel 5 too. The x5 wild holds nothing.
 TEST_F(Slot69Test, TheCrownLineHoldsTheNextReelsBack) {
@@ -155,6 +164,16 @@ TEST_F(Slot69Test, ABrokenRunOfCometsIsTakenBack) {
   RunFor(0.65f);
   EXPECT_EQ(StateAt(1, 2), SymbolState::NORMAL);
   EXPECT_EQ(StateAt(2, 1), SymbolState::NORMAL);
+  RunFor(1.5f);
+  EXPECT_EQ(StateAt(1, 2), SymbolState::NORMAL) << "never the loop";
+  RunToState(SlotState::IdleState);
+
+  // A comet on reel 2 alone is taken back as reel 3 lands without one.
+  SpinTo({1, S, 2, 4, 8, 16, 1, 2, 4, 8, 2, 4, 8, 16, 1});
+  LandReel(2);
+  EXPECT_EQ(StateAt(1, 2), SymbolState::ETC_3);
+  RunFor(0.65f);
+  EXPECT_EQ(StateAt(1, 2), SymbolState::NORMAL);
   RunFor(1.5f);
   EXPECT_EQ(StateAt(1, 2), SymbolState::NORMAL) << "never the loop";
   RunToState(SlotState::IdleState);
