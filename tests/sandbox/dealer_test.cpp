@@ -236,7 +236,7 @@ TEST(RoundFiles, TheRhinoGamesFreeGamesLandNoBeastThatTheGoldHasTurned) {
   for (const Round& round : game->rounds) {
     SCOPED_TRACE(round.name);
     for (int i = 0; i < kTries; ++i) {
-      Run run(*game, round, 1);
+      class Run run(*game, round, 1);
       int gold = 0;  // Before the answer.
       while (!run.IsOver()) {
         const Run::Answer answer = run.Play(chance);
