@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/files.h"
 #include "sandbox/core/chance.h"
@@ -216,6 +217,38 @@ TEST(RoundFiles, EveryRoundOfEveryGameCanBeDealt) {
         SCOPED_TRACE(fmt::format("game {}, round {}", game->kind, round.name));
         for (const Way& way : WaysThrough(round.script)) {
           for (int i = 0; i < kTries; ++i) PlayThrough(*game, round, way.choices, chance);
+        }
+      }
+    }
+  }
+}
+
+// In the rhino game's free games the client shows every beast that the gold collected so far has
+// turned as a rhino, so a spin after a step must not land one as itself: it would be paid as a lion
+// while a rhino is shown.
+TEST(RoundFiles, TheRhinoGamesFreeGamesLandNoBeastThatTheGoldHasTurned) {
+  constexpr int kTries = 30;
+  constexpr std::pair<int, int> kTurnedFrom[] = {{512, 3}, {256, 7}, {128, 13}, {64, 20}};
+  Catalogue games(DefaultBundlesFolder(), DefaultRoundsFolder());
+  const Game* game = games.Find(72);
+  ASSERT_TRUE(game);
+  Chance chance(1);
+  for (const Round& round : game->rounds) {
+    SCOPED_TRACE(round.name);
+    for (int i = 0; i < kTries; ++i) {
+      class Run run(*game, round, 1);
+      int gold = 0;  // Before the answer.
+      while (!run.IsOver()) {
+        const Run::Answer answer = run.Play(chance);
+        if (!answer.isFreeSpin) continue;
+        for (const Json& cell : answer.result["syms"].Items()) {
+          for (const auto& [beast, from] : kTurnedFrom) {
+            EXPECT_FALSE(gold >= from && cell.AsInt() == beast)
+                << beast << " after " << gold << " gold, answer " << run.Answers();
+          }
+        }
+        if (const Json& extras = answer.result["extras"]; extras.Size() >= 2) {
+          gold = static_cast<int>(extras[1].AsInt());
         }
       }
     }
