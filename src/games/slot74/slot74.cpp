@@ -72,7 +72,7 @@ void Slot74::OnSlotMachineEnter() {
   if (model->isFreeSpin.Get()) _preFreeSpinCount = model->freeSpins.Get();
   if (_betUICanvas) {
     if (const Ref<VeskScene> scene = VeskScene::runningScene()) {
-      _betUICanvas->SetParent(Ref<Node>(&scene->GetNode()), Node::Placement::KeepWorld);
+      _betUICanvas->SetParent(Ref<Node>(&scene->GetNode()), Placement::KeepWorld);
     }
   }
 }
