@@ -279,6 +279,27 @@ TEST_F(Slot74Test, AJackpotSpinOfARunShowsTheRunsTotalLessTheJackpot) {
               testing::Not(testing::Contains("win " + std::to_string(runTotal + 300 - 15000))));
 }
 
+// A win shown longer than it counts hands its cells to the pay loop while the display still
+// runs: the loop lights one pay at a time. A spin with a jackpot pay leaves its pays unlooped.
+TEST_F(Slot74Test, AWinShownLongerThanItCountsLoopsItsPaysDuringTheDisplay) {
+  EnterGame();
+  constexpr char kTwoPays[] = R"("pays": [{"line": 0, "pay": 30, "pos": 7, "length": 3},
+                                          {"line": 1, "pay": 30, "pos": 7168, "length": 3}])";
+  const Cells board{64, 64, 64, 1, 2, 4, 8, 16, 1, 2, 128, 128, 128, 1, 2};
+  SpinTo(board, kTwoPays);
+  RunToState(SlotState::ResultState);
+  RunFor(0.3);
+  EXPECT_THAT(CellsIn(SymbolState::HIT), ElementsAre(0, 1, 2));
+  RunToState(SlotState::IdleState);
+
+  SpinTo(board, std::string(R"("pays": [{"line": 0, "pay": 30, "pos": 7, "length": 3},
+                                         {"line": 1, "pay": 30, "pos": 7168, "length": 3},
+                                         {"line": -2, "pay": 777, "prog": 777}])"));
+  RunToState(SlotState::ResultState);
+  RunFor(0.3);
+  EXPECT_THAT(CellsIn(SymbolState::HIT), ElementsAre(0, 1, 2, 10, 11, 12));
+}
+
 // A wild that stops on the fourth or fifth reel holds the result for its spark; one further left
 // only flies. The guardian collects the spark.
 TEST_F(Slot74Test, AWildOnTheLastReelsHoldsTheResultForItsSpark) {

@@ -120,22 +120,4 @@ DroppingInstantWinHUD::Style Slot51_InstantWinCoinHUD::GetStyle() const {
           .hidesAfter = kFadeSeconds};
 }
 
-// ---- Slot51_SlotUIModule
-
-void Slot51_SlotUIModule::Bind(Binder& b) {
-  SlotUIModule::Bind(b);
-  b.Field("_normalBG", _normalBG);
-  b.Field("_freespinBG", _freespinBG);
-}
-
-void Slot51_SlotUIModule::OnInitSlotUI(SlotUI& slotUI) {
-  SlotUIModule::OnInitSlotUI(slotUI);
-  OnFreespinActive(false);
-}
-
-void Slot51_SlotUIModule::OnFreespinActive(bool value) {
-  SlotUIModule::OnFreespinActive(value);
-  ShowEither(value, _freespinBG, _normalBG);
-}
-
 }  // namespace lumora

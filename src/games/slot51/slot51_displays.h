@@ -6,6 +6,7 @@
 #include "framework/sound/sound_map.h"
 #include "slot/app/screen/slot_ui_module.h"
 #include "slot/kit/displays/dropping_instant_win_hud.h"
+#include "slot/kit/displays/mode_backdrops.h"
 
 namespace lumora {
 
@@ -60,15 +61,9 @@ class Slot51_InstantWinCoinHUD final : public DroppingInstantWinHUD {
 };
 
 // The backdrop of the normal game, or that of free spins.
-class Slot51_SlotUIModule final : public SlotUIModule {
+class Slot51_SlotUIModule final : public ModeBackdrops {
  public:
-  void Bind(Binder& b) override;
-  void OnInitSlotUI(SlotUI& slotUI) override;
-  void OnFreespinActive(bool value) override;
-
- private:
-  Ref<Node> _normalBG;
-  Ref<Node> _freespinBG;
+  Slot51_SlotUIModule() : ModeBackdrops("_normalBG", "_freespinBG") {}
 };
 
 }  // namespace lumora

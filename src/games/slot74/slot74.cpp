@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "app/framework/scenes/vesk_scene.h"
 #include "framework/bundles/asset_bundle_manager.h"
 #include "games/slot74/slot74_displays.h"
 #include "games/slot74/slot74_mini_game.h"
@@ -37,6 +38,7 @@ void Slot74::Bind(Binder& b) {
   b.Field("_miniGame", _miniGame);
   b.Field("_jackpotUI", _jackpotUI);
   b.Field("_moveLayer", _moveLayer);
+  b.Field("_betUICanvas", _betUICanvas);
   b.Field("_moveTargetOffsetY", _moveTargetOffsetY);
   b.Field("_isHide", _isHide);
 }
@@ -68,6 +70,15 @@ void Slot74::OnSlotMachineEnter() {
     OnBetChange(model->totalBet.Get());
   }
   if (model->isFreeSpin.Get()) _preFreeSpinCount = model->freeSpins.Get();
+  if (_betUICanvas) {
+    if (const Ref<VeskScene> scene = VeskScene::runningScene()) {
+      _betUICanvas->SetParent(Ref<Node>(&scene->GetNode()), Placement::KeepWorld);
+    }
+  }
+}
+
+void Slot74::StopBetUICanvas() {
+  if (_betUICanvas) _betUICanvas->SetActive(false);
 }
 
 // Made once for the visit; nine sparks, and more when more wilds land at once.
@@ -89,6 +100,7 @@ void Slot74::InitObjPool() {
 
 void Slot74::OnSlotMachineExit() {
   _loopScatterCoroutine.Stop();
+  StopBetUICanvas();
   VeskSlotMachine::OnSlotMachineExit();
   Slot74_WinDurationTime = winDurationTime;
   m_wildFlights.reset();

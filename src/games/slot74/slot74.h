@@ -63,6 +63,8 @@ class Slot74 : public VeskSlotMachine {
   bool IsBetChoicePopupOpen() const { return _isOpenedBetChoicePopup; }
   // The base game rests, with no run begun or awaiting a choice.
   bool IsBetChangeAllowed() const;
+  // The canvas of the bet display's notice, which lives under the scene while the game runs.
+  void StopBetUICanvas();
 
   // A wild that has stopped sends its spark to the guardian; on reels 3 and 4 the result waits.
   void MoveWildObjectInSymbol(Vec3 fromPos, Symbol& wildSymbol);
@@ -102,6 +104,7 @@ class Slot74 : public VeskSlotMachine {
                   int stateIndex = 0, int otherIndex = 0,
                   bool ignoreStickySymbols = false) override;
   void StartLoopHitSymbolsAndDrawPaylines() override;
+  void OnWinCounting(const WinAmounts& counting) override;
 
   Routine ShowScatterSymbols() override;
   Routine ShowScatterSymbolsMute() override;
@@ -116,6 +119,8 @@ class Slot74 : public VeskSlotMachine {
   void RaiseBetTo(Coins totalBet);
   void SettleFirstPickRetrigger();
   const PaylineHitInfo* FirstJackpotPay() const;
+  // The machine's own pay loop takes over a display that lasts longer than its count.
+  bool LoopsDuringWinDisplay() const;
 
   Routine ShowJackpotLineWin(SpinResult result, Coins jackpotCoin);
   Routine InstanceWinPopupCoroutine(Coins winCoins);
@@ -129,6 +134,7 @@ class Slot74 : public VeskSlotMachine {
   Ref<Slot74_MiniGameHUD> _miniGame;
   Ref<Slot74_JackpotUI> _jackpotUI;
   Ref<Node> _moveLayer;
+  Ref<Node> _betUICanvas;
   float _moveTargetOffsetY = 0;
   bool _isHide = true;
   float _delayWildParticle = 0.5f;

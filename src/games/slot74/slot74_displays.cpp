@@ -251,26 +251,6 @@ void Slot74_Top::UpdateSkelAnim(SkelState state) {
   }
 }
 
-// ---- The backdrops
-
-void Slot74_MachineUI::Bind(Binder& b) {
-  SlotUIModule::Bind(b);
-  b.Field("_normalBG", _normalBG);
-  b.Field("_freeBG", _freeBG);
-}
-
-void Slot74_MachineUI::OnInitSlotUI(SlotUI& slotUI) {
-  SlotUIModule::OnInitSlotUI(slotUI);
-  if (_normalBG) _normalBG->SetActive(true);
-  if (_freeBG) _freeBG->SetActive(false);
-}
-
-void Slot74_MachineUI::OnFreespinActive(bool value) {
-  SlotUIModule::OnFreespinActive(value);
-  if (_freeBG) _freeBG->SetActive(value);
-  if (_normalBG) _normalBG->SetActive(!value);
-}
-
 // ---- The golden notice
 
 void Slot74_SymbolIcon::Bind(Binder& b) {

@@ -12,6 +12,7 @@
 #include "slot/engine/displays/highlight_panel.h"
 #include "slot/kit/board/symbol_relay.h"
 #include "slot/kit/displays/jackpot_hud.h"
+#include "slot/kit/displays/mode_backdrops.h"
 
 namespace lumora {
 
@@ -188,15 +189,9 @@ class Slot74_Top final : public Component {
 };
 
 // The backdrops of the base game and of free spins.
-class Slot74_MachineUI final : public SlotUIModule {
+class Slot74_MachineUI final : public ModeBackdrops {
  public:
-  void Bind(Binder& b) override;
-  void OnInitSlotUI(SlotUI& slotUI) override;
-  void OnFreespinActive(bool value) override;
-
- private:
-  Ref<Node> _normalBG;
-  Ref<Node> _freeBG;
+  Slot74_MachineUI() : ModeBackdrops("_normalBG", "_freeBG") {}
 };
 
 // One symbol on the golden notice, in its normal or golden picture.

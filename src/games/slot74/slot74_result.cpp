@@ -116,6 +116,15 @@ void Slot74::StartLoopHitSymbolsAndDrawPaylines() {
   VeskSlotMachine::StartLoopHitSymbolsAndDrawPaylines();
 }
 
+bool Slot74::LoopsDuringWinDisplay() const {
+  return !_isBigwin && winDurationTime < Slot74_WinDurationTime - winDelayTime;
+}
+
+// A spin's own win starts the pay loop while the display still counts it.
+void Slot74::OnWinCounting(const WinAmounts& counting) {
+  if (counting.instant != 0 && LoopsDuringWinDisplay()) StartLoopHitSymbolsAndDrawPaylines();
+}
+
 // ---- The result
 
 // A wild's spark on the last reels is waited for; the line win shows beside the big-win popup,
@@ -189,6 +198,8 @@ Routine Slot74::ShowJackpotLineWin(SpinResult result, Coins jackpotCoin) {
     if (!model->isFreeSpinStart.Get()) amounts.instant = result.totalWinCoin;
   }
   CountUpWin(amounts);
+  // The line win of a jackpot spin loops while it shows, though not after the pick board.
+  if (LoopsDuringWinDisplay()) VeskSlotMachine::StartLoopHitSymbolsAndDrawPaylines();
   co_await Inline(HoldStep(Slot74_WinDurationTime));
   if (m_IsResultSkip) StopWinSFX();
   DoSkipHitAllSymbols();

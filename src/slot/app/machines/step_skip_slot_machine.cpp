@@ -119,6 +119,7 @@ void StepSkipSlotMachine::CountUpWin(WinAmounts amounts) {
   const WinAmounts counting = ShowWinAmounts(amounts, m_WinTiming.countUp);
   m_SpinWinCoin = counting.shown;
   m_EarnCoin = counting.instant;
+  OnWinCounting(counting);
 }
 
 Routine StepSkipSlotMachine::HoldStep(float seconds) {

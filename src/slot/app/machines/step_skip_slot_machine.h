@@ -53,8 +53,10 @@ class StepSkipSlotMachine : public SlotMachine {
   // The steps of a win display, for a game that puts together its own.
   // Notes the start and the timing of the display, and forgets the last skip.
   virtual void PrepareSkipHitAllSymbols();
-  // `ShowWinAmounts` over the count-up, keeping the amounts for a skip.
+  // `ShowWinAmounts` over the count-up, keeping the amounts for a skip, then `OnWinCounting`.
   void CountUpWin(WinAmounts amounts);
+  // A game's step once the amounts of a win display have begun to count; by default none.
+  virtual void OnWinCounting(const WinAmounts& /*counting*/) {}
   // `HoldWinDisplay`, for no less than the least time.
   Routine HoldStep(float seconds);
   Routine HoldStep() { return HoldStep(m_WinTiming.hold); }
