@@ -10,6 +10,15 @@
 #include "platform/templates/binder.h"
 
 namespace lumora {
+namespace {
+
+// A node is listed once, so the search ends where it is found: a pool hands out its oldest
+// first, which is its first child.
+void EraseOne(std::vector<Node*>& nodes, const Node* node) {
+  if (const auto found = std::ranges::find(nodes, node); found != nodes.end()) nodes.erase(found);
+}
+
+}  // namespace
 
 Node::Node(std::string name)
     : m_name(std::move(name)), m_instanceId(++SceneGraph::Get().m_lastInstanceId) {
@@ -77,10 +86,10 @@ void Node::Link(Node* parent) {
 
 void Node::Unlink() {
   if (m_parent) {
-    std::erase(m_parent->m_children, this);
+    EraseOne(m_parent->m_children, this);
     std::erase(m_parent->m_standIns, this);
   } else {
-    std::erase(SceneGraph::Get().m_roots, this);
+    EraseOne(SceneGraph::Get().m_roots, this);
   }
 }
 
