@@ -91,7 +91,7 @@ class Sandbox::Server {
 
   void Arrange(const std::function<void(Call&)>& change) {
     Database::Transaction transaction(m_database);
-    Players players(m_database);
+    Players players(m_database, &m_documentCache);
     Call call = MakeCall("", JsonObject{}, "", players.Latest(m_settings.newcomer), players);
     change(call);
     players.Save();
@@ -136,7 +136,7 @@ class Sandbox::Server {
   Json Answer(const std::string& proto, const Json& body, const std::string& device) {
     RefuseIfPlanned(proto, body["action"].AsString());
     Database::Transaction transaction(m_database);
-    Players players(m_database);
+    Players players(m_database, &m_documentCache);
     const std::string& userId = body["userid"].AsString();
     Player& player = proto == "login" ? players.LogIn(device, userId, m_settings.newcomer)
                                       : players.Identify(device, userId);
@@ -178,6 +178,7 @@ class Sandbox::Server {
 
   const Settings& m_settings;
   Database m_database;
+  DocumentCache m_documentCache;
   ReplyLog m_replies;
   Chance m_chance;
   const Features m_features;

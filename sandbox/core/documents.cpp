@@ -10,13 +10,26 @@ void Documents::CreateTable(Database& database) {
       " json TEXT NOT NULL, PRIMARY KEY (owner, name))");
 }
 
+const Json& DocumentCache::Parsed(int64_t owner, std::string_view name, const std::string& text) {
+  Entry& entry = m_entries[{owner, std::string(name)}];
+  if (entry.parsed.IsNull() || entry.text != text) {
+    entry.text = text;
+    entry.parsed = Json::Parse(text).value_or(Json());
+  }
+  return entry.parsed;
+}
+
 Json& Documents::Get(std::string_view name, const Json& initial) {
   auto [entry, isNew] = m_documents.try_emplace(std::string(name));
   Document& document = entry->second;
   if (isNew) {
     const auto rows =
         m_database.Run("SELECT json FROM documents WHERE owner = ? AND name = ?", {m_owner, name});
-    if (!rows.empty()) document.stored = Json::Parse(rows[0].Text(0)).value_or(Json());
+    if (!rows.empty()) {
+      const std::string& text = rows[0].Text(0);
+      document.stored =
+          m_cache ? m_cache->Parsed(m_owner, name, text) : Json::Parse(text).value_or(Json());
+    }
     document.value = document.stored;
   }
   if (document.value.IsNull()) document.value = initial;

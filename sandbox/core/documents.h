@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/base/json.h"
 
@@ -11,12 +12,27 @@ namespace lumora::sandbox {
 
 class Database;
 
+// The documents as last read, by owner and name, so that one whose text is the same as before is
+// not parsed again. It is only ever a copy of what the database holds, which stays the truth.
+class DocumentCache {
+ public:
+  const Json& Parsed(int64_t owner, std::string_view name, const std::string& text);
+
+ private:
+  struct Entry {
+    std::string text;
+    Json parsed;
+  };
+  std::map<std::pair<int64_t, std::string>, Entry, std::less<>> m_entries;
+};
+
 // The named JSON documents of one owner, read when first asked for and written back if changed.
 class Documents {
  public:
   static void CreateTable(Database& database);
 
-  Documents(Database& database, int64_t owner) : m_database(database), m_owner(owner) {}
+  Documents(Database& database, int64_t owner, DocumentCache* cache = nullptr)
+      : m_database(database), m_owner(owner), m_cache(cache) {}
 
   // The reference holds as long as this object. A document that is null takes `initial`.
   Json& Get(std::string_view name, const Json& initial = {});
@@ -30,6 +46,7 @@ class Documents {
 
   Database& m_database;
   int64_t m_owner;
+  DocumentCache* m_cache;
   std::map<std::string, Document, std::less<>> m_documents;
 };
 

@@ -5,12 +5,13 @@
 
 namespace lumora::sandbox {
 
-Player::Player(Database& database, int64_t id, bool isVeteran, Balance balance)
+Player::Player(Database& database, int64_t id, bool isVeteran, Balance balance,
+               DocumentCache* cache)
     : m_database(database),
       m_id(id),
       m_isVeteran(isVeteran),
       m_balance(balance),
-      m_documents(database, id) {}
+      m_documents(database, id, cache) {}
 
 void Player::Credit(std::string_view reason, Balance amount) {
   Book(reason, {m_balance.coins + amount.coins, m_balance.gems + amount.gems});

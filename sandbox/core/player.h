@@ -12,7 +12,8 @@ namespace lumora::sandbox {
 // One player, for the length of one request.
 class Player {
  public:
-  Player(Database& database, int64_t id, bool isVeteran, Balance balance);
+  Player(Database& database, int64_t id, bool isVeteran, Balance balance,
+         DocumentCache* cache = nullptr);
 
   int64_t Id() const { return m_id; }
   std::string UserId() const { return std::to_string(m_id); }  // As the client has it.

@@ -29,7 +29,8 @@ void Players::CreateTables(Database& database) {
       " UNIQUE (device, player))");
 }
 
-Players::Players(Database& database) : m_database(database), m_shared(database, kNobody) {}
+Players::Players(Database& database, DocumentCache* cache)
+    : m_database(database), m_cache(cache), m_shared(database, kNobody, cache) {}
 
 Player* Players::Find(std::string_view userId) {
   int64_t id = kNobody;
@@ -42,7 +43,8 @@ Player* Players::Find(int64_t id) {
   const auto rows = m_database.Run("SELECT veteran, coins, gems FROM players WHERE id = ?", {id});
   if (rows.empty()) return nullptr;
   const Balance balance{static_cast<Coins>(rows[0].Number(1)), static_cast<int>(rows[0].Number(2))};
-  return &m_players.try_emplace(id, m_database, id, rows[0].Number(0) != 0, balance).first->second;
+  return &m_players.try_emplace(id, m_database, id, rows[0].Number(0) != 0, balance, m_cache)
+              .first->second;
 }
 
 Player& Players::Create(Newcomer kind) {

@@ -13,7 +13,8 @@ class Players {
  public:
   static void CreateTables(Database& database);
 
-  explicit Players(Database& database);
+  // With a cache, documents read in earlier requests are not parsed again.
+  explicit Players(Database& database, DocumentCache* cache = nullptr);
 
   Player* Find(std::string_view userId);
   Player& Create(Newcomer kind);
@@ -40,6 +41,7 @@ class Players {
   Player& PlayerOfDevice(std::string_view device, Newcomer newcomer);
 
   Database& m_database;
+  DocumentCache* m_cache;
   Documents m_shared;
   std::map<int64_t, Player> m_players;
 };
