@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,12 +17,12 @@ class Database;
 // not parsed again. It is only ever a copy of what the database holds, which stays the truth.
 class DocumentCache {
  public:
-  const Json& Parsed(int64_t owner, std::string_view name, const std::string& text);
+  std::shared_ptr<const Json> Parsed(int64_t owner, std::string_view name, const std::string& text);
 
  private:
   struct Entry {
     std::string text;
-    Json parsed;
+    std::shared_ptr<const Json> parsed;
   };
   std::map<std::pair<int64_t, std::string>, Entry, std::less<>> m_entries;
 };
@@ -40,7 +41,7 @@ class Documents {
 
  private:
   struct Document {
-    Json stored;
+    std::shared_ptr<const Json> stored;  // Null for one that the database does not hold.
     Json value;
   };
 
