@@ -25,8 +25,8 @@ constexpr float kAtItsEnd = 1;
 // The jewels that a mystery bag of a strip shows, each as likely.
 constexpr int kJewelDecoys[] = {Slot68::BUCKS_SYMBOL_MINI, Slot68::BUCKS_SYMBOL_MINOR,
                                 Slot68::BUCKS_SYMBOL_MAJOR};
-// An alarm sounds as it lands while free spins are within reach: the alarms needed on the
-// earlier reels, reel by reel.
+// An alarm sounds as it lands while free spins are within reach: the alarms needed before it,
+// reel by reel. Every alarm shown counts, also one that landed too early to sound.
 const std::vector<int> kAlarmsBefore = {0, 0, 0, 1, 2};
 
 // A cell reel spins again unless it shows a bag, a jewel or another symbol of the board.
@@ -119,6 +119,7 @@ void Slot68::OnSlotMachineEnter() {
   _animator = GetNode().Get<Animator>();
   m_scatter = LandingCue({.symbol = OfRole(*this, SymbolRole::Scatter),
                           .lights = CountBefore(kAlarmsBefore),
+                          .countsUnlit = true,
                           .state = std::nullopt,
                           .sounds = Sounds("sfxScatter"),
                           .soundIndex = [](const LandingTally& t) { return t.symbols - 1; },
