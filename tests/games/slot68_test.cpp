@@ -133,6 +133,8 @@ TEST_F(Slot68ReentryTest, ARespinRunComesBackWithItsHeldCellsAndNothingElse) {
   EXPECT_TRUE(cells->GetReel(Slot68::CellReelOf(0)).IsStickySymbol(0));
   EXPECT_EQ(bag.GetNode().Find("Prize")->Get<WorldText>()->GetText(), "60");
   EXPECT_TRUE(cells->GetReel(Slot68::CellReelOf(7)).IsStickySymbol(0));
+  // An id of 1 is an empty cell: nothing holds it, so what lands there can still hold.
+  EXPECT_FALSE(cells->GetReel(Slot68::CellReelOf(9)).IsStickySymbol(0));
   EXPECT_TRUE(m_machine->GetNode().Find("Front/Top/Respin")->IsActiveSelf());
 }
 

@@ -188,10 +188,11 @@ void Slot68::HandlingReentryFreespins() {
   VeskSlotMachine::HandlingReentryFreespins();
 }
 
-// Back into running respins: the board as `enterExtras` leave it, every other cell empty.
+// Back into running respins: the board as `enterExtras` leave it, every other cell empty. Here an
+// id of 1 or less is an empty cell, which holds nothing.
 void Slot68::HandlingReentryRespin() {
   DisableIntroAnimation();
-  const Extras& extras = model->enterExtras;
+  Extras extras = model->enterExtras.Clone();
   const Coins totalBet = model->totalBet.Get();
   for (int cell = 0; cell < kCells; ++cell) {
     Reel* reel = CellReel(CellReelOf(cell));
@@ -207,6 +208,7 @@ void Slot68::HandlingReentryRespin() {
       }
     } else {
       reel->SetSymbol(0, BLANK_SYMBOL_ID);
+      if (extras.Has(cell)) extras[cell] = 0;
     }
   }
   ShowReels(/*respin=*/true);
@@ -215,7 +217,7 @@ void Slot68::HandlingReentryRespin() {
   if (_topBoard) _topBoard->StartRespinCount(model->respin);
   PlayRespinBGM();
   _isRespinSection = true;
-  StartRoutine(ShowStickySymbolsForRespin(model->enterExtras, 0, true));
+  StartRoutine(ShowStickySymbolsForRespin(extras, 0, true));
 }
 
 void Slot68::ShowReels(bool respin) {
