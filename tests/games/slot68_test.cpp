@@ -133,6 +133,8 @@ TEST_F(Slot68ReentryTest, ARespinRunComesBackWithItsHeldCellsAndNothingElse) {
   EXPECT_TRUE(cells->GetReel(Slot68::CellReelOf(0)).IsStickySymbol(0));
   EXPECT_EQ(bag.GetNode().Find("Prize")->Get<WorldText>()->GetText(), "60");
   EXPECT_TRUE(cells->GetReel(Slot68::CellReelOf(7)).IsStickySymbol(0));
+  // An id of 1 is an empty cell: nothing holds it, so what lands there can still hold.
+  EXPECT_FALSE(cells->GetReel(Slot68::CellReelOf(9)).IsStickySymbol(0));
   EXPECT_TRUE(m_machine->GetNode().Find("Front/Top/Respin")->IsActiveSelf());
 }
 
@@ -227,18 +229,21 @@ TEST_F(Slot68Test, AMysteryBagTakesItsCellsIdInTheModelsResult) {
 }
 
 // An alarm sounds on reel 3 only with two by then, on reel 4 with three, and only on a reel that
-// shows one itself; the sound goes by the count.
+// shows one itself; the sound goes by the count. Every alarm shown counts, also two on one reel and
+// one on reel 3 that was too early to sound.
 TEST_F(Slot68Test, AlarmsSoundByTheirCountWhileFreeSpinsAreInReach) {
   struct Case {
-    std::vector<int> alarmReels;
-    int reel;   // Whose landing is heard.
-    int sound;  // The entry that must start as it lands, or must not.
+    std::vector<int> alarmCells;  // Column + 5 x row, rows from the top.
+    int reel;                     // Whose landing is heard.
+    int sound;                    // The entry that must start as it lands, or must not.
     bool plays;
   };
-  for (const Case& c : {Case{{1, 3}, 3, 1, true}, Case{{3}, 3, 0, false},
-                        Case{{0, 1, 4}, 4, 2, true}, Case{{0, 4}, 4, 1, false}}) {
+  for (const Case& c :
+       {Case{{1, 3}, 3, 1, true}, Case{{3}, 3, 0, false}, Case{{0, 1, 4}, 4, 2, true},
+        Case{{0, 4}, 4, 1, false}, Case{{3, 8}, 3, 1, true}, Case{{3, 4, 9}, 4, 2, true},
+        Case{{3, 4}, 4, 1, false}}) {
     std::vector<int> board(15, 1);
-    for (const int reel : c.alarmReels) board[reel] = kAlarm;
+    for (const int cell : c.alarmCells) board[cell] = kAlarm;
     std::optional<bool> heard;
     m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&](int reel, Reel& /*reel*/) {
       if (reel == c.reel) heard = IsPlaying("sfxScatter", c.sound);
@@ -247,7 +252,7 @@ TEST_F(Slot68Test, AlarmsSoundByTheirCountWhileFreeSpinsAreInReach) {
     RunToState(SlotState::IdleState);
     m_machine->reelController()->onSlowdownEnd.Unsubscribe(this);
     ASSERT_TRUE(heard.has_value());
-    EXPECT_EQ(*heard, c.plays) << "alarms on " << fmt::format("{}", fmt::join(c.alarmReels, ","))
+    EXPECT_EQ(*heard, c.plays) << "alarms on " << fmt::format("{}", fmt::join(c.alarmCells, ","))
                                << ", reel " << c.reel;
   }
 }

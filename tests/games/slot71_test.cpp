@@ -1,6 +1,7 @@
 #include "games/slot71/slot71.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <map>
 
@@ -129,6 +130,25 @@ TEST_F(Slot71Test, AMoonWaitsOnlyInTheChainOfTheMiddleReels) {
   EXPECT_THAT(waitingAfterReel[3], IsEmpty());
   EXPECT_THAT(CellsIn(SymbolState::ETC_2), ElementsAre(Cell(1, 0)));
   RunToState(SlotState::IdleState);
+}
+
+// In a respin a moon keeps to the chain only where reels 1, 2 and 3 all turn again.
+TEST_F(Slot71Test, AMoonWaitsInARespinOnlyWhenTheMiddleReelsAllTurn) {
+  for (const auto& [extras, waits] :
+       {std::pair{"[1, 0, 0, 1, 1]", false}, std::pair{"[1, 0, 0, 0, 1]", true}}) {
+    SpinTo(kPlain, fmt::format(R"("extras": {}, "respin": 1)", extras));
+    RunToState(SlotState::EndResultState);
+    m_handler.Script(fmt::format(R"("syms": [{}], "respin": 0)",
+                                 fmt::join(With(kPlain, {Cell(1, 0)}, kScatter), ",")));
+    std::vector<int> waiting;
+    m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&](int reel, Reel&) {
+      if (reel == 1) waiting = CellsIn(SymbolState::ETC_3);
+    });
+    RunToState(SlotState::ResultState);
+    m_machine->reelController()->onSlowdownEnd.Unsubscribe(this);
+    EXPECT_EQ(waiting.empty(), !waits) << extras;
+    RunToState(SlotState::IdleState);
+  }
 }
 
 // Lanterns on reels 0 and 1, two on reel 3 and one on reel 4: all five count, and the frame of

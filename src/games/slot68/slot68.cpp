@@ -25,8 +25,8 @@ constexpr float kAtItsEnd = 1;
 // The jewels that a mystery bag of a strip shows, each as likely.
 constexpr int kJewelDecoys[] = {Slot68::BUCKS_SYMBOL_MINI, Slot68::BUCKS_SYMBOL_MINOR,
                                 Slot68::BUCKS_SYMBOL_MAJOR};
-// An alarm sounds as it lands while free spins are within reach: the alarms needed on the
-// earlier reels, reel by reel.
+// An alarm sounds as it lands while free spins are within reach: the alarms needed before it,
+// reel by reel. Every alarm shown counts, also one that landed too early to sound.
 const std::vector<int> kAlarmsBefore = {0, 0, 0, 1, 2};
 
 // A cell reel spins again unless it shows a bag, a jewel or another symbol of the board.
@@ -119,6 +119,7 @@ void Slot68::OnSlotMachineEnter() {
   _animator = GetNode().Get<Animator>();
   m_scatter = LandingCue({.symbol = OfRole(*this, SymbolRole::Scatter),
                           .lights = CountBefore(kAlarmsBefore),
+                          .countsUnlit = true,
                           .state = std::nullopt,
                           .sounds = Sounds("sfxScatter"),
                           .soundIndex = [](const LandingTally& t) { return t.symbols - 1; },
@@ -187,10 +188,11 @@ void Slot68::HandlingReentryFreespins() {
   VeskSlotMachine::HandlingReentryFreespins();
 }
 
-// Back into running respins: the board as `enterExtras` leave it, every other cell empty.
+// Back into running respins: the board as `enterExtras` leave it, every other cell empty. Here an
+// id of 1 or less is an empty cell, which holds nothing.
 void Slot68::HandlingReentryRespin() {
   DisableIntroAnimation();
-  const Extras& extras = model->enterExtras;
+  Extras extras = model->enterExtras.Clone();
   const Coins totalBet = model->totalBet.Get();
   for (int cell = 0; cell < kCells; ++cell) {
     Reel* reel = CellReel(CellReelOf(cell));
@@ -206,6 +208,7 @@ void Slot68::HandlingReentryRespin() {
       }
     } else {
       reel->SetSymbol(0, BLANK_SYMBOL_ID);
+      if (extras.Has(cell)) extras[cell] = 0;
     }
   }
   ShowReels(/*respin=*/true);
@@ -214,7 +217,7 @@ void Slot68::HandlingReentryRespin() {
   if (_topBoard) _topBoard->StartRespinCount(model->respin);
   PlayRespinBGM();
   _isRespinSection = true;
-  StartRoutine(ShowStickySymbolsForRespin(model->enterExtras, 0, true));
+  StartRoutine(ShowStickySymbolsForRespin(extras, 0, true));
 }
 
 void Slot68::ShowReels(bool respin) {
