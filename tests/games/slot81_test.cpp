@@ -174,8 +174,24 @@ TEST_F(Slot81Test, TheSpinThatStartsFreeSpinsGivesBackTheKeysOfItsExtraSpins) {
   ASSERT_TRUE(RunUntil([&] { return m_model.spinResult.has_value(); }));
   EXPECT_EQ(Machine().ShownGauge(), 4 + 60 - 3);
   ASSERT_TRUE(RunUntil([&] { return Machine().ShownGauge() == 64; }));
-  RunFor(1.2);
-  EXPECT_EQ(Count(), "2");
+  EXPECT_TRUE(RunUntil([&] { return Count() == "2"; }, 1.2));
+}
+
+// The run takes the gauge's full rounds: once it has started the board holds only the rest, and
+// shows no extra spin when the run is over.
+TEST_F(Slot81Test, TheRunTakesTheExtraSpinsOffTheBoard) {
+  EnterGame();
+  std::vector<int> board = kPlain;
+  board[0] = S;
+  board[7] = S;
+  board[14] = S;
+  SpinTo(board, R"("gauge": 1, "freegame": 1, "freespin": 6, "freeindx": 0)");
+  ASSERT_TRUE(RunUntil([&] { return Machine().ShownGauge() == 31 && Count() == "1"; }));
+  ASSERT_TRUE(RunUntil(
+      [] { return PopupManager::Instance().GetPopup<Slot81_FreespinsPopup>() != nullptr; }));
+  EXPECT_EQ(Machine().ShownGauge(), 1);
+  EXPECT_EQ(Count(), "0");
+  EXPECT_FLOAT_EQ(Fill(), 1 / 30.0f);
 }
 
 // A key lights as it lands on the first three reels, and on the fourth only with two before it;

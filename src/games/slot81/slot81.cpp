@@ -239,7 +239,12 @@ Routine Slot81::ResultState() {
 
   EndWinDisplay();
   co_await Inline(FreespinWildCountCoroutine(result));
-  if (IsFreeSpinStartSpin()) m_ScatterGauge = model->gauge.Get();
+  // The run takes the full gauges: the board, hidden until it ends, holds only what is left.
+  if (IsFreeSpinStartSpin()) {
+    m_ScatterGauge = model->gauge.Get();
+    if (m_SBGauge) KillTweens(m_SBGauge);
+    ShowGauge(m_ScatterGauge);
+  }
   co_await Inline(SettleResult(result, result.totalEarnCoin));
 }
 
