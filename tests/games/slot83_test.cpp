@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <functional>
 #include <optional>
 
 #include "framework/json/json_wrapper.h"
@@ -112,7 +113,7 @@ class Slot83Test : public GameTest {
     }
     return filled;
   }
-  std::string Text(const std::string& path) const {
+  std::string TextAt(const std::string& path) const {
     return m_machine->GetNode().Find(path)->Get<Text>()->GetText();
   }
   bool ActivationSounds() const {
@@ -124,9 +125,11 @@ class Slot83Test : public GameTest {
     return false;
   }
   // A respin run of `respin` left, with `coins` in the meter, that the player comes back into.
-  void EnterRespin(int respin, int coins) {
+  // The answers scripted by `answers` follow.
+  void EnterRespin(int respin, int coins, const std::function<void()>& answers = {}) {
     StartEntering(83, R"("respin": )" + std::to_string(respin) + R"(, "respin_main": 1, "extras": [)" +
                           std::to_string(coins) + "]");
+    if (answers) answers();
     Step(1);
   }
 };
@@ -138,9 +141,9 @@ TEST_F(Slot83Test, ComingBackIntoARespinRestoresItsMeter) {
   EXPECT_THAT(FilledSlots(), testing::ElementsAre(0, 1, 2, 3, 4, 5, 6));
   EXPECT_EQ(Panels().CurrentIndex(), static_cast<int>(Slot83_BonusHUD::JackpotType::Minor));
   EXPECT_TRUE(m_machine->GetNode().Find("Front/BonusHUD")->IsActiveSelf());
-  EXPECT_EQ(Text("Front/BonusHUD/Count/Current"), "6");
-  EXPECT_EQ(Text("Front/BonusHUD/Count/Total"), "12");
-  EXPECT_EQ(Text("Front/Lines/Left/Count"), "3");
+  EXPECT_EQ(TextAt("Front/BonusHUD/Count/Current"), "6");
+  EXPECT_EQ(TextAt("Front/BonusHUD/Count/Total"), "12");
+  EXPECT_EQ(TextAt("Front/Lines/Left/Count"), "3");
   EXPECT_EQ(Game().prevRespinCount(), 7);
   const Ref<ReelController> reels = m_machine->reelController();
   for (int reel = 0; reel < 5; ++reel) {
@@ -182,27 +185,30 @@ TEST_F(Slot83Test, APanelSoundsAsItLights) {
 // Only the respin's three reels turn; the coins that land fly into the next slots, and a respin
 // without coins does not wait for them.
 TEST_F(Slot83Test, ARespinFliesItsCoinsIntoTheMeter) {
-  EnterRespin(/*respin=*/5, /*coins=*/2);
-  const auto respin = [&](const Cells& board, int left) {
+  const auto script = [&](const Cells& board, int left) {
     m_handler.Script(fmt::format(R"("syms": [{}], "respin": {}, "respin_main": 1)",
                                  fmt::join(board, ","), left));
-    RunToState(SlotState::SpinState);
-    for (int reel = 0; reel < 5; ++reel) {
-      EXPECT_EQ(m_machine->reelController()->GetReel(reel).isSpin(), reel < 3) << reel;
-    }
+  };
+  EnterRespin(/*respin=*/5, /*coins=*/2, [&] {
+    // Coins on reel 0's top row, reel 2's middle and bottom rows; one on reel 4 is not a
+    // respin's.
+    script({kCoin, 1, 2, 4, 8, 1, 2, kCoin, 4, 8, 1, 2, kCoin, 4, kCoin}, 4);
+    script({1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2}, 3);
+  });
+  const auto respin = [&] {
+    const Ref<ReelController> reels = m_machine->reelController();
+    EXPECT_TRUE(RunUntil([&] { return reels->GetReel(2).isSpin(); }));
+    for (int reel = 0; reel < 5; ++reel) EXPECT_EQ(reels->GetReel(reel).isSpin(), reel < 3) << reel;
     RunToState(SlotState::ResultState);
     const double start = Clock::Time();
     RunToState(SlotState::EndResultState);
     return Clock::Time() - start;
   };
-  // Coins on reel 0's top row, reel 2's middle and bottom rows; one on reel 4 is not a respin's.
-  const double withCoins = respin({kCoin, 1, 2, 4, 8, 1, 2, kCoin, 4, 8, 1, 2, kCoin, 4, kCoin}, 4);
-  EXPECT_GE(withCoins, 1);
+  EXPECT_GE(respin(), 1);
   ASSERT_TRUE(RunUntil([&] { return FilledSlots().size() == 5; }));
   EXPECT_EQ(Meter().currentCoinCount(), 5);
-  EXPECT_EQ(Text("Front/BonusHUD/Count/Current"), "3");
-  const double without = respin({1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2}, 3);
-  EXPECT_LT(without, 1);
+  EXPECT_EQ(TextAt("Front/BonusHUD/Count/Current"), "3");
+  EXPECT_LT(respin(), 1);
   EXPECT_EQ(Meter().currentCoinCount(), 5);
 }
 

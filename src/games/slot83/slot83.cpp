@@ -86,7 +86,6 @@ void Slot83::OnSlotMachineExit() {
 void Slot83::Spin(SpinOptions options) {
   _isBouncing = false;
   _loopScatterCoroutine.Stop();
-  _loopScatterCoroutine = {};
   if (_prevRespinCnt >= 1) options.reelIndexFlag = kRespinReelFlag;
   VeskSlotMachine::Spin(std::move(options));
 }
@@ -207,6 +206,16 @@ void Slot83::OnChangeMode(const std::string& mode) {
   for (const Ref<Text>& label : _lineTextArr) {
     if (label) label->SetText(lines);
   }
+}
+
+// ---- After a run
+
+// The scatters that were put back light again and again, without a sound.
+Routine Slot83::ShowScatterSymbolsMute() {
+  ResetSymbols(/*hideHighlightSymbols=*/false);
+  ShowHighlightPanel();
+  _loopScatterCoroutine.Start(*this, ScatterCells());
+  co_await NextFrame();
 }
 
 // ---- The board of the coin respin

@@ -10,6 +10,7 @@
 #include "games/slot83/slot83_wheel_info.h"
 #include "platform/tweens/curve.h"
 #include "slot/app/machines/vesk_slot_machine.h"
+#include "slot/kit/board/scatter_loop.h"
 #include "slot/kit/effects/flights.h"
 
 namespace lumora {
@@ -96,6 +97,7 @@ class Slot83 : public VeskSlotMachine {
   Routine OpenExtraPopup() override;
   Routine FreeSpinsResultPopupCoroutine(Coins winCoins) override;
   using VeskSlotMachine::FreeSpinsResultPopupCoroutine;
+  Routine ShowScatterSymbolsMute() override;
 
   Routine RespinCoroutine(SpinResult spinData) override;
   Routine OpenRespinPopup() override;
@@ -153,7 +155,7 @@ class Slot83 : public VeskSlotMachine {
   WheelInfo _wheelInfo;
   std::optional<ObjectPool<CurveMotion>> _moveObjPool;
   std::optional<Flights> m_coinFlights;  // Made after their pool, and gone before it.
-  RoutineHandle _loopScatterCoroutine;
+  ScatterLoop _loopScatterCoroutine;  // The scatters lit after a run, until the next spin.
 };
 
 }  // namespace lumora
