@@ -7,11 +7,13 @@
 #include <optional>
 
 #include "framework/json/json_wrapper.h"
+#include "framework/screen/resolution_detecter.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot83/slot83_displays.h"
 #include "games/slot83/slot83_wheel_info.h"
 #include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/screen.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
@@ -29,9 +31,8 @@ TEST(Slot83Rules, TheServersSegmentsRunTheOtherWayRoundTheWheel) {
     int pos;
     std::optional<int> segment;
   };
-  for (const Case c : {Case{1, 0}, Case{2, 15}, Case{16, 1}, Case{8, 9}, Case{12, 5},
-                       Case{4, 13}, Case{0, std::nullopt}, Case{17, std::nullopt},
-                       Case{-3, std::nullopt}}) {
+  for (const Case c : {Case{1, 0}, Case{2, 15}, Case{16, 1}, Case{8, 9}, Case{12, 5}, Case{4, 13},
+                       Case{0, std::nullopt}, Case{17, std::nullopt}, Case{-3, std::nullopt}}) {
     EXPECT_EQ(WheelSpinData::GetConvertSeverToClientIndex(c.pos), c.segment) << c.pos;
   }
 }
@@ -84,13 +85,51 @@ TEST(Slot83Rules, TheCoinsNameTheirPanel) {
     int coins;
     std::optional<Type> panel;
   };
-  for (const Case c : {Case{0, std::nullopt}, Case{4, std::nullopt}, Case{5, Type::Minor},
-                       Case{8, Type::Minor}, Case{9, Type::Major}, Case{13, Type::Major},
-                       Case{14, Type::Mega}, Case{17, Type::Mega}, Case{18, Type::Grand},
-                       Case{19, Type::Grand}, Case{27, Type::Grand}}) {
+  for (const Case c :
+       {Case{0, std::nullopt}, Case{4, std::nullopt}, Case{5, Type::Minor}, Case{8, Type::Minor},
+        Case{9, Type::Major}, Case{13, Type::Major}, Case{14, Type::Mega}, Case{17, Type::Mega},
+        Case{18, Type::Grand}, Case{19, Type::Grand}, Case{27, Type::Grand}}) {
     const std::optional<int> panel = Slot83_BonusHUD::PanelOf(c.coins);
     EXPECT_EQ(panel, c.panel ? std::optional(static_cast<int>(*c.panel)) : std::nullopt) << c.coins;
   }
+}
+
+// ---- The screen's shape
+
+using Slot83ScreenTest = FrameworkTest;
+
+// A tablet's screen moves, scales, resizes and swaps; a phone's puts back exactly what it found.
+TEST_F(Slot83ScreenTest, APhoneScreenPutsBackExactlyWhatATabletChanged) {
+  ResolutionDetecter::Instance().StartDetect(0.1f);
+  Screen::Resize(1024, 768);
+  RunFor(0.2);
+  Node& node = Build(R"({"name": "Panel", "position": [12, -7], "scale": 0.9, "size": [300, 80],
+    "components": {"Slot83_TransformChanger": {
+      "useScale": true, "targetScale": [0.5, 0.5, 1], "targetLocalPosition": [40, 20],
+      "_targetRectTransform": ".", "useSize": true, "size": [200, 60], "useRecttransformOffset": true,
+      "recttransformOffsetMin": [-90, -20], "recttransformOffsetMax": [90, 20],
+      "useActivation": true, "_targetOnObject": "On", "_targetOffObject": "Off"}},
+    "children": [{"name": "On", "active": false}, {"name": "Off"}]})");
+  const Vec3 position = node.LocalPosition();
+  const Vec2 size = node.Size();
+  const Vec2 offsetMin = node.OffsetMin();
+  const Vec2 offsetMax = node.OffsetMax();
+  Step();
+  EXPECT_EQ(node.LocalScale(), Vec3(0.5f, 0.5f, 1));
+  EXPECT_EQ(node.OffsetMin(), Vec2(-90, -20));
+  EXPECT_EQ(node.OffsetMax(), Vec2(90, 20));
+  EXPECT_TRUE(node.Find("On")->IsActiveSelf());
+  EXPECT_FALSE(node.Find("Off")->IsActiveSelf());
+
+  Screen::Resize(1334, 750);
+  RunFor(0.2);
+  EXPECT_EQ(node.LocalScale(), Vec3(0.9f));
+  EXPECT_EQ(node.LocalPosition(), position);
+  EXPECT_EQ(node.Size(), size);
+  EXPECT_EQ(node.OffsetMin(), offsetMin);
+  EXPECT_EQ(node.OffsetMax(), offsetMax);
+  EXPECT_FALSE(node.Find("On")->IsActiveSelf());
+  EXPECT_TRUE(node.Find("Off")->IsActiveSelf());
 }
 
 // ---- The machine
@@ -107,7 +146,8 @@ class Slot83Test : public GameTest {
   std::vector<int> FilledSlots() const {
     std::vector<int> filled;
     for (int i = 0; i < 18; ++i) {
-      const Ref<Node> slot = m_machine->GetNode().Find("Front/BonusHUD/Meter/Slot" + std::to_string(i));
+      const Ref<Node> slot =
+          m_machine->GetNode().Find("Front/BonusHUD/Meter/Slot" + std::to_string(i));
       const auto playing = slot->Get<Skeleton>()->Current();
       if (playing && playing->Name() == "trans") filled.push_back(i);
     }
@@ -127,8 +167,8 @@ class Slot83Test : public GameTest {
   // A respin run of `respin` left, with `coins` in the meter, that the player comes back into.
   // The answers scripted by `answers` follow.
   void EnterRespin(int respin, int coins, const std::function<void()>& answers = {}) {
-    StartEntering(83, R"("respin": )" + std::to_string(respin) + R"(, "respin_main": 1, "extras": [)" +
-                          std::to_string(coins) + "]");
+    StartEntering(83, R"("respin": )" + std::to_string(respin) +
+                          R"(, "respin_main": 1, "extras": [)" + std::to_string(coins) + "]");
     if (answers) answers();
     Step(1);
   }

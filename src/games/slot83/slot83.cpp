@@ -108,8 +108,7 @@ void Slot83::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
 void Slot83::ResetShownWin() {
   const bool atNewResult = HasFreshResult();
   const bool respinFlag = atNewResult ? _isRespinStart : _isRespinEnd;
-  const bool freeSpinFlag =
-      atNewResult ? model->isFreeSpinStart.Get() : model->isFreeSpinEnd.Get();
+  const bool freeSpinFlag = atNewResult ? model->isFreeSpinStart.Get() : model->isFreeSpinEnd.Get();
   if (model->isFreeSpin.Get() != freeSpinFlag) return;
   if (!keepWinCoinWhileRespin || respinFlag == model->isRespin()) OnWinSpin(0);
 }

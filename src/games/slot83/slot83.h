@@ -155,7 +155,7 @@ class Slot83 : public VeskSlotMachine {
   WheelInfo _wheelInfo;
   std::optional<ObjectPool<CurveMotion>> _moveObjPool;
   std::optional<Flights> m_coinFlights;  // Made after their pool, and gone before it.
-  ScatterLoop _loopScatterCoroutine;  // The scatters lit after a run, until the next spin.
+  ScatterLoop _loopScatterCoroutine;     // The scatters lit after a run, until the next spin.
 };
 
 }  // namespace lumora

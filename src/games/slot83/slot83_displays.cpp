@@ -35,6 +35,8 @@ LUMORA_COMPONENT(Slot83_InstantWinCoinHUD);
 LUMORA_COMPONENT(Slot83_ReelAccelerate);
 LUMORA_COMPONENT(Slot83_CoinIndicator);
 LUMORA_COMPONENT(Slot83_CoinTrigger);
+LUMORA_COMPONENT(Slot83_ResolutionAnimator);
+LUMORA_COMPONENT(Slot83_TransformChanger);
 
 // ---- The jackpot panels of the meter
 
@@ -283,7 +285,9 @@ Routine Slot83_InstantWinCoinHUD::HideAfter(float seconds) {
 
 // ---- The anticipation
 
-void Slot83_ReelAccelerate::OnCreate() { _skel = GetNode().GetInChildren<Skeleton>(Inactive::Include); }
+void Slot83_ReelAccelerate::OnCreate() {
+  _skel = GetNode().GetInChildren<Skeleton>(Inactive::Include);
+}
 
 void Slot83_ReelAccelerate::OnActivate() {
   if (!_skel) return;
@@ -318,5 +322,76 @@ void Slot83_CoinTrigger::Send(Slot83& /*machine*/, Symbol& /*symbol*/, SymbolPar
 }
 
 Routine Slot83_CoinTrigger::WaitAFrame() { co_await NextFrame(); }
+
+// ---- The screen's shape
+
+void Slot83_ResolutionAnimator::Bind(Binder& b) {
+  ScreenRatioChanger::Bind(b);
+  b.Field("_targetAnimator", _targetAnimator);
+  m_condition.Bind(b);
+}
+
+void Slot83_ResolutionAnimator::UpdateResolution(ScreenResolution /*resolution*/, float /*ratio*/) {
+  if (_targetAnimator) _targetAnimator->SetBool(ANIM_BOOL_STRING, m_condition.Holds());
+}
+
+void Slot83_TransformChanger::Bind(Binder& b) {
+  ScreenRatioChanger::Bind(b);
+  m_condition.Bind(b);
+  b.Field("_targetTransform", _targetTransform);
+  b.Field("useScale", useScale);
+  b.Field("targetScale", targetScale);
+  b.Field("useLocalPosition", useLocalPosition);
+  b.Field("targetLocalPosition", targetLocalPosition);
+  b.Field("_targetRectTransform", _targetRectTransform);
+  b.Field("useSize", useSize);
+  b.Field("size", size);
+  b.Field("useRecttransformOffset", useRecttransformOffset);
+  b.Field("recttransformOffsetMin", recttransformOffsetMin);
+  b.Field("recttransformOffsetMax", recttransformOffsetMax);
+  b.Field("useActivation", useActivation);
+  b.Field("_targetOnObject", _targetOnObject);
+  b.Field("_targetOffObject", _targetOffObject);
+}
+
+void Slot83_TransformChanger::OnCreate() {
+  if (!_targetTransform) _targetTransform = &GetNode();
+  m_scale = _targetTransform->LocalScale();
+  m_localPosition = _targetTransform->LocalPosition();
+  if (_targetRectTransform) {
+    m_size = _targetRectTransform->Size();
+    m_offsetMin = _targetRectTransform->OffsetMin();
+    m_offsetMax = _targetRectTransform->OffsetMax();
+  }
+}
+
+void Slot83_TransformChanger::UpdateResolution(ScreenResolution /*resolution*/, float /*ratio*/) {
+  if (m_condition.Holds()) {
+    ChangeTransform();
+  } else {
+    RevertTransform();
+  }
+}
+
+void Slot83_TransformChanger::ChangeTransform() {
+  if (useScale) _targetTransform->SetLocalScale(targetScale);
+  if (useLocalPosition) _targetTransform->SetLocalPosition(targetLocalPosition);
+  if (useRecttransformOffset && _targetRectTransform) {
+    if (useSize) _targetRectTransform->SetSize(size);
+    _targetRectTransform->SetOffsets(recttransformOffsetMin, recttransformOffsetMax);
+  }
+  if (useActivation) ShowEither(true, _targetOnObject, _targetOffObject);
+}
+
+// The stored scale, position, size and offsets, exactly.
+void Slot83_TransformChanger::RevertTransform() {
+  if (useScale) _targetTransform->SetLocalScale(m_scale);
+  if (useLocalPosition) _targetTransform->SetLocalPosition(m_localPosition);
+  if (useRecttransformOffset && _targetRectTransform) {
+    if (useSize) _targetRectTransform->SetSize(m_size);
+    _targetRectTransform->SetOffsets(m_offsetMin, m_offsetMax);
+  }
+  if (useActivation) ShowEither(false, _targetOnObject, _targetOffObject);
+}
 
 }  // namespace lumora

@@ -11,6 +11,7 @@
 #include "slot/app/screen/slot_ui_module.h"
 #include "slot/kit/board/symbol_relay.h"
 #include "slot/kit/displays/jackpot_hud.h"
+#include "slot/kit/displays/screen_ratio_changer.h"
 
 namespace lumora {
 
@@ -213,6 +214,55 @@ class Slot83_CoinTrigger final : public SymbolStateSender<Slot83> {
 
  private:
   Routine WaitAFrame();
+};
+
+// Tells its animator whether the screen is a tablet's, by "isPadResolution".
+class Slot83_ResolutionAnimator final : public ScreenRatioChanger {
+ public:
+  static constexpr char ANIM_BOOL_STRING[] = "isPadResolution";
+
+  void Bind(Binder& b) override;
+  void UpdateResolution(ScreenResolution resolution, float ratio) override;
+
+ private:
+  Ref<Animator> _targetAnimator;
+  RatioCondition m_condition;
+};
+
+// Moves, scales, resizes or swaps objects on a tablet's screen, and puts them back as they were on
+// another.
+class Slot83_TransformChanger final : public ScreenRatioChanger {
+ public:
+  void Bind(Binder& b) override;
+  void UpdateResolution(ScreenResolution resolution, float ratio) override;
+  void ChangeTransform();
+  void RevertTransform();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  RatioCondition m_condition;
+  Ref<Node> _targetTransform;  // Its own node when unset.
+  bool useScale = false;
+  Vec3 targetScale{1, 1, 1};
+  bool useLocalPosition = true;
+  Vec3 targetLocalPosition{};
+  Ref<Node> _targetRectTransform;
+  bool useSize = false;
+  Vec2 size{};
+  bool useRecttransformOffset = false;
+  Vec2 recttransformOffsetMin{0, 0};
+  Vec2 recttransformOffsetMax{0, 0};
+  bool useActivation = false;
+  Ref<Node> _targetOnObject;
+  Ref<Node> _targetOffObject;
+
+  Vec3 m_scale{1, 1, 1};
+  Vec3 m_localPosition{};
+  Vec2 m_size{};
+  Vec2 m_offsetMin{};
+  Vec2 m_offsetMax{};
 };
 
 }  // namespace lumora

@@ -53,9 +53,7 @@ class Slot83_CountPopup : public Slot83_Popup<AnnouncementPopup> {
 
   using AnnouncementPopup::Init;
   void Init(int count, float autoCloseDelay, CloseCallback onCloseCallback = {});
-  void OpenForRun(const RunPopupFacts& facts) override {
-    Init(facts.spins, facts.closeAfter);
-  }
+  void OpenForRun(const RunPopupFacts& facts) override { Init(facts.spins, facts.closeAfter); }
   // The OK button: its sound, then the closing fade.
   void OnClose();
   void OnClickButton() { Close(); }

@@ -24,7 +24,7 @@ constexpr float kPopupSeconds = 30;
 constexpr float kAfterRespinPopup = 0.5f;
 // A coin shrinks into its slot as it flies, and hops over the board on its way.
 constexpr Vec3 kCoinInSlotScale{0.32f, 0.2f, 1};
-constexpr float kCoinHop = 120;  // Design pixels of the canvas.
+constexpr float kCoinHop = 120;       // Design pixels of the canvas.
 constexpr float kCoinSeconds = 0.5f;  // A flying coin's `duration`.
 
 Ref<Skeleton> SkeletonOf(const Ref<Node>& coin) {
@@ -55,8 +55,7 @@ Routine Slot83::RespinCoroutine(SpinResult spinData) {
 Routine Slot83::OpenRespinPopup() {
   m_ReelController->SetSymbolsStateOnAllReels(SymbolState::NORMAL);
   const int freeSpins = model->freeSpins.Get();
-  co_await ShowNewPopup<Slot83_BonusStartPopup>(*this, POPUP_BONUS_START, freeSpins,
-                                                kPopupSeconds);
+  co_await ShowNewPopup<Slot83_BonusStartPopup>(*this, POPUP_BONUS_START, freeSpins, kPopupSeconds);
   SetMode(BONUS_MODE, /*force=*/true);
   co_await Seconds(kAfterRespinPopup);
   if (PopupManager::Instance().GetPopup<Slot83_WheelPopup>()) {

@@ -153,15 +153,12 @@ Routine Slot83::FreespinCoroutine(SpinResult /*spinData*/) {
 }
 
 RunPopups Slot83::GetRunPopups() const {
-  return {.start = {.templateName = POPUP_FREE_START,
-                    .cached = false,
-                    .closeAfter = kRunPopupSeconds},
-          .extra = {.templateName = POPUP_FREE_RETRIGGER,
-                    .cached = false,
-                    .closeAfter = kExtraPopupSeconds},
-          .result = {.templateName = POPUP_FREE_END,
-                     .cached = false,
-                     .closeAfter = kRunPopupSeconds}};
+  return {
+      .start = {.templateName = POPUP_FREE_START, .cached = false, .closeAfter = kRunPopupSeconds},
+      .extra = {.templateName = POPUP_FREE_RETRIGGER,
+                .cached = false,
+                .closeAfter = kExtraPopupSeconds},
+      .result = {.templateName = POPUP_FREE_END, .cached = false, .closeAfter = kRunPopupSeconds}};
 }
 
 // The music fades as the start and the result open.

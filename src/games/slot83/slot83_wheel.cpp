@@ -46,8 +46,7 @@ WheelSpinData::WheelSpinData(Coins coin, int index)
       _hasBonus(std::ranges::count(BONUS_INDICES, index) > 0) {}
 
 std::optional<WheelSpinData> WheelSpinData::Of(const Json& pay) {
-  const std::optional<int> index =
-      GetConvertSeverToClientIndex(JsonWrapper::GetInt(pay, "pos", 0));
+  const std::optional<int> index = GetConvertSeverToClientIndex(JsonWrapper::GetInt(pay, "pos", 0));
   if (!index) return std::nullopt;
   return WheelSpinData(JsonWrapper::GetULong(pay, "pay", 0), *index);
 }

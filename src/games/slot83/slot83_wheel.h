@@ -2,8 +2,8 @@
 
 #include "framework/popups/auto_close_popup.h"
 #include "framework/sound/sfx_audio_clip_info.h"
-#include "platform/audio/sound_clip.h"
 #include "games/slot83/slot83_wheel_info.h"
+#include "platform/audio/sound_clip.h"
 #include "platform/events/event.h"
 
 namespace lumora {

@@ -13,9 +13,8 @@ class WheelSpinData {
  public:
   static constexpr int kSegments = 16;
   // The server counts the segments 1 to 16 the other way round the wheel.
-  static constexpr std::array<int, kSegments> WHEEL_SEQ_CLIENT_INDEX{1,  16, 15, 14, 13, 12,
-                                                                     11, 10, 9,  8,  7,  6,
-                                                                     5,  4,  3,  2};
+  static constexpr std::array<int, kSegments> WHEEL_SEQ_CLIENT_INDEX{1, 16, 15, 14, 13, 12, 11, 10,
+                                                                     9, 8,  7,  6,  5,  4,  3,  2};
   static constexpr std::array<int, 2> FREE_INDICES{1, 9};
   static constexpr std::array<int, 2> BONUS_INDICES{5, 13};
 
