@@ -8,6 +8,7 @@
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/canvas_group.h"
+#include "slot/kit/board/wild_cue.h"
 
 namespace lumora {
 namespace {
@@ -232,16 +233,9 @@ void Slot69::TeaseBigLine(const SpinResult& result) {
 // The multiplier wilds of the landing reel that pay, or on the first two reels any of them when
 // nothing pays on a cell.
 void Slot69::LightMultiplierWilds(int k, const SpinResult& result) {
-  const Reel& reel = m_ReelController->GetReel(k);
-  std::vector<int> rows;
-  if (result.hitReelIndexList) {
-    rows = result.hitReelIndexList.Get(k);
-  } else if (k <= 1) {
-    for (int row = 0; row < reel.activeSymbolCount(); ++row) rows.push_back(row);
-  }
-  for (const int row : rows) {
-    const Ref<Symbol> symbol = reel.FindSymbol(row);
-    if (!symbol || !IsWithin(symbol->ID(), ALL_MULTIWILD_SYMBOL_ID)) continue;
+  const auto isMultiplierWild = [](int id) { return IsWithin(id, ALL_MULTIWILD_SYMBOL_ID); };
+  for (const Ref<Symbol>& symbol :
+       WildsToCue(m_ReelController->GetReel(k), result, isMultiplierWild)) {
     PlayWildSound(symbol->ID());
     if (symbol->ID() == TEN_MULTIWILD_SYMBOL_ID && m_MultiFlare) {
       m_MultiFlare->SetActive(false);
