@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "framework/popups/popup_manager.h"
+#include "platform/render/camera.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
+#include "tests/support/screenshot.h"
 
 namespace lumora {
 namespace {
@@ -92,7 +94,23 @@ TEST(Slot79Rules, ManyLinesOfHighSymbolsSetTheFlags) {
 
 class Slot79Test : public GameTest {
  protected:
-  Slot79Test() { Enter(79); }
+  Slot79Test() {
+    Look();
+    Enter(79);
+  }
+  // The cameras of the slot scene, so that a shot shows the machine as a player sees it.
+  static void Look() {
+    Node& main = Node::Create("Main Camera");
+    main.SetLocalPosition({0, 0, -10});
+    Camera& world = main.Add<Camera>();
+    world.layerMask = MaskOf(Layer::Default) | MaskOf(Layer::Reel) | MaskOf(Layer::Paylines);
+    world.clear = Camera::Clear::Color;
+    Node& over = Node::Create("UI Camera");
+    over.SetLocalPosition({0, 0, -10});
+    Camera& ui = over.Add<Camera>();
+    ui.layerMask = MaskOf(Layer::UI) | MaskOf(Layer::Effect);
+    ui.depth = 1;
+  }
   Slot79& Machine() { return *m_machine.As<Slot79>(); }
   Ref<Node> Find(const std::string& path) const { return m_machine->GetNode().Find(path); }
 };
@@ -138,12 +156,24 @@ TEST_F(Slot79Test, TheBigCoinSumsTheCoinsAsTheyAreStruck) {
   ASSERT_TRUE(RunUntil(
       [&] {
         const std::string text = total->Get<Text>()->GetText();
-        if (total->IsActiveInScene() && (seen.empty() || seen.back() != text)) seen.push_back(text);
+        if (total->IsActiveInScene() && (seen.empty() || seen.back() != text)) {
+          seen.push_back(text);
+          if (text == "1,088") Shot("slot79-coins-counted");
+        }
         return m_machine->GetCurrentState() == SlotState::IdleState;
       },
       120));
   ASSERT_FALSE(seen.empty());
   EXPECT_THAT(seen, testing::Contains("1,088"));
+}
+
+// The mystery tiles show the face that "vars" names; without it they keep the last one.
+TEST_F(Slot79Test, TheMysteryTilesShowTheFaceOfTheAnswer) {
+  constexpr int M = 1024;
+  SpinTo({1, 2, 4, 8, 16, M, M, M, 16, 1, 4, 8, 16, 1, 2}, R"("vars": [128])");
+  RunToState(SlotState::IdleState);
+  const Cells ids = ShownIds();
+  EXPECT_EQ((Cells{ids[5], ids[6], ids[7]}), (Cells{128, 128, 128}));
 }
 
 // With pays the result follows 0.2 s after the reels, without any 0.3 s.

@@ -49,10 +49,10 @@ bool PaysOnReel(const SpinResult& result, int reelIndex) {
   });
 }
 
-Tween FlashTo(const Ref<Sprite>& sprite, float amount, float seconds) {
-  return TweenValue<float>(
-      sprite, [sprite] { return sprite->effect.flash; },
-      [sprite](float value) { sprite->effect.flash = value; }, amount, seconds);
+// The white of a sprite's flash, from one amount to another.
+Tween FlashBetween(const Ref<Sprite>& sprite, float from, float to, float seconds) {
+  return TweenBetween<float>(sprite, from, to, seconds,
+                             [sprite](float value) { sprite->effect.flash = value; });
 }
 
 }  // namespace
@@ -161,11 +161,9 @@ Routine Slot78::SpinState() {
 ReelStrips Slot78::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   const SharedList<SlotDataMysterySymbols>& mysteries = model->mysterySymbolsList();
   if (model->spinResult && model->spinResult->extras && !mysteries.empty()) {
-    const int listId = mysteries[0].id;
-    const auto face = static_cast<int>(model->spinResult->extras[0]);
-    AddMysterySymbol(listId, face);
-    reelStrips = OwnCopy(reelStrips);
-    reelStrips.ChangeID(listId, face);
+    const int mystery = mysteries[0].id;
+    reelStrips = ShowMysteriesOfAnswer(m_ReelStripsHelper, std::span(&mystery, 1),
+                                       {model->spinResult->extras[0]}, std::move(reelStrips));
   }
   return VeskSlotMachine::OnSpinHandler(reelIndex, std::move(reelStrips));
 }
@@ -390,9 +388,9 @@ Routine Slot78_ReelBg::FadeInNormalReelBg() {
     FadeTo(sprite, 1, kReelBgFade);
   }
   co_await Seconds(kBeforeFlash);
-  for (const Ref<Sprite>& sprite : normalBgSprites) FlashTo(sprite, 1, kFlashUp);
+  for (const Ref<Sprite>& sprite : normalBgSprites) FlashBetween(sprite, 0, 1, kFlashUp);
   co_await Seconds(kFlashUp);
-  for (const Ref<Sprite>& sprite : normalBgSprites) FlashTo(sprite, 0, kFlashDown);
+  for (const Ref<Sprite>& sprite : normalBgSprites) FlashBetween(sprite, 1, 0, kFlashDown);
   co_await Seconds(kAfterFlash);
 }
 

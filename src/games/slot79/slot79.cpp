@@ -4,6 +4,7 @@
 #include "platform/render/renderer.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
+#include "slot/kit/board/strip_rewrite.h"
 #include "slot/kit/popups/show_popup.h"
 #include "slot/kit/sound/sounds.h"
 
@@ -156,7 +157,15 @@ void Slot79::PlayExtraSFX() {
 
 // ---- Spinning
 
+// The mystery tiles show the faces of the answer's "vars"; as reel 0's strip arrives, the teasers
+// are decided for the spin.
 ReelStrips Slot79::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
+  std::vector<int> mysteries;
+  for (const SlotDataMysterySymbols& mystery : model->mysterySymbolsList()) {
+    mysteries.push_back(mystery.id);
+  }
+  reelStrips = ShowMysteriesOfAnswer(m_ReelStripsHelper, mysteries, model->mysterySymbols,
+                                     std::move(reelStrips));
   if (reelIndex == 0) {
     bGoodSignTrigger = false;
     m_Is3ofKindByHigh3 = false;
