@@ -9,6 +9,7 @@
 #include "platform/tweens/tweens.h"
 #include "platform/ui/canvas_group.h"
 #include "slot/kit/board/wild_cue.h"
+#include "slot/kit/sound/sounds.h"
 
 namespace lumora {
 namespace {
@@ -130,10 +131,7 @@ Routine Slot69::DelayedPlayNormalBGM() {
 
 // Silent through auto spins and free spins, but for the spin after a run.
 void Slot69::PlaySpinSFX() {
-  const bool isAuto = model->autoSpinCnt.Get() > 0 || model->activateAutoSpin.Get();
-  if ((!isAuto && !model->isFreeSpin.Get()) || model->isFreeSpinEnd.Get()) {
-    VeskSlotMachine::PlaySpinSFX();
-  }
+  if (IsSpinHeard(*model)) VeskSlotMachine::PlaySpinSFX();
 }
 
 void Slot69::PlayScatterHitSFX() {

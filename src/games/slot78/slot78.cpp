@@ -11,6 +11,7 @@
 #include "slot/kit/board/landing_cue.h"
 #include "slot/kit/board/strip_rewrite.h"
 #include "slot/kit/board/wild_cue.h"
+#include "slot/kit/sound/sounds.h"
 
 namespace lumora {
 namespace {
@@ -320,10 +321,7 @@ Routine Slot78::FreeSpinsResultPopupCoroutine(Coins winCoins) {
 
 // Silent through auto spins and free spins, but for the spin after a run.
 void Slot78::PlaySpinSFX() {
-  const bool isAuto = model->autoSpinCnt.Get() > 0 || model->activateAutoSpin.Get();
-  if ((!isAuto && !model->isFreeSpin.Get()) || model->isFreeSpinEnd.Get()) {
-    VeskSlotMachine::PlaySpinSFX();
-  }
+  if (IsSpinHeard(*model)) VeskSlotMachine::PlaySpinSFX();
 }
 
 void Slot78::PlayScatterHitSFX() {

@@ -139,10 +139,7 @@ void Slot79::PlayStopSFX() { PlaySFX(stopSFX, {.volume = kStopSoundVolume}); }
 
 // Silent through auto spins and free spins, but for the spin after a run.
 void Slot79::PlaySpinSFX() {
-  const bool isAuto = model->autoSpinCnt.Get() > 0 || model->activateAutoSpin.Get();
-  if ((!isAuto && !model->isFreeSpin.Get()) || model->isFreeSpinEnd.Get()) {
-    VeskSlotMachine::PlaySpinSFX();
-  }
+  if (IsSpinHeard(*model)) VeskSlotMachine::PlaySpinSFX();
 }
 
 void Slot79::PlayScatterHitSFX() {
