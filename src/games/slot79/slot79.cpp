@@ -263,8 +263,7 @@ RunPopups Slot79::GetRunPopups() const {
                     .keepsCount = true},
           .result = {.templateName = "Slot79_TotalPopup",
                      .id = SLOT_TOTAL_POPUP_ID,
-                     .closeAfter = kPopupSeconds,
-                     .music = PopupMusic::FadeOut}};
+                     .closeAfter = kPopupSeconds}};
 }
 
 Routine Slot79::OpenFreeGamePopup() {
@@ -318,6 +317,7 @@ Routine Slot79::FreeSpinsResultPopupCoroutine(Coins winCoins) {
   co_await Seconds(kBeforeTotalPopup);
   StopLoopHitSymbolsAndDrawPaylines();
   ResetSymbols(false);
+  SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFade);
   PlaySound("TotalPopupSFX", {.volume = kPopupSoundVolume});
   RunPopupFacts facts = RunPopupFactsFor(RunPopupKind::Result);
   facts.coins = winCoins;
