@@ -78,6 +78,17 @@ TEST_F(Slot78Test, AMarkedReelThatAPayTouchesTurnsWildWholly) {
   }
 }
 
+// A reel with neither a lantern nor a mark has no start row: nothing on it is touched, not even the
+// hidden row below the window, which keeps the look it landed with.
+TEST_F(Slot78Test, AReelWithoutALanternOrAMarkIsLeftAlone) {
+  PlayResult({1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2}, Extras(4, Marks({})));
+  const Reel& reel = m_machine->reelController()->GetReel(2);
+  const SymbolState below = reel.GetSymbolIncludeExtraSymbols(0).GetState();
+  ASSERT_NE(below, SymbolState::NORMAL);
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(reel.GetSymbolIncludeExtraSymbols(0).GetState(), below);
+}
+
 // The wilds stand as sticky wilds through the wins, and the next spin leaves wilds beneath them.
 TEST_F(Slot78Test, GrownWildsStayUntilTheNextSpin) {
   PlayResult({1, W, 2, 4, 8, C, C, C, 2, 4, 1, 2, 4, 8, 16},
