@@ -8,6 +8,8 @@
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/canvas_group.h"
+#include "slot/kit/board/wild_cue.h"
+#include "slot/kit/sound/sounds.h"
 
 namespace lumora {
 namespace {
@@ -129,10 +131,7 @@ Routine Slot69::DelayedPlayNormalBGM() {
 
 // Silent through auto spins and free spins, but for the spin after a run.
 void Slot69::PlaySpinSFX() {
-  const bool isAuto = model->autoSpinCnt.Get() > 0 || model->activateAutoSpin.Get();
-  if ((!isAuto && !model->isFreeSpin.Get()) || model->isFreeSpinEnd.Get()) {
-    VeskSlotMachine::PlaySpinSFX();
-  }
+  if (IsSpinHeard(*model)) VeskSlotMachine::PlaySpinSFX();
 }
 
 void Slot69::PlayScatterHitSFX() {
@@ -232,16 +231,9 @@ void Slot69::TeaseBigLine(const SpinResult& result) {
 // The multiplier wilds of the landing reel that pay, or on the first two reels any of them when
 // nothing pays on a cell.
 void Slot69::LightMultiplierWilds(int k, const SpinResult& result) {
-  const Reel& reel = m_ReelController->GetReel(k);
-  std::vector<int> rows;
-  if (result.hitReelIndexList) {
-    rows = result.hitReelIndexList.Get(k);
-  } else if (k <= 1) {
-    for (int row = 0; row < reel.activeSymbolCount(); ++row) rows.push_back(row);
-  }
-  for (const int row : rows) {
-    const Ref<Symbol> symbol = reel.FindSymbol(row);
-    if (!symbol || !IsWithin(symbol->ID(), ALL_MULTIWILD_SYMBOL_ID)) continue;
+  const auto isMultiplierWild = [](int id) { return IsWithin(id, ALL_MULTIWILD_SYMBOL_ID); };
+  for (const Ref<Symbol>& symbol :
+       WildsToCue(m_ReelController->GetReel(k), result, isMultiplierWild)) {
     PlayWildSound(symbol->ID());
     if (symbol->ID() == TEN_MULTIWILD_SYMBOL_ID && m_MultiFlare) {
       m_MultiFlare->SetActive(false);

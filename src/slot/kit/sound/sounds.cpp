@@ -1,6 +1,7 @@
 #include "slot/kit/sound/sounds.h"
 
 #include "platform/scene/random.h"
+#include "slot/engine/model/base_slot_model.h"
 
 namespace lumora {
 
@@ -16,6 +17,11 @@ SFXAudioClipInfo SoundAt(const SoundList& sounds, int index) {
 
 SFXAudioClipInfo RandomSound(const SoundList& sounds) {
   return SoundAt(sounds, Random::Range(0, static_cast<int>(sounds.size())));
+}
+
+bool IsSpinHeard(const BaseSlotModel& model) {
+  const bool isAuto = model.autoSpinCnt.Get() > 0 || model.activateAutoSpin.Get();
+  return (!isAuto && !model.isFreeSpin.Get()) || model.isFreeSpinEnd.Get();
 }
 
 }  // namespace lumora
