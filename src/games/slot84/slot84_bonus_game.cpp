@@ -39,9 +39,10 @@ constexpr float kRevealScale = 1.3f;
 constexpr float kRevealShrinkAfter = 1.1f;
 constexpr float kRevealShrink = 0.06f;
 
+// Re-initialised on the skin, as the skin the skeleton starts from.
 void Reinitialise(Skeleton& skeleton, std::string_view skin, std::string_view animation) {
-  skeleton.SetSkin(skin);
   skeleton.Reset();
+  skeleton.SetSkin(skin);
   skeleton.Play(animation);
 }
 

@@ -49,10 +49,11 @@ void Slot84_JackpotPopup::Init(float autoCloseDelay, CloseCallback onCloseCallba
 
 void Slot84_JackpotPopup::Init(Slot84::JACKPOT_TYPE type, Coins coins, float autoCloseDelay,
                                CloseCallback onCloseCallback) {
+  JackpotWinPopup::Init(coins, autoCloseDelay, std::move(onCloseCallback));
+  // After the opening has reset the art.
   if (const std::string_view skin = SkinOf(type); m_Skeleton && !skin.empty()) {
     m_Skeleton->SetSkin(skin);
   }
-  JackpotWinPopup::Init(coins, autoCloseDelay, std::move(onCloseCallback));
 }
 
 // ---- Free spins
