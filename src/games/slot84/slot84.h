@@ -92,6 +92,8 @@ class Slot84 final : public VeskSlotMachine {
 
   // The replay of the pays passes over the scatters' and the pick's, and the double wild's where
   // the game's hit list holds its cells; it draws in the style of the moment.
+  Routine HitSymbolsAndDrawPaylinesSequence(float delay, bool ignoreNotExistLines,
+                                            bool showHighlightPanel) override;
   bool PassesOverInReplay(const PaylineHitInfo& pay, bool ignoreNotExistLines) const override;
   Routine ReplayPay(PaylineHitInfo pay, float delay, bool showHighlightPanel) override;
   // Behind a big-win popup the replay waits first, unless the double wild has shown its step.

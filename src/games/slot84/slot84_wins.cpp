@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "slot/engine/paylines/object_paylines.h"
 #include "slot/engine/paylines/paylines.h"
+#include "slot/kit/board/pay_loop.h"
 #include "slot/kit/board/visible_symbols.h"
 
 namespace lumora {
@@ -134,6 +135,27 @@ void Slot84::DrawPaylinesAll() {
 void Slot84::ClearPaylines() {
   if (paylinesMultiply) paylinesMultiply->Clear();
   VeskSlotMachine::ClearPaylines();  // The markers, then the standard lines.
+}
+
+// A round in which no pay is shown, such as one of scatters and the pick alone, ends it.
+Routine Slot84::HitSymbolsAndDrawPaylinesSequence(float delay, bool ignoreNotExistLines,
+                                                  bool showHighlightPanel) {
+  ClearPaylines();
+  co_await LoopPays({.pays =
+                         [this] {
+                           return model->spinResult ? model->spinResult->paylineHitDataList
+                                                    : SharedList<PaylineHitInfo>();
+                         },
+                     .turn =
+                         [this, ignoreNotExistLines](const PaylineHitInfo& pay) {
+                           return PassesOverInReplay(pay, ignoreNotExistLines)
+                                      ? PayTurn::PassForFrame
+                                      : PayTurn::Show;
+                         },
+                     .show =
+                         [this, delay, showHighlightPanel](const PaylineHitInfo& pay) {
+                           return ReplayPay(pay, delay, showHighlightPanel);
+                         }});
 }
 
 bool Slot84::PassesOverInReplay(const PaylineHitInfo& pay, bool ignoreNotExistLines) const {
