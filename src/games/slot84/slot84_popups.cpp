@@ -16,6 +16,20 @@ namespace {
 constexpr std::array<std::string_view, 4> kJackpotSkins = {"Mini", "Minor", "Major", "Grand"};
 constexpr char kJackpotUI[] = "JackpotUI";
 
+// The jackpot's and the result's: the amount written, fading in after the art, and Space shares.
+GamePopup::Style AmountPopupStyle(std::string_view intro, std::string_view loop,
+                                  ButtonRule buttons) {
+  return {.intro = intro,
+          .loop = loop,
+          .fadeInAfter = kSlot84PopupShowsAfter,
+          .lockedFor = kSlot84PopupLockedFor,
+          .amount = GamePopup::Amount::Written,
+          .onSpace = GamePopup::SpaceAction::Share,
+          .amountFadeInAfter = kSlot84AmountFadesInAfter,
+          .amountFadeIn = kSlot84AmountFadeIn,
+          .buttons = buttons};
+}
+
 }  // namespace
 
 LUMORA_COMPONENT(Slot84_JackpotPopup);
@@ -27,15 +41,7 @@ LUMORA_COMPONENT(Slot84_TopUI);
 // ---- The jackpot
 
 GamePopup::Style Slot84_JackpotPopup::GetStyle() const {
-  return {.intro = "Popup_Jackpot_On",
-          .loop = "Popup_Jackpot_During",
-          .fadeInAfter = kSlot84PopupShowsAfter,
-          .lockedFor = kSlot84PopupLockedFor,
-          .amount = Amount::Written,
-          .onSpace = SpaceAction::Share,
-          .amountFadeInAfter = kSlot84AmountFadesInAfter,
-          .amountFadeIn = kSlot84AmountFadeIn,
-          .buttons = ButtonRule::ShareAndCollect};
+  return AmountPopupStyle("Popup_Jackpot_On", "Popup_Jackpot_During", ButtonRule::ShareAndCollect);
 }
 
 std::string_view Slot84_JackpotPopup::SkinOf(Slot84::JACKPOT_TYPE type) {
@@ -73,15 +79,7 @@ void Slot84_FreespinsPopup::Init(int /*iCount*/, float autoCloseDelay,
 }
 
 GamePopup::Style Slot84_FreespinsResultPopup::GetStyle() const {
-  return {.intro = "Popup_Cong_On",
-          .loop = "Popup_Cong_During",
-          .fadeInAfter = kSlot84PopupShowsAfter,
-          .lockedFor = kSlot84PopupLockedFor,
-          .amount = Amount::Written,
-          .onSpace = SpaceAction::Share,
-          .amountFadeInAfter = kSlot84AmountFadesInAfter,
-          .amountFadeIn = kSlot84AmountFadeIn,
-          .buttons = ButtonRule::ByWin};
+  return AmountPopupStyle("Popup_Cong_On", "Popup_Cong_During", ButtonRule::ByWin);
 }
 
 void Slot84_FreespinsResultPopup::EnableButton(bool bEnable) {
