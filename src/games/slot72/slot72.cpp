@@ -12,6 +12,7 @@
 #include "platform/scene/clock.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
+#include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/effects/animator_once.h"
 
 namespace lumora {
@@ -150,15 +151,7 @@ void Slot72::PlayScatterHitSFX() {
 // ---- The reels as they stop
 
 int Slot72::GetResultSymbolCount(int reelIndex, int symbolID) const {
-  if (!model->spinResult) return 0;
-  const SpinResult& result = *model->spinResult;
-  int count = 0;
-  for (int reel = 0; reel <= reelIndex && reel < m_ReelController->GetCount(); ++reel) {
-    const SharedList<int> column = result.symbols.Get(reel);
-    const int rows = std::min(m_ReelController->GetReel(reel).activeSymbolCount(), column.size());
-    for (int row = 0; row < rows; ++row) count += (column[row] & symbolID) != 0 ? 1 : 0;
-  }
-  return count;
+  return CountInResult(model->spinResult, *m_ReelController, reelIndex, symbolID);
 }
 
 // Two scatters slow the next reel down under the acceleration effect. The landing cues light the

@@ -41,4 +41,16 @@ std::vector<int> ReelsOfSymbol(const SpinResult& result, int id) {
   return reels;
 }
 
+int CountInResult(const std::optional<SpinResult>& result, const ReelController& reels,
+                  int lastReel, int mask) {
+  if (!result) return 0;
+  int count = 0;
+  for (int reel = 0; reel <= lastReel && reel < reels.GetCount(); ++reel) {
+    const SharedList<int> column = result->symbols.Get(reel);
+    const int rows = std::min(reels.GetReel(reel).activeSymbolCount(), column.size());
+    for (int row = 0; row < rows; ++row) count += (column[row] & mask) != 0 ? 1 : 0;
+  }
+  return count;
+}
+
 }  // namespace lumora

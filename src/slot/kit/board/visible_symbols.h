@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "slot/engine/model/spin_result.h"
@@ -33,5 +34,10 @@ void LightScatters(const ReelController& reels, bool withWilds = false);
 
 // The reel of each cell of the result that holds `id`: a reel with two of them is listed twice.
 std::vector<int> ReelsOfSymbol(const SpinResult& result, int id);
+
+// The cells of the result on reels 0 to `lastReel`, each reel up to the rows it shows, whose id
+// shares a bit with `mask`. 0 without a result.
+int CountInResult(const std::optional<SpinResult>& result, const ReelController& reels,
+                  int lastReel, int mask);
 
 }  // namespace lumora

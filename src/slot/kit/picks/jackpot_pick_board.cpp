@@ -21,17 +21,16 @@ namespace {
 
 constexpr int kOfEachTier = 2;
 constexpr int kLeastDropped = 1;
-constexpr int kMostDropped = 5;
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
 
-std::vector<int> MakeMatchThreeQueue(int wonTier, int tierCount) {
+std::vector<int> MakeMatchThreeQueue(int wonTier, int tierCount, int mostTaken) {
   if (wonTier < 0 || wonTier >= tierCount) return {};
   std::vector<int> list;
   for (int tier = 0; tier < tierCount; ++tier) list.insert(list.end(), kOfEachTier, tier);
   IListExtensions::Shuffle(list);
-  const int examined = Random::Range(kLeastDropped, kMostDropped + 1);
+  const int examined = Random::Range(kLeastDropped, mostTaken + 1);
   for (int i = 0; i < examined && !list.empty(); ++i) {
     if (list.front() == wonTier) list.push_back(wonTier);
     list.erase(list.begin());

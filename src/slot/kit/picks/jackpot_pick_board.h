@@ -20,8 +20,11 @@ class Skeleton;
 // The order in which a match-three board reveals its tiers: two of every tier shuffled, a few
 // taken from the front (the won tier's go to the back instead), shuffled again, and the won tier
 // once more at the end. So the won tier shows three times, the last time last, and every other at
-// most twice. 4 to 9 entries for four tiers. Empty for a tier outside 0 to `tierCount` - 1.
-std::vector<int> MakeMatchThreeQueue(int wonTier, int tierCount);
+// most twice. 4 to 9 entries for four tiers. Empty for a tier outside 0 to `tierCount` - 1. From 1
+// to `mostTaken` entries are taken from the front.
+inline constexpr int kMostTakenFromQueue = 5;
+std::vector<int> MakeMatchThreeQueue(int wonTier, int tierCount,
+                                     int mostTaken = kMostTakenFromQueue);
 
 // The order of a board that shows every tier three times once all of it is revealed: two of every
 // tier and the won tier once more, shuffled, then each other tier once, in rising order. So the

@@ -39,6 +39,19 @@ TEST_F(MatchThreeQueueTest, TheWonTierShowsThriceAndLastAndNoOtherReachesThree) 
   }
 }
 
+// Fewer taken from the front leave a longer order: with at most three, 6 to 9 entries.
+TEST_F(MatchThreeQueueTest, TakingAtMostThreeLeavesSixToNineEntries) {
+  std::set<size_t> lengths;
+  for (int draw = 0; draw < kDraws; ++draw) {
+    const std::vector<int> queue = MakeMatchThreeQueue(1, kTiers, 3);
+    EXPECT_EQ(queue.back(), 1);
+    EXPECT_EQ(std::count(queue.begin(), queue.end(), 1), 3);
+    lengths.insert(queue.size());
+  }
+  EXPECT_EQ(*lengths.begin(), 6U);
+  EXPECT_EQ(*lengths.rbegin(), 9U);
+}
+
 TEST_F(MatchThreeQueueTest, ATierOffTheBoardGivesNothingToReveal) {
   EXPECT_TRUE(MakeMatchThreeQueue(-1, kTiers).empty());
   EXPECT_TRUE(MakeMatchThreeQueue(kTiers, kTiers).empty());

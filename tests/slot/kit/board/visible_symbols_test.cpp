@@ -1,0 +1,27 @@
+#include "slot/kit/board/visible_symbols.h"
+
+#include "tests/slot/engine/board_test.h"
+
+namespace lumora {
+namespace {
+
+class CountInResultTest : public BoardTest {};
+
+// Bits in common count, each reel up to the rows it shows; the reels past the last are left out.
+TEST_F(CountInResultTest, CountsTheSharedBitsOnTheFirstReelsOfTheResult) {
+  MakeBoard({.columns = 5, .rows = 3});
+  SpinResult result;
+  result.symbols = {{4, 1, 4}, {1, 1, 1}, {5, 2, 1}, {4, 4, 4}, {4, 4, 4}};
+  EXPECT_EQ(CountInResult(result, *m_reels, 0, 4), 2);
+  EXPECT_EQ(CountInResult(result, *m_reels, 2, 4), 3);  // 5 has the bit of 4.
+  EXPECT_EQ(CountInResult(result, *m_reels, 3, 4 | 2), 7);
+  EXPECT_EQ(CountInResult(result, *m_reels, 9, 4), 9);
+  EXPECT_EQ(CountInResult(result, *m_reels, -1, 4), 0);
+  // A column longer than the rows shown counts its shown rows only.
+  result.symbols = {{4, 4, 4, 4}};
+  EXPECT_EQ(CountInResult(result, *m_reels, 0, 4), 3);
+  EXPECT_EQ(CountInResult(std::nullopt, *m_reels, 4, 4), 0);
+}
+
+}  // namespace
+}  // namespace lumora
