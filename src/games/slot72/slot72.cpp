@@ -198,7 +198,8 @@ void Slot72::HideReelAccEffect() {
 
 // ---- The result
 
-// The big-win popup follows the win display, which shows only its cells and lines then.
+// The big-win popup follows the win display, which shows only its cells and lines then; the
+// replay behind it ends with it.
 Routine Slot72::ResultState() {
   const SpinResult result = TakeResult();
   WeighWin(WinOf(result));
@@ -209,7 +210,7 @@ Routine Slot72::ResultState() {
   co_await Inline(Slot72_MultiplySymbolsCoroutine(result));
   co_await Inline(Slot72_RhinoHitSymbolsCoroutine(result));
   co_await Inline(HitSymbolsAndDrawPaylinesCoroutine(result));
-  co_await Inline(CelebrateBigWinOverReplay(WinOf(result)));
+  if (_isBigwin) co_await Inline(ReplayBehindBigWinPopup(WinOf(result)));
   co_await Inline(EndResult(result, CoinsToCredit(result)));
 }
 

@@ -67,8 +67,6 @@ class Slot72 final : public VeskSlotMachine {
 
   // A big win shows its cells and lines, and leaves the sound and the amounts to its popup.
   WinDisplay WinDisplayFor(const SpinResult& result) override;
-  // The replay behind a big-win popup ends with it.
-  bool KeepsBigWinLoop() const override { return false; }
 
   // Free games.
   void HandlingReentryFreespins() override;

@@ -297,11 +297,7 @@ Routine Slot75::ResultState() {
 
   const Coins win = WinOf(result);
   WeighWin(win);
-  if (_isBigwin) {
-    StartBigWinLoop();
-    co_await OpenBigwinPopup(win);
-    StopBigwinLoopHitSymbolsAndDrawPaylines();
-  }
+  if (_isBigwin) co_await Inline(ReplayBehindBigWinPopup(win));
   m_IsResultSkip = false;  // A stop during the popup is not meant for the display.
   co_await Inline(ShowWins(result));
   EndWinDisplay();

@@ -182,4 +182,21 @@ Routine StepSkipSlotMachine::WaitUnlessStepSkipped(float seconds) {
   }
 }
 
+Routine StepSkipSlotMachine::SkippableWait(float least, float seconds, WaitEnds ends) {
+  const double start = Clock::Time();
+  if (least > 0) co_await Seconds(least);
+  const auto ended = [&] {
+    return (ends.resultSkip && m_IsResultSkip) || (ends.stepSkip && m_IsStepSkip) ||
+           (ends.winSkip && m_bUseWinSkip && m_IsStepSkip);
+  };
+  while (Clock::Time() - start < seconds && !ended()) co_await NextFrame();
+}
+
+Routine StepSkipSlotMachine::ReplayBehindBigWinPopup(Coins win, float holdAfter) {
+  StartBigWinLoop();
+  co_await OpenBigwinPopup(win);
+  if (holdAfter > 0) co_await Seconds(holdAfter);
+  StopBigwinLoopHitSymbolsAndDrawPaylines();
+}
+
 }  // namespace lumora

@@ -20,6 +20,15 @@ struct WinTiming {
   float sound = 1;    // Of the win sound.
 };
 
+// What may end a `SkippableWait` early, once its least time has passed.
+struct WaitEnds {
+  bool resultSkip = false;  // `m_IsResultSkip`
+  bool stepSkip = false;    // `m_IsStepSkip`
+  bool winSkip = false;     // `m_IsStepSkip`, while `m_bUseWinSkip` is on
+};
+// Those of the win display and its sound.
+inline constexpr WaitEnds kWinDisplayEnds{.resultSkip = true, .winSkip = true};
+
 // The engine's machine with a win display that a forced stop cuts short, for every game that
 // wants the step skip, whether or not it derives from `VeskSlotMachine`. The order of a result is
 // still the engine's; `VeskSlotMachine` changes that too.
@@ -79,6 +88,15 @@ class StepSkipSlotMachine : public SlotMachine {
 
   // For the waits of a game's own features. No wait while `m_IsStepSkip` is set.
   Routine WaitUnlessStepSkipped(float seconds);
+
+  // Waits `seconds` from now: the first `least` of them whatever happens, then frame by frame
+  // until they are over or something that `ends` names is set. A step that wants only the stops
+  // made during it clears `m_IsStepSkip` as it starts.
+  Routine SkippableWait(float least, float seconds, WaitEnds ends);
+
+  // The pays replayed behind the big-win popup for `win` (from `BigWinLoopDelay` on), and
+  // `holdAfter` seconds more once it has closed; then the replay stops and the lines clear.
+  Routine ReplayBehindBigWinPopup(Coins win, float holdAfter = 0);
 
   void OnSlotMachineEnter() override;
   // Every paying line at once goes on `paylines_all` too, where the template sets one, and only

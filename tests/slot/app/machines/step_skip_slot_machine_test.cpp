@@ -98,6 +98,41 @@ class AllLinesGame : public StepSkipSlotMachine {
   }
 };
 
+// A result that only waits, as the test sets it.
+class WaitingGame : public StepSkipSlotMachine {
+ public:
+  using StepSkipSlotMachine::m_bUseWinSkip;
+  float least = 0;
+  float seconds = 2;
+  WaitEnds ends;
+
+ protected:
+  Routine ResultState() override {
+    const SpinResult result = BeginResult();
+    m_IsStepSkip = false;
+    co_await Inline(SkippableWait(least, seconds, ends));
+    co_await Inline(EndResult(result, result.totalWinCoin));
+  }
+};
+
+// The pays replay behind a big win's popup, and on for a while after it closes.
+class ReplayingGame : public StepSkipSlotMachine {
+ public:
+  float holdAfter = 0;
+  bool IsReplayingBehindBigWin() const {
+    return m_BigwinHitSymbolsAndDrawPaylinesCoroutine.IsRunning();
+  }
+
+ protected:
+  Routine ResultState() override {
+    const SpinResult result = BeginResult();
+    if (IsBigWin(WinOf(result))) {
+      co_await Inline(ReplayBehindBigWinPopup(WinOf(result), holdAfter));
+    }
+    co_await Inline(EndResult(result, result.totalWinCoin));
+  }
+};
+
 class StepSkipSlotMachineTest : public MachineTest {
  protected:
   void SpinToResult(const std::string& pays) {
@@ -259,6 +294,61 @@ TEST_F(StepSkipSlotMachineTest, ASecondDrawerCanShowThePayingLinesInPlaceOfTheSt
   const std::vector<std::string> drawn = m_handler.TakeLog({"all", "line"});
   EXPECT_THAT(drawn, testing::IsSupersetOf({"all 0", "all 2", "all cleared"}));
   EXPECT_THAT(drawn, testing::Not(testing::Contains(testing::StartsWith("line"))));
+}
+
+// A wait lasts its time unless something it names ends it, and never less than its least time.
+TEST_F(StepSkipSlotMachineTest, ASkippableWaitEndsOnWhatItNamesAfterItsLeastTime) {
+  WaitingGame& game = AddMachine<WaitingGame>();
+  EnterAndRest();
+  using Ends = WaitEnds;
+  struct Case {
+    const char* name;
+    Ends ends;
+    bool clearsResults;  // A stop skips the result too.
+    bool winSkip;
+    float least;
+    double stopAfter;
+    double seconds;
+  };
+  const Case cases[] = {
+      {"no stop", {.stepSkip = true}, true, true, 0, 60, 2},
+      {"a stop", {.stepSkip = true}, false, true, 0, 0.5, 0.5},
+      {"a stop within the least time", {.stepSkip = true}, false, true, 0.2f, 0.05, 0.2},
+      {"a stop that skips no result", {.resultSkip = true}, false, true, 0, 0.5, 2},
+      {"a stop that skips the result", {.resultSkip = true}, true, true, 0, 0.5, 0.5},
+      {"a stop with win skip", kWinDisplayEnds, false, true, 0, 0.5, 0.5},
+      {"a stop without win skip", {.winSkip = true}, false, false, 0, 0.5, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game.ends = c.ends;
+    game.least = c.least;
+    game.resultSkipType = c.clearsResults ? ResultSkipType::CLEAR : ResultSkipType::NONE;
+    game.m_bUseWinSkip = c.winSkip;
+    EXPECT_NEAR(ResultSeconds(LinePay(0, 50), c.stopAfter), c.seconds, 0.05);
+    RunToRest();
+  }
+}
+
+TEST_F(StepSkipSlotMachineTest, ThePaysReplayBehindABigWinPopupAndForItsHoldAfterIt) {
+  ReplayingGame& game = AddMachine<ReplayingGame>();
+  game.symbolAnimationTime = 0.2f;
+  EnterAndRest();
+  for (const float hold : {0.0f, 1.0f}) {
+    SCOPED_TRACE(hold);
+    game.holdAfter = hold;
+    SpinToResult(LinePay(0, 300));
+    std::vector<std::string> log;
+    while (std::ranges::find(log, "popup closed") == log.end()) {
+      Step();
+      std::ranges::copy(m_handler.TakeLog({"popup", "replay"}), std::back_inserter(log));
+    }
+    EXPECT_THAT(log, testing::Contains("replay 0"));  // Behind the popup.
+    const double closed = Clock::Time();
+    while (game.IsReplayingBehindBigWin()) Step();
+    EXPECT_NEAR(Clock::Time() - closed, hold, 0.05);
+    RunToRest();
+  }
 }
 
 }  // namespace
