@@ -9,6 +9,7 @@
 #include "games/slot73/slot73_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/templates/binder.h"
+#include "slot/kit/board/pay_loop.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/displays/jackpot_pay.h"
 #include "slot/kit/popups/show_popup.h"
@@ -474,24 +475,21 @@ Routine Slot73::ShowScatterSymbols() {
   co_await Seconds(symbolAnimationTime);
 }
 
-// Pays off the lines are passed over; one that is the only pay ends the replay.
+// Pays off the lines are passed over; a result without a line pay ends the replay.
 Routine Slot73::HitSymbolsAndDrawPaylinesSequence(float delay, bool /*ignoreNotExistLines*/,
                                                   bool showHighlightPanel) {
   co_await Seconds(drawHitSymbolDelay);
   ClearPaylines();
-  if (!m_CurrentSpinResult || !m_CurrentSpinResult->paylineHitDataList) co_return;
-  const SharedList<PaylineHitInfo> pays = m_CurrentSpinResult->paylineHitDataList;
-  if (pays.empty()) co_return;
-  while (true) {
-    for (const PaylineHitInfo& pay : pays) {
-      if (!pay.IsOnPayline()) {
-        if (pays.size() == 1) co_return;
-        co_await NextFrame();
-        continue;
-      }
-      co_await ReplayPay(pay, delay, showHighlightPanel);
-    }
-  }
+  if (!m_CurrentSpinResult) co_return;
+  co_await LoopPays({.pays = [pays = m_CurrentSpinResult->paylineHitDataList] { return pays; },
+                     .turn =
+                         [](const PaylineHitInfo& pay) {
+                           return pay.IsOnPayline() ? PayTurn::Show : PayTurn::PassForFrame;
+                         },
+                     .show =
+                         [this, delay, showHighlightPanel](const PaylineHitInfo& pay) {
+                           return ReplayPay(pay, delay, showHighlightPanel);
+                         }});
 }
 
 // ---- The run's popups
