@@ -47,6 +47,21 @@ TEST_F(DealerTest, ALinePaysItsBestRunFromTheLeft) {
   }
 }
 
+// On a board of one-cell reels a line is a list of cells, and its pays go by the run along it.
+TEST_F(DealerTest, ALineOfCellsPaysItsRunAlongTheCells) {
+  const Machine& cells = games.Find(901)->machine;
+  ASSERT_EQ(cells.paylines.size(), 2u);
+  EXPECT_EQ(cells.paylines[1], (Payline{0, 3, 6}));
+  Board board(9, 2);
+  board[0] = board[3] = board[6] = 1;  // The column, and the row's first cell.
+  const std::vector<LinePay> pays = PayLines(cells, board);
+  ASSERT_EQ(pays.size(), 1u);
+  EXPECT_EQ(std::tuple(pays[0].line, pays[0].base, pays[0].cells),
+            std::tuple(1, 10, Payline{0, 3, 6}));
+  board[1] = 1;  // Two of the row.
+  EXPECT_EQ(PayLines(cells, board).front().base, 4);
+}
+
 TEST_F(DealerTest, ChanceNeverStartsAFeatureNorShowsAMystery) {
   int mostScatters = 0;
   for (int spin = 0; spin < 500; ++spin) {
