@@ -137,7 +137,7 @@ void Slot80::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
   // The enter answer has been read again, lines included.
   InitPayliens();
-  _loopScatterCoroutine = {};
+  _loopScatterCoroutine.Stop();
   PlayIntroSFX();
   if (_reelController) _reelController->InitSlotInfo(*model, *this);
   if (!model->isFreeSpin.Get()) {
@@ -158,7 +158,7 @@ void Slot80::OnSlotMachineEnter() {
 }
 
 void Slot80::OnSlotMachineExit() {
-  std::exchange(_loopScatterCoroutine, {}).Stop();
+  _loopScatterCoroutine.Stop();
   VeskSlotMachine::OnSlotMachineExit();
   _slotWinDurationTime = winDurationTime;
 }
@@ -231,7 +231,7 @@ void Slot80::Spin() {
 void Slot80::Spin(SpinOptions options) {
   DimmedOff();
   if (!_isCompleteReEntryCheck || !_isCompleteIntro) return;
-  std::exchange(_loopScatterCoroutine, {}).Stop();
+  _loopScatterCoroutine.Stop();
   if (_jackpotUI) _jackpotUI->StopJackpot();
   if (_bonusInfo.HasBonus && !model->isFreeSpinStart.Get() && _topUI) _topUI->ShowDefault();
   _isSpinBefore = true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "slot/app/machines/vesk_slot_machine.h"
+#include "slot/kit/board/scatter_loop.h"
 
 namespace lumora {
 
@@ -124,6 +125,7 @@ class Slot80 final : public VeskSlotMachine {
   Routine OpenFreeGamePopup() override;
   Routine OpenBucksPopup(int bucks) override;
   Routine FreeSpinsResultPopupCoroutine(Coins winCoins) override;
+  Routine ShowScatterSymbolsMute() override;
 
  private:
   // ---- The machine (entering, the intro, the spin)
@@ -177,8 +179,8 @@ class Slot80 final : public VeskSlotMachine {
   BonusInfo _bonusInfo;
   int _scatterCount = 0;
   float _slotWinDurationTime = 0;
-  int _sfxCurrentWinCount = 0;  // The win step whose count sound plays.
-  RoutineHandle _loopScatterCoroutine;
+  int _sfxCurrentWinCount = 0;        // The win step whose count sound plays.
+  ScatterLoop _loopScatterCoroutine;  // The coins lit again and again after a run.
 };
 
 }  // namespace lumora

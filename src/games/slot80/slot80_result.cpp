@@ -198,6 +198,22 @@ Routine Slot80::HitSymbolsAndDrawPaylinesSequence(float delay, bool ignoreNotExi
 
 // ---- Free spins
 
+// The coins that started the run, lit again and again on the board that the run put back.
+Routine Slot80::ShowScatterSymbolsMute() {
+  ResetSymbols(false);
+  const std::vector<int> scatters = SymbolIdsOf(SymbolRole::Scatter);
+  auto rows = RowsByReel::OfSize(CountedReels());
+  for (int reel = 0; reel < CountedReels(); ++reel) {
+    const Reel& shown = m_ReelController->GetReel(reel);
+    for (int row = 0; row < shown.activeSymbolCount(); ++row) {
+      if (std::ranges::count(scatters, shown.GetSymbol(row).ID()) > 0) rows[reel].push_back(row);
+    }
+  }
+  ShowHighlightPanel();
+  _loopScatterCoroutine.Start(*this, rows);
+  co_await NextFrame();
+}
+
 Routine Slot80::FreespinCoroutine(SpinResult /*spinData*/) {
   if (model->isFreeSpinStart.Get()) {
     if (saveBeforeFreespinSymbols) SaveSymbols();
