@@ -283,6 +283,19 @@ TEST_F(Slot80Test, AStopPicksAtOnce) {
   RunToState(SlotState::IdleState);
 }
 
+// A pick granted on a board without a coin ends at the stop instead of waiting for one for ever.
+TEST_F(Slot80Test, APickWithoutACoinEnds) {
+  EnterGame();
+  SpinTo(Board({1, 2, 4, 8, 1, 2, 4, 8, 1}),
+         R"("pays": [{"line": -3, "pay": 0, "pos": 1}], "coin": 1000)");
+  RunToState(SlotState::ResultState);
+  RunFor(0.5);
+  ASSERT_TRUE(Machine().IsChoosing());
+  m_machine->StopSpin(true);
+  RunToState(SlotState::IdleState);
+  EXPECT_FALSE(Machine().IsChoosing());
+}
+
 // Free spins count both boards from the first free spin on; the spin that starts them stops the
 // base board alone.
 TEST_F(Slot80Test, TheFreeBoardJoinsForTheRun) {
