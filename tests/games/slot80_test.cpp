@@ -221,6 +221,11 @@ TEST_F(Slot80Test, AContinuedRunIsCheckedAfterItsTransition) {
   RunFor(3.2);
   EXPECT_TRUE(Machine().IsCompleteReEntryCheck());
   EXPECT_EQ(m_model.mode.Get(), "freespin");
+  // Both boards are back, and the run's win so far is on the win box.
+  for (int reel = 9; reel < 18; ++reel) {
+    EXPECT_TRUE(Reels().GetReel(reel).GetNode().IsActiveSelf()) << reel;
+  }
+  EXPECT_THAT(m_handler.TakeLog(), testing::Contains("win 250"));
 }
 
 // A result whose pays are all passed over in the replay (a scatter pay here) ends the replay
