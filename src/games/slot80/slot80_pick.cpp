@@ -292,7 +292,7 @@ Routine Slot80_SpriteClicker::UpdateCoroutine() {
 
 void Slot80_PickHighlightPanel::Show() {
   Hide();
-  DimPanel::Show();
+  BoardDimPanel::Show();
 }
 
 }  // namespace lumora

@@ -71,7 +71,7 @@ class Slot80_SpriteClicker final : public Component, public PointerPressHandler 
 };
 
 // The dark panel over a cell that takes no part in the pick. The game alone shows it.
-class Slot80_PickHighlightPanel final : public DimPanel {
+class Slot80_PickHighlightPanel final : public BoardDimPanel {
  public:
   Slot80_PickHighlightPanel() {
     color = {1, 1, 1, kDefaultAlpha};

@@ -12,8 +12,8 @@ class DimPanelTest : public PlatformTest {
  protected:
   Node& m_node = Build(R"({"name": "Dim", "size": [8, 6],
     "components": {"Sprite": {"picture": {"panel": "#ffffff"}},
-                   "DimPanel": {"color": "#000000b0", "duration": 0.2}}})");
-  DimPanel& Panel() { return *m_node.Get<DimPanel>(); }
+                   "BoardDimPanel": {"color": "#000000b0", "duration": 0.2}}})");
+  BoardDimPanel& Panel() { return *m_node.Get<BoardDimPanel>(); }
   Sprite& Drawn() { return *m_node.Get<Sprite>(); }
 };
 
