@@ -312,6 +312,31 @@ TEST_F(Slot80Test, TheFreeBoardJoinsForTheRun) {
   EXPECT_EQ(Reels().GetCount(), Slot80::NORMAL_COLUMN);
 }
 
+// Twelve lanterns light the first entry, six the last; the lit entry's amount gives way to its
+// effect until the jackpot is stopped, and five lanterns light nothing.
+TEST_F(Slot80Test, TheBoardLightsTheEntryOfTheLanternsCount) {
+  EnterGame();
+  const Ref<Node> board = m_machine->GetNode().Find("Stage/Jackpots");
+  ASSERT_TRUE(board);
+  Slot80_JackpotUI& jackpots = *board->Get<Slot80_JackpotUI>();
+  const auto amountShown = [&](int bucks) {
+    return board->Find(fmt::format("JP{}/Amount", bucks))->IsActiveSelf();
+  };
+  jackpots.PlayJackpot(12);
+  EXPECT_EQ(jackpots.CurrentIndex(), 0);
+  EXPECT_FALSE(amountShown(12));
+  EXPECT_TRUE(amountShown(6));
+  jackpots.PlayJackpot(6);
+  EXPECT_EQ(jackpots.CurrentIndex(), 6);
+  EXPECT_TRUE(amountShown(12));
+  EXPECT_FALSE(amountShown(6));
+  jackpots.StopJackpot();
+  EXPECT_EQ(jackpots.CurrentIndex(), -1);
+  EXPECT_TRUE(amountShown(6));
+  jackpots.PlayJackpot(5);
+  EXPECT_EQ(jackpots.CurrentIndex(), -1);
+}
+
 // The first five progressives start again from the pay's "prog"; the last two have no bit.
 TEST_F(Slot80Test, AJackpotSetsItsProgressiveByItsBit) {
   EnterGame(R"("progn": 7, "progs": [5000, 2500, 1200, 600, 300, 150, 80])");

@@ -394,54 +394,44 @@ void Slot80_JackpotTextLimitter::CheckBoundary(const std::string& text) { Fit(Ge
 // ---- The jackpot board
 
 void Slot80_JackpotUI::Bind(Binder& b) {
-  SlotUIModule::Bind(b);
-  b.Field("_skelArr", _skelArr);
+  JackpotHUD::Bind(b);
+  b.Field("_skelArr", m_JackpotSkelArray);
   b.Field("_jackpotCoinTextList", _jackpotCoinTextList);
   b.Field("_skelAnimName", _skelAnimName);
 }
 
 void Slot80_JackpotUI::OnCreate() {
-  SlotUIModule::OnCreate();
+  JackpotHUD::OnCreate();
   _transformChanger = GetNode().Get<Slot80_TransformChanger>();
 }
 
-// The first amounts after entering are written at once; later ones count.
-void Slot80_JackpotUI::OnInitSlotUI(SlotUI& slotUI) {
-  SlotUIModule::OnInitSlotUI(slotUI);
-  _isFirst = true;
-  slot->model->progs.SubscribeDistinct(this, [this](const Progs& progs) {
-    const int count = std::min<int>(_jackpotCoinTextList.size(), progs.size());
-    for (int i = 0; i < count; ++i) {
-      if (_jackpotCoinTextList[i]) _jackpotCoinTextList[i]->SetNumber(progs[i], !_isFirst);
-    }
-    _isFirst = false;
-  });
+void Slot80_JackpotUI::ShowAmount(int counter, Coins amount, bool isFirst) {
+  if (const Ref<Slot80_JackpotTextCount>& text = _jackpotCoinTextList[counter]) {
+    text->SetNumber(amount, !isFirst);
+  }
 }
 
+// Only six to twelve bucks have an entry.
 void Slot80_JackpotUI::PlayJackpot(int bucks) {
   constexpr int kMost = 12;
   constexpr int kLeast = 6;
   if (bucks < kLeast || bucks > kMost) return;
-  _currentIndex = kMost - bucks;
-  if (_currentIndex < std::ssize(_skelArr) && _skelArr[_currentIndex] &&
-      _currentIndex < std::ssize(_skelAnimName)) {
-    _skelArr[_currentIndex]->Play(_skelAnimName[_currentIndex], /*loop=*/true);
-  }
-  if (_currentIndex < std::ssize(_jackpotCoinTextList) && _jackpotCoinTextList[_currentIndex]) {
-    _jackpotCoinTextList[_currentIndex]->GetNode().SetActive(false);
-  }
+  SetJackpotState(kMost - bucks);
 }
 
 void Slot80_JackpotUI::StopJackpot() {
-  if (_currentIndex == -1) return;
-  if (_currentIndex < std::ssize(_skelArr) && _skelArr[_currentIndex]) {
-    _skelArr[_currentIndex]->ClearTracks();
-    _skelArr[_currentIndex]->SetToSetupPose();
+  if (highlightedTier() != kNoTier) SetJackpotState(kNoTier);
+}
+
+void Slot80_JackpotUI::SetJackpotState(int tier) {
+  JackpotHUD::SetJackpotState(tier);
+  for (int i = 0; i < std::ssize(_jackpotCoinTextList); ++i) {
+    if (_jackpotCoinTextList[i]) _jackpotCoinTextList[i]->GetNode().SetActive(i != tier);
   }
-  if (_currentIndex < std::ssize(_jackpotCoinTextList) && _jackpotCoinTextList[_currentIndex]) {
-    _jackpotCoinTextList[_currentIndex]->GetNode().SetActive(true);
-  }
-  _currentIndex = -1;
+}
+
+std::string Slot80_JackpotUI::HighlightAnimation(int tier) const {
+  return tier >= 0 && tier < std::ssize(_skelAnimName) ? _skelAnimName[tier] : std::string();
 }
 
 void Slot80_JackpotUI::OnFreespinActive(bool value) {

@@ -10,6 +10,7 @@
 #include "platform/base/geometry.h"
 #include "slot/app/screen/slot_ui_module.h"
 #include "slot/engine/symbols/symbol_sorting_order.h"
+#include "slot/kit/displays/jackpot_hud.h"
 #include "slot/kit/displays/screen_ratio_changer.h"
 
 namespace lumora {
@@ -212,28 +213,30 @@ class Slot80_JackpotTextLimitter final : public Component {
   Ref<Slot80_JackpotTextCount> _numberCount;
 };
 
-// The seven jackpots, for 12 bucks down to 6; each amount follows the model's `progs`.
-class Slot80_JackpotUI final : public SlotUIModule {
+// The seven jackpots, for 12 bucks down to 6; each amount follows the model's `progs`, the first
+// list at once and later ones counted. A won entry's effect takes the place of its amount until
+// the next spin.
+class Slot80_JackpotUI final : public JackpotHUD {
  public:
   static constexpr int kEntries = 7;
 
   void Bind(Binder& b) override;
-  void OnInitSlotUI(SlotUI& slotUI) override;
   void PlayJackpot(int bucks);
   void StopJackpot();
   void OnFreespinActive(bool value) override;
-  int CurrentIndex() const { return _currentIndex; }
+  int CurrentIndex() const { return highlightedTier(); }
 
  protected:
   void OnCreate() override;
+  int CounterCount() const override { return static_cast<int>(_jackpotCoinTextList.size()); }
+  void ShowAmount(int counter, Coins amount, bool isFirst) override;
+  void SetJackpotState(int tier) override;
+  std::string HighlightAnimation(int tier) const override;
 
  private:
-  std::vector<Ref<Skeleton>> _skelArr;
   std::vector<Ref<Slot80_JackpotTextCount>> _jackpotCoinTextList;
   std::vector<std::string> _skelAnimName{"EFF12_Win", "EFF11_Win", "EFF10_Win", "EFF9_Win",
                                          "EFF8_Win",  "EFF7_Win",  "EFF6_Win"};
-  bool _isFirst = true;
-  int _currentIndex = -1;
   Ref<Slot80_TransformChanger> _transformChanger;
 };
 
