@@ -57,6 +57,7 @@ void GameTest::StartEntering(int kind, const std::string& members) {
       SlotDataListItem::IsVIpSlot(kind) && bundle->Has("SlotMachine_highRoller");
   m_machine = Instantiate(*bundle->Template(ownEdition ? "SlotMachine_highRoller" : "SlotMachine"))
                   .Get<SlotMachine>();
+  if (m_beforeInit) m_beforeInit(*m_machine);
   m_machine->Init(m_model, m_handler, m_handler);
   m_machine->Enter();
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ class GameTest : public FrameworkTest {
   SlotModel m_model;
   ScriptedHandler m_handler;
   Ref<SlotMachine> m_machine;
+  // Changes the machine's settings, as its template would, before it is initialised.
+  std::function<void(SlotMachine&)> m_beforeInit;
 
  private:
   void* FieldOfMachine(std::string_view name) const;

@@ -48,6 +48,24 @@ TEST_F(DealerTest, ALinePaysItsBestRunFromTheLeft) {
   }
 }
 
+// On a board of one-cell reels a line is a list of cells, and its pays go by the run along it:
+// game 80's eight lines of three cells, its second a row and its sixth a column.
+TEST(CellLines, ALineOfCellsPaysItsRunAlongTheCells) {
+  Catalogue games{LUMORA_FIXTURE_FOLDER "/../../../content/bundles",
+                  LUMORA_FIXTURE_FOLDER "/../../../sandbox/rounds"};
+  const Machine& cells = games.Find(80)->machine;
+  ASSERT_EQ(cells.paylines.size(), 8u);
+  EXPECT_EQ(cells.paylines[5], (Payline{0, 3, 6}));
+  Board board{1, 2, 4, 4, 1, 2, 2, 4, 8, 1, 2, 4, 4, 1, 2, 2, 4, 8};  // No line pays.
+  board[0] = board[3] = board[6] = 64;                                // The first column.
+  std::vector<LinePay> pays = PayLines(cells, board);
+  ASSERT_EQ(pays.size(), 1u);
+  EXPECT_EQ(std::tuple(pays[0].line, pays[0].base, pays[0].cells),
+            std::tuple(5, LineBets{50}, Payline{0, 3, 6}));
+  board[9] = board[10] = board[11] = 64;  // The free board pays nothing here.
+  EXPECT_EQ(PayLines(cells, board).size(), 1u);
+}
+
 TEST_F(DealerTest, ChanceNeverStartsAFeatureNorShowsAMystery) {
   int mostScatters = 0;
   for (int spin = 0; spin < 500; ++spin) {

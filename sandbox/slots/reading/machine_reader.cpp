@@ -49,7 +49,21 @@ void ReadStrips(const Source& list, Machine& machine) {
   if (!machine.strips.contains(kNormalMode)) list.Fail("needs a \"normal\" strip for every reel");
 }
 
+// The cells of a line, counted row by row from the top left, for a board whose lines are not
+// one cell on each reel (a board of one-cell reels).
+Payline ReadCellLine(const Source& cells, const Machine& machine) {
+  Payline line;
+  for (const Source& cell : cells.Items()) {
+    const int index = cell.AtLeast(0);
+    if (index >= machine.reels * machine.rows) cell.Fail("leaves the board");
+    line.push_back(index);
+  }
+  if (line.empty()) cells.Fail("must not be empty");
+  return line;
+}
+
 Payline ReadPayline(const Source& rows, const Machine& machine) {
+  if (rows.Raw().IsArray()) return ReadCellLine(rows, machine);
   if (std::ssize(rows.Text()) != machine.reels) rows.Fail("needs one digit for each reel");
   Payline line;
   for (const char digit : rows.Text()) {
@@ -71,12 +85,16 @@ void ReadPaylines(const Source& lines, Machine& machine) {
   if (machine.paylines.size() < count) lines.Fail("the board does not have that many");
 }
 
+// Pays go by the length of the run along a line; the longest line is one cell on each reel,
+// unless the lines are lists of cells.
 void ReadPaytable(const Source& table, Machine& machine) {
+  size_t longestLine = 0;
+  for (const Payline& line : machine.paylines) longestLine = std::max(longestLine, line.size());
   for (const auto& [symbols, pays] : table.Members()) {
     const std::vector<Source> longest = pays.Items();
-    if (std::ssize(longest) > machine.reels) pays.Fail("has more pays than there are reels");
+    if (longest.size() > longestLine) pays.Fail("has more pays than the lines have cells");
     Machine::PayRule rule{ReadSymbols(machine, symbols, pays)};
-    rule.byLength.resize(machine.reels + 1 - longest.size());
+    rule.byLength.resize(longestLine + 1 - longest.size());
     for (const Source& pay : longest) rule.byLength.push_back(pay.AtLeast(0));
     machine.paytable.push_back(std::move(rule));
   }
