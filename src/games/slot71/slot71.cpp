@@ -195,17 +195,9 @@ void Slot71::PlayScatterHitSFX() {
 
 // The mystery symbol of the strips shows the symbol of the answer.
 ReelStrips Slot71::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
-  if (!model->mysterySymbols.empty()) {
-    const int face = static_cast<int>(model->mysterySymbols[0]);
-    AddMysterySymbol(m_MysterySymbolID, face);
-    reelStrips = OwnCopy(reelStrips);
-    for (int i = 0; i < reelStrips.length(); ++i) {
-      ReelStripsSymbolInfo entry = reelStrips.GetInfo(i);
-      if (entry.id != m_MysterySymbolID && entry.originID != m_MysterySymbolID) continue;
-      entry.id = face;
-      reelStrips.SetInfo(i, entry);
-    }
-  }
+  static constexpr int kMysteries[] = {m_MysterySymbolID};
+  reelStrips = ShowMysteriesOfAnswer(m_ReelStripsHelper, kMysteries, model->mysterySymbols,
+                                     std::move(reelStrips));
   return VeskSlotMachine::OnSpinHandler(reelIndex, std::move(reelStrips));
 }
 

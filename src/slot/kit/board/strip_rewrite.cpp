@@ -4,6 +4,7 @@
 
 #include "platform/scene/random.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/engine/reels/reel_strips_helper.h"
 
 namespace lumora {
 namespace {
@@ -52,6 +53,19 @@ void Substitute(ReelStrips& strip, const std::map<int, int>& substitutes, int fr
     entry.id = entry.originID = found->second;
     strip.SetInfo(i, entry);
   }
+}
+
+ReelStrips ShowMysteriesOfAnswer(ReelStripsHelper& helper, std::span<const int> mysteries,
+                                 const SharedList<int64_t>& vars, ReelStrips strip) {
+  const int pairs = std::min(static_cast<int>(mysteries.size()), vars.size());
+  if (pairs == 0) return strip;
+  strip = OwnCopy(strip);
+  for (int i = 0; i < pairs; ++i) {
+    const int face = static_cast<int>(vars[i]);
+    helper.AddMysterySymbol(mysteries[i], face);
+    strip.ChangeID(mysteries[i], face);
+  }
+  return strip;
 }
 
 void WriteStacks(ReelStrips& strip, std::span<const StackBand> bands, int resultRows) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <span>
 #include <vector>
 
+#include "slot/engine/model/shared_list.h"
 #include "slot/engine/reels/reel_strips.h"
 
 // Rewrites of the strip that the engine has just built for a result, in a machine's
@@ -18,6 +20,7 @@
 namespace lumora {
 
 class Reel;
+class ReelStripsHelper;
 
 // A strip with entries of its own: copies of a strip share them, and so do the reels that hold it.
 ReelStrips OwnCopy(const ReelStrips& strip);
@@ -54,6 +57,14 @@ void WriteStacks(ReelStrips& strip, std::span<const StackBand> bands, int result
 // Keeps the first `keep` entries and writes `ids` over the following ones in order, with origin
 // and value 0; the strip keeps its length.
 void Overwrite(ReelStrips& strip, int keep, std::span<const int> ids);
+
+// The faces of a spin's mysteries, from its answer's "vars" (the model's `mysterySymbols`):
+// mystery i of `mysteries` shows entry i, as far as both lists go. Each pair goes to `helper`, for
+// the strips that it builds from now on, and onto `strip` (as a copy of its own), which the helper
+// built before it had the pair, so that the first reel of a spin shows what the others show. An
+// entry shows the face where its origin is the mystery. Without a pair the strip is left as it is.
+ReelStrips ShowMysteriesOfAnswer(ReelStripsHelper& helper, std::span<const int> mysteries,
+                                 const SharedList<int64_t>& vars, ReelStrips strip);
 
 // Ids taken off the strips: some until the end of the run that they were given for, some for as
 // long as the visit lasts.

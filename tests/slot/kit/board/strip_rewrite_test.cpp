@@ -6,6 +6,7 @@
 #include <set>
 
 #include "slot/engine/reels/reel.h"
+#include "slot/engine/reels/reel_strips_helper.h"
 #include "tests/slot/engine/board_test.h"
 #include "tests/support/framework_test.h"
 
@@ -177,6 +178,40 @@ TEST_F(PlaceholderSymbolTest, EveryPlaceholderOfTheReelBecomesOneOfTheChoices) {
     }
   }
   EXPECT_EQ(drawn.size(), choices.size()) << "each placeholder draws for itself";
+}
+
+// The answer's "vars" give each mystery its face on this spin: the strip that was built before the
+// helper knew it (the first reel's) shows that face, and so does every strip built after it; a
+// mystery that the answer leaves out stays as it is.
+TEST(StripRewriteTest, MysteriesShowTheFacesOfTheAnswer) {
+  constexpr int kFirst = 0x10000;
+  constexpr int kSecond = 0x20000;
+  constexpr int kFace = 8;
+  const std::vector<int> mysteries = {kFirst, kSecond};
+  const auto stripWithMysteries = [] {
+    return ReelStrips(
+        0, 0,
+        std::vector<ReelStripsSymbolInfo>{
+            {kFirst, kFirst, 0}, {kPlain, kPlain, 0}, {kSecond, kSecond, 0}, {kFirst, kFirst, 0}});
+  };
+  ReelStripsHelper helper;
+  const ReelStrips first = stripWithMysteries();
+
+  const ReelStrips shown =
+      ShowMysteriesOfAnswer(helper, mysteries, SharedList<int64_t>{kFace}, first);
+  EXPECT_THAT(IdsOf(shown), testing::ElementsAre(kFace, kPlain, kSecond, kFace));
+  EXPECT_EQ(shown.GetInfo(0).originID, kFirst);
+  EXPECT_THAT(IdsOf(first), testing::ElementsAre(kFirst, kPlain, kSecond, kFirst))
+      << "the strip that came in shares its entries, and is not written";
+  EXPECT_EQ(helper.ConvertMysterySymbol(kFirst), kFace) << "for the strips built later";
+  EXPECT_EQ(helper.ConvertMysterySymbol(kSecond), kSecond);
+
+  for (const SharedList<int64_t>& none : {SharedList<int64_t>{}, SharedList<int64_t>::OfSize(0)}) {
+    ReelStripsHelper fresh;
+    EXPECT_THAT(IdsOf(ShowMysteriesOfAnswer(fresh, mysteries, none, stripWithMysteries())),
+                testing::ElementsAre(kFirst, kPlain, kSecond, kFirst));
+    EXPECT_EQ(fresh.ConvertMysterySymbol(kFirst), kFirst);
+  }
 }
 
 }  // namespace
