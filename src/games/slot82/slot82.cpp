@@ -13,7 +13,9 @@
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/text.h"
+#include "slot/kit/board/landing_cue.h"
 #include "slot/kit/board/visible_symbols.h"
+#include "slot/kit/board/wild_cue.h"
 #include "slot/kit/popups/show_popup.h"
 #include "slot/kit/runs/choice.h"
 #include "slot/kit/sound/sounds.h"
@@ -41,7 +43,6 @@ constexpr float kAfterProgress = 0.5f;
 // Scatters wait from reel 3 on only after as many reels before have sounded one: 1 on reel 3,
 // 2 on reel 4. Reels beyond never wait.
 constexpr int kScatterReelsNeeded[] = {0, 0, 0, 1, 2};
-constexpr int kFirstReelsForWilds = 2;  // Wilds wait there also where nothing pays.
 
 void PlayThenLoop(const Ref<Skeleton>& skeleton, std::string_view once, std::string_view loop) {
   if (!skeleton) return;
@@ -194,7 +195,7 @@ void Slot82::PlayReelStopSFX(int reelIndex) {
     shown.symbol->SetState(SymbolState::ETC_1);
     scatterWaits = true;
   }
-  if (MarkWaitingWilds(reelIndex, reel)) {
+  if (MarkWaitingWilds(reel)) {
     PlaySound("m_WildWaitingSFX");
   } else if (scatterWaits) {
     PlaySFX(SoundAt(Sounds("m_ScatterWaitingSFX"), m_ScatterNum));
@@ -204,20 +205,12 @@ void Slot82::PlayReelStopSFX(int reelIndex) {
   }
 }
 
-bool Slot82::MarkWaitingWilds(int reelIndex, const Reel& reel) {
-  const RowsByReel hits = model->spinResult ? model->spinResult->hitReelIndexList : RowsByReel();
-  std::vector<int> rows = hits.Get(reelIndex);
-  if (rows.empty() && reelIndex < kFirstReelsForWilds) {
-    for (int row = 0; row < reel.activeSymbolCount(); ++row) rows.push_back(row);
-  }
-  bool marked = false;
-  for (const int row : rows) {
-    const Ref<Symbol> symbol = reel.FindSymbol(row);
-    if (!symbol || symbol->ID() != m_WildSymbolID) continue;
-    symbol->SetState(SymbolState::ETC_1);
-    marked = true;
-  }
-  return marked;
+// A reel without a paying cell lights its wilds as though nothing paid: on the first two reels.
+bool Slot82::MarkWaitingWilds(const Reel& reel) {
+  if (!model->spinResult) return false;
+  return !LightWilds(reel, *model->spinResult, IsId(m_WildSymbolID),
+                     {.unpaidReelAsUnpaidBoard = true})
+              .empty();
 }
 
 // ---- The spin

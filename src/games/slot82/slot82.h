@@ -62,7 +62,7 @@ class Slot82 final : public VeskSlotMachine {
   void PlayReelStopSFX(int reelIndex);
   // Marks the wilds of a landing reel that pay, or on the first two reels all of them when the
   // reel has no paying cell. Tells whether it marked any.
-  bool MarkWaitingWilds(int reelIndex, const Reel& reel);
+  bool MarkWaitingWilds(const Reel& reel);
   void HideRetriggerBadge();
 
   // Set in the template.
