@@ -491,7 +491,7 @@ class SlotMachine : public BaseSlotMachine {
   // none.
   std::optional<MultiplyPlan> BeginMultiply(const SpinResult& spinData);
   // The amounts from which the multipliers count up.
-  WinAmounts AmountsBeforeMultipliers(const SpinResult& result) const;
+  virtual WinAmounts AmountsBeforeMultipliers(const SpinResult& result) const;
   // Lights a symbol, and adds its coins to `amounts` and to the displays.
   virtual void ShowMultiplier(const MultiplyData& data, WinAmounts& amounts);
   // Sounds, raises the step's events for the lines through `lit`, and waits between them.
