@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/core/requests/lm_http.h"
+#include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/animation/skeleton.h"
+#include "platform/net/local_transport.h"
+#include "platform/services/facebook.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/button.h"
 #include "slot/kit/popups/show_popup.h"
@@ -207,6 +211,34 @@ TEST_F(Slot70Test, TheResultShowsItsSkinAndButtonsByTheWin) {
     RunFor(0.15f);
     EXPECT_FALSE(showing.IsRunning());
   }
+}
+
+// A share stops the result's timer: the popup stays until the share has answered, however long
+// that takes, and only then closes, as a press does.
+TEST_F(Slot70Test, AShareHoldsTheResultUntilItHasAnswered) {
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  Service<Facebook>().LogIn({}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  ASSERT_TRUE(Service<Facebook>().IsLoggedIn());
+  // The share's request is never answered.
+  Provide<HttpTransport>(
+      std::make_unique<LocalTransport>([](const HttpRequest&) { return HttpResponse{}; }));
+  Node::Create("Requests").Add<LMHTTP>().Init("http://localhost/", "1", 0);
+  std::vector<AutoClosePopup::CloseType> closes;
+  const AutoClosePopup::CloseCallback noted(
+      m_machine.Get(), [&](AutoClosePopup::CloseType type) { closes.push_back(type); });
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopupWith<Slot70_FreespinsResultPopup>(
+      Slot70::kFreespinsResultPopupId,
+      [&](Slot70_FreespinsResultPopup& popup) { popup.Reset(900, 3, noted); }));
+  RunFor(2);
+  ASSERT_THAT(UsableButtons(), ElementsAre("Share", "Collect"));
+  Click(TopPopup()->GetNode().Find("Body/Panel/Buttons/Share"));
+  RunFor(5);  // Past the timer, with the share still under way.
+  EXPECT_TRUE(showing.IsRunning());
+  EXPECT_THAT(closes, ElementsAre());
 }
 
 // The start popup's timer runs once, from the opening: the button fading in does not restart it.

@@ -330,6 +330,23 @@ TEST_F(Slot73Test, TheJackpotPopupCountsAtItsArtsEventAndClosesAtItsEnd) {
   }
 }
 
+// The Space key closes neither the free games' start nor their total: only their buttons and
+// their timers do.
+TEST_F(Slot73Test, SpaceClosesNoPopupOfTheFreeGames) {
+  EnterWithGauge(0);
+  const RoutineHandle popups[] = {
+      m_machine->StartRoutine(
+          ShowPopup<Slot73_FreespinsPopup>(Slot73::SLOT_FREESPIN_POPUP_ID, 30.0f)),
+      m_machine->StartRoutine(
+          ShowPopup<Slot73_TotalPopup>(Slot73::SLOT_TOTAL_POPUP_ID, Coins{500}, Coins{10}, 30.0f)),
+  };
+  RunFor(4);
+  for (int press = 0; press < 3; ++press) Press(Key::Space);
+  RunFor(1);
+  EXPECT_TRUE(popups[0].IsRunning());
+  EXPECT_TRUE(popups[1].IsRunning());
+}
+
 // In a run the box shows the run's total less the jackpot, since the total holds the line win.
 TEST_F(Slot73Test, InARunTheJackpotSpinsLineWinShowsAsTheRunsTotalLessTheJackpot) {
   EnterWithGauge(0);

@@ -126,6 +126,57 @@ TEST_F(Slot75Test, AFailedPickTakesTheErrorPathWithSpinsBlocked) {
   EXPECT_THAT(m_handler.TakeLog({"request"}), IsEmpty());
 }
 
+// The spin that wins the lions pays into the run's total, which is credited once, at its end.
+TEST_F(Slot75Test, TheWinOfTheLionsSpinIsCreditedOnceWithTheRun) {
+  Enter(75);
+  SpinTo(Board({{0, 4096}, {6, 4096}, {12, 4096}}),
+         R"("freegame": 2, "pays": [{"line": -1, "pay": 50, "pos": 1}])");
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot75_SelectPopup>()); }, 20));
+  const Coins trigger = m_model.spinResult->totalEarnCoin;
+  ASSERT_GT(trigger, 0u);
+  const Ref<Slot75_SelectPopup> lions = Popup<Slot75_SelectPopup>();
+  ASSERT_TRUE(RunUntil([&] { return !lions->IsTouched(); }, 3));
+  ScriptAnswerToPick(2);
+  lions->OnSelect(5);
+  FreeSpinTo(Board(), FreeSpin(2, 2));
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot75_TotalPopup>()); }, 30));
+  Popup<Slot75_TotalPopup>()->Close();
+  RunToState(SlotState::IdleState);
+  std::vector<std::string> earned = m_handler.TakeLog({"earn"});
+  std::erase(earned, "earn 0");
+  EXPECT_THAT(earned, ElementsAre(fmt::format("earn {}", trigger)));
+}
+
+// When the lions come with a respin, the wins before the lions are credited as they come, as in
+// the base game, and the run's total holds only what comes after: each coin is credited once.
+TEST_F(Slot75Test, WinsOfARespinBeforeTheLionsAreNotCreditedAgainWithTheRun) {
+  Enter(75);
+  std::vector<int64_t> extras(17, 0);
+  extras[2 + 6] = kWild;
+  const std::string scatterPay = R"("pays": [{"line": -1, "pay": 50, "pos": 1}])";
+  SpinTo(Board({{0, 4096}, {6, kWild}, {12, 4096}}),
+         R"("freegame": 2, "respin": 1, )" + scatterPay + ", " + Extras(extras));
+  Coins won = 0;
+  ASSERT_TRUE(RunUntil([&] { return m_model.spinResult.has_value(); }, 5));
+  won += m_model.spinResult->totalEarnCoin;
+  m_handler.Script(fmt::format(R"("syms": [{}], "freegame": 2, {})",
+                               fmt::join(Board({{0, 4096}, {6, 4096}, {12, 4096}}), ","),
+                               scatterPay));
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot75_SelectPopup>()); }, 30));
+  won += m_model.spinResult->totalEarnCoin;
+  const Ref<Slot75_SelectPopup> lions = Popup<Slot75_SelectPopup>();
+  ASSERT_TRUE(RunUntil([&] { return !lions->IsTouched(); }, 3));
+  ScriptAnswerToPick(2);
+  lions->OnSelect(5);
+  FreeSpinTo(Board(), FreeSpin(2, 2));
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot75_TotalPopup>()); }, 30));
+  Popup<Slot75_TotalPopup>()->Close();
+  RunToState(SlotState::IdleState);
+  Coins earned = 0;
+  for (const std::string& line : m_handler.TakeLog({"earn"})) earned += std::stoull(line.substr(5));
+  EXPECT_EQ(earned, won);
+}
+
 // In a lion's run a wild shows the lion's colour; a run entered again tells its lion by its count
 // of spins, and one with spins added has none.
 struct LionOfRun {

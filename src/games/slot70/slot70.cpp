@@ -463,6 +463,7 @@ GamePopup::Style Slot70_FreespinsResultPopup::GetStyle() const {
           .amount = Amount::Written,
           .onSpace = SpaceAction::None,
           .amountFadeInAfter = delayTime,
+          .holdsWhileSharing = true,
           .buttons = ButtonRule::ShareAnyWin};
 }
 

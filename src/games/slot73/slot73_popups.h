@@ -8,7 +8,7 @@ namespace lumora {
 
 class AnimatedNumberCount;
 
-// The free spins start: "start", then its button pops in as "loop" begins.
+// The free spins start: "start", then its button pops in as "loop" begins. Space does nothing.
 class Slot73_FreespinsPopup final : public AnnouncementPopup {
  public:
   static constexpr float kAppear = 1;
@@ -23,7 +23,7 @@ class Slot73_FreespinsPopup final : public AnnouncementPopup {
             .loop = "loop",
             .buttonsShownAfter = kAppear,
             .buttonEntrance = Entrance::PopIn,
-            .spaceAfter = kAppear};
+            .onSpace = SpaceAction::None};
   }
 };
 
@@ -44,7 +44,8 @@ class Slot73_ExtraPopup final : public AnnouncementPopup {
 
 // The run's total, counted up from 0: the close button pops in after the template's appear time,
 // whatever the total, and with it the share button for a player who is not a guest and a total
-// above 0. Share counts once an opening, and closes the popup when it reports back.
+// above 0. Share counts once an opening, and closes the popup when it reports back. Space does
+// nothing.
 class Slot73_TotalPopup final : public ResultPopup {
  public:
   void Bind(Binder& b) override;
@@ -59,7 +60,7 @@ class Slot73_TotalPopup final : public ResultPopup {
             .loop = "loop",
             .buttonsShownAfter = m_TimeForAppear,
             .buttonEntrance = Entrance::PopIn,
-            .spaceAfter = m_TimeForAppear,
+            .onSpace = SpaceAction::None,
             .buttons = ButtonRule::CollectAndShareAnyWin};
   }
 

@@ -283,11 +283,13 @@ Routine Slot75::EndSpinState() {
 
 // The game keeps the total of a lion's run itself, from the spin that won it on. The big-win
 // popup comes before the win display; the answer to a lion's pick is spun inside this routine and
-// goes straight on to its spin.
+// goes straight on to its spin. A win is either credited at once or kept for the run's end: lions
+// that come with a respin leave the model out of free spins until it is over, and the wins up to
+// then are credited as they come, so they stay out of the total.
 Routine Slot75::ResultState() {
   const SpinResult result = MakeResultCurrent();
   const bool choosing = IsChoicePending(*this);
-  if (choosing || model->isFreeSpin.Get()) {
+  if (model->isFreeSpin.Get()) {
     m_FreespinTotalCoin += result.totalEarnCoin;
     model->totalFreespinWinCoin.Set(m_FreespinTotalCoin);
   }
