@@ -1,0 +1,34 @@
+#include "slot/kit/displays/sprite_digits.h"
+
+#include <fmt/format.h>
+
+#include "platform/templates/binder.h"
+
+namespace lumora {
+
+std::string SpriteDigitTags(std::string_view text, std::string_view glyphs) {
+  std::string tags;
+  for (const char character : text) {
+    const size_t index = glyphs.find(character);
+    if (index != std::string_view::npos) tags += fmt::format("<sprite={0}>", index);
+  }
+  return tags;
+}
+
+LUMORA_COMPONENT(SpriteDigitCount);
+
+void SpriteDigitCount::Bind(Binder& b) {
+  NumberCount::Bind(b);
+  b.Field("glyphs", glyphs);
+}
+
+void SpriteDigitCount::WriteNumber(uint64_t value) {
+  m_tags = SpriteDigitTags(Compose(value), glyphs);
+  SetText(m_tags);
+}
+
+std::string SpriteDigitCount::GetEmoji(char character) const {
+  return SpriteDigitTags(std::string_view(&character, 1), glyphs);
+}
+
+}  // namespace lumora
