@@ -66,7 +66,7 @@ void JackpotHUD::OnProgs(const Progs& progs) {
   if (!progs || progs.size() < minAmounts) return;
   const bool isFirst = std::exchange(m_IsFirst, false) && !countsFirst;
   SizeFonts(progs);
-  const int counters = static_cast<int>(m_JackpotAncArray.size());
+  const int counters = CounterCount();
   for (int counter = 0; counter < counters; ++counter) {
     if (counter == betCounter.counter) {
       ShowAmount(counter, slot->model->totalBet.Get() * betCounter.multiple, isFirst);

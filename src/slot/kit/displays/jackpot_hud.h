@@ -76,6 +76,9 @@ class JackpotHUD : public SlotUIModule {
  protected:
   // Writes one counter. `isFirst` is true for the first list, unless `countsFirst`.
   virtual void ShowAmount(int counter, Coins amount, bool isFirst);
+  // How many counters there are: those of `m_JackpotAncArray`, unless a display writes counters
+  // of another kind in its own `ShowAmount`.
+  virtual int CounterCount() const { return static_cast<int>(m_JackpotAncArray.size()); }
   // The reels started, and no respin is under way. It clears the highlight.
   virtual void OnSpinStart();
   // The animation that a highlight loops.
