@@ -66,6 +66,14 @@ Ref<Skeleton> Slot76::WaitingSkeletonOf(const Symbol& symbol) {
   return node.ChildCount() > 1 ? node.Child(1).Get<Skeleton>() : Ref<Skeleton>();
 }
 
+Ref<Text> Slot76::CountTextOf(const Ref<Node>& panel) {
+  if (!panel) return nullptr;
+  if (const Ref<Node> count = panel->Find("Count")) {
+    if (const Ref<Text> text = count->Get<Text>()) return text;
+  }
+  return panel->GetInChildren<Text>();
+}
+
 LUMORA_COMPONENT(Slot76);
 
 void Slot76::IntroAnimation::Bind(Binder& b) {
@@ -217,7 +225,7 @@ void Slot76::ShowFreeSpinsLeft(bool shown) {
   Show(freespinCount, shown);
   m_freeSpinsLeft.Cancel();
   if (!shown || !freespinCount) return;
-  const Ref<Text> text = freespinCount->GetInChildren<Text>();
+  const Ref<Text> text = CountTextOf(freespinCount);
   if (!text) return;
   m_freeSpinsLeft = model->freeSpinCount.SubscribeDistinct(text.Get(), [this, text](int played) {
     text->SetText(std::to_string(model->freeSpins.Get() - played));

@@ -22,6 +22,7 @@ class Skeleton;
 class Slot76_HighlightPanel;
 class Slot76_InstantWinCoinHUD;
 class Slot76_JackpotHUD;
+class Text;
 class WorldText;
 
 // Lantern Tide: five reels of four rows. Three moons start free games, in which a wild that the
@@ -165,6 +166,8 @@ class Slot76 : public VeskSlotMachine {
   // ---- The machine (slot76.cpp)
   // A symbol's second child carries the skeleton of its waiting look.
   static Ref<Skeleton> WaitingSkeletonOf(const Symbol& symbol);
+  // The label of a panel's count: its child "Count", or else its first text.
+  static Ref<Text> CountTextOf(const Ref<Node>& panel);
   void AddPopups();
   Routine SlotIntroAnimation();
   Routine ChangeNormalModeAnimation();

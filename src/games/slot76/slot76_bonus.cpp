@@ -255,10 +255,7 @@ Routine Slot76::EnterState() {
 }
 
 void Slot76::SetRespinCount(int count) {
-  if (!respinCount) return;
-  if (const Ref<Text> text = respinCount->GetInChildren<Text>()) {
-    text->SetText(std::to_string(count));
-  }
+  if (const Ref<Text> text = CountTextOf(respinCount)) text->SetText(std::to_string(count));
 }
 
 // ---- A cell lands
