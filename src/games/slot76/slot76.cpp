@@ -564,17 +564,9 @@ Routine Slot76::ShowBonusSymbolsMute() {
   co_await Seconds(symbolAnimationTime);
 }
 
-// Until the next spin, those rows light again and again without a sound.
-Routine Slot76::ShowHitSymbolsMuteLoopCoroutine(RowsByReel rows) {
-  while (true) {
-    LightRows(rows);
-    co_await Seconds(symbolAnimationTime);
-  }
-}
-
+// Until the next spin, those rows light again and again without a sound, the others at rest.
 void Slot76::StartMuteLoop(RowsByReel rows) {
-  StopMuteLoop();
-  loopHitSymbolCoroutine = StartRoutine(ShowHitSymbolsMuteLoopCoroutine(std::move(rows)));
+  loopHitSymbolCoroutine.Start(*this, std::move(rows));
 }
 
 void Slot76::StopMuteLoop() { loopHitSymbolCoroutine.Stop(); }

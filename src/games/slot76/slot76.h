@@ -12,6 +12,7 @@
 #include "platform/tweens/curve.h"
 #include "slot/app/machines/vesk_slot_machine.h"
 #include "slot/kit/board/landing_cue.h"
+#include "slot/kit/board/scatter_loop.h"
 #include "slot/kit/reels/held_cells.h"
 
 namespace lumora {
@@ -183,7 +184,6 @@ class Slot76 : public VeskSlotMachine {
   void LightRows(const RowsByReel& rows);
   Routine ShowBonusSymbols();
   Routine ShowBonusSymbolsMute();
-  Routine ShowHitSymbolsMuteLoopCoroutine(RowsByReel rows);
   void StartMuteLoop(RowsByReel rows);
   void StopMuteLoop();
 
@@ -264,7 +264,7 @@ class Slot76 : public VeskSlotMachine {
   int m_readyReels = 0;  // Of the spin under way.
   bool isRespinReel = false;
   bool isCompleteEntry = false;
-  RoutineHandle loopHitSymbolCoroutine;
+  ScatterLoop loopHitSymbolCoroutine{{.others = SymbolState::NORMAL}};
   bool isWildWinSFXPlay = false;
   bool isHigh1WinSFXPlay = false;
   Subscription m_readyHandler;
