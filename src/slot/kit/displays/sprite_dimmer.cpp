@@ -1,4 +1,4 @@
-#include "slot/kit/displays/dim_panel.h"
+#include "slot/kit/displays/sprite_dimmer.h"
 
 #include "platform/render/sprite.h"
 #include "platform/templates/binder.h"
@@ -6,22 +6,22 @@
 
 namespace lumora {
 
-LUMORA_COMPONENT(DimPanel);
+LUMORA_COMPONENT(SpriteDimmer);
 
-void DimPanel::Bind(Binder& b) {
+void SpriteDimmer::Bind(Binder& b) {
   Component::Bind(b);
   b.Field("color", color);
   b.Field("duration", duration);
 }
 
-void DimPanel::OnCreate() {
+void SpriteDimmer::OnCreate() {
   m_sprite = GetNode().Get<Sprite>();
   if (!m_sprite) return;
   m_sprite->SetEnabled(false);
   m_sprite->color = color.WithAlpha(0);
 }
 
-void DimPanel::Show() {
+void SpriteDimmer::Show() {
   Hide();
   if (!m_sprite) return;
   KillTweens(m_sprite);
@@ -29,7 +29,7 @@ void DimPanel::Show() {
   ColorTo(m_sprite, color, duration).Ease(Ease::Linear);
 }
 
-void DimPanel::Hide() {
+void SpriteDimmer::Hide() {
   if (!m_sprite) return;
   KillTweens(m_sprite);
   FadeTo(m_sprite, 0, duration).Ease(Ease::Linear);

@@ -1,4 +1,4 @@
-#include "slot/kit/displays/dim_panel.h"
+#include "slot/kit/displays/sprite_dimmer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,18 +8,18 @@
 namespace lumora {
 namespace {
 
-class DimPanelTest : public PlatformTest {
+class SpriteDimmerTest : public PlatformTest {
  protected:
   Node& m_node = Build(R"({"name": "Dim", "size": [8, 6],
     "components": {"Sprite": {"picture": {"panel": "#ffffff"}},
-                   "DimPanel": {"color": "#000000b0", "duration": 0.2}}})");
-  DimPanel& Panel() { return *m_node.Get<DimPanel>(); }
+                   "SpriteDimmer": {"color": "#000000b0", "duration": 0.2}}})");
+  SpriteDimmer& Panel() { return *m_node.Get<SpriteDimmer>(); }
   Sprite& Drawn() { return *m_node.Get<Sprite>(); }
 };
 
 // It waits unseen, fades in to its colour over its time and out again, and a show in the middle
 // of a fade-out starts from where the fade had come to.
-TEST_F(DimPanelTest, FadesInToItsColourAndOutAgain) {
+TEST_F(SpriteDimmerTest, FadesInToItsColourAndOutAgain) {
   EXPECT_FALSE(Drawn().IsEnabled());
   Panel().Show();
   EXPECT_TRUE(Drawn().IsEnabled());

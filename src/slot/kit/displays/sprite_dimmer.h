@@ -10,7 +10,7 @@ class Sprite;
 // Dims what lies behind the sprite of its node, with a fade each way: a board behind what is laid
 // on it, or the cells that are not to be tapped. It is no highlight panel of the machine's, so it
 // shows only when its game asks.
-class DimPanel : public Component {
+class SpriteDimmer : public Component {
  public:
   void Bind(Binder& b) override;
 
