@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "slot/kit/displays/dim_panel.h"
 #include "slot/kit/displays/jackpot_hud.h"
 #include "slot/kit/displays/pulse_drop_instant_win_hud.h"
 #include "slot/kit/displays/sprite_digits.h"
+#include "slot/kit/displays/sprite_dimmer.h"
 
 namespace lumora {
 
@@ -59,6 +59,6 @@ class Slot76_InstantWinCoinHUD final : public PulseDropInstantWinHUD {
 };
 
 // The black panel that dims the board while sticky wilds are laid.
-class Slot76_HighlightPanel final : public DimPanel {};
+class Slot76_HighlightPanel final : public SpriteDimmer {};
 
 }  // namespace lumora
