@@ -48,6 +48,7 @@ void AddSpecialPay(const Game& game, const SpecialPay& special, const Board& sho
   pay.Erase("pos");
   pay.Set("line", special.line).Set("pos", pos).Set("pay", coins);
   if (special.prog) pay.Set("prog", coins);
+  if (special.ori) pay.Set("ori", *special.ori * lineBet);
   (pay["jackpot"].AsInt(-1) >= 0 ? outcome.jackpotWin : outcome.bonusWin) += coins;
   outcome.pays.push_back(pay);
 }

@@ -19,8 +19,9 @@ struct SpecialPay {
   int line = -1;
   SymbolSet on;
   LineBets pay = 0;
-  std::optional<size_t> prog;  // Pays this jackpot instead.
-  Json send;                   // Also "pos", sent in place of the cells that `on` marks.
+  std::optional<LineBets> ori;  // What it was before multipliers, where that differs.
+  std::optional<size_t> prog;   // Pays this jackpot instead.
+  Json send;                    // Also "pos", sent in place of the cells that `on` marks.
 };
 
 // A part of an amount that a popup shows.

@@ -9,6 +9,7 @@
 #include "games/slot74/slot74_rules.h"
 #include "platform/animation/skeleton.h"
 #include "platform/ui/canvas_group.h"
+#include "slot/kit/displays/sprite_digits.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {

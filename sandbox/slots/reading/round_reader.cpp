@@ -185,7 +185,8 @@ class RoundReader {
   }
 
   SpecialPay ReadPay(const Source& source) const {
-    source.AllowOnly({"line", "on", "pay", "prog", "jackpot", "bucks", "freegame", "mul", "pos"});
+    source.AllowOnly(
+        {"line", "on", "pay", "ori", "prog", "jackpot", "bucks", "freegame", "mul", "pos"});
     SpecialPay pay{.line = source["line"].Int(-1),
                    .pay = static_cast<LineBets>(source["pay"].AtLeast(0, 0))};
     if (pay.line >= 0) source["line"].Fail("must be negative: the dealer pays the lines");
@@ -193,6 +194,7 @@ class RoundReader {
       pay.on = ReadSymbols(m_game.machine, on.Raw().IsInteger() ? on.Raw().Dump() : on.Text(), on);
     }
     if (source["prog"]) pay.prog = JackpotIndex(source["prog"].Int(), source["prog"]);
+    if (source["ori"]) pay.ori = static_cast<LineBets>(source["ori"].AtLeast(0, 0));
     for (const char* key : {"jackpot", "bucks", "freegame", "mul", "pos"}) {
       if (source[key]) pay.send.Set(key, source[key].Int());
     }

@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
+#include "slot/kit/displays/sprite_digits.h"
 
 namespace lumora {
 

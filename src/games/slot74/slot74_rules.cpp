@@ -1,7 +1,5 @@
 #include "games/slot74/slot74_rules.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <optional>
 
@@ -60,18 +58,6 @@ std::string_view RetriggerSkinOfKind(int freeKind) {
     case 5: return "15";
     default: return {};
   }
-}
-
-std::string SpriteDigitTags(std::string_view text) {
-  std::string tags;
-  for (const char c : text) {
-    int index = -1;
-    if (c >= '0' && c <= '9') index = c - '0';
-    if (c == ',') index = 10;
-    if (c == '.') index = 11;
-    if (index >= 0) tags += fmt::format("<sprite={0}>", index);
-  }
-  return tags;
 }
 
 }  // namespace lumora

@@ -59,8 +59,4 @@ constexpr int GoldenSymbolOfItem(int item) {
 // The retrigger popup's skin of a free-spin kind: "10", "11", "12", "13", "15"; empty for another.
 std::string_view RetriggerSkinOfKind(int freeKind);
 
-// `text` as the sprite tags of the game's digits: '0' to '9' are sprites 0 to 9, ',' 10 and '.'
-// 11; every other character is dropped.
-std::string SpriteDigitTags(std::string_view text);
-
 }  // namespace lumora
