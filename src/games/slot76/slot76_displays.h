@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "slot/kit/displays/dim_panel.h"
 #include "slot/kit/displays/jackpot_hud.h"
 #include "slot/kit/displays/pulse_drop_instant_win_hud.h"
 #include "slot/kit/displays/sprite_digits.h"
-#include "slot/kit/displays/dim_panel.h"
 
 namespace lumora {
 
