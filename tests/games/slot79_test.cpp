@@ -203,6 +203,22 @@ TEST_F(Slot79Test, TheGoodSignFadesOutBeforeItCloses) {
   EXPECT_NEAR(closedAt - opened, 6.0, 0.1);
 }
 
+// The total's amount fades in from 0.5 s; the close button follows 2 s after the fade began.
+TEST_F(Slot79Test, TheTotalOffersCloseTwoSecondsAfterItsAmountBeginsToShow) {
+  const RoutineHandle showing = m_machine->StartRoutine(
+      ShowPopup<Slot79_TotalPopup>(Slot79::SLOT_TOTAL_POPUP_ID, Coins{500}, Coins{10}, 30.0f));
+  RunFor(0.1f);
+  Popup& popup = *PopupManager::Instance().GetPopup(0);
+  const Ref<Node> close = popup.GetNode().Find("Body/Panel/Buttons/Collect");
+  ASSERT_TRUE(close);
+  RunFor(2.3f);
+  EXPECT_FALSE(close->IsActiveInScene()) << "not before 2.5 s";
+  RunFor(0.3f);
+  EXPECT_TRUE(close->IsActiveInScene()) << "shown at 2.5 s";
+  popup.Close();
+  ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 3));
+}
+
 class Slot79ReentryTest : public GameTest {};
 
 TEST_F(Slot79ReentryTest, ARunThatIsEnteredAgainPlaysNoIntro) {

@@ -164,7 +164,8 @@ GamePopup::Style Slot79_ExtraPopup::GetStyle() const {
 }
 
 GamePopup::Style Slot79_TotalPopup::GetStyle() const {
-  constexpr float kShown = kTotalAmountAfter + kTotalAmountFade + kTotalCloseAfter;
+  // The amount's fade runs beside the wait: the close button comes 2 s after the fade begins.
+  constexpr float kShown = kTotalAmountAfter + kTotalCloseAfter;
   return {.intro = "",
           .loopAfter = kShown,
           .buttonsShownAfter = kShown,
