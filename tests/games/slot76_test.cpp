@@ -256,6 +256,24 @@ TEST_F(Slot76Test, AMissingPopupIsReportedAndTheBonusGoesOn) {
   EXPECT_THAT(m_handler.TakeLog(), testing::Contains("earn 80"));
 }
 
+// A jackpot is counted up and shown in its popup even where the board has no wheel to spin.
+TEST_F(Slot76Test, AJackpotWithoutAWheelStillOpensItsPopup) {
+  Start(R"("respin": 1, )" + BoardExtras({}));
+  ASSERT_TRUE(RunUntil([&] { return Game().IsRespinReel(); }));
+  Find("Stage/RespinBoard/Awards/Wheel").Destroy();
+  RunFor(0.1);
+  std::map<int, int64_t> coins;
+  for (const int cell : Slot76::RegionCells(Slot76::REGION_JACKPOT)) coins[cell] = 40;
+  m_handler.Script(fmt::format(
+      R"("syms": [{}], "respin": 0, {}, "pays": [{{"line": -1, "pay": 360}},
+                                                {{"line": -1, "pay": 5000, "jackpot": 7}}])",
+      fmt::join(BoardOf(coins), ","), BoardExtras(coins)));
+  ASSERT_TRUE(
+      RunUntil([] { return bool(PopupManager::Instance().GetPopup<Slot76_JackpotPopup>()); }, 60));
+  ASSERT_TRUE(RunUntil([&] { return !Game().IsRespinReel(); }, 120));
+  EXPECT_THAT(m_handler.TakeLog(), testing::Contains("earn 5360"));
+}
+
 // The meter writes the first amounts at once and counts to later ones. A won kind holds its pair
 // steadily; afterwards the low pair shows and they take turns again eight seconds on.
 TEST_F(Slot76Test, TheJackpotMeterHoldsTheWonPairAndTakesTurnsAgain) {

@@ -223,6 +223,7 @@ class Slot76 : public VeskSlotMachine {
   void TextMeshFadeOut(const Ref<WorldText>& text, float duration);
   Routine MultiplyAnimation(Ref<Skeleton> award, int multiply, bool on);
   Routine JackpotAnimation(int kind, bool on);
+  Routine SpinJackpotWheel(int kind);
   void JackpotWinHUDAnimation(int kind, bool on);
   using VeskSlotMachine::OpenJackpotPopup;
   Routine OpenJackpotPopup(int kind, Coins coins);

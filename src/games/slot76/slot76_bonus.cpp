@@ -451,9 +451,10 @@ Routine Slot76::MultiplyAnimation(Ref<Skeleton> award, int multiply, bool on) {
 
 // Off: the wheel as its region fills. On: it spins, stops on the kind won, and the jackpot is
 // counted up over its fanfare, which a stop cuts short, before its popup.
+// Without a wheel to spin, the jackpot is still counted up and its popup still opens.
 Routine Slot76::JackpotAnimation(int kind, bool on) {
-  if (!jackpotWheel) co_return;
   if (!on) {
+    if (!jackpotWheel) co_return;
     jackpotWheel->Reset();
     jackpotWheel->GetNode().SetActive(true);
     co_await jackpotWheel->Play("Jackpot_In");
@@ -461,20 +462,7 @@ Routine Slot76::JackpotAnimation(int kind, bool on) {
   }
   PlayBonusJackpotBGM();
   co_await Seconds(kBeforeTheWheel);
-  PlaySound("sfxJackpotStart");
-  co_await jackpotWheel->Play("Jackpot_On");
-  PlaySound("sfxJackpotSpin", {.delay = kSpinSoundAfter});
-  co_await jackpotWheel->Play("Jackpot_Spin_Start");
-  PlaySound("sfxJackpotReel");
-  const int moreTurns = Random::Range(kLeastMoreTurns, kMostMoreTurns + 1);
-  jackpotWheel->Play("Jackpot_Spin_Loop");
-  for (int turn = 0; turn < moreTurns; ++turn) jackpotWheel->Queue("Jackpot_Spin_Loop");
-  co_await Seconds(static_cast<float>(moreTurns + 1) * jackpotWheel->LengthOf("Jackpot_Spin_Loop"));
-  StopSound("sfxJackpotReel");
-  const std::string stop = "Jackpot_" + std::string(JackpotName(kind));
-  PlaySound("sfxJackpotStop", {.delay = kStopSoundAfter});
-  PlaySound("sfxJackpotWin", {.delay = kWinSoundAfter});
-  co_await jackpotWheel->Play(stop);
+  if (jackpotWheel) co_await SpinJackpotWheel(kind);
   co_await Seconds(kAfterTheStop);
 
   StopBGM();
@@ -504,6 +492,24 @@ Routine Slot76::JackpotAnimation(int kind, bool on) {
   StopWinSFX();
   PlayWinStopSFX();
   co_await Seconds(kAfterTheJackpot);
+}
+
+// The wheel turns a few times over and stops on the kind won.
+Routine Slot76::SpinJackpotWheel(int kind) {
+  PlaySound("sfxJackpotStart");
+  co_await jackpotWheel->Play("Jackpot_On");
+  PlaySound("sfxJackpotSpin", {.delay = kSpinSoundAfter});
+  co_await jackpotWheel->Play("Jackpot_Spin_Start");
+  PlaySound("sfxJackpotReel");
+  const int moreTurns = Random::Range(kLeastMoreTurns, kMostMoreTurns + 1);
+  jackpotWheel->Play("Jackpot_Spin_Loop");
+  for (int turn = 0; turn < moreTurns; ++turn) jackpotWheel->Queue("Jackpot_Spin_Loop");
+  co_await Seconds(static_cast<float>(moreTurns + 1) * jackpotWheel->LengthOf("Jackpot_Spin_Loop"));
+  StopSound("sfxJackpotReel");
+  const std::string stop = "Jackpot_" + std::string(JackpotName(kind));
+  PlaySound("sfxJackpotStop", {.delay = kStopSoundAfter});
+  PlaySound("sfxJackpotWin", {.delay = kWinSoundAfter});
+  co_await jackpotWheel->Play(stop);
 }
 
 // The meter holds the won group, and the banner points to the side of the kind won.
