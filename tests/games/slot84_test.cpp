@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "framework/counting/animated_number_count.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot84/slot84_bonus_game.h"
 #include "games/slot84/slot84_popups.h"
 #include "games/slot84/slot84_rules.h"
 #include "platform/input/input.h"
 #include "platform/scene/service.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "slot/app/screen/slot_ui.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 #include "tests/support/platform_test.h"
@@ -374,6 +377,31 @@ TEST_F(Slot84Test, TheFirstCountOfADoubledWinStaysShown) {
   hud.ShowInstantWinCoins(500, 0.5f);
   RunFor(4);
   EXPECT_FALSE(node.IsActiveSelf());
+}
+
+// The counters, MINI to GRAND, show the list from its end, however long it is; a counter that the
+// list does not reach keeps its amount.
+TEST_F(Slot84Test, TheTopBarShowsTheJackpotsFromTheEndOfTheList) {
+  Enter(84);
+  Node& screen = Node::Create("UI");
+  Node::Create("Canvas", screen).Add<Canvas>();
+  const Ref<SlotUI> ui = screen.Add<SlotUI>();
+  ui->slot = m_machine;
+  At("Front/Top").Get<Slot84_TopUI>()->OnInitSlotUI(*ui);
+  const auto shown = [this] {
+    std::vector<int64_t> amounts;
+    for (const char* jackpot : {"Mini", "Minor", "Major", "Grand"}) {
+      Node& counter = At(fmt::format("Front/Top/JackpotUI/{}/Amount", jackpot));
+      amounts.push_back(counter.Get<AnimatedNumberCount>()->GetNumber());
+    }
+    return amounts;
+  };
+  m_model.progs.Set({4000, 3000, 2000, 1000});
+  EXPECT_THAT(shown(), ElementsAre(1000, 2000, 3000, 4000));
+  m_model.progs.Set({50, 40, 30, 20, 10});
+  EXPECT_THAT(shown(), ElementsAre(10, 20, 30, 40));
+  m_model.progs.Set({300, 200, 100});
+  EXPECT_THAT(shown(), ElementsAre(100, 200, 300, 40));
 }
 
 }  // namespace

@@ -118,10 +118,10 @@ void Slot84_TopUI::Bind(Binder& b) {
 }
 
 // The counters stand in the order of the jackpots' types, and `progs` hold GRAND first: counter j
-// shows the entry that is j from the end.
-void Slot84_TopUI::OnInitSlotUI(SlotUI& slotUI) {
-  if (!std::exchange(m_countersReversed, true)) std::ranges::reverse(m_JackpotAncArray);
-  JackpotHUD::OnInitSlotUI(slotUI);
+// shows the entry that is j from the end of the list.
+void Slot84_TopUI::ShowAmount(int counter, Coins /*amount*/, bool isFirst) {
+  const Progs& progs = slot->model->progs.Get();
+  JackpotHUD::ShowAmount(counter, progs[progs.size() - 1 - counter], isFirst);
 }
 
 void Slot84_TopUI::OnWinSpin(Coins value, float durationTime) {

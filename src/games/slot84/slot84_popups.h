@@ -87,7 +87,6 @@ class Slot84_TopUI final : public JackpotHUD {
   static constexpr char kRestState[] = "Idle";
 
   void Bind(Binder& b) override;
-  void OnInitSlotUI(SlotUI& slotUI) override;
   void OnWinSpin(Coins value, float durationTime) override;
 
   // Of the jackpot's type; nothing for one without a plate.
@@ -95,10 +94,12 @@ class Slot84_TopUI final : public JackpotHUD {
   void StopJackpotWinAni();
   void ShowJackpotUI(bool bShow);
 
+ protected:
+  void ShowAmount(int counter, Coins amount, bool isFirst) override;
+
  private:
   std::vector<Ref<Animator>> m_JackpotAniArray;  // By jackpot type.
   Ref<AnimatedNumberCount> m_FreespinWinCount;
-  bool m_countersReversed = false;
 };
 
 }  // namespace lumora
