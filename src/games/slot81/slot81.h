@@ -29,7 +29,7 @@ struct Slot81WinCountInfo {
   bool Holds(Coins win, Coins totalBet) const;
 };
 
-// Vaultfire Stamps: a vault over the reels collects scatters, and every 30 of them are one more
+// Postmark Vault: a vault over the reels collects scatters, and every 30 of them are one more
 // free spin when three scatters start a run. The server stamps random wilds on cells, some several
 // times over; in free spins the board over the reels counts them.
 class Slot81 final : public VeskSlotMachine {
