@@ -252,5 +252,37 @@ TEST_F(Slot83Test, ARespinFliesItsCoinsIntoTheMeter) {
   EXPECT_EQ(Meter().currentCoinCount(), 5);
 }
 
+// A respin that the coins start has no board of its own to put back: it ends on the board it
+// played, even after an earlier respin that the wheel started put its own board back.
+TEST_F(Slot83Test, OnlyTheBoardSavedForARespinIsPutBack) {
+  Enter(83);
+  // The respins turn by themselves; their popups close by themselves.
+  const auto respin = [&](const Cells& trigger, const std::string& members) {
+    RunToState(SlotState::IdleState);
+    const auto script = [&](const Cells& board, const std::string& more) {
+      m_handler.Script(fmt::format(R"("syms": [{}], {})", fmt::join(board, ","), more));
+    };
+    script(trigger, R"("respin": 12, "respin_main": 1)" + members);
+    script(Cells(15, 1), R"("respin": 1, "respin_main": 1)");
+    script(Cells(15, 2), R"("respin": 0)");
+    m_machine->Spin();
+    ASSERT_TRUE(RunUntil([&] { return Game().prevRespinCount() == 12; }, 200));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          return Game().prevRespinCount() == 0 &&
+                 m_machine->GetCurrentState() == SlotState::IdleState;
+        },
+        200));
+  };
+  const Cells moons{512, 1, 2, 4, 8, 1, 2, 512, 4, 8, 1, 2, 4, 8, 512};
+  respin(moons, R"(, "pays": [{"line": -4, "pos": 12, "pay": 0}])");
+  EXPECT_EQ(ShownIds(), moons);
+
+  const Cells coins{kCoin, 4, kCoin, 8, 16, 4, kCoin, kCoin, 16, 8, kCoin, 4, kCoin, 16, 8};
+  respin(coins, "");
+  const Cells last{2, 2, 2, 8, 16, 2, 2, 2, 16, 8, 2, 2, 2, 16, 8};
+  EXPECT_EQ(ShownIds(), last);
+}
+
 }  // namespace
 }  // namespace lumora

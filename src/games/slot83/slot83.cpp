@@ -59,6 +59,7 @@ void Slot83::OnCreate() {
 void Slot83::OnSlotMachineEnter() {
   activeFreespinHudAfterPopup = true;
   _prevRespinCnt = 0;
+  m_boardSavedForRespin = false;
   _wheelInfo = WheelInfo();
   VeskSlotMachine::OnSlotMachineEnter();
   InitObjPool();

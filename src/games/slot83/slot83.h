@@ -156,6 +156,8 @@ class Slot83 : public VeskSlotMachine {
   std::optional<ObjectPool<CurveMotion>> _moveObjPool;
   std::optional<Flights> m_coinFlights;  // Made after their pool, and gone before it.
   ScatterLoop _loopScatterCoroutine;     // The scatters lit after a run, until the next spin.
+  // The wheel kept the board as it started the coin respin, for the respin's end to put back.
+  bool m_boardSavedForRespin = false;
 };
 
 }  // namespace lumora

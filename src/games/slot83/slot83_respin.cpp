@@ -2,6 +2,7 @@
 // coming back into it.
 
 #include <limits>
+#include <utility>
 
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -124,8 +125,12 @@ Routine Slot83::RespinEndCoroutine() {
   if (type != JackpotType::NONE) co_await OpenJackpotPopup(type, GetJackpotCoin());
   UpdateJackpotProgressNumber();
   ShowRespinReels(/*respinOnly=*/false);
-  LoadSymbols();
-  if (HasSavedSymbols()) StartRoutine(ShowScatterSymbolsMute());
+  // The board goes back that the wheel kept as it started this respin, in memory or, after a
+  // restart, on the device; a board that an earlier run kept in memory stays where it is.
+  if (std::exchange(m_boardSavedForRespin, false) || !HasSavedSymbols()) {
+    LoadSymbols();
+    if (HasSavedSymbols()) StartRoutine(ShowScatterSymbolsMute());
+  }
 }
 
 const PaylineHitInfo* Slot83::FirstJackpotPay() const {

@@ -58,6 +58,7 @@ Routine Slot83::ResultState() {
     SoundManager::Instance().StopBGM();
     if (result.respin == NUM_RESPIN) {
       SaveSymbols();
+      m_boardSavedForRespin = true;
       FillRespinReelsWithCoins();
     }
     co_await NextFrame();
