@@ -358,5 +358,17 @@ TEST_F(Slot80Test, AJackpotSetsItsProgressiveByItsBit) {
   RunToState(SlotState::IdleState);
 }
 
+// The jackpot's coin count closes itself after 12 s, not after the usual coin popup's time.
+TEST_F(Slot80Test, TheJackpotsCoinsCountForTwelveSeconds) {
+  EnterGame(R"("progn": 7, "progs": [5000, 2500, 1200, 600, 300, 150, 80])");
+  SpinTo(
+      Board({L, L, L, L, L, L, 1, 2, 4}),
+      R"("pays": [{"line": -2, "pay": 1200, "bucks": 6, "jackpot": 4, "prog": 900}], "coin": 1000,
+            "progn": 7, "progs": [5000, 2500, 1200, 600, 300, 150, 80])");
+  RunToState(SlotState::IdleState);
+  EXPECT_THAT(m_handler.TakeLog(), testing::Contains("popup coins 1200"));
+  EXPECT_EQ(m_handler.lastCoinUpDuration, std::optional<float>(12));
+}
+
 }  // namespace
 }  // namespace lumora

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kMusicFade = 0.5f;
 constexpr float kGamePopupDim = 0.5f;
+constexpr float kJackpotCoinUpSeconds = 12;  // The jackpot's coins count up for a shorter while.
 
 // The progressive that a pay's "jackpot" bit names: 1, 2, 4, 8 and 16 for the first five.
 int ProgOfJackpotBit(int jackpot) {
@@ -45,7 +46,7 @@ Routine Slot80::OpenBucksPopup(int bucks) {
   if (!model->spinResult) co_return;
   const SpinResult result = *model->spinResult;
   const Coins win = JackpotWinOf(result, _bonusInfo.BonusPay);
-  co_await Inline(OpenCoinUpPopup(win, /*sound=*/true, {}, {}));
+  co_await Inline(OpenCoinUpPopup(win, /*sound=*/true, {}, {}, kJackpotCoinUpSeconds));
   // The win box holds the run's total in free spins.
   OnWinSpin(model->isFreeSpin.Get() ? model->totalFreespinWinCoin.Get() : win, 0);
   co_await ShowNewPopupWith<Slot80_JackpotPopup>(

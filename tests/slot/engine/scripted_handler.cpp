@@ -108,7 +108,8 @@ void ScriptedHandler::OpenCommonEpicwinPopup(Coins winCoin, Coins, int, Callback
 }
 
 void ScriptedHandler::OpenCommonCoinUpPopup(Coins winCoin, Coins, bool, SoundClip, SoundClip,
-                                            Callback<> onClose) {
+                                            Callback<> onClose, std::optional<float> duration) {
+  lastCoinUpDuration = duration;
   StartRoutine(*this, ShowPopup("coins", winCoin, onClose));
 }
 

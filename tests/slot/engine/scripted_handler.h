@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ class ScriptedHandler : public Object, public ISlotHandler, public ISlotUiHandle
   Json giveUpAnswer;       // Null: the player stays.
   std::string betMembers;  // Added to every bet answer.
   Coins coins = 1000;
+  std::optional<float> lastCoinUpDuration;  // As the last coin popup was asked to close after.
 
   void RequestSlotEnter(int kind, AnswerCallback callback) override;
   void RequestSlotBet(int kind, int lines, Coins bet, AnswerCallback callback) override;
@@ -59,8 +61,8 @@ class ScriptedHandler : public Object, public ISlotHandler, public ISlotUiHandle
   void OpenCommonBigwinPopup(Coins winCoin, Coins, int, Callback<> onClose) override;
   void OpenCommonJackpotPopup(Coins winCoin, Coins, int, Callback<> onClose) override;
   void OpenCommonEpicwinPopup(Coins winCoin, Coins, int, Callback<> onClose) override;
-  void OpenCommonCoinUpPopup(Coins winCoin, Coins, bool, SoundClip, SoundClip,
-                             Callback<> onClose) override;
+  void OpenCommonCoinUpPopup(Coins winCoin, Coins, bool, SoundClip, SoundClip, Callback<> onClose,
+                             std::optional<float> duration) override;
   void OpenCommonFreespinResultPopup(Coins winCoin, Callback<> onClose) override;
 
   void OnStateChange(SlotState state) override;

@@ -91,7 +91,8 @@ class SlotScene : public VeskScene, public ISlotHandler, public SlotHost {
   void OpenCommonEpicwinPopup(Coins winCoin, Coins currentLinebet, int lines,
                               Callback<> onCloseCallback) override;
   void OpenCommonCoinUpPopup(Coins winCoin, Coins currentLinebet, bool sound, SoundClip bgmAudio,
-                             SoundClip winCountAudio, Callback<> onCloseCallback) override;
+                             SoundClip winCountAudio, Callback<> onCloseCallback,
+                             std::optional<float> duration) override;
   void OpenCommonFreespinResultPopup(Coins winCoin, Callback<> onCloseCallback) override;
 
   void OnStateChange(SlotState state) override;

@@ -81,10 +81,10 @@ void SlotScene::OpenCommonEpicwinPopup(Coins /*winCoin*/, Coins /*currentLinebet
 
 void SlotScene::OpenCommonCoinUpPopup(Coins winCoin, Coins currentLinebet, bool sound,
                                       SoundClip bgmAudio, SoundClip winCountAudio,
-                                      Callback<> onCloseCallback) {
+                                      Callback<> onCloseCallback, std::optional<float> duration) {
   Lumora::Instance().Popup->OpenCoinAnimation(
       winCoin, currentLinebet, sound, bgmAudio, winCountAudio, CountAlong(winCoin),
-      IgnoringPopup(onCloseCallback), Constants::Slot::COIN_UP_DURATION_TIME);
+      IgnoringPopup(onCloseCallback), duration.value_or(Constants::Slot::COIN_UP_DURATION_TIME));
 }
 
 void SlotScene::OpenCommonFreespinResultPopup(Coins winCoin, Callback<> onCloseCallback) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,9 +68,10 @@ class ISlotHandler {
                                       Callback<> onCloseCallback) = 0;
   virtual void OpenCommonEpicwinPopup(Coins winCoin, Coins currentLinebet, int lines,
                                       Callback<> onCloseCallback) = 0;
+  // Without a duration the popup closes itself after the handler's own.
   virtual void OpenCommonCoinUpPopup(Coins winCoin, Coins currentLinebet, bool sound,
                                      SoundClip bgmAudio, SoundClip winCountAudio,
-                                     Callback<> onCloseCallback) = 0;
+                                     Callback<> onCloseCallback, std::optional<float> duration) = 0;
   virtual void OpenCommonFreespinResultPopup(Coins winCoin, Callback<> onCloseCallback) = 0;
 
   // Called each time a state's routine is started.

@@ -114,7 +114,8 @@ class SlotMachine : public BaseSlotMachine {
   void OpenCommonEpicwinPopup(Coins winCoin, Callback<> onCloseCallback);
   void OpenCommonJackPotPopup(Coins winCoin, Callback<> onCloseCallback);
   void OpenCommonCoinUpPopup(Coins winCoin, bool sound, SoundClip bgmAudio, SoundClip winCountAudio,
-                             Callback<> onCloseCallback);
+                             Callback<> onCloseCallback,
+                             std::optional<float> duration = std::nullopt);
   void OpenCommonFreespinResultPopup(Coins winCoin, Callback<> onCloseCallback);
 
   // ---- The game's own sounds, by name; a name that `sounds` lacks is reported
@@ -147,8 +148,10 @@ class SlotMachine : public BaseSlotMachine {
 
   virtual Routine OpenBigwinPopup(Coins coins);
   virtual Routine OpenJackpotPopup(Coins coins);
+  // Without a duration the coin popup closes itself after the handler's own.
   virtual Routine OpenCoinUpPopup(Coins coins, bool sound, SoundClip bgmAudio,
-                                  SoundClip winCountAudio);
+                                  SoundClip winCountAudio,
+                                  std::optional<float> duration = std::nullopt);
   virtual Routine OpenFreespinsResultPopup(Coins coins);
   virtual Routine OpenFreespinsResultPopup();  // The one that ends a run.
   // These four are the game's to fill; here they only take a frame.
@@ -161,7 +164,8 @@ class SlotMachine : public BaseSlotMachine {
   virtual Routine WinPopupCoroutine(Coins winCoins);
   virtual Routine JackpotPopupCoroutine(Coins winCoins);
   virtual Routine CoinUpCoroutine(Coins winCoins, bool sound, SoundClip bgmAudio,
-                                  SoundClip winCountAudio);
+                                  SoundClip winCountAudio,
+                                  std::optional<float> duration = std::nullopt);
   virtual Routine FreeSpinsResultPopupCoroutine(Coins winCoins);
   virtual Routine FreeSpinsResultPopupCoroutine();
 

@@ -71,9 +71,10 @@ void SlotMachine::OpenCommonJackPotPopup(Coins winCoin, Callback<> onCloseCallba
 }
 
 void SlotMachine::OpenCommonCoinUpPopup(Coins winCoin, bool sound, SoundClip bgmAudio,
-                                        SoundClip winCountAudio, Callback<> onCloseCallback) {
+                                        SoundClip winCountAudio, Callback<> onCloseCallback,
+                                        std::optional<float> duration) {
   slotHandler->OpenCommonCoinUpPopup(winCoin, model->lineBet.Get(), sound, bgmAudio, winCountAudio,
-                                     onCloseCallback);
+                                     onCloseCallback, duration);
 }
 
 void SlotMachine::OpenCommonFreespinResultPopup(Coins winCoin, Callback<> onCloseCallback) {
@@ -112,8 +113,8 @@ Routine SlotMachine::OpenBigwinPopup(Coins coins) { co_await WinPopupCoroutine(c
 Routine SlotMachine::OpenJackpotPopup(Coins coins) { co_await JackpotPopupCoroutine(coins); }
 
 Routine SlotMachine::OpenCoinUpPopup(Coins coins, bool sound, SoundClip bgmAudio,
-                                     SoundClip winCountAudio) {
-  co_await CoinUpCoroutine(coins, sound, bgmAudio, winCountAudio);
+                                     SoundClip winCountAudio, std::optional<float> duration) {
+  co_await CoinUpCoroutine(coins, sound, bgmAudio, winCountAudio, duration);
 }
 
 Routine SlotMachine::OpenFreespinsResultPopup(Coins coins) {
@@ -151,9 +152,9 @@ Routine SlotMachine::JackpotPopupCoroutine(Coins winCoins) {
 }
 
 Routine SlotMachine::CoinUpCoroutine(Coins winCoins, bool sound, SoundClip bgmAudio,
-                                     SoundClip winCountAudio) {
+                                     SoundClip winCountAudio, std::optional<float> duration) {
   const Signal closed;
-  OpenCommonCoinUpPopup(winCoins, sound, bgmAudio, winCountAudio, closed);
+  OpenCommonCoinUpPopup(winCoins, sound, bgmAudio, winCountAudio, closed, duration);
   co_await closed;
 }
 
