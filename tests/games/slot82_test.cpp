@@ -232,6 +232,21 @@ TEST_F(Slot82Test, RetriggersRaiseTheBadgeThenCountOn) {
   EXPECT_FALSE(IsPlaying("m_RetriggerAllSFX"));
 }
 
+// A run that was retriggered along the way still ends: the counter goes off once its total closes.
+TEST_F(Slot82Test, ARetriggeredRunEndsWithItsCounterOff) {
+  Enter(82, FreeSpin(3, 1));
+  AwaitRequest();
+  m_handler.AnswerWaiting(Syms(Lanterns()) + ", " + FreeSpin(3, 2, 0, 1));
+  AwaitRequest();
+  m_handler.AnswerWaiting(Syms(Board()) + ", " + FreeSpin(3, 3, 0, 1));
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot82_ResultPopup>()); }, 30));
+  m_handler.TakeLog();
+  Popup<Slot82_ResultPopup>()->Close();
+  RunToState(SlotState::IdleState);
+  EXPECT_THAT(m_handler.TakeLog({"counter"}), Contains("counter off"));
+  EXPECT_FALSE(Machine().retriggerNum());
+}
+
 // A run's win below the total bet offers only collect; Space before the buttons does nothing.
 TEST_F(Slot82Test, TheResultPopupOffersCollectBelowTheBet) {
   Enter(82, FreeSpin(2, 1) + R"(, "totwin": 20)");
