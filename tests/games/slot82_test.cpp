@@ -261,5 +261,17 @@ TEST_F(Slot82Test, TheResultPopupOffersCollectBelowTheBet) {
   EXPECT_THAT(ShownButtons(total->GetNode()), ElementsAre("Collect"));
 }
 
+// A run that won nothing offers collect as well, never OK.
+TEST_F(Slot82Test, TheResultPopupOffersCollectForNoWin) {
+  Enter(82, FreeSpin(2, 1));
+  AwaitRequest();
+  m_handler.AnswerWaiting(Syms(Board()) + ", " + FreeSpin(2, 2));
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot82_ResultPopup>()); }, 20));
+  const Ref<Slot82_ResultPopup> total = Popup<Slot82_ResultPopup>();
+  RunFor(2);
+  EXPECT_EQ(Machine().freespinTotalCoin(), 0u);
+  EXPECT_THAT(ShownButtons(total->GetNode()), ElementsAre("Collect"));
+}
+
 }  // namespace
 }  // namespace lumora
