@@ -232,7 +232,8 @@ TEST_F(Slot82Test, RetriggersRaiseTheBadgeThenCountOn) {
   EXPECT_FALSE(IsPlaying("m_RetriggerAllSFX"));
 }
 
-// A run that was retriggered along the way still ends: the counter goes off once its total closes.
+// A run that was retriggered along the way still ends: its counter and badge go once its total
+// closes.
 TEST_F(Slot82Test, ARetriggeredRunEndsWithItsCounterOff) {
   Enter(82, FreeSpin(3, 1));
   AwaitRequest();
@@ -244,7 +245,8 @@ TEST_F(Slot82Test, ARetriggeredRunEndsWithItsCounterOff) {
   Popup<Slot82_ResultPopup>()->Close();
   RunToState(SlotState::IdleState);
   EXPECT_THAT(m_handler.TakeLog({"counter"}), Contains("counter off"));
-  EXPECT_FALSE(Machine().retriggerNum());
+  EXPECT_EQ(Machine().retriggerNum(), 0);
+  EXPECT_FALSE(m_machine->GetNode().Find("Front/Retrigger")->IsActiveSelf()) << "the badge goes";
 }
 
 // A run's win below the total bet offers only collect; Space before the buttons does nothing.

@@ -281,13 +281,15 @@ Routine Slot82::ResultState() {
   if (model->isFreeSpin.Get()) {
     const bool runEnds = model->isFreeSpinEnd.Get();
     if (runEnds) {
-      // The run's retriggers are behind it: its total closes the run, whatever it went through.
+      // The run's retriggers are behind it: its total closes the run, whatever it went through,
+      // and the badge goes with it.
       m_RetriggerNum = 0;
       m_IsRetrigger = false;
       co_await Seconds(kBeforeRunResult);
       co_await OpenFreespinsResultPopup();
       EarnCoin(model->totalFreespinWinCoin.Get());
       SetMode(normalMode);
+      HideRetriggerBadge();
     }
     // The last spin still carries the run's count, which retriggers nothing once the run is over.
     if (const int retriggers = static_cast<int>(result.extras.Get(1));
