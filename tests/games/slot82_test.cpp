@@ -232,6 +232,23 @@ TEST_F(Slot82Test, RetriggersRaiseTheBadgeThenCountOn) {
   EXPECT_FALSE(IsPlaying("m_RetriggerAllSFX"));
 }
 
+// A run that was retriggered along the way still ends: its counter and badge go once its total
+// closes.
+TEST_F(Slot82Test, ARetriggeredRunEndsWithItsCounterOff) {
+  Enter(82, FreeSpin(3, 1));
+  AwaitRequest();
+  m_handler.AnswerWaiting(Syms(Lanterns()) + ", " + FreeSpin(3, 2, 0, 1));
+  AwaitRequest();
+  m_handler.AnswerWaiting(Syms(Board()) + ", " + FreeSpin(3, 3, 0, 1));
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot82_ResultPopup>()); }, 30));
+  m_handler.TakeLog();
+  Popup<Slot82_ResultPopup>()->Close();
+  RunToState(SlotState::IdleState);
+  EXPECT_THAT(m_handler.TakeLog({"counter"}), Contains("counter off"));
+  EXPECT_EQ(Machine().retriggerNum(), 0);
+  EXPECT_FALSE(m_machine->GetNode().Find("Front/Retrigger")->IsActiveSelf()) << "the badge goes";
+}
+
 // A run's win below the total bet offers only collect; Space before the buttons does nothing.
 TEST_F(Slot82Test, TheResultPopupOffersCollectBelowTheBet) {
   Enter(82, FreeSpin(2, 1) + R"(, "totwin": 20)");
@@ -243,6 +260,18 @@ TEST_F(Slot82Test, TheResultPopupOffersCollectBelowTheBet) {
   RunFor(0.1f);
   EXPECT_TRUE(Popup<Slot82_ResultPopup>());
   RunFor(2);
+  EXPECT_THAT(ShownButtons(total->GetNode()), ElementsAre("Collect"));
+}
+
+// A run that won nothing offers collect as well, never OK.
+TEST_F(Slot82Test, TheResultPopupOffersCollectForNoWin) {
+  Enter(82, FreeSpin(2, 1));
+  AwaitRequest();
+  m_handler.AnswerWaiting(Syms(Board()) + ", " + FreeSpin(2, 2));
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot82_ResultPopup>()); }, 20));
+  const Ref<Slot82_ResultPopup> total = Popup<Slot82_ResultPopup>();
+  RunFor(2);
+  EXPECT_EQ(Machine().freespinTotalCoin(), 0u);
   EXPECT_THAT(ShownButtons(total->GetNode()), ElementsAre("Collect"));
 }
 

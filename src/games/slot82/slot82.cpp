@@ -279,16 +279,21 @@ Routine Slot82::ResultState() {
   EndWinDisplay();
 
   if (model->isFreeSpin.Get()) {
-    if (model->isFreeSpinEnd.Get()) {
+    const bool runEnds = model->isFreeSpinEnd.Get();
+    if (runEnds) {
+      // The run's retriggers are behind it: its total closes the run, whatever it went through,
+      // and the badge goes with it.
+      m_RetriggerNum = 0;
+      m_IsRetrigger = false;
       co_await Seconds(kBeforeRunResult);
       co_await OpenFreespinsResultPopup();
       EarnCoin(model->totalFreespinWinCoin.Get());
       SetMode(normalMode);
-      m_RetriggerNum = 0;
-      m_IsRetrigger = false;
+      HideRetriggerBadge();
     }
+    // The last spin still carries the run's count, which retriggers nothing once the run is over.
     if (const int retriggers = static_cast<int>(result.extras.Get(1));
-        retriggers > m_RetriggerNum) {
+        !runEnds && retriggers > m_RetriggerNum) {
       m_RetriggerNum = retriggers;
       m_IsRetrigger = true;
       SoundManager::Instance().PauseBGM();

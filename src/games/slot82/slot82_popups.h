@@ -55,7 +55,7 @@ class Slot82_ResultPopup final : public ResultPopup {
             .spaceAfter = 2 * m_TextAppearTime,
             .onSpace = SpaceAction::Share,
             .amountAfter = m_TextAppearTime,
-            .buttons = ButtonRule::ByWin};
+            .buttons = ButtonRule::CollectAndShareByBet};
   }
 
   float m_TextAppearTime = 0.5f;

@@ -50,6 +50,7 @@ OfferedButtons ButtonsFor(ButtonRule rule, const WinShown& shown) {
     case ButtonRule::CollectOnly: return {.collect = true};
     case ButtonRule::CollectAndShareAnyWin:
       return {.share = isWin && !shown.isGuest, .collect = true};
+    case ButtonRule::CollectAndShareByBet: return {.share = mayShare, .collect = true};
   }
   return {};
 }

@@ -63,6 +63,8 @@ enum class ButtonRule {
   CollectOnly,
   // Collect whatever the win, and share unless a guest for any win.
   CollectAndShareAnyWin,
+  // Collect whatever the win, and share as popup type 1.
+  CollectAndShareByBet,
 };
 
 struct WinShown {
