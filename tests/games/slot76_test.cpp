@@ -179,6 +179,23 @@ TEST_F(Slot76Test, AMarkedWildIsLaidAsTheNextFreeGameStarts) {
   EXPECT_FALSE(Reels()->delaySpinStop);
 }
 
+// Back in running free games, the wilds that the last answer marked are laid at once, each over
+// its cell, and only those.
+TEST_F(Slot76Test, ComingBackIntoFreeGamesLaysTheMarkedWilds) {
+  Start(R"("freegame": 1, "freespin": 5, "freeindx": 2, )" + WildMarks({7, 19}));
+  ASSERT_TRUE(RunUntil([&] { return Reels()->GetReel(2).IsStickySymbol(2); }));
+  EXPECT_TRUE(Reels()->GetReel(4).IsStickySymbol(0));  // Cell 19: the bottom row of reel 4.
+  EXPECT_EQ(Reels()->GetReel(4).GetSymbol(0, /*includeSticky=*/true).ID(), WILD);
+  EXPECT_TRUE(Game().StickyWildCells()[7]);
+  EXPECT_TRUE(Game().StickyWildCells()[19]);
+  EXPECT_FALSE(Game().StickyWildCells()[2]);
+  int held = 0;
+  for (int reel = 0; reel < Reels()->GetCount(); ++reel) {
+    for (int row = 0; row < 4; ++row) held += Reels()->GetReel(reel).IsStickySymbol(row) ? 1 : 0;
+  }
+  EXPECT_EQ(held, 2);
+}
+
 // Free games whose last spin starts the bonus end on the board: the wilds laid on the reels go
 // with them, none of the reels' symbols reach the board, and the reels come back with the title,
 // not with the count of free games.
