@@ -5,6 +5,7 @@
 #include "app/framework/scenes/vesk_scene.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot74/slot74_displays.h"
+#include "games/slot74/slot74_mini_game.h"
 #include "games/slot74/slot74_popups.h"
 #include "games/slot74/slot74_rules.h"
 #include "platform/animation/skeleton.h"
@@ -299,6 +300,41 @@ TEST_F(Slot74Test, AWinShownLongerThanItCountsLoopsItsPaysDuringTheDisplay) {
   RunToState(SlotState::ResultState);
   RunFor(0.3);
   EXPECT_THAT(CellsIn(SymbolState::HIT), ElementsAre(0, 1, 2, 10, 11, 12));
+}
+
+// Once the pick board takes picks its lanterns float; a picked one stops where it is, the others
+// go on, and after the game every lantern is back at its resting height.
+TEST_F(Slot74Test, TheLanternsFloatUntilPickedAndRestAfterTheGame) {
+  EnterGame(std::string(kBets) + ", " + kProgs);
+  Slot74_MiniGameHUD& board = *m_machine->GetNode().Find("Front/Picks")->Get<Slot74_MiniGameHUD>();
+  const auto heightOf = [&](int item) {
+    return m_machine->GetNode()
+        .Find("Front/Picks/Items/Row" + std::to_string(item / 3) + "/Item" +
+              std::to_string(item % 3) + "/Skins")
+        ->LocalPosition()
+        .y;
+  };
+  SpinTo({1, 2, 4, 8, 16, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16},
+         R"("progn": 4, "progs": [200000, 50000, 15000, 5000],
+            "pays": [{"line": -2, "pay": 15000, "prog": 16000, "jackpot": 4}])");
+  ASSERT_TRUE(RunUntil([&] { return board.IsMinigameReady(); }));
+  RunFor(2);
+  EXPECT_GT(heightOf(0), 0.5f);
+  EXPECT_GT(heightOf(11), 0.5f);
+  EXPECT_TRUE(board.IsFloating(11));
+
+  ASSERT_TRUE(board.FlipItem());
+  RunFor(0.05);
+  const float picked = heightOf(0);
+  const float other = heightOf(1);
+  RunFor(0.4);
+  EXPECT_FALSE(board.IsFloating(0));
+  EXPECT_FLOAT_EQ(heightOf(0), picked);
+  EXPECT_NE(heightOf(1), other);
+
+  // The board picks the rest for the player after its wait, and its popups close by themselves.
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 300));
+  for (int item = 0; item < 12; ++item) EXPECT_FLOAT_EQ(heightOf(item), 0) << item;
 }
 
 // A wild that stops on the fourth or fifth reel holds the result for its spark; one further left

@@ -179,6 +179,60 @@ TEST_F(Slot76Test, AMarkedWildIsLaidAsTheNextFreeGameStarts) {
   EXPECT_FALSE(Reels()->delaySpinStop);
 }
 
+// Back in running free games, the wilds that the last answer marked are laid at once, each over
+// its cell, and only those.
+TEST_F(Slot76Test, ComingBackIntoFreeGamesLaysTheMarkedWilds) {
+  Start(R"("freegame": 1, "freespin": 5, "freeindx": 2, )" + WildMarks({7, 19}));
+  ASSERT_TRUE(RunUntil([&] { return Reels()->GetReel(2).IsStickySymbol(2); }));
+  EXPECT_TRUE(Reels()->GetReel(4).IsStickySymbol(0));  // Cell 19: the bottom row of reel 4.
+  EXPECT_EQ(Reels()->GetReel(4).GetSymbol(0, /*includeSticky=*/true).ID(), WILD);
+  EXPECT_TRUE(Game().StickyWildCells()[7]);
+  EXPECT_TRUE(Game().StickyWildCells()[19]);
+  EXPECT_FALSE(Game().StickyWildCells()[2]);
+  int held = 0;
+  for (int reel = 0; reel < Reels()->GetCount(); ++reel) {
+    for (int row = 0; row < 4; ++row) held += Reels()->GetReel(reel).IsStickySymbol(row) ? 1 : 0;
+  }
+  EXPECT_EQ(held, 2);
+}
+
+// Free games whose last spin starts the bonus end on the board: the wilds laid on the reels go
+// with them, none of the reels' symbols reach the board, and the reels come back with the title,
+// not with the count of free games.
+TEST_F(Slot76Test, FreeGamesThatEndOnTheBoardTakeTheirWildsAway) {
+  Start(R"("freegame": 1, "freespin": 3, "freeindx": 1)");
+  std::vector<int> board(20, 1);
+  board[17] = WILD;  // The bottom row of reel 2.
+  m_handler.Script(fmt::format(R"("syms": [{}], "freegame": 1, "freespin": 3, "freeindx": 2, {})",
+                               fmt::join(board, ","), WildMarks({17})));
+  RunToState(SlotState::ResultState);
+  std::vector<int> lanterns(20, 2);
+  lanterns[17] = WILD;
+  for (const int cell : {1, 3, 8, 11, 13, 16}) lanterns[cell] = Slot76::SYMBOL_INDEX_BONUS;
+  m_handler.Script(fmt::format(
+      R"("syms": [{}], "freegame": 1, "freespin": 3, "freeindx": 3, "respin": 1,
+         "respin_freegame": 1)",
+      fmt::join(lanterns, ",")));
+  ASSERT_TRUE(RunUntil([&] { return Reels()->GetReel(2).IsStickySymbol(0); }));
+  ASSERT_TRUE(RunUntil([&] { return Game().IsRespinReel(); }, 60));
+
+  const std::map<int, int64_t> coins{{0, 40}, {1, 40}};
+  m_handler.Script(fmt::format(
+      R"("syms": [{}], "freegame": 1, "freespin": 3, "freeindx": 3, "respin": 0, {},
+         "pays": [{{"line": -1, "pay": 80}}])",
+      fmt::join(BoardOf(coins), ","), BoardExtras(coins)));
+  ASSERT_TRUE(RunUntil([&] { return !Game().IsRespinReel(); }, 200));
+  RunToState(SlotState::IdleState);
+  for (int reel = 0; reel < Reels()->GetCount(); ++reel) {
+    EXPECT_FALSE(Reels()->GetReel(reel).ContainsStickySymbols()) << reel;
+  }
+  for (int cell = 0; cell < Board()->GetCount(); ++cell) {
+    EXPECT_FALSE(Board()->GetReel(cell).ContainsStickySymbols()) << cell;
+  }
+  EXPECT_TRUE(Find("Front/Title").IsActiveSelf());
+  EXPECT_FALSE(Find("Front/FreeGames").IsActiveSelf());
+}
+
 // The count of free games left follows the model while it shows, and only then: once the run is
 // over its binding is let go, and the next run binds it once more.
 TEST_F(Slot76Test, TheFreeGamesCountIsBoundOnlyWhileItShows) {

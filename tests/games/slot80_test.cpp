@@ -109,12 +109,12 @@ TEST(Slot80Rules, TheLastReelsAnticipateOnlyWithEnoughCoins) {
   EXPECT_TRUE(Slot80::CallsForScatterWait(8, 3));
 }
 
-// The jackpot popup's win never wraps below nothing when the pick's win is the larger.
-TEST(Slot80Rules, TheJackpotsWinLessThePickStopsAtNothing) {
+// A jackpot spin's win less the pick's never wraps below nothing when the pick's is the larger.
+TEST(Slot80Rules, TheJackpotSpinsWinLessThePickStopsAtNothing) {
   SpinResult result;
   result.totalEarnCoin = 1500;
-  EXPECT_EQ(Slot80::JackpotWinOf(result, 500), 1000U);
-  EXPECT_EQ(Slot80::JackpotWinOf(result, 2000), 0U);
+  EXPECT_EQ(Slot80::JackpotSpinWinOf(result, 500), 1000U);
+  EXPECT_EQ(Slot80::JackpotSpinWinOf(result, 2000), 0U);
 }
 
 TEST(Slot80Rules, AnAmountFitsTheJackpotPlateBySteps) {

@@ -284,5 +284,33 @@ TEST_F(Slot83Test, OnlyTheBoardSavedForARespinIsPutBack) {
   EXPECT_EQ(ShownIds(), last);
 }
 
+// Free spins keep the board that started them. A coin respin that the wheel starts in the run
+// keeps its own, and puts that back as it ends; the run's end still puts back the run's board.
+TEST_F(Slot83Test, ARespinInFreeSpinsLeavesTheRunItsBoard) {
+  Enter(83);
+  RunToState(SlotState::IdleState);
+  const auto script = [&](const Cells& board, const std::string& more) {
+    m_handler.Script(fmt::format(R"("syms": [{}], {})", fmt::join(board, ","), more));
+  };
+  const Cells trigger{512, 1, 2, 4, 8, 1, 2, 512, 4, 8, 1, 2, 4, 8, 512};
+  script(trigger, R"("freegame": 1, "freespin": 2, "freeindx": 0,
+                     "pays": [{"line": -4, "pos": 16, "pay": 0}])");
+  const Cells wheel{2, 512, 4, 8, 16, 512, 4, 8, 16, 1, 4, 8, 16, 1, 512};
+  script(wheel, R"("freegame": 1, "freespin": 2, "freeindx": 1, "respin": 12,
+                   "respin_freegame": 1, "pays": [{"line": -4, "pos": 12, "pay": 0}])");
+  script(Cells(15, 4), R"("freegame": 1, "freespin": 2, "freeindx": 1, "respin": 1,
+                          "respin_freegame": 1)");
+  script(Cells(15, 8), R"("freegame": 1, "freespin": 2, "freeindx": 1, "respin": 0)");
+  script(Cells(15, 16), R"("freegame": 1, "freespin": 2, "freeindx": 2)");
+  m_machine->Spin();
+  ASSERT_TRUE(RunUntil([&] { return Game().prevRespinCount() == 12; }, 300));
+  ASSERT_TRUE(RunUntil([&] { return Game().prevRespinCount() == 0; }, 300));
+  EXPECT_EQ(ShownIds(), wheel);
+
+  ASSERT_TRUE(RunUntil([&] { return m_model.isFreeSpinEnd.Get(); }, 300));
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(ShownIds(), trigger);
+}
+
 }  // namespace
 }  // namespace lumora

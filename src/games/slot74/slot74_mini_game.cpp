@@ -7,6 +7,7 @@
 #include "games/slot74/slot74_popups.h"
 #include "platform/scene/clock.h"
 #include "platform/templates/binder.h"
+#include "platform/tweens/tweens.h"
 #include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
@@ -26,6 +27,77 @@ LUMORA_COMPONENT(Slot74_MiniGameHUD);
 void Slot74_MiniGameHUD::Bind(Binder& b) {
   JackpotPickBoard::Bind(b);
   b.Field("_sfxJackpotPopup", _sfxJackpotPopup);
+  b.Field("_transfromList", _transfromList);
+  b.Field("floatHeight", floatHeight);
+}
+
+// Once the board takes picks, the lanterns begin to float.
+Routine Slot74_MiniGameHUD::StartSeq(int jackpotType) {
+  co_await Inline(JackpotPickBoard::StartSeq(jackpotType));
+  if (IsMinigameReady()) m_yoyo = StartRoutine(YoyoItems(kFloatRowDelay));
+}
+
+Routine Slot74_MiniGameHUD::YoyoItems(float lineDelay) {
+  for (int i = 0; i < std::ssize(_transfromList); ++i) {
+    if (i % kFloatRow == 0) co_await Seconds(lineDelay);
+    StartFloat(i);
+  }
+}
+
+void Slot74_MiniGameHUD::YoyoItems() {
+  for (int i = 0; i < std::ssize(_transfromList); ++i) StartFloat(i);
+}
+
+// An item floats only while it is face down.
+void Slot74_MiniGameHUD::StartFloat(int item) {
+  const Ref<Node>& node = _transfromList[item];
+  if (!node) return;
+  if (item < std::ssize(m_Buttons) && m_Buttons[item] && !IsFaceDown(*m_Buttons[item])) return;
+  m_restY.resize(_transfromList.size(), 0);
+  m_floating.resize(_transfromList.size(), false);
+  if (!m_floating[item]) m_restY[item] = node->LocalPosition().y;
+  KillTweens(node);
+  m_floating[item] = true;
+  MoveYTo(node, m_restY[item] + floatHeight, kFloatSeconds)
+      .Ease(Ease::InOutSine)
+      .Loops(kForever, LoopStyle::Yoyo);
+}
+
+bool Slot74_MiniGameHUD::IsFloating(int item) const {
+  return item >= 0 && item < std::ssize(m_floating) && m_floating[item];
+}
+
+void Slot74_MiniGameHUD::YoyoStop(int item) {
+  if (!IsFloating(item)) return;
+  KillTweens(_transfromList[item]);
+  m_floating[item] = false;
+}
+
+void Slot74_MiniGameHUD::YoyoStopAll() {
+  m_yoyo.Stop();
+  for (int i = 0; i < std::ssize(m_floating); ++i) YoyoStop(i);
+}
+
+void Slot74_MiniGameHUD::YoyoTransformReset() {
+  YoyoStopAll();
+  for (int i = 0; i < std::ssize(m_restY) && i < std::ssize(_transfromList); ++i) {
+    if (const Ref<Node>& node = _transfromList[i]) {
+      Vec3 at = node->LocalPosition();
+      at.y = m_restY[i];
+      node->SetLocalPosition(at);
+    }
+  }
+}
+
+// A picked lantern stops where it is; the last match stops them all.
+void Slot74_MiniGameHUD::OnFrame() {
+  if (IsComplete()) {
+    YoyoStopAll();
+    return;
+  }
+  for (int i = 0; i < std::ssize(m_floating) && i < std::ssize(m_Buttons); ++i) {
+    if (m_floating[i] && m_Buttons[i] && !IsFaceDown(*m_Buttons[i])) YoyoStop(i);
+  }
 }
 
 Routine Slot74_MiniGameHUD::Run(Ref<Slot74> machine, int jackpotType, Coins jackpotCoin,
@@ -36,6 +108,7 @@ Routine Slot74_MiniGameHUD::Run(Ref<Slot74> machine, int jackpotType, Coins jack
                     .afterWinSeconds = kAfterWin});
   machine->StartJackpotBoard();
   co_await OpenJackpotPopup(machine, jackpotType, jackpotCoin, keepCoin);
+  YoyoTransformReset();
   HideJackpotItem();
   ResetGame();
   Hide();

@@ -22,6 +22,10 @@ class Slot74_MiniGameHUD final : public JackpotPickBoard {
   static constexpr float kAfterWin = 2;
   static constexpr float kBeforePopup = 1;
   static constexpr float kPopupSeconds = 30;
+  // The lanterns float up and down, a row of three after another, until picked.
+  static constexpr float kFloatSeconds = 2.5f;
+  static constexpr float kFloatRowDelay = 0.3f;
+  static constexpr int kFloatRow = 3;
 
   void Bind(Binder& b) override;
 
@@ -30,10 +34,30 @@ class Slot74_MiniGameHUD final : public JackpotPickBoard {
   Routine Run(Ref<Slot74> machine, int jackpotType, Coins jackpotCoin, Coins keepCoin,
               std::function<bool()> takeStepSkip);
 
+  // The float of the lanterns: rows one after another, or all at once.
+  Routine YoyoItems(float lineDelay);
+  void YoyoItems();
+  void YoyoStop(int item);
+  void YoyoStopAll();
+  // Every floating object back at its resting height.
+  void YoyoTransformReset();
+  bool IsFloating(int item) const;
+
+ protected:
+  Routine StartSeq(int jackpotType) override;
+  void OnFrame() override;
+
  private:
+  void StartFloat(int item);
+
   Routine OpenJackpotPopup(Ref<Slot74> machine, int jackpotType, Coins jackpotCoin, Coins keepCoin);
 
   SFXAudioClipInfo _sfxJackpotPopup;
+  std::vector<Ref<Node>> _transfromList;  // By item, what floats.
+  float floatHeight = 0.15f;
+  std::vector<float> m_restY;  // By item, the height it floats from.
+  std::vector<bool> m_floating;
+  RoutineHandle m_yoyo;
 };
 
 }  // namespace lumora

@@ -160,6 +160,7 @@ class Slot76 : public VeskSlotMachine {
   Routine ShowScatterSymbols() override;
   Routine ShowScatterSymbolsMute() override;
   void RemoveAllStickySymbols() override;
+  void LoadSymbols() override;
   void HandlingReentryFreespins() override;
   void HandlingReentryRespin() override;
 

@@ -553,6 +553,15 @@ Routine Slot76::OpenBonusResultPopup(Coins coins) {
 }
 
 // Back to the reels, as they were before the bonus.
+// The symbols kept are those of the reels, and go back onto them also when free games end while
+// the lantern board is in play.
+void Slot76::LoadSymbols() {
+  const Ref<ReelController> inPlay = m_ReelController;
+  m_ReelController = normalReelController;
+  VeskSlotMachine::LoadSymbols();
+  m_ReelController = inPlay;
+}
+
 Routine Slot76::HideRespinBonus() {
   symbolCoinList.clear();
   isRespinReel = false;
@@ -562,7 +571,9 @@ Routine Slot76::HideRespinBonus() {
   normalReelController->GetNode().SetActive(true);
   if (respinBonusReelController) respinBonusReelController->GetNode().SetActive(false);
   m_ReelController = normalReelController;
-  if (model->isFreeSpin.Get()) {
+  // Free games that ended with the bonus have shown the title already.
+  const bool inFreeGames = model->FreeSpinsContinue();
+  if (inFreeGames) {
     if (freespinCount) freespinCount->SetActive(true);
   } else {
     if (slotTitle) slotTitle->SetActive(true);
@@ -574,8 +585,11 @@ Routine Slot76::HideRespinBonus() {
     if (HasSavedSymbols()) co_await ShowBonusSymbolsMute();
     HideHighlightPanel();
   }
+  // The board kept as the bonus started holds the wilds laid then, which go with free games that
+  // ended in the bonus.
+  if (model->isFreeSpinEnd.Get()) RemoveAllStickySymbols();
   co_await Seconds(kBackToTheReels);
-  if (model->isFreeSpin.Get()) {
+  if (inFreeGames) {
     PlayFreespinBGM();
   } else {
     PlayNormalBGM();

@@ -65,9 +65,9 @@ class Slot80 final : public VeskSlotMachine {
   // `paylines` with a copy of each line on the free-spin board appended, as a new list. A list
   // that already reaches the free-spin board is returned as it is.
   static PaylineList WithFreeBoardPaylines(const PaylineList& paylines);
-  // What a jackpot spin shows as its win: every pay of the spin (the jackpot among them) less the
-  // pick's, never below nothing.
-  static Coins JackpotWinOf(const SpinResult& result, Coins bonusPay) {
+  // What a jackpot spin shows on the win box: every pay of the spin (the jackpot among them) less
+  // the pick's, never below nothing. Its popups show the jackpot alone.
+  static Coins JackpotSpinWinOf(const SpinResult& result, Coins bonusPay) {
     return CoinsLess(result.totalEarnCoin, bonusPay);
   }
   // Whether the count of scatters on reels 0 to `reel`, with one on `reel`, calls for anticipation.

@@ -45,14 +45,17 @@ Routine Slot80::OpenBucksPopup(int bucks) {
   UpdateJackpotProgressNumber();
   if (!model->spinResult) co_return;
   const SpinResult result = *model->spinResult;
-  const Coins win = JackpotWinOf(result, _bonusInfo.BonusPay);
-  co_await Inline(OpenCoinUpPopup(win, /*sound=*/true, {}, {}, kJackpotCoinUpSeconds));
-  // The win box holds the run's total in free spins.
-  OnWinSpin(model->isFreeSpin.Get() ? model->totalFreespinWinCoin.Get() : win, 0);
+  // The popups tell of the jackpot, the lanterns' pays; what else the spin won is on the win box,
+  // which holds the run's total in free spins.
+  const Coins jackpot = _bonusInfo.BucksPay;
+  co_await Inline(OpenCoinUpPopup(jackpot, /*sound=*/true, {}, {}, kJackpotCoinUpSeconds));
+  OnWinSpin(model->isFreeSpin.Get() ? model->totalFreespinWinCoin.Get()
+                                    : JackpotSpinWinOf(result, _bonusInfo.BonusPay),
+            0);
   co_await ShowNewPopupWith<Slot80_JackpotPopup>(
       *this, PopupEntry{.templateName = POPUP_JACKPOT, .dim = kGamePopupDim},
-      [bucks, win, bet = model->totalBet.Get()](Slot80_JackpotPopup& popup) {
-        popup.Init(bucks, win, bet, SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME, {}, false);
+      [bucks, jackpot, bet = model->totalBet.Get()](Slot80_JackpotPopup& popup) {
+        popup.Init(bucks, jackpot, bet, SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME, {}, false);
       });
   if (model->isFreeSpinStart.Get() && _jackpotUI) _jackpotUI->StopJackpot();
   UpdateJackpotProgress();

@@ -108,6 +108,8 @@ class Slot83 : public VeskSlotMachine {
   void InitObjPool();
   void ShowRespinReels(bool respinOnly);
   void FillRespinReelsWithCoins();
+  void SetRunBoardAside();
+  void KeepRunBoardAgain();
   int GetScatterCountSelectedReel(int reelIndex) const;
   void CheckScatter(int reelIndex, int count);
   void HasScatterInReel(int reelIndex);
@@ -158,6 +160,12 @@ class Slot83 : public VeskSlotMachine {
   ScatterLoop _loopScatterCoroutine;     // The scatters lit after a run, until the next spin.
   // The wheel kept the board as it started the coin respin, for the respin's end to put back.
   bool m_boardSavedForRespin = false;
+  // The board that the free spins kept as they started, set aside while a coin respin that the
+  // wheel starts in the run keeps its own, for the run's end to put back.
+  struct KeptBoard {
+    SharedList<SharedList<int>> ids, stickyIds;
+  };
+  std::optional<KeptBoard> m_runBoard;
 };
 
 }  // namespace lumora
