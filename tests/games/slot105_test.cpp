@@ -81,6 +81,10 @@ TEST_F(Slot105Test, ABlocksAnchorTakesTheIndexOfItsCentre) {
     EXPECT_EQ(Machine().partialType(), type);
     RunToState(SlotState::IdleState);
   }
+  // An answer without the placeholders' symbols leaves the block to the fillers.
+  SpinTo(Block(Board(), {0, 1, 2}, kA));
+  RunToState(SlotState::IdleState);
+  for (const int id : StripIds(2)) EXPECT_LT(id, Slot105::kBigForm);
   // Both placeholders: each has its anchor, the second's written last.
   SpinTo(Block(Block(Board(), {0}, kA), {2}, kB), Extras({32, 64}));
   RunFor(0.2);

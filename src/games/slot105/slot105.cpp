@@ -225,11 +225,7 @@ void Slot105::Spin(SpinOptions options) {
   } else {
     m_ReelController = _reelControllerNormal;
   }
-  const bool noneSpins = options.reelIndexFlag == kNoReels;
-  const SlotState before = m_State;
   VeskSlotMachine::Spin(std::move(options));
-  // Every cell is held: no reel turns, and the answer is presented all the same.
-  if (noneSpins && before == SlotState::IdleState) m_State = SlotState::SpinState;
 }
 
 Routine Slot105::SpinState() {
@@ -246,13 +242,6 @@ Routine Slot105::SpinState() {
     }
   }
   if (txtRespinCnt) txtRespinCnt->SetText(std::to_string(nRespinCnt));
-  if (!m_ReelController->IsSpin()) {
-    // Held cells only: wait for the answer, then present it.
-    m_accelerated = false;
-    co_await Until([this] { return HasFreshResult() || m_State != SlotState::SpinState; });
-    if (m_State == SlotState::SpinState) m_State = SlotState::EndSpinState;
-    co_return;
-  }
   m_accelerated = false;
   co_await Inline(VeskSlotMachine::SpinState());
 }
@@ -302,9 +291,10 @@ void Slot105::RewriteStrips(const SpinResult& result) {
     if (c == kCentreReel) {
       for (int f = 0; f < 3; ++f) {
         if (!rows[f][0] && !rows[f][1] && !rows[f][2]) continue;
-        const int anchor = kFamilies[f] == kScatter ? kScatter
-                           : kFamilies[f] == kBlank ? kBigForm + Extra(result, 0)
-                                                    : kBigForm + Extra(result, 1);
+        const int stands = kFamilies[f] == kBlank ? Extra(result, 0) : Extra(result, 1);
+        // An answer that names no symbol for the placeholder leaves its block to the fillers.
+        if (kFamilies[f] != kScatter && stands <= 0) continue;
+        const int anchor = kFamilies[f] == kScatter ? kScatter : kBigForm + stands;
         strip.SetInfo(anchorOf(rows[f], strip.length()),
                       {.id = anchor, .originID = anchor, .value = 0});
       }
