@@ -45,7 +45,6 @@ constexpr float kSoundDelay = 0.3f;
 constexpr float kBeforeChoice = 1;
 constexpr float kBeforeAnswerSpin = 0.5f;
 constexpr float kWideOffset = 0.9f;
-constexpr float kRowHeight = 1.7f;
 
 constexpr std::array kNormalPool = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024};
 constexpr std::array kDimmedPool = {101, 102, 104, 108, 116, 132, 164, 228, 356, 612, 1124};
@@ -611,11 +610,14 @@ Routine Slot105::ShowEndScatter() {
 
 // ---- The respin
 
-Routine Slot105::RespinCoroutine(SpinResult /*spinData*/) {
+Routine Slot105::RespinCoroutine(SpinResult spinData) {
   SetMode(model->isFreeSpin.Get() ? freespinRespinMode : normalRespinMode);
   ResetSymbols(true);
   PlayRespinSFX();
   co_await OpenRespinPopup();
+  if (respinType == ResultRespinSymbolsType::STICKY_SYMBOLS) {
+    StartRoutine(ShowStickySymbolsForRespin(spinData.extras, respinDataStartIndex, true));
+  }
 }
 
 Routine Slot105::OpenRespinPopup() {
@@ -680,17 +682,8 @@ void Slot105::changeNormalReel(const SpinResult& result) {
     for (int r = 0; r < kRows; ++r) {
       const int id = Cell(result, c, r);
       Reel& reel = _reelControllerNormal->GetReel(c);
-      if (c == kCentreReel && r == 1) {
-        reel.SetSymbol(1, kBigForm + id).GetNode().SetLocalPosition({0, 0, 0});
-      } else {
-        reel.SetSymbol(ReelRowOf(r), id)
-            .GetNode()
-            .SetLocalPosition({0,
-                               r == 0   ? kRowHeight
-                               : r == 1 ? 0
-                                        : -kRowHeight,
-                               0});
-      }
+      // The reel keeps each symbol in its cell.
+      reel.SetSymbol(ReelRowOf(r), c == kCentreReel && r == 1 ? kBigForm + id : id);
     }
   }
   model->mode.Set("normal");
