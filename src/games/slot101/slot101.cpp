@@ -101,17 +101,6 @@ void Slot101::OnSlotMachineExit() {
   VeskSlotMachine::OnSlotMachineExit();
 }
 
-// A choice that was left open when the player went is offered again.
-Routine Slot101::EnterState() {
-  if (!IsChoicePending(*this)) {
-    co_await Inline(VeskSlotMachine::EnterState());
-    co_return;
-  }
-  co_await NextFrame();
-  co_await OpenFreeGamePopup();
-  if (m_State == SlotState::EnterState) m_State = SlotState::IdleState;
-}
-
 // The run goes on in the strip set of its kind. The count shown is one above the server's.
 void Slot101::HandlingReentryFreespins() {
   if (prevFreespinsHandleType != ReentryFreespinsType::CONTINUE || IsChoicePending(*this)) return;

@@ -6,6 +6,7 @@
 #include "platform/base/json.h"
 #include "slot/app/machines/vesk_slot_machine.h"
 #include "slot/kit/reels/stop_gate.h"
+#include "slot/kit/runs/choice.h"
 
 namespace lumora {
 
@@ -16,7 +17,7 @@ class Skeleton;
 // stacked wild. While the reels spin a teaser may hold them: a chance at free spins, a stacked wild
 // that turns whole reels to wilds, or a high lotus that covers the board before a big win. Free
 // spins come with a choice of 15, 8 or 5 spins, each played on strips of its own.
-class Slot101 final : public VeskSlotMachine {
+class Slot101 final : public OffersPendingChoice<VeskSlotMachine> {
  public:
   static constexpr int H1_SYMBOL_INDEX = 512;
   static constexpr int WILD_SYMBOL_INDEX = 1024;
@@ -41,7 +42,6 @@ class Slot101 final : public VeskSlotMachine {
  protected:
   void OnSlotMachineEnter() override;
   void OnSlotMachineExit() override;
-  Routine EnterState() override;
   void HandlingReentryFreespins() override;
 
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;

@@ -97,17 +97,6 @@ void Slot105::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
 
 // ---- Entering
 
-// A choice that was left open when the player went is offered again.
-Routine Slot105::EnterState() {
-  if (!IsChoicePending(*this)) {
-    co_await Inline(VeskSlotMachine::EnterState());
-    co_return;
-  }
-  co_await NextFrame();
-  co_await OpenFreeGamePopup();
-  if (m_State == SlotState::EnterState) m_State = SlotState::IdleState;
-}
-
 void Slot105::OnSlotMachineEnter() {
   activeFreespinHudAfterPopup = true;
   static constexpr PopupEntry kPopups[] = {

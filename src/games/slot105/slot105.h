@@ -6,6 +6,7 @@
 #include "platform/audio/sound_clip.h"
 #include "platform/base/json.h"
 #include "slot/app/machines/vesk_slot_machine.h"
+#include "slot/kit/runs/choice.h"
 
 namespace lumora {
 
@@ -16,7 +17,7 @@ class Text;
 // is revealed cell by cell when it takes part in a win. A whole idol starts a respin on six cells
 // beside it, which ends in an idol that may widen to four or five reels; a whole scatter idol
 // starts free spins with a choice of five kinds.
-class Slot105 final : public VeskSlotMachine {
+class Slot105 final : public OffersPendingChoice<VeskSlotMachine> {
  public:
   static constexpr int kBlank = 4096;  // Placeholder A, and the blank under big symbols.
   static constexpr int kPlaceholderB = 8192;
@@ -52,7 +53,6 @@ class Slot105 final : public VeskSlotMachine {
 
  protected:
   void OnSlotMachineEnter() override;
-  Routine EnterState() override;
 
   Routine SpinState() override;
   void SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) override;
