@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <set>
 #include <type_traits>
 
 #include "app/net/user/user.h"
@@ -130,6 +131,18 @@ class HeldBackResult final : public ResultPopup {
 };
 LUMORA_COMPONENT(HeldBackResult);
 
+// Shows a pick for 1.7 s before it hands it on, and offers five.
+class SlowPick final : public AnsweredChoicePopup {
+ public:
+  std::vector<int> shown;
+
+ private:
+  Style GetStyle() const override { return {.spaceAfter = 0.5f}; }
+  Pick GetPick() const override { return {.choices = 5, .shownFor = 1.7f}; }
+  void ShowPick(int choice) override { shown.push_back(choice); }
+};
+LUMORA_COMPONENT(SlowPick);
+
 class BareMachine final : public BaseSlotMachine {
   void Enter() override {}
 };
@@ -170,7 +183,9 @@ class GamePopupTest : public FrameworkTest {
          {"Jackpot.json",
           R"({"extends": "kit/slot/popups/jackpot", "params": {"tiers": ["GRAND", "MINOR"]}})"},
          {"Choice.json", R"({"extends": "kit/slot/popups/choice", "params": {"choices": [
-            {"repeat": 3, "picture": "🎁", "heading": "${i}", "text": ""}]}})"}});
+            {"repeat": 3, "picture": "🎁", "heading": "${i}", "text": ""}]}})"},
+         {"SlowPick.json", R"({"extends": "kit/slot/popups/choice", "params": {"class": "SlowPick",
+            "choices": [{"repeat": 5, "picture": "🎁", "heading": "${i}", "text": ""}]}})"}});
     m_model.assetBundleName = "game";
     m_machine = Node::Create("SlotMachine").Add<BareMachine>();
     m_machine->model = m_model;
@@ -273,6 +288,70 @@ TEST_F(GamePopupTest, AChoiceReportsThePickOrElseItsDefault) {
   EXPECT_EQ(Top().GetNode().Name(), "Choice");
   RunFor(5.1);
   EXPECT_THAT(choices, ElementsAre(3, 2));
+}
+
+// The pick is shown, handed on 1.7 s later, and the popup stays until the answer has come.
+TEST_F(GamePopupTest, AnAnsweredChoiceWaitsForItsAnswerAndTakesOnePick) {
+  std::vector<int> sent;
+  int closes = 0;
+  Ref<SlowPick> popup;
+  const Callback<int> send(this, [&](int choice) { sent.push_back(choice); });
+  const AutoClosePopup::CloseCallback closed(this, [&](AutoClosePopup::CloseType) { ++closes; });
+  Open(ShowNewPopupWith<SlowPick>(*m_machine, "SlowPick", [&](SlowPick& shown) {
+    popup = shown;
+    shown.Init(1, send, 5.0f, closed);
+  }));
+  Click(Part("Choices/Choice4"));
+  Click(Part("Choices/Choice2"));
+  Press(Key::Space);
+  popup->Close();
+  RunFor(1.6);
+  EXPECT_THAT(sent, ElementsAre());
+  RunFor(0.2);
+  EXPECT_THAT(sent, ElementsAre(4));
+  EXPECT_THAT(popup->shown, ElementsAre(4));
+  // Its timer has stopped: it waits for the answer well beyond it.
+  RunFor(10);
+  ASSERT_TRUE(IsOpen());
+  popup->ReceiveChoiceResult();
+  popup->ReceiveChoiceResult();
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(closes, 1);
+}
+
+// Unpicked, a close takes the default and the popup stays; Space picks at random among all five,
+// once it is on.
+TEST_F(GamePopupTest, AnAnsweredChoiceClosedUnpickedTakesItsDefault) {
+  std::vector<int> sent;
+  Ref<SlowPick> popup;
+  const Callback<int> send(this, [&](int choice) { sent.push_back(choice); });
+  Open(ShowNewPopupWith<SlowPick>(*m_machine, "SlowPick", [&](SlowPick& shown) {
+    popup = shown;
+    shown.Init(3, send, 5.0f);
+  }));
+  RunFor(5.1);
+  EXPECT_TRUE(IsOpen());
+  RunFor(1.8);
+  EXPECT_THAT(sent, ElementsAre(3));
+  popup->ReceiveChoiceResult();
+  EXPECT_FALSE(IsOpen());
+
+  std::set<int> picked;
+  for (int showing = 0; showing < 40; ++showing) {
+    Open(ShowNewPopupWith<SlowPick>(*m_machine, "SlowPick", [&](SlowPick& shown) {
+      popup = shown;
+      shown.Init(3, send, 5.0f);
+    }));
+    Press(Key::Space);
+    EXPECT_THAT(popup->shown, ElementsAre());
+    RunFor(0.5);
+    Press(Key::Space);
+    ASSERT_EQ(popup->shown.size(), 1u);
+    picked.insert(popup->shown[0]);
+    popup->ReceiveChoiceResult();
+    Step(3);
+  }
+  EXPECT_EQ(picked, (std::set<int>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(GamePopupTest, APopupClosesOncePerOpening) {

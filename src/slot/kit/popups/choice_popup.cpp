@@ -1,5 +1,6 @@
 #include "slot/kit/popups/choice_popup.h"
 
+#include "platform/scene/random.h"
 #include "platform/templates/binder.h"
 
 namespace lumora {
@@ -22,6 +23,55 @@ void ChoicePopup::OnChoice(int choice) {
   if (IsLocked()) return;
   m_Choice = choice;
   Close();
+}
+
+LUMORA_COMPONENT(AnsweredChoicePopup);
+
+void AnsweredChoicePopup::Bind(Binder& b) {
+  GamePopup::Bind(b);
+  b.Field("m_Buttons", m_Buttons);
+  b.Handler("OnChoice", &AnsweredChoicePopup::OnChoice);
+}
+
+void AnsweredChoicePopup::Init(int defaultChoice, Callback<int> onChoice, float autoCloseDelay,
+                               CloseCallback onCloseCallback) {
+  m_Choice = defaultChoice;
+  m_onChoice = std::move(onChoice);
+  m_picked = false;
+  for (const Ref<Node>& button : m_Buttons) OfferButton(button, true);
+  GamePopup::Init(autoCloseDelay, std::move(onCloseCallback));
+}
+
+void AnsweredChoicePopup::OnChoice(int choice) {
+  if (m_picked || !m_onChoice) return;
+  m_picked = true;
+  ShowPick(choice);
+  StartRoutine(HandOn(choice));
+}
+
+Routine AnsweredChoicePopup::HandOn(int choice) {
+  co_await Seconds(GetPick().shownFor);
+  StopRoutine(kAutoCloseRoutine);
+  if (m_onChoice) std::exchange(m_onChoice, {})(choice);
+}
+
+void AnsweredChoicePopup::ReceiveChoiceResult() {
+  HideButtons();
+  m_onChoice = {};
+  GamePopup::Close();
+}
+
+void AnsweredChoicePopup::Close() {
+  if (m_onChoice) {
+    OnChoice(m_Choice);
+    return;
+  }
+  GamePopup::Close();
+}
+
+void AnsweredChoicePopup::onSpaceInput() {
+  m_EnableSpaceKey = false;
+  OnChoice(Random::Range(1, GetPick().choices + 1));
 }
 
 }  // namespace lumora

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/routines/routine.h"
 #include "slot/engine/machine/slot_machine.h"
 
 // A choice is sent to the server, whose answer is the first spin of what was chosen.
@@ -19,6 +20,24 @@ Task<Json> SendChoice(Ref<SlotMachine> machine, int choice);
 
 // Spins without taking a bet or asking the server.
 void SpinAnswer(SlotMachine& machine, const Json& answer);
+
+// A machine whose choice, left open when the player went, is offered again as the game is entered:
+// its `OpenFreeGamePopup` then sends the pick and spins the answer.
+//
+//   class Slot101 final : public OffersPendingChoice<VeskSlotMachine> { ... };
+template <class Machine>
+class OffersPendingChoice : public Machine {
+ protected:
+  Routine EnterState() override {
+    if (!IsChoicePending(*this)) {
+      co_await Inline(Machine::EnterState());
+      co_return;
+    }
+    co_await NextFrame();
+    co_await this->OpenFreeGamePopup();
+    if (this->m_State == SlotState::EnterState) this->m_State = SlotState::IdleState;
+  }
+};
 
 // A choice of three runs of free spins, 28, 14 or 9 spins long, each played in a mode of its own;
 // the machine binds these fields under their own names.

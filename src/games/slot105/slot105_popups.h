@@ -1,0 +1,93 @@
+#pragma once
+
+#include "framework/sound/sfx_audio_clip_info.h"
+#include "slot/kit/popups/choice_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+class ParticleEmitter;
+class Skeleton;
+
+// The choice of five free-spin kinds. Picks by button are taken at once, by key once the intro
+// has played; the pick plays for 2.7 s before it goes to the server, and the popup closes on the
+// answer. A close before any pick takes the default kind.
+class Slot105_FreespinPopup final : public AnsweredChoicePopup {
+ public:
+  static constexpr float kAutoCloseDelay = 60000;  // The given delay is not used.
+  static constexpr float kSelectionShowAfter = 1.5f;
+  static constexpr float kLoopAfterSound = 0.86f;
+  static constexpr float kPickShownFor = 2.7f;
+  static constexpr float kEffectFor = 1.5f;
+  static constexpr float kMusicFadeOut = 0.3f;
+
+  void Bind(Binder& b) override;
+  void Reset(int defaultChoice, Callback<int> onChoiceCallback, float autoCloseDelay,
+             CloseCallback onCloseCallback = {});
+  // Shows or hides the five buttons.
+  void SetButtons(bool interactable);
+
+ protected:
+  Pick GetPick() const override { return {.choices = 5, .shownFor = kPickShownFor}; }
+  void ShowPick(int choice) override;
+  void OnClosing() override;
+
+ private:
+  Routine Waiting();
+  Routine EffectOf(Ref<ParticleEmitter> effect);
+  void HideAll();
+
+  SFXAudioClipInfo sfxSelectionShow;
+  SFXAudioClipInfo sfxSelecting;
+  SFXAudioClipInfo sfxSelected;
+  Ref<Node> loopWaiting;
+  Ref<Skeleton> saIntro;
+  std::vector<Ref<Skeleton>> saChoose;         // saChoose1 to saChoose5.
+  std::vector<Ref<ParticleEmitter>> psChoose;  // psChoose1 to psChoose5.
+  Ref<ParticleEmitter> psSnowBG;
+};
+
+// The run's win counts up from 0 after the 1 s intro, when the buttons of the popup type show.
+// Space shares for type 1, and otherwise closes; a close plays the 1.9 s outro once.
+class Slot105_FreespinsResultPopup final : public ResultPopup {
+ public:
+  static constexpr float kIntro = 1;
+  static constexpr float kOutro = 1.9f;
+
+  void Bind(Binder& b) override;
+  // Does nothing.
+  void onCheck() {}
+
+ protected:
+  Style GetStyle() const override {
+    return {.buttonsShownAfter = kIntro,
+            .onSpace = SpaceAction::Share,
+            .amountAfter = kIntro,
+            .buttons = ButtonRule::ByPopupType};
+  }
+  void OnClosing() override;
+  Routine Outro() override;
+
+ private:
+  Ref<Skeleton> saOutro;
+};
+
+// The respin's intro closes itself after 2.1 s.
+class Slot105_RespinPopup final : public GamePopup {
+  Style GetStyle() const override { return {.onSpace = SpaceAction::None, .closesAfter = 2.1f}; }
+};
+
+// A layout of the template's reels, which nothing reads.
+class Slot105_ReelLayout final : public Component {
+ public:
+  void Bind(Binder& b) override;
+
+ private:
+  int column = 2;
+  float reelWidth = 1.7f;
+  float reelHeight = 1.7f;
+  float spaceX = 5.3f;
+  float spaceY = 0.02f;
+};
+
+}  // namespace lumora

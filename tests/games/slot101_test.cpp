@@ -1,0 +1,111 @@
+#include "games/slot101/slot101.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kReels = 5;
+constexpr int kLotus = 512;
+constexpr int kCap = 65536;
+constexpr double kTeaserAnimation = 2.2;  // The template's "change_Win".
+
+int Cell(int reel, int rowFromTop) { return reel + kReels * rowFromTop; }
+
+class Slot101Test : public GameTest {
+ protected:
+  // Rows from the top; no wild, chime or lotus.
+  static Cells Board(const std::vector<std::pair<int, int>>& cells = {}) {
+    Cells board = {1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2};
+    for (const auto& [cell, id] : cells) board[cell] = id;
+    return board;
+  }
+  static std::string Syms(const Cells& board) {
+    return fmt::format(R"("syms": [{}])", fmt::join(board, ","));
+  }
+  Slot101& Machine() const { return *m_machine.As<Slot101>(); }
+  bool ReelsSpin() const { return m_machine->reelController()->IsSpin(); }
+};
+
+// Reel 2 of three moons: the teaser holds the reels through taps, the reel stands as one stacked
+// wild, and the replay of a line through its top cell lights only its middle.
+TEST_F(Slot101Test, AStackedWildHoldsTheStopAndLightsOnlyItsMiddle) {
+  Enter(101);
+  const Cells board = Board({{Cell(2, 0), 1024}, {Cell(2, 1), 4096}, {Cell(2, 2), 16384}});
+  // Line 1 is the top row.
+  SpinTo(board, R"("pays": [{"line": 1, "pay": 30, "pos": 31}])");
+  RunFor(0.5);
+  ASSERT_TRUE(Machine().IsPlayingEvent());
+  for (int tap = 0; tap < 3; ++tap) {
+    m_machine->StopSpin(true);
+    RunFor(1);
+  }
+  EXPECT_TRUE(ReelsSpin());
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::SpinState);
+  // The teaser's animation, then 1.8 s before the reels are let go.
+  RunFor(kTeaserAnimation + 1.8 - 3.5 + 0.2);
+  EXPECT_FALSE(Machine().IsPlayingEvent());
+  RunToState(SlotState::ResultState);
+  EXPECT_THAT(Machine().stackedWildReels(), ElementsAre(false, false, true, false, false));
+  RunFor(0.1);
+  Cells shown = ShownIds();
+  EXPECT_EQ(shown[Cell(2, 0)], kCap);
+  EXPECT_EQ(shown[Cell(2, 1)], 4096);
+  EXPECT_EQ(shown[Cell(2, 2)], kCap);
+  EXPECT_THAT(CellsIn(SymbolState::ETC_1), ElementsAre(Cell(2, 1)));
+
+  RunToState(SlotState::IdleState);
+  RunFor(0.1);
+  const Cells lit = CellsIn(SymbolState::HIT);
+  EXPECT_THAT(lit, testing::Contains(Cell(2, 1)));
+  EXPECT_THAT(lit, testing::Not(testing::Contains(Cell(2, 0))));
+  EXPECT_THAT(lit, testing::Contains(Cell(0, 0)));
+}
+
+// Six lotuses in a big win: the reels spin on lotuses alone (one-entry strips, whose every index
+// wraps onto their only entry), and each lands on its true column. Five bring no teaser.
+TEST_F(Slot101Test, SixLotusesInABigWinCoverTheReelsAndLandTheResult) {
+  Enter(101);
+  const Cells six = Board({{Cell(0, 0), kLotus},
+                           {Cell(1, 0), kLotus},
+                           {Cell(2, 0), kLotus},
+                           {Cell(0, 1), kLotus},
+                           {Cell(1, 1), kLotus},
+                           {Cell(2, 1), kLotus}});
+  const std::string bigWin = R"("pays": [{"line": 0, "pay": 4000, "pos": 31}])";
+  SpinTo(six, bigWin);
+  RunFor(kTeaserAnimation + 0.1);
+  EXPECT_EQ(m_machine->reelController()->GetReel(4).GetReelStripsLength(), 1);
+  RunToState(SlotState::ResultState);
+  EXPECT_EQ(ShownIds(), six);
+  RunToState(SlotState::IdleState);
+
+  Cells five = six;
+  five[Cell(2, 1)] = 1;
+  SpinTo(five, bigWin);
+  RunFor(0.5);
+  EXPECT_FALSE(Machine().IsPlayingEvent());
+  RunToState(SlotState::ResultState);
+  EXPECT_EQ(ShownIds(), five);
+}
+
+// Back in a run of 8 spins, its strips are those of 8 spins, and the count shown is one above
+// the server's.
+TEST_F(Slot101Test, ReentryTakesTheStripsOfItsKindAndCountsOneMore) {
+  Enter(101, R"("freegame": 1, "freespin": 8, "freeindx": 3, "freekind": 2)");
+  EXPECT_EQ(Machine().freespinTypeForTest(), 2);
+  EXPECT_EQ(m_model.mode.Get(), "freespin8");
+  EXPECT_EQ(m_model.freeSpinCount.Get(), 4);
+  EXPECT_EQ(Machine().preFreeSpinCountForTest(), 8);
+}
+
+}  // namespace
+}  // namespace lumora
