@@ -1,12 +1,14 @@
 #include "games/slot85/slot85.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <map>
 #include <optional>
 
 #include "app/framework/counters/number_count.h"
+#include "app/framework/scenes/vesk_scene.h"
 #include "framework/json/json_wrapper.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -27,6 +29,7 @@ namespace {
 
 using slot85::WheelInfo;
 using slot85::WheelSpinData;
+using testing::ElementsAre;
 
 constexpr int kScatter = Slot85::SYMBOL_SCATTER_ID;
 constexpr int kWild = Slot85::SYMBOL_WILD;
@@ -293,6 +296,63 @@ TEST_F(Slot85Test, TheWheelGoesWithItsPopup) {
   ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 300));
   EXPECT_GE(Clock::Time() - start, 240);  // Its timer closed it.
   EXPECT_FALSE(wheel);
+}
+
+// The coins light reel by reel, each from the top down, and fly into the progressive, which then
+// shows it with all of the spin's coins; the flying coins go back to their pool.
+TEST_F(Slot85Test, TheCoinsFlyIntoTheProgressive) {
+  Enter(85);
+  // The coin symbols look for their machine in the running scene.
+  m_machine->GetNode().SetParent(&Node::Create("Scene").Add<VeskScene>().GetNode());
+  Node& ui = Node::Create("UI");
+  Node::Create("Canvas", ui).Add<Canvas>();
+  const Ref<SlotUI> slotUI = ui.Add<SlotUI>();
+  slotUI->slot = m_machine;
+  Hud().OnInitSlotUI(*slotUI);
+  m_model.progs.Set(Progs{1000});
+  std::vector<int> lit;
+  const auto watch = [&] {
+    for (const int cell : CellsIn(SymbolState::ETC_4)) {
+      if (std::ranges::find(lit, cell) == lit.end()) lit.push_back(cell);
+    }
+  };
+  constexpr int kCoin = Slot85::SYMBOL_COIN;
+  SpinTo(Board({{Cell(2, 0), kCoin}, {Cell(0, 3), kCoin}, {Cell(0, 0), kCoin}}),
+         R"("extras": [300, 200, 5], "progs": [1000])");
+  RunToState(SlotState::ResultState);
+  ASSERT_TRUE(RunUntil([&] {
+    watch();
+    return m_machine->GetCurrentState() == SlotState::IdleState;
+  }));
+  EXPECT_THAT(lit, ElementsAre(Cell(0, 0), Cell(0, 3), Cell(2, 0)));
+  RunFor(1);
+  EXPECT_EQ(ProgressiveText(), "1,505");
+  EXPECT_TRUE(m_machine->GetNode().GetAllInChildren<CurveMotion>().empty());
+}
+
+// In free spins after the first, a reel that lands all wilds shows its effect; the others do not.
+TEST_F(Slot85Test, AReelOfWildsLightsInFreeSpins) {
+  Enter(85);
+  const auto glow = [&](int reel) {
+    return m_machine->GetNode()
+        .Find("Stage/Board/Reels/Reel" + std::to_string(reel) + "/WildGlow/Glow")
+        ->IsActiveSelf();
+  };
+  std::map<int, bool> landed;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(
+      this, [&](int reel, Reel&) { landed[reel] = glow(reel); });
+  Cells wilds = Board({});
+  for (int row = 0; row < Slot85::kRows; ++row) wilds[Cell(2, row)] = kWild;
+  SpinTo(wilds, R"("freegame": 1, "freespin": 2, "freeindx": 0)");
+  RunToState(SlotState::ResultState);
+  EXPECT_FALSE(landed[2]);  // The spin that starts the run.
+  landed.clear();
+  m_handler.Script(fmt::format(R"("syms": [{}], "freegame": 1, "freespin": 2, "freeindx": 1)",
+                               fmt::join(wilds, ",")));
+  ASSERT_TRUE(RunUntil([&] { return landed.size() == kColumns; }));
+  EXPECT_TRUE(landed[2]);
+  EXPECT_FALSE(landed[1]);
+  EXPECT_FALSE(landed[3]);
 }
 
 }  // namespace
