@@ -82,6 +82,7 @@ namespace lumora {
 
 LUMORA_COMPONENT(Slot85);
 LUMORA_COMPONENT(Slot85_ReelController);
+LUMORA_COMPONENT(Slot85_CurveMotion);
 LUMORA_COMPONENT(Slot85_CoinSymbolTrigger);
 LUMORA_COMPONENT(Slot85_WildSymbolTrigger);
 LUMORA_COMPONENT(Slot85_WildParticleController);
@@ -114,7 +115,7 @@ void Slot85::InitObjects() {
 void Slot85::InitObjPool() {
   _moveObjPool.emplace(kCoinPoolSize, [bundle = model->assetBundleName] {
     const Ref<Node> coin = AssetBundleManager::Instance().GetSceneObject(bundle, MOVE_COIN);
-    return coin ? coin->Get<CurveMotion>() : Ref<CurveMotion>();
+    return coin ? coin->Get<Slot85_CurveMotion>() : Ref<Slot85_CurveMotion>();
   });
 }
 

@@ -19,6 +19,15 @@ namespace lumora {
 class Slot85_ProgressiveHUD;
 class Slot85_WildParticleController;
 
+// The flying coin: the shared arc mover, whose curve values the design clamps to -2..2.
+class Slot85_CurveMotion final : public CurveMotion {
+ public:
+  Slot85_CurveMotion() {
+    MIN_CURVE = -2;
+    MAX_CURVE = 2;
+  }
+};
+
 // Lantern Koi Garden: coins that land fly into the progressive; a pick board of twelve coins finds
 // three alike; three or more scatters turn the prize wheel once for each of the server's turns,
 // each with its coins and multiplier or free spins. The reels stop on a steady beat until two
@@ -114,7 +123,7 @@ class Slot85 final : public VeskSlotMachine {
   bool _hasBonus = false;
   bool _hasCoinSym = false;
   bool _isEnterPickPopup = false;
-  std::optional<ObjectPool<CurveMotion>> _moveObjPool;
+  std::optional<ObjectPool<Slot85_CurveMotion>> _moveObjPool;
   ScatterLoop _loopScatterCoroutine;
   Coins _savedTotalFreespinWinCoin = 0;
   std::array<bool, kReels> _particleBoolArr{};

@@ -50,7 +50,7 @@ void Slot85::MoveCoinObjectInSymbol(Vec3 fromPos, Ref<Symbol> coinSymbol) {
 
 Routine Slot85::MoveCoinObjectCoroutine(Vec3 fromPos, Ref<Symbol> /*coinSymbol*/) {
   if (!_moveObjPool) co_return;
-  const Ref<CurveMotion> coin = _moveObjPool->Get();
+  const Ref<Slot85_CurveMotion> coin = _moveObjPool->Get();
   if (!coin) co_return;
   Node& node = coin->GetNode();
   node.SetParent(&GetNode(), Placement::KeepWorld);
