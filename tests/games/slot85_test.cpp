@@ -271,6 +271,26 @@ TEST_F(Slot85Test, TheReelsStopOnABeatUntilTwoScattersShow) {
   EXPECT_TRUE(beforeLanded[4]);
 }
 
+// Scatters beyond the landing sounds still light, silently: the last reel lands the eighth.
+TEST_F(Slot85Test, ScattersBeyondTheSoundsStillLand) {
+  Enter(85);
+  Cells lit;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&](int reel, Reel&) {
+    if (reel == 4) lit = CellsIn(SymbolState::ETC_1);
+  });
+  SpinTo(Board({{Cell(0, 0), kScatter},
+                {Cell(1, 0), kScatter},
+                {Cell(2, 0), kScatter},
+                {Cell(3, 0), kScatter},
+                {Cell(4, 0), kScatter},
+                {Cell(4, 1), kScatter},
+                {Cell(4, 2), kScatter},
+                {Cell(4, 3), kScatter}}));
+  RunToState(SlotState::ResultState);
+  EXPECT_EQ(Game().GetScatterCount(), 8);
+  EXPECT_THAT(lit, testing::Contains(Cell(4, 3)));
+}
+
 // The wheel's music gives way to the game's again after the wheel, without a pick.
 TEST_F(Slot85Test, TheMusicComesBackAfterTheWheel) {
   Enter(85);
