@@ -291,6 +291,26 @@ TEST_F(Slot85Test, ScattersBeyondTheSoundsStillLand) {
   EXPECT_THAT(lit, testing::Contains(Cell(4, 3)));
 }
 
+// A stop picks one coin at once; the board picks by itself only after some 3,000 frames, and then
+// one coin about every 0.1 s until it is complete.
+TEST_F(Slot85Test, ThePickBoardPicksOnAStopAndAfterItsFrames) {
+  Enter(85);
+  SpinTo(Board({{Cell(1, 1), Slot85::SYMBOL_COIN}}),
+         R"("extras": [5], "pays": [{"line": -3, "pos": 2, "pay": 200}])");
+  RunToState(SlotState::ResultState);
+  const auto board = [] { return PopupManager::Instance().GetPopup<Slot85_PickPopup>(); };
+  ASSERT_TRUE(RunUntil([&] { return board() && board()->IsReady(); }, 10));
+  const int64_t framesAtReady = Clock::Frame();
+  m_machine->StopSpin(true);
+  RunFor(0.3);
+  EXPECT_EQ(board()->picks(), 1);
+  ASSERT_TRUE(RunUntil([&] { return board()->picks() > 1; }, 60));
+  const int64_t frames = Clock::Frame() - framesAtReady;
+  EXPECT_GT(frames, 2600);  // 3,000 frames from the opening, of which some 340 before it was ready.
+  EXPECT_LT(frames, 2800);
+  EXPECT_TRUE(RunUntil([&] { return !board(); }, 10));
+}
+
 // The wheel's music gives way to the game's again after the wheel, without a pick.
 TEST_F(Slot85Test, TheMusicComesBackAfterTheWheel) {
   Enter(85);

@@ -102,6 +102,7 @@ Routine Slot85_PickPopup::MiniGameCoroutine() {
   _randomPickList.clear();
   for (int i = 0; i < std::ssize(_buttonList); ++i) _randomPickList.push_back(i);
   IListExtensions::Shuffle(_randomPickList);
+  _isDealt = true;
   _resultQueue.assign(_resultIndexList.begin(), _resultIndexList.end());
   _nohitSkelList = _buttonSkelList;
   for (const Ref<Button>& button : _buttonList) {
@@ -231,6 +232,7 @@ void Slot85_PickPopup::Reset() {
     text->GetNode().SetActive(false);
   }
   _isReady = false;
+  _isDealt = false;
 }
 
 }  // namespace lumora

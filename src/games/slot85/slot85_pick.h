@@ -44,6 +44,8 @@ class Slot85_PickPopup final : public AutoClosePopup {
   bool IsReady() const { return _isReady; }
   const std::vector<int>& resultIndexList() const { return _resultIndexList; }
   int hits() const { return static_cast<int>(_hitSkelList.size()); }
+  // Coins turned over so far.
+  int picks() const { return _isDealt ? kCoins - static_cast<int>(_randomPickList.size()) : 0; }
 
  protected:
   void OnCreate() override;
@@ -75,6 +77,7 @@ class Slot85_PickPopup final : public AutoClosePopup {
   Coins _totalBet = 0;
   Callback<bool> _jackpotCallback;
   bool _isReady = false;
+  bool _isDealt = false;
   RoutineHandle _shiniyCoroutine;
 };
 
