@@ -1,0 +1,399 @@
+#include "games/slot85/slot85.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "app/framework/counters/number_count.h"
+#include "app/framework/scenes/vesk_scene.h"
+#include "framework/json/json_wrapper.h"
+#include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "games/slot85/slot85_displays.h"
+#include "games/slot85/slot85_pick.h"
+#include "games/slot85/slot85_wheel.h"
+#include "platform/scene/clock.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "slot/app/screen/slot_ui.h"
+#include "slot/engine/reels/reel.h"
+#include "tests/games/game_test.h"
+#include "tests/support/platform_test.h"
+#include "tests/support/ui_test.h"
+
+namespace lumora {
+namespace {
+
+using slot85::WheelInfo;
+using slot85::WheelSpinData;
+using testing::ElementsAre;
+
+constexpr int kScatter = Slot85::SYMBOL_SCATTER_ID;
+constexpr int kWild = Slot85::SYMBOL_WILD;
+constexpr int kColumns = 5;
+
+// ---- Rules with answers worth a table
+
+TEST(Slot85Rules, TheAnswersFeaturePaysAreReadByTheirLines) {
+  WheelInfo info;
+  info.UpdateWheelSpinData(JsonWrapper::ToJsonData(
+      R"([{"line": -3, "pos": 2, "pay": 500}, {"line": 4, "pay": 30, "pos": 7},
+          {"line": -4, "pos": 1, "pay": 0}, {"line": -4, "pos": 12, "pay": 300, "ori": 100, "mul": 3},
+          {"line": -4, "pos": 4, "pay": 40}])"));
+  EXPECT_TRUE(info.HasBonus());
+  EXPECT_EQ(info.BonusIndex(), 2);
+  EXPECT_EQ(info.BonusCoin(), 500u);
+  ASSERT_EQ(info.TotalSpinCount(), 3);
+  const WheelSpinData& free = *info.GetSpinData(0);
+  EXPECT_EQ(free.index, 0);
+  EXPECT_TRUE(free.IsFreespin());
+  EXPECT_EQ(free.multiplier, -1);
+  const WheelSpinData& tripled = *info.GetSpinData(1);
+  EXPECT_EQ(tripled.index, 11);
+  EXPECT_EQ(tripled.coin, 300u);
+  EXPECT_EQ(tripled.oriCoin, 100u);
+  EXPECT_EQ(tripled.multiplier, 3);
+  // Without "ori" the pay is its own, without "mul" there is no multiplier.
+  EXPECT_EQ(info.GetSpinData(2)->oriCoin, 40u);
+  EXPECT_EQ(info.GetSpinData(2)->multiplier, -1);
+  EXPECT_EQ(info.TotalWheelCoin(), 340u);
+  EXPECT_EQ(info.GetSpinData(3), nullptr);
+
+  info.ResetData();
+  EXPECT_FALSE(info.HasWheel());
+  EXPECT_FALSE(info.HasBonus());
+  EXPECT_EQ(info.BonusCoin(), 0u);
+  EXPECT_EQ(info.TotalWheelCoin(), 0u);
+}
+
+// A turn on a segment that the wheel lacks is no turn: nothing of it is shown or counted.
+TEST(Slot85Rules, ATurnOffTheWheelIsLeftOut) {
+  WheelInfo info;
+  info.UpdateWheelSpinData(JsonWrapper::ToJsonData(
+      R"([{"line": -4, "pos": 13, "pay": 80}, {"line": -4, "pay": 50},
+          {"line": -4, "pos": -1, "pay": 5}, {"line": -4, "pos": 6, "pay": 20}])"));
+  ASSERT_EQ(info.TotalSpinCount(), 1);
+  EXPECT_EQ(info.GetSpinData(0)->index, 5);
+  EXPECT_EQ(info.TotalWheelCoin(), 20u);
+  for (const int pos : {0, 13, 99})
+    EXPECT_FALSE(WheelSpinData::GetConvertSeverToClientIndex(pos - 1));
+}
+
+// Reel 3 needs two scatters so far, reel 4 three; the others one.
+TEST(Slot85Rules, AScatterWaitsWhileThreeAreStillPossible) {
+  struct Case {
+    int reel, count;
+    bool waits;
+  };
+  for (const Case c :
+       {Case{0, 0, false}, Case{0, 1, true}, Case{1, 2, true}, Case{2, 1, true}, Case{3, 1, false},
+        Case{3, 2, true}, Case{4, 2, false}, Case{4, 3, true}, Case{4, 5, true}}) {
+    EXPECT_EQ(Slot85::ScatterWaits(c.reel, c.count), c.waits) << c.reel << " " << c.count;
+  }
+}
+
+// The pick's pay is in `totalEarnCoin` already and is counted once; in a run the total, which the
+// result lowered by the wheel's coins, loses this spin's other pays once and never wraps.
+TEST(Slot85Rules, TheWinShownCountsEachPayOnce) {
+  SpinResult spin;
+  spin.totalWinCoinExceptNotExistLine = 100;  // The lines.
+  spin.totalEarnCoin = 100 + 500 + 300;       // The lines, the pick and the wheel.
+  struct Case {
+    ResultWincoinsType type;
+    std::optional<Coins> runTotal;
+    WinAmounts shown;
+  };
+  for (const Case& c : {
+           Case{ResultWincoinsType::ALL, std::nullopt, {900, 900}},
+           Case{ResultWincoinsType::PAYLINES, std::nullopt, {600, 600}},
+           // A run of 2,000 before this spin: 2,900 with it, lowered by the wheel's 300.
+           Case{ResultWincoinsType::PAYLINES, 2600, {600, 2600}},
+           Case{ResultWincoinsType::ALL, 2600, {900, 2900}},
+           // A total that the server sent short stops at this spin's amount, not below 0.
+           Case{ResultWincoinsType::PAYLINES, 0, {600, 0}},
+           Case{ResultWincoinsType::PAYLINES, 400, {600, 400}},
+       }) {
+    EXPECT_EQ(Slot85::WinShownOf(spin, c.type, 500, 300, c.runTotal), c.shown)
+        << static_cast<int>(c.type) << " " << c.runTotal.value_or(-1);
+  }
+}
+
+ReelStrips StripOf(const std::vector<int>& ids, int stop) {
+  SharedList<ReelStripsSymbolInfo> entries;
+  for (const int id : ids) entries.push_back({.id = id, .originID = id});
+  return ReelStrips(0, stop, entries);
+}
+
+// Ten wilds in a row, counted round the strip up to its stop position.
+TEST(Slot85Rules, ALongRunOfWildsIsTenInARow) {
+  std::vector<int> ten(14, 1);
+  std::fill(ten.begin() + 2, ten.begin() + 12, kWild);
+  EXPECT_EQ(Slot85::GetWildSeqLength(StripOf(ten, 0), 2), 10);
+  EXPECT_EQ(Slot85::GetWildSeqLength(StripOf(ten, 0), 3), 9);
+  EXPECT_EQ(Slot85::GetWildSeqLength(StripOf(ten, 0), 0), 0);
+  // Round the end of the strip, and not past its stop position.
+  std::vector<int> round(12, kWild);
+  round[5] = 1;
+  EXPECT_EQ(Slot85::GetWildSeqLength(StripOf(round, 3), 6), 9);
+  EXPECT_EQ(Slot85::GetWildSeqLength(StripOf(round, 0), 6), 6);
+  EXPECT_EQ(Slot85::GetWildSeqLength(StripOf({}, 0), 0), 0);
+}
+
+using Slot85PickTest = PlatformTest;
+
+// Every kind three times; the outcome's three among the first nine, by which no other kind has
+// its third; then the others in rising order.
+TEST_F(Slot85PickTest, ThePickDealsTheOutcomeFirst) {
+  for (int outcome = 1; outcome <= 4; ++outcome) {
+    for (int deal = 0; deal < 20; ++deal) {
+      const std::vector<int> kinds = Slot85_PickPopup::DealKinds(outcome);
+      ASSERT_EQ(kinds.size(), 12u);
+      const std::vector<int> first(kinds.begin(), kinds.begin() + 9);
+      for (int kind = 1; kind <= 4; ++kind) {
+        EXPECT_EQ(std::ranges::count(kinds, kind), 3);
+        EXPECT_EQ(std::ranges::count(first, kind), kind == outcome ? 3 : 2);
+      }
+      EXPECT_TRUE(std::ranges::is_sorted(kinds.begin() + 9, kinds.end()));
+    }
+  }
+  EXPECT_TRUE(Slot85_PickPopup::DealKinds(0).empty());
+  EXPECT_TRUE(Slot85_PickPopup::DealKinds(5).empty());
+  EXPECT_EQ(Slot85_PickPopup::PrizeOf(2, 1000), 5000u);
+  EXPECT_EQ(Slot85_PickPopup::PrizeOf(3, 1000), 20000u);
+  EXPECT_EQ(Slot85_PickPopup::PrizeOf(1, 1000), 0u);
+}
+
+// The picture digits keep the point and every unit letter: 1.5M is no 15M.
+class Slot85DigitsTest : public UiTest {
+ protected:
+  Node& m_canvas = BuildCanvas(R"(
+    {"name": "Prize", "size": [300, 60],
+     "components": {"Text": {"fontSize": 40},
+                    "Slot85_SpriteNumberCount": {"numberFormat": "UNIT", "decimalPlace": 1,
+                                                 "deciamlFormater": "#"}}})");
+  Slot85_SpriteNumberCount& Prize() {
+    return *m_canvas.Find("Prize")->Get<Slot85_SpriteNumberCount>();
+  }
+  std::string Text() { return m_canvas.Find("Prize")->Get<lumora::Text>()->GetText(); }
+};
+
+TEST_F(Slot85DigitsTest, UnitAmountsKeepThePointAndTheirLetter) {
+  for (const auto& [coins, tags] : {
+           std::pair<Coins, std::string>{1'500'000, "<sprite=1><sprite=16><sprite=5><sprite=14>"},
+           {2'500'000'000'000, "<sprite=2><sprite=16><sprite=5><sprite=15>"},
+           {3'000'000'000, "<sprite=3><sprite=13>"},
+           {500, "<sprite=5><sprite=0><sprite=0>"},
+       }) {
+    Prize().SetNumber(coins, 0);
+    Step();
+    EXPECT_EQ(Text(), tags) << coins;
+  }
+  Prize().SetNumber(12'000, 0);
+  Step();
+  Prize().SetNumberGray();
+  EXPECT_EQ(Text(), "<sprite=1 color=#494949><sprite=2 color=#494949><sprite=12 color=#494949>");
+}
+
+// ---- The machine
+
+class Slot85Test : public GameTest {
+ protected:
+  Slot85& Game() const { return *m_machine.As<Slot85>(); }
+  Slot85_ProgressiveHUD& Hud() const { return *Game().progressiveHUD(); }
+  std::string ProgressiveText() const {
+    return Hud().texts().front()->GetNode().Get<Text>()->GetText();
+  }
+  static Cells Board(const std::map<int, int>& cells) {
+    Cells board(kColumns * Slot85::kRows);
+    for (int i = 0; i < std::ssize(board); ++i) board[i] = 1 << (i % 5);
+    for (const auto& [cell, id] : cells) board[cell] = id;
+    return board;
+  }
+  static int Cell(int reel, int rowFromTop) { return rowFromTop * kColumns + reel; }
+  static std::string WheelTurns(int turns) {
+    std::string pays;
+    for (int i = 0; i < turns; ++i) {
+      pays += fmt::format(R"({}{{"line": -4, "pos": {}, "pay": 10}})", i ? "," : "", i % 12 + 1);
+    }
+    return R"("pays": [)" + pays + "]";
+  }
+};
+
+// A progressive of 0 wishes luck; a later list counts to its amount; with no progressive at all the
+// coins alone show.
+TEST_F(Slot85Test, TheProgressiveShowsTheListOrWishesLuck) {
+  Enter(85);
+  Node& ui = Node::Create("UI");
+  Node::Create("Canvas", ui).Add<Canvas>();
+  const Ref<SlotUI> slotUI = ui.Add<SlotUI>();
+  slotUI->slot = m_machine;
+  Hud().OnInitSlotUI(*slotUI);
+  m_model.progs.Set(Progs{0, 700});
+  Step();
+  EXPECT_EQ(ProgressiveText(), Slot85_ProgressiveHUD::kGoodLuck);
+  // The panel has one amount: entries past it are not looked at.
+  m_model.progs.Set(Progs{5000, 0});
+  RunFor(1);
+  EXPECT_EQ(ProgressiveText(), "5,000");
+  m_model.progs.Set(Progs{6000});
+  Step();
+  EXPECT_NE(ProgressiveText(), "6,000");  // Counted, since the first list has been shown.
+  RunFor(1);
+  EXPECT_EQ(ProgressiveText(), "6,000");
+  m_model.progs.Set(Progs{});
+  Hud().UpdateProgressive(300);
+  RunFor(1);
+  EXPECT_EQ(ProgressiveText(), "300");
+}
+
+// Without scatters each reel is told to stop as the one before is, on a beat; from two scatters on
+// each waits for the one before to land.
+TEST_F(Slot85Test, TheReelsStopOnABeatUntilTwoScattersShow) {
+  Enter(85);
+  std::map<int, bool> beforeLanded;
+  m_machine->reelController()->onSlowdownStart.Subscribe(this, [&](int reel, Reel&) {
+    const Reel& before = m_machine->reelController()->GetReel(std::max(reel - 1, 0));
+    beforeLanded[reel] = before.spin()->currentState() >= SpinState::EndState;
+  });
+  SpinTo(Board({}));
+  RunToState(SlotState::IdleState);
+  EXPECT_FALSE(beforeLanded[1]);
+  EXPECT_FALSE(beforeLanded[3]);
+
+  beforeLanded.clear();
+  SpinTo(Board({{Cell(0, 1), kScatter}, {Cell(1, 2), kScatter}}));
+  RunToState(SlotState::ResultState);
+  EXPECT_TRUE(beforeLanded[2]);
+  EXPECT_TRUE(beforeLanded[3]);
+  EXPECT_TRUE(beforeLanded[4]);
+}
+
+// Scatters beyond the landing sounds still light, silently: the last reel lands the eighth.
+TEST_F(Slot85Test, ScattersBeyondTheSoundsStillLand) {
+  Enter(85);
+  Cells lit;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&](int reel, Reel&) {
+    if (reel == 4) lit = CellsIn(SymbolState::ETC_1);
+  });
+  SpinTo(Board({{Cell(0, 0), kScatter},
+                {Cell(1, 0), kScatter},
+                {Cell(2, 0), kScatter},
+                {Cell(3, 0), kScatter},
+                {Cell(4, 0), kScatter},
+                {Cell(4, 1), kScatter},
+                {Cell(4, 2), kScatter},
+                {Cell(4, 3), kScatter}}));
+  RunToState(SlotState::ResultState);
+  EXPECT_EQ(Game().GetScatterCount(), 8);
+  EXPECT_THAT(lit, testing::Contains(Cell(4, 3)));
+}
+
+// A stop picks one coin at once; the board picks by itself only after some 3,000 frames, and then
+// one coin about every 0.1 s until it is complete.
+TEST_F(Slot85Test, ThePickBoardPicksOnAStopAndAfterItsFrames) {
+  Enter(85);
+  SpinTo(Board({{Cell(1, 1), Slot85::SYMBOL_COIN}}),
+         R"("extras": [5], "pays": [{"line": -3, "pos": 2, "pay": 200}])");
+  RunToState(SlotState::ResultState);
+  const auto board = [] { return PopupManager::Instance().GetPopup<Slot85_PickPopup>(); };
+  ASSERT_TRUE(RunUntil([&] { return board() && board()->IsReady(); }, 10));
+  const int64_t framesAtReady = Clock::Frame();
+  m_machine->StopSpin(true);
+  RunFor(0.3);
+  EXPECT_EQ(board()->picks(), 1);
+  ASSERT_TRUE(RunUntil([&] { return board()->picks() > 1; }, 60));
+  const int64_t frames = Clock::Frame() - framesAtReady;
+  EXPECT_GT(frames, 2600);  // 3,000 frames from the opening, of which some 340 before it was ready.
+  EXPECT_LT(frames, 2800);
+  EXPECT_TRUE(RunUntil([&] { return !board(); }, 10));
+}
+
+// The wheel's music gives way to the game's again after the wheel, without a pick.
+TEST_F(Slot85Test, TheMusicComesBackAfterTheWheel) {
+  Enter(85);
+  SpinTo(Board({{Cell(0, 0), kScatter}, {Cell(2, 1), kScatter}, {Cell(4, 3), kScatter}}),
+         WheelTurns(1));
+  RunToState(SlotState::ResultState);
+  ASSERT_TRUE(
+      RunUntil([] { return bool(PopupManager::Instance().GetPopup<Slot85_WheelPopup>()); }, 5));
+  RunToState(SlotState::IdleState);
+  EXPECT_TRUE(SoundManager::Instance().HasBGM());
+}
+
+// A wheel whose popup closes by its timer before the last turn goes with the popup.
+TEST_F(Slot85Test, TheWheelGoesWithItsPopup) {
+  Enter(85);
+  SpinTo(Board({{Cell(0, 0), kScatter}, {Cell(2, 1), kScatter}, {Cell(4, 3), kScatter}}),
+         WheelTurns(40));
+  RunToState(SlotState::ResultState);
+  const double start = Clock::Time();
+  const auto popup = [] { return PopupManager::Instance().GetPopup<Slot85_WheelPopup>(); };
+  ASSERT_TRUE(RunUntil([&] { return popup() && popup()->wheel(); }, 5));
+  const Ref<Slot85_Wheel> wheel = popup()->wheel();
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 300));
+  EXPECT_GE(Clock::Time() - start, 240);  // Its timer closed it.
+  EXPECT_FALSE(wheel);
+}
+
+// The coins light reel by reel, each from the top down, and fly into the progressive, which then
+// shows it with all of the spin's coins; the flying coins go back to their pool.
+TEST_F(Slot85Test, TheCoinsFlyIntoTheProgressive) {
+  Enter(85);
+  // The coin symbols look for their machine in the running scene.
+  m_machine->GetNode().SetParent(&Node::Create("Scene").Add<VeskScene>().GetNode());
+  Node& ui = Node::Create("UI");
+  Node::Create("Canvas", ui).Add<Canvas>();
+  const Ref<SlotUI> slotUI = ui.Add<SlotUI>();
+  slotUI->slot = m_machine;
+  Hud().OnInitSlotUI(*slotUI);
+  m_model.progs.Set(Progs{1000});
+  std::vector<int> lit;
+  const auto watch = [&] {
+    for (const int cell : CellsIn(SymbolState::ETC_4)) {
+      if (std::ranges::find(lit, cell) == lit.end()) lit.push_back(cell);
+    }
+  };
+  constexpr int kCoin = Slot85::SYMBOL_COIN;
+  SpinTo(Board({{Cell(2, 0), kCoin}, {Cell(0, 3), kCoin}, {Cell(0, 0), kCoin}}),
+         R"("extras": [300, 200, 5], "progs": [1000])");
+  RunToState(SlotState::ResultState);
+  ASSERT_TRUE(RunUntil([&] {
+    watch();
+    return m_machine->GetCurrentState() == SlotState::IdleState;
+  }));
+  EXPECT_THAT(lit, ElementsAre(Cell(0, 0), Cell(0, 3), Cell(2, 0)));
+  RunFor(1);
+  EXPECT_EQ(ProgressiveText(), "1,505");
+  EXPECT_TRUE(m_machine->GetNode().GetAllInChildren<CurveMotion>().empty());
+}
+
+// In free spins after the first, a reel that lands all wilds shows its effect; the others do not.
+TEST_F(Slot85Test, AReelOfWildsLightsInFreeSpins) {
+  Enter(85);
+  const auto glow = [&](int reel) {
+    return m_machine->GetNode()
+        .Find("Stage/Board/Reels/Reel" + std::to_string(reel) + "/WildGlow/Glow")
+        ->IsActiveSelf();
+  };
+  std::map<int, bool> landed;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(
+      this, [&](int reel, Reel&) { landed[reel] = glow(reel); });
+  Cells wilds = Board({});
+  for (int row = 0; row < Slot85::kRows; ++row) wilds[Cell(2, row)] = kWild;
+  SpinTo(wilds, R"("freegame": 1, "freespin": 2, "freeindx": 0)");
+  RunToState(SlotState::ResultState);
+  EXPECT_FALSE(landed[2]);  // The spin that starts the run.
+  landed.clear();
+  m_handler.Script(fmt::format(R"("syms": [{}], "freegame": 1, "freespin": 2, "freeindx": 1)",
+                               fmt::join(wilds, ",")));
+  ASSERT_TRUE(RunUntil([&] { return landed.size() == kColumns; }));
+  EXPECT_TRUE(landed[2]);
+  EXPECT_FALSE(landed[1]);
+  EXPECT_FALSE(landed[3]);
+}
+
+}  // namespace
+}  // namespace lumora
