@@ -203,6 +203,18 @@ TEST_F(Slot102Test, TheTotalIsWrittenOnceTheIntroIsOver) {
   EXPECT_THAT(ShownButtons(popup->GetNode()), testing::IsEmpty());
   RunFor(Slot102_FreeResultPopup::kButtonsAfter);
   EXPECT_THAT(ShownButtons(popup->GetNode()), ElementsAre("Collect"));
+  // A guest has no share button, so Space closes.
+  popup->onSpaceInput();
+  ASSERT_TRUE(RunUntil([] { return !Popup<Slot102_FreeResultPopup>(); }, 5));
+}
+
+// An answer whose `extras` end early reads the cells beyond as 0: no wild chance, no wilds.
+TEST_F(Slot102Test, ShortExtrasReadAsNothing) {
+  EnterPastIntro();
+  SpinTo(Board(), Extras({0, 0, 0}));
+  RunToState(SlotState::IdleState);
+  EXPECT_TRUE(Machine().isSlotStop());
+  EXPECT_TRUE(Machine().WildMoveStartInfo().empty());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/engine/symbols/symbol.h"
+#include "slot/engine/symbols/symbol_manager.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -105,7 +107,7 @@ void Slot102::OnSlotMachineExit() {
   wildMoveObject.clear();
   wildMoveStartInfo.clear();
   for (const Ref<Symbol>& wild : normalWildList) {
-    if (wild) wild->GetNode().Destroy();
+    if (wild) SymbolManager::Instance().Return(wild);  // The wild chance's, back to the pool.
   }
   normalWildList.clear();
   VeskSlotMachine::OnSlotMachineExit();
