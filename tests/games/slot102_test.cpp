@@ -79,7 +79,8 @@ class Slot102Test : public GameTest {
 TEST_F(Slot102Test, ATallWildGoesOnBeyondTheWindow) {
   EnterPastIntro();
   // Reel 0: the whole tall wild; reel 1: its two upper pieces at the bottom; reel 2: the lower two
-  // at the top.
+  // at the top; reel 3: its top piece alone in the bottom row, the rest of it down to the first
+  // symbol that comes in for the stop.
   SpinTo(Board({{Cell(0, 0), kWild},
                 {Cell(0, 1), kWild},
                 {Cell(0, 2), kWild},
@@ -87,7 +88,8 @@ TEST_F(Slot102Test, ATallWildGoesOnBeyondTheWindow) {
                 {Cell(1, 2), kWild},
                 {Cell(1, 3), kWild},
                 {Cell(2, 0), kWild},
-                {Cell(2, 1), kWild}}));
+                {Cell(2, 1), kWild},
+                {Cell(3, 3), kWild}}));
   RunToState(SlotState::ResultState);
   const std::vector<int> whole = WholeReel(0);
   EXPECT_THAT(std::vector<int>(whole.begin() + 3, whole.begin() + 7),
@@ -99,6 +101,9 @@ TEST_F(Slot102Test, ATallWildGoesOnBeyondTheWindow) {
   EXPECT_THAT(std::vector<int>(cutAbove.begin() + 5, cutAbove.begin() + 9),
               ElementsAre(32768, 16384, 8192, 4096));
   EXPECT_NE(cutAbove[9], 2048);  // Above the top piece the wild ends.
+  const std::vector<int> fromTheLowest = WholeReel(3);
+  EXPECT_THAT(std::vector<int>(fromTheLowest.begin(), fromTheLowest.begin() + 4),
+              ElementsAre(32768, 16384, 8192, 4096));
 }
 
 // Embers turn wild for the result on the reels of a line win only, and back at the next spin.
