@@ -4,11 +4,13 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "framework/popups/popup_manager.h"
 #include "games/slot102/slot102_popups.h"
+#include "platform/scene/clock.h"
 #include "slot/engine/reels/reel.h"
 #include "tests/games/game_test.h"
 
@@ -211,6 +213,26 @@ TEST_F(Slot102Test, TheTotalIsWrittenOnceTheIntroIsOver) {
   // A guest has no share button, so Space closes.
   popup->onSpaceInput();
   ASSERT_TRUE(RunUntil([] { return !Popup<Slot102_FreeResultPopup>(); }, 5));
+}
+
+// In free spins the last reel waits at least 2.5 s after the fourth has slowed down, the others
+// dimmed; in the base game it does not.
+TEST_F(Slot102Test, TheLastReelWaitsInFreeSpins) {
+  EnterPastIntro(R"("freegame": 1, "freespin": 3, "freeindx": 1)");
+  std::map<int, double> landed;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(
+      this, [&](int reel, Reel&) { landed[reel] = Clock::Time(); });
+  ASSERT_TRUE(
+      RunUntil([this] { return m_machine->GetCurrentState() == SlotState::SpinState; }, 10));
+  m_handler.AnswerWaiting(fmt::format(
+      R"("syms": [{}], "freegame": 1, "freespin": 3, "freeindx": 2)", fmt::join(Board(), ",")));
+  ASSERT_TRUE(RunUntil([&] { return landed.contains(3); }, 10));
+  EXPECT_TRUE(m_machine->GetNode().Find("Stage/Board/LastReelGlow")->IsActiveSelf());
+  EXPECT_TRUE(m_machine->GetNode().Find("Stage/Board/Dims/Dim0")->IsActiveSelf());
+  EXPECT_FALSE(m_machine->GetNode().Find("Stage/Board/Dims/Dim4")->IsActiveSelf());
+  ASSERT_TRUE(RunUntil([&] { return landed.contains(4); }, 10));
+  EXPECT_GE(landed[4] - landed[3], 2.5);
+  EXPECT_FALSE(m_machine->GetNode().Find("Stage/Board/LastReelGlow")->IsActiveSelf());
 }
 
 // An answer whose `extras` end early reads the cells beyond as 0: no wild chance, no wilds.
