@@ -1,0 +1,60 @@
+#pragma once
+
+#include "slot/kit/popups/game_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+// The start of free spins: its intro plays, and it closes on its button or after its delay. The
+// count of spins is not shown.
+class Slot102_FreeSpinPopup final : public GamePopup {
+ public:
+  void Bind(Binder& b) override;
+  using GamePopup::Init;
+  void Init(int spinCount, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  void OnButtonStart() { Close(); }
+
+ private:
+  Style GetStyle() const override { return {.intro = "start", .onSpace = SpaceAction::None}; }
+};
+
+// The run's total as "$1,234", or "$" alone for none, written once its intro has played; then
+// share for a player who is no guest and won the total bet or more, collect for a win, OK for
+// none. Space shares from then on where sharing is offered, and otherwise closes.
+class Slot102_FreeResultPopup final : public ResultPopup {
+ public:
+  static constexpr float kIntroSeconds = 1.2f;  // Of "TotalWin_In".
+  // The buttons follow the amount, so that it is read before anything can close the popup.
+  static constexpr float kButtonsAfter = kIntroSeconds + 0.3f;
+
+  void Bind(Binder& b) override;
+  void OnButtonStart() { Close(); }
+
+ private:
+  Style GetStyle() const override {
+    return {.intro = "TotalWin_In",
+            .loop = "Loof",
+            .lockedFor = kButtonsAfter,
+            .buttonsShownAfter = kButtonsAfter,
+            .spaceAfter = kButtonsAfter,
+            .amount = Amount::Written,
+            .onSpace = SpaceAction::Share,
+            .amountAfter = kIntroSeconds,
+            .buttons = ButtonRule::ByWin,
+            .amountFormat = {.prefix = "$", .digits = AmountFormat::Digits::GroupedOrBlank}};
+  }
+};
+
+// The wild chance's announcement, over the spinning reels, without a dim or buttons.
+class Slot102_NormalWildPopup final : public GamePopup {
+ private:
+  Style GetStyle() const override { return {.intro = "wildchance", .onSpace = SpaceAction::None}; }
+};
+
+// Free spins added to a run.
+class Slot102_ExtraPopup final : public GamePopup {
+ private:
+  Style GetStyle() const override { return {.intro = "More", .onSpace = SpaceAction::None}; }
+};
+
+}  // namespace lumora

@@ -1,0 +1,248 @@
+#include "games/slot102/slot102.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/popups/popup_manager.h"
+#include "games/slot102/slot102_popups.h"
+#include "platform/scene/clock.h"
+#include "slot/engine/reels/reel.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kWild = Slot102::WildID;
+constexpr int kScatter = 512;
+constexpr int kEmber = 256;
+constexpr int kReels = Slot102::kReels;
+
+int Cell(int reel, int rowFromTop) { return reel + kReels * rowFromTop; }
+
+class Slot102Test : public GameTest {
+ protected:
+  // Rows from the top; no wild, ember or volcano.
+  static Cells Board(const std::vector<std::pair<int, int>>& cells = {}) {
+    Cells board = {1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2, 8, 16, 1, 2, 4};
+    for (const auto& [cell, id] : cells) board[cell] = id;
+    return board;
+  }
+  static std::string Extras(const std::vector<int64_t>& extras) {
+    return fmt::format(R"("extras": [{}])", fmt::join(extras, ","));
+  }
+  static std::vector<int64_t> Blocks(const std::vector<std::pair<int, int64_t>>& entries) {
+    std::vector<int64_t> extras(60, 0);
+    for (const auto& [index, value] : entries) extras[index] = value;
+    return extras;
+  }
+  Slot102& Machine() const { return *m_machine.As<Slot102>(); }
+  template <class T>
+  static Ref<T> Popup() {
+    return PopupManager::Instance().GetPopup<T>();
+  }
+  // Shown ids of a reel's whole list, from its lowest hidden position up.
+  std::vector<int> WholeReel(int reel) const {
+    const Reel& shown = m_machine->reelController()->GetReel(reel);
+    std::vector<int> ids;
+    for (int i = 0; i < shown.SymbolListCount(); ++i) {
+      ids.push_back(shown.GetSymbolIncludeExtraSymbols(i).ID());
+    }
+    return ids;
+  }
+  void EnterPastIntro(const std::string& members = "") {
+    Enter(102, members);
+    ASSERT_TRUE(RunUntil([this] { return Machine().isSlotIntroPopup(); }, 10));
+    if (!m_model.HasUnfinishedRun()) RunToState(SlotState::IdleState);
+  }
+  // A multiplied win of 300 that was 100 before its x3.
+  void PlayMultipliedWin(ResultMultiplyAnimationType type) {
+    m_beforeInit = [type](SlotMachine& machine) { machine.multiplyType = type; };
+    EnterPastIntro();
+    SpinTo(Board({{Cell(0, 0), 64}, {Cell(1, 0), kWild}, {Cell(2, 0), 64}}),
+           R"("pays": [{"line": 0, "pay": 300, "ori": 100, "mul": 3, "pos": 7}])");
+    ASSERT_TRUE(RunUntil([this] { return Machine().MulWinCoins() != 0; }, 20));
+    EXPECT_EQ(Machine().MulWinCoins(), 200u);
+    EXPECT_EQ(Machine().OriWinCoins(), 100u);
+    EXPECT_EQ(Machine().WinCoins(), 100u);
+    ASSERT_TRUE(RunUntil([this] { return Machine().OriWinCoins() == 300; }, 10));
+    EXPECT_EQ(Machine().WinCoins(), 300u);
+  }
+};
+
+// A run of wilds shows as the tall wild's pieces, and where it is cut by the window it goes on
+// beyond it: above the top row after the stop, below the bottom row in the strip it lands from.
+TEST_F(Slot102Test, ATallWildGoesOnBeyondTheWindow) {
+  EnterPastIntro();
+  // Reel 0: the whole tall wild; reel 1: its two upper pieces at the bottom; reel 2: the lower two
+  // at the top; reel 3: its top piece alone in the bottom row, the rest of it down to the first
+  // symbol that comes in for the stop.
+  SpinTo(Board({{Cell(0, 0), kWild},
+                {Cell(0, 1), kWild},
+                {Cell(0, 2), kWild},
+                {Cell(0, 3), kWild},
+                {Cell(1, 2), kWild},
+                {Cell(1, 3), kWild},
+                {Cell(2, 0), kWild},
+                {Cell(2, 1), kWild},
+                {Cell(3, 3), kWild}}));
+  RunToState(SlotState::ResultState);
+  const std::vector<int> whole = WholeReel(0);
+  EXPECT_THAT(std::vector<int>(whole.begin() + 3, whole.begin() + 7),
+              ElementsAre(32768, 16384, 8192, 4096));
+  const std::vector<int> cutBelow = WholeReel(1);
+  EXPECT_THAT(std::vector<int>(cutBelow.begin() + 1, cutBelow.begin() + 5),
+              ElementsAre(32768, 16384, 8192, 4096));
+  const std::vector<int> cutAbove = WholeReel(2);
+  EXPECT_THAT(std::vector<int>(cutAbove.begin() + 5, cutAbove.begin() + 9),
+              ElementsAre(32768, 16384, 8192, 4096));
+  EXPECT_NE(cutAbove[9], 2048);  // Above the top piece the wild ends.
+  const std::vector<int> fromTheLowest = WholeReel(3);
+  EXPECT_THAT(std::vector<int>(fromTheLowest.begin(), fromTheLowest.begin() + 4),
+              ElementsAre(32768, 16384, 8192, 4096));
+}
+
+// Embers turn wild for the result on the reels of a line win only, and back at the next spin.
+TEST_F(Slot102Test, EmbersTurnWildOnTheReelsOfALineWin) {
+  EnterPastIntro();
+  SpinTo(Board({{Cell(0, 0), 64},
+                {Cell(1, 0), 64},
+                {Cell(2, 0), 64},
+                {Cell(1, 2), kEmber},
+                {Cell(4, 3), kEmber}}),
+         R"("pays": [{"line": 0, "pay": 300, "pos": 7}])");
+  ASSERT_TRUE(RunUntil([this] { return Machine().LongWildIndex()[1 + kReels * 1] != 0; }, 20));
+  EXPECT_EQ(ShownIds()[Cell(1, 2)], kWild);
+  EXPECT_EQ(ShownIds()[Cell(4, 3)], kEmber);
+  RunToState(SlotState::IdleState);
+  SpinTo(Board());
+  EXPECT_EQ(ShownIds()[Cell(1, 2)], kEmber);
+}
+
+// The wild chance holds the reels, taps included, until its wilds have appeared.
+TEST_F(Slot102Test, TheWildChanceHoldsTheStopUntilItsWildsHaveAppeared) {
+  EnterPastIntro();
+  SpinTo(Board({{Cell(3, 0), kWild}, {Cell(2, 1), kWild}}),
+         Extras(Blocks({{Cell(3, 0), 1}, {Cell(2, 1), 1}})));
+  ASSERT_TRUE(RunUntil([this] { return !Machine().isSlotStop(); }, 5));
+  m_machine->StopSpin(true);
+  RunFor(2);
+  EXPECT_TRUE(m_machine->reelController()->IsSpin());
+  ASSERT_TRUE(RunUntil([this] { return Machine().isSlotStop(); }, 10));
+  RunToState(SlotState::ResultState);
+  EXPECT_EQ(ShownIds()[Cell(3, 0)], kWild);
+  EXPECT_EQ(ShownIds()[Cell(2, 1)], kWild);
+}
+
+// The wilds of a free spin are recorded as it stops; at the next they fly: two into one cell make
+// one move that counts, a bit of the target itself none, and a wild of the first reel that no
+// target names flies off the board.
+TEST_F(Slot102Test, WildsMoveWhereTheServerSaysAndLeaveTheBoard) {
+  const std::vector<Slot102::wildStartIndex> recorded = {{6, 2}, {7, 3}};
+  const std::vector<Slot102::wildMovePos> moves =
+      Slot102::MovesInto((1 << 6) | (1 << 7), 6, recorded, 5);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].startIndex, 7);
+  EXPECT_EQ(moves[0].cnt, 0);
+  EXPECT_EQ(moves[0].endMul, 5);
+  const std::vector<Slot102::wildMovePos> together =
+      Slot102::MovesInto((1 << 6) | (1 << 7), 8, recorded, 5);
+  ASSERT_EQ(together.size(), 2u);
+  EXPECT_EQ(together[1].cnt, 1);
+
+  EnterPastIntro(R"("freegame": 1, "freespin": 5, "freeindx": 2, )" +
+                 Extras(Blocks({{20 + 5, 3}, {40 + 5, 1 << 5}, {20 + 8, 2}, {40 + 8, 1 << 8}})));
+  EXPECT_EQ(Machine().WildMoveStartInfo().size(), 2u);
+  // The next spin of the run names only the wild of cell 8, now on cell 9.
+  ASSERT_TRUE(
+      RunUntil([this] { return m_machine->GetCurrentState() == SlotState::SpinState; }, 10));
+  m_handler.AnswerWaiting(fmt::format(
+      R"("syms": [{}], "freegame": 1, "freespin": 5, "freeindx": 3, {})",
+      fmt::join(Board({{9, kWild}}), ","), Extras(Blocks({{20 + 9, 2}, {40 + 9, 1 << 8}}))));
+  ASSERT_TRUE(RunUntil([this] { return !Machine().WildMoveObject().empty(); }, 5));
+  const std::vector<Slot102::wildMovePos>& flights = Machine().WildMoveObject();
+  ASSERT_EQ(flights.size(), 2u);
+  EXPECT_EQ(flights[0].endIndex, 9);
+  EXPECT_EQ(flights[1].endIndex, -1);  // Cell 5 is on the first reel.
+  EXPECT_EQ(flights[1].startIndex, 5);
+  RunToState(SlotState::ResultState);
+  ASSERT_TRUE(RunUntil([this] { return ShownIds()[9] == kWild; }, 5));
+}
+
+// A multiplied win: the first step shows it without the multiplied part, the second counts to
+// the whole win.
+TEST_F(Slot102Test, TheMultipliedPartIsTakenOffOnceFromThePays) {
+  PlayMultipliedWin(ResultMultiplyAnimationType::NONE);
+}
+
+// Counted from the pays before multipliers, the first step has nothing more to take off.
+TEST_F(Slot102Test, TheMultipliedPartIsTakenOffOnceFromThePaysBeforeMultipliers) {
+  PlayMultipliedWin(ResultMultiplyAnimationType::ALL);
+}
+
+// Spins added to a run open their own popup; the run's total is written once its intro is over,
+// "$" alone for nothing.
+TEST_F(Slot102Test, ThePopupsOfARun) {
+  EnterPastIntro(R"("freegame": 1, "freespin": 3, "freeindx": 1)");
+  ASSERT_TRUE(
+      RunUntil([this] { return m_machine->GetCurrentState() == SlotState::SpinState; }, 10));
+  m_handler.AnswerWaiting(
+      fmt::format(R"("syms": [{}], "freegame": 1, "freespin": 5, "freeindx": 2)",
+                  fmt::join(Board({{0, kScatter}, {7, kScatter}, {14, kScatter}}), ",")));
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot102_ExtraPopup>()); }, 20));
+}
+
+TEST_F(Slot102Test, TheTotalIsWrittenOnceTheIntroIsOver) {
+  EnterPastIntro(R"("freegame": 1, "freespin": 2, "freeindx": 1, "totwin": 1500)");
+  ASSERT_TRUE(
+      RunUntil([this] { return m_machine->GetCurrentState() == SlotState::SpinState; }, 10));
+  m_handler.AnswerWaiting(fmt::format(
+      R"("syms": [{}], "freegame": 1, "freespin": 2, "freeindx": 2)", fmt::join(Board(), ",")));
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot102_FreeResultPopup>()); }, 20));
+  const Ref<Slot102_FreeResultPopup> popup = Popup<Slot102_FreeResultPopup>();
+  RunFor(0.2);
+  EXPECT_THAT(ShownButtons(popup->GetNode()), testing::IsEmpty());
+  RunFor(Slot102_FreeResultPopup::kButtonsAfter);
+  EXPECT_THAT(ShownButtons(popup->GetNode()), ElementsAre("Collect"));
+  // A guest has no share button, so Space closes.
+  popup->onSpaceInput();
+  ASSERT_TRUE(RunUntil([] { return !Popup<Slot102_FreeResultPopup>(); }, 5));
+}
+
+// In free spins the last reel waits at least 2.5 s after the fourth has slowed down, the others
+// dimmed; in the base game it does not.
+TEST_F(Slot102Test, TheLastReelWaitsInFreeSpins) {
+  EnterPastIntro(R"("freegame": 1, "freespin": 3, "freeindx": 1)");
+  std::map<int, double> landed;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(
+      this, [&](int reel, Reel&) { landed[reel] = Clock::Time(); });
+  ASSERT_TRUE(
+      RunUntil([this] { return m_machine->GetCurrentState() == SlotState::SpinState; }, 10));
+  m_handler.AnswerWaiting(fmt::format(
+      R"("syms": [{}], "freegame": 1, "freespin": 3, "freeindx": 2)", fmt::join(Board(), ",")));
+  ASSERT_TRUE(RunUntil([&] { return landed.contains(3); }, 10));
+  EXPECT_TRUE(m_machine->GetNode().Find("Stage/Board/LastReelGlow")->IsActiveSelf());
+  EXPECT_TRUE(m_machine->GetNode().Find("Stage/Board/Dims/Dim0")->IsActiveSelf());
+  EXPECT_FALSE(m_machine->GetNode().Find("Stage/Board/Dims/Dim4")->IsActiveSelf());
+  ASSERT_TRUE(RunUntil([&] { return landed.contains(4); }, 10));
+  EXPECT_GE(landed[4] - landed[3], 2.5);
+  EXPECT_FALSE(m_machine->GetNode().Find("Stage/Board/LastReelGlow")->IsActiveSelf());
+}
+
+// An answer whose `extras` end early reads the cells beyond as 0: no wild chance, no wilds.
+TEST_F(Slot102Test, ShortExtrasReadAsNothing) {
+  EnterPastIntro();
+  SpinTo(Board(), Extras({0, 0, 0}));
+  RunToState(SlotState::IdleState);
+  EXPECT_TRUE(Machine().isSlotStop());
+  EXPECT_TRUE(Machine().WildMoveStartInfo().empty());
+}
+
+}  // namespace
+}  // namespace lumora
