@@ -5,9 +5,14 @@
 
 #include <vector>
 
+#include "app/net/user/user.h"
+#include "framework/popups/popup_manager.h"
 #include "games/slot104/slot104_popups.h"
+#include "platform/services/facebook.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -292,6 +297,57 @@ TEST_F(Slot104Test, ReentryIntoFreeSpinsShowsTheirBackground) {
   Start(R"("freegame": 1, "freespin": 5, "freeindx": 2)");
   EXPECT_TRUE(Find("Free").IsActiveSelf());
   EXPECT_FALSE(Find("Normal").IsActiveSelf());
+}
+
+// The run's total: "$" and the coins, "$" alone for none. Share for the bet or more, for a player
+// who is not a guest; Space does nothing for half a second, and then closes where Share is hidden.
+TEST_F(Slot104Test, TheTotalWinPopupsButtonsAndItsSpaceKey) {
+  Start();
+  struct Shown {
+    std::string amount;
+    std::vector<std::string> buttons;
+    bool closedByEarlySpace = false;
+    bool closedBySpace = false;
+  };
+  const auto open = [this](Coins coins) {
+    m_machine->StartRoutine(
+        ShowNewPopup<Slot104_TotalWinPopup>(*m_machine, "congratulations", coins, Coins{200}, 30.0f,
+                                            AutoClosePopup::CloseCallback{}, false));
+    RunFor(0.2f);
+    Shown shown;
+    Popup& popup = *PopupManager::Instance().GetPopup<Slot104_TotalWinPopup>();
+    shown.amount = popup.GetNode().Find("Body/Panel/Win/Count_taxt")->Get<Text>()->GetText();
+    shown.buttons = ShownButtons(popup.GetNode());
+    Press(Key::Space);
+    RunFor(0.1f);
+    shown.closedByEarlySpace = !PopupManager::Instance().GetPopup<Slot104_TotalWinPopup>();
+    RunFor(0.5f);
+    Press(Key::Space);
+    RunFor(1);
+    shown.closedBySpace = !PopupManager::Instance().GetPopup<Slot104_TotalWinPopup>();
+    if (!shown.closedBySpace) PopupManager::Instance().GetPopup<Slot104_TotalWinPopup>()->Close();
+    RunFor(1);
+    return shown;
+  };
+  ASSERT_TRUE(User::Me().IsGuest());
+  Shown none = open(0);
+  EXPECT_EQ(none.amount, "$");
+  EXPECT_THAT(none.buttons, ElementsAre("OK"));
+  Shown guest = open(12000);
+  EXPECT_EQ(guest.amount, "$12,000");
+  EXPECT_THAT(guest.buttons, ElementsAre("Collect"));
+  EXPECT_FALSE(guest.closedByEarlySpace);
+  EXPECT_TRUE(guest.closedBySpace);
+
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_THAT(open(12000).buttons, ElementsAre("Share", "Collect"));
+  // Below the bet there is no share, and Space closes.
+  const Shown small = open(150);
+  EXPECT_THAT(small.buttons, ElementsAre("Collect"));
+  EXPECT_TRUE(small.closedBySpace);
 }
 
 }  // namespace
