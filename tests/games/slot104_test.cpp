@@ -291,6 +291,13 @@ TEST_F(Slot104Test, ReentryRestoresTheRespinBoard) {
   EXPECT_EQ(Respin().GetReel(0).GetSymbol(0).ID(), 64);
   EXPECT_EQ(Respin().GetReel(3).GetSymbol(0).ID(), E);
   EXPECT_EQ(Game().RespinWinCoin(), 300u);
+  // Respin reel 3 is the top cell of the second column; reel 7 the middle of the board.
+  const Vec3 top = Respin().GetReel(3).GetNode().LocalPosition();
+  const Vec3 middle = Respin().GetReel(7).GetNode().LocalPosition();
+  EXPECT_FLOAT_EQ(top.x, -1.7f);
+  EXPECT_FLOAT_EQ(top.y, 1.5f);
+  EXPECT_FLOAT_EQ(middle.x, 0);
+  EXPECT_FLOAT_EQ(middle.y, 0);
 }
 
 TEST_F(Slot104Test, ReentryIntoFreeSpinsShowsTheirBackground) {
