@@ -52,7 +52,6 @@ void Slot104::Bind(Binder& b) {
 // ---- Entering and the bet
 
 void Slot104::OnSlotMachineEnter() {
-  _isSlotIntro = false;
   InitRespinReel();
   CoinMoveObject.clear();
   isBigSymbol.fill(false);
@@ -65,7 +64,7 @@ void Slot104::OnSlotMachineEnter() {
   isPlayHighSFX.fill(false);
   // A run of free spins that goes on shows its own background from the start.
   setBG(!model->isFreeSpin.Get());
-  StartRoutine(introAni());
+  _isSlotIntro.HoldWhile(*this, introAni());
 }
 
 void Slot104::OnStateChangeHandler(SlotState state) {
@@ -77,11 +76,11 @@ void Slot104::HandlingReentryFreespins() {
   setBG(false);
 }
 
+// Once it has played, the gate opens and the coin turns.
 Routine Slot104::introAni() {
   co_await Seconds(kIntroStill);
   if (m_Intro) m_Intro->Play("intro");
   co_await Seconds(kIntroPlays);
-  _isSlotIntro = true;
   if (TopCoin) TopCoin->Play("loop", /*loop=*/true);
 }
 
@@ -113,7 +112,7 @@ void Slot104::OnStartReelAccHandler() {
 
 // The space key and the machine's own spins wait for the intro; the spin button does not.
 void Slot104::Spin() {
-  if (_isSlotIntro) VeskSlotMachine::Spin();
+  if (!_isSlotIntro.HoldsPlainSpin()) VeskSlotMachine::Spin();
 }
 
 bool Slot104::IsRespinBoardShown() const {
@@ -121,6 +120,7 @@ bool Slot104::IsRespinBoardShown() const {
 }
 
 void Slot104::Spin(SpinOptions options) {
+  if (_isSlotIntro.Holds(options)) return;
   if (_reelControllerRespin && _reelControllerRespin->IsSpin()) return;
   showReelStopEffect(-1);
   if (m_ReelController->IsSpin()) {

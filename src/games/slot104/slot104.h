@@ -10,6 +10,8 @@
 
 #include "platform/base/geometry.h"
 #include "slot/app/machines/vesk_slot_machine.h"
+#include "slot/kit/board/tall_pieces.h"
+#include "slot/kit/runs/intro_gate.h"
 
 namespace lumora {
 
@@ -38,6 +40,7 @@ class Slot104 : public VeskSlotMachine {
   // The rows of a reel's strip that a result column fills are 0 (bottom) to 2 (top). The high
   // symbols among them become the pieces of one tall symbol: H + 2 at its foot, H at its head.
   static void WriteTallPieces(ReelStrips& strip);
+  static const TallSymbol kTallSymbols;
   // What stands beside the visible rows: stray pieces become low symbols (`lowOf` draws 0..7 for
   // 2^r), and a tall symbol cut by the top or bottom row is completed above or below it.
   static void CompleteTallPieces(ReelStrips& strip, const SharedList<int>& column,
@@ -79,7 +82,7 @@ class Slot104 : public VeskSlotMachine {
   void setBG(bool isNormal);
 
   // For the tests.
-  bool IsSlotIntro() const { return _isSlotIntro; }
+  bool IsSlotIntro() const { return _isSlotIntro.IsOpen(); }
   bool IsReSpin() const { return isReSpin; }
   Coins RespinWinCoin() const { return _respinWinCoin; }
   int ReSpinSymbolID() const { return reSpinSymbolID; }
@@ -174,7 +177,8 @@ class Slot104 : public VeskSlotMachine {
   Ref<Node> m_CoinTemplate;
 
   // ---- State
-  bool _isSlotIntro = false;
+  // Closed from entering until the intro has played: `Spin()` alone waits for it.
+  IntroGate _isSlotIntro{IntroGate::Holding::NoArgumentSpins};
   bool isReSpin = false;
   Coins _respinWinCoin = 0;
   int reSpinSymbolID = 0;

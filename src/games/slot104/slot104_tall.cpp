@@ -10,6 +10,7 @@
 #include "platform/scene/random.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/kit/board/strip_rewrite.h"
+#include "slot/kit/board/tall_pieces.h"
 
 namespace lumora {
 namespace {
@@ -50,24 +51,11 @@ std::optional<int> FirstHitRow(const PaylineHitInfo& pay, int reel) {
 
 // ---- The pieces on the strips
 
+const TallSymbol Slot104::kTallSymbols{.isWhole = IsHigh,
+                                       .pieceOf = [](int id, int offset) { return id + offset; }};
+
 void Slot104::WriteTallPieces(ReelStrips& strip) {
-  int first = -1;
-  int count = 0;
-  for (int index = 0; index <= kTopRow; ++index) {
-    if (!IsHigh(strip.GetInfo(index).id)) continue;
-    if (first < 0) first = index;
-    ++count;
-  }
-  if (count == 0) return;
-  int offset = first + count - 1;
-  for (int index = first; index < first + count; ++index) {
-    ReelStripsSymbolInfo entry = strip.GetInfo(index);
-    if (!IsHigh(entry.id)) continue;
-    entry.id = entry.originID = entry.id + offset;
-    entry.value = 0;
-    strip.SetInfo(index, entry);
-    --offset;
-  }
+  lumora::WriteTallPieces(strip, kRows, kTallSymbols);
 }
 
 void Slot104::CompleteTallPieces(ReelStrips& strip, const SharedList<int>& column,
