@@ -8,6 +8,7 @@
 #include "platform/events/observable.h"
 #include "slot/app/machines/vesk_slot_machine.h"
 #include "slot/kit/reels/held_cells.h"
+#include "slot/kit/reels/respin_grid.h"
 
 namespace lumora {
 
@@ -205,37 +206,18 @@ class Slot1061 final : public Slot61 {
 
 // A component for the respin grid's template: its strips of the mode "respin", from a random
 // position. The machine itself treats the grid as a plain reel controller.
-class Slot61_ReelController final : public ReelController {
- public:
-  using ReelController::Init;
-  void Init(SlotMachine& slot);
-  void UpdateReelStrip();
-  void InActive();
-  void Active();
-
- private:
-  Ref<SlotMachine> _slot;
-  ReelStripsHelper _reelStripsHelper;
-};
+class Slot61_ReelController final : public RespinGridReelController {};
 
 // Places the reels of the controller beside it column by column, `column` reels to a column from
 // the top down. It centres the grid as if it had `column` columns.
-class Slot61_ReelLayout final : public Component {
+class Slot61_ReelLayout final : public ColumnGridLayout {
  public:
-  void Bind(Binder& b) override;
-  void UpdatePosition();
-
-  int column = 5;
-  float reelWidth = 1.68f;
-  float reelHeight = 1.23f;
-  float spaceX = 0.04f;
-  float spaceY = 0.02f;
-
- protected:
-  void OnCreate() override;
-
- private:
-  Ref<ReelController> m_ReelController;
+  Slot61_ReelLayout() {
+    reelWidth = 1.68f;
+    reelHeight = 1.23f;
+    spaceX = 0.04f;
+    spaceY = 0.02f;
+  }
 };
 
 }  // namespace lumora

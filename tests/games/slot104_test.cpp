@@ -1,0 +1,361 @@
+#include "games/slot104/slot104.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <vector>
+
+#include "app/net/user/user.h"
+#include "framework/popups/popup_manager.h"
+#include "games/slot104/slot104_popups.h"
+#include "platform/services/facebook.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int H = Slot104::H1SYBOL_ID;
+constexpr int E = Slot104::EMPTY_SYMBOL_ID;
+constexpr int C = Slot104::COIN_SYMBOL_ID;
+
+// A strip built from a result column, as the reels get it: the column from the bottom row up at
+// positions 0 to 2, then `above` up the strip, and `below` at its end.
+ReelStrips StripOf(std::vector<int> column, std::vector<int> above, std::vector<int> below) {
+  std::vector<ReelStripsSymbolInfo> entries;
+  for (auto it = column.rbegin(); it != column.rend(); ++it) entries.push_back({*it, *it, 7});
+  for (const int id : above) entries.push_back({id, id, 7});
+  for (const int id : below) entries.push_back({id, id, 7});
+  return {0, 0, entries};
+}
+
+std::vector<int> IdsOf(const ReelStrips& strip) {
+  std::vector<int> ids;
+  for (const ReelStripsSymbolInfo& entry : strip.reelStripsSymbolInfoList) ids.push_back(entry.id);
+  return ids;
+}
+
+// ---- Rules with answers worth a table
+
+// The high symbols of a column (top first) become pieces, bottom row first: H + 2 at the foot.
+TEST(Slot104Rules, AColumnsHighSymbolsBecomeThePiecesOfOneTallSymbol) {
+  struct Case {
+    std::vector<int> column;
+    std::vector<int> bottomUp;
+  };
+  for (const Case& c : {Case{{H, H, H}, {H + 2, H + 1, H}}, Case{{H, H, 1}, {1, H + 2, H + 1}},
+                        Case{{1, H, H}, {H + 1, H, 1}}, Case{{H, 1, 2}, {2, 1, H + 2}},
+                        Case{{1, 2, H}, {H, 2, 1}}, Case{{1, H, 2}, {2, H + 1, 1}},
+                        Case{{512, 512, 512}, {514, 513, 512}}, Case{{1, 2, 4}, {4, 2, 1}}}) {
+    ReelStrips strip = StripOf(c.column, {1, 1, 1}, {1, 1, 1});
+    Slot104::WriteTallPieces(strip);
+    const std::vector<int> ids = IdsOf(strip);
+    EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 3), c.bottomUp)
+        << testing::PrintToString(c.column);
+    if (c.column[0] == H && c.column[1] == H) EXPECT_EQ(strip.GetInfo(1).value, 0);
+  }
+}
+
+// A symbol cut by the top row goes on above it, one cut by the bottom row below it, and a stray
+// piece beside the rows becomes a low symbol.
+TEST(Slot104Rules, ACutTallSymbolIsCompletedBesideTheRows) {
+  const auto low = [] { return 3; };  // 2^3 = 8
+  ReelStrips top = StripOf({H, 1, 2}, {H + 1, 4, 4}, {4, 514, 4});
+  Slot104::WriteTallPieces(top);
+  Slot104::CompleteTallPieces(top, SharedList<int>{H, 1, 2}, low);
+  EXPECT_THAT(IdsOf(top), ElementsAre(2, 1, H + 2, H + 1, H, 4, 4, 8, 4));
+  EXPECT_EQ(top.GetInfo(3).value, 7);
+
+  ReelStrips bottom = StripOf({1, 2, H}, {4, 4, 4}, {4, 4, 4});
+  Slot104::WriteTallPieces(bottom);
+  Slot104::CompleteTallPieces(bottom, SharedList<int>{1, 2, H}, low);
+  EXPECT_THAT(IdsOf(bottom), ElementsAre(H, 2, 1, 4, 4, 4, 4, H + 2, H + 1));
+
+  ReelStrips whole = StripOf({H, H, H}, {257, 4, 4}, {4, 4, 258});
+  Slot104::WriteTallPieces(whole);
+  Slot104::CompleteTallPieces(whole, SharedList<int>{H, H, H}, low);
+  EXPECT_THAT(IdsOf(whole), ElementsAre(H + 2, H + 1, H, 8, 4, 4, 4, 4, 8));
+}
+
+TEST(Slot104Rules, TheBoardsNumbersAndTheGauge) {
+  EXPECT_TRUE(Slot104::IsWholeTallSymbol(SharedList<int>{512, 512, 512}));
+  EXPECT_FALSE(Slot104::IsWholeTallSymbol(SharedList<int>{512, 512, 256}));
+  EXPECT_FALSE(Slot104::IsWholeTallSymbol(SharedList<int>{64, 64, 64}));
+  // Server cells row by row from the top; respin reels column by column.
+  EXPECT_EQ(Slot104::RespinReelOfCell(0), 0);
+  EXPECT_EQ(Slot104::RespinReelOfCell(5), 1);
+  EXPECT_EQ(Slot104::RespinReelOfCell(1), 3);
+  EXPECT_EQ(Slot104::RespinReelOfCell(14), 14);
+  EXPECT_FLOAT_EQ(Slot104::GaugeSliderValue(0), 64);
+  EXPECT_FLOAT_EQ(Slot104::GaugeSliderValue(500), 532);
+  EXPECT_FLOAT_EQ(Slot104::GaugeSliderValue(1000), 1000);
+  EXPECT_EQ(Slot104::CompletedStation(0), 5);
+  EXPECT_EQ(Slot104::CompletedStation(3), 3);
+  EXPECT_THAT(std::vector<int>({Slot104::EndSoundIndexOf(64), Slot104::EndSoundIndexOf(128),
+                                Slot104::EndSoundIndexOf(256), Slot104::EndSoundIndexOf(512),
+                                Slot104::EndSoundIndexOf(8)}),
+              ElementsAre(0, 1, 2, 3, 4));
+  const auto path = Slot104::bezierCurve({0, 0, 1}, {-222, 140, 0}, {-444, 280, 0});
+  EXPECT_EQ(path.front(), Vec3(0, 0, 1));
+  EXPECT_EQ(path.back(), Vec3(-444, 280, 0));
+  EXPECT_FLOAT_EQ(path[3].x, -148);  // t = 1/3: 4/9 of the control point, 1/9 of the end.
+}
+
+// The map's gauge, the marker that rises before an oasis and falls after it, and the scroll.
+TEST(Slot104Rules, TheMapPlacesTheProgressOnTheTrail) {
+  EXPECT_FLOAT_EQ(Slot104_MapPopup::MapPosition(0, 200), 17.2f);
+  EXPECT_FLOAT_EQ(Slot104_MapPopup::MapPosition(0, 500), 43);
+  EXPECT_FLOAT_EQ(Slot104_MapPopup::MapPosition(2, 1000), 530);
+  EXPECT_FLOAT_EQ(Slot104_MapPopup::MapPosition(4, 0), 780);
+  EXPECT_FLOAT_EQ(Slot104_MapPopup::MarkerY(17.2f, 0), 90);
+  EXPECT_FLOAT_EQ(Slot104_MapPopup::MarkerY(43, 0), 3.0f / 46 * 50 + 110);
+  EXPECT_FLOAT_EQ(Slot104_MapPopup::MarkerY(530, 2), 160);
+  EXPECT_FLOAT_EQ(Slot104_MapPopup::MarkerY(300, 2), 160 - 10.0f / 46 * 50);
+  EXPECT_EQ(Slot104_MapPopup::StepAt(-488), 0);
+  EXPECT_EQ(Slot104_MapPopup::StepAt(-720), 1);
+  EXPECT_EQ(Slot104_MapPopup::StepAt(-1556), 4);
+  EXPECT_EQ(Slot104_MapPopup::StepAt(-2000), 5);
+  EXPECT_EQ(Slot104_MapPopup::StepAt(0), 0);
+}
+
+// ---- The machine
+
+class Slot104Test : public GameTest {
+ protected:
+  void Start(const std::string& members = "") {
+    m_handler.betMembers = R"("extras": [1, 500])";
+    Enter(104, members);
+    RunFor(3.2f);  // The intro.
+  }
+
+  Slot104& Game() const { return *m_machine.As<Slot104>(); }
+  Node& Find(std::string_view path) const { return *m_machine->GetNode().Find(path); }
+  ReelController& Respin() const { return *Find("Stage/RespinBoard/Reels").Get<ReelController>(); }
+  float Gauge() const { return Find("Front/Gauge/Bar").Get<Slider>()->Value(); }
+
+  // The start of a respin run that collects `kind`, through its intro; `next` are the answers of
+  // its respins.
+  void StartRespins(int kind, const std::vector<std::string>& next) {
+    Cells board{C, 1, 2, 4, 8, 2, 4, 8, C, 16, 4, 8, 16, 1, 2};
+    std::vector<int64_t> extras(18, 0);
+    extras[0] = 2;
+    extras[2] = kind;
+    RunToState(SlotState::IdleState);
+    m_handler.Script(fmt::format(R"("syms": [{}], "extras": [{}], "respin": 3, "reflag": 1,
+                                    "respin_main": 1, "pays": [{{"line": 1, "pay": 300, "pos": 7}}])",
+                                 fmt::join(board, ","), fmt::join(extras, ",")));
+    for (const std::string& answer : next) m_handler.Script(answer);
+    m_machine->Spin();
+    ASSERT_TRUE(RunUntil([&] { return Game().IsRespinBoardShown(); }, 20));
+  }
+  testing::AssertionResult RunToResultWithRespins(int respin) {
+    if (RunUntil(
+            [&] {
+              return m_model.respin == respin &&
+                     m_machine->GetCurrentState() == SlotState::ResultState;
+            },
+            15)) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "no result with " << respin << " respins left";
+  }
+  std::string RespinAnswer(const Cells& board, int kind, int respin,
+                           const std::string& more = "") const {
+    std::vector<int64_t> extras(18, 0);
+    extras[0] = 2;
+    extras[2] = kind;
+    for (int cell = 0; cell < 15; ++cell) extras[3 + cell] = board[cell] == kind ? kind : 0;
+    return fmt::format(R"("syms": [{}], "extras": [{}], "respin": {}{}{})", fmt::join(board, ","),
+                       fmt::join(extras, ","), respin,
+                       respin > 0 ? R"(, "reflag": 1, "respin_main": 1)" : "", more);
+  }
+};
+
+// The space key and the machine's own spins wait for the intro; the spin button does not.
+TEST_F(Slot104Test, TheIntroHoldsTheSpaceKeyButNotTheButton) {
+  m_handler.betMembers = R"("extras": [1, 500])";
+  Enter(104);
+  EXPECT_FALSE(Game().IsSlotIntro());
+  m_machine->Spin();
+  RunFor(0.2f);
+  EXPECT_FALSE(m_machine->reelController()->IsSpin());
+  m_handler.Script(
+      R"("syms": [1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2], "extras": [1, 500])");
+  m_machine->Spin(SpinOptions{});
+  EXPECT_TRUE(m_machine->reelController()->IsSpin());
+  RunToState(SlotState::IdleState);
+  RunFor(3);
+  EXPECT_TRUE(Game().IsSlotIntro());
+}
+
+// The gauge shows the bet's progress; coins fill it to the result's, and a stretch just filled
+// (gauge 0) shows full.
+TEST_F(Slot104Test, CoinsFillTheGaugeToTheResultsProgress) {
+  Start();
+  EXPECT_FLOAT_EQ(Gauge(), Slot104::GaugeSliderValue(500));
+  SpinTo({C, 1, 2, 4, 8, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2}, R"("extras": [1, 750])");
+  RunToState(SlotState::IdleState);
+  RunFor(0.5f);
+  EXPECT_FLOAT_EQ(Gauge(), Slot104::GaugeSliderValue(750));
+  SpinTo({1, 2, 4, 8, C, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2}, R"("extras": [2, 0])");
+  RunToState(SlotState::IdleState);
+  RunFor(0.5f);
+  EXPECT_FLOAT_EQ(Gauge(), 1000);
+}
+
+// After a bet change the map shows the new bet's progress, not the last result's.
+TEST_F(Slot104Test, TheMapShowsTheNewerOfTheResultsAndTheBetsProgress) {
+  Start();
+  EXPECT_EQ(Game().MapProgress(), std::make_pair(1, 500));
+  SpinTo({1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2}, R"("extras": [3, 250])");
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(Game().MapProgress(), std::make_pair(3, 250));
+  m_handler.betMembers = R"("extras": [0, 900])";
+  m_machine->SetBet(20);
+  RunFor(0.5f);
+  EXPECT_EQ(Game().MapProgress(), std::make_pair(0, 900));
+}
+
+// A whole tall symbol marks its reel; its hit plays on the middle piece.
+TEST_F(Slot104Test, AWholeTallSymbolMarksItsReel) {
+  Start();
+  SpinTo({H, 1, 2, 4, 8, H, 4, 8, 16, 1, H, 8, 16, 1, 2},
+         R"("extras": [1, 500], "pays": [{"line": 1, "pay": 300, "pos": 1057}])");
+  RunToState(SlotState::ResultState);
+  EXPECT_THAT(Game().BigSymbolReels(), ElementsAre(true, false, false, false, false));
+  const Reel& first = m_machine->reelController()->GetReel(0);
+  EXPECT_EQ(first.GetSymbol(0).ID(), H + 2);
+  EXPECT_EQ(first.GetSymbol(1).ID(), H + 1);
+  EXPECT_EQ(first.GetSymbol(2).ID(), H);
+  ASSERT_TRUE(RunUntil([&] { return first.GetSymbol(1).GetState() == SymbolState::ETC_1; }, 3));
+}
+
+// Cells that show the collected symbol are held. Where all fifteen are, the next respin turns no
+// reel and still comes to its result, which credits the run with the start's win.
+TEST_F(Slot104Test, HeldCellsStandStillAndAFullBoardStillComesToItsResult) {
+  Start();
+  Cells some(15, E);
+  some[0] = some[7] = 128;
+  const Cells full(15, 128);
+  StartRespins(128,
+               {RespinAnswer(some, 128, 2), RespinAnswer(full, 128, 1),
+                RespinAnswer(full, 128, 0, R"(, "pays": [{"line": -1, "pay": 500, "pos": 0}])")});
+  ASSERT_TRUE(RunToResultWithRespins(2));
+  // Cell 7 (row 1 of column 2) is respin reel 7; reels 0 and 7 hold in the next respin.
+  ASSERT_TRUE(RunUntil([&] { return Respin().IsSpin(); }, 5));
+  EXPECT_FALSE(Respin().GetReel(0).isSpin());
+  EXPECT_FALSE(Respin().GetReel(7).isSpin());
+  EXPECT_TRUE(Respin().GetReel(1).isSpin());
+  ASSERT_TRUE(RunToResultWithRespins(1));
+  m_handler.TakeLog();
+  // Every cell holds: no reel turns, and the last respin is played all the same.
+  ASSERT_TRUE(RunUntil([&] { return m_model.isRespinEnd; }, 10));
+  RunToState(SlotState::IdleState);
+  EXPECT_FALSE(Game().IsRespinBoardShown());
+  EXPECT_THAT(m_handler.TakeLog({"earn"}), ElementsAre("earn 800"));
+}
+
+// Without a win display the start's win is still kept for the run's end.
+TEST_F(Slot104Test, TheStartsWinIsCreditedAtTheEndAlsoWithoutAWinDisplay) {
+  m_beforeInit = [](SlotMachine& machine) {
+    machine.hitSymbolsAllType = ResultHitSymbolsAllType::NONE;
+  };
+  Start();
+  StartRespins(
+      64, {RespinAnswer(Cells(15, E), 64, 0, R"(, "pays": [{"line": -1, "pay": 40, "pos": 0}])")});
+  EXPECT_EQ(Game().RespinWinCoin(), 300u);
+  m_handler.TakeLog();
+  ASSERT_TRUE(RunUntil([&] { return m_model.isRespinEnd; }, 10));
+  RunToState(SlotState::IdleState);
+  EXPECT_THAT(m_handler.TakeLog({"earn"}), ElementsAre("earn 340"));
+}
+
+// Coming back into a run shows the cells as they were; a run of free spins its own background.
+TEST_F(Slot104Test, ReentryRestoresTheRespinBoard) {
+  std::vector<int64_t> extras(18, 0);
+  extras[0] = 0;
+  extras[2] = 64;
+  extras[3] = 64;  // Cell 0: respin reel 0.
+  extras[4] = 0;   // Cell 1: respin reel 3, empty.
+  m_handler.betMembers = R"("extras": [1, 500])";
+  Enter(104,
+        fmt::format(R"("respin": 2, "reflag": 1, "respin_main": 1, "totwin": 300, "extras": [{}])",
+                    fmt::join(extras, ",")));
+  EXPECT_TRUE(Game().IsRespinBoardShown());
+  EXPECT_TRUE(Game().IsReSpin());
+  EXPECT_EQ(Respin().GetReel(0).GetSymbol(0).ID(), 64);
+  EXPECT_EQ(Respin().GetReel(3).GetSymbol(0).ID(), E);
+  EXPECT_EQ(Game().RespinWinCoin(), 300u);
+  // Respin reel 3 is the top cell of the second column; reel 7 the middle of the board.
+  const Vec3 top = Respin().GetReel(3).GetNode().LocalPosition();
+  const Vec3 middle = Respin().GetReel(7).GetNode().LocalPosition();
+  EXPECT_FLOAT_EQ(top.x, -1.7f);
+  EXPECT_FLOAT_EQ(top.y, 1.5f);
+  EXPECT_FLOAT_EQ(middle.x, 0);
+  EXPECT_FLOAT_EQ(middle.y, 0);
+}
+
+TEST_F(Slot104Test, ReentryIntoFreeSpinsShowsTheirBackground) {
+  Start(R"("freegame": 1, "freespin": 5, "freeindx": 2)");
+  EXPECT_TRUE(Find("Free").IsActiveSelf());
+  EXPECT_FALSE(Find("Normal").IsActiveSelf());
+}
+
+// The run's total: "$" and the coins, "$" alone for none. Share for the bet or more, for a player
+// who is not a guest; Space does nothing for half a second, and then closes where Share is hidden.
+TEST_F(Slot104Test, TheTotalWinPopupsButtonsAndItsSpaceKey) {
+  Start();
+  struct Shown {
+    std::string amount;
+    std::vector<std::string> buttons;
+    bool closedByEarlySpace = false;
+    bool closedBySpace = false;
+  };
+  const auto open = [this](Coins coins) {
+    m_machine->StartRoutine(
+        ShowNewPopup<Slot104_TotalWinPopup>(*m_machine, "congratulations", coins, Coins{200}, 30.0f,
+                                            AutoClosePopup::CloseCallback{}, false));
+    RunFor(0.2f);
+    Shown shown;
+    Popup& popup = *PopupManager::Instance().GetPopup<Slot104_TotalWinPopup>();
+    shown.amount = popup.GetNode().Find("Body/Panel/Win/Count_taxt")->Get<Text>()->GetText();
+    shown.buttons = ShownButtons(popup.GetNode());
+    Press(Key::Space);
+    RunFor(0.1f);
+    shown.closedByEarlySpace = !PopupManager::Instance().GetPopup<Slot104_TotalWinPopup>();
+    RunFor(0.5f);
+    Press(Key::Space);
+    RunFor(1);
+    shown.closedBySpace = !PopupManager::Instance().GetPopup<Slot104_TotalWinPopup>();
+    if (!shown.closedBySpace) PopupManager::Instance().GetPopup<Slot104_TotalWinPopup>()->Close();
+    RunFor(1);
+    return shown;
+  };
+  ASSERT_TRUE(User::Me().IsGuest());
+  Shown none = open(0);
+  EXPECT_EQ(none.amount, "$");
+  EXPECT_THAT(none.buttons, ElementsAre("OK"));
+  Shown guest = open(12000);
+  EXPECT_EQ(guest.amount, "$12,000");
+  EXPECT_THAT(guest.buttons, ElementsAre("Collect"));
+  EXPECT_FALSE(guest.closedByEarlySpace);
+  EXPECT_TRUE(guest.closedBySpace);
+
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_THAT(open(12000).buttons, ElementsAre("Share", "Collect"));
+  // Below the bet there is no share, and Space closes.
+  const Shown small = open(150);
+  EXPECT_THAT(small.buttons, ElementsAre("Collect"));
+  EXPECT_TRUE(small.closedBySpace);
+}
+
+}  // namespace
+}  // namespace lumora
