@@ -26,6 +26,7 @@ TEST(AutoplayEyes, ReadsAmountsAsAPersonDoes) {
       {"YOU WON $", 5, false},
       {"<size=40>7</size>", 40, false},
       {"<sprite=1><sprite=10><sprite=2><sprite=0><sprite=0 color=#494949>", 1200, true},
+      {"<sprite=1><sprite=16><sprite=5><sprite=15>", 1'500'000'000'000, true},
       {R"(<sprite name="2"><sprite name="e"><sprite name="5"><sprite name="K">)", 2500, true},
   };
   for (const auto& [text, amount, isShown] : cases) {

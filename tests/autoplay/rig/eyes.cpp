@@ -71,7 +71,7 @@ std::vector<WrittenAmount> AmountsIn(std::string_view text) {
 std::string LetterOfTag(std::string_view tag) {
   constexpr std::string_view kByNumber = "sprite=";
   constexpr std::string_view kByName = "sprite name=\"";
-  constexpr std::string_view kNumbered = "0123456789,$KBM";
+  constexpr std::string_view kNumbered = "0123456789,$KBMT.-+/xX ";
   constexpr std::string_view kNames = "cemps";
   constexpr std::string_view kNamed = ",.-+/";
 

@@ -6,11 +6,13 @@
 
 namespace lumora {
 
-std::string SpriteDigitTags(std::string_view text, std::string_view glyphs) {
+std::string SpriteDigitTags(std::string_view text, std::string_view glyphs, std::string_view tint) {
   std::string tags;
   for (const char character : text) {
     const size_t index = glyphs.find(character);
-    if (index != std::string_view::npos) tags += fmt::format("<sprite={0}>", index);
+    if (index == std::string_view::npos) continue;
+    tags += tint.empty() ? fmt::format("<sprite={0}>", index)
+                         : fmt::format("<sprite={0} color={1}>", index, tint);
   }
   return tags;
 }
@@ -23,8 +25,14 @@ void SpriteDigitCount::Bind(Binder& b) {
 }
 
 void SpriteDigitCount::WriteNumber(uint64_t value) {
-  m_tags = SpriteDigitTags(Compose(value), glyphs);
+  m_tags = SpriteDigitTags(Compose(value), glyphs, m_tint);
   SetText(m_tags);
+}
+
+void SpriteDigitCount::WriteTinted(std::string_view tint) {
+  m_tint = tint;
+  WriteNumber(CurrentNum);
+  m_tint.clear();
 }
 
 std::string SpriteDigitCount::GetEmoji(char character) const {

@@ -17,9 +17,15 @@ TEST(SpriteDigitTags, ByThePlaceOfEachGlyph) {
            std::tuple{"$ 90", kDigitsCommaPoint, "<sprite=9><sprite=0>"},
            std::tuple{"$1.5K", money, "<sprite=11><sprite=1><sprite=5><sprite=12>"},
            std::tuple{"WIN", kDigitsCommaPoint, ""},
+           // The shared picture digits draw the point and every unit letter.
+           std::tuple{"1.5T", kPictureDigits, "<sprite=1><sprite=16><sprite=5><sprite=15>"},
+           std::tuple{"$2.25B", kPictureDigits,
+                      "<sprite=11><sprite=2><sprite=16><sprite=2><sprite=5><sprite=13>"},
        }) {
     EXPECT_EQ(SpriteDigitTags(text, glyphs), tags) << text;
   }
+  EXPECT_EQ(SpriteDigitTags("1,2", kDigitsCommaPoint, "#494949"),
+            "<sprite=1 color=#494949><sprite=10 color=#494949><sprite=2 color=#494949>");
 }
 
 class SpriteDigitCountTest : public UiTest {
@@ -56,6 +62,17 @@ TEST_F(SpriteDigitCountTest, WritesItsFormattedAmountInTags) {
   Money().SetNumber(1500, 0);
   Step();
   EXPECT_EQ(TextOf("Money"), "<sprite=11><sprite=1><sprite=5><sprite=0><sprite=12>");
+}
+
+// A tinted write shows the amount once in the tint; the next write is plain again.
+TEST_F(SpriteDigitCountTest, WritesOnceTinted) {
+  Amount().SetNumber(70, 0);
+  Step();
+  Amount().WriteTinted("#494949");
+  EXPECT_EQ(TextOf("Amount"), "<sprite=7 color=#494949><sprite=0 color=#494949>");
+  Amount().SetNumber(8, 0);
+  Step();
+  EXPECT_EQ(TextOf("Amount"), "<sprite=8>");
 }
 
 }  // namespace
