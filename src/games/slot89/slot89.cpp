@@ -221,6 +221,14 @@ void Slot89::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
 }
 
+// The movers go with the game, rather than outlive it.
+void Slot89::OnSlotMachineExit() {
+  VeskSlotMachine::OnSlotMachineExit();
+  for (auto* pool : {&m_moveWildPool, &m_moveCoinPool, &m_moveJackpotPool}) {
+    if (*pool) (*pool)->Release();
+  }
+}
+
 void Slot89::DevDebugFunc_0() { StartRoutine(OpenRespinPopup()); }
 
 void Slot89::DevDebugFunc_1() { StartRoutine(OpenTestJackpotPopup()); }

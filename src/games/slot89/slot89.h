@@ -135,6 +135,7 @@ class Slot89 final : public VeskSlotMachine, public PrizeSymbolListener {
 
  protected:
   void OnSlotMachineEnter() override;
+  void OnSlotMachineExit() override;
   Routine ResultState() override;
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
   void SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) override;

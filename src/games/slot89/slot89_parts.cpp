@@ -271,7 +271,8 @@ void Slot89_StartPopup::UpdateCount(int count) {
 
 void Slot89_StartPopup::Init(int count, float autoCloseDelay, CloseCallback onCloseCallback) {
   UpdateCount(count);
-  AnnouncementPopup::Init(/*isExtra=*/false, count, autoCloseDelay, std::move(onCloseCallback));
+  // The count itself is not written: its picture tells it.
+  AnnouncementPopup::Init(/*isExtra=*/false, autoCloseDelay, std::move(onCloseCallback));
 }
 
 Routine Slot89_StartPopup::Outro() { co_await Seconds(kStartClose); }
