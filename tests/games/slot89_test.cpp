@@ -149,6 +149,14 @@ TEST_F(Slot89PartsTest, AFullOrOverfullRowEmptiesAndAShortOneKeepsItsPots) {
   EXPECT_EQ(hud->GetNextPotPosition(-1), Vec3{});
 }
 
+// The bend of a flight by its curve value: the least values bend least, 0 the most.
+TEST(Slot89MoverTest, ABendGrowsAsTheCurveValueNearsZero) {
+  const std::pair<float, float> cases[] = {{0, 20}, {1, 10}, {2, 0}, {-1, -10}, {-2, 0}};
+  for (const auto& [curve, bend] : cases) {
+    EXPECT_FLOAT_EQ(Slot89_CurveMotion::BendOf(curve), bend) << curve;
+  }
+}
+
 TEST(Slot89PopupTest, TheStartPopupsPictureFollowsTheCount) {
   const std::pair<int, int> cases[] = {{10, 1}, {12, 1}, {20, 2}, {8, 0}, {15, 0}};
   for (const auto& [count, index] : cases) {

@@ -369,11 +369,9 @@ Routine Slot89::ResultState() {
   }
   EndWinDisplay();
   co_await Inline(PayResult(result));
-  // Full pot rows empty at the end of every result, after a respin's step too.
-  const bool respin = model->isRespinTrigger();
-  if (respin && _jackpotUI) _jackpotUI->CheckFullCount();
   co_await Inline(FinishResult(result));
-  if (!respin && _jackpotUI) _jackpotUI->CheckFullCount();
+  // Full pot rows empty at the end of every result, after a respin's step too.
+  if (_jackpotUI) _jackpotUI->CheckFullCount();
 }
 
 Routine Slot89::StartWildFeatureCoroutine() {
