@@ -1,5 +1,6 @@
 #include "slot/kit/board/landing_cue.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "slot/engine/machine/slot_machine.h"
@@ -39,6 +40,15 @@ LandingTest CountBefore(std::vector<int> needed) {
   };
 }
 
+LandingTest ReelMinimum(std::vector<int> needed, Reach reach) {
+  return [needed = std::move(needed), reach](const LandingTally& t) {
+    if (t.reel < 0 || t.reel >= static_cast<int>(needed.size())) return false;
+    if (needed[t.reel] == kNever) return false;
+    const int reached = t.before + (reach == Reach::ThroughThisReel ? t.onReel : 0);
+    return reached >= needed[t.reel];
+  };
+}
+
 std::function<bool(int)> IsId(int id) {
   return [=](int each) { return each == id; };
 }
@@ -69,21 +79,34 @@ LandingCue::ReelLanding LandingCue::Tally(int reel, std::span<const int> ids) {
   m_tally.reel = reel;
   m_tally.here = 0;
 
+  m_tally.before = m_tally.symbols;
+  m_tally.onReel = 0;
+  std::vector<bool> matches;
+  for (const int id : ids) {
+    matches.push_back(m_rule.symbol && m_rule.symbol(id));
+    if (matches.back()) ++m_tally.onReel;
+  }
+
   ReelLanding landing;
-  bool litHere = false;
+  std::vector<int> soundOfRow(ids.size(), -1);
   for (int row = 0; row < static_cast<int>(ids.size()); ++row) {
     m_tally.row = row;
     m_tally.id = ids[row];
-    const bool matches = m_rule.symbol && m_rule.symbol(ids[row]);
-    const bool lit = matches && m_rule.lights(m_tally);
+    const bool lit = matches[row] && m_rule.lights(m_tally);
     landing.lit.push_back(lit);
-    litHere = litHere || lit;
-    if (!lit && !(matches && m_rule.countsUnlit)) continue;
+    if (!lit && !(matches[row] && m_rule.countsUnlit)) continue;
     ++m_tally.symbols;
     ++m_tally.here;
-    if (lit && m_rule.soundPerSymbol) landing.sounds.push_back(m_rule.soundIndex(m_tally));
+    if (lit && m_rule.soundPerSymbol) soundOfRow[row] = m_rule.soundIndex(m_tally);
   }
   m_tally.id = 0;
+  KeepOnEachReel(landing.lit);
+  bool litHere = false;
+  for (int row = 0; row < static_cast<int>(landing.lit.size()); ++row) {
+    if (!landing.lit[row]) continue;
+    litHere = true;
+    if (m_rule.soundPerSymbol) landing.sounds.push_back(soundOfRow[row]);
+  }
   // Only a reel that lit one sounds, whatever else it counted.
   if (litHere && !m_rule.soundPerSymbol) {
     landing.sounds.push_back(m_rule.soundIndex(m_tally));
@@ -95,6 +118,16 @@ LandingCue::ReelLanding LandingCue::Tally(int reel, std::span<const int> ids) {
     if (reel >= 0 && reel < 32) m_tally.countedReels |= 1u << reel;
   }
   return landing;
+}
+
+void LandingCue::KeepOnEachReel(std::vector<bool>& lit) const {
+  using OnEachReel = LandingRule::OnEachReel;
+  if (m_rule.onEachReel == OnEachReel::All) return;
+  int kept = -1;
+  for (int row = 0; row < static_cast<int>(lit.size()); ++row) {
+    if (lit[row] && (kept < 0 || m_rule.onEachReel == OnEachReel::Last)) kept = row;
+  }
+  for (int row = 0; row < static_cast<int>(lit.size()); ++row) lit[row] = row == kept;
 }
 
 int LandingCue::Land(const Reel& reel, bool forcedStop) {

@@ -30,6 +30,8 @@ struct LandingTally {
   int row = 0;            // The symbol's reel row, from the bottom.
   int id = 0;             // The symbol's id; 0 for the reel as a whole.
   int symbols = 0;        // Symbols counted so far in this spin, this reel's earlier rows included.
+  int before = 0;         // Symbols counted on the earlier reels.
+  int onReel = 0;         // Symbols of this reel that match, lit or not, known before its first.
   int reels = 0;          // Earlier reels that counted one or more.
   int here = 0;           // Symbols counted on this reel so far.
   bool previous = false;  // The reel that landed before this one counted one.
@@ -53,6 +55,12 @@ LandingTest MissesAtMost(int misses);
 // leaves out or marks `kNever`.
 LandingTest CountBefore(std::vector<int> needed);
 inline constexpr int kNever = -1;
+// On reel r once the matching symbols reach `needed[r]`: those of the earlier reels as counted,
+// with this reel's own, lit or not (`Reach::ThroughThisReel`), or without them
+// (`Reach::EarlierReels`). Never on a reel that the list leaves out or marks `kNever`. A reel with
+// two of them lights both; `LandingRule::onEachReel` keeps one.
+enum class Reach { ThroughThisReel, EarlierReels };
+LandingTest ReelMinimum(std::vector<int> needed, Reach reach = Reach::ThroughThisReel);
 
 // Which ids take part.
 std::function<bool(int)> IsId(int id);
@@ -64,6 +72,10 @@ struct LandingRule {
   std::function<bool(int id)> symbol;
   LandingTest lights = Always();
   bool countsUnlit = false;  // A symbol that matches but does not light still counts.
+  // Of the symbols that a reel would light, all of them, or the first or the last in the order
+  // scanned (the lowest row first unless `scan.fromTop`). Those passed over count as the rule
+  // judged them, and stay dark and silent.
+  enum class OnEachReel { All, First, Last } onEachReel = OnEachReel::All;
   std::optional<SymbolState> state = SymbolState::ETC_1;  // None: only sounded.
   Scan scan;
 
@@ -109,6 +121,8 @@ class LandingCue final : public LandingWatcher {
   int CountedOn(int reel) const;
 
  private:
+  void KeepOnEachReel(std::vector<bool>& lit) const;
+
   LandingRule m_rule;
   LandingTally m_tally;
   int m_lastReel = -1;

@@ -6,6 +6,7 @@
 #include "platform/templates/binder.h"
 #include "slot/engine/machine/base_slot_machine.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/engine/reels/reel_controller.h"
 
 namespace lumora {
 
@@ -17,6 +18,11 @@ Coins Prize::At(Coins bet) const {
   const unsigned __int128 coins =
       static_cast<unsigned __int128>(bet) * static_cast<uint64_t>(times);
   return static_cast<Coins>(coins / static_cast<uint64_t>(per));
+}
+
+Prize Prize::InWholeBets(int64_t coins, Coins bet) {
+  if (bet == 0 || coins <= 0) return {0, 1};
+  return {static_cast<int64_t>(static_cast<uint64_t>(coins) / bet), 1};
 }
 
 void PrizeSymbol::Bind(Binder& b) {
@@ -31,11 +37,15 @@ void PrizeSymbol::Bind(Binder& b) {
 
 void PrizeSymbol::OnCreate() {
   m_symbol = GetNode().Get<Symbol>();
-  if (m_symbol) m_symbol->OnChangeReel.Subscribe(this, &PrizeSymbol::OnChangeReel);
+  if (!m_symbol) return;
+  m_symbol->OnChangeReel.Subscribe(this, &PrizeSymbol::OnChangeReel);
+  m_symbol->OnChageState.Subscribe(this, &PrizeSymbol::OnChangeState);
 }
 
 void PrizeSymbol::OnDestroy() {
-  if (m_symbol) m_symbol->OnChangeReel.Unsubscribe(this);
+  if (!m_symbol) return;
+  m_symbol->OnChangeReel.Unsubscribe(this);
+  m_symbol->OnChageState.Unsubscribe(this);
 }
 
 void PrizeSymbol::SetPrize(Prize prize, Coins bet) {
@@ -66,12 +76,19 @@ const Ref<BaseSlotMachine>& PrizeSymbol::machine() {
   return m_machine;
 }
 
-void PrizeSymbol::OnChangeReel(int reelIndex) {
-  if (!m_symbol) return;
+PrizeSymbolListener* PrizeSymbol::listener() {
+  if (!m_symbol) return nullptr;
   const Ref<BaseSlotMachine>& found = machine();
-  if (auto* listener = found ? dynamic_cast<PrizeSymbolListener*>(found.Get()) : nullptr) {
-    listener->OnPrizeSymbolPlaced(*this, *m_symbol, reelIndex);
-  }
+  return found ? dynamic_cast<PrizeSymbolListener*>(found.Get()) : nullptr;
+}
+
+void PrizeSymbol::OnChangeReel(int reelIndex) {
+  if (PrizeSymbolListener* heard = listener())
+    heard->OnPrizeSymbolPlaced(*this, *m_symbol, reelIndex);
+}
+
+void PrizeSymbol::OnChangeState(SymbolParam state) {
+  if (PrizeSymbolListener* heard = listener()) heard->OnPrizeSymbolState(*this, *m_symbol, state);
 }
 
 // The reel's lowest visible row rests on the strip's stop position, and the rows above it on the
@@ -85,6 +102,31 @@ std::optional<int> StopWindowCell(const Reel& reel, const Symbol& symbol, int co
     }
   }
   return std::nullopt;
+}
+
+std::optional<int> VisibleCell(const Reel& reel, const Symbol& symbol, int columns) {
+  const int rows = reel.activeSymbolCount();
+  for (int row = 0; row < rows; ++row) {
+    if (&reel.GetSymbol(row) == &symbol) return reel.index() + columns * (rows - 1 - row);
+  }
+  return std::nullopt;
+}
+
+int64_t CellValue(const Extras& values, std::optional<int> cell, int offset) {
+  if (!cell || *cell < 0) return 0;
+  return values.Get(offset + *cell, 0);
+}
+
+void ShowPrizesAtBet(const ReelController& reels, Coins bet) {
+  for (const Ref<Reel>& reel : reels.Reels()) {
+    for (int row = 0; row < reel->activeSymbolCount(); ++row) {
+      Symbol& symbol = reel->GetSymbol(row);
+      const Ref<PrizeSymbol> prize = symbol.GetNode().Get<PrizeSymbol>();
+      if (!prize) continue;
+      symbol.SetState(SymbolState::NORMAL);
+      prize->SetBet(bet);
+    }
+  }
 }
 
 }  // namespace lumora

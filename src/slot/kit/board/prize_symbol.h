@@ -10,11 +10,14 @@
 #include "platform/scene/component.h"
 #include "platform/scene/random.h"
 #include "slot/engine/machine/base_slot_machine.h"
+#include "slot/engine/model/spin_result.h"
 #include "slot/engine/symbols/symbol.h"
 
 namespace lumora {
 
 class Reel;
+class ReelController;
+class PrizeSymbolListener;
 class WorldText;
 
 // A prize as a multiple of a bet, kept exact: `times` bets, divided by `per`. A half line bet is
@@ -25,6 +28,9 @@ struct Prize {
 
   // The coins at `bet`, cut to whole coins; 0 for a prize below 0, which names no coins.
   Coins At(Coins bet) const;
+  // The server's `coins` as a whole number of bets, rounded down: what a symbol that shows whole
+  // multiples of the bet shows for them. Nothing for a bet of 0.
+  static Prize InWholeBets(int64_t coins, Coins bet);
   bool operator==(const Prize&) const = default;
 };
 
@@ -32,6 +38,8 @@ struct Prize {
 // form ("1.5k", "2.5M"), and are written again when the bet changes. As a reel takes the symbol,
 // the first `PrizeSymbolListener` under the running scene is told, which decides the prize: the
 // server's for a symbol in the reel's stop window (`StopWindowCell`), a decoy while it passes by.
+// A game whose prizes follow the symbol's states instead (a decoy as the reel spins, the server's
+// as it lands, a flight to a meter once its reel rests) hears each state the symbol takes.
 //
 // A game's own symbol class derives from this one for faces or moves of its own
 // (`OnPrizeShown`).
@@ -67,6 +75,8 @@ class PrizeSymbol : public Component {
 
  private:
   void OnChangeReel(int reelIndex);
+  void OnChangeState(SymbolParam state);
+  PrizeSymbolListener* listener();
 
   Ref<Symbol> m_symbol;
   Ref<BaseSlotMachine> m_machine;
@@ -77,7 +87,11 @@ class PrizeSymbol : public Component {
 // What a machine implements to hear that a reel took one of its prize symbols.
 class PrizeSymbolListener {
  public:
-  virtual void OnPrizeSymbolPlaced(PrizeSymbol& prize, Symbol& symbol, int reelIndex) = 0;
+  virtual void OnPrizeSymbolPlaced(PrizeSymbol& /*prize*/, Symbol& /*symbol*/, int /*reelIndex*/) {}
+  // Every state that the symbol is given, as it is given: `SPIN`, `APPEAR`, `SPIN_STOP` and the
+  // game's own.
+  virtual void OnPrizeSymbolState(PrizeSymbol& /*prize*/, Symbol& /*symbol*/,
+                                  SymbolParam /*state*/) {}
 
  protected:
   ~PrizeSymbolListener() = default;
@@ -87,6 +101,18 @@ class PrizeSymbolListener {
 // that `reel` has just taken will rest: where it comes from the strip's stop window. None for a
 // symbol that only passes by as the reel turns.
 std::optional<int> StopWindowCell(const Reel& reel, const Symbol& symbol, int columns);
+
+// The cell of the server's board (column + columns x row, rows from the top) that a symbol shows
+// in one of the reel's visible rows. None for a symbol that the reel does not show there.
+std::optional<int> VisibleCell(const Reel& reel, const Symbol& symbol, int columns);
+
+// The value of `cell` in a list of one value a cell starting at `offset`, such as the answer's
+// `extras`; 0 where the list is absent or ends first, or the cell is none.
+int64_t CellValue(const Extras& values, std::optional<int> cell, int offset = 0);
+
+// Every prize symbol that the reels show, back to `NORMAL` and written again at `bet`: the kept
+// prize of each at a new bet.
+void ShowPrizesAtBet(const ReelController& reels, Coins bet);
 
 // One entry of a decoy table, each as likely.
 template <class T>

@@ -101,6 +101,68 @@ TEST(LandingCueTest, LightsByItsRule) {
   }
 }
 
+// A least count of symbols for each reel, counted with the reel's own or before it, and one symbol
+// of a reel lit or all of them.
+TEST(LandingCueTest, LightsByAMinimumForEachReel) {
+  using OnEachReel = LandingRule::OnEachReel;
+  const struct {
+    const char* name;
+    LandingRule rule;
+    Board board;
+    std::vector<int> lit;
+  } cases[] = {
+      {"the fourth reel with one before",
+       {.lights = ReelMinimum({0, 0, 0, 2, 3}), .countsUnlit = true},
+       {{kScatter}, {k_}, {k_}, {kScatter}, {k_}},
+       {1, 0, 0, 1, 0}},
+      {"the fourth reel alone falls short",
+       {.lights = ReelMinimum({0, 0, 0, 2, 3}), .countsUnlit = true},
+       {{k_}, {k_}, {k_}, {kScatter}, {k_}},
+       {0, 0, 0, 0, 0}},
+      {"two on one reel reach it, the last lights",
+       {.lights = ReelMinimum({0, 0, 0, 2, 3}),
+        .countsUnlit = true,
+        .onEachReel = OnEachReel::Last},
+       {{k_}, {k_}, {k_}, {kScatter, kScatter}, {k_}},
+       {0, 0, 0, 1, 0}},
+      {"the fifth reel needs two before",
+       {.lights = ReelMinimum({0, 0, 0, 2, 3}), .countsUnlit = true},
+       {{kScatter}, {k_}, {k_}, {k_}, {kScatter}},
+       {1, 0, 0, 0, 0}},
+      {"the first of each reel",
+       {.lights = ReelMinimum({1, 1, 1, 2, 3}),
+        .countsUnlit = true,
+        .onEachReel = OnEachReel::First},
+       {{kScatter, kScatter}, {kScatter}, {k_}, {kScatter}, {k_}},
+       {1, 1, 0, 1, 0}},
+      // An unlit one on a reel that never lights still counts for the later reels.
+      {"counted before the reel only",
+       {.lights = ReelMinimum({kNever, kNever, kNever, 1, 2}, Reach::EarlierReels),
+        .countsUnlit = true},
+       {{kScatter}, {k_}, {k_}, {kScatter}, {kScatter}},
+       {0, 0, 0, 1, 1}},
+      {"nothing before the reel",
+       {.lights = ReelMinimum({kNever, kNever, kNever, 1, 2}, Reach::EarlierReels),
+        .countsUnlit = true},
+       {{k_}, {k_}, {k_}, {kScatter}, {kScatter}},
+       {0, 0, 0, 0, 0}},
+      // Only lit ones count: two on the first reel open the last.
+      {"lit ones counted on chosen reels",
+       {.lights = CountBefore({0, kNever, 1, kNever, 2})},
+       {{kScatter, kScatter}, {k_}, {k_}, {k_}, {kScatter}},
+       {2, 0, 0, 0, 1}},
+      {"lit ones counted, none on the first",
+       {.lights = CountBefore({0, kNever, 1, kNever, 2})},
+       {{k_}, {kScatter}, {kScatter}, {k_}, {kScatter}},
+       {0, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    LandingRule rule = c.rule;
+    rule.symbol = IsId(kScatter);
+    EXPECT_EQ(LitByReel(rule, c.board), c.lit) << c.name;
+  }
+}
+
 TEST(LandingCueTest, SoundsByReelOrCountOrSymbol) {
   const Board board = {{kScatter}, {kScatter, kScatter}, {k_}, {kScatter}};
   const auto soundsOf = [&](LandingRule rule) {
@@ -122,6 +184,11 @@ TEST(LandingCueTest, SoundsByReelOrCountOrSymbol) {
                       .soundPerSymbol = true}),
             (Sounds{{1}, {2, 3}, {}, {4}}));
   EXPECT_EQ(soundsOf({.lights = Chain()}), (Sounds{{0}, {0}, {}, {}}));
+  // Only the symbol kept of a reel sounds.
+  EXPECT_EQ(soundsOf({.onEachReel = LandingRule::OnEachReel::Last,
+                      .soundIndex = [](const LandingTally& t) { return t.row; },
+                      .soundPerSymbol = true}),
+            (Sounds{{0}, {1}, {}, {0}}));
   // Counted but not lit: no sound for the reel.
   EXPECT_EQ(soundsOf({.lights = Chain(), .countsUnlit = true}), (Sounds{{0}, {0}, {}, {}}));
 }

@@ -34,6 +34,31 @@ TEST(PrizeTest, CoinsAtABetAreCutToWholeCoins) {
   }
 }
 
+TEST(PrizeTest, ServerCoinsInWholeBets) {
+  const struct {
+    int64_t coins;
+    Coins bet;
+    Prize prize;
+  } cases[] = {
+      {1500, 500, {3, 1}}, {1499, 500, {2, 1}},  // Rounded down to a whole bet.
+      {499, 500, {0, 1}},  {1500, 0, {0, 1}},    // No bet: no prize.
+      {-500, 500, {0, 1}},
+  };
+  for (const auto& [coins, bet, prize] : cases) {
+    EXPECT_EQ(Prize::InWholeBets(coins, bet), prize) << coins << " at " << bet;
+  }
+}
+
+TEST(CellValueTest, ReadsACellOrZero) {
+  const Extras values = {0, 7, 9, 11};
+  EXPECT_EQ(CellValue(values, 1), 7);
+  EXPECT_EQ(CellValue(values, 1, 2), 11);
+  EXPECT_EQ(CellValue(values, 2, 2), 0);  // Beyond the list.
+  EXPECT_EQ(CellValue(values, std::nullopt), 0);
+  EXPECT_EQ(CellValue(values, -1), 0);
+  EXPECT_EQ(CellValue(Extras(), 0), 0);  // Absent.
+}
+
 class ListeningMachine final : public BaseSlotMachine, public PrizeSymbolListener {
  public:
   void Enter() override {}
@@ -41,7 +66,11 @@ class ListeningMachine final : public BaseSlotMachine, public PrizeSymbolListene
     heard.push_back(reelIndex);
     prize.SetPrize({reelIndex + 1, 1}, 500);
   }
+  void OnPrizeSymbolState(PrizeSymbol& /*prize*/, Symbol& /*symbol*/, SymbolParam state) override {
+    states.push_back(state.state);
+  }
   std::vector<int> heard;
+  std::vector<SymbolState> states;
 };
 
 class PrizeSymbolTest : public FrameworkTest {
@@ -95,6 +124,19 @@ TEST_F(PrizeSymbolTest, AReelThatTakesItAsksTheMachineOfTheScene) {
   EXPECT_EQ(second->heard, std::vector<int>{0});
 }
 
+TEST_F(PrizeSymbolTest, TheMachineHearsEveryStateOfTheSymbol) {
+  m_symbol->SetState(SymbolState::SPIN);  // No machine yet: nothing happens.
+  const Ref<ListeningMachine> machine =
+      Node::Create("SlotMachine", m_scene->GetNode()).Add<ListeningMachine>();
+  m_symbol->SetState(SymbolState::SPIN);
+  m_symbol->SetState(SymbolState::APPEAR);
+  m_symbol->SetState(SymbolState::SPIN_STOP);
+  m_symbol->SetState(SymbolState::SPIN_STOP);  // Each time, also the same state again.
+  EXPECT_EQ(machine->states,
+            (std::vector<SymbolState>{SymbolState::SPIN, SymbolState::APPEAR,
+                                      SymbolState::SPIN_STOP, SymbolState::SPIN_STOP}));
+}
+
 class StopWindowTest : public BoardTest {};
 
 // At rest, each visible symbol came from the stop window, on its cell of the server's board; the
@@ -111,6 +153,36 @@ TEST_F(StopWindowTest, FindsTheCellOfASymbolFromTheStopWindow) {
     EXPECT_EQ(StopWindowCell(shown, shown.GetSymbolIncludeExtraSymbols(shown.symbolCount() - 1), 5),
               std::nullopt);
   }
+}
+
+TEST_F(StopWindowTest, FindsTheCellOfAShownSymbolAndWritesEveryPrizeAtANewBet) {
+  MakeBoard({.columns = 5, .rows = 3});
+  Play(Plain());
+  std::vector<Ref<WorldText>> texts;
+  for (int reel = 0; reel < 5; ++reel) {
+    const Reel& shown = m_reels->GetReel(reel);
+    for (int row = 0; row < 3; ++row) {
+      EXPECT_EQ(VisibleCell(shown, shown.GetSymbol(row), 5), reel + 5 * (2 - row));
+    }
+    EXPECT_EQ(VisibleCell(shown, shown.GetSymbolIncludeExtraSymbols(0), 5), std::nullopt);
+    EXPECT_EQ(VisibleCell(m_reels->GetReel((reel + 1) % 5), shown.GetSymbol(0), 5), std::nullopt);
+  }
+
+  // Two prize symbols on the board; the others are left alone.
+  for (const int reel : {1, 3}) {
+    Symbol& symbol = m_reels->GetReel(reel).GetSymbol(1);
+    const Ref<PrizeSymbol> prize = symbol.GetNode().Add<PrizeSymbol>();
+    texts.push_back(Node::Create("Text", symbol.GetNode()).Add<WorldText>());
+    prize->m_PrizeTexts = {texts.back()};
+    prize->SetPrize({reel, 1}, 100);
+    symbol.SetState(SymbolState::HIT);
+  }
+  m_reels->GetReel(0).GetSymbol(1).SetState(SymbolState::HIT);
+  ShowPrizesAtBet(*m_reels, 1000);
+  EXPECT_EQ(texts[0]->GetText(), "1K");
+  EXPECT_EQ(texts[1]->GetText(), "3K");
+  EXPECT_EQ(m_reels->GetReel(3).GetSymbol(1).GetState(), SymbolState::NORMAL);
+  EXPECT_EQ(m_reels->GetReel(0).GetSymbol(1).GetState(), SymbolState::HIT);
 }
 
 class DecoyTest : public FrameworkTest {};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+// The free spins begin: its art alone, closed by its timer or its button. Space does nothing.
+class Slot87_FreeGamePopup final : public AnnouncementPopup {
+ protected:
+  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+};
+
+// Spins added to the run, by their count; it closes by itself. Space does nothing.
+class Slot87_ExtraPopup final : public AnnouncementPopup {
+ protected:
+  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+};
+
+// The run's win with its thousands: collect, and share for a signed-in player whose win reached
+// the total bet. Space shares, or closes where sharing is not offered.
+class Slot87_FreeGameResultPopup final : public ResultPopup {
+ protected:
+  Style GetStyle() const override {
+    return {.amount = Amount::Written,
+            .onSpace = SpaceAction::Share,
+            .holdsWhileSharing = true,
+            .buttons = ButtonRule::CollectAndShareByBet};
+  }
+};
+
+}  // namespace lumora

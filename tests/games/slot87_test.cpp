@@ -1,0 +1,168 @@
+#include "games/slot87/slot87.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "app/framework/scenes/vesk_scene.h"
+#include "games/slot87/slot87_meter.h"
+#include "platform/render/renderer.h"
+#include "platform/render/world_text.h"
+#include "platform/ui/canvas.h"
+#include "slot/app/screen/slot_ui.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+constexpr int L = Slot87::SYMBOL_BONUS_ID;
+constexpr int S = Slot87::SYMBOL_SCATTER_ID;
+constexpr int F = Slot87::SYMBOL_BOE_ID;
+constexpr int C = 1024;  // The captain.
+constexpr Coins kLineBet = 10;
+constexpr int64_t kMeterOfBet = 2500;
+
+std::string ExtrasWith(const std::vector<std::pair<int, int64_t>>& cells, int size = 15) {
+  std::vector<int64_t> values(size, 0);
+  for (const auto& [cell, coins] : cells) values[cell] = coins;
+  return fmt::format(R"("extras": [{}])", fmt::join(values, ","));
+}
+
+class Slot87Test : public GameTest {
+ protected:
+  void SetUp() override {
+    // The meter of the bet comes with the bet's answer.
+    m_handler.betMembers = fmt::format(R"("progn": 1, "progs": [{}])", kMeterOfBet);
+    Enter(87, m_handler.betMembers);
+    // The lanterns look for their machine in the running scene.
+    m_machine->GetNode().SetParent(&Node::Create("Scene").Add<VeskScene>().GetNode());
+    // The meter hears the screen's events, as the slot screen tells them.
+    Node& screen = Node::Create("UI");
+    Node::Create("Canvas", screen).Add<Canvas>();
+    m_ui = screen.Add<SlotUI>();
+    m_ui->slot = m_machine;
+    Meter().OnInitSlotUI(*m_ui);
+    Meter().OnBetChange(m_model.totalBet.Get());
+  }
+  Ref<SlotUI> m_ui;
+  Slot87& Machine() const { return *m_machine.As<Slot87>(); }
+  Slot87_HUD& Meter() const {
+    return *m_machine->GetNode().GetInChildren<Slot87_HUD>(Inactive::Include);
+  }
+  Symbol& At(int cell) const {
+    return m_machine->reelController()->GetReel(cell % 5).GetSymbol(2 - cell / 5);
+  }
+  Ref<Slot87_BonusSymbol> LanternAt(int cell) const {
+    return At(cell).GetNode().Get<Slot87_BonusSymbol>();
+  }
+  static Cells Plain() { return {1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2}; }
+  void Play(const Cells& board, const std::string& members) {
+    SpinTo(board, members);
+    RunToState(SlotState::IdleState);
+  }
+};
+
+// A lantern shows the server's prize of its cell in whole line bets; its coins and those of every
+// other cell fly into the meter, which starts from the bet's `progs[0]`.
+TEST_F(Slot87Test, LanternsThatComeToRestFeedTheMeterWithTheCellsPrizes) {
+  EXPECT_EQ(Meter().currentBonus(), kMeterOfBet);
+  Cells board = Plain();
+  board[1] = L;
+  board[8] = L;
+  SpinTo(board, ExtrasWith({{1, 55}, {8, 120}, {14, 7}}));
+  RunToState(SlotState::ResultState);
+  ASSERT_TRUE(RunUntil([this] { return Meter().currentBonus() != kMeterOfBet; }, 2));
+  EXPECT_EQ(Meter().currentBonus(), kMeterOfBet + 55 + 120 + 7);
+  EXPECT_EQ(LanternAt(1)->prize().At(kLineBet), 50);  // 5.5 line bets, rounded down.
+  EXPECT_EQ(LanternAt(8)->prize().At(kLineBet), 120);
+  EXPECT_EQ(LanternAt(8)->m_PrizeTexts.front()->GetText(), "120");
+  RunToState(SlotState::IdleState);
+
+  // Without a lantern at rest the meter keeps its amount, whatever the extras say.
+  Play(Plain(), ExtrasWith({{3, 400}}));
+  EXPECT_EQ(Meter().currentBonus(), kMeterOfBet + 182);
+}
+
+// A lantern beyond short extras shows 0; a prize beyond a float's exact range stays exact.
+TEST_F(Slot87Test, APrizeIsReadWithinTheExtrasAndKeptInWholeCoins) {
+  Cells board = Plain();
+  board[2] = L;
+  board[12] = L;
+  constexpr int64_t kHuge = (int64_t{1} << 24) + 1;  // 16,777,217 line bets.
+  SpinTo(board, ExtrasWith({{2, kHuge * kLineBet}}, 10));
+  RunToState(SlotState::ResultState);
+  EXPECT_EQ(LanternAt(2)->prize().At(kLineBet), static_cast<Coins>(kHuge * kLineBet));
+  EXPECT_EQ(LanternAt(12)->prize().At(kLineBet), 0);
+  EXPECT_EQ(LanternAt(12)->m_PrizeTexts.front()->GetText(), "0");
+  RunToState(SlotState::IdleState);
+}
+
+// The ferry's pay empties the meter; its number and the collect look stay until the next spin.
+TEST_F(Slot87Test, TheFerryPaysTheMeterOutAndItsLookLastsUntilTheNextSpin) {
+  Cells board = Plain();
+  board[14] = F;
+  SpinTo(board, R"("pays": [{"line": -3, "pay": 600}])");
+  RunToState(SlotState::ResultState);
+  ASSERT_TRUE(RunUntil([this] { return Meter().bonusCollected(); }, 2));
+  EXPECT_TRUE(Machine().hasBonusPay());
+  EXPECT_EQ(Meter().currentBonus(), 0);
+  EXPECT_EQ(At(14).GetState(), SymbolState::HIT);
+  const Ref<Node> goodLuck = m_machine->GetNode().Find("Front/Meter/GoodLuck");
+  ASSERT_TRUE(goodLuck);
+  EXPECT_FALSE(goodLuck->IsActiveSelf());
+  RunToState(SlotState::IdleState);
+  EXPECT_TRUE(Meter().bonusCollected());
+
+  SpinTo(Plain());
+  Meter().SpinStateFromIdle();
+  RunToState(SlotState::EndSpinState);
+  EXPECT_FALSE(Meter().bonusCollected());
+  EXPECT_FALSE(Machine().hasBonusPay());
+  EXPECT_TRUE(goodLuck->IsActiveSelf());  // An empty meter wishes good luck.
+  RunToState(SlotState::IdleState);
+
+  // A pay of nothing on line -3 collects nothing.
+  SpinTo(board, R"("pays": [{"line": -3, "pay": 0}])");
+  RunToState(SlotState::IdleState);
+  EXPECT_FALSE(Machine().hasBonusPay());
+  EXPECT_FALSE(Meter().bonusCollected());
+}
+
+// A compass lights on the first reel, on the third after one lit, and on the fifth after two.
+TEST_F(Slot87Test, CompassesLightOnTheFirstThirdAndFifthReelsAsTheyCount) {
+  const std::pair<std::vector<int>, int> cases[] = {
+      {{2}, 0},         // The third reel without one on the first.
+      {{0, 2}, 2},      // The first and the third.
+      {{0, 2, 4}, 3},   // All three.
+      {{0, 4}, 1},      // The fifth needs two before it.
+      {{0, 5, 4}, 3},   // Two on the first open the fifth.
+      {{0, 1, 3}, 1}};  // The second and fourth never light.
+  for (const auto& [cells, lit] : cases) {
+    Cells board = Plain();
+    for (const int cell : cells) board[cell] = S;
+    SpinTo(board);
+    RunToState(SlotState::EndSpinState);
+    EXPECT_EQ(Machine().scatterCount(), lit) << fmt::format("{}", cells);
+    RunToState(SlotState::IdleState);
+  }
+}
+
+// The captain reaches out of its cell from its landing until its reel spins again.
+TEST_F(Slot87Test, TheCaptainIsUnmaskedFromItsLandingUntilItSpins) {
+  Cells board = Plain();
+  board[6] = C;
+  SpinTo(board);
+  RunToState(SlotState::ResultState);
+  const Ref<Slot87_Symbol1024> captain = At(6).GetNode().Get<Slot87_Symbol1024>();
+  ASSERT_TRUE(captain && captain->_renderer);
+  EXPECT_FALSE(captain->_renderer->masked);
+  captain->OnChangeSymbolState({SymbolState::NO_HIT});
+  EXPECT_FALSE(captain->_renderer->masked);
+  captain->OnChangeSymbolState({SymbolState::SPIN});
+  EXPECT_TRUE(captain->_renderer->masked);
+  captain->OnChangeSymbolState({SymbolState::NO_HIT});  // Not landed since: kept in its cell.
+  EXPECT_TRUE(captain->_renderer->masked);
+  RunToState(SlotState::IdleState);
+}
+
+}  // namespace
+}  // namespace lumora
