@@ -233,6 +233,41 @@ TEST_F(Slot76Test, FreeGamesThatEndOnTheBoardTakeTheirWildsAway) {
   EXPECT_FALSE(Find("Front/FreeGames").IsActiveSelf());
 }
 
+// Free games keep the board that started them. A bonus that starts inside them puts its own board
+// back as it ends, its lanterns lit; the free games that go on then end on their own board, its
+// moons lit.
+TEST_F(Slot76Test, FreeGamesThatGoOnAfterTheBonusEndOnTheirOwnBoard) {
+  Start();
+  const auto script = [&](const Cells& board, const std::string& more) {
+    m_handler.Script(fmt::format(R"("syms": [{}], "freegame": 1, "freespin": 3, {})",
+                                 fmt::join(board, ","), more));
+  };
+  Cells moons(20, 1);
+  for (const int cell : {0, 7, 19}) moons[cell] = Slot76::SYMBOL_INDEX_SCATTER;
+  script(moons, R"("freeindx": 0)");
+  Cells lanterns(20, 2);
+  const Cells lanternCells{1, 3, 8, 11, 13, 16};
+  for (const int cell : lanternCells) lanterns[cell] = Slot76::SYMBOL_INDEX_BONUS;
+  script(lanterns, R"("freeindx": 1, "respin": 1, "respin_freegame": 1)");
+  const std::map<int, int64_t> coins{{0, 40}, {1, 40}};
+  script(BoardOf(coins),
+         R"("freeindx": 1, "respin": 0, "pays": [{"line": -1, "pay": 80}], )" + BoardExtras(coins));
+  script(Cells(20, 4), R"("freeindx": 2)");
+  script(Cells(20, 8), R"("freeindx": 3)");
+  m_machine->Spin();
+  ASSERT_TRUE(RunUntil([&] { return Game().IsRespinReel(); }, 120));
+  ASSERT_TRUE(RunUntil([&] { return !Game().IsRespinReel(); }, 200));
+  RunFor(0.5);
+  EXPECT_EQ(ShownIds(), lanterns);
+  EXPECT_EQ(CellsIn(SymbolState::HIT), lanternCells);
+
+  ASSERT_TRUE(RunUntil([&] { return m_model.isFreeSpinEnd.Get(); }, 300));
+  RunToState(SlotState::IdleState);
+  RunFor(0.5);
+  EXPECT_EQ(ShownIds(), moons);
+  EXPECT_EQ(CellsIn(SymbolState::HIT), (Cells{0, 7, 19}));
+}
+
 // The count of free games left follows the model while it shows, and only then: once the run is
 // over its binding is let go, and the next run binds it once more.
 TEST_F(Slot76Test, TheFreeGamesCountIsBoundOnlyWhileItShows) {

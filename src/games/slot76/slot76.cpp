@@ -540,8 +540,9 @@ Routine Slot76::ShowScatterSymbolsMute() {
   co_await NextFrame();
 }
 
+// Inside free games the bonus keeps its board beside theirs.
 Routine Slot76::ShowBonusSymbols() {
-  if (saveBeforeFreespinSymbols) SaveSymbols();
+  if (saveBeforeFreespinSymbols) SaveBonusBoard();
   ResetSymbols(false);
   const RowsByReel rows =
       RowsOf([](const Symbol& symbol) { return symbol.ID() == SYMBOL_INDEX_BONUS; });

@@ -14,6 +14,7 @@
 #include "slot/kit/board/landing_cue.h"
 #include "slot/kit/board/scatter_loop.h"
 #include "slot/kit/reels/held_cells.h"
+#include "slot/kit/runs/run_board.h"
 
 namespace lumora {
 
@@ -31,7 +32,7 @@ class WorldText;
 // twenty one-cell reels, where every coin that lands locks with its value; a region of the board
 // filled with coins awards a multiplier of the bonus or the jackpot wheel, and the coins are paid
 // at the end of the respins.
-class Slot76 : public VeskSlotMachine {
+class Slot76 : public SetsRunBoardAside<VeskSlotMachine> {
  public:
   static constexpr int SYMBOL_INDEX_HIGH = 1024;
   static constexpr int SYMBOL_INDEX_WILD = 8192;

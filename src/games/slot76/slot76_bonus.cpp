@@ -582,6 +582,7 @@ Routine Slot76::HideRespinBonus() {
   if (respinCount) respinCount->SetActive(false);
   if (saveBeforeFreespinSymbols) {
     LoadSymbols();
+    KeepRunBoardAgain();  // For the end of free games that go on after the bonus.
     if (HasSavedSymbols()) co_await ShowBonusSymbolsMute();
     HideHighlightPanel();
   }

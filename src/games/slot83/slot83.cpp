@@ -60,7 +60,6 @@ void Slot83::OnSlotMachineEnter() {
   activeFreespinHudAfterPopup = true;
   _prevRespinCnt = 0;
   m_boardSavedForRespin = false;
-  m_runBoard.reset();
   _wheelInfo = WheelInfo();
   VeskSlotMachine::OnSlotMachineEnter();
   InitObjPool();

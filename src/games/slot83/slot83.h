@@ -12,6 +12,7 @@
 #include "slot/app/machines/vesk_slot_machine.h"
 #include "slot/kit/board/scatter_loop.h"
 #include "slot/kit/effects/flights.h"
+#include "slot/kit/runs/run_board.h"
 
 namespace lumora {
 
@@ -26,7 +27,7 @@ class Text;
 // times; every coin that lands there flies into the meter, and the number of coins in the meter
 // names the jackpot (Minor from 5, Major from 9, Mega from 14, Grand at 18) that the server pays
 // when the respins are over.
-class Slot83 : public VeskSlotMachine {
+class Slot83 : public SetsRunBoardAside<VeskSlotMachine> {
  public:
   static constexpr int SYMBOL_COIN = 1024;
 
@@ -108,8 +109,6 @@ class Slot83 : public VeskSlotMachine {
   void InitObjPool();
   void ShowRespinReels(bool respinOnly);
   void FillRespinReelsWithCoins();
-  void SetRunBoardAside();
-  void KeepRunBoardAgain();
   int GetScatterCountSelectedReel(int reelIndex) const;
   void CheckScatter(int reelIndex, int count);
   void HasScatterInReel(int reelIndex);
@@ -160,12 +159,6 @@ class Slot83 : public VeskSlotMachine {
   ScatterLoop _loopScatterCoroutine;     // The scatters lit after a run, until the next spin.
   // The wheel kept the board as it started the coin respin, for the respin's end to put back.
   bool m_boardSavedForRespin = false;
-  // The board that the free spins kept as they started, set aside while a coin respin that the
-  // wheel starts in the run keeps its own, for the run's end to put back.
-  struct KeptBoard {
-    SharedList<SharedList<int>> ids, stickyIds;
-  };
-  std::optional<KeptBoard> m_runBoard;
 };
 
 }  // namespace lumora

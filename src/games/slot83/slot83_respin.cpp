@@ -12,7 +12,6 @@
 #include "games/slot83/slot83_wheel.h"
 #include "platform/animation/skeleton.h"
 #include "platform/tweens/tweens.h"
-#include "slot/engine/machine/saved_symbols.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/kit/displays/jackpot_pay.h"
 #include "slot/kit/popups/show_popup.h"
@@ -133,27 +132,6 @@ Routine Slot83::RespinEndCoroutine() {
     if (HasSavedSymbols()) StartRoutine(ShowScatterSymbolsMute());
   }
   KeepRunBoardAgain();
-}
-
-// Free spins keep the board that started them, in memory and, for a later visit, on the device.
-void Slot83::SetRunBoardAside() {
-  m_runBoard.reset();
-  if (!model->isFreeSpin.Get() || !saveBeforeFreespinSymbols) return;
-  KeptBoard board{.ids = m_SaveSymbolIdList, .stickyIds = m_SaveStickySymbolIdList};
-  if (!board.ids) {
-    board.ids = SavedSymbols(model->kind()).Read(*m_ReelController);
-    board.stickyIds = MakeSymbolGrid(*m_ReelController, model->board());
-  }
-  if (board.ids) m_runBoard = board;
-}
-
-// The device no longer holds the run's board once the respin has put its own back, so only this
-// visit puts it back at the run's end.
-void Slot83::KeepRunBoardAgain() {
-  if (!m_runBoard) return;
-  m_SaveSymbolIdList = m_runBoard->ids;
-  m_SaveStickySymbolIdList = m_runBoard->stickyIds;
-  m_runBoard.reset();
 }
 
 const PaylineHitInfo* Slot83::FirstJackpotPay() const {

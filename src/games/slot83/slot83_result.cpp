@@ -57,8 +57,7 @@ Routine Slot83::ResultState() {
     co_await OpenWheelPopup();
     SoundManager::Instance().StopBGM();
     if (result.respin == NUM_RESPIN) {
-      SetRunBoardAside();
-      SaveSymbols();
+      SaveBonusBoard();
       m_boardSavedForRespin = true;
       FillRespinReelsWithCoins();
     }
