@@ -99,15 +99,9 @@ std::optional<Progs> Slot73::ProgsAfterWin(const SpinResult& result, const Progs
   const auto won = std::ranges::find_if(result.paylineHitDataList,
                                         [](const PaylineHitInfo& pay) { return pay.jackpot > 0; });
   if (won == result.paylineHitDataList.end()) return std::nullopt;
-  Progs copy = Progs::OfSize(0);
-  if (progs) {
-    for (const Coins amount : progs) copy.push_back(amount);
-  }
-  if (won->jackpot >= kMinorJackpotCode && won->jackpot <= kGrandJackpotCode) {
-    const int entry = kGrandJackpotCode - won->jackpot;  // 9 GRAND at 0 ... 6 MINOR at 3.
-    if (entry < std::ssize(copy)) copy[entry] = won->prog;
-  }
-  return copy;
+  if (won->jackpot < kMinorJackpotCode || won->jackpot > kGrandJackpotCode) return progs.Clone();
+  // 9 GRAND at 0 ... 6 MINOR at 3.
+  return WithJackpotAmount(progs, kGrandJackpotCode - won->jackpot, won->prog);
 }
 
 // Each feature starts from an empty board, so cells that short extras leave out throw nothing.

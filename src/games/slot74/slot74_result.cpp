@@ -22,11 +22,7 @@ constexpr float kH1Depths[] = {-0.1f, -0.2f, -0.3f};
 // ---- The jackpot
 
 const PaylineHitInfo* Slot74::FirstJackpotPay() const {
-  if (!model->spinResult) return nullptr;
-  for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
-    if (pay.line == JackpotPay::kJackpotLine) return &pay;
-  }
-  return nullptr;
+  return model->spinResult ? FirstJackpotLinePay(*model->spinResult) : nullptr;
 }
 
 Slot74::JackpotType Slot74::GetJackpotType() const {
@@ -44,9 +40,7 @@ void Slot74::UpdateJackpotProgressNumber() {
   const PaylineHitInfo* pay = FirstJackpotPay();
   const JackpotType type = GetJackpotType();
   if (!pay || type == JackpotType::NONE) return;
-  const Progs progs = model->progs.Get().Clone();
-  if (const int tier = static_cast<int>(type); progs.Has(tier)) progs[tier] = pay->prog;
-  model->progs.Set(progs);
+  model->progs.Set(WithJackpotAmount(model->progs.Get(), static_cast<int>(type), pay->prog));
 }
 
 void Slot74::StartJackpotBoard() {
