@@ -393,8 +393,7 @@ Routine Slot73::ShowJackpotWin(SpinResult result, int /*jackpotType*/) {
   DrawPaylinesAll();
   PlayWinAndStopSFXSequence();
   if (model->isFreeSpin.Get()) {
-    const Coins total = model->totalFreespinWinCoin.Get();
-    OnWinSpin(total > result.totalJackpotCoin ? total - result.totalJackpotCoin : 0);
+    OnWinSpin(CoinsLess(model->totalFreespinWinCoin.Get(), result.totalJackpotCoin));
     ShowInstantWinCoins(result.totalWinCoin);
   } else {
     OnWinSpin(result.totalWinCoin);
@@ -408,16 +407,9 @@ Routine Slot73::ShowJackpotWin(SpinResult result, int /*jackpotType*/) {
 
 // After the pick: the spin's whole win on the box, and the jackpot on the instant win.
 void Slot73::ShowJackpotWinAmounts(const SpinResult& result) {
-  const Coins shown = winCoinsType != ResultWincoinsType::ALL
-                          ? result.totalWinCoinExceptNotExistLine
-                          : result.totalEarnCoin;
-  if (!model->isFreeSpin.Get()) {
-    if (shown != 0) OnWinSpin(shown);
-  } else if (shown != 0) {
-    // The run's total holds this spin's earnings already: a - b + c comes out right unsigned.
-    const Coins inRun = model->totalFreespinWinCoin.Get() + shown - result.totalEarnCoin;
-    if (inRun != 0) OnWinSpin(inRun);
-  }
+  const Coins own = EarnedWin(result, winCoinsType);
+  const Coins shown = ShownInBox(result, own);
+  if (own != 0 && shown != 0) OnWinSpin(shown);
   if (result.totalJackpotCoin != 0) ShowInstantWinCoins(result.totalJackpotCoin);
 }
 
