@@ -441,19 +441,6 @@ Routine Slot69_ScatterSymbolTrigger::PlayStopLoop() {
 
 // ---- Popups
 
-void Slot69_FreespinsPopup::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
-  b.Field("m_TimeForAppear", m_TimeForAppear);
-}
-
-GamePopup::Style Slot69_FreespinsPopup::GetStyle() const {
-  return {.intro = "",
-          .loopAfter = m_TimeForAppear,
-          .buttonsShownAfter = m_TimeForAppear,
-          .buttonEntrance = Entrance::PopIn,
-          .onSpace = SpaceAction::None};
-}
-
 GamePopup::Style Slot69_ExtraPopup::GetStyle() const {
   return {.intro = "", .loopAfter = 1.5f, .onSpace = SpaceAction::None};
 }

@@ -136,19 +136,6 @@ Routine Slot79_ReelBg::FadeAction(std::string mode) {
 
 // ---- Popups
 
-void Slot79_FreespinsPopup::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
-  b.Field("m_TimeForAppear", m_TimeForAppear);
-}
-
-GamePopup::Style Slot79_FreespinsPopup::GetStyle() const {
-  return {.intro = "",
-          .loopAfter = m_TimeForAppear,
-          .buttonsShownAfter = m_TimeForAppear,
-          .buttonEntrance = Entrance::PopIn,
-          .onSpace = SpaceAction::None};
-}
-
 void Slot79_ExtraPopup::Bind(Binder& b) {
   AnnouncementPopup::Bind(b);
   b.Field("m_RetriggerNumberSFX", m_RetriggerNumberSFX);
