@@ -13,6 +13,8 @@
 #include "slot/kit/board/cell_table.h"
 #include "slot/kit/board/strip_rewrite.h"
 #include "slot/kit/board/visible_symbols.h"
+#include "slot/kit/displays/showing.h"
+#include "slot/kit/effects/skeleton_plays.h"
 
 namespace lumora {
 namespace {
@@ -37,21 +39,9 @@ constexpr float kBeforeExtraPopup = 3;
 constexpr float kAfterMultipliedWin = 0.3f;
 
 template <class T>
-void ShowOf(const Ref<T>& component, bool shown) {
-  if (component) component->GetNode().SetActive(shown);
-}
-
-template <class T>
 const Ref<T>* At(const std::vector<Ref<T>>& list, int index) {
   if (index < 0 || index >= std::ssize(list) || !list[index]) return nullptr;
   return &list[index];
-}
-
-// A one-time animation followed by a loop; nothing on a skeleton the template lacks.
-void PlayThenLoop(const Ref<Skeleton>& skeleton, std::string_view once, std::string_view loop) {
-  if (!skeleton) return;
-  skeleton->Play(once);
-  skeleton->QueueLoop(loop);
 }
 
 void RemoveRules(Reel& reel) {
