@@ -222,9 +222,7 @@ Routine Slot77::IdleState() {
     if (model->isRespinTrigger()) {
       if (!m_ReelController->IsSpin()) co_await SpinOpenReels();
     } else if (model->FreeSpinsContinue()) {
-      SetFreespins(true, model->freeSpinCount.Get() + (HasFreshResult() ? 0 : 1),
-                   model->freeSpins.Get());
-      Spin();
+      SpinNextFreeSpin();
     } else if (model->activateAutoSpin.Get() && !SpinNextAutoSpin()) {
       co_return;
     }
