@@ -205,10 +205,7 @@ Routine Slot71::IdleState() {
     if (!respinPending && !model->FreeSpinsContinue()) {
       if (model->activateAutoSpin.Get() && !SpinNextAutoSpin()) co_return;
     } else {
-      if (!respinPending) {
-        SetFreespins(true, model->freeSpinCount.Get() + (HasFreshResult() ? 0 : 1),
-                     model->freeSpins.Get());
-      }
+      if (!respinPending) CountNextFreeSpin();
       if (m_StaticReel.empty()) {
         Spin();
       } else if (!m_ReelController->IsSpin()) {

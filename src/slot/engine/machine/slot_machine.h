@@ -284,6 +284,8 @@ class SlotMachine : public BaseSlotMachine {
 
   // Starts the spin that is due without the player, if any. False when auto spin ran out of coins.
   virtual bool SpinIfDue();
+  // The counter shows the free spin that is about to start.
+  void CountNextFreeSpin();
   void SpinNextFreeSpin();
   bool SpinNextAutoSpin();
 
