@@ -512,17 +512,6 @@ LUMORA_COMPONENT(Slot77_FreespinsPopup);
 LUMORA_COMPONENT(Slot77_FreespinsResultPopup);
 LUMORA_COMPONENT(Slot77_ExtraPopup);
 
-void Slot77_FreespinsPopup::Bind(Binder& b) {
-  Slot77_FadingButtonsPopup::Bind(b);
-  b.Handler("OnPressedButton", &Slot77_FreespinsPopup::OnPressedButton);
-}
-
-void Slot77_FreespinsResultPopup::Bind(Binder& b) {
-  Slot77_FadingButtonsPopup::Bind(b);
-  b.Handler("OnShare", &Slot77_FreespinsResultPopup::OnShare);
-  b.Handler("OnPressedButton", &Slot77_FreespinsResultPopup::OnPressedButton);
-}
-
 // The buttons go by the win and the player alone, so no bet is needed.
 void Slot77_FreespinsResultPopup::Reset(Coins coins, float autoCloseDelay,
                                         CloseCallback onCloseCallback) {
