@@ -412,7 +412,9 @@ class SlotMachine : public BaseSlotMachine {
   virtual WinAmounts WinAmountsOf(const SpinResult& result) const;
   // The cells that `hitSymbolsAllType` asks for.
   RowsByReel HitCellsOf(const SpinResult& result) const;
-  // Marks those cells, draws the lines and starts the win sound. False when there are none.
+  // Marks those cells and draws the lines. False when there are none.
+  bool MarkHits(const SpinResult& result);
+  // Marks them, draws the lines and starts the win sound. False when there are none.
   bool ShowHits(const SpinResult& result);
   // Gives back the amounts that it did show, and 0 for the others.
   WinAmounts ShowWinAmounts(WinAmounts amounts) { return ShowWinAmounts(amounts, winDurationTime); }
