@@ -5,9 +5,16 @@
 
 namespace lumora {
 
-void SFXPlayer::Play() {
-  SoundManager::Instance().PlayFX(m_FxName, audioClip, {volume, repeat, delay, startTime, endTime});
+void ClipPlay::Bind(Binder& b) {
+  b.Field("audioClip", audioClip);
+  b.Field("repeat", repeat);
+  b.Field("volume", volume);
+  b.Field("delay", delay);
+  b.Field("startTime", startTime);
+  b.Field("endTime", endTime);
 }
+
+void SFXPlayer::Play() { SoundManager::Instance().PlayFX(m_FxName, audioClip, Options()); }
 
 void SFXPlayer::OnCreate() { m_FxName = "Sfx" + std::to_string(GetNode().InstanceId()); }
 
@@ -22,14 +29,9 @@ void SFXPlayer::OnDeactivate() {
 
 void SFXPlayer::Bind(Binder& b) {
   Component::Bind(b);
-  b.Field("audioClip", audioClip);
+  ClipPlay::Bind(b);
   b.Field("playOnStart", playOnStart);
   b.Field("stopOnDisable", stopOnDisable);
-  b.Field("repeat", repeat);
-  b.Field("volume", volume);
-  b.Field("delay", delay);
-  b.Field("startTime", startTime);
-  b.Field("endTime", endTime);
   b.Handler("Play", &SFXPlayer::Play);
 }
 LUMORA_COMPONENT(SFXPlayer);

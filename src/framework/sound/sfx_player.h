@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/sound/sound_options.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/scene/component.h"
 
@@ -17,17 +18,24 @@ class ISFXPlayer {
   ~ISFXPlayer() = default;
 };
 
-// Plays one clip through the `SoundManager`, under an id of its own. Templates may bind "Play".
-class SFXPlayer : public Component, public ISFXPlayer {
- public:
+// A clip and how it plays, under the names that every player of effects binds.
+struct ClipPlay {
   SoundClip audioClip;
-  bool playOnStart = false;  // At each activation.
-  bool stopOnDisable = false;
   int repeat = 1;
   float volume = 1;
   float delay = 0;
   float startTime = 0;
   float endTime = 0;
+
+  void Bind(Binder& b);
+  SoundOptions Options() const { return {volume, repeat, delay, startTime, endTime}; }
+};
+
+// Plays one clip through the `SoundManager`, under an id of its own. Templates may bind "Play".
+class SFXPlayer : public Component, public ISFXPlayer, public ClipPlay {
+ public:
+  bool playOnStart = false;  // At each activation.
+  bool stopOnDisable = false;
 
   void Play();
   void SetID(std::string id) override { m_FxName = std::move(id); }

@@ -148,10 +148,7 @@ Routine Slot2::ShowMultiplierPhase(SpinResult result) {
 }
 
 Routine Slot2::ShowHitSymbolAndPaylines(SpinResult result) {
-  const RowsByReel hits = HitCellsOf(result);
-  if (!hits) co_return;
-  HitSymbols(hits);
-  DrawPaylinesAll();
+  if (!MarkHits(result)) co_return;
   co_await Seconds(kPauseAfterHits);
 }
 

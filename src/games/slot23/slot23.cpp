@@ -136,10 +136,8 @@ WinTiming Slot23::WinTimingFor() const {
 Routine Slot23::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
   PrepareSkipHitAllSymbols();
   if (hitSymbolsAllType == ResultHitSymbolsAllType::NONE) co_return;
-  const RowsByReel hits = HitCellsOf(spinData);
+  const bool hits = MarkHits(spinData);
   if (hits) {
-    HitSymbols(hits);
-    DrawPaylinesAll();
     if (_isBigwin && !IsMultiplied(spinData)) {
       StartRoutine(PlayBigwinHitSFXCoroutine());
     } else if (spinData.jackpot == 0) {

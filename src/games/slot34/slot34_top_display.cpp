@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
-#include <limits>
-
 #include "platform/templates/binder.h"
 #include "platform/ui/text.h"
 #include "slot/kit/displays/showing.h"
@@ -15,13 +12,6 @@ namespace {
 
 // The line pays are short from ten thousand on.
 constexpr Coins kLinePayCheckDiv = 10;
-
-struct Unit {
-  Coins divisor;
-  const char* suffix;
-};
-constexpr std::array<Unit, 4> kUnits{
-    {{1'000'000'000'000, "T"}, {1'000'000'000, "B"}, {1'000'000, "M"}, {1'000, "K"}}};
 
 }  // namespace
 
@@ -66,14 +56,7 @@ void Slot34_TopDisplay::SetFreeSpin(int count) {
 }
 
 std::string Slot34_TopDisplay::ToUnitD(Coins val, Coins checkDiv) {
-  for (const Unit& unit : kUnits) {
-    const bool fits = checkDiv <= std::numeric_limits<Coins>::max() / unit.divisor;
-    if (fits && val > checkDiv * unit.divisor) {
-      const Coins rounded = val / unit.divisor + (val % unit.divisor >= unit.divisor / 2 ? 1 : 0);
-      return FormatAmount(rounded) + unit.suffix;
-    }
-  }
-  return FormatAmount(val);
+  return WholeUnitText(val, checkDiv, UnitBound::Above);
 }
 
 }  // namespace lumora

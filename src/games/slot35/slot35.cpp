@@ -204,12 +204,8 @@ Routine Slot35::OpenJackpotPopup(SpinResult result) {
 Routine Slot35::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
   PrepareSkipHitAllSymbols();
   if (hitSymbolsAllType == ResultHitSymbolsAllType::NONE) co_return;
-  const RowsByReel hits = HitCellsOf(spinData);
-  if (hits) {
-    HitSymbols(hits);
-    DrawPaylinesAll();
-    if (spinData.totalWinCoinExceptNotExistLine != 0) PlayWinAndStopSFXSequence();
-  }
+  const bool hits = MarkHits(spinData);
+  if (hits && spinData.totalWinCoinExceptNotExistLine != 0) PlayWinAndStopSFXSequence();
   const WinAmounts amounts = WinAmountsOf(spinData);
   if (amounts.shown != 0) {
     if (amounts.instant == 0 && model->isFreeSpin.Get()) {

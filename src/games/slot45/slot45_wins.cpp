@@ -55,12 +55,8 @@ Routine Slot45::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
   const Coins win = WinOf(spinData);
   const bool big = IsBigWin(win);
   const bool multiplied = IsMultiplied(spinData);
-  const RowsByReel hits = HitCellsOf(spinData);
-  if (hits) {
-    HitSymbols(hits);
-    DrawPaylinesAll();
-    if (multiplied || (spinData.jackpot == 0 && !big)) PlayWinAndStopSFXSequence();
-  }
+  const bool hits = MarkHits(spinData);
+  if (hits && (multiplied || (spinData.jackpot == 0 && !big))) PlayWinAndStopSFXSequence();
 
   // The final amount of this spin, and what the box shows with it.
   const WinAmounts amounts = WinAmountsOf(spinData);

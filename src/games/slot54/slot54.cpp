@@ -321,12 +321,8 @@ Routine Slot54::ResultState() {
 Routine Slot54::HitSymbolsAndDrawPaylinesCoroutine(SpinResult result, bool showInstant) {
   PrepareSkipHitAllSymbols();
   if (hitSymbolsAllType == ResultHitSymbolsAllType::NONE) co_return;
-  const RowsByReel hits = HitCellsOf(result);
-  if (hits) {
-    HitSymbols(hits);
-    DrawPaylinesAll();
-    if (!_isBigwin) PlayWinAndStopSFXSequence();
-  }
+  const bool hits = MarkHits(result);
+  if (hits && !_isBigwin) PlayWinAndStopSFXSequence();
   if (WinDisplayFor(result) == WinDisplay::Full) {
     const WinAmounts amounts = WinAmountsOf(result);
     if (showInstant) {

@@ -41,10 +41,6 @@ void ShowAndPlay(const Ref<Skeleton>& skeleton, std::string_view animation, bool
   skeleton->Play(animation, loop);
 }
 
-bool IsShown(const Ref<Skeleton>& skeleton) {
-  return skeleton && skeleton->GetNode().IsActiveSelf();
-}
-
 }  // namespace
 
 LUMORA_COMPONENT(Slot59);

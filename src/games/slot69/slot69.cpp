@@ -9,6 +9,7 @@
 #include "platform/tweens/tweens.h"
 #include "platform/ui/canvas_group.h"
 #include "slot/kit/board/wild_cue.h"
+#include "slot/kit/displays/mode_backdrops.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -400,13 +401,7 @@ Routine Slot69_ReelBg::FadeAction(std::string mode) {
   if (!m_SlotMachine) co_return;
   const bool isNormal = mode == m_SlotMachine->normalMode;
   if (!isNormal && mode != m_SlotMachine->freespinMode) co_return;
-  for (const auto& [node, alpha] : {std::pair{m_NormalBg, isNormal ? 1.0f : 0.0f},
-                                    std::pair{m_FreeBg, isNormal ? 0.0f : 1.0f}}) {
-    if (!node) continue;
-    for (const Ref<Sprite>& sprite : node->GetAllInChildren<Sprite>(Inactive::Include)) {
-      FadeTo(sprite, alpha, kReelBgFade);
-    }
-  }
+  CrossFadeBackdrops(m_NormalBg, m_FreeBg, !isNormal, 1, kReelBgFade);
 }
 
 void Slot69_ReelAccel::Bind(Binder& b) {
@@ -440,19 +435,6 @@ Routine Slot69_ScatterSymbolTrigger::PlayStopLoop() {
 }
 
 // ---- Popups
-
-void Slot69_FreespinsPopup::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
-  b.Field("m_TimeForAppear", m_TimeForAppear);
-}
-
-GamePopup::Style Slot69_FreespinsPopup::GetStyle() const {
-  return {.intro = "",
-          .loopAfter = m_TimeForAppear,
-          .buttonsShownAfter = m_TimeForAppear,
-          .buttonEntrance = Entrance::PopIn,
-          .onSpace = SpaceAction::None};
-}
 
 GamePopup::Style Slot69_ExtraPopup::GetStyle() const {
   return {.intro = "", .loopAfter = 1.5f, .onSpace = SpaceAction::None};

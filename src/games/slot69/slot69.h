@@ -148,15 +148,7 @@ class Slot69_ScatterSymbolTrigger final : public Component {
 };
 
 // The free spins start: a start button pops in once the title has appeared.
-class Slot69_FreespinsPopup final : public AnnouncementPopup {
- public:
-  void Bind(Binder& b) override;
-
- private:
-  Style GetStyle() const override;
-
-  float m_TimeForAppear = 1;
-};
+class Slot69_FreespinsPopup final : public ButtonsAfterTitlePopup {};
 
 // Free spins are added; it closes by itself.
 class Slot69_ExtraPopup final : public AnnouncementPopup {

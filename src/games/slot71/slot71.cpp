@@ -16,6 +16,7 @@
 #include "slot/engine/reels/base_reel_spin.h"
 #include "slot/kit/board/strip_rewrite.h"
 #include "slot/kit/board/visible_symbols.h"
+#include "slot/kit/effects/skeleton_plays.h"
 
 namespace lumora {
 namespace {
@@ -48,12 +49,6 @@ constexpr int kRespinLook = 1;  // The spin look of every reel during a self-res
 // The scatter chain: the first scatter on reel 1, the second on reel 2, the third on reel 3.
 constexpr int kFirstChainReel = 1;
 constexpr int kLastChainReel = 3;
-
-void PlayThenLoop(const Ref<Skeleton>& skeleton, std::string_view once, std::string_view loop) {
-  if (!skeleton) return;
-  skeleton->Play(once);
-  skeleton->QueueLoop(loop);
-}
 
 void LoopOn(const Ref<Skeleton>& skeleton, std::string_view name) {
   if (skeleton) skeleton->Loop(name);
@@ -210,10 +205,7 @@ Routine Slot71::IdleState() {
     if (!respinPending && !model->FreeSpinsContinue()) {
       if (model->activateAutoSpin.Get() && !SpinNextAutoSpin()) co_return;
     } else {
-      if (!respinPending) {
-        SetFreespins(true, model->freeSpinCount.Get() + (HasFreshResult() ? 0 : 1),
-                     model->freeSpins.Get());
-      }
+      if (!respinPending) CountNextFreeSpin();
       if (m_StaticReel.empty()) {
         Spin();
       } else if (!m_ReelController->IsSpin()) {

@@ -99,15 +99,9 @@ std::optional<Progs> Slot73::ProgsAfterWin(const SpinResult& result, const Progs
   const auto won = std::ranges::find_if(result.paylineHitDataList,
                                         [](const PaylineHitInfo& pay) { return pay.jackpot > 0; });
   if (won == result.paylineHitDataList.end()) return std::nullopt;
-  Progs copy = Progs::OfSize(0);
-  if (progs) {
-    for (const Coins amount : progs) copy.push_back(amount);
-  }
-  if (won->jackpot >= kMinorJackpotCode && won->jackpot <= kGrandJackpotCode) {
-    const int entry = kGrandJackpotCode - won->jackpot;  // 9 GRAND at 0 ... 6 MINOR at 3.
-    if (entry < std::ssize(copy)) copy[entry] = won->prog;
-  }
-  return copy;
+  if (won->jackpot < kMinorJackpotCode || won->jackpot > kGrandJackpotCode) return progs.Clone();
+  // 9 GRAND at 0 ... 6 MINOR at 3.
+  return WithJackpotAmount(progs, kGrandJackpotCode - won->jackpot, won->prog);
 }
 
 // Each feature starts from an empty board, so cells that short extras leave out throw nothing.
@@ -399,8 +393,7 @@ Routine Slot73::ShowJackpotWin(SpinResult result, int /*jackpotType*/) {
   DrawPaylinesAll();
   PlayWinAndStopSFXSequence();
   if (model->isFreeSpin.Get()) {
-    const Coins total = model->totalFreespinWinCoin.Get();
-    OnWinSpin(total > result.totalJackpotCoin ? total - result.totalJackpotCoin : 0);
+    OnWinSpin(CoinsLess(model->totalFreespinWinCoin.Get(), result.totalJackpotCoin));
     ShowInstantWinCoins(result.totalWinCoin);
   } else {
     OnWinSpin(result.totalWinCoin);
@@ -414,16 +407,9 @@ Routine Slot73::ShowJackpotWin(SpinResult result, int /*jackpotType*/) {
 
 // After the pick: the spin's whole win on the box, and the jackpot on the instant win.
 void Slot73::ShowJackpotWinAmounts(const SpinResult& result) {
-  const Coins shown = winCoinsType != ResultWincoinsType::ALL
-                          ? result.totalWinCoinExceptNotExistLine
-                          : result.totalEarnCoin;
-  if (!model->isFreeSpin.Get()) {
-    if (shown != 0) OnWinSpin(shown);
-  } else if (shown != 0) {
-    // The run's total holds this spin's earnings already: a - b + c comes out right unsigned.
-    const Coins inRun = model->totalFreespinWinCoin.Get() + shown - result.totalEarnCoin;
-    if (inRun != 0) OnWinSpin(inRun);
-  }
+  const Coins own = EarnedWin(result, winCoinsType);
+  const Coins shown = ShownInBox(result, own);
+  if (own != 0 && shown != 0) OnWinSpin(shown);
   if (result.totalJackpotCoin != 0) ShowInstantWinCoins(result.totalJackpotCoin);
 }
 

@@ -22,11 +22,7 @@ constexpr float kH1Depths[] = {-0.1f, -0.2f, -0.3f};
 // ---- The jackpot
 
 const PaylineHitInfo* Slot74::FirstJackpotPay() const {
-  if (!model->spinResult) return nullptr;
-  for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
-    if (pay.line == JackpotPay::kJackpotLine) return &pay;
-  }
-  return nullptr;
+  return model->spinResult ? FirstJackpotLinePay(*model->spinResult) : nullptr;
 }
 
 Slot74::JackpotType Slot74::GetJackpotType() const {
@@ -44,9 +40,7 @@ void Slot74::UpdateJackpotProgressNumber() {
   const PaylineHitInfo* pay = FirstJackpotPay();
   const JackpotType type = GetJackpotType();
   if (!pay || type == JackpotType::NONE) return;
-  const Progs progs = model->progs.Get().Clone();
-  if (const int tier = static_cast<int>(type); progs.Has(tier)) progs[tier] = pay->prog;
-  model->progs.Set(progs);
+  model->progs.Set(WithJackpotAmount(model->progs.Get(), static_cast<int>(type), pay->prog));
 }
 
 void Slot74::StartJackpotBoard() {
@@ -208,15 +202,12 @@ Routine Slot74::ShowJackpotLineWin(SpinResult result, Coins jackpotCoin) {
 // After the pick board: the spin's win in the box and the jackpot over the reels, and the music of
 // the mode again.
 Routine Slot74::ShowWinAfterMinigame(SpinResult result, Coins jackpotCoin) {
-  const Coins own = winCoinsType == ResultWincoinsType::ALL ? result.totalEarnCoin
-                                                            : result.totalWinCoinExceptNotExistLine;
-  const bool inRun = model->isFreeSpin.Get();
-  const Coins shown =
-      inRun ? CoinsLessPlus(model->totalFreespinWinCoin.Get(), result.totalEarnCoin, own) : own;
-  if (shown != 0 && !(inRun && own == 0)) OnWinSpin(shown);
+  const Coins own = EarnedWin(result, winCoinsType);
+  const Coins shown = ShownInBox(result, own);
+  if (own != 0 && shown != 0) OnWinSpin(shown);
   if (jackpotCoin != 0) ShowInstantWinCoins(jackpotCoin);
   SoundManager::Instance().StopBGM();
-  if (inRun) {
+  if (model->isFreeSpin.Get()) {
     PlayFreespinBGM();
   } else {
     PlayNormalBGM();
@@ -245,11 +236,7 @@ Routine Slot74::MinigameCoroutine(JackpotType jackpotType) {
   StopLoopHitSymbolsAndDrawPaylines();
   HideHighlightPanel();
   const SpinResult& result = *m_CurrentSpinResult;
-  const Coins own = winCoinsType == ResultWincoinsType::ALL ? result.totalEarnCoin
-                                                            : result.totalWinCoinExceptNotExistLine;
-  const Coins keepCoin = model->isFreeSpin.Get() ? CoinsLessPlus(model->totalFreespinWinCoin.Get(),
-                                                                 result.totalEarnCoin, own)
-                                                 : own;
+  const Coins keepCoin = ShownInBox(result, EarnedWin(result, winCoinsType));
   m_IsStepSkip = false;
   if (_miniGame) {
     co_await _miniGame->Run(Ref<Slot74>(this), static_cast<int>(jackpotType), GetJackpotCoin(),

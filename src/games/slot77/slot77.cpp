@@ -13,6 +13,8 @@
 #include "slot/kit/board/cell_table.h"
 #include "slot/kit/board/strip_rewrite.h"
 #include "slot/kit/board/visible_symbols.h"
+#include "slot/kit/displays/showing.h"
+#include "slot/kit/effects/skeleton_plays.h"
 
 namespace lumora {
 namespace {
@@ -37,21 +39,9 @@ constexpr float kBeforeExtraPopup = 3;
 constexpr float kAfterMultipliedWin = 0.3f;
 
 template <class T>
-void ShowOf(const Ref<T>& component, bool shown) {
-  if (component) component->GetNode().SetActive(shown);
-}
-
-template <class T>
 const Ref<T>* At(const std::vector<Ref<T>>& list, int index) {
   if (index < 0 || index >= std::ssize(list) || !list[index]) return nullptr;
   return &list[index];
-}
-
-// A one-time animation followed by a loop; nothing on a skeleton the template lacks.
-void PlayThenLoop(const Ref<Skeleton>& skeleton, std::string_view once, std::string_view loop) {
-  if (!skeleton) return;
-  skeleton->Play(once);
-  skeleton->QueueLoop(loop);
 }
 
 void RemoveRules(Reel& reel) {
@@ -232,9 +222,7 @@ Routine Slot77::IdleState() {
     if (model->isRespinTrigger()) {
       if (!m_ReelController->IsSpin()) co_await SpinOpenReels();
     } else if (model->FreeSpinsContinue()) {
-      SetFreespins(true, model->freeSpinCount.Get() + (HasFreshResult() ? 0 : 1),
-                   model->freeSpins.Get());
-      Spin();
+      SpinNextFreeSpin();
     } else if (model->activateAutoSpin.Get() && !SpinNextAutoSpin()) {
       co_return;
     }
@@ -523,17 +511,6 @@ LUMORA_COMPONENT(Slot77_SkeletonEndFrameStop);
 LUMORA_COMPONENT(Slot77_FreespinsPopup);
 LUMORA_COMPONENT(Slot77_FreespinsResultPopup);
 LUMORA_COMPONENT(Slot77_ExtraPopup);
-
-void Slot77_FreespinsPopup::Bind(Binder& b) {
-  Slot77_FadingButtonsPopup::Bind(b);
-  b.Handler("OnPressedButton", &Slot77_FreespinsPopup::OnPressedButton);
-}
-
-void Slot77_FreespinsResultPopup::Bind(Binder& b) {
-  Slot77_FadingButtonsPopup::Bind(b);
-  b.Handler("OnShare", &Slot77_FreespinsResultPopup::OnShare);
-  b.Handler("OnPressedButton", &Slot77_FreespinsResultPopup::OnPressedButton);
-}
 
 // The buttons go by the win and the player alone, so no bet is needed.
 void Slot77_FreespinsResultPopup::Reset(Coins coins, float autoCloseDelay,

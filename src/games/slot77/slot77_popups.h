@@ -43,11 +43,6 @@ class Slot77_FadingButtonsPopup : public Base {
 
 // The start of free spins: the tree's popup, whose button fades in.
 class Slot77_FreespinsPopup final : public Slot77_FadingButtonsPopup<AnnouncementPopup> {
- public:
-  void Bind(Binder& b) override;
-  // The button: it closes the popup.
-  void OnPressedButton() { Close(); }
-
  private:
   Style GetStyle() const override { return FadingButtonsStyle(delayTime); }
 };
@@ -58,12 +53,9 @@ class Slot77_FreespinsResultPopup final : public Slot77_FadingButtonsPopup<Resul
  public:
   static constexpr float kButtonsAfterAmount = 0.5f;
 
-  void Bind(Binder& b) override;
   // A showing of the run's win, which the run's facts open too.
   void Reset(Coins coins, float autoCloseDelay, CloseCallback onCloseCallback = {});
   void OpenForRun(const RunPopupFacts& facts) override { Reset(facts.coins, facts.closeAfter); }
-  void OnShare() { Share(); }
-  void OnPressedButton() { Close(); }
 
  private:
   Style GetStyle() const override {

@@ -439,19 +439,6 @@ void Slot78_ReelAccel::Bind(Binder& b) {
 
 // ---- Popups
 
-void Slot78_FreespinsPopup::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
-  b.Field("m_TimeForAppear", m_TimeForAppear);
-}
-
-GamePopup::Style Slot78_FreespinsPopup::GetStyle() const {
-  return {.intro = "",
-          .loopAfter = m_TimeForAppear,
-          .buttonsShownAfter = m_TimeForAppear,
-          .buttonEntrance = Entrance::PopIn,
-          .onSpace = SpaceAction::None};
-}
-
 void Slot78_TotalPopup::Bind(Binder& b) {
   ResultPopup::Bind(b);
   b.Field("m_TimeForAppear", m_TimeForAppear);

@@ -130,15 +130,7 @@ class Slot78_ReelAccel final : public SoundWhileShown {
 };
 
 // Free spins are won: the start button pops in once the title has appeared.
-class Slot78_FreespinsPopup final : public AnnouncementPopup {
- public:
-  void Bind(Binder& b) override;
-
- private:
-  Style GetStyle() const override;
-
-  float m_TimeForAppear = 1;
-};
+class Slot78_FreespinsPopup final : public ButtonsAfterTitlePopup {};
 
 // The run's total counts up; the close button, and for a player who is signed in and has won
 // something the share button, pop in after it has appeared.

@@ -262,15 +262,7 @@ class Slot79_ReelBg final : public Component {
 };
 
 // Free spins are won: the start button pops in once the title has appeared.
-class Slot79_FreespinsPopup final : public AnnouncementPopup {
- public:
-  void Bind(Binder& b) override;
-
- private:
-  Style GetStyle() const override;
-
-  float m_TimeForAppear = 1;
-};
+class Slot79_FreespinsPopup final : public ButtonsAfterTitlePopup {};
 
 // Free spins are added; it sounds as it opens and closes by itself.
 class Slot79_ExtraPopup final : public AnnouncementPopup {

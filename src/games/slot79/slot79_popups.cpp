@@ -7,6 +7,7 @@
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
+#include "slot/kit/displays/mode_backdrops.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -31,14 +32,6 @@ constexpr float kClosingFade = 1;
 
 void SetShown(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);
-}
-
-void FadeSprites(const Ref<Node>& node, float alpha, float seconds) {
-  if (!node) return;
-  for (const Ref<Sprite>& sprite : node->GetAllInChildren<Sprite>(Inactive::Include)) {
-    FadeTo(sprite, alpha, seconds);
-  }
-  if (const Ref<Sprite> own = node->Get<Sprite>()) FadeTo(own, alpha, seconds);
 }
 
 }  // namespace
@@ -117,8 +110,8 @@ void Slot79_ReelBg::Bind(Binder& b) {
 void Slot79_ReelBg::Init() { m_SlotMachine = GetNode().GetInParents<Slot79>(); }
 
 void Slot79_ReelBg::Hide() {
-  FadeSprites(m_FreeBg, 0, kReelBgOut);
-  FadeSprites(m_NormalBg, 0, kReelBgOut);
+  FadeSpritesOf(m_FreeBg, 0, kReelBgOut);
+  FadeSpritesOf(m_NormalBg, 0, kReelBgOut);
 }
 
 void Slot79_ReelBg::SetReelBg(const std::string& mode) { StartRoutine(FadeAction(mode)); }
@@ -127,27 +120,13 @@ Routine Slot79_ReelBg::FadeAction(std::string mode) {
   if (m_SlotMachine) {
     const bool isNormal = mode == m_SlotMachine->normalMode;
     if (isNormal || mode == m_SlotMachine->freespinMode) {
-      FadeSprites(m_NormalBg, isNormal ? m_MaxOpacity : 0, kReelBgFade);
-      FadeSprites(m_FreeBg, isNormal ? 0 : m_MaxOpacity, kReelBgFade);
+      CrossFadeBackdrops(m_NormalBg, m_FreeBg, !isNormal, m_MaxOpacity, kReelBgFade);
     }
   }
   co_await NextFrame();
 }
 
 // ---- Popups
-
-void Slot79_FreespinsPopup::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
-  b.Field("m_TimeForAppear", m_TimeForAppear);
-}
-
-GamePopup::Style Slot79_FreespinsPopup::GetStyle() const {
-  return {.intro = "",
-          .loopAfter = m_TimeForAppear,
-          .buttonsShownAfter = m_TimeForAppear,
-          .buttonEntrance = Entrance::PopIn,
-          .onSpace = SpaceAction::None};
-}
 
 void Slot79_ExtraPopup::Bind(Binder& b) {
   AnnouncementPopup::Bind(b);

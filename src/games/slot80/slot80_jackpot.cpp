@@ -4,6 +4,7 @@
 #include "games/slot80/slot80.h"
 #include "games/slot80/slot80_displays.h"
 #include "games/slot80/slot80_popups.h"
+#include "slot/kit/displays/jackpot_pay.h"
 #include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
@@ -66,9 +67,7 @@ void Slot80::UpdateJackpotProgressNumber() {
   for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
     if (pay.bucks < kLeastJackpotBucks) continue;
     const int index = ProgOfJackpotBit(pay.jackpot);
-    const Progs progs = model->progs.Get().Clone();
-    if (index >= 0 && progs.Has(index)) progs[index] = pay.prog;
-    model->progs.Set(progs);
+    model->progs.Set(WithJackpotAmount(model->progs.Get(), index, pay.prog));
     return;
   }
 }

@@ -16,6 +16,8 @@
 #include "slot/kit/board/landing_cue.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/board/wild_cue.h"
+#include "slot/kit/displays/showing.h"
+#include "slot/kit/effects/skeleton_plays.h"
 #include "slot/kit/popups/show_popup.h"
 #include "slot/kit/runs/choice.h"
 #include "slot/kit/sound/sounds.h"
@@ -44,24 +46,8 @@ constexpr float kAfterProgress = 0.5f;
 // 2 on reel 4. Reels beyond never wait.
 constexpr int kScatterReelsNeeded[] = {0, 0, 0, 1, 2};
 
-void PlayThenLoop(const Ref<Skeleton>& skeleton, std::string_view once, std::string_view loop) {
-  if (!skeleton) return;
-  skeleton->Play(once);
-  skeleton->QueueLoop(loop);
-}
-
 void PlayOnce(const Ref<Skeleton>& skeleton, std::string_view name) {
   if (skeleton) skeleton->Play(name);
-}
-
-template <class T>
-void ShowOf(const Ref<T>& component, bool shown) {
-  if (component) component->GetNode().SetActive(shown);
-}
-
-template <class T>
-bool IsShown(const Ref<T>& component) {
-  return component && component->GetNode().IsActiveSelf();
 }
 
 }  // namespace

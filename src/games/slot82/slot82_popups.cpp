@@ -80,7 +80,6 @@ Routine Slot82_FreespinPopup::Outro() {
 void Slot82_ResultPopup::Bind(Binder& b) {
   ResultPopup::Bind(b);
   b.Field("m_TextAppearTime", m_TextAppearTime);
-  b.Handler("OnShare", &Slot82_ResultPopup::OnShare);
 }
 
 }  // namespace lumora

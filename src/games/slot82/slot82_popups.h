@@ -44,7 +44,6 @@ class Slot82_FreespinPopup final : public ChoicePopup {
 class Slot82_ResultPopup final : public ResultPopup {
  public:
   void Bind(Binder& b) override;
-  void OnShare() { Share(); }
 
  private:
   Style GetStyle() const override {

@@ -135,11 +135,7 @@ Routine Slot83::RespinEndCoroutine() {
 }
 
 const PaylineHitInfo* Slot83::FirstJackpotPay() const {
-  if (!model->spinResult) return nullptr;
-  for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
-    if (pay.line == kJackpotLine) return &pay;
-  }
-  return nullptr;
+  return model->spinResult ? FirstJackpotLinePay(*model->spinResult, kJackpotLine) : nullptr;
 }
 
 Slot83::JackpotType Slot83::GetJackpotType() const {
@@ -163,11 +159,8 @@ Coins Slot83::GetJackpotCoin(JackpotType type) const {
 void Slot83::UpdateJackpotProgressNumber() {
   const PaylineHitInfo* pay = FirstJackpotPay();
   if (!pay) return;
-  const Progs progs = model->progs.Get().Clone();
-  if (const int tier = static_cast<int>(GetJackpotType()); tier >= 0 && progs.Has(tier)) {
-    progs[tier] = pay->prog;
-  }
-  model->progs.Set(progs);
+  model->progs.Set(
+      WithJackpotAmount(model->progs.Get(), static_cast<int>(GetJackpotType()), pay->prog));
 }
 
 Routine Slot83::OpenJackpotPopup(JackpotType type, Coins /*coins*/) {

@@ -17,6 +17,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "slot/kit/popups/result_rules.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -193,7 +194,7 @@ void Slot84_Bonusgame::Close() {
 void Slot84_Bonusgame::onSpaceInput() { m_IsStepSkip = true; }
 
 std::string Slot84_Bonusgame::ToUnitD(Coins val, Coins checkDiv) {
-  return Slot84PrizeText(val, checkDiv);
+  return WholeUnitText(val, checkDiv, UnitBound::Reached);
 }
 
 Coins Slot84_Bonusgame::GetRandomPrize() const {

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "slot/kit/picks/jackpot_pick_board.h"
-#include "slot/kit/popups/result_rules.h"
 
 namespace lumora {
 namespace {
@@ -14,13 +12,6 @@ constexpr int kScatterLine = -1;
 constexpr int kDoubleWildLine = -5;
 constexpr int kJackpotTypes = 4;
 constexpr int kMostTakenHere = 3;  // From the front of the order.
-
-struct Unit {
-  Coins divisor;
-  const char* suffix;
-};
-constexpr std::array<Unit, 4> kUnits = {
-    {{1'000'000'000'000, "T"}, {1'000'000'000, "B"}, {1'000'000, "M"}, {1'000, "K"}}};
 
 struct Decoy {
   int below;  // Draws under this, and above the last row's, give the multiple.
@@ -62,17 +53,6 @@ RowsByReel Slot84HitList(const SpinResult& result, int reelCount, int doubleWild
     }
   }
   return hits;
-}
-
-std::string Slot84PrizeText(Coins val, Coins checkDiv) {
-  for (const Unit& unit : kUnits) {
-    const bool fits = checkDiv <= std::numeric_limits<Coins>::max() / unit.divisor;
-    if (fits && val >= checkDiv * unit.divisor) {
-      const Coins rounded = val / unit.divisor + (val % unit.divisor >= unit.divisor / 2 ? 1 : 0);
-      return FormatAmount(rounded) + unit.suffix;
-    }
-  }
-  return FormatAmount(val);
 }
 
 Coins Slot84DecoyMultiple(int draw) {

@@ -15,11 +15,6 @@ namespace lumora {
 // own pay is the only one.
 RowsByReel Slot84HitList(const SpinResult& result, int reelCount, int doubleWildId);
 
-// A prize in whole units: the first of T, B, M and K that the amount reaches `checkDiv` times,
-// rounded half away from zero, with thousands separators ("1,235K"); below `checkDiv` thousand the
-// amount itself ("99,999").
-std::string Slot84PrizeText(Coins val, Coins checkDiv);
-
 // The decoy prizes of the pick, in line bets, by a draw from 0 to `kDecoyDraws` - 1.
 inline constexpr int kDecoyDraws = 1480;
 Coins Slot84DecoyMultiple(int draw);

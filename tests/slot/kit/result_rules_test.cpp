@@ -118,6 +118,18 @@ TEST(ResultRulesTest, AmountsAreWrittenWithTheirPrefixAndDigits) {
   EXPECT_EQ(FormatAmount(18446744073709551615ULL), "18,446,744,073,709,551,615");
 }
 
+TEST(ResultRulesTest, WholeUnitsStartAtTheirBoundOrPastIt) {
+  EXPECT_EQ(WholeUnitText(10'000, 10, UnitBound::Above), "10,000");
+  EXPECT_EQ(WholeUnitText(10'000, 10, UnitBound::Reached), "10K");
+  EXPECT_EQ(WholeUnitText(10'001, 10, UnitBound::Above), "10K");
+  EXPECT_EQ(WholeUnitText(9'999, 10, UnitBound::Reached), "9,999");
+  EXPECT_EQ(WholeUnitText(1'234'567, 100, UnitBound::Reached), "1,235K");
+  EXPECT_EQ(WholeUnitText(1'234'499, 100, UnitBound::Reached), "1,234K");
+  // A bound too large to be multiplied by a unit passes over that unit.
+  EXPECT_EQ(WholeUnitText(18'000'000'000'000'000'000ULL, 20'000'000, UnitBound::Reached),
+            "18,000,000,000B");
+}
+
 TEST(ResultRulesTest, FontSizesStepDownPastEachBound) {
   // A table of sizes up to and including each bound.
   constexpr std::array<FontStep, 4> kResult{

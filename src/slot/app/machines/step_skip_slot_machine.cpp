@@ -83,10 +83,7 @@ Routine StepSkipSlotMachine::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinD
 
   const WinDisplay display = WinDisplayFor(spinData);
   if (display == WinDisplay::HitsOnly) {
-    if (const RowsByReel hits = HitCellsOf(spinData)) {
-      HitSymbols(hits);
-      DrawPaylinesAll();
-    }
+    MarkHits(spinData);
     co_return;
   }
 

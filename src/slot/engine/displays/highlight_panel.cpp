@@ -8,25 +8,28 @@ namespace lumora {
 
 LUMORA_COMPONENT(HighlightPanel);
 
-void HighlightPanel::Bind(Binder& b) {
+void FadingPanel::Bind(Binder& b) {
   Component::Bind(b);
   b.Field("color", color);
   b.Field("duration", duration);
 }
 
-void HighlightPanel::OnCreate() {
+void FadingPanel::OnCreate() {
   m_sprite = GetNode().Get<Sprite>();
+  if (!m_sprite) return;
   m_sprite->SetEnabled(false);
   m_sprite->color = color.WithAlpha(0);
 }
 
-void HighlightPanel::Show() {
+void FadingPanel::Show() {
+  if (!m_sprite) return;
   KillTweens(m_sprite);
   m_sprite->SetEnabled(true);
   ColorTo(m_sprite, color, duration).Ease(Ease::Linear);
 }
 
-void HighlightPanel::Hide() {
+void FadingPanel::Hide() {
+  if (!m_sprite) return;
   KillTweens(m_sprite);
   FadeTo(m_sprite, 0, duration).Ease(Ease::Linear);
 }

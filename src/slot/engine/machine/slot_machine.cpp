@@ -318,10 +318,14 @@ bool SlotMachine::SpinIfDue() {
   return true;
 }
 
-void SlotMachine::SpinNextFreeSpin() {
-  // The counter shows the spin that is about to start; a fresh result has counted it already.
+void SlotMachine::CountNextFreeSpin() {
+  // A fresh result has counted the spin already.
   const int number = model->freeSpinCount.Get() + (HasFreshResult() ? 0 : 1);
   SetFreespins(true, number, model->freeSpins.Get());
+}
+
+void SlotMachine::SpinNextFreeSpin() {
+  CountNextFreeSpin();
   Spin();
 }
 

@@ -284,6 +284,8 @@ class SlotMachine : public BaseSlotMachine {
 
   // Starts the spin that is due without the player, if any. False when auto spin ran out of coins.
   virtual bool SpinIfDue();
+  // The counter shows the free spin that is about to start.
+  void CountNextFreeSpin();
   void SpinNextFreeSpin();
   bool SpinNextAutoSpin();
 
@@ -410,7 +412,9 @@ class SlotMachine : public BaseSlotMachine {
   virtual WinAmounts WinAmountsOf(const SpinResult& result) const;
   // The cells that `hitSymbolsAllType` asks for.
   RowsByReel HitCellsOf(const SpinResult& result) const;
-  // Marks those cells, draws the lines and starts the win sound. False when there are none.
+  // Marks those cells and draws the lines. False when there are none.
+  bool MarkHits(const SpinResult& result);
+  // Marks them, draws the lines and starts the win sound. False when there are none.
   bool ShowHits(const SpinResult& result);
   // Gives back the amounts that it did show, and 0 for the others.
   WinAmounts ShowWinAmounts(WinAmounts amounts) { return ShowWinAmounts(amounts, winDurationTime); }

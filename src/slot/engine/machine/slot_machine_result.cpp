@@ -237,11 +237,16 @@ RowsByReel SlotMachine::HitCellsOf(const SpinResult& result) const {
              : result.hitReelIndexList;
 }
 
-bool SlotMachine::ShowHits(const SpinResult& result) {
+bool SlotMachine::MarkHits(const SpinResult& result) {
   const RowsByReel hits = HitCellsOf(result);
   if (!hits) return false;
   HitSymbols(hits);
   DrawPaylinesAll();
+  return true;
+}
+
+bool SlotMachine::ShowHits(const SpinResult& result) {
+  if (!MarkHits(result)) return false;
   PlayWinAndStopSFXSequence();
   return true;
 }

@@ -7,12 +7,18 @@ Coins CountedWin(const SpinResult& result, ResultWincoinsType winCoinsType) {
                                                  : result.totalWinCoinExceptNotExistLine;
 }
 
+Coins EarnedWin(const SpinResult& result, ResultWincoinsType winCoinsType) {
+  return winCoinsType == ResultWincoinsType::ALL ? result.totalEarnCoin
+                                                 : result.totalWinCoinExceptNotExistLine;
+}
+
 WinAmounts CalcWinAmounts(const SpinResult& result, const WinRules& rules) {
-  const bool allPays = rules.winCoinsType == ResultWincoinsType::ALL;
-  Coins instant = allPays ? result.totalEarnCoin : result.totalWinCoinExceptNotExistLine;
+  Coins instant = EarnedWin(result, rules.winCoinsType);
   Coins shareOfRun = result.totalEarnCoin;
   if (rules.beforeMultipliers) {
-    instant = allPays ? result.totalOriWinCoin : result.totalOriWinCoinExceptNotExistLine;
+    instant = rules.winCoinsType == ResultWincoinsType::ALL
+                  ? result.totalOriWinCoin
+                  : result.totalOriWinCoinExceptNotExistLine;
     shareOfRun = CountedWin(result, rules.winCoinsType);
   }
   return {instant, rules.runTotal ? CoinsLessPlus(*rules.runTotal, shareOfRun, instant) : instant};

@@ -33,6 +33,9 @@ struct WinRules {
 
 // The win that the big-win test looks at. It never includes a jackpot.
 Coins CountedWin(const SpinResult& result, ResultWincoinsType winCoinsType);
+// What the spin earned as the win type counts it: with its jackpot where every win counts, its
+// pays on lines alone otherwise.
+Coins EarnedWin(const SpinResult& result, ResultWincoinsType winCoinsType);
 
 WinAmounts CalcWinAmounts(const SpinResult& result, const WinRules& rules);
 

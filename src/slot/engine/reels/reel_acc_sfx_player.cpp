@@ -12,25 +12,15 @@ void MakeAudible(ReelAccSFXPlayer::SingleItem& item) {
 }
 
 void PlayItem(const std::string& id, const ReelAccSFXPlayer::SingleItem& item) {
-  SoundManager::Instance().PlayFX(
-      id, item.audioClip, {item.volume, item.repeat, item.delay, item.startTime, item.endTime});
+  SoundManager::Instance().PlayFX(id, item.audioClip, item.Options());
 }
 
 }  // namespace
 
 LUMORA_COMPONENT(ReelAccSFXPlayer);
 
-void ReelAccSFXPlayer::SingleItem::Bind(Binder& b) {
-  b.Field("audioClip", audioClip);
-  b.Field("repeat", repeat);
-  b.Field("volume", volume);
-  b.Field("delay", delay);
-  b.Field("startTime", startTime);
-  b.Field("endTime", endTime);
-}
-
 void ReelAccSFXPlayer::Item::Bind(Binder& b) {
-  SingleItem::Bind(b);
+  ClipPlay::Bind(b);
   b.Field("reelIndex", reelIndex);
 }
 

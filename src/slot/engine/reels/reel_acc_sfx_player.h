@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/sound_clip.h"
-#include "platform/scene/component.h"
+#include "framework/sound/sfx_player.h"
 
 namespace lumora {
 
@@ -16,16 +15,7 @@ class ReelAccSFXPlayer : public Component {
     MULTI,   // Each reel's own.
   };
 
-  struct SingleItem {
-    SoundClip audioClip;
-    int repeat = 1;
-    float volume = 1;
-    float delay = 0;
-    float startTime = 0;
-    float endTime = 0;
-
-    void Bind(Binder& b);
-  };
+  using SingleItem = ClipPlay;
   struct Item : SingleItem {
     int reelIndex = 0;
     std::string id;

@@ -11,12 +11,7 @@ LUMORA_COMPONENT(SymbolSFXPlayer);
 void SymbolSFXPlayer::Bind(Binder& b) {
   Component::Bind(b);
   b.Field("targetState", targetState);
-  b.Field("audioClip", audioClip);
-  b.Field("repeat", repeat);
-  b.Field("volume", volume);
-  b.Field("delay", delay);
-  b.Field("startTime", startTime);
-  b.Field("endTime", endTime);
+  ClipPlay::Bind(b);
   b.Field("stopAndPlay", stopAndPlay);
 }
 
@@ -31,7 +26,7 @@ void SymbolSFXPlayer::OnChangeState(SymbolParam param) {
   const Ref<SoundManager> sound = SoundManager::TryInstance();
   if (!sound) return;
   if (stopAndPlay) sound->StopFX(m_FxName);
-  sound->PlayFX(m_FxName, audioClip, {volume, repeat, delay, startTime, endTime});
+  sound->PlayFX(m_FxName, audioClip, Options());
 }
 
 }  // namespace lumora

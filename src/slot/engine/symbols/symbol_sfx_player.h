@@ -8,7 +8,7 @@
 namespace lumora {
 
 // Plays a sound whenever the `Symbol` on its node is given a state, whatever the sub-index.
-class SymbolSFXPlayer : public Component, public ISFXPlayer {
+class SymbolSFXPlayer : public Component, public ISFXPlayer, public ClipPlay {
  public:
   void Bind(Binder& b) override;
 
@@ -16,12 +16,6 @@ class SymbolSFXPlayer : public Component, public ISFXPlayer {
   std::string GetID() const override { return m_FxName; }
 
   SymbolState targetState = SymbolState::NORMAL;
-  SoundClip audioClip;
-  int repeat = 1;
-  float volume = 1;
-  float delay = 0;
-  float startTime = 0;
-  float endTime = 0;
   bool stopAndPlay = false;  // Cuts off what is still playing under its id.
 
  protected:

@@ -26,4 +26,17 @@ const PaylineHitInfo* LastJackpotLinePay(const SpinResult& result) {
   return last;
 }
 
+const PaylineHitInfo* FirstJackpotLinePay(const SpinResult& result, int line) {
+  for (const PaylineHitInfo& pay : result.paylineHitDataList) {
+    if (pay.line == line) return &pay;
+  }
+  return nullptr;
+}
+
+Progs WithJackpotAmount(const Progs& progs, int tier, Coins amount) {
+  Progs copy = progs.Clone();
+  if (copy.Has(tier)) copy[tier] = amount;
+  return copy;
+}
+
 }  // namespace lumora

@@ -26,5 +26,12 @@ JackpotPay FindJackpotPay(const SpinResult& result, int line = JackpotPay::kJack
 // The last pay on the jackpot line, whatever its amount, for games whose jackpot is told by the
 // pay's bucks (a count of symbols) rather than by `progs`; none when no pay is on that line.
 const PaylineHitInfo* LastJackpotLinePay(const SpinResult& result);
+// The first pay on `line`, for games that read the jackpot from it; none without one.
+const PaylineHitInfo* FirstJackpotLinePay(const SpinResult& result,
+                                          int line = JackpotPay::kJackpotLine);
+
+// A list of its own with the amount of `tier` made `amount`, for the model's `progs` once a
+// jackpot is won; a tier outside the list changes no entry, and an absent list stays absent.
+Progs WithJackpotAmount(const Progs& progs, int tier, Coins amount);
 
 }  // namespace lumora

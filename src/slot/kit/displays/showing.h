@@ -20,4 +20,16 @@ Ref<Node> NodeOf(const Ref<C>& component) {
   return component ? Ref<Node>(component->GetNode()) : Ref<Node>();
 }
 
+// A component's object on or off; nothing without it.
+template <class C>
+void ShowOf(const Ref<C>& component, bool shown) {
+  if (component) component->GetNode().SetActive(shown);
+}
+
+// Whether a component's own object is switched on, whatever its parents are; not without it.
+template <class C>
+bool IsShown(const Ref<C>& component) {
+  return component && component->GetNode().IsActiveSelf();
+}
+
 }  // namespace lumora

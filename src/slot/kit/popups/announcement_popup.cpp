@@ -45,4 +45,17 @@ void AnnouncementPopup::Init(bool isExtra, int spins, float autoCloseDelay,
   Init(isExtra, autoCloseDelay, std::move(onCloseCallback));
 }
 
+void ButtonsAfterTitlePopup::Bind(Binder& b) {
+  AnnouncementPopup::Bind(b);
+  b.Field("m_TimeForAppear", m_TimeForAppear);
+}
+
+GamePopup::Style ButtonsAfterTitlePopup::GetStyle() const {
+  return {.intro = "",
+          .loopAfter = m_TimeForAppear,
+          .buttonsShownAfter = m_TimeForAppear,
+          .buttonEntrance = Entrance::PopIn,
+          .onSpace = SpaceAction::None};
+}
+
 }  // namespace lumora

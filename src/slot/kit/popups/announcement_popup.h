@@ -43,4 +43,17 @@ class AnnouncementPopup : public GamePopup {
   bool m_IsExtra = false;
 };
 
+// An announcement without an intro whose buttons pop in, and whose loop starts, once its title has
+// appeared (`m_TimeForAppear`, 1 s unless the template says); Space does nothing.
+class ButtonsAfterTitlePopup : public AnnouncementPopup {
+ public:
+  void Bind(Binder& b) override;
+
+ protected:
+  Style GetStyle() const override;
+
+ private:
+  float m_TimeForAppear = 1;
+};
+
 }  // namespace lumora

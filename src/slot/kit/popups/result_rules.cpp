@@ -1,5 +1,8 @@
 #include "slot/kit/popups/result_rules.h"
 
+#include <array>
+#include <limits>
+
 #include "app/net/user/user.h"
 #include "framework/text/string_util.h"
 
@@ -65,6 +68,25 @@ std::string FormatAmount(Coins amount, AmountFormat format) {
     case AmountFormat::Digits::Plain: digits = std::to_string(amount); break;
   }
   return std::string(format.prefix) + digits;
+}
+
+std::string WholeUnitText(Coins amount, Coins least, UnitBound bound) {
+  struct Unit {
+    Coins divisor;
+    const char* suffix;
+  };
+  static constexpr std::array<Unit, 4> kUnits{
+      {{1'000'000'000'000, "T"}, {1'000'000'000, "B"}, {1'000'000, "M"}, {1'000, "K"}}};
+  for (const Unit& unit : kUnits) {
+    if (least > std::numeric_limits<Coins>::max() / unit.divisor) continue;
+    const Coins from = least * unit.divisor;
+    if (bound == UnitBound::Above ? amount > from : amount >= from) {
+      const Coins rounded =
+          amount / unit.divisor + (amount % unit.divisor >= unit.divisor / 2 ? 1 : 0);
+      return FormatAmount(rounded) + unit.suffix;
+    }
+  }
+  return FormatAmount(amount);
 }
 
 float FontSizeFor(Coins amount, float baseSize, std::span<const FontStep> steps) {

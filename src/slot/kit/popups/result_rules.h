@@ -89,6 +89,13 @@ struct AmountFormat {
 
 std::string FormatAmount(Coins amount, AmountFormat format = {});
 
+// Whether an amount takes a unit once it reaches its bound, or only once it passes it.
+enum class UnitBound { Above, Reached };
+// `amount` in whole units: in the first of T, B, M and K of which it passes (or reaches) `least`,
+// rounded half away from zero, with thousands separators ("1,235K"); below that the amount itself
+// ("99,999").
+std::string WholeUnitText(Coins amount, Coins least, UnitBound bound);
+
 // From `above` (exclusive) on, an amount is written at `size`.
 struct FontStep {
   Coins above = 0;

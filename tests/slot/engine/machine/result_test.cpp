@@ -27,6 +27,7 @@ TEST(WinAmountsTest, FollowTheRules) {
   };
   for (const auto& [rules, amounts] : cases) EXPECT_EQ(CalcWinAmounts(result, rules), amounts);
   EXPECT_EQ(CountedWin(result, ALL), 45u);
+  EXPECT_EQ(EarnedWin(result, PAYLINES), 40u);
 }
 
 class ResultTest : public MachineTest {

@@ -62,8 +62,23 @@ TEST(JackpotPayTest, TheLastPayOnTheJackpotLineIsFoundWhateverItsAmount) {
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->pay, 700u);
   EXPECT_EQ(last->bucks, 7);
+  EXPECT_EQ(FirstJackpotLinePay(result)->pay, 100u);
+  EXPECT_EQ(FirstJackpotLinePay(result, -3)->pay, 9u);
   result.paylineHitDataList = {PaylineHitInfo{.line = 1, .pay = 50}};
   EXPECT_EQ(LastJackpotLinePay(result), nullptr);
+  EXPECT_EQ(FirstJackpotLinePay(result), nullptr);
+}
+
+TEST(JackpotPayTest, AWonAmountReplacesItsTierInACopy) {
+  const Progs progs{900, 500, 200};
+  const Progs won = WithJackpotAmount(progs, 1, 650);
+  EXPECT_EQ(won.ToVector(), (std::vector<Coins>{900, 650, 200}));
+  EXPECT_EQ(progs.ToVector(), (std::vector<Coins>{900, 500, 200}));  // The model's list is kept.
+  EXPECT_FALSE(won == progs);
+  for (const int outside : {-1, 3}) {
+    EXPECT_EQ(WithJackpotAmount(progs, outside, 650).ToVector(), progs.ToVector());
+  }
+  EXPECT_FALSE(WithJackpotAmount(Progs(), 0, 650));
 }
 
 }  // namespace
