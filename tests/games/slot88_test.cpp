@@ -9,6 +9,7 @@
 #include "framework/popups/popup_manager.h"
 #include "games/slot88/slot88_popups.h"
 #include "platform/render/world_text.h"
+#include "platform/scene/clock.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
 #include "tests/games/game_test.h"
@@ -170,6 +171,34 @@ TEST_F(Slot88Test, TheBoardBeforeFreeGamesComesBackWithItsPrizes) {
   ASSERT_EQ(Game().NormalReels()->GetReel(1).GetSymbol(1).ID(), kCoin);
   EXPECT_EQ(LabelOf(Game().NormalReels()->GetReel(1).GetSymbol(1)), "250");
   EXPECT_EQ(Game().SavedPrize(1, 1), 0u);  // Cleared once put back.
+}
+
+// A key lights as its reel lands while free games are in reach: among the reel's first five
+// positions from the hidden one below it, so a key in the top row of the reel stays unlit.
+TEST_F(Slot88Test, KeysLightFromTheHiddenPositionBelowTheReel) {
+  std::vector<int> board(25, kLow);
+  board[0] = kKey;                  // Reel 0, the top row.
+  board[10] = kKey;                 // Reel 0, the middle row.
+  std::vector<SymbolState> landed;  // Rows 2 and 4 of reel 0 as it lands.
+  Game().NormalReels()->onSlowdownEnd.Subscribe(m_machine.Get(), [&](int index, Reel& reel) {
+    if (index == 0) landed = {reel.GetSymbol(2).GetState(), reel.GetSymbol(4).GetState()};
+  });
+  SpinTo(board);
+  ASSERT_TRUE(RunUntil([&] { return !landed.empty(); }));
+  EXPECT_EQ(landed[0], SymbolState::ETC_1);
+  EXPECT_NE(landed[1], SymbolState::ETC_1);
+}
+
+// An expanded board holds every reel's stop for 2 s after the answer, a forced stop too.
+TEST_F(Slot88Test, AnExpandedBoardHoldsTheStopsUntilTheTopRowIsOpen) {
+  SpinTo(std::vector<int>(25, kLow), R"("extras": [1])");
+  ASSERT_TRUE(RunUntil([&] { return m_model.spinResult.has_value(); }));
+  const double answered = Clock::Time();
+  m_machine->StopSpin(true);
+  ASSERT_TRUE(RunUntil([&] { return !Game().NormalReels()->GetReel(0).isSpin(); }));
+  EXPECT_GE(Clock::Time() - answered, 2.0 - 1e-3);
+  RunToState(SlotState::IdleState);
+  EXPECT_TRUE(Game().IsReelExpand());
 }
 
 TEST(Slot88Rules, TheCounterShowsCompleteForAnyCountButOneToThree) {

@@ -228,9 +228,13 @@ Routine Slot88::ResultState() {
   if (model->isRespinEnd && !model->isFreeSpinEnd.Get()) RestartWinReplay();
 }
 
-Routine Slot88::RespinCoroutine(SpinResult /*spinData*/) {
+// Unlike the engine's, it neither resets the symbols nor sounds.
+Routine Slot88::RespinCoroutine(SpinResult spinData) {
   SetRespinMode();
   co_await OpenRespinPopup();
+  if (respinType == ResultRespinSymbolsType::STICKY_SYMBOLS) {
+    StartRoutine(ShowStickySymbolsForRespin(spinData.extras, respinDataStartIndex, true));
+  }
 }
 
 // A pay off the lines is shown by its cells; on the respin board the first one ends the replay.

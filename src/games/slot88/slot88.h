@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -20,11 +21,11 @@ class ParticleEmitter;
 class Skeleton;
 class SortingGroup;
 
-// Moonwell Lanterns: five reels of five rows, of which the top row is covered until the server
-// marks a spin as expanded. Six lanterns (coins and the four jackpot lanterns) move play to a board
-// of twenty-five one-cell reels, where every lantern holds its cell while the others spin again;
-// at the end each prize is counted, a jackpot lantern with its popup. Three moons start free games,
-// before which the board is saved with its prizes, and after which it is put back.
+// Copperwing Caverns: five reels of five rows, of which the top row is covered until the server
+// marks a spin as expanded. Six coins or jackpot lanterns move play to a board of twenty-five
+// one-cell reels, where each of them holds its cell while the others spin again; at the end every
+// prize is counted, a jackpot lantern with its popup. Three keys start free games, before which the
+// board is saved with its prizes, and after which it is put back.
 class Slot88 : public VeskSlotMachine, public PrizeSymbolListener {
  public:
   static constexpr int kColumns = 5;
@@ -189,6 +190,7 @@ class Slot88 : public VeskSlotMachine, public PrizeSymbolListener {
   void HideReelAccEffect();
   int GetResultSymbolCount(int reelIndex, int symbolId) const;
   int GetBonusSymbolCount(int reelIndex) const;
+  int CountResult(int reelIndex, const std::function<bool(int)>& counts) const;
 
   // ---- Popups (slot88_popups.cpp)
   void AddPopups();

@@ -23,21 +23,16 @@ void Slot88::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
 }
 
 int Slot88::GetResultSymbolCount(int reelIndex, int symbolId) const {
-  if (!model->spinResult) return 0;
-  int count = 0;
-  const SharedList<SharedList<int>> columns = model->spinResult->symbols;
-  for (int r = 0; r <= reelIndex && r < columns.size(); ++r) {
-    const int rows = r < normalReelController->GetCount()
-                         ? normalReelController->GetReel(r).activeSymbolCount()
-                         : columns[r].size();
-    for (int row = 0; row < rows && row < columns[r].size(); ++row) {
-      if ((columns[r][row] & symbolId) != 0) ++count;
-    }
-  }
-  return count;
+  return CountResult(reelIndex, [symbolId](int id) { return (id & symbolId) != 0; });
 }
 
 int Slot88::GetBonusSymbolCount(int reelIndex) const {
+  return CountResult(reelIndex, [this](int id) { return IsBonusId(id); });
+}
+
+// The result's entries of reels 0 to `reelIndex`, each reel up to its rows, as the server sent
+// them: an entry 0 stays 0, whatever filler the reel shows.
+int Slot88::CountResult(int reelIndex, const std::function<bool(int)>& counts) const {
   if (!model->spinResult) return 0;
   int count = 0;
   const SharedList<SharedList<int>> columns = model->spinResult->symbols;
@@ -46,13 +41,13 @@ int Slot88::GetBonusSymbolCount(int reelIndex) const {
                          ? normalReelController->GetReel(r).activeSymbolCount()
                          : columns[r].size();
     for (int row = 0; row < rows && row < columns[r].size(); ++row) {
-      if (IsBonusId(columns[r][row])) ++count;
+      if (counts(columns[r][row])) ++count;
     }
   }
   return count;
 }
 
-// Moons light while free games are still in reach: one by the third reel, two by the fifth.
+// Keys light while free games are still in reach: one by the third reel, two by the fifth.
 bool Slot88::CheckScatterWaitAnimation(int reelIndex, Reel& reel) {
   bool passes = false;
   if (reelIndex <= 2) {

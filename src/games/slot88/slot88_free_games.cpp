@@ -1,32 +1,23 @@
 // Free games: they wait for a respin won with them, and the board before them comes back after
 // them with the prizes of its lanterns.
 
+#include <utility>
+
 #include "games/slot88/slot88.h"
 
 namespace lumora {
 
-Routine Slot88::FreespinCoroutine(SpinResult /*spinData*/) {
+// A respin won with the free games runs first; its start saved the board, and its end goes
+// straight to the free games' popup.
+Routine Slot88::FreespinCoroutine(SpinResult spinData) {
   if (model->isRespin() && !model->isRespinEnd) co_return;
-  if (model->isFreeSpinStart.Get()) {
-    if (!isFeartureCoincide) {
-      if (saveBeforeFreespinSymbols) SaveSymbols();
-      co_await ShowScatterSymbols();
-    }
-    isFeartureCoincide = false;
+  if (model->isFreeSpinStart.Get() && std::exchange(isFeartureCoincide, false)) {
     co_await AnnounceFreeSpins();
     co_await Seconds(freeSpinStartDelay);
-  } else if (model->isFreeSpinEnd.Get()) {
-    co_await OpenFreespinsResultPopup();
-    CloseFreeSpinRun();
-    if (saveBeforeFreespinSymbols) {
-      LoadSymbols();
-      if (HasSavedSymbols()) StartRoutine(ShowScatterSymbolsMute());
-      HideHighlightPanel();
-    }
-    co_await Seconds(freeSpinEndDelay);
-  } else if (model->isExtraFreeSpinStart.Get()) {
-    co_await AddFreeSpins();
+    co_return;
   }
+  isFeartureCoincide = false;
+  co_await Inline(VeskSlotMachine::FreespinCoroutine(std::move(spinData)));
 }
 
 void Slot88::ResetSaveSymbolPrize() {
@@ -77,7 +68,7 @@ void Slot88::LoadSymbols() {
   ResetSaveSymbolPrize();
 }
 
-// The moons that started the free games blink, silently, until the next spin.
+// The keys that started the free games blink, silently, until the next spin.
 Routine Slot88::ShowScatterSymbolsMute() {
   ResetSymbols(false);
   const RowsByReel cells = ScatterCells();
