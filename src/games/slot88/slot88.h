@@ -142,8 +142,6 @@ class Slot88 : public VeskSlotMachine, public PrizeSymbolListener {
   void ReelLineSortingGroup(bool on);
   void SetNormalStrips();
   void StopScatterLoop();
-  // The pays of a result, replayed; a negative line is shown by its cells.
-  Routine ReplayOffLinePay(PaylineHitInfo pay, float delay, bool showHighlightPanel);
 
   // ---- The expanding board (slot88_board.cpp)
   Routine ReelAddAnimation(bool isOn);

@@ -101,11 +101,16 @@ void Slot88::AddPopups() {
 }
 
 RunPopups Slot88::GetRunPopups() const {
-  return {.start = {.templateName = "Slot88_FreespinIntro", .id = ID_POPUP_FREEGAME_START},
+  return {.start = {.templateName = "Slot88_FreespinIntro",
+                    .id = ID_POPUP_FREEGAME_START,
+                    .sound = "sfxFreeGameStart"},
           .extra = {.templateName = "slot88_FreespinMore",
                     .id = ID_POPUP_FREEGAME_MORE,
-                    .closeAfter = AUTOCLOSE_FREEGAME_MORE_POPUP},
-          .result = {.templateName = "Slot88_FreespinCongrats", .id = ID_POPUP_FREEGAME_CONGRATS}};
+                    .closeAfter = AUTOCLOSE_FREEGAME_MORE_POPUP,
+                    .sound = "sfxFreeGameMore"},
+          .result = {.templateName = "Slot88_FreespinCongrats",
+                     .id = ID_POPUP_FREEGAME_CONGRATS,
+                     .sound = "sfxFreeGameCongrats"}};
 }
 
 Routine Slot88::OpenFreeGamePopup() {
@@ -131,6 +136,7 @@ void Slot88::OnRunPopupClosed(RunPopupKind kind) {
 
 Routine Slot88::OpenRespinIntroPopup() {
   StopBGM();
+  PlaySFX("sfxRespinIntro");
   co_await ShowPopup<Slot88_RespinIntroPopup>(std::string(ID_POPUP_RESPIN),
                                               AUTOCLOSE_FREEGAME_MORE_POPUP);
   PlayRespinBGM();
@@ -138,6 +144,7 @@ Routine Slot88::OpenRespinIntroPopup() {
 
 Routine Slot88::OpenJackpotPopup(int kind, Coins coins) {
   StopBGM();
+  PlaySFX("sfxJackpot");
   co_await ShowPopupWith<Slot88_JackpotPopup>(
       std::string(ID_POPUP_JACKPOT),
       [kind, coins](Slot88_JackpotPopup& popup) { popup.Init(kind, coins, kPopupSeconds); });
