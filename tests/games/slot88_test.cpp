@@ -7,6 +7,7 @@
 
 #include "app/framework/scenes/vesk_scene.h"
 #include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "games/slot88/slot88_popups.h"
 #include "platform/render/world_text.h"
 #include "platform/scene/clock.h"
@@ -171,7 +172,12 @@ TEST_F(Slot88Test, TheBoardBeforeFreeGamesComesBackWithItsPrizes) {
   ASSERT_EQ(Game().NormalReels()->GetReel(1).GetSymbol(1).ID(), kCoin);
   EXPECT_EQ(LabelOf(Game().NormalReels()->GetReel(1).GetSymbol(1)), "250");
   EXPECT_EQ(Game().SavedPrize(1, 1), 0u);  // Cleared once put back.
+  // The free games' music fades as their result opens, and the base game has none.
+  RunFor(1);
+  EXPECT_FALSE(SoundManager::Instance().HasBGM());
 }
+
+TEST_F(Slot88Test, TheBaseGamePlaysNoMusic) { EXPECT_FALSE(SoundManager::Instance().HasBGM()); }
 
 // A key lights as its reel lands while free games are in reach: among the reel's first five
 // positions from the hidden one below it, so a key in the top row of the reel stays unlit.
