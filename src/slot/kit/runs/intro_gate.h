@@ -14,7 +14,14 @@ namespace lumora {
 //     VeskSlotMachine::Spin(std::move(options));
 //   }
 //
-// A spin that carries its answer (the answer to a choice) is never held.
+// A spin that carries its answer (the answer to a choice) is never held. While the gate is closed
+// the machine looks idle to the slot screen, and a tap on the spin button does nothing; a game
+// that would rather stay in its enter state until then waits there:
+//
+//   Routine Slot102::EnterState() {
+//     co_await m_intro.UntilOpen();
+//     co_await Inline(VeskSlotMachine::EnterState());
+//   }
 class IntroGate {
  public:
   enum class Holding {
