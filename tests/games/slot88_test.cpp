@@ -207,6 +207,25 @@ TEST_F(Slot88Test, AnExpandedBoardHoldsTheStopsUntilTheTopRowIsOpen) {
   EXPECT_TRUE(Game().IsReelExpand());
 }
 
+class Slot88EnteringTest : public GameTest {};
+
+// During the intro a spin is dropped, and whoever asked hears nothing.
+TEST_F(Slot88EnteringTest, ASpinDuringTheIntroDoesNothing) {
+  StartEntering(88);
+  RunFor(0.3);
+  bool answered = false;
+  m_machine->Spin(
+      SpinOptions{.onCompleteCallback = Callback<bool>::Unowned([&](bool) { answered = true; })});
+  m_machine->Spin();
+  RunFor(0.3);
+  EXPECT_FALSE(answered);
+  EXPECT_FALSE(m_machine->reelController()->IsSpin());
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::EnterState);
+  RunToState(SlotState::IdleState);
+  SpinTo(std::vector<int>(25, kLow));
+  EXPECT_TRUE(m_machine->reelController()->IsSpin());
+}
+
 TEST(Slot88Rules, TheCounterShowsCompleteForAnyCountButOneToThree) {
   const std::map<int, std::string_view> cases = {{0, "Complete"}, {1, "Respin1"},  {2, "Respin2"},
                                                  {3, "Respin3"},  {4, "Complete"}, {7, "Complete"}};

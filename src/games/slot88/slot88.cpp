@@ -81,13 +81,13 @@ void Slot88::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
   InitRespinReel();
   HideReelAccEffect();
   saveSymbolPrize.assign(kColumns, std::vector<Coins>(model->reelRow(), 0));
-  isIntroAnimation = false;
   ReelLineSortingGroup(true);
 }
 
 void Slot88::OnSlotMachineEnter() {
+  // Closed before the enter state begins, which waits for it.
+  isIntroAnimation.HoldWhile(*this, IntroAnimation());
   VeskSlotMachine::OnSlotMachineEnter();
-  StartRoutine(IntroAnimation());
 }
 
 // The machine and its reels drop into the places that the layout gives them; the jackpots fade in
@@ -109,7 +109,6 @@ Routine Slot88::IntroAnimation() {
                                   if (jackpotHUD) FadeTo(jackpotHUD, 1, kJackpotFade);
                                 }});
   co_await Seconds(kIntroLength);
-  isIntroAnimation = true;
 }
 
 void Slot88::OnSlotMachineExit() {
@@ -122,7 +121,8 @@ void Slot88::OnSlotMachineExit() {
 // would be dropped.
 Routine Slot88::EnterState() {
   if (!model->isRespin()) isCompleteEntry = true;
-  co_await Until([this] { return IsIntroDone(); });
+  co_await isIntroAnimation.UntilOpen();
+  co_await Until([this] { return isCompleteEntry; });
   co_await Inline(VeskSlotMachine::EnterState());
 }
 
@@ -160,12 +160,12 @@ void Slot88::ReelLineSortingGroup(bool on) {
 
 // Spins wait for the intro, and for a respin board rebuilt on entering.
 void Slot88::Spin() {
-  if (!IsIntroDone()) return;
+  if (isIntroAnimation.HoldsPlainSpin() || !isCompleteEntry) return;
   VeskSlotMachine::Spin();
 }
 
 void Slot88::Spin(SpinOptions options) {
-  if (!IsIntroDone()) return;
+  if (isIntroAnimation.Holds(options) || !isCompleteEntry) return;
   if (m_ReelController->IsSpin()) {
     VeskSlotMachine::Spin(std::move(options));  // Refused.
     return;

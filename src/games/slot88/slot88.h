@@ -11,6 +11,7 @@
 #include "slot/kit/board/scatter_loop.h"
 #include "slot/kit/reels/held_cells.h"
 #include "slot/kit/reels/linked_stop_reel_controller.h"
+#include "slot/kit/runs/intro_gate.h"
 
 namespace lumora {
 
@@ -88,7 +89,7 @@ class Slot88 : public VeskSlotMachine, public PrizeSymbolListener {
   // ---- For the game's components and its tests
   bool IsReelExpand() const;
   bool IsRespinReel() const { return isRespinReel; }
-  bool IsIntroDone() const { return isCompleteEntry && isIntroAnimation; }
+  bool IsIntroDone() const { return isCompleteEntry && isIntroAnimation.IsOpen(); }
   const Ref<ReelController>& RespinReels() const { return respinReelController; }
   const Ref<ReelController>& NormalReels() const { return normalReelController; }
   Coins TotalEarn() const { return totalEarn; }
@@ -222,7 +223,8 @@ class Slot88 : public VeskSlotMachine, public PrizeSymbolListener {
   ReelStripsHelper respinReelStripsHelper;
   Extras enterExtras;
   bool isCompleteEntry = false;
-  bool isIntroAnimation = false;
+  // Spins wait for the intro: every spin that asks the server, the spin button's too.
+  IntroGate isIntroAnimation;
   bool isFeartureCoincide = false;
   std::vector<std::vector<Coins>> saveSymbolPrize;  // By reel and visible row.
   ScatterLoop loopHitSymbolCoroutine{{.others = SymbolState::NORMAL}};
