@@ -17,27 +17,6 @@ constexpr float kPanelFadeIn = 0.2f;
 LUMORA_COMPONENT(Slot66_IndvReelController);
 LUMORA_COMPONENT(Slot66_CoinRespinReel);
 
-int Slot66_IndvReelController::StopPositionOf(int reelIndex) const {
-  for (int seq = 0; seq < GetCount(); ++seq) {
-    if (GetReelStopSeq(seq) == reelIndex) return seq;
-  }
-  return reelIndex;
-}
-
-Routine Slot66_IndvReelController::StopReel(int reelIndex, ReelStop stop) {
-  const float overTime = co_await Inline(WaitForStopDelay(reelIndex));
-  SetAdditionalDurationTimeOnce(reelIndex, 0);
-  const int nudge = stop.nudgeCountArr ? stop.nudgeCountArr.Get(reelIndex, 0) : 0;
-  GetReel(reelIndex).StopSpin(nudge, stop.nudgeImmediately, m_ForceStop, overTime);
-  const int seq = StopPositionOf(reelIndex);
-  for (int next = seq + 1; next <= seq + kLinkedStops && next < GetCount(); ++next) {
-    const int linked = GetReelStopSeq(next);
-    if (linked < reelIndex) break;
-    GetReel(linked).StopSpin(/*forceStop=*/false, /*overTime=*/0);
-  }
-  if (!m_ForceStop) co_await Inline(WaitForLanding(reelIndex));
-}
-
 void Slot66_CoinRespinReel::Bind(Binder& b) {
   SlotUIModule::Bind(b);
   b.Field("reelController", reelController);

@@ -5,6 +5,7 @@
 #include "slot/app/screen/slot_ui_module.h"
 #include "slot/engine/reels/reel_controller.h"
 #include "slot/engine/reels/reel_strips_helper.h"
+#include "slot/kit/reels/linked_stop_reel_controller.h"
 
 namespace lumora {
 
@@ -12,16 +13,7 @@ class Sprite;
 
 // The coin board's reels: fifteen one-cell reels stopped in the template's order, each stop
 // taking along the next two cells of that order while their indexes keep rising.
-class Slot66_IndvReelController final : public IndivReelController {
- public:
-  static constexpr int kLinkedStops = 2;
-
-  // The position of a reel in the stop order; the reel itself where the order lacks it.
-  int StopPositionOf(int reelIndex) const;
-
- protected:
-  Routine StopReel(int reelIndex, ReelStop stop) override;
-};
+class Slot66_IndvReelController final : public LinkedStopReelController {};
 
 // The coin board: built from the reel set "coin_respin", shown in place of the main reels while
 // the coin respin runs, and lit cell by cell for the picks.

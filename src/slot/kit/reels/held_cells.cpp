@@ -24,6 +24,7 @@ ReelFlags HeldCells::MaskOf(const Extras& extras,
                             const std::function<bool(int64_t entry)>& test) const {
   ReelFlags mask = kNoReels;
   for (int cell = 0; cell < m_rule.cellCount; ++cell) {
+    if (m_rule.pairedStartIndex >= 0 && extras.size() <= m_rule.pairedStartIndex + cell) continue;
     if (test(extras.Get(m_rule.extrasStartIndex + cell))) mask |= FlagOfReel(cell);
   }
   return mask;

@@ -8,7 +8,8 @@
 
 // One-cell reels of which a respin run holds some: a held cell's reel does not spin, and keeps its
 // symbol, while the open ones spin again. The answer tells which cells it holds through `extras`,
-// one entry a cell; an entry that the answer lacks is 0, an open cell.
+// one entry a cell; an entry that the answer lacks is 0, an open cell. Where every cell is held,
+// no reel spins: the spin of no reel still asks for its answer and goes on to the result.
 //
 //   HeldCells m_held{{.cellCount = 9, .holds = [](int64_t entry) { return entry == 128; }}};
 //   flags = m_held.SpinFlags(result.extras);        // in `Spin`, while a respin is due
@@ -33,6 +34,9 @@ class HeldCells {
   struct Rule {
     int cellCount = 0;
     int extrasStartIndex = 0;  // Where the entry of cell 0 lies in `extras`.
+    // Where a second entry of cell 0 lies that a held cell also needs, such as its prize; -1 for
+    // none. A cell whose second entry the answer lacks is open.
+    int pairedStartIndex = -1;
     // Whether an entry holds its cell. Any entry above 0 does, unless a game says otherwise.
     std::function<bool(int64_t entry)> holds;
   };

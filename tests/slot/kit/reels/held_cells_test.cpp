@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "tests/slot/engine/machine_test.h"
+
 namespace lumora {
 namespace {
 
@@ -20,6 +22,8 @@ Cells CellsOf(ReelFlags flags, int count) {
 TEST(HeldCellsTest, AnswerHoldsCellsAndALackingEntryIsOpen) {
   const HeldCells byId{{.cellCount = 9, .holds = [](int64_t entry) { return entry == 128; }}};
   const HeldCells anyAbove0{{.cellCount = 4, .extrasStartIndex = 2}};
+  // A cell is held by its id only where the answer also gives its prize, two entries on.
+  const HeldCells withPrize{{.cellCount = 2, .pairedStartIndex = 2}};
   const struct {
     const HeldCells& cells;
     Extras extras;
@@ -32,6 +36,9 @@ TEST(HeldCellsTest, AnswerHoldsCellsAndALackingEntryIsOpen) {
       {byId, {}, {}},
       {anyAbove0, {9, 9, 0, 3, -1, 7}, {1, 3}},
       {anyAbove0, {9, 9, 1}, {0}},
+      {withPrize, {5, 5, 100, 0}, {0, 1}},
+      {withPrize, {5, 5, 100}, {0}},
+      {withPrize, {5, 5}, {}},
   };
   for (const auto& [cells, extras, held] : cases) {
     EXPECT_EQ(CellsOf(cells.MaskOf(extras), cells.cellCount()), held);
@@ -68,6 +75,39 @@ TEST(HeldCellsTest, RunAnnouncesEachCellOnceAndCountsItsRespins) {
   step = cells.Take({0, 1, 1, 1});
   EXPECT_EQ(step.NewlyHeldCells(), Cells{3});
   EXPECT_EQ(step.respin, 1);
+}
+
+// Holds the reels whose entries the last result marks, as a board of one-cell reels does.
+class HoldingGame : public SlotMachine {
+ public:
+  using SlotMachine::Spin;
+  void Spin(SpinOptions options) override {
+    if (model->isRespinTrigger() && model->spinResult) {
+      options.reelIndexFlag = m_held.SpinFlags(model->spinResult->extras);
+    }
+    SlotMachine::Spin(std::move(options));
+  }
+
+ private:
+  HeldCells m_held{{.cellCount = 3}};
+};
+
+class HeldCellsRunTest : public MachineTest {
+ protected:
+  HeldCellsRunTest() { AddMachine<HoldingGame>(); }
+};
+
+TEST_F(HeldCellsRunTest, RespinOfEveryCellHeldSpinsNoReelAndGoesOnToItsResult) {
+  EnterAndRest();
+  int started = 0;
+  m_machine->reelController()->onSpin.Subscribe(m_machine.Get(), [&](int, Reel&) { ++started; });
+  m_handler.Script(R"("respin": 1, "extras": [5, 5, 5], "pays": [)" + LinePay(0, 20) + "]");
+  m_handler.Script(R"("pays": [)" + LinePay(0, 50) + "]");
+  Play();
+  EXPECT_EQ(started, 3);  // The paid spin's reels alone.
+  EXPECT_THAT(m_handler.TakeLog({"pay", "request", "earn"}),
+              testing::ElementsAre("pay 30", "request spin", "earn 20", "request next", "earn 50"));
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::IdleState);
 }
 
 }  // namespace

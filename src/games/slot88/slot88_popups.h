@@ -1,0 +1,59 @@
+#pragma once
+
+#include "slot/kit/displays/jackpot_hud.h"
+#include "slot/kit/popups/announcement_popup.h"
+#include "slot/kit/popups/result_popup.h"
+
+namespace lumora {
+
+// Free games begin: the "Intro" plays, the count shows, and half a second later the start button
+// and Space close it.
+class Slot88_FreeGameStartPopup final : public AnnouncementPopup {
+  Style GetStyle() const override { return {.intro = "Intro", .lockedFor = 1.6f}; }
+};
+
+// More free games: "more" plays and the count shows; it closes by itself.
+class Slot88_FreeGameMorePopup final : public AnnouncementPopup {
+  Style GetStyle() const override { return {.intro = "more"}; }
+};
+
+// What the free games won: collect, and share unless the player is a guest; Space shares where
+// sharing is offered, and otherwise closes.
+class Slot88_FreeGameCongratsPopup final : public ResultPopup {
+  Style GetStyle() const override {
+    return {.intro = "congrats",
+            .lockedFor = 1.2f,
+            .onSpace = SpaceAction::Share,
+            .buttons = ButtonRule::ShareAndCollect};
+  }
+};
+
+// The respin begins; it closes by itself.
+class Slot88_RespinIntroPopup final : public GamePopup {
+  Style GetStyle() const override { return {.intro = "respin"}; }
+};
+
+// A jackpot lantern's prize, under the title of its kind: GRAND 0, MAJOR 1, MINOR 2, and MINI for
+// any other kind.
+class Slot88_JackpotPopup final : public JackpotWinPopup {
+ public:
+  enum class JackpotType { GRAND = 0, MAJOR = 1, MINOR = 2, MINI = 3 };
+
+  using JackpotWinPopup::Init;
+  void Init(int kind, Coins coins, float autoCloseDelay, CloseCallback onCloseCallback = {});
+  // The title shown for a kind.
+  static int TierOf(int kind);
+
+ private:
+  Style GetStyle() const override {
+    return {.intro = "Jackpot",
+            .lockedFor = 1.6f,
+            .onSpace = SpaceAction::Share,
+            .buttons = ButtonRule::ShareAndCollect};
+  }
+};
+
+// The four jackpots of `progs`: the first list at once, every later change counted.
+class Slot88_JackpotHUD final : public JackpotHUD {};
+
+}  // namespace lumora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "slot/engine/reels/reel_controller.h"
+
+namespace lumora {
+
+// One-cell reels stopped in the template's order, each stop taking along the next `linkedStops`
+// cells of that order for as long as their indexes do not fall below its own: with an order that
+// lists a board column by column, one stop starts the whole column. The cells taken along still
+// wait their own delays before the order moves on past them.
+class LinkedStopReelController : public IndivReelController {
+ public:
+  void Bind(Binder& b) override;
+
+  // The position of a reel in the stop order; the reel itself where the order lacks it.
+  int StopPositionOf(int reelIndex) const;
+
+  int linkedStops = 2;
+
+ protected:
+  Routine StopReel(int reelIndex, ReelStop stop) override;
+};
+
+}  // namespace lumora

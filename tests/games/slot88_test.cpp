@@ -1,0 +1,246 @@
+#include "games/slot88/slot88.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <map>
+
+#include "app/framework/scenes/vesk_scene.h"
+#include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "games/slot88/slot88_popups.h"
+#include "platform/render/world_text.h"
+#include "platform/scene/clock.h"
+#include "platform/ui/text.h"
+#include "slot/engine/reels/reel.h"
+#include "tests/games/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kLow = 2;
+constexpr int kCoin = 131072;
+constexpr int kMajor = 16384;
+constexpr int kMini = 65536;
+constexpr int kBlank = 262144;
+constexpr int kKey = 2048;
+
+using CellIds = std::map<int, int>;
+using CellPrizes = std::map<int, int64_t>;
+
+// The 51 entries of an answer: expansion, the cells' ids, their prizes. `entries` cuts it short.
+std::string ExtrasOf(const CellIds& ids, const CellPrizes& prizes, int entries = 51) {
+  std::vector<int64_t> extras(51, 0);
+  for (int n = 0; n < 25; ++n) extras[1 + n] = ids.contains(n) ? ids.at(n) : kBlank;
+  for (const auto& [cell, prize] : prizes) extras[26 + cell] = prize;
+  extras.resize(entries);
+  return fmt::format(R"("extras": [{}])", fmt::join(extras, ", "));
+}
+
+std::vector<int> BoardOf(const CellIds& ids, int others) {
+  std::vector<int> board(25, others);
+  for (const auto& [cell, id] : ids) board[cell] = id;
+  return board;
+}
+
+class Slot88Test : public GameTest {
+ protected:
+  void SetUp() override {
+    Enter(88);
+    // The coins look for their machine in the running scene.
+    m_machine->GetNode().SetParent(&Node::Create("Scene").Add<VeskScene>().GetNode());
+    RunToState(SlotState::IdleState);
+  }
+
+  Slot88& Game() const { return *m_machine.As<Slot88>(); }
+
+  // Plays the spin that moves play to the respin board, up to the board's first spin.
+  void StartRespin(const CellIds& ids, const CellPrizes& prizes) {
+    SpinTo(BoardOf(ids, kLow), R"("respin": 3, )" + ExtrasOf(ids, prizes));
+    ASSERT_TRUE(RunUntil([&] { return Game().IsRespinReel(); }));
+  }
+
+  static std::string LabelOf(const Symbol& symbol) {
+    const Ref<Slot88_BuckSymbol> buck = symbol.GetNode().Get<Slot88_BuckSymbol>();
+    return buck ? buck->m_PrizeTexts.front()->GetText() : "no label";
+  }
+};
+
+// The cells of the last result that show a lantern and have a prize hold, with a sticky copy that
+// shows the prize; every other cell spins, the covered top row too.
+TEST_F(Slot88Test, RespinHoldsTheLanternsOfTheLastResultWithTheirPrizes) {
+  const CellIds ids = {{5, kCoin}, {7, kCoin}, {11, kCoin}, {17, kCoin}, {19, kCoin}, {23, kMajor}};
+  const CellPrizes prizes = {{5, 100}, {7, 100}, {11, 300}, {17, 50}, {19, 100}, {23, 5000}};
+  StartRespin(ids, prizes);
+  CellIds next = ids;
+  next[13] = kCoin;
+  m_handler.Script(
+      fmt::format(R"("syms": [{}], "respin": 2, )", fmt::join(BoardOf(next, kBlank), ",")) +
+      ExtrasOf(next, prizes));
+  const Ref<ReelController> cells = Game().RespinReels();
+  ASSERT_TRUE(RunUntil([&] { return cells->IsSpin(); }));
+  std::vector<int> held;
+  for (int n = 0; n < 25; ++n) {
+    if (!cells->GetReel(n).isSpin()) held.push_back(n);
+  }
+  EXPECT_THAT(held, ElementsAre(5, 7, 11, 17, 19, 23));
+  // Cell 7's prize of 100 coins at a line bet of 10: a multiple of 10, which shows 100.
+  const Reel& seven = cells->GetReel(7);
+  ASSERT_TRUE(seven.IsStickySymbol(0));
+  EXPECT_EQ(LabelOf(seven.GetSymbol(0)), "100");
+  EXPECT_EQ(LabelOf(seven.GetSymbol(0, /*includeSticky=*/true)), "100");
+  EXPECT_EQ(LabelOf(cells->GetReel(11).GetSymbol(0, true)), "300");
+}
+
+// A cell whose prize the answer leaves out is not held, and spins.
+TEST_F(Slot88Test, ALanternWithoutItsPrizeEntrySpinsAgain) {
+  const CellIds ids = {{0, kCoin}, {1, kCoin}, {2, kCoin}, {3, kCoin}, {10, kCoin}, {20, kCoin}};
+  StartRespin(ids, {{0, 10}, {1, 10}, {2, 10}, {3, 10}, {10, 10}, {20, 10}});
+  // The last result ends after the prize of cell 2.
+  m_handler.Script(
+      fmt::format(R"("syms": [{}], "respin": 2, )", fmt::join(BoardOf(ids, kBlank), ",")) +
+      ExtrasOf(ids, {{0, 10}, {1, 10}, {2, 10}}, 26 + 3));
+  m_handler.Script(
+      fmt::format(R"("syms": [{}], "respin": 1, )", fmt::join(BoardOf(ids, kBlank), ",")) +
+      ExtrasOf(ids, {{0, 10}, {1, 10}, {2, 10}}, 26 + 3));
+  RunToState(SlotState::SpinState);
+  RunToState(SlotState::ResultState);
+  RunToState(SlotState::SpinState);
+  const Ref<ReelController> cells = Game().RespinReels();
+  std::vector<int> held;
+  for (int n = 0; n < 25; ++n) {
+    if (!cells->GetReel(n).isSpin()) held.push_back(n);
+  }
+  EXPECT_THAT(held, ElementsAre(0, 1, 2));
+}
+
+// The count adds each prize that the answer gives; a jackpot lantern whose prize it leaves out adds
+// nothing, and its popup shows 0, not the prize counted before it.
+TEST_F(Slot88Test, AJackpotLanternWithoutAPrizeWinsNothing) {
+  const CellIds ids = {{5, kCoin}, {6, kCoin}, {7, kCoin}, {8, kMini}, {10, kCoin}, {12, kCoin}};
+  StartRespin(ids, {{5, 100}, {6, 100}, {7, 100}, {8, 900}, {10, 100}, {12, 100}});
+  // The end of the respin: the list stops after the prize of cell 7.
+  m_handler.Script(
+      fmt::format(R"("syms": [{}], "respin": 0, )", fmt::join(BoardOf(ids, kBlank), ",")) +
+      ExtrasOf(ids, {{5, 100}, {6, 100}, {7, 100}}, 26 + 8));
+  ASSERT_TRUE(
+      RunUntil([] { return bool(PopupManager::Instance().GetPopup<Slot88_JackpotPopup>()); }, 120));
+  EXPECT_EQ(Game().TotalEarn(), 300u);
+  RunFor(3);
+  const Ref<Node> amount = PopupManager::Instance().GetPopup<Slot88_JackpotPopup>()->GetNode().Find(
+      "Body/Panel/Win/Coins");
+  ASSERT_TRUE(amount);
+  EXPECT_EQ(amount->Get<Text>()->GetText(), "0");
+}
+
+// A prize written from coins keeps its coins at another bet: 700 coins at a line bet of 5 are
+// 140 line bets, 280 coins at a line bet of 2.
+TEST_F(Slot88Test, APrizeSetInCoinsFollowsTheBet) {
+  std::vector<int> board(25, kLow);
+  board[8] = kCoin;
+  SpinTo(board, ExtrasOf({{8, kCoin}}, {{8, 100}}));
+  RunToState(SlotState::IdleState);
+  // Cell 8 is column 3, row 1 from the top: visible row 3 of reel 3.
+  const Symbol& coin = Game().NormalReels()->GetReel(3).GetSymbol(3);
+  ASSERT_EQ(coin.ID(), kCoin);
+  EXPECT_EQ(LabelOf(coin), "100");
+  const Ref<Slot88_BuckSymbol> buck = coin.GetNode().Get<Slot88_BuckSymbol>();
+  buck->SetSymbolPrize(Coins{700}, 5);
+  EXPECT_EQ(LabelOf(coin), "700");
+  buck->SetTotalBet(2);
+  EXPECT_EQ(LabelOf(coin), "280");
+  EXPECT_EQ(buck->PrizeCoins(), 280u);
+}
+
+// The board before free games comes back after them with its coins' prizes.
+TEST_F(Slot88Test, TheBoardBeforeFreeGamesComesBackWithItsPrizes) {
+  std::vector<int> board(25, kLow);
+  board[6] = kKey;
+  board[12] = kKey;
+  board[18] = kKey;
+  board[16] = kCoin;
+  SpinTo(board,
+         R"("freegame": 1, "freespin": 1, "freeindx": 0, )" + ExtrasOf({{16, kCoin}}, {{16, 250}}));
+  m_handler.Script(fmt::format(R"("syms": [{}], "freegame": 1, "freespin": 1, "freeindx": 1)",
+                               fmt::join(std::vector<int>(25, 4), ",")));
+  // Cell 16 is column 1, row 3 from the top: visible row 1 of reel 1.
+  ASSERT_TRUE(RunUntil([&] { return Game().SavedPrize(1, 1) == 250; }, 60));
+  ASSERT_TRUE(RunUntil([&] { return m_model.isFreeSpinEnd.Get(); }, 120));
+  RunToState(SlotState::IdleState);
+  ASSERT_EQ(Game().NormalReels()->GetReel(1).GetSymbol(1).ID(), kCoin);
+  EXPECT_EQ(LabelOf(Game().NormalReels()->GetReel(1).GetSymbol(1)), "250");
+  EXPECT_EQ(Game().SavedPrize(1, 1), 0u);  // Cleared once put back.
+  // The free games' music fades as their result opens, and the base game has none.
+  RunFor(1);
+  EXPECT_FALSE(SoundManager::Instance().HasBGM());
+}
+
+TEST_F(Slot88Test, TheBaseGamePlaysNoMusic) { EXPECT_FALSE(SoundManager::Instance().HasBGM()); }
+
+// A key lights as its reel lands while free games are in reach: among the reel's first five
+// positions from the hidden one below it, so a key in the top row of the reel stays unlit.
+TEST_F(Slot88Test, KeysLightFromTheHiddenPositionBelowTheReel) {
+  std::vector<int> board(25, kLow);
+  board[0] = kKey;                  // Reel 0, the top row.
+  board[10] = kKey;                 // Reel 0, the middle row.
+  std::vector<SymbolState> landed;  // Rows 2 and 4 of reel 0 as it lands.
+  Game().NormalReels()->onSlowdownEnd.Subscribe(m_machine.Get(), [&](int index, Reel& reel) {
+    if (index == 0) landed = {reel.GetSymbol(2).GetState(), reel.GetSymbol(4).GetState()};
+  });
+  SpinTo(board);
+  ASSERT_TRUE(RunUntil([&] { return !landed.empty(); }));
+  EXPECT_EQ(landed[0], SymbolState::ETC_1);
+  EXPECT_NE(landed[1], SymbolState::ETC_1);
+}
+
+// An expanded board holds every reel's stop for 2 s after the answer, a forced stop too.
+TEST_F(Slot88Test, AnExpandedBoardHoldsTheStopsUntilTheTopRowIsOpen) {
+  SpinTo(std::vector<int>(25, kLow), R"("extras": [1])");
+  ASSERT_TRUE(RunUntil([&] { return m_model.spinResult.has_value(); }));
+  const double answered = Clock::Time();
+  m_machine->StopSpin(true);
+  ASSERT_TRUE(RunUntil([&] { return !Game().NormalReels()->GetReel(0).isSpin(); }));
+  EXPECT_GE(Clock::Time() - answered, 2.0 - 1e-3);
+  RunToState(SlotState::IdleState);
+  EXPECT_TRUE(Game().IsReelExpand());
+}
+
+class Slot88EnteringTest : public GameTest {};
+
+// During the intro a spin is dropped, and whoever asked hears nothing.
+TEST_F(Slot88EnteringTest, ASpinDuringTheIntroDoesNothing) {
+  StartEntering(88);
+  RunFor(0.3);
+  bool answered = false;
+  m_machine->Spin(
+      SpinOptions{.onCompleteCallback = Callback<bool>::Unowned([&](bool) { answered = true; })});
+  m_machine->Spin();
+  RunFor(0.3);
+  EXPECT_FALSE(answered);
+  EXPECT_FALSE(m_machine->reelController()->IsSpin());
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::EnterState);
+  RunToState(SlotState::IdleState);
+  SpinTo(std::vector<int>(25, kLow));
+  EXPECT_TRUE(m_machine->reelController()->IsSpin());
+}
+
+TEST(Slot88Rules, TheCounterShowsCompleteForAnyCountButOneToThree) {
+  const std::map<int, std::string_view> cases = {{0, "Complete"}, {1, "Respin1"},  {2, "Respin2"},
+                                                 {3, "Respin3"},  {4, "Complete"}, {7, "Complete"}};
+  for (const auto& [respin, name] : cases) {
+    EXPECT_EQ(Slot88::RespinCountAnimation(respin), name) << respin;
+  }
+}
+
+TEST(Slot88Rules, AJackpotPopupOfAnyOtherKindIsTheMini) {
+  EXPECT_EQ(Slot88_JackpotPopup::TierOf(0), 0);
+  EXPECT_EQ(Slot88_JackpotPopup::TierOf(2), 2);
+  EXPECT_EQ(Slot88_JackpotPopup::TierOf(3), 3);
+  EXPECT_EQ(Slot88_JackpotPopup::TierOf(9), 3);
+  EXPECT_EQ(Slot88_JackpotPopup::TierOf(-1), 3);
+}
+
+}  // namespace
+}  // namespace lumora
