@@ -8,10 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
+#include "games/slot102/slot102_displays.h"
 #include "games/slot102/slot102_popups.h"
+#include "platform/render/line_renderer.h"
 #include "platform/scene/clock.h"
+#include "platform/services/facebook.h"
+#include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -186,6 +192,35 @@ TEST_F(Slot102Test, TheMultipliedPartIsTakenOffOnceFromThePaysBeforeMultipliers)
   PlayMultipliedWin(ResultMultiplyAnimationType::ALL);
 }
 
+// A big win whose pays carry multipliers opens its popup only once the multiplier step has
+// counted the whole win; without multipliers the popup opens as the win display begins.
+TEST_F(Slot102Test, ABigWinsPopupComesAfterTheMultiplierStep) {
+  EnterPastIntro();
+  const Cells board = Board({{Cell(0, 0), 64}, {Cell(1, 0), kWild}, {Cell(2, 0), 64}});
+  struct Case {
+    const char* pays;
+    std::vector<std::string> before;  // What the slot screen shows before the popup.
+  };
+  const Case cases[] = {
+      {R"("pays": [{"line": 0, "pay": 5000, "ori": 1000, "mul": 5, "pos": 7}])", {"win 5000"}},
+      {R"("pays": [{"line": 0, "pay": 5000, "pos": 7}])", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pays);
+    SpinTo(board, c.pays);
+    RunToState(SlotState::EndSpinState);
+    m_handler.TakeLog();
+    std::vector<std::string> log;
+    ASSERT_TRUE(RunUntil([&] {
+      for (std::string& line : m_handler.TakeLog({"win", "popup"})) log.push_back(std::move(line));
+      return !log.empty() && log.back().starts_with("popup");
+    }));
+    log.pop_back();
+    EXPECT_EQ(log, c.before);
+    RunToState(SlotState::IdleState);
+  }
+}
+
 // Spins added to a run open their own popup; the run's total is written once its intro is over,
 // "$" alone for nothing.
 TEST_F(Slot102Test, ThePopupsOfARun) {
@@ -208,11 +243,55 @@ TEST_F(Slot102Test, TheTotalIsWrittenOnceTheIntroIsOver) {
   const Ref<Slot102_FreeResultPopup> popup = Popup<Slot102_FreeResultPopup>();
   RunFor(0.2);
   EXPECT_THAT(ShownButtons(popup->GetNode()), testing::IsEmpty());
-  RunFor(Slot102_FreeResultPopup::kButtonsAfter);
+  EXPECT_FALSE(popup->GetNode().Find("Body/Panel/Win/Text")->IsActiveSelf());
+  RunFor(Slot102_FreeResultPopup::kIntroSeconds - 0.2 + 0.05);
+  EXPECT_EQ(popup->GetNode().Find("Body/Panel/Win/Text")->Get<Text>()->GetText(), "$1,500");
+  RunFor(Slot102_FreeResultPopup::kButtonsAfter - Slot102_FreeResultPopup::kIntroSeconds);
   EXPECT_THAT(ShownButtons(popup->GetNode()), ElementsAre("Collect"));
   // A guest has no share button, so Space closes.
   popup->onSpaceInput();
   ASSERT_TRUE(RunUntil([] { return !Popup<Slot102_FreeResultPopup>(); }, 5));
+}
+
+// Share for a player who is no guest and won the bet or more; Space shares where Share is
+// offered, and otherwise closes.
+TEST_F(Slot102Test, TheTotalsButtonsAndSpaceForAPlayerWhoIsSignedIn) {
+  EnterPastIntro();
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  const Coins bet = m_model.totalBet.Get();
+  struct Case {
+    const char* what;
+    Coins coins;
+    std::vector<std::string> buttons;
+    std::string amount;
+  };
+  const std::vector<Case> cases = {
+      {"the bet or more", bet * 3, {"Share", "Collect"}, ""},
+      {"below the bet", bet / 2, {"Collect"}, ""},
+      {"nothing", 0, {"OK"}, "$"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_machine->StartRoutine(ShowNewPopupWith<Slot102_FreeResultPopup>(
+        *m_machine, PopupEntry{.templateName = "Slot102_FreespinCongrats", .dim = 0.5f},
+        [&](Slot102_FreeResultPopup& shown) { shown.Init(c.coins, bet, 30.0f); }));
+    RunFor(Slot102_FreeResultPopup::kButtonsAfter + 0.05);
+    const Ref<Slot102_FreeResultPopup> popup = Popup<Slot102_FreeResultPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_THAT(ShownButtons(popup->GetNode()), testing::ElementsAreArray(c.buttons));
+    if (!c.amount.empty()) {
+      EXPECT_EQ(popup->GetNode().Find("Body/Panel/Win/Text")->Get<Text>()->GetText(), c.amount);
+    }
+    const bool offersShare = c.buttons.front() == "Share";
+    popup->onSpaceInput();
+    RunFor(0.1);
+    // Where Share is hidden Space closes at once; a share closes the popup when it answers.
+    if (!offersShare) EXPECT_FALSE(Popup<Slot102_FreeResultPopup>());
+    ASSERT_TRUE(RunUntil([] { return !Popup<Slot102_FreeResultPopup>(); }, 10));
+  }
 }
 
 // In free spins the last reel waits at least 2.5 s after the fourth has slowed down, the others
@@ -233,6 +312,44 @@ TEST_F(Slot102Test, TheLastReelWaitsInFreeSpins) {
   ASSERT_TRUE(RunUntil([&] { return landed.contains(4); }, 10));
   EXPECT_GE(landed[4] - landed[3], 2.5);
   EXPECT_FALSE(m_machine->GetNode().Find("Stage/Board/LastReelGlow")->IsActiveSelf());
+}
+
+// Plain lines through the whole line: the left edge of the first cell, the five centres and the
+// right edge of the last, each line a little nearer; red where the game asks for a multiplied pay
+// whatever the colour of the line, and nothing for a line that does not exist or another type.
+TEST_F(Slot102Test, PaylinesArePlainLinesRedWhereMultiplied) {
+  EnterPastIntro();
+  Slot102_Payline& lines =
+      *m_machine->GetNode().Find("Stage/Board/Paylines")->Get<Slot102_Payline>();
+  const Color blue{0, 0, 1, 1};
+  lines.colors = {blue, blue, blue};
+  const auto drawn = [&](int line) { return lines.GetPaylineRenderer(line); };
+
+  lines.Draw(1, 3, true);
+  ASSERT_EQ(drawn(1).size(), 1u);
+  const LineRenderer& plain = *drawn(1)[0];
+  EXPECT_EQ(plain.points.size(), 7u);  // Drawn whole, whatever the length of the pay.
+  EXPECT_EQ(plain.startColor, blue);
+  EXPECT_LT(plain.points[0].x, plain.points[1].x);
+  EXPECT_GT(plain.points[6].x, plain.points[5].x);
+  EXPECT_FLOAT_EQ(plain.points[0].y, plain.points[1].y);
+
+  lines.Draw(2, 0, false, true);
+  ASSERT_EQ(drawn(2).size(), 1u);
+  EXPECT_EQ(drawn(2)[0]->startColor, (Color{1, 0.12f, 0.12f, 1}));
+  EXPECT_NEAR(drawn(2)[0]->points[3].z - plain.points[3].z, 0.01f, 1e-5);
+  lines.Draw(0, 0, false, false);
+  EXPECT_EQ(drawn(0)[0]->startColor, kWhite);
+
+  lines.Clear();
+  lines.Draw(-1, 5, false, true);
+  lines.Draw(1000, 5, false);
+  lines.SetPaylinesType(Paylines::PaylinesType::Box);
+  lines.Draw(1, 5, false);
+  lines.Draw(2, 5, false, true);
+  EXPECT_TRUE(drawn(1).empty());
+  EXPECT_TRUE(drawn(2).empty());
+  lines.SetPaylinesType(Paylines::PaylinesType::Line);
 }
 
 // An answer whose `extras` end early reads the cells beyond as 0: no wild chance, no wilds.
