@@ -9,6 +9,7 @@
 #include "framework/popups/popup_manager.h"
 #include "games/slot104/slot104_popups.h"
 #include "platform/services/facebook.h"
+#include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
@@ -219,6 +220,78 @@ TEST_F(Slot104Test, TheMapShowsTheNewerOfTheResultsAndTheBetsProgress) {
   m_machine->SetBet(20);
   RunFor(0.5f);
   EXPECT_EQ(Game().MapProgress(), std::make_pair(0, 900));
+}
+
+// The gauge's button opens the map where the player stands: its close button, the trail scrolled to
+// the station, and arrows that scroll one station and no further than the first and the last.
+TEST_F(Slot104Test, TheGaugeOpensTheMapWhereThePlayerStands) {
+  Start();  // The bet's progress: station 1, gauge 500.
+  Find("Front/Gauge/Button").Get<Button>()->Click();
+  RunFor(0.2f);
+  const Ref<Slot104_MapPopup> map = PopupManager::Instance().GetPopup<Slot104_MapPopup>();
+  ASSERT_TRUE(map);
+  EXPECT_TRUE(map->GetNode().Find("Body/Panel/Close")->IsActiveSelf());
+  EXPECT_FLOAT_EQ(map->SliderValue(), 86 + (290 - 86) * 0.5f);
+  EXPECT_FLOAT_EQ(map->MarkerPosition().y, 90);
+  EXPECT_FLOAT_EQ(map->ContentX(), -720);
+
+  std::vector<float> scrolled;
+  const auto arrow = [&](bool right) {
+    right ? map->onRightClick() : map->onLeftClick();
+    RunFor(0.6f);
+    scrolled.push_back(map->ContentX());
+  };
+  for (int i = 0; i < 4; ++i) arrow(/*right=*/true);
+  for (int i = 0; i < 5; ++i) arrow(/*right=*/false);
+  EXPECT_THAT(scrolled, ElementsAre(-1038, -1414, -1556, -1556, -1414, -1038, -720, -488, -488));
+
+  map->onCloseClick();
+  RunFor(1);
+  EXPECT_FALSE(PopupManager::Instance().GetPopup<Slot104_MapPopup>());
+  // Left alone, it closes after 30 s.
+  Find("Front/Gauge/Button").Get<Button>()->Click();
+  RunFor(29);
+  EXPECT_TRUE(PopupManager::Instance().GetPopup<Slot104_MapPopup>());
+  RunFor(2);
+  EXPECT_FALSE(PopupManager::Instance().GetPopup<Slot104_MapPopup>());
+}
+
+// At a respin start the map runs its gauge up to the station just completed, with no close button,
+// and closes after 5 s. The fifth station (station 0 being filled) ends the trail: the caravan
+// stands on the last oasis, and steps back down as the map closes.
+TEST_F(Slot104Test, TheMapAtARespinStartRunsToTheCompletedStation) {
+  Start();
+  struct Case {
+    int station;
+    float from;
+    float to;
+  };
+  for (const Case c : {Case{1, 0, 86}, Case{3, 290, 530}, Case{0, 780, 1000}}) {
+    SCOPED_TRACE(c.station);
+    m_machine->StartRoutine(ShowNewPopupWith<Slot104_MapPopup>(
+        *m_machine, PopupEntry{.templateName = "MapsPopup", .dim = 0.5f},
+        [&c](Slot104_MapPopup& popup) { popup.Init(c.station, 0, true, 5); }));
+    RunFor(0.05f);
+    const Ref<Slot104_MapPopup> map = PopupManager::Instance().GetPopup<Slot104_MapPopup>();
+    ASSERT_TRUE(map);
+    EXPECT_FALSE(map->GetNode().Find("Body/Panel/Close")->IsActiveSelf());
+    // The gauge has taken its first step of a hundred.
+    EXPECT_NEAR(map->SliderValue(), c.from, (c.to - c.from) * 0.05f);
+    const float markerX = map->MarkerPosition().x;
+    RunFor(2);
+    EXPECT_FLOAT_EQ(map->SliderValue(), c.to);
+    if (c.to == 1000) {
+      EXPECT_FLOAT_EQ(map->MarkerPosition().x, markerX + 103);
+      EXPECT_FLOAT_EQ(map->MarkerPosition().y, 166);
+    } else {
+      EXPECT_FLOAT_EQ(map->MarkerPosition().y, 160);
+    }
+    // It closes by itself 5 s after it opened, through its 0.6 s outro.
+    RunFor(2.5f);
+    EXPECT_TRUE(map);
+    RunFor(1.2f);
+    EXPECT_FALSE(map);
+  }
 }
 
 // A whole tall symbol marks its reel; its hit plays on the middle piece.
