@@ -149,6 +149,14 @@ TEST_F(Slot105Test, TheRespinsCellsComeBackUndimmedAndAPlainOneAsItIs) {
   m_handler.AnswerWaiting(fmt::format(R"("syms": [{}], )", fmt::join(end, ",")) + Extras(last) +
                           R"(, "respin": 0)");
   RunToState(SlotState::ResultState);
+  // The cells spun past fillers, never empty ones.
+  for (int k = 0; k < Slot105::kRespinReels; ++k) {
+    for (const ReelStripsSymbolInfo& entry :
+         Machine().respinReels()->GetReel(k).GetReelStrips().reelStripsSymbolInfoList) {
+      EXPECT_TRUE(entry.id > 0 && entry.id != kA && entry.id != Slot105::kEmptyRespinCell)
+          << k << ": " << entry.id;
+    }
+  }
   RunFor(0.1);
   EXPECT_FALSE(Machine().usesRespinReels());
   EXPECT_EQ(NormalReel(0).GetSymbol(2).ID(), 64);
