@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/counting/animated_number_count.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot105/slot105_popups.h"
+#include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
@@ -147,6 +149,14 @@ TEST_F(Slot105Test, TheRespinsCellsComeBackUndimmedAndAPlainOneAsItIs) {
   m_handler.AnswerWaiting(fmt::format(R"("syms": [{}], )", fmt::join(end, ",")) + Extras(last) +
                           R"(, "respin": 0)");
   RunToState(SlotState::ResultState);
+  // The cells spun past fillers, never empty ones.
+  for (int k = 0; k < Slot105::kRespinReels; ++k) {
+    for (const ReelStripsSymbolInfo& entry :
+         Machine().respinReels()->GetReel(k).GetReelStrips().reelStripsSymbolInfoList) {
+      EXPECT_TRUE(entry.id > 0 && entry.id != kA && entry.id != Slot105::kEmptyRespinCell)
+          << k << ": " << entry.id;
+    }
+  }
   RunFor(0.1);
   EXPECT_FALSE(Machine().usesRespinReels());
   EXPECT_EQ(NormalReel(0).GetSymbol(2).ID(), 64);
@@ -188,8 +198,15 @@ TEST_F(Slot105Test, TheResultPopupsOutroPlaysOnce) {
         popup = shown;
         shown.Init(Coins{500}, ResultButtons::OK, 30.0f, counted);
       }));
-  RunFor(1.5);
+  RunFor(0.5);
   ASSERT_TRUE(popup);
+  // The intro shows the win as 0; it counts only afterwards.
+  const Ref<Node> amount = popup->GetNode().Find("Body/Panel/Win/Coins");
+  ASSERT_TRUE(amount);
+  EXPECT_TRUE(amount->IsActiveInScene());
+  EXPECT_EQ(amount->Get<AnimatedNumberCount>()->GetNumber(), 0);
+  EXPECT_TRUE(amount->Get<Text>()->GetText().ends_with("0")) << amount->Get<Text>()->GetText();
+  RunFor(1.0);
   EXPECT_THAT(ShownButtons(popup->GetNode()), ElementsAre("OK"));
   popup->Close();
   RunFor(1);

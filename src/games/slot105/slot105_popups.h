@@ -47,8 +47,8 @@ class Slot105_FreespinPopup final : public AnsweredChoicePopup {
   Ref<ParticleEmitter> psSnowBG;
 };
 
-// The run's win counts up from 0 after the 1 s intro, when the buttons of the popup type show.
-// Space shares for type 1, and otherwise closes; a close plays the 1.9 s outro once.
+// The run's win shows 0 during the 1 s intro and then counts up, when the buttons of the popup type
+// show. Space shares for type 1, and otherwise closes; a close plays the 1.9 s outro once.
 class Slot105_FreespinsResultPopup final : public ResultPopup {
  public:
   static constexpr float kIntro = 1;
@@ -62,7 +62,7 @@ class Slot105_FreespinsResultPopup final : public ResultPopup {
   Style GetStyle() const override {
     return {.buttonsShownAfter = kIntro,
             .onSpace = SpaceAction::Share,
-            .amountAfter = kIntro,
+            .countAfter = kIntro,
             .buttons = ButtonRule::ByPopupType};
   }
   void OnClosing() override;

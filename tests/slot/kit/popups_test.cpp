@@ -130,6 +130,11 @@ class HeldBackResult final : public ResultPopup {
   }
 };
 LUMORA_COMPONENT(HeldBackResult);
+// Its amount stays at 0 for a while, then counts.
+class LateCountResult final : public ResultPopup {
+  Style GetStyle() const override { return {.countAfter = 0.8f}; }
+};
+LUMORA_COMPONENT(LateCountResult);
 
 // Shows a pick for 1.7 s before it hands it on, and offers five.
 class SlowPick final : public AnsweredChoicePopup {
@@ -173,6 +178,8 @@ class GamePopupTest : public FrameworkTest {
               {"name": "Continue", "extends": "kit/ui/button", "params": {"label": "OK", "onClick": "Share"}}]}}})"},
          {"HeldBack.json",
           R"({"extends": "kit/slot/popups/result", "params": {"class": "HeldBackResult"}})"},
+         {"LateCount.json",
+          R"({"extends": "kit/slot/popups/result", "params": {"class": "LateCountResult"}})"},
          {"Classed.json",
           R"({"extends": "kit/slot/popups/result", "params": {"class": "ClassedResult"}})"},
          {"Cued.json",
@@ -190,9 +197,9 @@ class GamePopupTest : public FrameworkTest {
     m_machine = Node::Create("SlotMachine").Add<BareMachine>();
     m_machine->model = m_model;
     static constexpr PopupEntry kPopups[] = {
-        {"Announcement"}, {"Result"},    {"Jackpot"}, {"Classed"}, {"Written"},
-        {"SlowShare"},    {"HeldShare"}, {"Counted"}, {"Rising"},  {"Raised"},
-        {"Signed"},       {"Cued"},      {"HeldBack"}};
+        {"Announcement"}, {"Result"},    {"Jackpot"},  {"Classed"},  {"Written"},
+        {"SlowShare"},    {"HeldShare"}, {"Counted"},  {"Rising"},   {"Raised"},
+        {"Signed"},       {"Cued"},      {"HeldBack"}, {"LateCount"}};
     CachePopups(*m_machine, kPopups);
   }
 
@@ -536,6 +543,24 @@ TEST_F(GamePopupTest, AnAmountHeldBackIsHiddenUntilItsTimeAndThenCountedFromNoth
   // The next showing holds its amount back again.
   Open(ShowPopup<HeldBackResult>("HeldBack", Coins{7}, Coins{100}, 30.0f));
   EXPECT_FALSE(Part("Win/Coins")->IsActiveSelf());
+}
+
+TEST_F(GamePopupTest, AnAmountCountedLateShowsNothingWonUntilItsTime) {
+  for (int showing = 0; showing < 2; ++showing) {
+    Open(ShowPopup<LateCountResult>("LateCount", Coins{2500}, Coins{100}, 30.0f));
+    const Ref<Node> amount = Part("Win/Coins");
+    EXPECT_TRUE(amount->IsActiveSelf());
+    EXPECT_EQ(amount->Get<Text>()->GetText(), "0") << showing;
+    RunFor(0.7);
+    EXPECT_EQ(amount->Get<Text>()->GetText(), "0") << showing;
+    RunFor(0.4);
+    EXPECT_NE(amount->Get<Text>()->GetText(), "0") << showing;
+    EXPECT_NE(amount->Get<Text>()->GetText(), "2,500") << showing;
+    RunFor(1.1);
+    EXPECT_EQ(amount->Get<Text>()->GetText(), "2,500") << showing;
+    Top().Close();
+    EXPECT_FALSE(IsOpen());
+  }
 }
 
 TEST_F(GamePopupTest, AnAnnouncementGrowsInAndShowsTheArtOfItsCount) {

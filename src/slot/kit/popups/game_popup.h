@@ -64,6 +64,9 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     // A result's amount stays empty and hidden until this long after the opening, and is then shown
     // and counted (or written) from nothing.
     float amountAfter = 0;
+    // A result's amount shows 0 at once, and counts (or is written) from there this long after the
+    // opening.
+    float countAfter = 0;
     // At each showing the popup rises over this long from the height that its template gives it to
     // the height `slideTo`.
     float slideIn = 0;

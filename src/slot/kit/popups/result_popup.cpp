@@ -68,6 +68,8 @@ void ResultPopup::WriteAmount(Coins coins) {
   const Style style = GetStyle();
   if (style.amountAfter > 0) {
     HideAmount();
+  } else if (style.countAfter > 0) {
+    WriteNow(0, style);
   } else {
     WriteNow(coins, style);
   }
@@ -124,6 +126,7 @@ Ref<Text> ResultPopup::AmountText() const {
 Routine ResultPopup::Opening() {
   const Style style = GetStyle();
   if (style.amountAfter > 0) StartRoutine(RevealAmountAfter(style.amountAfter));
+  if (style.countAfter > 0) StartRoutine(RevealAmountAfter(style.countAfter));
   if (const Ref<Text> amount = AmountText();
       amount && (style.amountFadeIn > 0 || style.amountFadeInAfter > 0)) {
     Node& node = m_CoinsText && !m_AmountText ? m_CoinsText->GetNode() : amount->GetNode();
