@@ -164,7 +164,10 @@ Routine Slot85_WheelPopup::OpenWheel() {
   }
   co_await Seconds(kPromptAfter);
   PlaySFX(_sfxButtonStart);
-  if (_canvasGroup) _canvasGroup->GetNode().SetActive(true);
+  // A turn started before then hid the button: no prompt asks for it while the wheel turns.
+  if (_canvasGroup && (!_spinButton || IsSpinButtonShown())) {
+    _canvasGroup->GetNode().SetActive(true);
+  }
 }
 
 bool Slot85_WheelPopup::IsSpinButtonShown() const {
