@@ -323,6 +323,21 @@ TEST_F(Slot85Test, TheMusicComesBackAfterTheWheel) {
   EXPECT_TRUE(SoundManager::Instance().HasBGM());
 }
 
+// After each turn the win box shows the whole spin so far: in the main game the lines, the pick's
+// pay and the turns counted; in a run the run's total, which holds the pick's pay already.
+TEST_F(Slot85Test, TheWheelReportsThePickWithItsTurns) {
+  WheelInfo info;
+  info.UpdateWheelSpinData(JsonWrapper::ToJsonData(
+      R"([{"line": -3, "pos": 2, "pay": 500}, {"line": -4, "pos": 1, "pay": 300}])"));
+  SpinResult spin;
+  spin.totalWinCoinExceptNotExistLine = 100;
+  m_model.spinResult = spin;
+  EXPECT_EQ(Slot85_WheelPopup::WinReported(m_model, info, 300), 900);
+  m_model.isFreeSpin.Set(true);
+  m_model.totalFreespinWinCoin.Set(2600);
+  EXPECT_EQ(Slot85_WheelPopup::WinReported(m_model, info, 300), 2900);
+}
+
 // The prompt comes two seconds after the opening, unless the player has already started the turn.
 TEST_F(Slot85Test, TheWheelsPromptWaitsForItsButton) {
   Enter(85);
