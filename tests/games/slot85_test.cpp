@@ -323,6 +323,41 @@ TEST_F(Slot85Test, TheMusicComesBackAfterTheWheel) {
   EXPECT_TRUE(SoundManager::Instance().HasBGM());
 }
 
+// After each turn the win box shows the whole spin so far: in the main game the lines, the pick's
+// pay and the turns counted; in a run the run's total, which holds the pick's pay already.
+TEST_F(Slot85Test, TheWheelReportsThePickWithItsTurns) {
+  WheelInfo info;
+  info.UpdateWheelSpinData(JsonWrapper::ToJsonData(
+      R"([{"line": -3, "pos": 2, "pay": 500}, {"line": -4, "pos": 1, "pay": 300}])"));
+  SpinResult spin;
+  spin.totalWinCoinExceptNotExistLine = 100;
+  m_model.spinResult = spin;
+  EXPECT_EQ(Slot85_WheelPopup::WinReported(m_model, info, 300), 900);
+  m_model.isFreeSpin.Set(true);
+  m_model.totalFreespinWinCoin.Set(2600);
+  EXPECT_EQ(Slot85_WheelPopup::WinReported(m_model, info, 300), 2900);
+}
+
+// The prompt comes two seconds after the opening, unless the player has already started the turn.
+TEST_F(Slot85Test, TheWheelsPromptWaitsForItsButton) {
+  Enter(85);
+  const auto popup = [] { return PopupManager::Instance().GetPopup<Slot85_WheelPopup>(); };
+  for (const bool early : {false, true}) {
+    SpinTo(Board({{Cell(0, 0), kScatter}, {Cell(2, 1), kScatter}, {Cell(4, 3), kScatter}}),
+           WheelTurns(1));
+    RunToState(SlotState::ResultState);
+    ASSERT_TRUE(RunUntil([&] { return popup() && popup()->wheel(); }, 5));
+    const Ref<Node> prompt = popup()->GetNode().Find("Prompt");
+    ASSERT_TRUE(prompt);
+    if (early) popup()->OnClickSpin();
+    RunFor(Slot85_WheelPopup::kPromptAfter + 0.2);
+    EXPECT_EQ(prompt->IsActiveSelf(), !early) << early;
+    if (!early) popup()->OnClickSpin();
+    ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 60))
+        << early;
+  }
+}
+
 // A wheel whose popup closes by its timer before the last turn goes with the popup.
 TEST_F(Slot85Test, TheWheelGoesWithItsPopup) {
   Enter(85);

@@ -164,7 +164,10 @@ Routine Slot85_WheelPopup::OpenWheel() {
   }
   co_await Seconds(kPromptAfter);
   PlaySFX(_sfxButtonStart);
-  if (_canvasGroup) _canvasGroup->GetNode().SetActive(true);
+  // A turn started before then hid the button: no prompt asks for it while the wheel turns.
+  if (_canvasGroup && (!_spinButton || IsSpinButtonShown())) {
+    _canvasGroup->GetNode().SetActive(true);
+  }
 }
 
 bool Slot85_WheelPopup::IsSpinButtonShown() const {
@@ -218,19 +221,23 @@ Routine Slot85_WheelPopup::MultiplierCoroutine() {
   if (_onUpdateCallback && data.coin != 0 && _model) {
     _cumulativeCoin += data.coin;
     PlaySFX(_sfxWinCount);
-    const bool inRun = _model->isFreeSpin.Get() || _model->isFreeSpinStart.Get();
-    Coins shown = _cumulativeCoin;
-    if (inRun) {
-      shown += _model->totalFreespinWinCoin.Get();
-    } else if (_model->spinResult) {
-      shown += _model->spinResult->totalWinCoinExceptNotExistLine;
-    }
-    _onUpdateCallback(shown);
+    _onUpdateCallback(WinReported(*_model, _wheelInfo, _cumulativeCoin));
     co_await Seconds(kCountSeconds);
     SoundManager::Instance().StopFX(_sfxWinCount.id);
     PlaySFX(_sfxWinCountEnd);
   }
   WheelCompleteOnce();
+}
+
+// The main game's spin shows its lines, the pick's pay and the turns counted so far; a run shows
+// its total, which holds the pick's pay already.
+Coins Slot85_WheelPopup::WinReported(const BaseSlotModel& model, const WheelInfo& wheelInfo,
+                                     Coins cumulativeCoin) {
+  if (model.isFreeSpin.Get() || model.isFreeSpinStart.Get()) {
+    return model.totalFreespinWinCoin.Get() + cumulativeCoin;
+  }
+  const Coins lineWin = model.spinResult ? model.spinResult->totalWinCoinExceptNotExistLine : 0;
+  return lineWin + wheelInfo.BonusCoin() + cumulativeCoin;
 }
 
 void Slot85_WheelPopup::WheelCompleteOnce() {

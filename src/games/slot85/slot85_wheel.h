@@ -83,6 +83,10 @@ class Slot85_WheelPopup final : public AutoClosePopup {
   void OnClickSpin();
   void StartSpin(int index);
   void onSpaceInput() override;
+  // The win the slot screen shows after a turn: a run's total (lowered by the wheel's coins), or
+  // the spin's lines and pick; with the coins of the turns counted so far.
+  static Coins WinReported(const BaseSlotModel& model, const WheelInfo& wheelInfo,
+                           Coins cumulativeCoin);
 
   int currentCount() const { return _currentCount; }
   Coins cumulativeCoin() const { return _cumulativeCoin; }
