@@ -4,11 +4,15 @@
 #include <fmt/ranges.h>
 
 #include "app/framework/scenes/vesk_scene.h"
+#include "framework/popups/popup_manager.h"
 #include "games/slot87/slot87_meter.h"
+#include "games/slot87/slot87_popups.h"
 #include "platform/render/renderer.h"
 #include "platform/render/world_text.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "slot/app/screen/slot_ui.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -162,6 +166,26 @@ TEST_F(Slot87Test, TheCaptainIsUnmaskedFromItsLandingUntilItSpins) {
   captain->OnChangeSymbolState({SymbolState::NO_HIT});  // Not landed since: kept in its cell.
   EXPECT_TRUE(captain->_renderer->masked);
   RunToState(SlotState::IdleState);
+}
+
+// The free spins' start shows its art alone, with nothing to press, and goes after its 3 s.
+TEST_F(Slot87Test, TheFreeSpinsStartHasNoButtonAndClosesByItself) {
+  bool closed = false;
+  Ref<Slot87_FreeGamePopup> popup;
+  const AutoClosePopup::CloseCallback done(this, [&](AutoClosePopup::CloseType) { closed = true; });
+  m_machine->StartRoutine(ShowNewPopupWith<Slot87_FreeGamePopup>(
+      Machine(), "Slot87_FreeGamePopup", [&](Slot87_FreeGamePopup& shown) {
+        popup = shown;
+        shown.Init(/*isExtra=*/false, 3, done);
+      }));
+  RunFor(1);
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(popup->GetNode().Find("Body/Panel/Start"));
+  EXPECT_TRUE(popup->GetNode().GetAllInChildren<Button>(Inactive::Include).empty());
+  RunFor(1.5);
+  EXPECT_FALSE(closed);
+  RunFor(1);
+  EXPECT_TRUE(closed);
 }
 
 }  // namespace

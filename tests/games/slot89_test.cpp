@@ -4,8 +4,12 @@
 #include <fmt/ranges.h>
 
 #include "app/framework/scenes/vesk_scene.h"
+#include "framework/popups/popup_manager.h"
 #include "games/slot89/slot89_parts.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/skeleton.h"
 #include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -234,6 +238,56 @@ TEST_F(Slot89Test, TheJackpotWonIsTheFirstMarkOfTwo) {
   RunToState(SlotState::ResultState);
   EXPECT_EQ(Machine().GetJackpotTypeInExtra(), JackpotType::major);
   EXPECT_EQ(Machine().GetJackpotCoin(), 1000U);
+}
+
+// The start and result popups open and close by their animators' bools, and go one second (start)
+// or two (result) after the bool falls.
+TEST_F(Slot89Test, PopupsOpenAndCloseByTheirAnimatorsBool) {
+  const auto check = [&]<class T>(const char* name, const char* flag, float closing, auto init) {
+    Ref<T> popup;
+    m_machine->StartRoutine(ShowNewPopupWith<T>(Machine(), name, [&](T& shown) {
+      popup = shown;
+      init(shown);
+    }));
+    RunFor(2.5);
+    ASSERT_TRUE(popup) << name;
+    const Ref<Animator> animator = popup->GetNode().template Get<Animator>();
+    ASSERT_TRUE(animator) << name;
+    EXPECT_TRUE(animator->GetBool(flag)) << name;
+    popup->Close();
+    RunFor(0.1);
+    EXPECT_FALSE(animator->GetBool(flag)) << name;
+    RunFor(closing - 0.3f);
+    EXPECT_TRUE(PopupManager::Instance().GetPopup<T>()) << name;
+    RunFor(0.4);
+    EXPECT_FALSE(PopupManager::Instance().GetPopup<T>()) << name;
+  };
+  check.operator()<Slot89_FreespinStartPopup>(Slot89::POPUP_FREE_START, "isOpen", 1,
+                                              [](auto& popup) { popup.Init(10, 30); });
+  check.operator()<Slot89_RespinStartPopup>(Slot89::POPUP_RESPIN_START, "isOpen", 1,
+                                            [](auto& popup) { popup.Init(20, 30); });
+  check.operator()<Slot89_FreespinEndPopup>(Slot89::POPUP_FREE_END, "IsOpen", 2, [](auto& popup) {
+    popup.Init(Coins{500}, Coins{100}, 30);
+  });
+}
+
+// The jackpot popup tells its tier by the skin of its art alone.
+TEST_F(Slot89Test, TheJackpotPopupWearsTheSkinOfItsTier) {
+  Ref<Slot89_JackpotPopup> popup;
+  m_machine->StartRoutine(ShowNewPopupWith<Slot89_JackpotPopup>(
+      Machine(), Slot89::POPUP_JACKPOT, [&](Slot89_JackpotPopup& shown) {
+        popup = shown;
+        shown.Init(static_cast<int>(JackpotType::minor), Coins{1000}, 30);
+      }));
+  RunFor(0.5);
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(popup->_skel);
+  EXPECT_EQ(popup->_skel->Skin(), "minor");
+  for (const char* skin : {"grand", "major", "minor", "mini", "default"}) {
+    const Ref<Node> shown = popup->GetNode().Find(fmt::format("Body/Panel/Skins/{}", skin));
+    ASSERT_TRUE(shown) << skin;
+    EXPECT_EQ(shown->IsActiveInScene(), std::string_view(skin) == "minor") << skin;
+  }
 }
 
 TEST_F(Slot89Test, TheShortLayoutWinsNoJackpot) {

@@ -5,7 +5,8 @@
 
 namespace lumora {
 
-// The free spins begin: its art alone, closed by its timer or its button. Space does nothing.
+// The free spins begin: its art alone, with no button of its own, closed by its timer. Space does
+// nothing.
 class Slot87_FreeGamePopup final : public AnnouncementPopup {
  protected:
   Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }

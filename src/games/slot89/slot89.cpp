@@ -537,9 +537,8 @@ Routine Slot89::OpenJackpotPopupSequence() {
   const Coins win = GetJackpotCoin();
   const JackpotType type = GetJackpotTypeInExtra();
   if (_jackpotUI) _jackpotUI->StartJackpotAnimation(static_cast<int>(type));
+  // Its count shows the run's total on the win display while a run goes on, else the jackpot.
   co_await OpenCoinUpPopup(win, /*sound=*/true, {}, {}, kCoinUpSeconds);
-  // In a run the win display goes on with the run's total, not the jackpot.
-  if (model->isFreeSpin.Get()) OnWinSpin(model->totalFreespinWinCoin.Get(), 0);
   SoundManager::Instance().ResumeBGM();
   co_await ShowJackpotPopup(type, win);
 }

@@ -33,6 +33,13 @@ namespace {
 constexpr int kTypes = 4;
 constexpr float kStartClose = 1;
 constexpr float kEndClose = 2;
+constexpr const char* kStartOpenBool = "isOpen";
+constexpr const char* kEndOpenBool = "IsOpen";
+constexpr const char* kDefaultSkin = "default";
+
+void SetOpen(const Ref<Animator>& animator, const char* name, bool open) {
+  if (animator) animator->SetBool(name, open);
+}
 
 Slot89* RunningGame() {
   const Ref<VeskScene> scene = VeskScene::runningScene();
@@ -255,6 +262,7 @@ void Slot89_SpriteNumberCount::UpdateText() {
 void Slot89_StartPopup::Bind(Binder& b) {
   AnnouncementPopup::Bind(b);
   b.Field("_countImgArr", _countImgArr);
+  b.Field("_animator", _animator);
 }
 
 int Slot89_StartPopup::GetIndexByCount(int count) {
@@ -275,9 +283,33 @@ void Slot89_StartPopup::Init(int count, float autoCloseDelay, CloseCallback onCl
   AnnouncementPopup::Init(/*isExtra=*/false, autoCloseDelay, std::move(onCloseCallback));
 }
 
-Routine Slot89_StartPopup::Outro() { co_await Seconds(kStartClose); }
+Routine Slot89_StartPopup::Opening() {
+  SetOpen(_animator, kStartOpenBool, true);
+  co_await AnnouncementPopup::Opening();
+}
 
-Routine Slot89_FreespinEndPopup::Outro() { co_await Seconds(kEndClose); }
+// The animator closes the popup, and the popup goes when its closing has had time to play.
+Routine Slot89_StartPopup::Outro() {
+  SetOpen(_animator, kStartOpenBool, false);
+  co_await NextFrame();
+  co_await Seconds(kStartClose);
+}
+
+void Slot89_FreespinEndPopup::Bind(Binder& b) {
+  ResultPopup::Bind(b);
+  b.Field("_animator", _animator);
+}
+
+Routine Slot89_FreespinEndPopup::Opening() {
+  SetOpen(_animator, kEndOpenBool, true);
+  co_await ResultPopup::Opening();
+}
+
+Routine Slot89_FreespinEndPopup::Outro() {
+  SetOpen(_animator, kEndOpenBool, false);
+  co_await NextFrame();
+  co_await Seconds(kEndClose);
+}
 
 void Slot89_JackpotPopup::Bind(Binder& b) {
   JackpotWinPopup::Bind(b);
@@ -286,14 +318,22 @@ void Slot89_JackpotPopup::Bind(Binder& b) {
 
 void Slot89_JackpotPopup::Init(int type, Coins winCoin, float autoCloseDelay,
                                CloseCallback onCloseCallback) {
-  if (_skel) _skel->SetSkin(type >= 0 && type < kTypes ? Slot89::kJackpotNames[type] : "default");
-  ShowTier(type);
   JackpotWinPopup::Init(winCoin, autoCloseDelay, std::move(onCloseCallback));
+  // After the opening has put the art back as new, which takes its skin back too.
+  if (_skel) {
+    _skel->SetSkin(type >= 0 && type < kTypes ? Slot89::kJackpotNames[type] : kDefaultSkin);
+  }
 }
 
 Routine Slot89_JackpotPopup::Outro() {
   if (_skel) _skel->Play("Toclose");
+  co_await NextFrame();
   co_await Seconds(kEndClose);
+}
+
+void Slot89_JackpotPopup::OnDeactivate() {
+  JackpotWinPopup::OnDeactivate();
+  if (_skel) _skel->SetSkin(kDefaultSkin);
 }
 
 }  // namespace lumora

@@ -146,9 +146,11 @@ class Slot89_StartPopup : public AnnouncementPopup {
   void UpdateCount(int count);
 
   std::vector<Ref<Node>> _countImgArr;
+  Ref<Animator> _animator;
 
  protected:
   Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  Routine Opening() override;
   Routine Outro() override;
 };
 class Slot89_FreespinStartPopup final : public Slot89_StartPopup {};
@@ -157,10 +159,16 @@ class Slot89_RespinStartPopup final : public Slot89_StartPopup {};
 // A run's win: share unless a guest, collect for a win and OK for none, the amount shown only for
 // a win. Space does nothing.
 class Slot89_FreespinEndPopup final : public ResultPopup {
+ public:
+  void Bind(Binder& b) override;
+
+  Ref<Animator> _animator;
+
  protected:
   Style GetStyle() const override {
     return {.onSpace = SpaceAction::None, .buttons = ButtonRule::ShareAndCollectOrOK};
   }
+  Routine Opening() override;
   Routine Outro() override;
 };
 
@@ -183,6 +191,7 @@ class Slot89_JackpotPopup final : public JackpotWinPopup {
             .buttons = ButtonRule::ShareAndCollect};
   }
   Routine Outro() override;
+  void OnDeactivate() override;
 };
 
 // Markers of the templates, with nothing to do.
