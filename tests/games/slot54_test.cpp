@@ -259,12 +259,12 @@ TEST_F(Slot54Test, TheRunsResultEmptiesTheHead) {
                       "freespin": 1, "freeindx": 1, "totwin": 0)");
   ASSERT_TRUE(RunUntilShowing<Slot54_FreespinsPopup>(20));
   EXPECT_EQ(AccStartCount(), 5);
-  Showing<Slot54_FreespinsPopup>()->onCollect();
+  Showing<Slot54_FreespinsPopup>()->Close();
   ASSERT_TRUE(RunUntilShowing<Slot54_FreespinsResultPopup>());
   EXPECT_EQ(Game().gauge(), 900);
   EXPECT_EQ(HeadAnimation(), "idle_07");
   EXPECT_EQ(AccStartCount(), 5);
-  Showing<Slot54_FreespinsResultPopup>()->onCollect();
+  Showing<Slot54_FreespinsResultPopup>()->Close();
   ASSERT_TRUE(RunToIdle());
   EXPECT_EQ(AccStartCount(), 3);
   EXPECT_EQ(HeadAnimation(), "idle_00");
@@ -304,7 +304,7 @@ TEST_F(Slot54Test, TheJackpotsCloseStopsItsOwnPulseAlone) {
   ASSERT_TRUE(RunUntil([&] { return IsTweening(&amount); }, 2));
   Node& head = *Find("Front/Pumpkin/Head");
   ScaleTo(&head, Vec3{1.2f, 1.2f, 1}, 10);
-  popup->onCollect();
+  popup->Close();
   RunFor(0.1f);
   EXPECT_FALSE(IsTweening(&amount));
   EXPECT_EQ(amount.LocalScale(), Vec3(1, 1, 1));

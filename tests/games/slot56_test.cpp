@@ -8,6 +8,7 @@
 #include "games/slot56/slot56_popups.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/templates/binder.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
@@ -264,7 +265,9 @@ TEST_F(Slot56Test, TheWheelAndRetriggerPopupsCloseByThemselves) {
       }));
   RunFor(0.5);
   ASSERT_TRUE(shown);
-  shown->Share();
+  const HandlerCall share = Binder::HandlerOf(*shown, "Share");
+  ASSERT_TRUE(share);
+  share(Argument());
   RunFor(0.1);
   EXPECT_TRUE(closed);
 }

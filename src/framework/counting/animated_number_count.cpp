@@ -7,10 +7,13 @@ namespace lumora {
 
 void AnimatedNumberCount::OnCreate() { m_text = GetNode().Get<Text>(); }
 
-void AnimatedNumberCount::UpdateText() {
-  if (!m_text) return;
+std::string AnimatedNumberCount::ComposedText() const {
   const UnitRules rules{unitMinValue, decimalPlace, minUnitLevel, maxUnitLevel};
-  m_text->SetText(header + Format(m_CurrentMoney, numberFormat, rules) + footer);
+  return header + Format(m_CurrentMoney, numberFormat, rules) + footer;
+}
+
+void AnimatedNumberCount::UpdateText() {
+  if (m_text) m_text->SetText(ComposedText());
 }
 
 void AnimatedNumberCount::Bind(Binder& b) {

@@ -29,6 +29,8 @@ class AnimatedNumberCount : public AnimatedNumber {
 
  protected:
   void OnCreate() override;
+  // The text of the amount now counted to: header, number in its format, footer.
+  std::string ComposedText() const;
 
  private:
   Ref<Text> m_text;

@@ -49,7 +49,6 @@ void Slot37_JackpotPopup::Bind(Binder& b) {
   b.Field("_txtLineBet", _txtLineBet);
   b.Field("_btnShare", _btnShare);
   b.Field("_btnClose", _btnClose);
-  b.Handler("Share", &Slot37_JackpotPopup::Share);
 }
 
 void Slot37_JackpotPopup::Init(Coins winCoins, Coins lineBet, float autoCloseDelay,

@@ -50,7 +50,6 @@ class Slot37_JackpotPopup final : public GamePopup {
   // The win with "$ " and thousands separators, and how many line bets it is.
   void Init(Coins winCoins, Coins lineBet, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
-  void Share() { Close(); }
 
  private:
   Ref<Text> _txtFreespinWonCoins;

@@ -45,11 +45,6 @@ LUMORA_COMPONENT(Slot54_JackpotHUD);
 
 // ---- The start of a run
 
-void Slot54_FreespinsPopup::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
-  b.Handler("onCollect", &Slot54_FreespinsPopup::onCollect);
-}
-
 void Slot54_FreespinsPopup::Init(int /*nFreespinsCnt*/, float autoCloseDelay,
                                  CloseCallback onCloseCallback) {
   AnnouncementPopup::Init(/*isExtra=*/false, autoCloseDelay, std::move(onCloseCallback));
@@ -79,18 +74,7 @@ Routine Slot54_FreespinsRetriggerPopup::ShowAnimation() {
   if (m_Skeleton) m_Skeleton->Loop("loop");
 }
 
-void Slot54_FreespinsResultPopup::Bind(Binder& b) {
-  ResultPopup::Bind(b);
-  b.Handler("onCollect", &Slot54_FreespinsResultPopup::onCollect);
-}
-
 // ---- The jackpot
-
-void Slot54_JackpotPopup::Bind(Binder& b) {
-  JackpotWinPopup::Bind(b);
-  b.Handler("onCollect", &Slot54_JackpotPopup::onCollect);
-  b.Handler("onShare", &Slot54_JackpotPopup::onShare);
-}
 
 Routine Slot54_JackpotPopup::Opening() {
   if (m_CoinsText) m_CoinsText->GetNode().SetLocalScale({1, 1, 1});

@@ -17,11 +17,8 @@ class Slot54_FreespinsPopup final : public AnnouncementPopup {
   static constexpr float kButtonAfter = 0.33f;
   static constexpr float kLoopAfter = 3;  // From the button.
 
-  void Bind(Binder& b) override;
-
   using AnnouncementPopup::Init;
   void Init(int nFreespinsCnt, float autoCloseDelay, CloseCallback onCloseCallback = {});
-  void onCollect() { Close(); }
 
  protected:
   Style GetStyle() const override {
@@ -56,10 +53,6 @@ class Slot54_FreespinsRetriggerPopup final : public AnnouncementPopup {
 // The run's total after "$ ", written at once, with the buttons of the game's popup type: share
 // and collect, collect, or OK. Space shares where sharing is offered, and otherwise closes.
 class Slot54_FreespinsResultPopup final : public ResultPopup {
- public:
-  void Bind(Binder& b) override;
-  void onCollect() { Close(); }
-
  protected:
   Style GetStyle() const override {
     return {.intro = "",
@@ -77,10 +70,6 @@ class Slot54_JackpotPopup final : public JackpotWinPopup {
  public:
   static constexpr float kPulseAfter = 1;
   static constexpr float kLoopAfter = 2.33f;  // From the pulse.
-
-  void Bind(Binder& b) override;
-  void onCollect() { Close(); }
-  void onShare() { Share(); }
 
  protected:
   Style GetStyle() const override {

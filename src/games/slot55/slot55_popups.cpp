@@ -41,11 +41,6 @@ LUMORA_COMPONENT(Slot55_BigwinPopup);
 
 // ---- The free-spin popup
 
-void Slot55_FreespinPopup::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
-  b.Handler("OnButtonStart", &Slot55_FreespinPopup::OnButtonStart);
-}
-
 void Slot55_FreespinPopup::Init(int64_t spinCount, bool isStart, float autoCloseDelay,
                                 CloseCallback onCloseCallback) {
   AnnouncementPopup::Init(!isStart, static_cast<int>(spinCount), autoCloseDelay,
@@ -68,7 +63,6 @@ void Slot55_FreespinPopup::OnDestroy() {
 void Slot55_FreespinResultPopup::Bind(Binder& b) {
   ResultPopup::Bind(b);
   b.Field("m_closeButton", m_closeButton);
-  b.Handler("OnButtonClose", &Slot55_FreespinResultPopup::OnButtonClose);
 }
 
 void Slot55_FreespinResultPopup::Init(Coins coinValue, Coins totalBet, float autoCloseDelay,

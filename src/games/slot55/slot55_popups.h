@@ -8,13 +8,10 @@ namespace lumora {
 // The start of a run, or the spins a run adds. Space presses its start button.
 class Slot55_FreespinPopup final : public AnnouncementPopup {
  public:
-  void Bind(Binder& b) override;
-
   using AnnouncementPopup::Init;
   void Init(int64_t spinCount, bool isStart, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
   void OpenForRun(const RunPopupFacts& facts) override;
-  void OnButtonStart() { Close(); }
 
  protected:
   void OnDestroy() override;
@@ -30,8 +27,6 @@ class Slot55_FreespinResultPopup final : public ResultPopup {
   void Init(Coins coinValue, Coins totalBet, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
   void OpenForRun(const RunPopupFacts& facts) override;
-  void OnButtonClose() { Close(); }
-  void OnButtonShare() { Share(); }
 
  protected:
   Style GetStyle() const override {
@@ -54,8 +49,6 @@ class Slot55_JackpotPopup final : public JackpotWinPopup {
  public:
   using JackpotWinPopup::Init;
   void Init(int64_t bucks, Coins coin, float autoCloseDelay, CloseCallback onCloseCallback = {});
-  void OnButtonClose() { Close(); }
-  void OnButtonShare() { Share(); }
 
  protected:
   Style GetStyle() const override {

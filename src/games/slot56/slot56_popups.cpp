@@ -116,7 +116,8 @@ Routine Slot56_WheelBonusFreespinsPopup::Opening() {
 void Slot56_FreespinsRetriggerPopup::Bind(Binder& b) {
   GamePopup::Bind(b);
   b.Field("more_game_fx", more_game_fx);
-  b.Handler("Share", &Slot56_FreespinsRetriggerPopup::Share);
+  // Nothing to share here: "Share" only closes it.
+  b.Handler("Share", &Slot56_FreespinsRetriggerPopup::Close);
 }
 
 void Slot56_FreespinsRetriggerPopup::Init(int /*scatterCnt*/, int /*freespinCnt*/,

@@ -61,8 +61,6 @@ class Slot56_FreespinsRetriggerPopup final : public GamePopup {
   using GamePopup::Init;
   void Init(int scatterCnt, int freespinCnt, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
-  // Nothing to share here: it only closes.
-  void Share() { Close(); }
 
  protected:
   Style GetStyle() const override {

@@ -609,11 +609,6 @@ Routine Slot64::HeartBonusResultPopupCoroutine_Bonus(Coins winCoins) {
 
 // ---- The popups
 
-void Slot64_FreespinsPopup_new::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
-  b.Handler("onStart", &Slot64_FreespinsPopup_new::onStart);
-}
-
 // Space closes it from the frame after it opened.
 GamePopup::Style Slot64_FreespinsPopup_new::GetStyle() const {
   return {.spaceAfter = 0.001f, .onSpace = SpaceAction::Close};
@@ -629,11 +624,6 @@ Routine Slot64_FreespinsRetriggerPopup::ShowFreespin() {
   Close();
 }
 
-void Slot64_HeartBonusPopup::Bind(Binder& b) {
-  GamePopup::Bind(b);
-  b.Handler("onStart", &Slot64_HeartBonusPopup::onStart);
-}
-
 void Slot64_HeartBonusPopup::Init(int /*nFreespinsCnt*/, float autoCloseDelay,
                                   CloseCallback onCloseCallback) {
   GamePopup::Init(autoCloseDelay, std::move(onCloseCallback));
@@ -645,7 +635,6 @@ GamePopup::Style Slot64_HeartBonusPopup::GetStyle() const {
 
 void Slot64_FreespinsResultPopup::Bind(Binder& b) {
   ResultPopup::Bind(b);
-  b.Handler("onCollect", &Slot64_FreespinsResultPopup::onCollect);
   b.Handler("onCheck", &Slot64_FreespinsResultPopup::onCheck);
 }
 

@@ -136,12 +136,10 @@ class Slot64 : public VeskSlotMachine {
 // The free games' start: their number, and a start button.
 class Slot64_FreespinsPopup_new final : public AnnouncementPopup {
  public:
-  void Bind(Binder& b) override;
   using AnnouncementPopup::Init;
   void Init(int nFreespinsCnt, float autoCloseDelay, CloseCallback onCloseCallback = {}) {
     AnnouncementPopup::Init(false, nFreespinsCnt, autoCloseDelay, std::move(onCloseCallback));
   }
-  void onStart() { Close(); }
 
  private:
   Style GetStyle() const override;
@@ -166,11 +164,9 @@ class Slot64_FreespinsRetriggerPopup final : public AnnouncementPopup {
 // The heart bonus starts.
 class Slot64_HeartBonusPopup final : public GamePopup {
  public:
-  void Bind(Binder& b) override;
   using GamePopup::Init;
   // The count is not shown.
   void Init(int nFreespinsCnt, float autoCloseDelay, CloseCallback onCloseCallback = {});
-  void onStart() { Close(); }
 
  private:
   Style GetStyle() const override;
@@ -185,7 +181,6 @@ class Slot64_FreespinsResultPopup final : public ResultPopup {
   // The popup's kind (0 free games, 1 heart bonus) changes nothing.
   void Init(Coins FreespinWonCoins, ResultButtons nPopType, int PopupType, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
-  void onCollect() { Close(); }
   void onCheck() {}
 
  private:

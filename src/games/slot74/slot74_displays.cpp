@@ -30,15 +30,6 @@ LUMORA_COMPONENT(Slot74_MachineUI);
 LUMORA_COMPONENT(Slot74_SymbolIcon);
 LUMORA_COMPONENT(Slot74_GoldenSymbolNotice);
 
-// ---- Golden digits
-
-void Slot74_SpriteNumberCount::UpdateText() {
-  if (!text()) return;
-  const UnitRules rules{unitMinValue, decimalPlace, minUnitLevel, maxUnitLevel};
-  m_tags = SpriteDigitTags(header + Format(m_CurrentMoney, numberFormat, rules) + footer);
-  text()->SetText(m_tags);
-}
-
 // ---- The instant win
 
 void Slot74_InstantWinCoinHUD::ShowInstantWinCoins(Coins coins, float durationTime) {

@@ -13,6 +13,7 @@
 #include "slot/kit/board/symbol_relay.h"
 #include "slot/kit/displays/jackpot_hud.h"
 #include "slot/kit/displays/mode_backdrops.h"
+#include "slot/kit/displays/sprite_digits.h"
 
 namespace lumora {
 
@@ -24,15 +25,7 @@ class ParticleEmitter;
 class Sprite;
 
 // An amount in the game's golden digits: sprites 0 to 9, then the comma and the point.
-class Slot74_SpriteNumberCount final : public AnimatedNumberCount {
- public:
-  void UpdateText() override;
-  // The tags of what was composed last.
-  const std::string& GetEmojiString() const { return m_tags; }
-
- private:
-  std::string m_tags;
-};
+class Slot74_SpriteNumberCount final : public AnimatedSpriteDigitCount {};
 
 // The spin's own win over the reels: it grows in, stays for the count and its delay, and goes.
 class Slot74_InstantWinCoinHUD final : public InstantWinCoinHUD {

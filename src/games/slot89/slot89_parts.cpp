@@ -251,14 +251,6 @@ void Slot89_JackpotHUD::CheckFullCount() {
 
 // ---- The popups
 
-void Slot89_SpriteNumberCount::UpdateText() {
-  if (!text()) return;
-  const UnitRules rules{unitMinValue, decimalPlace, minUnitLevel, maxUnitLevel};
-  m_tags = SpriteDigitTags(header + Format(m_CurrentMoney, numberFormat, rules) + footer,
-                           kPictureDigits);
-  text()->SetText(m_tags);
-}
-
 void Slot89_StartPopup::Bind(Binder& b) {
   AnnouncementPopup::Bind(b);
   b.Field("_countImgArr", _countImgArr);

@@ -126,13 +126,9 @@ class Slot89_JackpotHUD final : public JackpotHUD {
 
 // A counting amount in the shared picture digits, whose glyphs hold the point and every unit
 // letter: "1.5M" keeps its point, and a billion reads "B".
-class Slot89_SpriteNumberCount final : public AnimatedNumberCount {
+class Slot89_SpriteNumberCount final : public AnimatedSpriteDigitCount {
  public:
-  void UpdateText() override;
-  const std::string& GetEmojiString() const { return m_tags; }
-
- private:
-  std::string m_tags;
+  Slot89_SpriteNumberCount() { glyphs = kPictureDigits; }
 };
 
 // The start of free spins, or of bonus spins and respins: a picture by the count of spins.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/templates/binder.h"
+#include "platform/ui/text.h"
 
 namespace lumora {
 
@@ -37,6 +38,19 @@ void SpriteDigitCount::WriteTinted(std::string_view tint) {
 
 std::string SpriteDigitCount::GetEmoji(char character) const {
   return SpriteDigitTags(std::string_view(&character, 1), glyphs);
+}
+
+LUMORA_COMPONENT(AnimatedSpriteDigitCount);
+
+void AnimatedSpriteDigitCount::Bind(Binder& b) {
+  AnimatedNumberCount::Bind(b);
+  b.Field("glyphs", glyphs);
+}
+
+void AnimatedSpriteDigitCount::UpdateText() {
+  if (!text()) return;
+  m_tags = SpriteDigitTags(ComposedText(), glyphs);
+  text()->SetText(m_tags);
 }
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/framework/counters/number_count.h"
+#include "framework/counting/animated_number_count.h"
 
 namespace lumora {
 
@@ -36,6 +37,21 @@ class SpriteDigitCount : public NumberCount {
  private:
   std::string m_tags;
   std::string m_tint;
+};
+
+// A counting amount drawn in a sprite font: every step of the count writes the counter's text
+// (header, number in its format, footer) as the tags of `glyphs`.
+class AnimatedSpriteDigitCount : public AnimatedNumberCount {
+ public:
+  std::string glyphs{kDigitsCommaPoint};
+
+  void Bind(Binder& b) override;
+  void UpdateText() override;
+  // The tags of what was composed last.
+  const std::string& GetEmojiString() const { return m_tags; }
+
+ private:
+  std::string m_tags;
 };
 
 }  // namespace lumora

@@ -75,5 +75,27 @@ TEST_F(SpriteDigitCountTest, WritesOnceTinted) {
   EXPECT_EQ(TextOf("Amount"), "<sprite=8>");
 }
 
+// The animated counter writes every step of its count, header and format included, in the tags of
+// the glyphs that its template gives.
+TEST_F(SpriteDigitCountTest, TheAnimatedCounterWritesEachStepInTags) {
+  Node& canvas = BuildCanvas(R"(
+    {"name": "Counted", "size": [600, 90],
+     "components": {"Text": {"fontSize": 60},
+                    "AnimatedSpriteDigitCount": {"numberFormat": "COMMA", "header": "$",
+                                                 "duration": 1, "glyphs": "0123456789,$"}}})");
+  AnimatedSpriteDigitCount& counted = *canvas.Find("Counted")->Get<AnimatedSpriteDigitCount>();
+  const auto shown = [&] { return canvas.Find("Counted")->Get<Text>()->GetText(); };
+  counted.SetNumber(1500, false);
+  Step();
+  EXPECT_EQ(shown(), "<sprite=11><sprite=1><sprite=10><sprite=5><sprite=0><sprite=0>");
+  EXPECT_EQ(counted.GetEmojiString(), shown());
+
+  counted.SetNumber(2000, true);
+  RunFor(0.5f);
+  EXPECT_NE(shown(), "<sprite=11><sprite=2><sprite=10><sprite=0><sprite=0><sprite=0>");
+  RunFor(0.6f);
+  EXPECT_EQ(shown(), "<sprite=11><sprite=2><sprite=10><sprite=0><sprite=0><sprite=0>");
+}
+
 }  // namespace
 }  // namespace lumora
