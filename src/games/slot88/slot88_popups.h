@@ -1,14 +1,35 @@
 #pragma once
 
+#include "framework/sound/sfx_audio_clip_info.h"
+#include "platform/templates/binder.h"
 #include "slot/kit/displays/jackpot_hud.h"
 #include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
+#include "slot/kit/sound/sounds.h"
 
 namespace lumora {
 
+// A popup whose buttons click: the sound plays as it closes, by a button, Space or its timer.
+template <class Role>
+class Slot88_ClickingPopup : public Role {
+ public:
+  void Bind(Binder& b) override {
+    Role::Bind(b);
+    b.Field("ButtonClickSFX", ButtonClickSFX);
+  }
+
+  SFXAudioClipInfo ButtonClickSFX;
+
+ protected:
+  void OnClosing() override {
+    Role::OnClosing();
+    PlaySFX(ButtonClickSFX);
+  }
+};
+
 // Free games begin: the "Intro" plays, the count shows, and half a second later the start button
 // and Space close it.
-class Slot88_FreeGameStartPopup final : public AnnouncementPopup {
+class Slot88_FreeGameStartPopup final : public Slot88_ClickingPopup<AnnouncementPopup> {
   Style GetStyle() const override { return {.intro = "Intro", .lockedFor = 1.6f}; }
 };
 
@@ -19,7 +40,7 @@ class Slot88_FreeGameMorePopup final : public AnnouncementPopup {
 
 // What the free games won: collect, and share unless the player is a guest; Space shares where
 // sharing is offered, and otherwise closes.
-class Slot88_FreeGameCongratsPopup final : public ResultPopup {
+class Slot88_FreeGameCongratsPopup final : public Slot88_ClickingPopup<ResultPopup> {
   Style GetStyle() const override {
     return {.intro = "congrats",
             .lockedFor = 1.2f,
@@ -35,7 +56,7 @@ class Slot88_RespinIntroPopup final : public GamePopup {
 
 // A jackpot lantern's prize, under the title of its kind: GRAND 0, MAJOR 1, MINOR 2, and MINI for
 // any other kind.
-class Slot88_JackpotPopup final : public JackpotWinPopup {
+class Slot88_JackpotPopup final : public Slot88_ClickingPopup<JackpotWinPopup> {
  public:
   enum class JackpotType { GRAND = 0, MAJOR = 1, MINOR = 2, MINI = 3 };
 
