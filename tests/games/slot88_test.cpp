@@ -141,7 +141,7 @@ TEST_F(Slot88Test, AJackpotLanternWithoutAPrizeWinsNothing) {
   const Ref<Node> amount = PopupManager::Instance().GetPopup<Slot88_JackpotPopup>()->GetNode().Find(
       "Body/Panel/Win/Coins");
   ASSERT_TRUE(amount);
-  EXPECT_EQ(amount->Get<Text>()->GetText(), "0");
+  EXPECT_EQ(amount->Get<Text>()->GetText(), "<sprite=0>");
 }
 
 // A prize written from coins keeps its coins at another bet: 700 coins at a line bet of 5 are
@@ -207,7 +207,11 @@ TEST_F(Slot88Test, TheJackpotPopupClicksAsItCloses) {
       ExtrasOf(ids, prizes));
   ASSERT_TRUE(
       RunUntil([] { return bool(PopupManager::Instance().GetPopup<Slot88_JackpotPopup>()); }, 120));
-  ExpectClickOnClose(*PopupManager::Instance().GetPopup<Slot88_JackpotPopup>());
+  Slot88_JackpotPopup& popup = *PopupManager::Instance().GetPopup<Slot88_JackpotPopup>();
+  ExpectClickOnClose(popup);
+  // The prize is written at once, in picture digits.
+  EXPECT_EQ(popup.GetNode().Find("Body/Panel/Win/Coins")->Get<Text>()->GetText(),
+            "<sprite=9><sprite=0><sprite=0>");
 }
 
 TEST_F(Slot88Test, TheBaseGamePlaysNoMusic) { EXPECT_FALSE(SoundManager::Instance().HasBGM()); }
