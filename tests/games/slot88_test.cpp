@@ -62,6 +62,15 @@ class Slot88Test : public GameTest {
     ASSERT_TRUE(RunUntil([&] { return Game().IsRespinReel(); }));
   }
 
+  // Past the opening, when the buttons come alive, a close plays the click.
+  template <class Popup>
+  void ExpectClickOnClose(Popup& popup) {
+    RunFor(2.5);
+    ASSERT_FALSE(SoundManager::Instance().HasFX(popup.ButtonClickSFX.id));
+    popup.Close();
+    EXPECT_TRUE(SoundManager::Instance().HasFX(popup.ButtonClickSFX.id));
+  }
+
   static std::string LabelOf(const Symbol& symbol) {
     const Ref<Slot88_BuckSymbol> buck = symbol.GetNode().Get<Slot88_BuckSymbol>();
     return buck ? buck->m_PrizeTexts.front()->GetText() : "no label";
@@ -132,7 +141,7 @@ TEST_F(Slot88Test, AJackpotLanternWithoutAPrizeWinsNothing) {
   const Ref<Node> amount = PopupManager::Instance().GetPopup<Slot88_JackpotPopup>()->GetNode().Find(
       "Body/Panel/Win/Coins");
   ASSERT_TRUE(amount);
-  EXPECT_EQ(amount->Get<Text>()->GetText(), "0");
+  EXPECT_EQ(amount->Get<Text>()->GetText(), "<sprite=0>");
 }
 
 // A prize written from coins keeps its coins at another bet: 700 coins at a line bet of 5 are
@@ -175,6 +184,34 @@ TEST_F(Slot88Test, TheBoardBeforeFreeGamesComesBackWithItsPrizes) {
   // The free games' music fades as their result opens, and the base game has none.
   RunFor(1);
   EXPECT_FALSE(SoundManager::Instance().HasBGM());
+}
+
+// The buttons of the free-game start and jackpot popups click as the popup closes.
+TEST_F(Slot88Test, TheFreeGameStartPopupClicksAsItCloses) {
+  std::vector<int> board(25, kLow);
+  board[6] = kKey;
+  board[12] = kKey;
+  board[18] = kKey;
+  SpinTo(board, R"("freegame": 1, "freespin": 1, "freeindx": 0)");
+  ASSERT_TRUE(RunUntil(
+      [] { return bool(PopupManager::Instance().GetPopup<Slot88_FreeGameStartPopup>()); }, 60));
+  ExpectClickOnClose(*PopupManager::Instance().GetPopup<Slot88_FreeGameStartPopup>());
+}
+
+TEST_F(Slot88Test, TheJackpotPopupClicksAsItCloses) {
+  const CellIds ids = {{5, kCoin}, {6, kCoin}, {7, kCoin}, {8, kMini}, {10, kCoin}, {12, kCoin}};
+  const CellPrizes prizes = {{5, 100}, {6, 100}, {7, 100}, {8, 900}, {10, 100}, {12, 100}};
+  StartRespin(ids, prizes);
+  m_handler.Script(
+      fmt::format(R"("syms": [{}], "respin": 0, )", fmt::join(BoardOf(ids, kBlank), ",")) +
+      ExtrasOf(ids, prizes));
+  ASSERT_TRUE(
+      RunUntil([] { return bool(PopupManager::Instance().GetPopup<Slot88_JackpotPopup>()); }, 120));
+  Slot88_JackpotPopup& popup = *PopupManager::Instance().GetPopup<Slot88_JackpotPopup>();
+  ExpectClickOnClose(popup);
+  // The prize is written at once, in picture digits.
+  EXPECT_EQ(popup.GetNode().Find("Body/Panel/Win/Coins")->Get<Text>()->GetText(),
+            "<sprite=9><sprite=0><sprite=0>");
 }
 
 TEST_F(Slot88Test, TheBaseGamePlaysNoMusic) { EXPECT_FALSE(SoundManager::Instance().HasBGM()); }

@@ -25,6 +25,10 @@ LUMORA_COMPONENT(Slot88_JackpotPopup);
 LUMORA_COMPONENT(Slot88_JackpotHUD);
 LUMORA_COMPONENT(Slot88_BuckSymbol);
 
+void WriteInPictureDigits(const Ref<Text>& text) {
+  if (text) text->SetText(SpriteDigitTags(text->GetText(), kPictureDigits));
+}
+
 int Slot88_JackpotPopup::TierOf(int kind) {
   return kind >= 0 && kind <= static_cast<int>(JackpotType::MINOR)
              ? kind
@@ -35,6 +39,7 @@ void Slot88_JackpotPopup::Init(int kind, Coins coins, float autoCloseDelay,
                                CloseCallback onCloseCallback) {
   ShowTier(TierOf(kind));
   JackpotWinPopup::Init(coins, autoCloseDelay, std::move(onCloseCallback));
+  WriteInPictureDigits(m_AmountText);
 }
 
 // ---- Prize labels
