@@ -309,7 +309,9 @@ TEST_F(GamePopupTest, AnAnsweredChoiceWaitsForItsAnswerAndTakesOnePick) {
     shown.Init(1, send, 5.0f, closed);
   }));
   Click(Part("Choices/Choice4"));
-  Click(Part("Choices/Choice2"));
+  // No other can be tapped while the pick is on its way and answered; Space and a close are
+  // ignored.
+  EXPECT_THAT(UsableButtons(), ElementsAre());
   Press(Key::Space);
   popup->Close();
   RunFor(1.6);
@@ -320,6 +322,7 @@ TEST_F(GamePopupTest, AnAnsweredChoiceWaitsForItsAnswerAndTakesOnePick) {
   // Its timer has stopped: it waits for the answer well beyond it.
   RunFor(10);
   ASSERT_TRUE(IsOpen());
+  EXPECT_THAT(UsableButtons(), ElementsAre());
   popup->ReceiveChoiceResult();
   popup->ReceiveChoiceResult();
   EXPECT_FALSE(IsOpen());

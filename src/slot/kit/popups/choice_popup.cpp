@@ -45,6 +45,7 @@ void AnsweredChoicePopup::Init(int defaultChoice, Callback<int> onChoice, float 
 void AnsweredChoicePopup::OnChoice(int choice) {
   if (m_picked || !m_onChoice) return;
   m_picked = true;
+  SetButtonsUsable(false);
   ShowPick(choice);
   StartRoutine(HandOn(choice));
 }
@@ -53,6 +54,10 @@ Routine AnsweredChoicePopup::HandOn(int choice) {
   co_await Seconds(GetPick().shownFor);
   StopRoutine(kAutoCloseRoutine);
   if (m_onChoice) std::exchange(m_onChoice, {})(choice);
+}
+
+void AnsweredChoicePopup::SetButtonsUsable(bool usable) {
+  GamePopup::SetButtonsUsable(usable && !m_picked);
 }
 
 void AnsweredChoicePopup::ReceiveChoiceResult() {

@@ -22,7 +22,8 @@ class ChoicePopup : public GamePopup {
 // Lets the player pick a number, shows the pick for a while, hands it on, and stays open until the
 // game has the server's answer to it (`ReceiveChoiceResult`). A close before a pick, the timer's
 // too, picks the default, and the popup stays open; Space picks one of 1 to `choices` at random.
-// Each button binds "OnChoice" with its number.
+// From the pick on no button can be tapped, however long the answer takes. Each button binds
+// "OnChoice" with its number.
 class AnsweredChoicePopup : public GamePopup {
  public:
   struct Pick {
@@ -47,6 +48,8 @@ class AnsweredChoicePopup : public GamePopup {
 
  protected:
   virtual Pick GetPick() const { return {}; }
+  // Never again once a pick is made.
+  void SetButtonsUsable(bool usable) override;
   // The game's display of a pick, as it begins.
   virtual void ShowPick(int /*choice*/) {}
 

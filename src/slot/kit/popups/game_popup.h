@@ -115,7 +115,7 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
   bool IsOffered(const Ref<Node>& button) const;
   void ShowButtons(Entrance entrance = Entrance::Appear, float fadeSeconds = kButtonFadeSeconds);
   void HideButtons();
-  void SetButtonsUsable(bool usable);
+  virtual void SetButtonsUsable(bool usable);
   // One of them alone, such as a button that comes alive later than the others.
   static void SetButtonUsable(const Ref<Node>& button, bool usable);
 
