@@ -33,6 +33,7 @@ void PrizeSymbol::Bind(Binder& b) {
   b.Field("decimalPlace", decimalPlace);
   b.Field("minUnitLevel", minUnitLevel);
   b.Field("maxUnitLevel", maxUnitLevel);
+  b.Field("fitDigits", fitDigits);
 }
 
 void PrizeSymbol::OnCreate() {
@@ -63,8 +64,10 @@ void PrizeSymbol::SetBet(Coins bet) {
 }
 
 std::string PrizeSymbol::TextFor(Coins coins) const {
-  const std::string text = StringUtil::ToUnit(static_cast<int64_t>(coins), unitMinValue,
-                                              decimalPlace, minUnitLevel, maxUnitLevel);
+  const auto value = static_cast<int64_t>(coins);
+  const std::string text = fitDigits > 0 ? StringUtil::ToUnitPosition(value, fitDigits)
+                                         : StringUtil::ToUnit(value, unitMinValue, decimalPlace,
+                                                              minUnitLevel, maxUnitLevel);
   return upperCaseUnit ? text : StringUtil::ToLower(text);
 }
 

@@ -63,6 +63,9 @@ class PrizeSymbol : public Component {
   int64_t decimalPlace = 2;
   int minUnitLevel = 0;
   int maxUnitLevel = 4;
+  // Above 0: the coins cut by whole thousands until their digits fit this many ("12,345",
+  // "123K"), in place of the short unit form.
+  int fitDigits = 0;
 
  protected:
   void OnCreate() override;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <set>
+#include <string_view>
 
 #include "app/framework/scenes/vesk_scene.h"
 #include "platform/render/world_text.h"
@@ -104,6 +105,23 @@ TEST_F(PrizeSymbolTest, WritesEveryTextAndAgainForANewBet) {
   EXPECT_EQ(m_texts[0]->GetText(), "2.5K");
   m_prize->SetPrize({1234567, 1}, 1);
   EXPECT_EQ(m_texts[0]->GetText(), "1.23M");
+}
+
+TEST_F(PrizeSymbolTest, CutsItsCoinsByThousandsToFitItsDigits) {
+  m_prize->fitDigits = 6;
+  m_prize->upperCaseUnit = false;
+  const struct {
+    Coins coins;
+    std::string_view text;
+  } cases[] = {{700, "700"},
+               {12345, "12,345"},
+               {123456, "123,456"},
+               {1234567, "1,234k"},
+               {123456789, "123m"}};
+  for (const auto& [coins, text] : cases) {
+    m_prize->SetPrize({static_cast<int64_t>(coins), 1}, 1);
+    EXPECT_EQ(m_texts[0]->GetText(), text) << coins;
+  }
 }
 
 TEST_F(PrizeSymbolTest, AReelThatTakesItAsksTheMachineOfTheScene) {
