@@ -144,17 +144,22 @@ TEST_F(Slot88Test, AJackpotLanternWithoutAPrizeWinsNothing) {
   EXPECT_EQ(amount->Get<Text>()->GetText(), "<sprite=0>");
 }
 
-// A prize written from coins keeps its coins at another bet: 700 coins at a line bet of 5 are
-// 140 line bets, 280 coins at a line bet of 2.
+// A coin that lands on a cell of the answer keeps its prize to the coin, and writes it cut by
+// thousands to six digits. A prize written from coins keeps its coins at another bet: 700 coins
+// at a line bet of 5 are 140 line bets, 280 coins at a line bet of 2.
 TEST_F(Slot88Test, APrizeSetInCoinsFollowsTheBet) {
   std::vector<int> board(25, kLow);
   board[8] = kCoin;
-  SpinTo(board, ExtrasOf({{8, kCoin}}, {{8, 100}}));
+  board[9] = kCoin;
+  SpinTo(board, ExtrasOf({{8, kCoin}, {9, kCoin}}, {{8, 12345}, {9, 123456789}}));
   RunToState(SlotState::IdleState);
   // Cell 8 is column 3, row 1 from the top: visible row 3 of reel 3.
   const Symbol& coin = Game().NormalReels()->GetReel(3).GetSymbol(3);
   ASSERT_EQ(coin.ID(), kCoin);
-  EXPECT_EQ(LabelOf(coin), "100");
+  EXPECT_EQ(LabelOf(coin), "12,345");
+  const Symbol& big = Game().NormalReels()->GetReel(4).GetSymbol(3);
+  EXPECT_EQ(LabelOf(big), "123M");
+  EXPECT_EQ(big.GetNode().Get<Slot88_BuckSymbol>()->PrizeCoins(), 123456789u);
   const Ref<Slot88_BuckSymbol> buck = coin.GetNode().Get<Slot88_BuckSymbol>();
   buck->SetSymbolPrize(Coins{700}, 5);
   EXPECT_EQ(LabelOf(coin), "700");
