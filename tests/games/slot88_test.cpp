@@ -249,7 +249,33 @@ TEST_F(Slot88Test, AnExpandedBoardHoldsTheStopsUntilTheTopRowIsOpen) {
   EXPECT_TRUE(Game().IsReelExpand());
 }
 
-class Slot88EnteringTest : public GameTest {};
+class Slot88EnteringTest : public GameTest {
+ protected:
+  Slot88& Game() const { return *m_machine.As<Slot88>(); }
+};
+
+// Coming back into a respin: the enter answer's lanterns stand on the normal board and light
+// before the intro, as at the respin's start; the respin board then takes them with their prizes.
+TEST_F(Slot88EnteringTest, ReentryLightsTheLanternsBeforeTheIntro) {
+  const CellIds ids = {{6, kCoin}, {9, kCoin}, {12, kCoin}, {18, kMajor}, {20, kCoin}, {24, kCoin}};
+  StartEntering(
+      88, R"("respin": 2, )" +
+              ExtrasOf(ids, {{6, 100}, {9, 200}, {12, 100}, {18, 5000}, {20, 100}, {24, 300}}));
+  bool lit = false;
+  ASSERT_TRUE(RunUntil([&] {
+    // Cell 12: visible row 2 of reel 2.
+    const Symbol& symbol = Game().NormalReels()->GetReel(2).GetSymbol(2);
+    lit = lit || (symbol.ID() == kCoin && symbol.GetState() == SymbolState::ETC_1);
+    return bool(PopupManager::Instance().GetPopup<Slot88_RespinIntroPopup>());
+  }));
+  EXPECT_TRUE(lit);
+  ASSERT_TRUE(RunUntil([&] { return Game().IsRespinReel(); }));
+  EXPECT_EQ(Game().RespinReels()->GetReel(18).GetSymbol(0).ID(), kMajor);
+  const Ref<Slot88_BuckSymbol> nine =
+      Game().RespinReels()->GetReel(9).GetSymbol(0).GetNode().Get<Slot88_BuckSymbol>();
+  ASSERT_TRUE(nine);
+  EXPECT_EQ(nine->PrizeCoins(), 200u);
+}
 
 // During the intro a spin is dropped, and whoever asked hears nothing.
 TEST_F(Slot88EnteringTest, ASpinDuringTheIntroDoesNothing) {

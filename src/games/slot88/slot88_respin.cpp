@@ -74,12 +74,12 @@ Routine Slot88::ShowRespinReel() {
   HideHighlightPanel();
   InitRespinBonus();
   co_await Seconds(kSwitchPause);
-  co_await BonusStickyAnimation(false);
   co_await Inline(SwitchToRespinBoard());
 }
 
-// The steps that a re-entry shares: the intro, the counter, and the switch.
+// The steps that a re-entry shares: the lanterns light, the intro, the counter, and the switch.
 Routine Slot88::SwitchToRespinBoard() {
+  co_await BonusStickyAnimation(false);
   co_await OpenRespinIntroPopup();
   co_await ShowRespinUI();
   normalReelController->GetNode().SetActive(false);
