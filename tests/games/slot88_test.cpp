@@ -103,6 +103,28 @@ TEST_F(Slot88Test, RespinHoldsTheLanternsOfTheLastResultWithTheirPrizes) {
   EXPECT_EQ(LabelOf(cells->GetReel(11).GetSymbol(0, true)), "300");
 }
 
+// A cell held from one respin to the next keeps its sticky copy, which shows the prize of the
+// result shown last.
+TEST_F(Slot88Test, AHeldCellShowsThePrizeOfTheLastResult) {
+  const CellIds ids = {{5, kCoin}, {7, kCoin}, {11, kCoin}, {17, kCoin}, {19, kCoin}, {23, kCoin}};
+  const CellPrizes prizes = {{5, 100}, {7, 100}, {11, 100}, {17, 100}, {19, 100}, {23, 100}};
+  StartRespin(ids, prizes);
+  CellPrizes raised = prizes;
+  raised[7] = 400;
+  for (const int left : {2, 1}) {
+    m_handler.Script(
+        fmt::format(R"("syms": [{}], "respin": {}, )", fmt::join(BoardOf(ids, kBlank), ","), left) +
+        ExtrasOf(ids, raised));
+  }
+  RunToState(SlotState::SpinState);
+  RunToState(SlotState::ResultState);
+  RunToState(SlotState::SpinState);
+  const Reel& seven = Game().RespinReels()->GetReel(7);
+  ASSERT_TRUE(seven.IsStickySymbol(0));
+  EXPECT_EQ(LabelOf(seven.GetSymbol(0)), "400");
+  EXPECT_EQ(LabelOf(seven.GetSymbol(0, /*includeSticky=*/true)), "400");
+}
+
 // A cell whose prize the answer leaves out is not held, and spins.
 TEST_F(Slot88Test, ALanternWithoutItsPrizeEntrySpinsAgain) {
   const CellIds ids = {{0, kCoin}, {1, kCoin}, {2, kCoin}, {3, kCoin}, {10, kCoin}, {20, kCoin}};

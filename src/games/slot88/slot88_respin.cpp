@@ -150,7 +150,8 @@ void Slot88::SetSymbolMatchNormalReel(ReelController& normalController) {
 // ---- A respin spin
 
 // The held cells come from the enter answer on the first spin after a re-entry, and afterwards
-// from the result shown last. A held cell keeps a sticky copy with its prize.
+// from the result shown last. A held cell keeps a sticky copy, which shows the prize of that
+// answer.
 ReelFlags Slot88::HoldRespinCells() {
   const bool fromEntry = !enterExtras.empty();
   Extras source = fromEntry             ? enterExtras
@@ -161,7 +162,8 @@ ReelFlags Slot88::HoldRespinCells() {
     if (!HasReel(held, n)) continue;
     Reel& reel = respinReelController->GetReel(n);
     Symbol& shown = reel.GetSymbol(0);
-    const Ref<Symbol> copy = reel.IsStickySymbol(0) ? nullptr : reel.AddStickySymbol(0);
+    const Ref<Symbol> copy = reel.IsStickySymbol(0) ? reel.FindSymbol(0, /*includeSticky=*/true)
+                                                    : reel.AddStickySymbol(0);
     const int64_t prize = source.Get(kCellPrizesStart + n);
     if (prize <= 0) continue;
     if (fromEntry) {
