@@ -30,7 +30,8 @@ constexpr int kKey = 2048;
 using CellIds = std::map<int, int>;
 using CellPrizes = std::map<int, int64_t>;
 
-// The 51 entries of an answer: expansion, the cells' ids, their prizes. `entries` cuts it short.
+// The 51 entries of an answer: expansion, the cells' ids, their prizes. `entries` cuts it short or
+// pads it with 0.
 std::string ExtrasOf(const CellIds& ids, const CellPrizes& prizes, int entries = 51) {
   std::vector<int64_t> extras(51, 0);
   for (int n = 0; n < 25; ++n) extras[1 + n] = ids.contains(n) ? ids.at(n) : kBlank;
@@ -297,6 +298,17 @@ TEST_F(Slot88EnteringTest, ReentryLightsTheLanternsBeforeTheIntro) {
       Game().RespinReels()->GetReel(9).GetSymbol(0).GetNode().Get<Slot88_BuckSymbol>();
   ASSERT_TRUE(nine);
   EXPECT_EQ(nine->PrizeCoins(), 200u);
+}
+
+// An enter answer longer than the board's 51 entries: what lies past the prizes names no cell,
+// even where it reads as a lantern's id.
+TEST_F(Slot88EnteringTest, ReentryReadsNoCellPastTheBoard) {
+  const CellIds ids = {{5, kCoin}, {6, kCoin}, {7, kCoin}, {8, kCoin}, {9, kCoin}, {10, kCoin}};
+  CellPrizes prizes;
+  for (const auto& [cell, id] : ids) prizes[cell] = kMajor;
+  StartEntering(88, R"("respin": 2, )" + ExtrasOf(ids, prizes, 61));
+  ASSERT_TRUE(RunUntil([&] { return Game().IsRespinReel(); }));
+  EXPECT_EQ(Game().RespinReels()->GetReel(5).GetSymbol(0).ID(), kCoin);
 }
 
 // During the intro a spin is dropped, and whoever asked hears nothing.

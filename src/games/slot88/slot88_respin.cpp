@@ -245,10 +245,11 @@ Routine Slot88::ShowRecentryRespinReel() {
   co_await Inline(SwitchToRespinBoard());
 }
 
-// The held lanterns of the enter answer, with their prizes, on the normal board first.
+// The held lanterns of the enter answer, with their prizes, on the normal board first. What a
+// longer answer holds past the prizes names no cell.
 Routine Slot88::ChangeBonusSymbol() {
   if (enterExtras.size() > kFullExtras - 1) {
-    for (int n = 0; n <= enterExtras.size() - kCellPrizesStart - 1; ++n) {
+    for (int n = 0; n <= enterExtras.size() - kCellPrizesStart - 1 && n < kCells; ++n) {
       const int64_t id = enterExtras[kCellIdsStart + n];
       if (!IsBonusId(id)) continue;
       Reel& reel = normalReelController->GetReel(n % kColumns);
