@@ -9,8 +9,10 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot88/slot88_popups.h"
+#include "platform/device/preferences.h"
 #include "platform/render/world_text.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/service.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
 #include "tests/games/game_test.h"
@@ -298,6 +300,27 @@ TEST_F(Slot88EnteringTest, ReentryLightsTheLanternsBeforeTheIntro) {
       Game().RespinReels()->GetReel(9).GetSymbol(0).GetNode().Get<Slot88_BuckSymbol>();
   ASSERT_TRUE(nine);
   EXPECT_EQ(nine->PrizeCoins(), 200u);
+}
+
+// Coming back into free games after a restart: at their end the board before them comes back from
+// the device, its coins with new prizes of the line bet (10) times 10 to 500, and the device
+// forgets it.
+TEST_F(Slot88EnteringTest, AfterARestartTheBoardComesBackFromTheDevice) {
+  constexpr std::string_view kSaved = "FREESPIN_LAST_SYMBOL_KEY:88";
+  std::string saved;  // Reel by reel, visible rows from the bottom: reel 1, row 1 is a coin.
+  for (int i = 0; i < 25; ++i) saved += fmt::format("{},", i == 6 ? kCoin : kLow);
+  Service<Preferences>().SetString(kSaved, saved);
+  Enter(88, R"("freegame": 1, "freespin": 2, "freeindx": 1)");
+  m_handler.Script(fmt::format(R"("syms": [{}], "freegame": 1, "freespin": 2, "freeindx": 2)",
+                               fmt::join(std::vector<int>(25, 4), ",")));
+  ASSERT_TRUE(RunUntil([&] { return m_model.isFreeSpinEnd.Get(); }, 120));
+  RunToState(SlotState::IdleState);
+  const Symbol& coin = Game().NormalReels()->GetReel(1).GetSymbol(1);
+  ASSERT_EQ(coin.ID(), kCoin);
+  EXPECT_EQ(Game().NormalReels()->GetReel(1).GetSymbol(2).ID(), kLow);
+  EXPECT_THAT(coin.GetNode().Get<Slot88_BuckSymbol>()->PrizeCoins(),
+              testing::AnyOf(100u, 200u, 300u, 500u, 1000u, 2000u, 3000u, 4000u, 5000u));
+  EXPECT_EQ(Service<Preferences>().GetString(kSaved, "gone"), "gone");
 }
 
 // An enter answer longer than the board's 51 entries: what lies past the prizes names no cell,
