@@ -9,6 +9,7 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot88/slot88_popups.h"
+#include "platform/animation/animator.h"
 #include "platform/device/preferences.h"
 #include "platform/render/world_text.h"
 #include "platform/scene/clock.h"
@@ -300,6 +301,26 @@ TEST_F(Slot88EnteringTest, ReentryLightsTheLanternsBeforeTheIntro) {
       Game().RespinReels()->GetReel(9).GetSymbol(0).GetNode().Get<Slot88_BuckSymbol>();
   ASSERT_TRUE(nine);
   EXPECT_EQ(nine->PrizeCoins(), 200u);
+}
+
+// Coming back into a respin of an expanded board: the top row opens on the normal board before the
+// respin board takes its place, which then shows its own top row.
+TEST_F(Slot88EnteringTest, ReentryOpensTheTopRowBeforeTheRespinBoard) {
+  const CellIds ids = {{0, kCoin}, {6, kCoin}, {12, kCoin}, {13, kCoin}, {20, kCoin}, {24, kCoin}};
+  std::string extras =
+      ExtrasOf(ids, {{0, 100}, {6, 100}, {12, 100}, {13, 100}, {20, 100}, {24, 100}});
+  extras.replace(extras.find("[0"), 2, "[1");
+  StartEntering(88, R"("respin": 2, )" + extras);
+  const Node& stage = *m_machine->GetNode().Find("Stage");
+  float maskWhenSwitched = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    maskWhenSwitched = stage.Find("Board/TopRow")->LocalScale().y;
+    return Game().IsRespinReel();
+  }));
+  EXPECT_NEAR(maskWhenSwitched, 0.2152917f, 1e-4);
+  EXPECT_TRUE(stage.Get<Animator>()->GetBool("ReelADD"));
+  EXPECT_TRUE(stage.Find("RespinBoard/TopRow")->IsActiveSelf());
+  EXPECT_TRUE(Game().IsReelExpand());
 }
 
 // Coming back into free games after a restart: at their end the board before them comes back from
