@@ -28,6 +28,9 @@ constexpr float kDim = 0.5f;
 constexpr int kDefaultChoice = 1;  // 15 spins.
 
 constexpr char kFreeSpinModePrefix[] = "freespin";
+constexpr char freespinMode_15[] = "freespin15";
+constexpr char freespinMode_8[] = "freespin8";
+constexpr char freespinMode_5[] = "freespin5";
 constexpr char ANIMATION_SKINNAME_WILD[] = "Wild";
 constexpr char ANIMATION_SKINNAME_SACTTER[] = "Scatter";
 constexpr char ANIMATION_SKINNAME_HIGH[] = "High";
@@ -104,10 +107,11 @@ void Slot101::OnSlotMachineExit() {
 // The run goes on in the strip set of its kind. The count shown is one above the server's.
 void Slot101::HandlingReentryFreespins() {
   if (prevFreespinsHandleType != ReentryFreespinsType::CONTINUE || IsChoicePending(*this)) return;
+  static constexpr const char* kModeOfKind[] = {freespinMode_15, freespinMode_8, freespinMode_5};
   const int kind = model->freekind.Get();
-  if (kind >= 1 && kind < model->reelStripList().size()) {
+  if (kind >= 1 && kind <= std::ssize(kModeOfKind) && kind < model->reelStripList().size()) {
     freespinType = kind;
-    SetMode(ModeOfStripSet(kind));
+    SetMode(kModeOfKind[kind - 1]);
   }
   freespinMode = GetMode();
   PlayFreespinBGM();
@@ -265,14 +269,22 @@ Routine Slot101::changeReelStripToWild(int reelIndex) {
   co_await Seconds(kWildStripAfter);
   if (reelIndex >= m_ReelController->GetCount()) co_return;
   Reel& reel = m_ReelController->GetReel(reelIndex);
-  reel.SetReelStrips(OnlySymbol(reel.GetReelStrips(), WILD_SYMBOL_INDEX));
+  reel.SetReelStrips(ChangeWildSymbolReel(reel.GetReelStrips()));
+}
+
+ReelStrips Slot101::ChangeWildSymbolReel(ReelStrips strips) {
+  return OnlySymbol(std::move(strips), WILD_SYMBOL_INDEX);
+}
+
+ReelStrips Slot101::ChangeHIGHSymbolReel(ReelStrips strips) {
+  return OnlySymbol(std::move(strips), H1_SYMBOL_INDEX);
 }
 
 Routine Slot101::H1Animation() {
   co_await TeaserStart(ANIMATION_SKINNAME_HIGH);
   for (int i = 0; i < m_ReelController->GetCount(); ++i) {
     Reel& reel = m_ReelController->GetReel(i);
-    reel.SetReelStrips(OnlySymbol(reel.GetReelStrips(), H1_SYMBOL_INDEX));
+    reel.SetReelStrips(ChangeHIGHSymbolReel(reel.GetReelStrips()));
   }
   HideTeaser();
   ReleaseStop();
