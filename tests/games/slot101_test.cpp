@@ -107,5 +107,13 @@ TEST_F(Slot101Test, ReentryTakesTheStripsOfItsKindAndCountsOneMore) {
   EXPECT_EQ(Machine().preFreeSpinCountForTest(), 8);
 }
 
+// Nothing of the game plays the sound of the last reel's run-up; it plays when asked.
+TEST_F(Slot101Test, TheLastReelsRunUpSoundPlaysWhenAsked) {
+  Enter(101);
+  EXPECT_FALSE(IsPlaying("ReelAccelSFX"));
+  Machine().PlayReelAccelSFX();
+  EXPECT_TRUE(IsPlaying("ReelAccelSFX"));
+}
+
 }  // namespace
 }  // namespace lumora

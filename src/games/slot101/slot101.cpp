@@ -315,6 +315,8 @@ void Slot101::OnReelEndHandler(int reelIndex, Reel& reel) {
 
 // ---- Sounds
 
+void Slot101::PlayReelAccelSFX() { PlaySound("ReelAccelSFX"); }
+
 void Slot101::PlaySpinSFX() { PlaySFX(RandomSound(Sounds("ReelSpinStartSFX"))); }
 
 void Slot101::PlayScatterHitSFX() { PlaySFX(scatterHitSFX, {.endTime = kScatterSoundEnd}); }

@@ -41,6 +41,9 @@ class Slot101 final : public OffersPendingChoice<VeskSlotMachine> {
   const std::array<bool, kReelCount>& stackedWildReels() const { return isStackedWildReel; }
   bool IsPlayingEvent() const { return m_stopGate.IsHeld(); }
 
+  // Nothing of the game plays it yet.
+  void PlayReelAccelSFX();
+
   using VeskSlotMachine::StopSpin;
   void StopSpin(bool forceStop) override;
   void StopSpin(ReelStop stop) override;
