@@ -107,6 +107,33 @@ TEST_F(Slot101Test, ReentryTakesTheStripsOfItsKindAndCountsOneMore) {
   EXPECT_EQ(Machine().preFreeSpinCountForTest(), 8);
 }
 
+// Whichever teaser plays, its sound plays under the name of the first teaser sound.
+TEST_F(Slot101Test, ATeasersSoundPlaysUnderTheFirstTeaserSoundsName) {
+  Enter(101);
+  const struct {
+    Cells board;
+    std::string pays;
+    int sound;  // Its clip's entry: 1 for the lotus, 2 for the stacked wild.
+  } cases[] = {
+      {Board({{Cell(0, 0), kLotus},
+              {Cell(1, 0), kLotus},
+              {Cell(2, 0), kLotus},
+              {Cell(0, 1), kLotus},
+              {Cell(1, 1), kLotus},
+              {Cell(2, 1), kLotus}}),
+       R"("pays": [{"line": 0, "pay": 4000, "pos": 31}])", 1},
+      {Board({{Cell(2, 0), 1024}, {Cell(2, 1), 4096}, {Cell(2, 2), 16384}}), "", 2},
+  };
+  for (const auto& [board, pays, sound] : cases) {
+    SpinTo(board, pays);
+    ASSERT_TRUE(RunUntil([this] { return Machine().IsPlayingEvent(); }, 5));
+    RunFor(1.6);
+    EXPECT_TRUE(IsPlaying("ChanceTypeSFX", 0)) << sound;
+    EXPECT_FALSE(IsPlaying("ChanceTypeSFX", sound));
+    RunToState(SlotState::IdleState);
+  }
+}
+
 // Nothing of the game plays the sound of the last reel's run-up; it plays when asked.
 TEST_F(Slot101Test, TheLastReelsRunUpSoundPlaysWhenAsked) {
   Enter(101);

@@ -198,9 +198,10 @@ void Slot101::ChangeAniSkin(const std::string& skinName) {
                                                  ANIMATION_SKINNAME_HIGH, ANIMATION_SKINNAME_WILD};
   for (int i = 0; i < std::ssize(kSkinOfSound); ++i) {
     if (skinName != kSkinOfSound[i]) continue;
-    // Each under the first's name, so that one teaser's sound ends another's.
-    StopSound("ChanceTypeSFX");
-    PlaySFX(SoundAt(Sounds("ChanceTypeSFX"), i), {.delay = kTeaserSoundDelay});
+    // Each teaser's clip plays under the name of the first.
+    SFXAudioClipInfo sound = SoundAt(Sounds("ChanceTypeSFX"), i);
+    sound.id = SoundAt(Sounds("ChanceTypeSFX"), 0).id;
+    PlaySFX(sound, {.delay = kTeaserSoundDelay});
   }
   if (!ChangeSymbolAni) return;
   ChangeSymbolAni->Reset();
