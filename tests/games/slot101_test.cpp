@@ -70,6 +70,27 @@ TEST_F(Slot101Test, AStackedWildHoldsTheStopAndLightsOnlyItsMiddle) {
   EXPECT_THAT(lit, testing::Contains(Cell(0, 0)));
 }
 
+// The teaser turns a stacked reel among the middle three to wilds while it spins; a stacked reel at
+// either end keeps its strip. Either way the reels are let go 1.8 s after the teaser's animation.
+TEST_F(Slot101Test, OnlyTheMiddleReelsTurnToWilds) {
+  Enter(101);
+  for (const int reel : {0, 2, 4}) {
+    SpinTo(Board({{Cell(reel, 0), 1024}, {Cell(reel, 1), 2048}, {Cell(reel, 2), 8192}}));
+    ASSERT_TRUE(RunUntil([this] { return Machine().IsPlayingEvent(); }, 5)) << reel;
+    RunFor(kTeaserAnimation + 1.6);
+    EXPECT_TRUE(Machine().IsPlayingEvent()) << reel;
+    const int length = m_machine->reelController()->GetReel(reel).GetReelStripsLength();
+    if (reel == 2) {
+      EXPECT_EQ(length, 1);
+    } else {
+      EXPECT_GT(length, 1) << reel;
+    }
+    RunFor(0.3);
+    EXPECT_FALSE(Machine().IsPlayingEvent()) << reel;
+    RunToState(SlotState::IdleState);
+  }
+}
+
 // Six lotuses in a big win: the reels spin on lotuses alone (one-entry strips, whose every index
 // wraps onto their only entry), and each lands on its true column. Five bring no teaser.
 TEST_F(Slot101Test, SixLotusesInABigWinCoverTheReelsAndLandTheResult) {
