@@ -70,6 +70,27 @@ TEST_F(Slot101Test, AStackedWildHoldsTheStopAndLightsOnlyItsMiddle) {
   EXPECT_THAT(lit, testing::Contains(Cell(0, 0)));
 }
 
+// The teaser turns a stacked reel among the middle three to wilds while it spins; a stacked reel at
+// either end keeps its strip. Either way the reels are let go 1.8 s after the teaser's animation.
+TEST_F(Slot101Test, OnlyTheMiddleReelsTurnToWilds) {
+  Enter(101);
+  for (const int reel : {0, 2, 4}) {
+    SpinTo(Board({{Cell(reel, 0), 1024}, {Cell(reel, 1), 2048}, {Cell(reel, 2), 8192}}));
+    ASSERT_TRUE(RunUntil([this] { return Machine().IsPlayingEvent(); }, 5)) << reel;
+    RunFor(kTeaserAnimation + 1.6);
+    EXPECT_TRUE(Machine().IsPlayingEvent()) << reel;
+    const int length = m_machine->reelController()->GetReel(reel).GetReelStripsLength();
+    if (reel == 2) {
+      EXPECT_EQ(length, 1);
+    } else {
+      EXPECT_GT(length, 1) << reel;
+    }
+    RunFor(0.3);
+    EXPECT_FALSE(Machine().IsPlayingEvent()) << reel;
+    RunToState(SlotState::IdleState);
+  }
+}
+
 // Six lotuses in a big win: the reels spin on lotuses alone (one-entry strips, whose every index
 // wraps onto their only entry), and each lands on its true column. Five bring no teaser.
 TEST_F(Slot101Test, SixLotusesInABigWinCoverTheReelsAndLandTheResult) {
@@ -105,6 +126,41 @@ TEST_F(Slot101Test, ReentryTakesTheStripsOfItsKindAndCountsOneMore) {
   EXPECT_EQ(m_model.mode.Get(), "freespin8");
   EXPECT_EQ(m_model.freeSpinCount.Get(), 4);
   EXPECT_EQ(Machine().preFreeSpinCountForTest(), 8);
+}
+
+// Whichever teaser plays, its sound plays under the name of the first teaser sound.
+TEST_F(Slot101Test, ATeasersSoundPlaysUnderTheFirstTeaserSoundsName) {
+  Enter(101);
+  const struct {
+    Cells board;
+    std::string pays;
+    int sound;  // Its clip's entry: 1 for the lotus, 2 for the stacked wild.
+  } cases[] = {
+      {Board({{Cell(0, 0), kLotus},
+              {Cell(1, 0), kLotus},
+              {Cell(2, 0), kLotus},
+              {Cell(0, 1), kLotus},
+              {Cell(1, 1), kLotus},
+              {Cell(2, 1), kLotus}}),
+       R"("pays": [{"line": 0, "pay": 4000, "pos": 31}])", 1},
+      {Board({{Cell(2, 0), 1024}, {Cell(2, 1), 4096}, {Cell(2, 2), 16384}}), "", 2},
+  };
+  for (const auto& [board, pays, sound] : cases) {
+    SpinTo(board, pays);
+    ASSERT_TRUE(RunUntil([this] { return Machine().IsPlayingEvent(); }, 5));
+    RunFor(1.6);
+    EXPECT_TRUE(IsPlaying("ChanceTypeSFX", 0)) << sound;
+    EXPECT_FALSE(IsPlaying("ChanceTypeSFX", sound));
+    RunToState(SlotState::IdleState);
+  }
+}
+
+// Nothing of the game plays the sound of the last reel's run-up; it plays when asked.
+TEST_F(Slot101Test, TheLastReelsRunUpSoundPlaysWhenAsked) {
+  Enter(101);
+  EXPECT_FALSE(IsPlaying("ReelAccelSFX"));
+  Machine().PlayReelAccelSFX();
+  EXPECT_TRUE(IsPlaying("ReelAccelSFX"));
 }
 
 }  // namespace

@@ -95,6 +95,36 @@ TEST_F(Slot105Test, ABlocksAnchorTakesTheIndexOfItsCentre) {
   EXPECT_EQ(ids.back(), 10064);
 }
 
+// An idol's row in the middle reels lights the anticipation as reel 0 slows down and holds the
+// middle reels 3 s longer; a row of shells does not.
+TEST_F(Slot105Test, AnIdolsRowHoldsTheMiddleReels) {
+  Enter(105);
+  const Ref<Node> accel = m_machine->GetNode().Find("Stage/Board/Accel");
+  ASSERT_TRUE(accel);
+  const struct {
+    Cells board;
+    bool held;
+  } cases[] = {
+      {Block(Board(), {1}, kA), true},
+      {Block(Board(), {2}, kB), true},
+      {Block(Board(), {1}, Slot105::kScatter), false},
+  };
+  for (const auto& [board, held] : cases) {
+    SpinTo(board, Extras({32, 64}));
+    ASSERT_TRUE(RunUntil([this] { return !NormalReel(0).isSpin(); }, 20));
+    EXPECT_EQ(accel->IsActiveSelf(), held);
+    double waited = 0;
+    for (; NormalReel(1).isSpin() && waited < 10; waited += 0.05) RunFor(0.05);
+    if (held) {
+      EXPECT_GE(waited, 3);
+    } else {
+      EXPECT_LT(waited, 1);
+    }
+    RunToState(SlotState::IdleState);
+    EXPECT_FALSE(accel->IsActiveSelf());
+  }
+}
+
 // The idol in the bottom row with a line through it: its cells turn into the symbol, and the cells
 // around the middle reels are blanked.
 TEST_F(Slot105Test, APayThroughACutOffIdolRevealsItsCells) {

@@ -28,6 +28,9 @@ constexpr float kDim = 0.5f;
 constexpr int kDefaultChoice = 1;  // 15 spins.
 
 constexpr char kFreeSpinModePrefix[] = "freespin";
+constexpr char freespinMode_15[] = "freespin15";
+constexpr char freespinMode_8[] = "freespin8";
+constexpr char freespinMode_5[] = "freespin5";
 constexpr char ANIMATION_SKINNAME_WILD[] = "Wild";
 constexpr char ANIMATION_SKINNAME_SACTTER[] = "Scatter";
 constexpr char ANIMATION_SKINNAME_HIGH[] = "High";
@@ -104,10 +107,11 @@ void Slot101::OnSlotMachineExit() {
 // The run goes on in the strip set of its kind. The count shown is one above the server's.
 void Slot101::HandlingReentryFreespins() {
   if (prevFreespinsHandleType != ReentryFreespinsType::CONTINUE || IsChoicePending(*this)) return;
+  static constexpr const char* kModeOfKind[] = {freespinMode_15, freespinMode_8, freespinMode_5};
   const int kind = model->freekind.Get();
-  if (kind >= 1 && kind < model->reelStripList().size()) {
+  if (kind >= 1 && kind <= std::ssize(kModeOfKind) && kind < model->reelStripList().size()) {
     freespinType = kind;
-    SetMode(ModeOfStripSet(kind));
+    SetMode(kModeOfKind[kind - 1]);
   }
   freespinMode = GetMode();
   PlayFreespinBGM();
@@ -194,9 +198,10 @@ void Slot101::ChangeAniSkin(const std::string& skinName) {
                                                  ANIMATION_SKINNAME_HIGH, ANIMATION_SKINNAME_WILD};
   for (int i = 0; i < std::ssize(kSkinOfSound); ++i) {
     if (skinName != kSkinOfSound[i]) continue;
-    // Each under the first's name, so that one teaser's sound ends another's.
-    StopSound("ChanceTypeSFX");
-    PlaySFX(SoundAt(Sounds("ChanceTypeSFX"), i), {.delay = kTeaserSoundDelay});
+    // Each teaser's clip plays under the name of the first.
+    SFXAudioClipInfo sound = SoundAt(Sounds("ChanceTypeSFX"), i);
+    sound.id = SoundAt(Sounds("ChanceTypeSFX"), 0).id;
+    PlaySFX(sound, {.delay = kTeaserSoundDelay});
   }
   if (!ChangeSymbolAni) return;
   ChangeSymbolAni->Reset();
@@ -265,14 +270,22 @@ Routine Slot101::changeReelStripToWild(int reelIndex) {
   co_await Seconds(kWildStripAfter);
   if (reelIndex >= m_ReelController->GetCount()) co_return;
   Reel& reel = m_ReelController->GetReel(reelIndex);
-  reel.SetReelStrips(OnlySymbol(reel.GetReelStrips(), WILD_SYMBOL_INDEX));
+  reel.SetReelStrips(ChangeWildSymbolReel(reel.GetReelStrips()));
+}
+
+ReelStrips Slot101::ChangeWildSymbolReel(ReelStrips strips) {
+  return OnlySymbol(std::move(strips), WILD_SYMBOL_INDEX);
+}
+
+ReelStrips Slot101::ChangeHIGHSymbolReel(ReelStrips strips) {
+  return OnlySymbol(std::move(strips), H1_SYMBOL_INDEX);
 }
 
 Routine Slot101::H1Animation() {
   co_await TeaserStart(ANIMATION_SKINNAME_HIGH);
   for (int i = 0; i < m_ReelController->GetCount(); ++i) {
     Reel& reel = m_ReelController->GetReel(i);
-    reel.SetReelStrips(OnlySymbol(reel.GetReelStrips(), H1_SYMBOL_INDEX));
+    reel.SetReelStrips(ChangeHIGHSymbolReel(reel.GetReelStrips()));
   }
   HideTeaser();
   ReleaseStop();
@@ -302,6 +315,8 @@ void Slot101::OnReelEndHandler(int reelIndex, Reel& reel) {
 }
 
 // ---- Sounds
+
+void Slot101::PlayReelAccelSFX() { PlaySound("ReelAccelSFX"); }
 
 void Slot101::PlaySpinSFX() { PlaySFX(RandomSound(Sounds("ReelSpinStartSFX"))); }
 

@@ -21,7 +21,13 @@ class Slot101 final : public OffersPendingChoice<VeskSlotMachine> {
  public:
   static constexpr int H1_SYMBOL_INDEX = 512;
   static constexpr int WILD_SYMBOL_INDEX = 1024;
-  static constexpr int WILD_ALLSYMBOL_INDEX = 1024 | 2048 | 4096 | 8192 | 16384;
+  static constexpr int WILD2_SYMBOL_INDEX = 2048;
+  static constexpr int WILD3_SYMBOL_INDEX = 4096;
+  static constexpr int WILD4_SYMBOL_INDEX = 8192;
+  static constexpr int WILD5_SYMBOL_INDEX = 16384;
+  static constexpr int WILD_ALLSYMBOL_INDEX = WILD_SYMBOL_INDEX + WILD2_SYMBOL_INDEX +
+                                              WILD3_SYMBOL_INDEX + WILD4_SYMBOL_INDEX +
+                                              WILD5_SYMBOL_INDEX;
   static constexpr int STACK_CAP_SYMBOL_INDEX = 65536;  // Above and below a stacked wild.
   static constexpr int kReelCount = 5;
   // The choice's and the result's, in seconds.
@@ -34,6 +40,9 @@ class Slot101 final : public OffersPendingChoice<VeskSlotMachine> {
   int preFreeSpinCountForTest() const { return preFreeSpinCount; }
   const std::array<bool, kReelCount>& stackedWildReels() const { return isStackedWildReel; }
   bool IsPlayingEvent() const { return m_stopGate.IsHeld(); }
+
+  // Nothing of the game plays it yet.
+  void PlayReelAccelSFX();
 
   using VeskSlotMachine::StopSpin;
   void StopSpin(bool forceStop) override;
@@ -78,6 +87,8 @@ class Slot101 final : public OffersPendingChoice<VeskSlotMachine> {
   Routine WildAnimation();
   Routine H1Animation();
   Routine changeReelStripToWild(int reelIndex);
+  static ReelStrips ChangeWildSymbolReel(ReelStrips strips);
+  static ReelStrips ChangeHIGHSymbolReel(ReelStrips strips);
   Routine changeWildForStack(SpinResult spinData);
   Routine keepWinAni(Ref<Symbol> sym, int id);
 
