@@ -197,9 +197,9 @@ class GamePopupTest : public FrameworkTest {
     m_machine = Node::Create("SlotMachine").Add<BareMachine>();
     m_machine->model = m_model;
     static constexpr PopupEntry kPopups[] = {
-        {"Announcement"}, {"Result"},    {"Jackpot"},  {"Classed"},  {"Written"},
-        {"SlowShare"},    {"HeldShare"}, {"Counted"},  {"Rising"},   {"Raised"},
-        {"Signed"},       {"Cued"},      {"HeldBack"}, {"LateCount"}};
+        {"Announcement"}, {"Result"},    {"Jackpot"},  {"Classed"},   {"Written"},
+        {"SlowShare"},    {"HeldShare"}, {"Counted"},  {"Rising"},    {"Raised"},
+        {"Signed"},       {"Cued"},      {"HeldBack"}, {"LateCount"}, {"SlowPick"}};
     CachePopups(*m_machine, kPopups);
   }
 
@@ -214,6 +214,11 @@ class GamePopupTest : public FrameworkTest {
   static Popup& Top() { return *PopupManager::Instance().GetPopup(0); }
   static Ref<Node> Part(const std::string& path) {
     return Top().GetNode().Find("Body/Panel/" + path);
+  }
+  static bool IsDimmed(const std::string& path) {
+    CanvasState state;
+    Part(path)->Get<Button>()->Modify(state);
+    return state.brightness < 1;
   }
   static std::vector<std::string> UsableButtons() {
     std::vector<std::string> names;
@@ -304,7 +309,8 @@ TEST_F(GamePopupTest, AnAnsweredChoiceWaitsForItsAnswerAndTakesOnePick) {
   Ref<SlowPick> popup;
   const Callback<int> send(this, [&](int choice) { sent.push_back(choice); });
   const AutoClosePopup::CloseCallback closed(this, [&](AutoClosePopup::CloseType) { ++closes; });
-  Open(ShowNewPopupWith<SlowPick>(*m_machine, "SlowPick", [&](SlowPick& shown) {
+  // Cached, as a game keeps it, so that the next showing is the same popup.
+  Open(ShowPopupWith<SlowPick>("SlowPick", [&](SlowPick& shown) {
     popup = shown;
     shown.Init(1, send, 5.0f, closed);
   }));
@@ -327,6 +333,13 @@ TEST_F(GamePopupTest, AnAnsweredChoiceWaitsForItsAnswerAndTakesOnePick) {
   popup->ReceiveChoiceResult();
   EXPECT_FALSE(IsOpen());
   EXPECT_EQ(closes, 1);
+
+  // The next showing's pick is lit alone.
+  Open(ShowPopupWith<SlowPick>("SlowPick", [&](SlowPick& shown) { shown.Init(1, send, 5.0f); }));
+  RunFor(0.5);
+  Click(Part("Choices/Choice2"));
+  EXPECT_TRUE(IsDimmed("Choices/Choice4"));
+  EXPECT_FALSE(IsDimmed("Choices/Choice2"));
 }
 
 // Unpicked, a close takes the default and the popup stays; Space picks at random among all five,

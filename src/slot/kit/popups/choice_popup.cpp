@@ -38,6 +38,7 @@ void AnsweredChoicePopup::Init(int defaultChoice, Callback<int> onChoice, float 
   m_Choice = defaultChoice;
   m_onChoice = std::move(onChoice);
   m_picked = false;
+  for (const Ref<Button>& button : std::exchange(m_keptLit, {})) button->dimsWhenLocked = true;
   for (const Ref<Node>& button : m_Buttons) OfferButton(button, true);
   GamePopup::Init(autoCloseDelay, std::move(onCloseCallback));
 }
@@ -45,6 +46,7 @@ void AnsweredChoicePopup::Init(int defaultChoice, Callback<int> onChoice, float 
 void AnsweredChoicePopup::OnChoice(int choice) {
   if (m_picked || !m_onChoice) return;
   m_picked = true;
+  KeepLit(choice);
   SetButtonsUsable(false);
   ShowPick(choice);
   StartRoutine(HandOn(choice));
@@ -54,6 +56,16 @@ Routine AnsweredChoicePopup::HandOn(int choice) {
   co_await Seconds(GetPick().shownFor);
   StopRoutine(kAutoCloseRoutine);
   if (m_onChoice) std::exchange(m_onChoice, {})(choice);
+}
+
+void AnsweredChoicePopup::KeepLit(int choice) {
+  if (choice < 1 || choice > std::ssize(m_Buttons) || !m_Buttons[choice - 1]) return;
+  for (const Ref<Button>& button :
+       m_Buttons[choice - 1]->GetAllInChildren<Button>(Inactive::Include)) {
+    if (!button->dimsWhenLocked) continue;
+    button->dimsWhenLocked = false;
+    m_keptLit.push_back(button);
+  }
 }
 
 void AnsweredChoicePopup::SetButtonsUsable(bool usable) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/button.h"
 #include "slot/kit/popups/game_popup.h"
 
 namespace lumora {
@@ -22,8 +23,8 @@ class ChoicePopup : public GamePopup {
 // Lets the player pick a number, shows the pick for a while, hands it on, and stays open until the
 // game has the server's answer to it (`ReceiveChoiceResult`). A close before a pick, the timer's
 // too, picks the default, and the popup stays open; Space picks one of 1 to `choices` at random.
-// From the pick on no button can be tapped, however long the answer takes. Each button binds
-// "OnChoice" with its number.
+// From the pick on no button can be tapped, however long the answer takes; the picked one keeps its
+// light while the others dim. Button N binds "OnChoice" with N.
 class AnsweredChoicePopup : public GamePopup {
  public:
   struct Pick {
@@ -59,8 +60,12 @@ class AnsweredChoicePopup : public GamePopup {
  private:
   Routine HandOn(int choice);
 
+  // Keeps the picked button lit though it cannot be tapped, until the next showing.
+  void KeepLit(int choice);
+
   Callback<int> m_onChoice;
   bool m_picked = false;
+  std::vector<Ref<Button>> m_keptLit;
 };
 
 }  // namespace lumora
