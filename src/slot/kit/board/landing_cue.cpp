@@ -44,7 +44,9 @@ LandingTest ReelMinimum(std::vector<int> needed, Reach reach) {
   return [needed = std::move(needed), reach](const LandingTally& t) {
     if (t.reel < 0 || t.reel >= static_cast<int>(needed.size())) return false;
     if (needed[t.reel] == kNever) return false;
-    const int reached = t.before + (reach == Reach::ThroughThisReel ? t.onReel : 0);
+    const int reached = reach == Reach::EarlierReelsWithOne ? t.reels
+                        : reach == Reach::ThroughThisReel   ? t.before + t.onReel
+                                                            : t.before;
     return reached >= needed[t.reel];
   };
 }

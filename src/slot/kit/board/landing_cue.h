@@ -57,9 +57,10 @@ LandingTest CountBefore(std::vector<int> needed);
 inline constexpr int kNever = -1;
 // On reel r once the matching symbols reach `needed[r]`: those of the earlier reels as counted,
 // with this reel's own, lit or not (`Reach::ThroughThisReel`), or without them
-// (`Reach::EarlierReels`). Never on a reel that the list leaves out or marks `kNever`. A reel with
-// two of them lights both; `LandingRule::onEachReel` keeps one.
-enum class Reach { ThroughThisReel, EarlierReels };
+// (`Reach::EarlierReels`); or once `needed[r]` earlier reels counted one, however many each
+// showed (`Reach::EarlierReelsWithOne`). Never on a reel that the list leaves out or marks
+// `kNever`. A reel with two of them lights both; `LandingRule::onEachReel` keeps one.
+enum class Reach { ThroughThisReel, EarlierReels, EarlierReelsWithOne };
 LandingTest ReelMinimum(std::vector<int> needed, Reach reach = Reach::ThroughThisReel);
 
 // Which ids take part.

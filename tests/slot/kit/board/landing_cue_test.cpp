@@ -146,6 +146,15 @@ TEST(LandingCueTest, LightsByAMinimumForEachReel) {
         .countsUnlit = true},
        {{k_}, {k_}, {k_}, {kScatter}, {kScatter}},
        {0, 0, 0, 0, 0}},
+      // Reels are counted, not symbols: two on one reel are one reel before the next.
+      {"earlier reels with one, not their symbols",
+       {.lights = ReelMinimum({0, 0, 0, 1, 2}, Reach::EarlierReelsWithOne)},
+       {{kScatter, kScatter}, {k_}, {k_}, {kScatter}, {kScatter}},
+       {2, 0, 0, 1, 1}},
+      {"two on the first reel are still one reel",
+       {.lights = ReelMinimum({0, 0, 0, 1, 2}, Reach::EarlierReelsWithOne)},
+       {{kScatter, kScatter}, {k_}, {k_}, {k_}, {kScatter}},
+       {2, 0, 0, 0, 0}},
       // Only lit ones count: two on the first reel open the last.
       {"lit ones counted on chosen reels",
        {.lights = CountBefore({0, kNever, 1, kNever, 2})},
