@@ -62,6 +62,11 @@ inline constexpr int kNever = -1;
 // `kNever`. A reel with two of them lights both; `LandingRule::onEachReel` keeps one.
 enum class Reach { ThroughThisReel, EarlierReels, EarlierReelsWithOne };
 LandingTest ReelMinimum(std::vector<int> needed, Reach reach = Reach::ThroughThisReel);
+// The same with a reach for each reel (`ThroughThisReel` where the list ends). Given
+// `countThrough`, the counts are not the landing's but its own: `countThrough(r)` tells the
+// matching symbols of reels 0 to r, such as the answer's read ahead of the reels.
+LandingTest ReelMinimum(std::vector<int> needed, std::vector<Reach> reach,
+                        std::function<int(int lastReel)> countThrough = {});
 
 // Which ids take part.
 std::function<bool(int)> IsId(int id);
