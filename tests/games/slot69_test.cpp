@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/popups/popup_manager.h"
+#include "platform/animation/skeleton.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/text.h"
@@ -140,6 +141,25 @@ TEST_F(Slot69Test, WithoutPaysOnlyTheFirstTwoReelsLightTheirMultiplierWilds) {
   EXPECT_FALSE(WasGiven(2, W10, SymbolState::ETC_1));
   EXPECT_FALSE(WasGiven(4, W5, SymbolState::ETC_1));
   EXPECT_FALSE(Find("Stage/Board/Flare")->IsActiveSelf()) << "no x10 wild lit";
+}
+
+// A multiplier wild that lights as its reel lands keeps its lit look and state through the
+// landing look that the reel gives its symbols at that moment, and shows it as the reel rests.
+TEST_F(Slot69Test, ALitMultiplierWildStaysLitThroughItsReelsLanding) {
+  SpinTo({W2, 1, W10, 2, W5, 4, 2, 4, 8, 16, 1, 2, 4, 8, 16});
+  ReachLanding(0);
+  const Symbol& wild = ReelAt(0).GetSymbol(2);
+  ASSERT_EQ(wild.ID(), W2);
+  EXPECT_EQ(wild.GetState(), SymbolState::ETC_1) << "not the landing look";
+  EXPECT_FALSE(wild.GetNode().Find("Landing")->IsActiveSelf());
+  EXPECT_EQ(StateAt(0, 1), SymbolState::APPEAR) << "the others land as ever";
+  LandReel(0);
+  const Ref<Node> look = wild.GetNode().Find("Motion");
+  ASSERT_TRUE(look);
+  EXPECT_TRUE(look->IsActiveSelf());
+  EXPECT_EQ(look->Get<Skeleton>()->Current()->Name(), "tease");
+  EXPECT_FALSE(wild.ContainOverwriteState(SymbolState::APPEAR)) << "for that landing only";
+  RunToState(SlotState::IdleState);
 }
 
 // With pays, the multiplier wilds in them light on any reel, the x10 wild with its flare.

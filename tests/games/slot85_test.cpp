@@ -10,10 +10,12 @@
 #include "app/framework/counters/number_count.h"
 #include "app/framework/scenes/vesk_scene.h"
 #include "framework/json/json_wrapper.h"
+#include "framework/popups/dim_panel.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot85/slot85_displays.h"
 #include "games/slot85/slot85_pick.h"
+#include "games/slot85/slot85_popups.h"
 #include "games/slot85/slot85_wheel.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/canvas.h"
@@ -403,6 +405,50 @@ TEST_F(Slot85Test, TheCoinsFlyIntoTheProgressive) {
   RunFor(1);
   EXPECT_EQ(ProgressiveText(), "1,505");
   EXPECT_TRUE(m_machine->GetNode().GetAllInChildren<CurveMotion>().empty());
+}
+
+// What a popup of the run plays its click under, and its going away, reached from outside.
+struct RunPopupOf : Slot85_FreespinIntro {
+  static const std::string& ClickId(const Slot85_FreespinIntro& popup) {
+    static constexpr auto kClick = &RunPopupOf::_sfxButtonClick;
+    return (popup.*kClick).id;
+  }
+  static void Deactivate(Slot85_FreespinIntro& popup) {
+    static constexpr auto kDeactivate = &RunPopupOf::OnDeactivate;
+    (popup.*kDeactivate)();
+  }
+};
+
+// The run's popups dim nothing behind them. The start popup cuts its click short as it goes; the
+// popup of the spins added lets it ring out.
+TEST_F(Slot85Test, TheRunPopupsDimNothingAndOnlyTheStartCutsItsClick) {
+  Enter(85);
+  m_model.freeSpins.Set(10);
+  const auto dimBehind = [](const Popup&) {
+    return PopupManager::Instance().GetNode().GetInChildren<DimPanel>()->Alpha();
+  };
+  for (const bool extra : {false, true}) {
+    m_machine->StartRoutine(extra ? m_machine->OpenExtraPopup() : m_machine->OpenFreeGamePopup());
+    const auto shown = [extra]() -> Ref<Slot85_FreespinIntro> {
+      if (extra) return PopupManager::Instance().GetPopup<Slot85_FreespinMore>();
+      return PopupManager::Instance().GetPopup<Slot85_FreespinIntro>();
+    };
+    ASSERT_TRUE(RunUntil([&] { return bool(shown()); }, 5)) << extra;
+    EXPECT_FLOAT_EQ(dimBehind(*shown()), 0) << extra;
+    RunFor(1.2f);
+    // The click is shorter than the closing, so the popup's going away is heard at once.
+    const std::string click = RunPopupOf::ClickId(*shown());
+    shown()->OnClickButton();
+    ASSERT_TRUE(SoundManager::Instance().HasFX(click));
+    RunPopupOf::Deactivate(*shown());
+    EXPECT_EQ(SoundManager::Instance().HasFX(click), extra) << extra;
+    ASSERT_TRUE(RunUntil([&] { return !shown(); }, 5)) << extra;
+    RunFor(1);
+  }
+  m_machine->StartRoutine(m_machine->FreeSpinsResultPopupCoroutine(500));
+  ASSERT_TRUE(
+      RunUntil([] { return bool(PopupManager::Instance().GetPopup<Slot85_FreespinResult>()); }, 5));
+  EXPECT_FLOAT_EQ(dimBehind(*PopupManager::Instance().GetPopup<Slot85_FreespinResult>()), 0);
 }
 
 // In free spins after the first, a reel that lands all wilds shows its effect; the others do not.

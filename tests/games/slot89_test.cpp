@@ -155,9 +155,10 @@ TEST_F(Slot89PartsTest, AFullOrOverfullRowEmptiesAndAShortOneKeepsItsPots) {
 
 // The bend of a flight by its curve value: the least values bend least, 0 the most.
 TEST(Slot89MoverTest, ABendGrowsAsTheCurveValueNearsZero) {
+  const Slot89_CurveMotion mover;
   const std::pair<float, float> cases[] = {{0, 20}, {1, 10}, {2, 0}, {-1, -10}, {-2, 0}};
   for (const auto& [curve, bend] : cases) {
-    EXPECT_FLOAT_EQ(Slot89_CurveMotion::BendOf(curve), bend) << curve;
+    EXPECT_FLOAT_EQ(mover.BendOf(curve), bend) << curve;
   }
 }
 

@@ -25,7 +25,10 @@ void CurveMotion::Stop() { StopAllRoutines(); }
 float CurveMotion::DrawBend() {
   curveMin = std::max(MIN_CURVE, std::min(curveMin, MAX_CURVE));
   curveMax = std::max(MIN_CURVE, std::min(curveMax, MAX_CURVE));
-  const float setting = curveMax < curveMin ? curveMin : Random::Range(curveMin, curveMax);
+  return BendOf(curveMax < curveMin ? curveMin : Random::Range(curveMin, curveMax));
+}
+
+float CurveMotion::BendOf(float setting) const {
   return ((setting < 0 ? MIN_CURVE : MAX_CURVE) - setting) * kBendUnits;
 }
 

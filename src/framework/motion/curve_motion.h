@@ -20,6 +20,9 @@ class CurveMotion : public Component {
 
   void Play(Vec3 position);
   void Stop();
+  // The bend that a setting gives: the most at 0, none at either limit, with the sign of the
+  // setting.
+  float BendOf(float setting) const;
 
   void Bind(Binder& b) override;
 

@@ -115,13 +115,4 @@ void Slot105_FreespinsResultPopup::OnClosing() {
 
 Routine Slot105_FreespinsResultPopup::Outro() { co_await Seconds(kOutro); }
 
-void Slot105_ReelLayout::Bind(Binder& b) {
-  Component::Bind(b);
-  b.Field("column", column);
-  b.Field("reelWidth", reelWidth);
-  b.Field("reelHeight", reelHeight);
-  b.Field("spaceX", spaceX);
-  b.Field("spaceY", spaceY);
-}
-
 }  // namespace lumora

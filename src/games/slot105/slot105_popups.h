@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/sound/sfx_audio_clip_info.h"
+#include "slot/engine/reels/reel_layout.h"
 #include "slot/kit/popups/choice_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
@@ -77,17 +78,17 @@ class Slot105_RespinPopup final : public GamePopup {
   Style GetStyle() const override { return {.onSpace = SpaceAction::None, .closesAfter = 2.1f}; }
 };
 
-// A layout of the template's reels, which nothing reads.
-class Slot105_ReelLayout final : public Component {
+// The engine's layout with the template's sizes, whose placement does nothing.
+class Slot105_ReelLayout final : public ReelLayout {
  public:
-  void Bind(Binder& b) override;
-
- private:
-  int column = 2;
-  float reelWidth = 1.7f;
-  float reelHeight = 1.7f;
-  float spaceX = 5.3f;
-  float spaceY = 0.02f;
+  Slot105_ReelLayout() {
+    column = 2;
+    reelWidth = 1.7f;
+    reelHeight = 1.7f;
+    spaceX = 5.3f;
+    spaceY = 0.02f;
+  }
+  void UpdatePosition() override {}
 };
 
 }  // namespace lumora

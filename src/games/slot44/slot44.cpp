@@ -96,12 +96,6 @@ void Slot44::OnSlotMachineEnter() {
 }
 
 // A choice that was left open when the player went is offered again.
-Routine Slot44::EnterState() {
-  co_await NextFrame();
-  if (IsChoicePending(*this)) co_await OpenFreeGamePopup();
-  if (m_State == SlotState::EnterState) m_State = SlotState::IdleState;
-}
-
 // Back in a run, the run's kind tells its mode.
 void Slot44::HandlingReentryFreespins() {
   if (IsChoicePending(*this)) return;

@@ -16,8 +16,9 @@ class Text;
 
 // Riverboat Royale: bucks worth 1, 2 and 3 whose total of 5 to 9 on one pay wins the jackpot of
 // that rank in place of the big win, and bells that start a choice of three kinds of free spins,
-// each with its own strips and multiplier. The answer to the choice is the first free spin.
-class Slot44 : public VeskSlotMachine {
+// each with its own strips and multiplier. The answer to the choice is the first free spin; a
+// choice left open is offered again as the game is entered.
+class Slot44 : public OffersPendingChoice<VeskSlotMachine> {
  public:
   static constexpr int kLowestJackpot = BucksLadder::kLowestRank;
   static constexpr int kHighestJackpot = BucksLadder::kHighestRank;
@@ -32,7 +33,6 @@ class Slot44 : public VeskSlotMachine {
 
  protected:
   void OnSlotMachineEnter() override;
-  Routine EnterState() override;
   void HandlingReentryFreespins() override;
   void OnChangeMode(const std::string& mode) override;
 

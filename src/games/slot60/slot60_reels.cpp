@@ -153,11 +153,6 @@ void Slot60_ReelLayout::Bind(Binder& b) {
   b.Field("BigReelHeight", BigReelHeight);
 }
 
-void Slot60_ReelLayout::OnCreate() {
-  ReelLayout::OnCreate();
-  m_ReelController = GetNode().Get<ReelController>();
-}
-
 void Slot60_ReelLayout::UpdatePosition() {
   if (!m_ReelController) return;
   const int n = m_ReelController->GetCount();

@@ -76,17 +76,11 @@ class Slot60_ReelLayout final : public ReelLayout {
  public:
   void Bind(Binder& b) override;
 
-  void UpdatePosition();
+  void UpdatePosition() override;
 
   int ReelStateIndex = -1;
   float BigReelWidth = 4.5f;
   float BigReelHeight = 4.5f;  // Not used by the placement.
-
- protected:
-  void OnCreate() override;
-
- private:
-  Ref<ReelController> m_ReelController;
 };
 
 }  // namespace lumora

@@ -262,15 +262,9 @@ Ref<Reel> Slot66::FindReelOf(const Symbol& symbol) const {
   return nullptr;
 }
 
+// The coins shown, back to rest, each with its prize at the new line bet.
 void Slot66::OnBetChange(Coins value) {
-  for (const Ref<Reel>& reel : m_ReelController->Reels()) {
-    for (int row = 0; row < reel->activeSymbolCount(); ++row) {
-      Symbol& symbol = reel->GetSymbol(row);
-      if (symbol.ID() != SYMBOL_INDEX_BUCKS_PRICE) continue;
-      symbol.SetState(SymbolState::NORMAL);
-      UpdateSymbolBet(&symbol, false);
-    }
-  }
+  ShowPrizesAtBet(*m_ReelController, model->lineBet.Get());
   if (ClockHUD) ClockHUD->SetGauge(model->gauge.Get(), false);
   VeskSlotMachine::OnBetChange(value);
 }

@@ -243,8 +243,8 @@ void Slot67::OnSlotMachineEnter() {
   if (SuperRespin && SuperRespin->reelController) {
     Slot67_IndvReelController& board = *SuperRespin->reelController;
     if (board.GetCount() > 1) {
-      firstReelStopDelaySR = board.GetReelStopDelay(board.ReelStopSeq(0));
-      nextReelStopDelaySR = board.GetReelStopDelay(board.ReelStopSeq(1));
+      firstReelStopDelaySR = board.GetReelStopDelay(board.GetReelStopSeq(0));
+      nextReelStopDelaySR = board.GetReelStopDelay(board.GetReelStopSeq(1));
     }
   }
   if (!m_autoSpinWatched) {

@@ -34,51 +34,6 @@ std::string SizePrefix(int expandReel) {
 LUMORA_COMPONENT(Slot67_IndvReelController);
 LUMORA_COMPONENT(Slot67_SuperRespin);
 
-// ---- The board's reels
-
-int Slot67_IndvReelController::GetReelStopSeq(int seq) const {
-  if (seq >= m_StopSeqArray.size()) return seq;
-  const int cell = m_StopSeqArray[seq];
-  return cell < GetCount() ? cell : seq;
-}
-
-Routine Slot67_IndvReelController::StopSpinCoroutine(ReelStop stop) {
-  co_await Until([this] { return m_IsStartAll; });
-  m_IsStart = false;
-  std::vector<bool> asked(GetCount(), false);
-  for (int s = 0; s < GetCount(); ++s) {
-    const int cell = GetReelStopSeq(s);
-    if (!HasReel(stop.reelIndexFlag, cell)) {
-      SetAdditionalDurationTimeOnce(cell, 0);
-      continue;
-    }
-    Reel& reel = GetReel(cell);
-    if (!reel.isSpin() || asked[cell]) {
-      SetAdditionalDurationTimeOnce(cell, 0);
-      GetNode().Send("OnSkip", cell);
-      continue;
-    }
-    const float overTime = co_await Inline(WaitForStopDelay(cell));
-    SetAdditionalDurationTimeOnce(cell, 0);
-    const int nudge = stop.nudgeCountArr ? stop.nudgeCountArr.Get(cell) : 0;
-    reel.StopSpin(nudge, stop.nudgeImmediately, m_ForceStop, m_ForceStop ? 0 : overTime);
-    asked[cell] = true;
-    for (int next = s + 1; next <= s + kLinkedStops && next < GetCount(); ++next) {
-      const int linked = GetReelStopSeq(next);
-      if (linked < cell) break;
-      asked[linked] = true;
-      GetReel(linked).StopSpin(false, 0);
-      SetAdditionalDurationTimeOnce(linked, 0);
-    }
-    if (!m_ForceStop) {
-      co_await While([&reel, this] {
-        return !m_ForceStop && reel.isSpin() && reel.spin()->currentState() < SpinState::EndState;
-      });
-      co_await NextFrame();
-    }
-  }
-}
-
 // ---- The board
 
 void Slot67_SuperRespin::Bind(Binder& b) {

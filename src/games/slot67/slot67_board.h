@@ -7,6 +7,7 @@
 #include "slot/engine/model/spin_result.h"
 #include "slot/engine/reels/reel_controller.h"
 #include "slot/engine/reels/reel_strips_helper.h"
+#include "slot/kit/reels/linked_stop_reel_controller.h"
 
 namespace lumora {
 
@@ -14,17 +15,14 @@ class Skeleton;
 class Slot67;
 
 // The super respin's board: a one-cell reel for each cell, stopped in the order of its table. A
-// cell that stops also stops the next five of the order whose index is not lower than its own.
-class Slot67_IndvReelController final : public IndivReelController {
+// cell that stops also stops the next five of the order whose index is not lower than its own,
+// and those are passed over when their turn comes.
+class Slot67_IndvReelController final : public LinkedStopReelController {
  public:
-  int ReelStopSeq(int seq) const { return GetReelStopSeq(seq); }
-
- protected:
-  int GetReelStopSeq(int seq) const override;
-  Routine StopSpinCoroutine(ReelStop stop) override;
-
- private:
-  static constexpr int kLinkedStops = 5;
+  Slot67_IndvReelController() {
+    linkedStops = 5;
+    skipTakenAlong = true;
+  }
 };
 
 // The super-respin board laid over the base-game reels: column 0 shows one merged high symbol over

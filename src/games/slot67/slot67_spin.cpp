@@ -100,7 +100,7 @@ void Slot67::SetBoardStopDelays(ReelFlags flags) {
   Slot67_IndvReelController& board = *SuperRespin->reelController;
   bool first = true;
   for (int s = 0; s < board.GetCount(); ++s) {
-    const int cell = board.ReelStopSeq(s);
+    const int cell = board.GetReelStopSeq(s);
     if (first && HasReel(flags, cell)) {
       board.SetReelStopDelay(cell, firstReelStopDelaySR);
       first = false;

@@ -419,12 +419,8 @@ void Slot68::OnChangeSymbolReel(Symbol& symbol, int reelIndex) {
 
 // A bag keeps its prize, now at the new bet; one that never had any draws a multiplier.
 void Slot68::UpdateSymbolPrize(Symbol& symbol) {
-  const Ref<Slot68_BucksSymbol> bag = symbol.GetNode().Get<Slot68_BucksSymbol>();
-  if (!bag) return;
-  if (bag->Multiplier() == 0 && bag->prize() == Prize{}) {
-    bag->UpdateBukcsPrize(static_cast<int64_t>(model->totalBet.Get()));
-  } else {
-    bag->SetBet(model->totalBet.Get());
+  if (const Ref<Slot68_BucksSymbol> bag = symbol.GetNode().Get<Slot68_BucksSymbol>()) {
+    bag->ShowAtBet(model->totalBet.Get());
   }
 }
 
@@ -436,12 +432,8 @@ void Slot68::SetServerPrize(Symbol& symbol, int64_t coins) {
 
 // Every bag of the reels in play, hidden rows included, shows its prize at the new bet.
 void Slot68::OnBetChange(Coins value) {
-  for (const Ref<Reel>& reel : m_ReelController->Reels()) {
-    for (int index = 0; index < reel->SymbolListCount(); ++index) {
-      Symbol& symbol = reel->GetSymbolIncludeExtraSymbols(index);
-      if (symbol.ID() == BUCKS_SYMBOL_ID) UpdateSymbolPrize(symbol);
-    }
-  }
+  ShowPrizesAtBet(*m_ReelController, model->totalBet.Get(),
+                  {.hiddenRows = true, .backToNormal = false});
   VeskSlotMachine::OnBetChange(value);
 }
 

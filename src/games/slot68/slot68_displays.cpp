@@ -65,6 +65,14 @@ void Slot68_BucksSymbol::UpdateBukcsPrize(int64_t totalBet) {
   SetPrize({.times = _multiplier, .per = 1}, static_cast<Coins>(std::max<int64_t>(totalBet, 0)));
 }
 
+void Slot68_BucksSymbol::ShowAtBet(Coins totalBet) {
+  if (_multiplier == 0 && prize() == Prize{}) {
+    UpdateBukcsPrize(static_cast<int64_t>(totalBet));
+  } else {
+    SetBet(totalBet);
+  }
+}
+
 // The prize is kept as the server's coins against the bet that they were won at, so that it
 // shows them to the coin, also below one total bet.
 void Slot68_BucksSymbol::UpdateServerPrize(int64_t coins, int64_t totalBet) {

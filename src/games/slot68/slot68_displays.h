@@ -28,6 +28,8 @@ class Slot68_BucksSymbol final : public PrizeSymbol {
   void UpdateBukcsPrize(int64_t totalBet);
   // The server's coins, as they are; the multiplier is how many whole total bets they make.
   void UpdateServerPrize(int64_t coins, int64_t totalBet);
+  // At a new total bet: the multiplier kept, or one drawn for a bag that has none.
+  void ShowAtBet(Coins totalBet) override;
   void SetFont(int64_t multiplier);
   void SetText(int64_t value);
   int64_t Multiplier() const { return _multiplier; }

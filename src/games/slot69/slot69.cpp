@@ -241,6 +241,11 @@ void Slot69::LightMultiplierWilds(int k, const SpinResult& result) {
       m_MultiFlare->SetActive(true);
     }
     symbol->SetState(SymbolState::ETC_1);
+    // The template calls this as the reel ends its slowdown, just before the reel gives its
+    // symbols their landing look: the lit wild keeps its own in place of that one.
+    symbol->AddOverwriteState(SymbolState::ETC_1, SymbolState::APPEAR, 0,
+                              m_ReelController->GetReel(k).spin()->GetSubIndex(SymbolState::APPEAR),
+                              /*useOnce=*/true);
   }
 }
 

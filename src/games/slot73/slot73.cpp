@@ -45,14 +45,6 @@ constexpr PopupEntry kPopups[] = {
     {Slot73::SLOT_JACKPOT_POPUP_ID, Slot73::SLOT_JACKPOT_POPUP_ID, kPopupDim},
     {Slot73::SLOT_TOTAL_POPUP_ID, Slot73::SLOT_TOTAL_POPUP_ID, kTotalPopupDim}};
 
-// A stop counts its scatters by the reels that showed one, however many a reel shows: reel r
-// is heard once `needed[r]` earlier reels were.
-LandingTest ReelsBefore(std::vector<int> needed) {
-  return [needed = std::move(needed)](const LandingTally& t) {
-    return t.reel >= 0 && t.reel < std::ssize(needed) && t.reels >= needed[t.reel];
-  };
-}
-
 }  // namespace
 
 LUMORA_COMPONENT(Slot73);
@@ -160,7 +152,7 @@ bool Slot73::AreFlightsUnderWay() const {
 void Slot73::OnSlotMachineEnter() {
   m_FeatureSymbolIdList = FeatureSymbolsOf({}, model->reelColumn(), model->reelRow());
   m_scatters = LandingCue({.symbol = IsId(SYMBOL_SCATTER_ID),
-                           .lights = ReelsBefore({0, 0, 0, 1, 2}),
+                           .lights = ReelMinimum({0, 0, 0, 1, 2}, Reach::EarlierReelsWithOne),
                            .state = std::nullopt,
                            .sounds = Sounds("ScatterWaitSFX"),
                            .soundIndex = [](const LandingTally& t) { return t.reels; },

@@ -40,7 +40,8 @@ void Slot85_FreespinIntro::OnClickButton() {
 void Slot85_FreespinIntro::OnDeactivate() {
   AnnouncementPopup::OnDeactivate();
   if (_text) _text->GetNode().SetActive(false);
-  SoundManager::Instance().StopFX(_sfxButtonClick.id);
+  // The start popup cuts its click short; the extra one lets it ring out.
+  if (!IsExtraForm()) SoundManager::Instance().StopFX(_sfxButtonClick.id);
 }
 
 // ---- The run's win

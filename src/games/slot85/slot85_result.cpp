@@ -196,8 +196,9 @@ Routine Slot85::FreespinCoroutine(SpinResult /*spinData*/) {
 Routine Slot85::OpenFreeGamePopup() {
   m_ReelController->SetSymbolsStateOnAllReels(SymbolState::NORMAL);
   SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFade);
-  co_await ShowNewPopup<Slot85_FreespinIntro>(*this, PopupEntry{.templateName = POPUP_FREE_START},
-                                              model->freeSpins.Get(), kRunPopupSeconds);
+  co_await ShowNewPopup<Slot85_FreespinIntro>(
+      *this, PopupEntry{.templateName = POPUP_FREE_START, .dim = 0}, model->freeSpins.Get(),
+      kRunPopupSeconds);
   PlayFreespinBGM();
   co_await NextFrame();
 }
@@ -206,7 +207,7 @@ Routine Slot85::OpenExtraPopup() {
   const int spins =
       model->isExtraFreeSpinStart.Get() ? model->extraFreeSpins.Get() : model->freeSpins.Get();
   co_await ShowNewPopup<Slot85_FreespinMore>(
-      *this, PopupEntry{.templateName = POPUP_FREE_RETRIGGER}, spins, kExtraPopupSeconds);
+      *this, PopupEntry{.templateName = POPUP_FREE_RETRIGGER, .dim = 0}, spins, kExtraPopupSeconds);
   co_await NextFrame();
 }
 
@@ -214,7 +215,7 @@ Routine Slot85::FreeSpinsResultPopupCoroutine(Coins winCoins) {
   SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFade);
   const Coins totalBet = model->totalBet.Get();
   co_await ShowNewPopupWith<Slot85_FreespinResult>(
-      *this, PopupEntry{.templateName = POPUP_FREE_END},
+      *this, PopupEntry{.templateName = POPUP_FREE_END, .dim = 0},
       [winCoins, totalBet](Slot85_FreespinResult& popup) {
         popup.Init(winCoins, totalBet, kRunPopupSeconds, {}, winCoins < totalBet);
       });

@@ -87,6 +87,7 @@ void Slot88::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
 void Slot88::OnSlotMachineEnter() {
   // Closed before the enter state begins, which waits for it.
   isIntroAnimation.HoldWhile(*this, IntroAnimation());
+  MakeReelStopCues();
   VeskSlotMachine::OnSlotMachineEnter();
 }
 

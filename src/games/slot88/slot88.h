@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "slot/app/machines/vesk_slot_machine.h"
+#include "slot/kit/board/landing_cue.h"
 #include "slot/kit/board/prize_symbol.h"
 #include "slot/kit/board/scatter_loop.h"
 #include "slot/kit/reels/held_cells.h"
@@ -181,6 +182,7 @@ class Slot88 : public VeskSlotMachine, public PrizeSymbolListener {
   void ResetSaveSymbolPrize();
 
   // ---- Reel-stop cues (slot88_cues.cpp)
+  void MakeReelStopCues();
   bool CheckScatterWaitAnimation(int reelIndex, Reel& reel);
   void CheckBucksWaitSound(int reelIndex, Reel& reel, bool soundPlay);
   void CheckHigh1WaitSound(int reelIndex, Reel& reel);
@@ -235,6 +237,10 @@ class Slot88 : public VeskSlotMachine, public PrizeSymbolListener {
                     .holds = [this](int64_t id) { return IsBonusId(id); }}};
   Subscription m_respinSlowdown;
   Subscription m_respinEnd;
+  LandingCue m_scatterWait;
+  LandingCue m_bucksWait;
+  LandingCue m_highWait;
+  bool m_bucksQuiet = false;  // The coins of the reel that lands are not heard.
 };
 
 // The respin board's reels: stopped column by column, each stop starting its whole column.

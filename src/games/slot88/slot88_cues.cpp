@@ -47,48 +47,51 @@ int Slot88::CountResult(int reelIndex, const std::function<bool(int)>& counts) c
   return count;
 }
 
-// Keys light while free games are still in reach: one by the third reel, two by the fifth.
-bool Slot88::CheckScatterWaitAnimation(int reelIndex, Reel& reel) {
-  bool passes = false;
-  if (reelIndex <= 2) {
-    passes = GetResultSymbolCount(reelIndex, SYMBOL_ID_SCATTER) >= 1;
-  } else if (reelIndex == 3) {
-    passes = GetResultSymbolCount(2, SYMBOL_ID_SCATTER) >= 1;
-  } else if (reelIndex == 4) {
-    passes = GetResultSymbolCount(3, SYMBOL_ID_SCATTER) >= 2;
-  }
-  if (!passes) return false;
-  bool marked = false;
-  for (int i = 0; i < reel.activeSymbolCount() && i < reel.SymbolListCount(); ++i) {
-    Symbol& symbol = reel.GetSymbolIncludeExtraSymbols(i);
-    if (!symbol.scatter) continue;
-    symbol.SetState(SymbolState::ETC_1);
-    PlaySFX("sfxScatterWait");
-    marked = true;
-  }
-  return marked;
+// The cues of the normal board as its reels land; the keys and the coins are those among the
+// reel's first positions from the hidden one below it. Every cue sounds after a forced stop too.
+void Slot88::MakeReelStopCues() {
+  const Scan fromBelow{.fromHiddenRowBelow = true};
+  // Keys light while free games are still in reach of the answer: one by the third reel, two by
+  // the fifth.
+  m_scatterWait =
+      LandingCue({.symbol = OfRole(*this, SymbolRole::Scatter),
+                  .lights = ReelMinimum(
+                      {1, 1, 1, 1, 2},
+                      {Reach::ThroughThisReel, Reach::ThroughThisReel, Reach::ThroughThisReel,
+                       Reach::EarlierReels, Reach::EarlierReels},
+                      [this](int last) { return GetResultSymbolCount(last, SYMBOL_ID_SCATTER); }),
+                  .scan = fromBelow,
+                  .sounds = Sounds("sfxScatterWait"),
+                  .soundPerSymbol = true,
+                  .quietOnForcedStop = false});
+  // Coins and jackpots always light; their sound gives way to a key's on the same reel.
+  m_bucksWait =
+      LandingCue({.symbol = [this](int id) { return IsBonusId(id); },
+                  .state = SymbolState::ETC_2,
+                  .scan = fromBelow,
+                  .sounds = Sounds("sfxBucksWait"),
+                  .soundIndex = [this](const LandingTally&) { return m_bucksQuiet ? -1 : 0; },
+                  .quietOnForcedStop = false});
+  // Four or more high symbols on the first reel are heard.
+  m_highWait = LandingCue(
+      {.symbol = IsId(SYMBOL_ID_HIGH),
+       .lights = [](const LandingTally& t) { return t.reel == 0 && t.onReel > kHighWaitAbove; },
+       .state = std::nullopt,
+       .sounds = Sounds("sfxHigh1Wait"),
+       .quietOnForcedStop = false});
+}
+
+bool Slot88::CheckScatterWaitAnimation(int /*reelIndex*/, Reel& reel) {
+  return m_scatterWait.Land(reel, m_ReelController->IsForceStop()) > 0;
 }
 
 void Slot88::CheckBucksWaitSound(int /*reelIndex*/, Reel& reel, bool soundPlay) {
-  bool sounded = false;
-  for (int i = 0; i < reel.activeSymbolCount() && i < reel.SymbolListCount(); ++i) {
-    Symbol& symbol = reel.GetSymbolIncludeExtraSymbols(i);
-    if (!IsBonusId(symbol.ID())) continue;
-    symbol.SetState(SymbolState::ETC_2);
-    if (soundPlay && !sounded) {
-      PlaySFX("sfxBucksWait");
-      sounded = true;
-    }
-  }
+  m_bucksQuiet = !soundPlay;
+  m_bucksWait.Land(reel, m_ReelController->IsForceStop());
 }
 
-void Slot88::CheckHigh1WaitSound(int reelIndex, Reel& reel) {
-  if (reelIndex != 0) return;
-  int highs = 0;
-  for (int row = 0; row < reel.activeSymbolCount(); ++row) {
-    if (reel.GetSymbol(row).ID() == SYMBOL_ID_HIGH) ++highs;
-  }
-  if (highs > kHighWaitAbove) PlaySFX("sfxHigh1Wait");
+void Slot88::CheckHigh1WaitSound(int /*reelIndex*/, Reel& reel) {
+  m_highWait.Land(reel, m_ReelController->IsForceStop());
 }
 
 void Slot88::CheckReelEffect(int reelIndex) {

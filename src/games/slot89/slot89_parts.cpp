@@ -1,13 +1,9 @@
 #include "games/slot89/slot89_parts.h"
 
-#include <cmath>
-
 #include "app/framework/scenes/vesk_scene.h"
 #include "games/slot89/slot89.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/skeleton.h"
-#include "platform/scene/clock.h"
-#include "platform/scene/random.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/text.h"
 
@@ -46,21 +42,6 @@ Slot89* RunningGame() {
   if (!scene) return nullptr;
   const Ref<Slot89> game = scene->GetNode().GetInChildren<Slot89>();
   return game ? game.Get() : nullptr;
-}
-
-// The way from `from` to `to` about the origin, turning at an even pace and scaling the length.
-Vec3 Slerp(Vec3 from, Vec3 to, float t) {
-  const float fromLength = glm::length(from);
-  const float toLength = glm::length(to);
-  if (fromLength <= 0 || toLength <= 0) return from + (to - from) * t;
-  const Vec3 a = from / fromLength;
-  const Vec3 b = to / toLength;
-  const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
-  const float length = fromLength + (toLength - fromLength) * t;
-  if (angle < 1e-4f) return (a + (b - a) * t) * length;
-  const float sine = std::sin(angle);
-  const Vec3 direction = (a * std::sin((1 - t) * angle) + b * std::sin(t * angle)) / sine;
-  return direction * length;
 }
 
 }  // namespace
@@ -106,52 +87,6 @@ void Slot89_BrisdelSkin::OnChangeReel(int reelIndex) {
 // ---- Honey pots
 
 void Slot89_CoinTrigger::UpdateCoin(int64_t value) { SetPrize({.times = value, .per = 1}, 1); }
-
-// ---- The mover
-
-void Slot89_CurveMotion::Bind(Binder& b) {
-  Component::Bind(b);
-  b.Field("ease", ease);
-  b.Field("duration", duration);
-  b.Field("curveMin", curveMin);
-  b.Field("curveMax", curveMax);
-}
-
-void Slot89_CurveMotion::Play(Vec3 target) {
-  targetPosition = target;
-  StopAllRoutines();
-  m_flying = true;
-  StartRoutine(Flight());
-}
-
-void Slot89_CurveMotion::Stop() {
-  StopAllRoutines();
-  m_flying = false;
-}
-
-float Slot89_CurveMotion::BendOf(float curve) {
-  return curve < 0 ? (MIN_CURVE - curve) * 10 : (MAX_CURVE - curve) * 10;
-}
-
-Routine Slot89_CurveMotion::Flight() {
-  const Vec3 start = GetNode().WorldPosition();
-  const Vec3 target = targetPosition;
-  curveMin = std::clamp(curveMin, MIN_CURVE, MAX_CURVE);
-  curveMax = std::clamp(curveMax, MIN_CURVE, MAX_CURVE);
-  const float curve = curveMax >= curveMin ? Random::Range(curveMin, curveMax) : curveMin;
-  const float bend = BendOf(curve);
-  const Curve easing(ease);
-  for (float t = 0;; t += Clock::SmoothDelta()) {
-    Vec3 centre = (start + target) * 0.5f;
-    centre.y -= bend;
-    const float along = duration > 0 ? std::min(t / duration, 1.0f) : 1;
-    GetNode().SetWorldPosition(centre +
-                               Slerp(start - centre, target - centre, easing.Evaluate(along)));
-    if (t > duration) break;
-    co_await NextFrame();
-  }
-  m_flying = false;
-}
 
 // ---- Pot rows
 

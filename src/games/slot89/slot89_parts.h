@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/counting/animated_number_count.h"
-#include "platform/tweens/curve.h"
+#include "framework/motion/curve_motion.h"
 #include "slot/kit/board/prize_symbol.h"
 #include "slot/kit/displays/jackpot_hud.h"
 #include "slot/kit/displays/sprite_digits.h"
@@ -49,28 +49,13 @@ class Slot89_CoinTrigger final : public PrizeSymbol {
   Coins coins() const { return prize().At(1); }
 };
 
-// Flies its object on a bend to a target, by an ease over `duration`.
-class Slot89_CurveMotion final : public Component {
+// The framework's arc mover, whose curve values the design clamps to -2..2.
+class Slot89_CurveMotion final : public CurveMotion {
  public:
-  static constexpr float MIN_CURVE = -2;
-  static constexpr float MAX_CURVE = 2;
-
-  void Bind(Binder& b) override;
-  void Play(Vec3 target);
-  void Stop();
-  // The bend that a curve value gives: 0 bends most.
-  static float BendOf(float curve);
-  bool IsFlying() const { return m_flying; }
-
-  Vec3 targetPosition{};
-  Ease ease = Ease::Linear;
-  float duration = 0.5f;
-  float curveMin = -1;
-  float curveMax = 1;
-
- private:
-  Routine Flight();
-  bool m_flying = false;
+  Slot89_CurveMotion() {
+    MIN_CURVE = -2;
+    MAX_CURVE = 2;
+  }
 };
 
 // One row of pots beside a jackpot: a jar that lands on a comb fills the next pot.

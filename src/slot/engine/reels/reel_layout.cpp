@@ -18,15 +18,19 @@ void ReelLayout::Bind(Binder& b) {
 
 void ReelLayout::OnCreate() { m_ReelController = GetNode().Get<ReelController>(); }
 
+Vec2 ReelLayout::CellOf(int index) const {
+  return {static_cast<float>(index % column), static_cast<float>(index / column)};
+}
+
 void ReelLayout::UpdatePosition() {
-  if (column <= 0) return;
+  if (!m_ReelController || column <= 0) return;
   const int count = m_ReelController->GetCount();
   const int rows = (count + column - 1) / column;
   const Vec2 pitch(reelWidth + spaceX, -(reelHeight + spaceY));
   const Vec2 middle = Vec2(column - 1, rows - 1) / 2.0f;
   for (int i = 0; i < count; ++i) {
     Node& reel = m_ReelController->GetReel(i).GetNode();
-    const Vec2 place = (Vec2(i % column, i / column) - middle) * pitch;
+    const Vec2 place = (CellOf(i) - middle) * pitch;
     reel.SetLocalPosition({place, reel.LocalPosition().z});
   }
 }

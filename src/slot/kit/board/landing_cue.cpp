@@ -41,10 +41,24 @@ LandingTest CountBefore(std::vector<int> needed) {
 }
 
 LandingTest ReelMinimum(std::vector<int> needed, Reach reach) {
-  return [needed = std::move(needed), reach](const LandingTally& t) {
-    if (t.reel < 0 || t.reel >= static_cast<int>(needed.size())) return false;
+  const std::size_t reels = needed.size();
+  return ReelMinimum(std::move(needed), std::vector<Reach>(reels, reach));
+}
+
+LandingTest ReelMinimum(std::vector<int> needed, std::vector<Reach> reach,
+                        std::function<int(int lastReel)> countThrough) {
+  return [needed = std::move(needed), reach = std::move(reach),
+          countThrough = std::move(countThrough)](const LandingTally& t) {
+    if (t.reel < 0 || t.reel >= std::ssize(needed)) return false;
     if (needed[t.reel] == kNever) return false;
-    const int reached = t.before + (reach == Reach::ThroughThisReel ? t.onReel : 0);
+    const Reach each = t.reel < std::ssize(reach) ? reach[t.reel] : Reach::ThroughThisReel;
+    const auto through = [&](int last) {
+      return countThrough ? (last < 0 ? 0 : countThrough(last))
+                          : t.before + (last == t.reel ? t.onReel : 0);
+    };
+    const int reached = each == Reach::EarlierReelsWithOne ? t.reels
+                        : each == Reach::ThroughThisReel   ? through(t.reel)
+                                                           : through(t.reel - 1);
     return reached >= needed[t.reel];
   };
 }

@@ -57,10 +57,16 @@ LandingTest CountBefore(std::vector<int> needed);
 inline constexpr int kNever = -1;
 // On reel r once the matching symbols reach `needed[r]`: those of the earlier reels as counted,
 // with this reel's own, lit or not (`Reach::ThroughThisReel`), or without them
-// (`Reach::EarlierReels`). Never on a reel that the list leaves out or marks `kNever`. A reel with
-// two of them lights both; `LandingRule::onEachReel` keeps one.
-enum class Reach { ThroughThisReel, EarlierReels };
+// (`Reach::EarlierReels`); or once `needed[r]` earlier reels counted one, however many each
+// showed (`Reach::EarlierReelsWithOne`). Never on a reel that the list leaves out or marks
+// `kNever`. A reel with two of them lights both; `LandingRule::onEachReel` keeps one.
+enum class Reach { ThroughThisReel, EarlierReels, EarlierReelsWithOne };
 LandingTest ReelMinimum(std::vector<int> needed, Reach reach = Reach::ThroughThisReel);
+// The same with a reach for each reel (`ThroughThisReel` where the list ends). Given
+// `countThrough`, the counts are not the landing's but its own: `countThrough(r)` tells the
+// matching symbols of reels 0 to r, such as the answer's read ahead of the reels.
+LandingTest ReelMinimum(std::vector<int> needed, std::vector<Reach> reach,
+                        std::function<int(int lastReel)> countThrough = {});
 
 // Which ids take part.
 std::function<bool(int)> IsId(int id);

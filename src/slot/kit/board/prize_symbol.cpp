@@ -120,14 +120,15 @@ int64_t CellValue(const Extras& values, std::optional<int> cell, int offset) {
   return values.Get(offset + *cell, 0);
 }
 
-void ShowPrizesAtBet(const ReelController& reels, Coins bet) {
+void ShowPrizesAtBet(const ReelController& reels, Coins bet, PrizesAtBet how) {
   for (const Ref<Reel>& reel : reels.Reels()) {
-    for (int row = 0; row < reel->activeSymbolCount(); ++row) {
-      Symbol& symbol = reel->GetSymbol(row);
+    const int count = how.hiddenRows ? reel->SymbolListCount() : reel->activeSymbolCount();
+    for (int i = 0; i < count; ++i) {
+      Symbol& symbol = how.hiddenRows ? reel->GetSymbolIncludeExtraSymbols(i) : reel->GetSymbol(i);
       const Ref<PrizeSymbol> prize = symbol.GetNode().Get<PrizeSymbol>();
       if (!prize) continue;
-      symbol.SetState(SymbolState::NORMAL);
-      prize->SetBet(bet);
+      if (how.backToNormal) symbol.SetState(SymbolState::NORMAL);
+      prize->ShowAtBet(bet);
     }
   }
 }

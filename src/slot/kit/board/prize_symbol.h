@@ -51,6 +51,9 @@ class PrizeSymbol : public Component {
   void SetPrize(Prize prize, Coins bet);
   // The kept prize at another bet.
   void SetBet(Coins bet);
+  // What the symbol shows when the player changes the bet: by default its kept prize at the new
+  // bet; a symbol of a game's own may first draw a prize where it has none.
+  virtual void ShowAtBet(Coins bet) { SetBet(bet); }
   const Prize& prize() const { return m_prize; }
   const Ref<Symbol>& symbol() const { return m_symbol; }
   // What the texts say for `coins`.
@@ -113,9 +116,15 @@ std::optional<int> VisibleCell(const Reel& reel, const Symbol& symbol, int colum
 // `extras`; 0 where the list is absent or ends first, or the cell is none.
 int64_t CellValue(const Extras& values, std::optional<int> cell, int offset = 0);
 
-// Every prize symbol that the reels show, back to `NORMAL` and written again at `bet`: the kept
-// prize of each at a new bet.
-void ShowPrizesAtBet(const ReelController& reels, Coins bet);
+// Which prize symbols a new bet writes again, and how.
+struct PrizesAtBet {
+  bool hiddenRows = false;   // Those of the rows that the reels do not show too.
+  bool backToNormal = true;  // Each is set back to `NORMAL` first.
+};
+
+// Every prize symbol that the reels show (`ShowAtBet`), back to `NORMAL` and written again at
+// `bet`: the kept prize of each at a new bet.
+void ShowPrizesAtBet(const ReelController& reels, Coins bet, PrizesAtBet how = {});
 
 // One entry of a decoy table, each as likely.
 template <class T>

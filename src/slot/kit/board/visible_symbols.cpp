@@ -6,9 +6,14 @@ namespace lumora {
 
 std::vector<SymbolInCell> VisibleSymbols(const Reel& reel, Scan scan) {
   const int margin = scan.innerRowsOnly ? 1 : 0;
+  const int shift = scan.fromHiddenRowBelow ? std::min(reel.extraSymbolCount(), 1) : 0;
   std::vector<SymbolInCell> symbols;
-  for (int row = margin; row < reel.activeSymbolCount() - margin; ++row) {
-    symbols.push_back({{reel.index(), row}, reel.GetSymbol(row, scan.includeSticky)});
+  for (int row = margin - shift; row < reel.activeSymbolCount() - margin - shift; ++row) {
+    const int index = row + reel.extraSymbolCount();
+    if (index < 0 || index >= reel.SymbolListCount()) continue;
+    Symbol& symbol = row < 0 ? reel.GetSymbolIncludeExtraSymbols(index)
+                             : reel.GetSymbol(row, scan.includeSticky);
+    symbols.push_back({{reel.index(), row}, symbol});
   }
   if (scan.fromTop) std::ranges::reverse(symbols);
   return symbols;

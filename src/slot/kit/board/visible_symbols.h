@@ -20,6 +20,9 @@ struct Scan {
   bool fromTop = false;
   bool includeSticky = false;  // A row's sticky symbol stands for the reel's own.
   bool innerRowsOnly = false;  // Without the lowest and the highest row.
+  // From the hidden row below the reel, as many positions as the reel shows: its top row is left
+  // out (that cell's row is -1 for the hidden one).
+  bool fromHiddenRowBelow = false;
 };
 
 std::vector<SymbolInCell> VisibleSymbols(const Reel& reel, Scan scan = {});

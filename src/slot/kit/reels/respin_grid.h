@@ -3,6 +3,7 @@
 #include <string>
 
 #include "slot/engine/reels/reel_controller.h"
+#include "slot/engine/reels/reel_layout.h"
 #include "slot/engine/reels/reel_strips_helper.h"
 
 // A grid of one-cell reels for a respin run, as a component of its own in a game's template: it
@@ -30,23 +31,15 @@ class RespinGridReelController : public ReelController {
 };
 
 // Places the reels of the controller on its node column by column, `column` reels to a column
-// from the top down, the grid centred as if it had `column` columns.
-class ColumnGridLayout : public Component {
+// from the top down, the grid centred as if it had `column` columns. Its sizes are the template's.
+class ColumnGridLayout : public ReelLayout {
  public:
-  void Bind(Binder& b) override;
-  void UpdatePosition();
-
-  int column = 5;
-  float reelWidth = 0;
-  float reelHeight = 0;
-  float spaceX = 0;
-  float spaceY = 0;
+  ColumnGridLayout() { reelWidth = reelHeight = spaceX = spaceY = 0; }
 
  protected:
-  void OnCreate() override;
-
- private:
-  Ref<ReelController> m_ReelController;
+  Vec2 CellOf(int index) const override {
+    return {static_cast<float>(index / column), static_cast<float>(index % column)};
+  }
 };
 
 }  // namespace lumora

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace lumora {
 namespace {
 
@@ -105,6 +107,12 @@ TEST(LandingCueTest, LightsByItsRule) {
 // of a reel lit or all of them.
 TEST(LandingCueTest, LightsByAMinimumForEachReel) {
   using OnEachReel = LandingRule::OnEachReel;
+  // With its own on the first three reels, before it on the last two.
+  const LandingRule reachForEachReel{
+      .lights = ReelMinimum({1, 1, 1, 1, 2},
+                            {Reach::ThroughThisReel, Reach::ThroughThisReel, Reach::ThroughThisReel,
+                             Reach::EarlierReels, Reach::EarlierReels}),
+      .countsUnlit = true};
   const struct {
     const char* name;
     LandingRule rule;
@@ -146,6 +154,30 @@ TEST(LandingCueTest, LightsByAMinimumForEachReel) {
         .countsUnlit = true},
        {{k_}, {k_}, {k_}, {kScatter}, {kScatter}},
        {0, 0, 0, 0, 0}},
+      // Reels are counted, not symbols: two on one reel are one reel before the next.
+      {"earlier reels with one, not their symbols",
+       {.lights = ReelMinimum({0, 0, 0, 1, 2}, Reach::EarlierReelsWithOne)},
+       {{kScatter, kScatter}, {k_}, {k_}, {kScatter}, {kScatter}},
+       {2, 0, 0, 1, 1}},
+      {"two on the first reel are still one reel",
+       {.lights = ReelMinimum({0, 0, 0, 1, 2}, Reach::EarlierReelsWithOne)},
+       {{kScatter, kScatter}, {k_}, {k_}, {k_}, {kScatter}},
+       {2, 0, 0, 0, 0}},
+      {"a reach for each reel",
+       reachForEachReel,
+       {{k_}, {kScatter}, {k_}, {kScatter}, {kScatter}},
+       {0, 1, 0, 1, 1}},
+      {"a reach for each reel, one short before the last",
+       reachForEachReel,
+       {{kScatter}, {k_}, {k_}, {k_}, {kScatter}},
+       {1, 0, 0, 0, 0}},
+      // Counts of its own, as if the answer held one on each of the first two reels whatever
+      // the reels show: the reach is judged by them, not by the landing.
+      {"counts of its own",
+       {.lights = ReelMinimum({1, 1, 1, 1, 3}, {Reach::ThroughThisReel, Reach::EarlierReels},
+                              [](int last) { return std::min(last + 1, 2); })},
+       {{kScatter}, {kScatter}, {kScatter}, {kScatter}, {kScatter}},
+       {1, 1, 1, 1, 0}},
       // Only lit ones count: two on the first reel open the last.
       {"lit ones counted on chosen reels",
        {.lights = CountBefore({0, kNever, 1, kNever, 2})},

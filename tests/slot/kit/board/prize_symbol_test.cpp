@@ -201,6 +201,22 @@ TEST_F(StopWindowTest, FindsTheCellOfAShownSymbolAndWritesEveryPrizeAtANewBet) {
   EXPECT_EQ(texts[1]->GetText(), "3K");
   EXPECT_EQ(m_reels->GetReel(3).GetSymbol(1).GetState(), SymbolState::NORMAL);
   EXPECT_EQ(m_reels->GetReel(0).GetSymbol(1).GetState(), SymbolState::HIT);
+
+  // A hidden row's prize waits for a bet that asks for the hidden rows too; the states then stay.
+  Symbol& hidden = m_reels->GetReel(2).GetSymbolIncludeExtraSymbols(0);
+  const Ref<PrizeSymbol> unseen = hidden.GetNode().Add<PrizeSymbol>();
+  texts.push_back(Node::Create("Text", hidden.GetNode()).Add<WorldText>());
+  unseen->m_PrizeTexts = {texts.back()};
+  unseen->SetPrize({2, 1}, 100);
+  hidden.SetState(SymbolState::HIT);
+  ShowPrizesAtBet(*m_reels, 2000);
+  EXPECT_EQ(texts[2]->GetText(), "200");
+  m_reels->GetReel(3).GetSymbol(1).SetState(SymbolState::HIT);
+  ShowPrizesAtBet(*m_reels, 2000, {.hiddenRows = true, .backToNormal = false});
+  EXPECT_EQ(texts[2]->GetText(), "4K");
+  EXPECT_EQ(texts[1]->GetText(), "6K");
+  EXPECT_EQ(hidden.GetState(), SymbolState::HIT);
+  EXPECT_EQ(m_reels->GetReel(3).GetSymbol(1).GetState(), SymbolState::HIT);
 }
 
 class DecoyTest : public FrameworkTest {};

@@ -23,5 +23,25 @@ TEST_F(CountInResultTest, CountsTheSharedBitsOnTheFirstReelsOfTheResult) {
   EXPECT_EQ(CountInResult(std::nullopt, *m_reels, 4, 4), 0);
 }
 
+class VisibleSymbolsTest : public BoardTest {};
+
+// A scan from the hidden row below the reel takes as many positions as the reel shows: the
+// hidden one and all rows but the top one.
+TEST_F(VisibleSymbolsTest, AScanFromTheHiddenRowBelowLeavesTheTopRowOut) {
+  MakeBoard({.columns = 5, .rows = 3});
+  Play(Plain());
+  const Reel& reel = m_reels->GetReel(2);
+  ASSERT_GE(reel.extraSymbolCount(), 1);
+  const std::vector<SymbolInCell> scanned = VisibleSymbols(reel, {.fromHiddenRowBelow = true});
+  ASSERT_EQ(scanned.size(), 3u);
+  EXPECT_EQ(scanned[0].cell.row, -1);
+  EXPECT_EQ(scanned[0].symbol.Get(),
+            &reel.GetSymbolIncludeExtraSymbols(reel.extraSymbolCount() - 1));
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_EQ(scanned[row + 1].cell.row, row);
+    EXPECT_EQ(scanned[row + 1].symbol.Get(), &reel.GetSymbol(row));
+  }
+}
+
 }  // namespace
 }  // namespace lumora

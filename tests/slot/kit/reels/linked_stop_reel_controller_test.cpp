@@ -51,5 +51,22 @@ TEST_F(LinkedStopReelControllerTest, CellOfALowerIndexWaitsItsOwnTurn) {
   EXPECT_EQ(m_slowdownFrame[4], m_slowdownFrame[0]);  // 4 follows 0 in the order.
 }
 
+// Cells taken along wait their own delays before the order moves on, or give up their turn.
+TEST_F(LinkedStopReelControllerTest, CellsTakenAlongWaitTheirTurnsUnlessTheySkipThem) {
+  int64_t gaps[2] = {};
+  for (const bool skip : {false, true}) {
+    m_slowdownFrame.clear();
+    MakeCells(1, {0, 3, 1, 4, 2, 5});
+    m_reels.As<LinkedStopReelController>()->skipTakenAlong = skip;
+    Play(Plain());
+    ASSERT_EQ(m_slowdownFrame.size(), 6u);
+    EXPECT_EQ(m_slowdownFrame[3], m_slowdownFrame[0]) << skip;
+    EXPECT_EQ(Shown(), Plain()) << skip;
+    gaps[skip] = m_slowdownFrame[1] - m_slowdownFrame[0];
+  }
+  // One stop delay of 0.3 s (18 frames) fewer between the columns.
+  EXPECT_GE(gaps[0] - gaps[1], 15) << gaps[0] << " " << gaps[1];
+}
+
 }  // namespace
 }  // namespace lumora
