@@ -1,7 +1,10 @@
 #include "platform/render/atlas.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -26,6 +29,15 @@ constexpr int64_t kUnusedFrames = 30;
 // How far from the wanted size a stand-in may be: three octaves either way.
 constexpr int kFarthestLevels = 6;
 constexpr int kFarthestLetterSteps = 12;
+// The painter pauses while this many pixels it has finished wait to be packed, so that a long frame
+// (a game being loaded) never has every raster of a screen in memory at once.
+constexpr int64_t kMostPixelsWaiting = int64_t{2} << 20;
+// Once it has painted this many pixels and has nothing left to paint, the painter hands the pages
+// that the heaps keep free back to the system.
+constexpr int64_t kPixelsBeforeGivingBack = int64_t{4} << 20;
+// What grows on screen (a symbol on a win) is small; a backdrop a step larger would take some
+// 15 MB, and several times that while its layers are painted.
+constexpr float kLargestPaintedAhead = 1024 * 1024;
 
 // Rasters asked for and not yet painted, by all atlases.
 std::atomic<int> g_painting = 0;
@@ -184,16 +196,24 @@ class Atlas::Painter {
     {
       const std::scoped_lock lock(m_mutex);
       finished = std::exchange(m_finished, {});
+      m_pixelsWaiting = 0;
     }
+    m_wake.notify_one();
     for (const Finished& each : finished) {
       (each.job.isLetter ? m_askedLetters : m_askedPictures).erase(each.job.key);
     }
     return finished;
   }
 
-  void WaitUntilIdle() {
+  // Takes in what is finished meanwhile, as the painter may be waiting for that.
+  void WaitUntilIdle(const std::function<void()>& takeFinished) {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [&] { return m_todo.empty() && !m_isBusy; });
+    while (!m_idle.wait_for(lock, std::chrono::milliseconds(1),
+                            [&] { return m_todo.empty() && !m_isBusy; })) {
+      lock.unlock();
+      takeFinished();
+      lock.lock();
+    }
   }
 
  private:
@@ -203,21 +223,42 @@ class Atlas::Painter {
       Job job;
       {
         std::unique_lock lock(m_mutex);
-        m_wake.wait(lock, [&] { return m_stopping || !m_todo.empty(); });
+        m_wake.wait(lock, [&] {
+          return m_stopping || (!m_todo.empty() && m_pixelsWaiting < kMostPixelsWaiting);
+        });
         if (m_stopping) return;
         job = std::move(m_todo.front());
         m_todo.pop_front();
         m_isBusy = true;
       }
       Finished finished = Paint(std::move(job));
+      const int64_t pixels = PixelsOf(finished);
+      bool isLast = false;
       {
         const std::scoped_lock lock(m_mutex);
+        m_pixelsWaiting += pixels;
         m_finished.push_back(std::move(finished));
+        isLast = m_todo.empty();
+      }
+      // A screen's rasters and what painting them took are mostly freed by now, in small blocks
+      // that the heaps would keep.
+      m_paintedSinceGivingBack += pixels;
+      if (isLast && m_paintedSinceGivingBack >= kPixelsBeforeGivingBack) {
+        m_paintedSinceGivingBack = 0;
+        malloc_trim(0);
+      }
+      {
+        const std::scoped_lock lock(m_mutex);
         m_isBusy = false;
       }
       --g_painting;
       m_idle.notify_all();
     }
+  }
+
+  static int64_t PixelsOf(const Finished& finished) {
+    const Bitmap& bitmap = finished.job.isLetter ? finished.glyph.coverage : finished.raster.bitmap;
+    return int64_t{bitmap.width} * bitmap.height;
   }
 
   Finished Paint(Job job) {
@@ -243,6 +284,8 @@ class Atlas::Painter {
   std::condition_variable m_idle;
   std::deque<Job> m_todo;
   std::vector<Finished> m_finished;
+  int64_t m_pixelsWaiting = 0;           // In `m_finished`.
+  int64_t m_paintedSinceGivingBack = 0;  // Only the painting thread's.
   bool m_isBusy = false;
   bool m_stopping = false;
   std::thread m_thread;  // Last, so that it starts once all the rest is there.
@@ -261,7 +304,7 @@ void Atlas::SetRasterizing(Rasterizing rasterizing) {
     m_painter = std::make_unique<Painter>();
     return;
   }
-  m_painter->WaitUntilIdle();
+  m_painter->WaitUntilIdle([this] { TakeFinished(); });
   TakeFinished();
   m_painter.reset();
 }
@@ -302,8 +345,15 @@ const AtlasRegion& Atlas::PictureRegion(const Picture& picture, Vec2 size, float
         {.key = keyOf(level), .picture = picture, .size = size, .scale = rasterScaleOf(level)});
   };
   ask(level);
-  // A step larger is worth having only where it holds more detail.
-  if (g_preparingAhead && ScaleOf(level) < mostUseful && !find(level + 1)) ask(level + 1);
+  // A step larger is worth having only where it holds more detail, and for what may grow.
+  const auto pixelsAt = [&](int level) {
+    const Vec2 side = (size + 2 * art.Margin()) * rasterScaleOf(level);
+    return side.x * side.y;
+  };
+  if (g_preparingAhead && ScaleOf(level) < mostUseful && !find(level + 1) &&
+      pixelsAt(level + 1) <= kLargestPaintedAhead) {
+    ask(level + 1);
+  }
   return NearestPicture(keyOf(level));
 }
 
@@ -407,9 +457,26 @@ void Atlas::KeepToBudget() {
   if (std::exchange(m_justTrimmed, false)) m_budget = 2 * m_texturePixels;
   const int64_t budget = std::max(m_budget, kLeastBudget);
   if (m_texturePixels > 2 * budget) return StartAfresh();
-  if (PixelsInUse() <= budget) return;
-  // Rasterising what is on screen all over again would take one long frame.
-  if (!FreeUnused() || PixelsInUse() > budget) m_budget = 2 * PixelsInUse();
+  if (PixelsInUse() > budget) {
+    // Rasterising what is on screen all over again would take one long frame.
+    if (!FreeUnused() || PixelsInUse() > budget) m_budget = 2 * PixelsInUse();
+  }
+  ReleaseBeyond(std::max(m_budget, kLeastBudget));
+}
+
+// Those given up longest ago go first.
+void Atlas::ReleaseBeyond(int64_t budget) {
+  while (m_texturePixels > budget) {
+    Texture* oldest = nullptr;
+    for (Texture& texture : m_textures) {
+      if (texture.isFree && !texture.isReleased && (!oldest || texture.lastUsed < oldest->lastUsed))
+        oldest = &texture;
+    }
+    if (!oldest) return;
+    m_texturePixels -= int64_t{oldest->size.x} * oldest->size.y;
+    *oldest = {.isFree = true, .isReleased = true};
+    m_changes.releasedTextures.push_back(static_cast<int>(oldest - m_textures.data()));
+  }
 }
 
 const AtlasRegion& Atlas::Used(const AtlasRegion& region) {
@@ -503,7 +570,8 @@ int Atlas::AddTexture(glm::ivec2 size) {
   for (size_t index = 0; index < m_textures.size(); ++index) {
     Texture& texture = m_textures[index];
     const bool fits = texture.size.x >= size.x && texture.size.y >= size.y;
-    if (texture.isFree && fits && int64_t{texture.size.x} * texture.size.y <= 2 * pixels) {
+    if (texture.isFree && !texture.isReleased && fits &&
+        int64_t{texture.size.x} * texture.size.y <= 2 * pixels) {
       texture = {.size = texture.size, .lastUsed = m_frame};
       return static_cast<int>(index);
     }

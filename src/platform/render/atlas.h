@@ -47,7 +47,10 @@ class Atlas {
   };
 
   struct Changes {
-    bool dropTextures = false;            // Comes first.
+    bool dropTextures = false;  // Comes first.
+    // Given up for good: the device may free them. Their numbers are not given again until the
+    // textures are dropped.
+    std::vector<int> releasedTextures;
     std::vector<glm::ivec2> newTextures;  // Their sizes. Textures are numbered from 0.
     std::vector<Upload> uploads;
   };
@@ -71,9 +74,15 @@ class Atlas {
 
   // Call between frames. When the textures have outgrown their budget, those that have not been
   // drawn from for a while are given up, and what comes next is packed into them again; when all
-  // are in use, the budget grows instead. Holding twice the budget, it starts afresh. What is still
-  // in use then comes back as it is drawn.
+  // are in use, the budget grows instead. Textures given up are released once the atlas would
+  // otherwise hold more than its budget, so it never holds more than the budget or what is in
+  // use. Holding twice the budget, it starts afresh. What is still in use then comes back as it is
+  // drawn.
   void Trim();
+
+  // The pixels of the textures it holds, given up or not, and of those in use.
+  int64_t TexturePixels() const { return m_texturePixels; }
+  int64_t PixelsInUse() const;
 
   Changes TakeChanges();
 
@@ -91,6 +100,7 @@ class Atlas {
     glm::ivec2 size{0};
     int64_t lastUsed = 0;  // The frame.
     bool isFree = false;
+    bool isReleased = false;  // Also free, and of no size.
   };
 
   using Key = std::array<uint64_t, 3>;
@@ -107,8 +117,8 @@ class Atlas {
   AtlasRegion Add(Bitmap padded);
   Shelf& ShelfFor(glm::ivec2 size);
   int AddTexture(glm::ivec2 size);
-  int64_t PixelsInUse() const;
   bool FreeUnused();
+  void ReleaseBeyond(int64_t budget);
   void StartAfresh();
 
   Fonts& m_fonts;

@@ -198,6 +198,15 @@ class AtlasTest : public FrameTest {
     for (int i = 0; i < 30; ++i) m_atlas.Trim();
   }
 
+  // Sizes that differ, and are drawn at their own size.
+  static std::vector<Vec2> Sizes(int count, Vec2 first) {
+    std::vector<Vec2> sizes;
+    for (int i = 0; i < count; ++i) sizes.push_back(first + Vec2(i, 0));
+    return sizes;
+  }
+
+  static constexpr int64_t kBudget = int64_t{8} * 2048 * 2048;
+
   Atlas m_atlas{Service<Fonts>()};
   Atlas::Changes m_changes;
 };
@@ -217,28 +226,40 @@ TEST_F(AtlasTest, OverBudgetTexturesLeftUnusedAreTakenAgain) {
   EXPECT_EQ(Frame({{2504, 2500}, {2505, 2500}}), 2u);
   EXPECT_EQ(m_changes.newTextures.size(), 2u) << "within the budget until now";
 
+  // Six textures hold more than the budget: of the three given up, the one given up first is
+  // released until the rest fit.
   EXPECT_EQ(Frame({{2501, 2500}}), 1u) << "given up, so rasterised again";
+  EXPECT_EQ(m_changes.releasedTextures, std::vector<int>{1});
   EXPECT_TRUE(m_changes.newTextures.empty()) << "in a texture given up";
-  EXPECT_EQ(m_changes.uploads[0].texture, 1);
+  EXPECT_EQ(m_changes.uploads[0].texture, 2);
+  EXPECT_LE(m_atlas.TexturePixels(), kBudget);
   EXPECT_EQ(Frame({{2500, 2500}, {2504, 2500}, {2505, 2500}}), 0u) << "kept, being in use";
   EXPECT_FALSE(m_changes.dropTextures);
 }
 
-TEST_F(AtlasTest, StartsAfreshHoldingTwiceTheBudget) {
-  // Sizes that differ, and are drawn at their own size.
-  const auto sizes = [](int count, Vec2 first) {
-    std::vector<Vec2> sizes;
-    for (int i = 0; i < count; ++i) sizes.push_back(first + Vec2(i, 0));
-    return sizes;
-  };
-  Frame(sizes(5, {2500, 2500}));
-  IdleFrames();
-  // The textures given up are too narrow for these, and these too short for the next.
-  Frame(sizes(5, {2550, 1000}));
-  EXPECT_FALSE(m_changes.dropTextures);
-  IdleFrames();
-  Frame(sizes(10, {1000, 2550}));
-  EXPECT_EQ(m_changes.newTextures.size(), 10u);
+// Screens that follow one another, each needing textures of other shapes than the last, never leave
+// the atlas holding more than its budget, however many there are.
+TEST_F(AtlasTest, ReleasesWhatIsGivenUpBeyondTheBudget) {
+  std::vector<int> released;
+  for (int screen = 0; screen < 4; ++screen) {
+    // The textures given up are too narrow for the next screen's, or too short.
+    const Vec2 first = screen % 2 == 0 ? Vec2(2500 + screen, 2500) : Vec2(1000, 2550 + screen);
+    Frame(Sizes(screen % 2 == 0 ? 5 : 10, first));
+    EXPECT_FALSE(m_changes.dropTextures);
+    IdleFrames();
+    const Atlas::Changes changes = m_atlas.TakeChanges();
+    EXPECT_EQ(changes.releasedTextures.empty(), screen == 0) << "screen " << screen;
+    released.insert(released.end(), changes.releasedTextures.begin(),
+                    changes.releasedTextures.end());
+    EXPECT_LE(m_atlas.TexturePixels(), kBudget) << "screen " << screen;
+  }
+  std::ranges::sort(released);
+  EXPECT_EQ(std::ranges::adjacent_find(released), released.end()) << "each released once";
+}
+
+TEST_F(AtlasTest, StartsAfreshWhenAFrameAddsTwiceTheBudget) {
+  Frame(Sizes(11, {2500, 2500}));
+  EXPECT_EQ(m_changes.newTextures.size(), 11u);
   EXPECT_TRUE(m_atlas.TakeChanges().dropTextures);
 }
 
@@ -279,6 +300,17 @@ TEST_F(BackgroundAtlasTest, PreparingAheadAlsoPaintsTheNextSizeUp) {
   EXPECT_EQ(m_atlas.TakeChanges().uploads.size(), 2u);
   EXPECT_GT(Cherry(1.25f).scale, Cherry(1).scale) << "ready when the symbol grows";
   EXPECT_TRUE(m_atlas.TakeChanges().uploads.empty());
+}
+
+// A backdrop does not grow, and a step larger would cost several times the raster on show.
+TEST_F(BackgroundAtlasTest, PreparingAheadPaintsNoLargePictureAStepLarger) {
+  for (const auto& [size, rasters] : {std::pair{Vec2(300, 300), 2u}, {Vec2(1200, 1000), 1u}}) {
+    Atlas::SetPreparingAhead(true);
+    m_atlas.PictureRegion(Picture::White(), size, 1);
+    Atlas::SetPreparingAhead(false);
+    UntilPainted();
+    EXPECT_EQ(m_atlas.TakeChanges().uploads.size(), rasters) << size.x;
+  }
 }
 
 TEST_F(BackgroundAtlasTest, ALetterStandsInForItselfAtAnotherSize) {

@@ -217,6 +217,10 @@ void GlDevice::Apply(const Atlas::Changes& changes) {
     gl.DeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
     textures.clear();
   }
+  for (const int released : changes.releasedTextures) {
+    gl.DeleteTextures(1, &textures.at(released));
+    textures[released] = 0;
+  }
   for (const glm::ivec2 size : changes.newTextures) {
     gl.GenTextures(1, &textures.emplace_back());
     gl.BindTexture(GL_TEXTURE_2D, textures.back());

@@ -1,5 +1,6 @@
 #include "platform/render/raster/bands.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -108,7 +109,13 @@ class Painters {
 
 }  // namespace
 
+void KeepLargeBlocksApart() {
+  static const bool kept = mallopt(M_MMAP_THRESHOLD, kLargeBlock) == 1;
+  (void)kept;
+}
+
 void RunBelowTheMainThread() {
+  KeepLargeBlocksApart();
   // A thread id names that thread alone, so no other thread is lowered.
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kPaintingNiceness);
 }
