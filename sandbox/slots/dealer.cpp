@@ -37,21 +37,103 @@ LinePay PayRun(const Machine& machine, const Machine::PayRule& rule, const Payli
   return pay;
 }
 
-// What `PayLines` adds up to, without listing the pays.
+const Machine::SymbolIndex& IndexOf(const Machine& machine) {
+  if (machine.symbolIndex) return *machine.symbolIndex;
+  Machine::SymbolIndex index;
+  int lowest = std::numeric_limits<int>::max();
+  int highest = std::numeric_limits<int>::min();
+  const auto reach = [&](int symbol) {
+    lowest = std::min(lowest, symbol);
+    highest = std::max(highest, symbol);
+  };
+  for (const Machine::PayRule& rule : machine.paytable) std::ranges::for_each(rule.symbols, reach);
+  for (const auto& [symbol, multiplier] : machine.wilds) reach(symbol);
+  for (const Machine::Limit& limit : machine.limits) std::ranges::for_each(limit.symbols, reach);
+  if (lowest <= highest) {
+    index.lowest = lowest;
+    index.span = static_cast<size_t>(static_cast<int64_t>(highest) - lowest + 1);
+  }
+  const size_t span = index.span;
+  const auto at = [lowest](int symbol) { return static_cast<size_t>(symbol - lowest); };
+  index.isWild.assign(span, 0);
+  index.wild.assign(span, 0);
+  index.named.assign(span * machine.paytable.size(), 0);
+  index.rulesOf.resize(span);
+  index.limited.assign(span * machine.limits.size(), 0);
+  for (const auto& [symbol, multiplier] : machine.wilds) {
+    index.isWild[at(symbol)] = 1;
+    index.wild[at(symbol)] = multiplier;
+  }
+  for (size_t rule = 0; rule < machine.paytable.size(); ++rule) {
+    for (const int symbol : machine.paytable[rule].symbols) {
+      index.named[rule * span + at(symbol)] = 1;
+      index.rulesOf[at(symbol)].push_back(static_cast<int>(rule));
+    }
+    index.noRun = std::max(index.noRun, machine.paytable[rule].byLength[0]);
+  }
+  for (size_t limit = 0; limit < machine.limits.size(); ++limit) {
+    for (const int symbol : machine.limits[limit].symbols) {
+      index.limited[limit * span + at(symbol)] = 1;
+    }
+  }
+  return machine.symbolIndex.emplace(std::move(index));
+}
+
+// The place of `symbol` in the index's lists; `span` or more where none holds it.
+size_t PlaceOf(const Machine::SymbolIndex& index, int symbol) {
+  return static_cast<size_t>(static_cast<int64_t>(symbol) - index.lowest);
+}
+
+// What `PayRun` gives of one rule on one line, worth and all, through the index.
+LineBets RunWorth(const Machine& machine, const Machine::SymbolIndex& index, size_t rule,
+                  const Payline& line, const Board& board) {
+  const uint8_t* named = index.named.data() + rule * index.span;
+  int multiplier = 1;
+  size_t length = 0;
+  for (; length < line.size(); ++length) {
+    const size_t id = PlaceOf(index, board[line[length]]);
+    if (id >= index.span) break;  // Neither named by a rule nor a wild.
+    if (named[id]) continue;
+    if (!index.isWild[id]) break;
+    const int wild = index.wild[id];
+    const bool adds = machine.wildsAddUp && multiplier > 1 && wild > 1;
+    multiplier = adds ? multiplier + wild : multiplier * wild;
+  }
+  return machine.paytable[rule].byLength[length] * multiplier;
+}
+
+// What `PayLines` adds up to, without listing the pays. A rule that neither names a line's first
+// symbol nor meets a wild there has a run of none, so only the others are weighed, unless a run of
+// none pays.
 LineBets LineWin(const Machine& machine, const Board& board) {
+  const Machine::SymbolIndex& index = IndexOf(machine);
+  const size_t rules = machine.paytable.size();
   LineBets win = 0;
   for (const Payline& line : machine.paylines) {
     LineBets best = 0;
-    for (const Machine::PayRule& rule : machine.paytable) {
-      best = std::max(best, Worth(PayRun(machine, rule, line, board, /*withCells=*/false)));
+    const size_t first = line.empty() ? index.span : PlaceOf(index, board[line[0]]);
+    if (index.noRun > 0 || (first < index.span && index.isWild[first])) {
+      for (size_t rule = 0; rule < rules; ++rule) {
+        best = std::max(best, RunWorth(machine, index, rule, line, board));
+      }
+    } else if (first < index.span) {
+      for (const int rule : index.rulesOf[first]) {
+        best = std::max(best, RunWorth(machine, index, static_cast<size_t>(rule), line, board));
+      }
     }
     win += best;
   }
   return win;
 }
 
-int CountOf(const SymbolSet& symbols, const Board& board) {
-  return std::count_if(board.begin(), board.end(), [&](int id) { return symbols.contains(id); });
+// How many of the cells the machine's limit of that number names.
+int CountOf(const Machine& machine, size_t limit, const Board& cells) {
+  const Machine::SymbolIndex& index = IndexOf(machine);
+  const uint8_t* limited = index.limited.data() + limit * index.span;
+  return static_cast<int>(std::ranges::count_if(cells, [&](int symbol) {
+    const size_t id = PlaceOf(index, symbol);
+    return id < index.span && limited[id];
+  }));
 }
 
 // Spins the reels for one order, and says how far a board is from meeting it.
@@ -64,10 +146,10 @@ class Draw {
         m_written(Overlaid(Board(machine.Cells(), kOpenCell), order.written)) {
     const LineBets writtenWin = LineWin(machine, Overlaid(m_written, order.overlay));
     m_range = order.lineWin.value_or(WinRange{writtenWin, writtenWin});
-    for (const Machine::Limit& limit : machine.limits) {
+    for (size_t i = 0; i < machine.limits.size(); ++i) {
       // Where a round places such symbols itself, it gets exactly those.
-      const int written = CountOf(limit.symbols, m_written);
-      m_most.push_back(written > 0 ? written : limit.most);
+      const int written = CountOf(machine, i, m_written);
+      m_most.push_back(written > 0 ? written : machine.limits[i].most);
     }
     for (int reel = 0; reel < machine.reels; ++reel) {
       if (IsOpenReel(reel)) m_openReels.push_back(reel);
@@ -105,7 +187,7 @@ class Draw {
     std::vector<int> crowded;
     if (distance.MeetsOrder()) {
       for (const auto& [reel, byColumn] : m_neighbours) {
-        if (BesideOf(reel, board) > m_leastBesideOf.at(reel)) crowded.push_back(reel);
+        if (BesideOf(reel, *byColumn, board) > m_leastBesideOf.at(reel)) crowded.push_back(reel);
       }
     }
     Spin(crowded.empty() ? m_chance.Below(m_machine.reels) : m_chance.Pick(crowded), board);
@@ -116,12 +198,14 @@ class Draw {
     Distance distance;
     if (!m_machine.limits.empty()) {
       for (size_t i = 0; i < m_machine.limits.size(); ++i) {
-        const Machine::Limit& limit = m_machine.limits[i];
-        distance.surplus += std::max(0, CountOf(limit.symbols, board) - m_most[i]);
+        distance.surplus += std::max(0, CountOf(m_machine, i, board) - m_most[i]);
       }
-      for (const auto& [reel, byColumn] : m_neighbours) distance.beside += BesideOf(reel, board);
+      for (const auto& [reel, byColumn] : m_neighbours)
+        distance.beside += BesideOf(reel, *byColumn, board);
     }
-    const LineBets win = LineWin(m_machine, Overlaid(board, m_order.overlay));
+    const LineBets win = m_order.overlay.empty()
+                             ? LineWin(m_machine, board)
+                             : LineWin(m_machine, Overlaid(board, m_order.overlay));
     distance.offRange = std::max(win, m_range.least) - std::min(win, m_range.most);
     return distance;
   }
@@ -150,22 +234,22 @@ class Draw {
 
   bool IsWithinLimits(const Board& cells) const {
     for (size_t i = 0; i < m_machine.limits.size(); ++i) {
-      if (CountOf(m_machine.limits[i].symbols, cells) > m_most[i]) return false;
+      if (CountOf(m_machine, i, cells) > m_most[i]) return false;
     }
     return true;
   }
 
-  int BesideOf(int reel, const Board& board) const {
-    const std::map<Board, int>& byColumn = *m_neighbours.at(reel);
+  int BesideOf(int reel, const std::map<Board, int>& byColumn, const Board& board) const {
     const auto found = byColumn.find(ColumnOf(reel, board));
     return found == byColumn.end() ? 0 : found->second;
   }
 
-  Board ColumnOf(int reel, const Board& board) const {
-    Board column(m_machine.rows);
+  // Into a list kept for the next column.
+  const Board& ColumnOf(int reel, const Board& board) const {
+    m_column.resize(m_machine.rows);
     for (int row = 0; row < m_machine.rows; ++row)
-      column[row] = board[row * m_machine.reels + reel];
-    return column;
+      m_column[row] = board[row * m_machine.reels + reel];
+    return m_column;
   }
 
   // The client shows a symbol of the strip just above and just below a reel's column, from a place
@@ -225,6 +309,7 @@ class Draw {
   int m_leastBeside = 0;
   std::map<int, int> m_leastBesideOf;
   std::map<int, int> m_faces;
+  mutable Board m_column;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,6 +49,20 @@ struct Machine {
   // counts them the first time it deals the mode, as the strips never change; the server takes
   // one request at a time.
   mutable std::map<std::string, std::vector<std::map<Board, int>>, std::less<>> neighbours;
+
+  // The paytable, the wilds and the limits by symbol id, from `lowest` on, which the dealer makes
+  // the first time it weighs a board, as they never change either.
+  struct SymbolIndex {
+    int lowest = 0;
+    size_t span = 0;                        // How many ids from `lowest` on each list holds.
+    std::vector<uint8_t> isWild;            // Of each id.
+    std::vector<int> wild;                  // Of each wild id, its multiplier.
+    std::vector<uint8_t> named;             // Of each rule in turn, whether it names each id.
+    std::vector<std::vector<int>> rulesOf;  // Of each id, the rules that name it.
+    LineBets noRun = 0;                     // The most that a rule pays for a run of none.
+    std::vector<uint8_t> limited;           // Of each limit in turn, whether it names each id.
+  };
+  mutable std::optional<SymbolIndex> symbolIndex;
 
   int Cells() const { return reels * rows; }
 };

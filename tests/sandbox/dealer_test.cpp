@@ -86,6 +86,26 @@ TEST_F(DealerTest, OpenCellsAddNoPayAndNoFeatureSymbolToWhatIsWritten) {
   EXPECT_THROW(DealBoard(machine, {.lineWin = WinRange{1, 3}}, chance), std::runtime_error);
 }
 
+// What a round asks the lines to pay is what they pay, wilds and overlays included.
+TEST_F(DealerTest, ABoardDealtForALineWinPaysIt) {
+  const auto paid = [this](const Board& board) {
+    LineBets sum = 0;
+    for (const LinePay& pay : PayLines(machine, board)) sum += pay.base * pay.multiplier;
+    return sum;
+  };
+  constexpr int o = kOpenCell;
+  const Board overlay{o, o, o, 16, o, o, o, o, o};
+  for (const LineBets win : {0, 4, 5, 10, 20, 40}) {
+    SCOPED_TRACE(win);
+    for (int spin = 0; spin < 20; ++spin) {
+      EXPECT_EQ(paid(DealBoard(machine, {.lineWin = WinRange{win, win}}, chance)), win);
+      const Board board =
+          DealBoard(machine, {.overlay = overlay, .lineWin = WinRange{win, win}}, chance);
+      EXPECT_EQ(paid(Overlaid(board, overlay)), win);
+    }
+  }
+}
+
 // The client shows the strip's neighbours of a reel's column just outside the window, and a game
 // may count a scatter there.
 TEST(Dealer, ChanceLandsNoLimitedSymbolOnTheBoardNorBesideAReelItFills) {

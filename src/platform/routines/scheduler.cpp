@@ -15,7 +15,8 @@ void Scheduler::Add(Fiber& waiting) {
   Turn turn = Turn::Frame;
   if (waiting.wait.kind == Wait::Kind::PhysicsStep) turn = Turn::PhysicsStep;
   if (waiting.wait.kind == Wait::Kind::EndOfFrame) turn = Turn::EndOfFrame;
-  m_waiting.push_back({waiting.shared_from_this(), waiting.waitCount, turn});
+  m_waiting[static_cast<size_t>(turn)].push_back(
+      {waiting.shared_from_this(), waiting.waitCount, m_began++});
 }
 
 void Scheduler::Resume(Turn turn) {
@@ -23,20 +24,25 @@ void Scheduler::Resume(Turn turn) {
   const double gameTime = Clock::Time();
   const double realTime = Clock::RealTime();
   // Waits that begin meanwhile are added at the end, and are left for the next turn.
-  for (size_t i = 0, count = m_waiting.size(); i < count; ++i) {
-    if (m_waiting[i].turn != turn || !m_waiting[i].IsCurrent()) continue;
-    Fiber& fiber = *m_waiting[i].fiber;
+  std::vector<Entry>& waiting = m_waiting[static_cast<size_t>(turn)];
+  for (size_t i = 0, count = waiting.size(); i < count; ++i) {
+    if (!waiting[i].IsCurrent()) continue;
+    Fiber& fiber = *waiting[i].fiber;
     if (fiber.DropOrphans() && fiber.IsDue(frame, gameTime, realTime)) fiber.Run();
   }
   if (turn == Turn::EndOfFrame) {
-    std::erase_if(m_waiting, [](const Entry& entry) { return !entry.IsCurrent(); });
+    for (std::vector<Entry>& ofTurn : m_waiting) {
+      std::erase_if(ofTurn, [](const Entry& entry) { return !entry.IsCurrent(); });
+    }
   }
 }
 
+// Only a wait for a condition awaits another routine, and such waits are the frame's.
 void Scheduler::ResumeWaitersOf(const Fiber& ended) {
-  for (size_t i = 0, count = m_waiting.size(); i < count; ++i) {
-    Fiber& fiber = *m_waiting[i].fiber;
-    if (fiber.awaited == &ended && m_waiting[i].IsCurrent() && fiber.DropOrphans()) fiber.Run();
+  std::vector<Entry>& waiting = m_waiting[static_cast<size_t>(Turn::Frame)];
+  for (size_t i = 0, count = waiting.size(); i < count; ++i) {
+    Fiber& fiber = *waiting[i].fiber;
+    if (fiber.awaited == &ended && waiting[i].IsCurrent() && fiber.DropOrphans()) fiber.Run();
   }
 }
 
@@ -44,8 +50,23 @@ void Scheduler::StopWhere(const std::function<bool(const Fiber&)>& matches) {
   for (Fiber* fiber : m_executing) {
     if (matches(*fiber)) fiber->Stop();
   }
-  for (size_t i = 0; i < m_waiting.size(); ++i) {
-    if (m_waiting[i].IsCurrent() && matches(*m_waiting[i].fiber)) m_waiting[i].fiber->Stop();
+  // All turns in the order in which their waits began, those that begin meanwhile too.
+  std::array<size_t, 3> next{};
+  while (true) {
+    std::vector<Entry>* earliest = nullptr;
+    size_t* at = nullptr;
+    for (size_t turn = 0; turn < m_waiting.size(); ++turn) {
+      std::vector<Entry>& waiting = m_waiting[turn];
+      if (next[turn] < waiting.size() &&
+          (!earliest || waiting[next[turn]].began < (*earliest)[*at].began)) {
+        earliest = &waiting;
+        at = &next[turn];
+      }
+    }
+    if (!earliest) return;
+    const Entry& entry = (*earliest)[(*at)++];
+    Fiber& fiber = *entry.fiber;
+    if (entry.IsCurrent() && matches(fiber)) fiber.Stop();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,11 +29,13 @@ class Scheduler {
   struct Entry {
     std::shared_ptr<detail::Fiber> fiber;
     uint64_t waitCount;
-    Turn turn;
+    uint64_t began;  // Counts the waits, so that those of all turns can be taken in order.
     bool IsCurrent() const;
   };
 
-  std::vector<Entry> m_waiting;
+  // Of each turn, in the order in which they began. A wait for another routine is of the frame's.
+  std::array<std::vector<Entry>, 3> m_waiting;
+  uint64_t m_began = 0;
   std::vector<detail::Fiber*> m_executing;
 };
 

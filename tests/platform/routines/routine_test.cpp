@@ -50,6 +50,16 @@ class Actor : public Component {
     co_return 42;
   }
   Routine Ask() { Mark(std::to_string(co_await Answer())); }
+  // Marks "NAME ended" as the routine's frame goes, however it ends.
+  Routine HeldUntilEnded(Wait wait, std::string mark) {
+    struct OnEnd {
+      Actor& actor;
+      std::string mark;
+      ~OnEnd() { actor.Mark(mark + " ended"); }
+    } const onEnd{*this, std::move(mark)};
+    co_await std::move(wait);
+    co_await Seconds(60);
+  }
 
  private:
   Marks& m_marks;
@@ -134,6 +144,16 @@ TEST_F(RoutineTest, EveryWayOfStoppingEndsTheAwaitedChildToo) {
     EXPECT_FALSE(handle.IsRunning());
   }
   EXPECT_THAT(marks, IsEmpty());
+}
+
+TEST_F(RoutineTest, StoppingEndsTheWaitsOfEveryTurnInTheOrderTheyBegan) {
+  actor.StartRoutine(actor.HeldUntilEnded(EndOfFrame(), "end of frame"));
+  actor.StartRoutine(actor.HeldUntilEnded(Seconds(1), "seconds"));
+  actor.StartRoutine(actor.HeldUntilEnded(PhysicsStep(), "physics"));
+  actor.StartRoutine(actor.HeldUntilEnded(NextFrame(), "next frame"));
+  actor.StopAllRoutines();
+  EXPECT_THAT(marks, ElementsAre("end of frame ended@0", "seconds ended@0", "physics ended@0",
+                                 "next frame ended@0"));
 }
 
 TEST_F(RoutineTest, ASeparateChildOutlivesItsWaiterAndAWaiterOutlivesAStoppedChild) {
