@@ -1,5 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
 #include "platform/render/display.h"
 #include "platform/render/frame.h"
 #include "platform/render/raster/fonts.h"
@@ -62,6 +67,52 @@ void DrawBusyFrame(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(draw());
 }
 BENCHMARK(DrawBusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The yardstick of the drawn frame: the least that a slot machine's screen draws, a backdrop over
+// the whole screen and the 15 tiles of a board of five reels and three rows. `scripts/bench` gives
+// the client's drawn frames as a share of it, so that what the machine itself takes to draw
+// counts apart. Each frame is drawn as a display does and waited for, as the client's are with
+// `--timing drawn`.
+constexpr const char* kYardstick = R"({
+  "params": {"symbols": ["🍒", "🔔", "💎"]},
+  "children": [
+    {"position": [0, 0, -10], "components": {"Camera": {}}},
+    {"size": [13.34, 7.5], "components": {"Sprite": {"picture": {"panel": {"radial": ["#528", "#102"]}}}}},
+    {"repeat": 5, "position": ["${i * 1.9 - 3.8}", 0],
+     "children": [
+       {"repeat": 3, "as": "row", "position": [0, "${row * 1.7 - 1.7}"], "size": [1.8, 1.6],
+        "components": {"Sprite": {"picture": "${symbols[row]}"}}}]}]})";
+
+// Its frames' median and 99th percentile in ms, as counters.
+void DrawYardstick(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Runtime runtime{{}};
+  Library::SetBuiltIn(FilesInMemory({{"yardstick.json", kYardstick}}));
+  Instantiate(*Library::BuiltIn().Template("yardstick"));
+  Display display(GlDevice::OpenOffscreen({Screen::Width(), Screen::Height()}));
+  // The first frame waits for every raster; the others draw them from the atlas.
+  display.DrawScene();
+  display.Device().Finish();
+  display.GetAtlas().SetRasterizing(Atlas::Rasterizing::InBackground);
+  std::vector<double> frames;
+  frames.reserve(static_cast<size_t>(state.max_iterations));
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    display.DrawScene();
+    display.Device().Finish();
+    frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  std::ranges::sort(frames);
+  const auto at = [&](double share) {
+    return frames[std::min(
+        frames.size() - 1,
+        static_cast<size_t>(std::ceil(share * static_cast<double>(frames.size()))) - 1)];
+  };
+  state.counters["median_ms"] = at(0.5);
+  state.counters["p99_ms"] = at(0.99);
+}
+// As many frames as 10 s of a display.
+BENCHMARK(DrawYardstick)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 
 }  // namespace
 }  // namespace lumora

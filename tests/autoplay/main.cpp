@@ -21,6 +21,7 @@ struct Options {
   int spins = 0;
   std::string journey;
   int changes = 0;
+  int growthFrom = 1;
   double idleSeconds = 0;
   Conditions conditions;
 };
@@ -47,10 +48,15 @@ void Declare(CLI::App& app, Options& options) {
   app.add_option("--journey", options.journey,
                  "The journey to make; \"shop-*\" is all that begin so")
       ->option_text("NAME|all");
-  app.add_option("--changes", options.changes,
-                 "Go from the lobby into its games in turn this many times")
+  auto* changes = app.add_option("--changes", options.changes,
+                                 "Go from the lobby into its games in turn this many times")
+                      ->check(CLI::Range(1, INT_MAX))
+                      ->option_text("N");
+  app.add_option("--growth-from", options.growthFrom,
+                 "Measure the growth of memory from the Nth change; the first by default")
       ->check(CLI::Range(1, INT_MAX))
-      ->option_text("N");
+      ->option_text("N")
+      ->needs(changes);
   app.add_option("--idle", options.idleSeconds, "Leave the lobby alone for this many seconds")
       ->check(CLI::Range(0.0, 1e6))
       ->option_text("SECONDS");
@@ -123,13 +129,16 @@ int Run(const Options& options) {
     return EXIT_SUCCESS;
   }
   const bool isInLobby = options.changes > 0 || options.idleSeconds > 0;
+  if (options.growthFrom > options.changes && options.changes > 0)
+    throw std::runtime_error("--growth-from: there are only " + std::to_string(options.changes) +
+                             " changes");
   if (options.slot.empty() && options.journey.empty() && !isInLobby) {
     throw std::runtime_error("give --slot, --journey, --changes, --idle or --list");
   }
   Runner runner(options.conditions);
   if (!options.slot.empty()) PlayGames(runner, options);
   if (!options.journey.empty()) PlayJourneys(runner, options.journey);
-  if (options.changes > 0) runner.ChangeGames(options.changes);
+  if (options.changes > 0) runner.ChangeGames(options.changes, options.growthFrom);
   if (options.idleSeconds > 0) runner.IdleInLobby(options.idleSeconds);
   return runner.AllWereOk() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -116,10 +116,12 @@ void Runner::PlayJourney(const Journey& journey) {
   });
 }
 
-void Runner::ChangeGames(int changes) {
-  Run(JsonObject{{"changes", changes}}, [&](Session& session) {
+void Runner::ChangeGames(int changes, int growthFrom) {
+  Json title = JsonObject{{"changes", changes}};
+  if (growthFrom > 1) title.Set("growth_from", growthFrom);
+  Run(title, [&](Session& session) {
     KeepNoRequests(session);
-    autoplay::ChangeGames(session, changes);
+    autoplay::ChangeGames(session, changes, growthFrom);
   });
 }
 

@@ -19,8 +19,9 @@ class Runner {
   void PlayRound(int kind, const sandbox::GameListing::Round& round);
   void PlaySpins(int kind, int spins);
   void PlayJourney(const Journey& journey);
-  // For the measures: going from game to game, and a lobby left alone.
-  void ChangeGames(int changes);
+  // For the measures: going from game to game, its growth from the `growthFrom`th change, and a
+  // lobby left alone.
+  void ChangeGames(int changes, int growthFrom);
   void IdleInLobby(double seconds);
 
   bool AllWereOk() const { return m_allWereOk; }

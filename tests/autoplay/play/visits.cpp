@@ -28,7 +28,7 @@ void EnterGame(Player& player, const Target& tile) {
 
 }  // namespace
 
-void ChangeGames(Session& session, int changes) {
+void ChangeGames(Session& session, int changes, int growthFrom) {
   Player player(session);
   EnterLobby(player);
   int tiles = 0;
@@ -42,6 +42,7 @@ void ChangeGames(Session& session, int changes) {
     player.LeaveSlot();
     player.ClosePopups();
     if (change == 0) session.measures.SetBaseline();
+    if (change > 0 && change + 1 == growthFrom) session.measures.SetMemoryBaseline();
   }
 }
 

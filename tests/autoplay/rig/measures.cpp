@@ -97,6 +97,8 @@ void Measures::SetBaseline() {
   m_baseline = Take();
 }
 
+void Measures::SetMemoryBaseline() { m_baseline = Take(); }
+
 Measures::Sample Measures::Take() {
   int64_t pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;

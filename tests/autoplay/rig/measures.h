@@ -18,7 +18,8 @@ enum class FrameTiming {
 };
 
 // The figures of speed and memory of one run. Frames are counted from the baseline, which is the
-// start unless it is set again; growth is measured from there to the end. Frame times go into a
+// start unless it is set again; growth is measured from there, or from a later baseline of memory
+// alone, to the end. Frame times go into a
 // histogram that is made once, so that measuring adds nothing to the memory that it measures.
 class Measures {
  public:
@@ -28,6 +29,8 @@ class Measures {
   // Steps a frame with `step`, and times it with what the timing adds.
   void TimeFrame(const std::function<void()>& step);
   void SetBaseline();
+  // Moves the baseline of memory and objects alone, leaving the frames counted as they are.
+  void SetMemoryBaseline();
 
   // "frame_ms_p99", "frame_ms_max", "rss_mb", "peak_rss_mb", "objects", the growth of both since
   // a baseline that was set, and "first_frame_s" for the process's first frame.
