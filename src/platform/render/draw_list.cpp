@@ -601,14 +601,14 @@ void DrawList::HideCovered() {
   m_batches = std::move(batches);
 }
 
-double DrawList::FilledPixels(Place end) const {
+double DrawList::FilledPixels(Place from, Place to) const {
   double filled = 0;
-  for (size_t b = 0; b < m_batches.size() && b <= end.batch; ++b) {
+  for (size_t b = from.batch; b < m_batches.size() && b <= to.batch; ++b) {
     const Batch& batch = m_batches[b];
     const Rect clip{Vec2(batch.clip.x, batch.clip.y), Vec2(batch.clip.z, batch.clip.w)};
-    const uint32_t count =
-        b == end.batch ? std::min(end.indices, batch.indexCount) : batch.indexCount;
-    for (uint32_t at = batch.firstIndex; at + 3 <= batch.firstIndex + count; at += 3) {
+    const uint32_t begin = b == from.batch ? std::min(from.indices, batch.indexCount) : 0;
+    const uint32_t end = b == to.batch ? std::min(to.indices, batch.indexCount) : batch.indexCount;
+    for (uint32_t at = batch.firstIndex + begin; at + 3 <= batch.firstIndex + end; at += 3) {
       std::array<Vec2, 3> corners;
       for (uint32_t i = 0; i < 3; ++i) {
         const Vec4& position = m_vertices[m_indices[at + i]].position;

@@ -97,8 +97,9 @@ class DrawList {
   // dropped, and a batch of which large parts are hidden is drawn only within the rectangles that
   // show. What reaches the screen stays the same to the pixel. Done once the frame is complete.
   void HideCovered();
-  // The pixels that the batches fill up to `end`, counted once for each time they are filled.
-  double FilledPixels(Place end = {SIZE_MAX, 0}) const;
+  // The pixels that the batches fill from `from` up to `to`, counted once for each time they are
+  // filled.
+  double FilledPixels(Place from = {0, 0}, Place to = {SIZE_MAX, 0}) const;
   Place End() const { return {m_batches.size(), 0}; }
   Vec2 ScreenSize() const { return m_screenSize; }
   const Color& Background() const { return m_background; }

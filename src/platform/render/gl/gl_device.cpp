@@ -248,6 +248,9 @@ struct GlDevice::State {
   DrawList::Place unworthyEnd;  // Of the last back not worth a layer.
   std::vector<Rect> layerUvs;   // By texture; empty where none is used.
   DrawnFrame lastFrame;
+  // What the last frame drew: into the layer, and after copying it, if it was copied.
+  std::pair<DrawList::Place, DrawList::Place> layerDrawn;
+  DrawList::Place drawnFrom;
 };
 
 namespace {
@@ -369,6 +372,7 @@ void GlDevice::Draw(const DrawList& list, const Atlas::Changes& changes) {
   const DrawList::Place kept = DrawLayer(list);
   if (kept == DrawList::Place{}) ClearScreen(list.Background());
   DrawBatches(list, kept, list.End());
+  m_state->drawnFrom = kept;
   m_state->lastFrame.Keep(list);
 }
 
@@ -377,6 +381,14 @@ size_t GlDevice::KeptTriangles() const {
   size_t indices = end.indices;
   for (size_t b = 0; b < end.batch; ++b) indices += m_state->layerFrame.batches[b].indexCount;
   return indices / 3;
+}
+
+double GlDevice::FilledPixels(const DrawList& list) const {
+  const State& state = *m_state;
+  const Vec2 size = list.ScreenSize();
+  const double copied = state.drawnFrom == DrawList::Place{} ? 0 : size.x * size.y;
+  return list.FilledPixels(state.layerDrawn.first, state.layerDrawn.second) + copied +
+         list.FilledPixels(state.drawnFrom, list.End());
 }
 
 void GlDevice::ClearScreen(const Color& background) {
@@ -393,6 +405,7 @@ DrawList::Place GlDevice::DrawLayer(const DrawList& list) {
   using Place = DrawList::Place;
   constexpr double kLeastScreens = 1.5;
   State& state = *m_state;
+  state.layerDrawn = {};
   if (!state.hasLayers) return {};
   const glm::ivec2 size(list.ScreenSize());
   Place& kept = state.layerEnd;
@@ -404,7 +417,7 @@ DrawList::Place GlDevice::DrawLayer(const DrawList& list) {
   if (same == Place{}) state.unworthyEnd = {};
   bool isWorthIt = same > kept && kept != Place{};
   if (same > kept && kept == Place{} && same != state.unworthyEnd) {
-    isWorthIt = list.FilledPixels(same) >= kLeastScreens * size.x * size.y;
+    isWorthIt = list.FilledPixels({}, same) >= kLeastScreens * size.x * size.y;
     if (!isWorthIt) state.unworthyEnd = same;
   }
   if (isWorthIt) {
@@ -414,6 +427,7 @@ DrawList::Place GlDevice::DrawLayer(const DrawList& list) {
     if (kept == Place{}) ClearScreen(list.Background());
     DrawBatches(list, kept, same);
     layerGl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    state.layerDrawn = {kept, same};
     kept = same;
     state.layerFrame.Keep(list);
     state.layerUvs = UvsOf(list, kept, state.textures.size());

@@ -33,6 +33,9 @@ class GlDevice {
   void Draw(const DrawList& list, const Atlas::Changes& changes);
   // How many triangles of the last frame came from the layer.
   size_t KeptTriangles() const;
+  // The pixels that drawing `list`, the last frame, filled: into the layer, copying it and after
+  // it. Each is counted once for each time it was filled.
+  double FilledPixels(const DrawList& list) const;
   void Present();
   // Waits until all that was drawn is done.
   void Finish();
