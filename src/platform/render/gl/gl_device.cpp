@@ -88,6 +88,12 @@ struct LayerFunctions {
   }
 };
 
+// A texture and the part of it that a triangle samples.
+struct Sampled {
+  int texture = 0;
+  Rect uv;
+};
+
 // A frame as it was drawn.
 struct DrawnFrame {
   void Keep(const DrawList& list) {
@@ -245,8 +251,8 @@ struct GlDevice::State {
   glm::ivec2 layerSize{0};
   DrawnFrame layerFrame;
   DrawList::Place layerEnd;
-  DrawList::Place unworthyEnd;  // Of the last back not worth a layer.
-  std::vector<Rect> layerUvs;   // By texture; empty where none is used.
+  DrawList::Place unworthyEnd;        // Of the last back not worth a layer.
+  std::vector<Sampled> layerSamples;  // What its triangles sample.
   DrawnFrame lastFrame;
   // What the last frame drew: into the layer, and after copying it, if it was copied.
   std::pair<DrawList::Place, DrawList::Place> layerDrawn;
@@ -255,21 +261,24 @@ struct GlDevice::State {
 
 namespace {
 
-// Where the vertices of `batches` sample each texture.
-std::vector<Rect> UvsOf(const DrawList& list, DrawList::Place end, size_t textureCount) {
-  std::vector<Rect> uvs(textureCount, Rect{Vec2(INFINITY), Vec2(-INFINITY)});
+// What the triangles up to `end` sample, a triangle at a time: a page of the atlas holds many
+// pictures, of which a few may be written while the others are kept.
+std::vector<Sampled> SampledBy(const DrawList& list, DrawList::Place end) {
+  std::vector<Sampled> sampled;
   for (size_t b = 0; b < list.Batches().size() && b <= end.batch; ++b) {
     const DrawList::Batch& batch = list.Batches()[b];
-    if (batch.texture < 0 || static_cast<size_t>(batch.texture) >= textureCount) continue;
-    Rect& uv = uvs[batch.texture];
     const uint32_t count =
         b == end.batch ? std::min(end.indices, batch.indexCount) : batch.indexCount;
-    for (uint32_t i = batch.firstIndex; i < batch.firstIndex + count; ++i) {
-      const Vec2 at = list.Vertices()[list.Indices()[i]].uv;
-      uv = {glm::min(uv.min, at), glm::max(uv.max, at)};
+    for (uint32_t i = batch.firstIndex; i + 3 <= batch.firstIndex + count; i += 3) {
+      Rect uv{Vec2(INFINITY), Vec2(-INFINITY)};
+      for (uint32_t corner = i; corner < i + 3; ++corner) {
+        const Vec2 at = list.Vertices()[list.Indices()[corner]].uv;
+        uv = {glm::min(uv.min, at), glm::max(uv.max, at)};
+      }
+      sampled.push_back({batch.texture, uv});
     }
   }
-  return uvs;
+  return sampled;
 }
 
 }  // namespace
@@ -342,13 +351,16 @@ void GlDevice::Apply(const Atlas::Changes& changes) {
                   nullptr);
   }
   for (const auto& [texture, position, bitmap] : changes.uploads) {
-    const std::vector<Rect>& uvs = m_state->layerUvs;
-    if (m_state->layerEnd != DrawList::Place{} && static_cast<size_t>(texture) < uvs.size()) {
+    if (m_state->layerEnd != DrawList::Place{}) {
       const Vec2 size(m_state->textureSizes.at(texture));
       // Filtering reads a pixel beyond the edge of what it samples.
       const Rect changed{(Vec2(position) - 1.0f) / size,
                          (Vec2(position + glm::ivec2(bitmap.width, bitmap.height)) + 1.0f) / size};
-      if (changed.Overlaps(uvs[texture])) dropLayer();
+      if (std::ranges::any_of(m_state->layerSamples, [&](const Sampled& sampled) {
+            return sampled.texture == texture && changed.Overlaps(sampled.uv);
+          })) {
+        dropLayer();
+      }
     }
     gl.BindTexture(GL_TEXTURE_2D, textures.at(texture));
     gl.TexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, bitmap.width, bitmap.height, GL_RGBA,
@@ -430,7 +442,7 @@ DrawList::Place GlDevice::DrawLayer(const DrawList& list) {
     state.layerDrawn = {kept, same};
     kept = same;
     state.layerFrame.Keep(list);
-    state.layerUvs = UvsOf(list, kept, state.textures.size());
+    state.layerSamples = SampledBy(list, kept);
   }
   if (kept == Place{}) return {};
   const LayerFunctions& layerGl = state.layerGl;
