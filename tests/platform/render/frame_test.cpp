@@ -230,9 +230,10 @@ TEST_F(FrameTest, WhatOpaqueQuadsHideIsNotFilled) {
   }
 }
 
-// A back that stays the same from one frame to the next is drawn once into a layer and copied from
-// then on, while what lies in front of it moves; once it changes, it is drawn again.
+// A back that has drawn the same for a second is drawn once into a layer and copied from then on,
+// while what lies in front of it moves; once it changes, it is drawn again.
 TEST_F(FrameTest, ABackThatStaysTheSameIsKeptInALayer) {
+  constexpr int kSteadyFrames = 60;
   const Node& scene = Build(
       R"({"children": [)" + Square("#00f", "0, 0", R"(, "sortingOrder": -2)") + "," +
       Square("#fff", "0, 0", R"(, "sortingOrder": -1, "color": "#ff000080")") +
@@ -241,26 +242,37 @@ TEST_F(FrameTest, ABackThatStaysTheSameIsKeptInALayer) {
   Node& front = scene.Child(2);
   Display display(GlDevice::OpenOffscreen({400, 200}));
   display.GetAtlas().SetRasterizing(Atlas::Rasterizing::BeforeDrawing);
-  const auto frame = [&] {
-    display.DrawScene();
+  // Draws frames with the front square moving from side to side; gives the triangles kept in each.
+  const auto frames = [&](int count) {
+    std::vector<size_t> kept;
+    for (int i = 0; i < count; ++i) {
+      front.SetLocalPosition({front.LocalPosition().x < 0 ? 1.5f : -1.5f, 0, 0});
+      display.DrawScene();
+      kept.push_back(display.Device().KeptTriangles());
+    }
     m_shot = display.Device().ReadPixels();
-    return display.Device().KeptTriangles();
+    return kept;
+  };
+  // None for the first `waiting`, then the four triangles of the two squares at the back.
+  const auto waited = [](int waiting, const std::vector<size_t>& kept) {
+    std::vector<size_t> expected(kept.size(), 4);
+    std::fill_n(expected.begin(), waiting, 0);
+    return kept == expected;
   };
 
-  EXPECT_EQ(frame(), 0u);
-  front.SetLocalPosition({1.5f, 0, 0});
-  EXPECT_EQ(frame(), 4u);
-  EXPECT_EQ(At(1.5f), "020");
-  EXPECT_EQ(At(-1.5f), "101");
+  // The first frame has none before it to be the same as.
+  EXPECT_TRUE(waited(kSteadyFrames, frames(kSteadyFrames + 3)));
+  EXPECT_EQ(At(front.LocalPosition().x), "020");
+  EXPECT_EQ(At(-front.LocalPosition().x), "101");
   EXPECT_EQ(m_shot.pixels, TakeScreenshot().pixels) << "as a frame drawn whole";
 
   scene.Child(1).Get<Sprite>()->color = Color{0, 1, 0, 0.5f};
-  EXPECT_EQ(frame(), 0u);
-  EXPECT_EQ(At(-1.5f), "011");
-  front.SetLocalPosition({-1.5f, 0, 0});
-  EXPECT_EQ(frame(), 4u);
-  EXPECT_EQ(At(-1.5f), "020");
-  EXPECT_EQ(At(1.5f), "011");
+  EXPECT_EQ(frames(1), std::vector<size_t>{0});
+  EXPECT_EQ(At(-front.LocalPosition().x), "011");
+  // The frame that changed it begins no wait.
+  EXPECT_TRUE(waited(kSteadyFrames - 1, frames(kSteadyFrames + 2)));
+  EXPECT_EQ(At(front.LocalPosition().x), "020");
+  EXPECT_EQ(At(-front.LocalPosition().x), "011");
   EXPECT_EQ(m_shot.pixels, TakeScreenshot().pixels);
 }
 

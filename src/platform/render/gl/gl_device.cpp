@@ -251,7 +251,9 @@ struct GlDevice::State {
   glm::ivec2 layerSize{0};
   DrawnFrame layerFrame;
   DrawList::Place layerEnd;
-  DrawList::Place unworthyEnd;        // Of the last back not worth a layer.
+  DrawList::Place unworthyEnd;  // Of the last back not worth a layer.
+  DrawList::Place steadyEnd;    // What the last `steadyFrames` frames drew the same.
+  int steadyFrames = 0;
   std::vector<Sampled> layerSamples;  // What its triangles sample.
   DrawnFrame lastFrame;
   // What the last frame drew: into the layer, and after copying it, if it was copied.
@@ -416,6 +418,7 @@ void GlDevice::ClearScreen(const Color& background) {
 DrawList::Place GlDevice::DrawLayer(const DrawList& list) {
   using Place = DrawList::Place;
   constexpr double kLeastScreens = 1.5;
+  constexpr int kSteadyFrames = 60;
   State& state = *m_state;
   state.layerDrawn = {};
   if (!state.hasLayers) return {};
@@ -424,7 +427,16 @@ DrawList::Place GlDevice::DrawLayer(const DrawList& list) {
   if (kept != Place{} && (state.layerSize != size || state.layerFrame.Same(list, kept) < kept)) {
     kept = {};
   }
-  const Place same = state.lastFrame.Same(list, list.End());
+  Place same = state.lastFrame.Same(list, list.End());
+  // A layer is begun on what has stayed the same for a while, so that one that would soon have
+  // to be drawn again costs little.
+  if (kept == Place{}) {
+    state.steadyFrames = same == state.steadyEnd ? state.steadyFrames + 1 : 1;
+    state.steadyEnd = same;
+    if (state.steadyFrames < kSteadyFrames) same = {};
+  } else {
+    state.steadyEnd = {};
+  }
   // A back that was not worth it is looked at again only once it has grown or shrunk.
   if (same == Place{}) state.unworthyEnd = {};
   bool isWorthIt = same > kept && kept != Place{};
