@@ -14,6 +14,8 @@ class Display {
 
   GlDevice& Device() { return *m_device; }
   Atlas& GetAtlas() { return m_atlas; }
+  // What was drawn last.
+  const DrawList& List() const { return m_list; }
   void DrawScene();
 
  private:

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "platform/render/atlas.h"
 #include "platform/render/raster/art.h"
@@ -93,6 +95,123 @@ bool Covers(const Rect& outer, const Rect& uv) {
   const Vec2 low = glm::min(uv.min, uv.max), high = glm::max(uv.min, uv.max);
   return low.x >= outer.min.x && low.y >= outer.min.y && high.x <= outer.max.x &&
          high.y <= outer.max.y;
+}
+
+// The area of the part of a triangle that lies within `rect`.
+double AreaWithin(const std::array<Vec2, 3>& triangle, const Rect& rect) {
+  // Each side of the rectangle cuts off a corner at most, adding one to the count.
+  std::array<Vec2, 8> polygon, kept;
+  std::copy(triangle.begin(), triangle.end(), polygon.begin());
+  size_t count = 3;
+  for (int side = 0; side < 4 && count > 0; ++side) {
+    const int axis = side % 2;
+    const auto depth = [&](Vec2 p) {
+      return side < 2 ? p[axis] - rect.min[axis] : rect.max[axis] - p[axis];
+    };
+    size_t keptCount = 0;
+    for (size_t i = 0; i < count; ++i) {
+      const Vec2 from = polygon[i], to = polygon[(i + 1) % count];
+      if (depth(from) >= 0) kept[keptCount++] = from;
+      if ((depth(from) >= 0) != (depth(to) >= 0)) {
+        kept[keptCount++] = glm::mix(from, to, depth(from) / (depth(from) - depth(to)));
+      }
+    }
+    polygon = kept;
+    count = keptCount;
+  }
+  double twiceArea = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const Vec2 from = polygon[i], to = polygon[(i + 1) % count];
+    twiceArea += double{from.x} * to.y - double{to.x} * from.y;
+  }
+  return std::abs(twiceArea) / 2;
+}
+
+// Whole pixels, from the left and bottom up to the right and top, which are not included.
+using PixelRect = glm::ivec4;
+
+bool IsEmpty(const PixelRect& rect) { return rect.x >= rect.z || rect.y >= rect.w; }
+
+int64_t AreaOf(const PixelRect& rect) {
+  return IsEmpty(rect) ? 0 : int64_t{rect.z - rect.x} * (rect.w - rect.y);
+}
+
+PixelRect Within(const PixelRect& a, const PixelRect& b) {
+  return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
+}
+
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.z <= outer.z && inner.w <= outer.w;
+}
+
+// Adds what lies of `rect` outside `hole`, in up to four rectangles.
+void AddOutside(const PixelRect& rect, const PixelRect& hole, std::vector<PixelRect>& pieces) {
+  const PixelRect cut = Within(rect, hole);
+  if (IsEmpty(cut)) {
+    pieces.push_back(rect);
+    return;
+  }
+  for (const PixelRect& piece :
+       {PixelRect(rect.x, rect.y, rect.z, cut.y), PixelRect(rect.x, cut.w, rect.z, rect.w),
+        PixelRect(rect.x, cut.y, cut.x, cut.w), PixelRect(cut.z, cut.y, rect.z, cut.w)}) {
+    if (!IsEmpty(piece)) pieces.push_back(piece);
+  }
+}
+
+// The pixels that the points' triangle may touch, within `clip`. A pixel is filled where its
+// middle lies inside, so this is at least half a pixel wider than the triangle on every side.
+PixelRect Footprint(std::span<const std::optional<Vec2>, 3> points, const PixelRect& clip) {
+  Vec2 low(INFINITY), high(-INFINITY);
+  for (const std::optional<Vec2>& point : points) {
+    if (!point) return clip;
+    low = glm::min(low, *point);
+    high = glm::max(high, *point);
+  }
+  const auto limited = [](float edge, int from, int to) {
+    return static_cast<int>(std::fmin(std::fmax(edge, static_cast<float>(from)), to));
+  };
+  return Within(
+      clip,
+      {limited(std::floor(low.x), clip.x, clip.z), limited(std::floor(low.y), clip.y, clip.w),
+       limited(std::ceil(high.x), clip.x, clip.z), limited(std::ceil(high.y), clip.y, clip.w)});
+}
+
+// The pixels that a quad surely fills when it lies upright on the screen, its corners given round
+// it; empty for any other shape. The slack is wider than the rasteriser's snapping of corners.
+PixelRect Interior(const std::array<std::optional<Vec2>, 4>& corners, const PixelRect& clip) {
+  constexpr float kSlack = 1 / 64.0f;
+  Vec2 low(INFINITY), high(-INFINITY);
+  for (const std::optional<Vec2>& corner : corners) {
+    if (!corner) return {};
+    low = glm::min(low, *corner);
+    high = glm::max(high, *corner);
+  }
+  const auto at = [&](float value, float edge) { return std::abs(value - edge) <= kSlack; };
+  const auto side = [&](Vec2 corner) {
+    const bool right = at(corner.x, high.x), top = at(corner.y, high.y);
+    return (right || at(corner.x, low.x)) && (top || at(corner.y, low.y))
+               ? std::optional(glm::bvec2(right, top))
+               : std::nullopt;
+  };
+  std::array<glm::bvec2, 4> sides;
+  for (size_t i = 0; i < 4; ++i) {
+    const std::optional<glm::bvec2> found = side(*corners[i]);
+    if (!found) return {};
+    sides[i] = *found;
+  }
+  // The diagonals join opposite corners, or the two triangles would not make up the rectangle.
+  for (size_t i = 0; i < 2; ++i) {
+    if (sides[i] == sides[i + 2] || sides[i].x == sides[i + 2].x || sides[i].y == sides[i + 2].y)
+      return {};
+  }
+  const auto first = [](float edge) { return static_cast<int>(std::ceil(edge + kSlack - 0.5f)); };
+  const auto end = [](float edge) {
+    return static_cast<int>(std::floor(edge - kSlack - 0.5f)) + 1;
+  };
+  const Vec2 limit(clip.z, clip.w);
+  low = glm::clamp(low, Vec2(clip.x, clip.y) - 1.0f, limit + 1.0f);
+  high = glm::clamp(high, Vec2(clip.x, clip.y) - 1.0f, limit + 1.0f);
+  return Within(clip, {first(low.x), first(low.y), end(high.x), end(high.y)});
 }
 
 }  // namespace
@@ -375,6 +494,130 @@ void DrawList::AddStrip(const Cell& cell, Vec4 bottomColor, Vec4 topColor) {
     AddVertex(corners[i], uvs[i], i < 2 ? bottomColor : topColor);
   }
   CloseFan(corners.size());
+}
+
+// None where the vertex lies behind the eye.
+std::optional<Vec2> DrawList::ScreenPoint(uint32_t index) const {
+  const Vec4& position = m_vertices[index].position;
+  if (!(position.w > 0)) return std::nullopt;
+  const Vec2 point = (Vec2(position) / position.w + 1.0f) * m_screenSize / 2.0f;
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return std::nullopt;
+  return point;
+}
+
+// From the front to the back, the upright opaque quads that are large enough to matter are
+// gathered as rectangles that hide all that was drawn before them.
+void DrawList::HideCovered() {
+  constexpr int64_t kLeastCover = 32 * 32;
+  constexpr size_t kMostCovers = 64;
+  constexpr int64_t kLeastCut = 64 * 64;  // A batch is cut up only where that saves as much.
+  constexpr size_t kMostPieces = 6;
+
+  struct Kept {
+    std::vector<uint32_t> indices;                 // Back to front.
+    std::optional<std::vector<PixelRect>> pieces;  // The clips it is drawn in, if not its own.
+  };
+  std::vector<Kept> kept(m_batches.size());
+  std::vector<PixelRect> covers;
+  const auto point = [this](uint32_t index) { return ScreenPoint(m_indices[index]); };
+  for (size_t b = m_batches.size(); b-- > 0;) {
+    const Batch& batch = m_batches[b];
+    const size_t coversInFront = covers.size();
+    std::vector<uint32_t>& indices = kept[b].indices;
+    PixelRect bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    // A triangle that shows is kept, front to back.
+    const auto keep = [&](uint32_t at) {
+      const std::array corners{point(at), point(at + 1), point(at + 2)};
+      const PixelRect footprint = Footprint(corners, batch.clip);
+      if (IsEmpty(footprint)) return;
+      if (std::ranges::any_of(covers, [&](const PixelRect& c) { return Holds(c, footprint); }))
+        return;
+      for (uint32_t i = at + 3; i-- > at;) indices.push_back(m_indices[i]);
+      bounds = {glm::min(glm::ivec2(bounds), glm::ivec2(footprint)),
+                glm::max(glm::ivec2(bounds.z, bounds.w), glm::ivec2(footprint.z, footprint.w))};
+    };
+    for (uint32_t end = batch.firstIndex + batch.indexCount; end > batch.firstIndex;) {
+      // A quad is two triangles about its first corner, which hide nothing of each other.
+      const uint32_t* last = &m_indices[end - 3];
+      const uint32_t a = last[0];
+      if (batch.opaque && end - batch.firstIndex >= 6 && last[1] == a + 2 && last[2] == a + 3 &&
+          m_indices[end - 6] == a && m_indices[end - 5] == a + 1 && m_indices[end - 4] == a + 2) {
+        keep(end - 3);
+        keep(end - 6);
+        end -= 6;
+        if (covers.size() >= kMostCovers) continue;
+        const PixelRect inside =
+            Interior({ScreenPoint(a), ScreenPoint(a + 1), ScreenPoint(a + 2), ScreenPoint(a + 3)},
+                     batch.clip);
+        if (AreaOf(inside) >= kLeastCover) covers.push_back(inside);
+      } else {
+        keep(end - 3);
+        end -= 3;
+      }
+    }
+    std::ranges::reverse(indices);
+    if (AreaOf(bounds) < kLeastCut) continue;
+    std::vector<PixelRect> pieces{bounds};
+    for (size_t c = 0; c < coversInFront; ++c) {
+      std::vector<PixelRect> outside;
+      for (const PixelRect& piece : pieces) AddOutside(piece, covers[c], outside);
+      if (outside.size() <= kMostPieces) pieces = std::move(outside);
+    }
+    int64_t shown = 0;
+    for (const PixelRect& piece : pieces) shown += AreaOf(piece);
+    if (AreaOf(bounds) - shown >= kLeastCut) kept[b].pieces = std::move(pieces);
+  }
+
+  std::vector<uint32_t> indices;
+  std::vector<Batch> batches;
+  for (size_t b = 0; b < m_batches.size(); ++b) {
+    if (kept[b].indices.empty()) continue;
+    const auto first = static_cast<uint32_t>(indices.size());
+    const auto count = static_cast<uint32_t>(kept[b].indices.size());
+    indices.insert(indices.end(), kept[b].indices.begin(), kept[b].indices.end());
+    const auto add = [&](const PixelRect& clip) {
+      if (!batches.empty()) {
+        Batch& last = batches.back();
+        if (last.texture == m_batches[b].texture && last.clip == clip &&
+            last.effect == m_batches[b].effect && last.opaque == m_batches[b].opaque &&
+            last.firstIndex + last.indexCount == first) {
+          last.indexCount += count;
+          return;
+        }
+      }
+      Batch next = m_batches[b];
+      next.clip = clip;
+      next.firstIndex = first;
+      next.indexCount = count;
+      batches.push_back(next);
+    };
+    if (!kept[b].pieces) {
+      add(m_batches[b].clip);
+    } else {
+      for (const PixelRect& piece : *kept[b].pieces) add(piece);
+    }
+  }
+  m_indices = std::move(indices);
+  m_batches = std::move(batches);
+}
+
+double DrawList::FilledPixels(Place from, Place to) const {
+  double filled = 0;
+  for (size_t b = from.batch; b < m_batches.size() && b <= to.batch; ++b) {
+    const Batch& batch = m_batches[b];
+    const Rect clip{Vec2(batch.clip.x, batch.clip.y), Vec2(batch.clip.z, batch.clip.w)};
+    const uint32_t begin = b == from.batch ? std::min(from.indices, batch.indexCount) : 0;
+    const uint32_t end = b == to.batch ? std::min(to.indices, batch.indexCount) : batch.indexCount;
+    for (uint32_t at = batch.firstIndex + begin; at + 3 <= batch.firstIndex + end; at += 3) {
+      std::array<Vec2, 3> corners;
+      for (uint32_t i = 0; i < 3; ++i) {
+        const Vec4& position = m_vertices[m_indices[at + i]].position;
+        corners[i] = (Vec2(position) / std::max(position.w, 1e-4f) + 1.0f) * m_screenSize / 2.0f;
+      }
+      filled += AreaWithin(corners, clip);
+    }
+  }
+  return filled;
 }
 
 // Joins the last `vertexCount` vertices into a convex polygon.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/ext/vector_int4.hpp>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,6 +39,16 @@ class DrawList {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     bool opaque = false;  // Covers all below it, so it needs no blending.
+
+    bool operator==(const Batch&) const = default;
+  };
+
+  // A place in the batches: after all those before `batch`, and the first `indices` of it.
+  struct Place {
+    size_t batch = 0;
+    uint32_t indices = 0;
+
+    auto operator<=>(const Place&) const = default;
   };
 
   struct MeshVertex {
@@ -82,6 +93,14 @@ class DrawList {
   void BeginFrame(Vec2 screenSize);
   void SetView(const Mat4& worldToClip);
   void Clear(const Color& color);
+  // Leaves out what opaque quads drawn later hide: a triangle that lies wholly under one is
+  // dropped, and a batch of which large parts are hidden is drawn only within the rectangles that
+  // show. What reaches the screen stays the same to the pixel. Done once the frame is complete.
+  void HideCovered();
+  // The pixels that the batches fill from `from` up to `to`, counted once for each time they are
+  // filled.
+  double FilledPixels(Place from = {0, 0}, Place to = {SIZE_MAX, 0}) const;
+  Place End() const { return {m_batches.size(), 0}; }
   Vec2 ScreenSize() const { return m_screenSize; }
   const Color& Background() const { return m_background; }
   const std::vector<Vertex>& Vertices() const { return m_vertices; }
@@ -109,6 +128,7 @@ class DrawList {
   void AddQuad(const Cell& cell, Vec4 bottomColor, Vec4 topColor);
   void AddStrip(const Cell& cell, Vec4 bottomColor, Vec4 topColor);
   void CloseFan(size_t vertexCount);
+  std::optional<Vec2> ScreenPoint(uint32_t index) const;
 
   Atlas& m_atlas;
   Vec2 m_screenSize{0};

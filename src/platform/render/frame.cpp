@@ -121,6 +121,7 @@ void BuildFrame(DrawList& list) {
   FrameBuilder builder(list);
   for (const Ref<Camera>& camera : Camera::All()) builder.DrawPass(camera.Get());
   builder.DrawPass(nullptr);
+  list.HideCovered();
 }
 
 }  // namespace lumora

@@ -35,6 +35,13 @@ Bitmap TakeScreenshot(bool asDisplayDoes) {
 
 void DrawOffscreenFrame() { OffscreenDisplayOf(/*asDisplayDoes=*/true).Device().Finish(); }
 
+double OffscreenOverdraw() {
+  const std::unique_ptr<Display>& display = Service<OffscreenDisplay>().display;
+  if (!display) return 0;
+  const Vec2 size = display->List().ScreenSize();
+  return display->Device().FilledPixels(display->List()) / (size.x * size.y);
+}
+
 void SaveScreenshot(const std::string& path) { files::Write(path, EncodePng(TakeScreenshot())); }
 
 }  // namespace lumora

@@ -15,6 +15,10 @@ Bitmap TakeScreenshot(bool asDisplayDoes = false);
 // waits to show it, without reading the pixels back.
 void DrawOffscreenFrame();
 
+// The pixels that the last frame drawn off screen filled, in screens: 2 fills each pixel twice
+// on average.
+double OffscreenOverdraw();
+
 // Writes it as a PNG file.
 void SaveScreenshot(const std::string& path);
 

@@ -71,6 +71,12 @@ void Measures::TimeFrame(const std::function<void()>& step) {
   const std::chrono::duration<double, std::milli> took = SteadyClock::now() - start;
   const auto slot = static_cast<size_t>(took.count() / kHistogramStepMs);
   ++m_framesByTime[std::min(slot, kHistogramSteps - 1)];
+  // Counted once the frame is timed.
+  if (m_timing == FrameTiming::Drawn) {
+    const double overdraw = OffscreenOverdraw();
+    m_overdrawSum += overdraw;
+    m_overdrawMost = std::max(m_overdrawMost, overdraw);
+  }
   ++m_frames;
   m_longestMs = std::max(m_longestMs, took.count());
 
@@ -94,6 +100,7 @@ void Measures::SetBaseline() {
   std::ranges::fill(m_framesByTime, 0);
   m_frames = 0;
   m_longestMs = 0;
+  m_overdrawSum = m_overdrawMost = 0;
   m_baseline = Take();
 }
 
@@ -120,6 +127,10 @@ void Measures::Report(Json& line) const {
   if (m_baseline) {
     line.Set("rss_growth_pct", GrowthPercent(m_baseline->residentBytes, now.residentBytes))
         .Set("objects_growth_pct", GrowthPercent(m_baseline->objects, now.objects));
+  }
+  if (m_timing == FrameTiming::Drawn && m_frames > 0) {
+    line.Set("overdraw", Rounded(m_overdrawSum / static_cast<double>(m_frames), 100))
+        .Set("overdraw_max", Rounded(m_overdrawMost, 100));
   }
   if (m_firstFrameSeconds) line.Set("first_frame_s", Rounded(*m_firstFrameSeconds, 1000));
 }

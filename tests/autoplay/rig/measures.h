@@ -33,7 +33,9 @@ class Measures {
   void SetMemoryBaseline();
 
   // "frame_ms_p99", "frame_ms_max", "rss_mb", "peak_rss_mb", "objects", the growth of both since
-  // a baseline that was set, and "first_frame_s" for the process's first frame.
+  // a baseline that was set, "first_frame_s" for the process's first frame, and for drawn frames
+  // "overdraw" and "overdraw_max": the pixels filled in a frame over the screen's, on average and
+  // at the most.
   void Report(Json& line) const;
 
  private:
@@ -49,6 +51,8 @@ class Measures {
   std::vector<int64_t> m_framesByTime;  // In steps of `kHistogramStepMs`; the last holds the rest.
   int64_t m_frames = 0;
   double m_longestMs = 0;
+  double m_overdrawSum = 0;  // Of the drawn frames, in screens.
+  double m_overdrawMost = 0;
   std::optional<Sample> m_baseline;
   std::optional<double> m_firstFrameSeconds;
 };

@@ -4,9 +4,11 @@
 
 #include "platform/render/atlas.h"
 #include "platform/render/camera.h"
+#include "platform/render/display.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/raster/fonts.h"
 #include "platform/render/screenshot.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/screen.h"
 #include "tests/support/platform_test.h"
 
@@ -180,6 +182,98 @@ TEST_F(FrameTest, DrawsWithoutBlendingOnlyWhatHidesAllBelowIt) {
   EXPECT_EQ(At(-1.2f), "101");
   EXPECT_EQ(At(-1.75f), "020");
   EXPECT_EQ(At(1.5f), "020");
+}
+
+// Squares of one unit fill 100 x 100 pixels. What an opaque square drawn later hides is not
+// filled, whole or in part; what a translucent one lies over is, and the screen shows the same.
+TEST_F(FrameTest, WhatOpaqueQuadsHideIsNotFilled) {
+  const struct {
+    const char* name;
+    std::string scene;
+    double filled;
+    std::vector<std::pair<float, const char*>> colors;
+  } cases[] = {
+      {"under an opaque square",
+       Square("#00f", "0, 0") + "," + Square("#f00", "0, 0"),
+       10'000,
+       {{0, "200"}}},
+      {"under a translucent square",
+       Square("#00f", "0, 0") + "," + Square("#f008", "0, 0"),
+       20'000,
+       {{0, "101"}}},
+      {"half under an opaque square",
+       R"({"size": [2, 1], "position": [0.5, 0], "components": {"Sprite": {"picture": "#00f"}}},)" +
+           Square("#f00", "0, 0"),
+       20'000,
+       {{0, "200"}, {1, "002"}}},
+      {"in front of an opaque square",
+       Square("#f00", "0, 0") + "," + Square("#00f", "0, 0", R"(, "sortingOrder": -1)"),
+       10'000,
+       {{0, "200"}}},
+      {"under a square that lies askew",
+       Square("#00f", "0, 0") + R"(, {"size": 1, "rotation": [0, 0, 10], "components":
+           {"Sprite": {"picture": "#f00"}}})",
+       20'000,
+       {{0, "200"}}},
+  };
+  for (const auto& [name, scene, filled, colors] : cases) {
+    SCOPED_TRACE(name);
+    Node& shown = Build(R"({"children": [)" + scene + "]}");
+    m_shot = TakeScreenshot();
+    Atlas atlas(Service<Fonts>());
+    DrawList list(atlas);
+    BuildFrame(list);
+    EXPECT_NEAR(list.FilledPixels(), filled, 1);
+    for (const auto& [x, color] : colors) EXPECT_EQ(At(x), color) << x;
+    shown.Destroy();
+    Step();
+  }
+}
+
+// A back that has drawn the same for a second is drawn once into a layer and copied from then on,
+// while what lies in front of it moves; once it changes, it is drawn again.
+TEST_F(FrameTest, ABackThatStaysTheSameIsKeptInALayer) {
+  constexpr int kSteadyFrames = 60;
+  const Node& scene = Build(
+      R"({"children": [)" + Square("#00f", "0, 0", R"(, "sortingOrder": -2)") + "," +
+      Square("#fff", "0, 0", R"(, "sortingOrder": -1, "color": "#ff000080")") +
+      R"(, {"size": 0.5, "position": [-1.5, 0], "components": {"Sprite": {"picture": "#0f0"}}}]})");
+  for (int i = 0; i < 2; ++i) scene.Child(i).SetLocalScale({4, 2, 1});
+  Node& front = scene.Child(2);
+  Display display(GlDevice::OpenOffscreen({400, 200}));
+  display.GetAtlas().SetRasterizing(Atlas::Rasterizing::BeforeDrawing);
+  // Draws frames with the front square moving from side to side; gives the triangles kept in each.
+  const auto frames = [&](int count) {
+    std::vector<size_t> kept;
+    for (int i = 0; i < count; ++i) {
+      front.SetLocalPosition({front.LocalPosition().x < 0 ? 1.5f : -1.5f, 0, 0});
+      display.DrawScene();
+      kept.push_back(display.Device().KeptTriangles());
+    }
+    m_shot = display.Device().ReadPixels();
+    return kept;
+  };
+  // None for the first `waiting`, then the four triangles of the two squares at the back.
+  const auto waited = [](int waiting, const std::vector<size_t>& kept) {
+    std::vector<size_t> expected(kept.size(), 4);
+    std::fill_n(expected.begin(), waiting, 0);
+    return kept == expected;
+  };
+
+  // The first frame has none before it to be the same as.
+  EXPECT_TRUE(waited(kSteadyFrames, frames(kSteadyFrames + 3)));
+  EXPECT_EQ(At(front.LocalPosition().x), "020");
+  EXPECT_EQ(At(-front.LocalPosition().x), "101");
+  EXPECT_EQ(m_shot.pixels, TakeScreenshot().pixels) << "as a frame drawn whole";
+
+  scene.Child(1).Get<Sprite>()->color = Color{0, 1, 0, 0.5f};
+  EXPECT_EQ(frames(1), std::vector<size_t>{0});
+  EXPECT_EQ(At(-front.LocalPosition().x), "011");
+  // The frame that changed it begins no wait.
+  EXPECT_TRUE(waited(kSteadyFrames - 1, frames(kSteadyFrames + 2)));
+  EXPECT_EQ(At(front.LocalPosition().x), "020");
+  EXPECT_EQ(At(-front.LocalPosition().x), "011");
+  EXPECT_EQ(m_shot.pixels, TakeScreenshot().pixels);
 }
 
 // Textures of 2048 x 2048 make up the budget of 8: a blank picture of 2500 x 2500 has one of its

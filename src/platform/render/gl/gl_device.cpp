@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <glm/trigonometric.hpp>
 #include <stdexcept>
 
@@ -62,6 +63,83 @@ struct Functions {
   LUMORA_GL(VertexAttribPointer);
   LUMORA_GL(Viewport);
 #undef LUMORA_GL
+};
+
+// What keeps the back of a frame in a texture, where OpenGL has it.
+struct LayerFunctions {
+  template <typename Function>
+  static Function Find(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+  }
+
+#define LUMORA_GL(name) decltype(&gl##name) name = Find<decltype(&gl##name)>("gl" #name)
+  LUMORA_GL(BindFramebuffer);
+  LUMORA_GL(BlitFramebuffer);
+  LUMORA_GL(CheckFramebufferStatus);
+  LUMORA_GL(DeleteFramebuffers);
+  LUMORA_GL(FramebufferTexture2D);
+  LUMORA_GL(GenFramebuffers);
+#undef LUMORA_GL
+
+  bool IsComplete() const {
+    return SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") && BindFramebuffer &&
+           BlitFramebuffer && CheckFramebufferStatus && DeleteFramebuffers &&
+           FramebufferTexture2D && GenFramebuffers;
+  }
+};
+
+// A texture and the part of it that a triangle samples.
+struct Sampled {
+  int texture = 0;
+  Rect uv;
+};
+
+// A frame as it was drawn.
+struct DrawnFrame {
+  void Keep(const DrawList& list) {
+    size = list.ScreenSize();
+    background = list.Background();
+    batches = list.Batches();
+    indices = list.Indices();
+    vertices = list.Vertices();
+  }
+
+  // How far `list` draws just what this frame did, up to `most`.
+  DrawList::Place Same(const DrawList& list, DrawList::Place most) const {
+    using Vertex = DrawList::Vertex;
+    if (list.ScreenSize() != size || list.Background() != background) return {};
+    const std::vector<DrawList::Batch>& given = list.Batches();
+    const size_t end = std::min(
+        {given.size(), batches.size(), most.batch == SIZE_MAX ? most.batch : most.batch + 1});
+    for (size_t b = 0; b < end; ++b) {
+      const DrawList::Batch &now = given[b], &then = batches[b];
+      if (now.texture != then.texture || now.clip != then.clip || now.effect != then.effect ||
+          now.opaque != then.opaque || now.firstIndex != then.firstIndex) {
+        return {b, 0};
+      }
+      uint32_t count = std::min(now.indexCount, then.indexCount);
+      if (b == most.batch) count = std::min(count, most.indices);
+      uint32_t same = 0;
+      for (; same + 3 <= count; same += 3) {
+        const uint32_t* at = &list.Indices()[now.firstIndex + same];
+        if (!std::equal(at, at + 3, &indices[now.firstIndex + same])) break;
+        if (!std::ranges::all_of(std::span(at, 3), [&](uint32_t i) {
+              return i < vertices.size() && i < list.Vertices().size() &&
+                     std::memcmp(&vertices[i], &list.Vertices()[i], sizeof(Vertex)) == 0;
+            })) {
+          break;
+        }
+      }
+      if (same < now.indexCount || same < then.indexCount) return {b, same};
+    }
+    return {end, 0};
+  }
+
+  Vec2 size{0};
+  Color background;
+  std::vector<DrawList::Batch> batches;
+  std::vector<uint32_t> indices;
+  std::vector<DrawList::Vertex> vertices;
 };
 
 enum Attribute : GLuint { kPosition, kUv, kColor };
@@ -161,8 +239,51 @@ struct GlDevice::State {
   GLuint effectProgram = BuildProgram(gl, kEffectShader);
   GLint effectUniform = gl.GetUniformLocation(effectProgram, "effect");
   std::vector<GLuint> textures;
+  std::vector<glm::ivec2> textureSizes;
   std::vector<Pixel> readBack;
+
+  // The layer: a texture as large as the screen that holds what `layerFrame` drew up to
+  // `layerEnd`, and where the pixels under that lie in each texture.
+  LayerFunctions layerGl;
+  bool hasLayers = layerGl.IsComplete();
+  GLuint layerFramebuffer = 0;
+  GLuint layerTexture = 0;
+  glm::ivec2 layerSize{0};
+  DrawnFrame layerFrame;
+  DrawList::Place layerEnd;
+  DrawList::Place unworthyEnd;  // Of the last back not worth a layer.
+  DrawList::Place steadyEnd;    // What the last `steadyFrames` frames drew the same.
+  int steadyFrames = 0;
+  std::vector<Sampled> layerSamples;  // What its triangles sample.
+  DrawnFrame lastFrame;
+  // What the last frame drew: into the layer, and after copying it, if it was copied.
+  std::pair<DrawList::Place, DrawList::Place> layerDrawn;
+  DrawList::Place drawnFrom;
 };
+
+namespace {
+
+// What the triangles up to `end` sample, a triangle at a time: a page of the atlas holds many
+// pictures, of which a few may be written while the others are kept.
+std::vector<Sampled> SampledBy(const DrawList& list, DrawList::Place end) {
+  std::vector<Sampled> sampled;
+  for (size_t b = 0; b < list.Batches().size() && b <= end.batch; ++b) {
+    const DrawList::Batch& batch = list.Batches()[b];
+    const uint32_t count =
+        b == end.batch ? std::min(end.indices, batch.indexCount) : batch.indexCount;
+    for (uint32_t i = batch.firstIndex; i + 3 <= batch.firstIndex + count; i += 3) {
+      Rect uv{Vec2(INFINITY), Vec2(-INFINITY)};
+      for (uint32_t corner = i; corner < i + 3; ++corner) {
+        const Vec2 at = list.Vertices()[list.Indices()[corner]].uv;
+        uv = {glm::min(uv.min, at), glm::max(uv.max, at)};
+      }
+      sampled.push_back({batch.texture, uv});
+    }
+  }
+  return sampled;
+}
+
+}  // namespace
 
 std::unique_ptr<GlDevice> GlDevice::OpenWindow(const std::string& title, glm::ivec2 size) {
   std::unique_ptr<GlDevice> device(new GlDevice);
@@ -213,15 +334,20 @@ glm::ivec2 GlDevice::Size() const {
 void GlDevice::Apply(const Atlas::Changes& changes) {
   const Functions& gl = m_state->gl;
   std::vector<GLuint>& textures = m_state->textures;
+  // The layer is drawn afresh when the pixels under it change.
+  const auto dropLayer = [this] { m_state->layerEnd = {}; };
   if (changes.dropTextures) {
     gl.DeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
     textures.clear();
+    m_state->textureSizes.clear();
+    dropLayer();
   }
   for (const int released : changes.releasedTextures) {
     gl.DeleteTextures(1, &textures.at(released));
     textures[released] = 0;
   }
   for (const glm::ivec2 size : changes.newTextures) {
+    m_state->textureSizes.push_back(size);
     gl.GenTextures(1, &textures.emplace_back());
     gl.BindTexture(GL_TEXTURE_2D, textures.back());
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -231,6 +357,17 @@ void GlDevice::Apply(const Atlas::Changes& changes) {
                   nullptr);
   }
   for (const auto& [texture, position, bitmap] : changes.uploads) {
+    if (m_state->layerEnd != DrawList::Place{}) {
+      const Vec2 size(m_state->textureSizes.at(texture));
+      // Filtering reads a pixel beyond the edge of what it samples.
+      const Rect changed{(Vec2(position) - 1.0f) / size,
+                         (Vec2(position + glm::ivec2(bitmap.width, bitmap.height)) + 1.0f) / size};
+      if (std::ranges::any_of(m_state->layerSamples, [&](const Sampled& sampled) {
+            return sampled.texture == texture && changed.Overlaps(sampled.uv);
+          })) {
+        dropLayer();
+      }
+    }
     gl.BindTexture(GL_TEXTURE_2D, textures.at(texture));
     gl.TexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, bitmap.width, bitmap.height, GL_RGBA,
                      GL_UNSIGNED_BYTE, bitmap.pixels.data());
@@ -243,23 +380,132 @@ void GlDevice::Draw(const DrawList& list, const Atlas::Changes& changes) {
 
   const Functions& gl = m_state->gl;
   const glm::ivec2 size(list.ScreenSize());
-  const Color& background = list.Background();
   gl.Viewport(0, 0, size.x, size.y);
-  gl.Disable(GL_SCISSOR_TEST);
-  gl.ClearColor(background.r, background.g, background.b, 1);
-  gl.Clear(GL_COLOR_BUFFER_BIT);
-  gl.Enable(GL_SCISSOR_TEST);
-
   const auto upload = [&gl](GLenum target, const auto& items) {
     gl.BufferData(target, std::span(items).size_bytes(), items.data(), GL_STREAM_DRAW);
   };
   upload(GL_ARRAY_BUFFER, list.Vertices());
   upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+
+  const DrawList::Place kept = DrawLayer(list);
+  if (kept == DrawList::Place{}) ClearScreen(list.Background());
+  DrawBatches(list, kept, list.End());
+  m_state->drawnFrom = kept;
+  m_state->lastFrame.Keep(list);
+}
+
+size_t GlDevice::KeptTriangles() const {
+  const DrawList::Place end = m_state->layerEnd;
+  size_t indices = end.indices;
+  for (size_t b = 0; b < end.batch; ++b) indices += m_state->layerFrame.batches[b].indexCount;
+  return indices / 3;
+}
+
+double GlDevice::FilledPixels(const DrawList& list) const {
+  const State& state = *m_state;
+  const Vec2 size = list.ScreenSize();
+  const double copied = state.drawnFrom == DrawList::Place{} ? 0 : size.x * size.y;
+  return list.FilledPixels(state.layerDrawn.first, state.layerDrawn.second) + copied +
+         list.FilledPixels(state.drawnFrom, list.End());
+}
+
+void GlDevice::ClearScreen(const Color& background) {
+  const Functions& gl = m_state->gl;
+  gl.Disable(GL_SCISSOR_TEST);
+  gl.ClearColor(background.r, background.g, background.b, 1);
+  gl.Clear(GL_COLOR_BUFFER_BIT);
+}
+
+// What a frame draws the same as the last, from the back, is kept in the layer, and added to it as
+// more stays the same; a frame whose back has changed starts it again. A back that fills less than
+// this many screens' worth is drawn each time: copying the layer costs about one.
+DrawList::Place GlDevice::DrawLayer(const DrawList& list) {
+  using Place = DrawList::Place;
+  constexpr double kLeastScreens = 1.5;
+  constexpr int kSteadyFrames = 60;
+  State& state = *m_state;
+  state.layerDrawn = {};
+  if (!state.hasLayers) return {};
+  const glm::ivec2 size(list.ScreenSize());
+  Place& kept = state.layerEnd;
+  if (kept != Place{} && (state.layerSize != size || state.layerFrame.Same(list, kept) < kept)) {
+    kept = {};
+  }
+  Place same = state.lastFrame.Same(list, list.End());
+  // A layer is begun on what has stayed the same for a while, so that one that would soon have
+  // to be drawn again costs little.
+  if (kept == Place{}) {
+    state.steadyFrames = same == state.steadyEnd ? state.steadyFrames + 1 : 1;
+    state.steadyEnd = same;
+    if (state.steadyFrames < kSteadyFrames) same = {};
+  } else {
+    state.steadyEnd = {};
+  }
+  // A back that was not worth it is looked at again only once it has grown or shrunk.
+  if (same == Place{}) state.unworthyEnd = {};
+  bool isWorthIt = same > kept && kept != Place{};
+  if (same > kept && kept == Place{} && same != state.unworthyEnd) {
+    isWorthIt = list.FilledPixels({}, same) >= kLeastScreens * size.x * size.y;
+    if (!isWorthIt) state.unworthyEnd = same;
+  }
+  if (isWorthIt) {
+    const LayerFunctions& layerGl = state.layerGl;
+    if (state.layerSize != size && !OpenLayer(size)) return kept = {};
+    layerGl.BindFramebuffer(GL_FRAMEBUFFER, state.layerFramebuffer);
+    if (kept == Place{}) ClearScreen(list.Background());
+    DrawBatches(list, kept, same);
+    layerGl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    state.layerDrawn = {kept, same};
+    kept = same;
+    state.layerFrame.Keep(list);
+    state.layerSamples = SampledBy(list, kept);
+  }
+  if (kept == Place{}) return {};
+  const LayerFunctions& layerGl = state.layerGl;
+  state.gl.Disable(GL_SCISSOR_TEST);
+  layerGl.BindFramebuffer(GL_READ_FRAMEBUFFER, state.layerFramebuffer);
+  layerGl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  layerGl.BlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+  layerGl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  return kept;
+}
+
+bool GlDevice::OpenLayer(glm::ivec2 size) {
+  State& state = *m_state;
+  const Functions& gl = state.gl;
+  const LayerFunctions& layerGl = state.layerGl;
+  if (state.layerFramebuffer == 0) {
+    layerGl.GenFramebuffers(1, &state.layerFramebuffer);
+    gl.GenTextures(1, &state.layerTexture);
+  }
+  gl.BindTexture(GL_TEXTURE_2D, state.layerTexture);
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  layerGl.BindFramebuffer(GL_FRAMEBUFFER, state.layerFramebuffer);
+  layerGl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               state.layerTexture, 0);
+  const bool complete = layerGl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  layerGl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Without a layer that can be drawn to, every frame is drawn whole.
+  state.hasLayers = complete;
+  state.layerSize = complete ? size : glm::ivec2(0);
+  return complete;
+}
+
+void GlDevice::DrawBatches(const DrawList& list, DrawList::Place from, DrawList::Place to) {
+  const Functions& gl = m_state->gl;
+  gl.Enable(GL_SCISSOR_TEST);
   // What covers all below it is written without blending, which a software rasteriser also takes
   // as leave to drop what it hides.
   bool blending = true;
   gl.Enable(GL_BLEND);
-  for (const auto& [texture, clip, effect, firstIndex, indexCount, opaque] : list.Batches()) {
+  for (size_t b = from.batch; b < list.Batches().size() && b <= to.batch; ++b) {
+    const auto& [texture, clip, effect, firstIndex, indexCount, opaque] = list.Batches()[b];
+    const uint32_t begin = b == from.batch ? std::min(from.indices, indexCount) : 0;
+    const uint32_t end = b == to.batch ? std::min(to.indices, indexCount) : indexCount;
+    if (end <= begin) continue;
     if (opaque == blending) {
       blending = !opaque;
       blending ? gl.Enable(GL_BLEND) : gl.Disable(GL_BLEND);
@@ -273,8 +519,8 @@ void GlDevice::Draw(const DrawList& list, const Atlas::Changes& changes) {
     }
     gl.BindTexture(GL_TEXTURE_2D, m_state->textures.at(texture));
     gl.Scissor(clip.x, clip.y, clip.z - clip.x, clip.w - clip.y);
-    gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                    BufferOffset(firstIndex * sizeof(uint32_t)));
+    gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - begin), GL_UNSIGNED_INT,
+                    BufferOffset((firstIndex + begin) * sizeof(uint32_t)));
   }
 }
 

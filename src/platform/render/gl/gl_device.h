@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/render/atlas.h"
+#include "platform/render/draw_list.h"
 
 struct SDL_Window;
 
@@ -27,7 +28,14 @@ class GlDevice {
   // In pixels.
   glm::ivec2 Size() const;
 
+  // Draws the frame. The leading batches that stay the same from frame to frame are drawn once
+  // into a layer that is copied to the screen from then on, where they fill enough to be worth it.
   void Draw(const DrawList& list, const Atlas::Changes& changes);
+  // How many triangles of the last frame came from the layer.
+  size_t KeptTriangles() const;
+  // The pixels that drawing `list`, the last frame, filled: into the layer, copying it and after
+  // it. Each is counted once for each time it was filled.
+  double FilledPixels(const DrawList& list) const;
   void Present();
   // Waits until all that was drawn is done.
   void Finish();
@@ -41,6 +49,10 @@ class GlDevice {
   GlDevice() = default;
   void Open(const std::string& title, glm::ivec2 size, bool visible);
   void Apply(const Atlas::Changes& changes);
+  void ClearScreen(const Color& background);
+  DrawList::Place DrawLayer(const DrawList& list);
+  bool OpenLayer(glm::ivec2 size);
+  void DrawBatches(const DrawList& list, DrawList::Place from, DrawList::Place to);
 
   SDL_Window* m_window = nullptr;
   void* m_context = nullptr;
