@@ -79,7 +79,7 @@ Game Catalogue::ReadFiles(int kind) const {
       Source::Load("SlotDataInfo", {m_bundlesFolder + "/" + name, m_bundlesFolder + "/.."});
   const Source file = Source::Load(name, {m_roundsFolder});
   file.AllowOnly({"highRoller", "tile", "lines", "paytable", "wildMultipliers", "wildsAddUp",
-                  "limits", "jackpots", "enter", "bet", "plain", "rounds"});
+                  "limits", "jackpots", "enter", "bet", "plain", "untapped", "rounds"});
 
   Game game{.kind = kind,
             .name = asset["general"]["name"].Text(""),
@@ -91,6 +91,7 @@ Game Catalogue::ReadFiles(int kind) const {
   for (const Source& jackpot : file["jackpots"].Items())
     game.jackpots.push_back(jackpot.AtLeast(1));
   game.plain = ReadPlainSpin(file["plain"], game);
+  for (const Source& path : file["untapped"].Items()) game.untapped.push_back(path.Text());
   for (const auto& [name, round] : file["rounds"].Members()) {
     game.rounds.push_back(ReadRound(name, round, game));
   }

@@ -41,6 +41,9 @@ struct DealtRound {
 struct Way {
   std::vector<int> choices;
   std::vector<std::string> taps;  // The paths of the nodes to tap on it, in order.
+  // Paths of buttons that are never tapped but by `taps`, such as one that opens what the round
+  // does not show.
+  std::vector<std::string> untapped;
 
   bool operator==(const Way&) const = default;
 };

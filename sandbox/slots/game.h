@@ -34,6 +34,7 @@ struct Game {
   std::vector<LineBets> jackpots;
   Round plain;  // An ordinary spin: a round of one answer, and without a name.
   std::vector<Round> rounds;
+  std::vector<std::string> untapped;  // Of every round, with those of its own.
   // Keys that are sent as they stand: with the catalogue entry, on entering and with the bet.
   Json tile;
   Json enter;

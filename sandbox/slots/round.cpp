@@ -18,7 +18,10 @@ std::vector<Way> WaysThrough(const Script& script) {
     }
   }
   if (ways.empty()) ways.emplace_back();
-  for (Way& way : ways) way.taps.insert(way.taps.begin(), script.taps.begin(), script.taps.end());
+  for (Way& way : ways) {
+    way.taps.insert(way.taps.begin(), script.taps.begin(), script.taps.end());
+    way.untapped.insert(way.untapped.begin(), script.untapped.begin(), script.untapped.end());
+  }
   return ways;
 }
 

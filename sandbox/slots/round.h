@@ -69,7 +69,8 @@ struct Script {
   Step rest;  // Dealt for as long as the run outlasts `spins`.
   std::vector<PlannedSight> finally;
   std::vector<std::string> taps;
-  std::vector<Script> branches;  // The player picks one after the last of `spins`.
+  std::vector<std::string> untapped;  // Buttons that are tapped only where `taps` names them.
+  std::vector<Script> branches;       // The player picks one after the last of `spins`.
 
   const Script* Branch(int picked) const;
 };

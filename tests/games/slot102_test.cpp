@@ -241,12 +241,14 @@ TEST_F(Slot102Test, TheTotalIsWrittenOnceTheIntroIsOver) {
       R"("syms": [{}], "freegame": 1, "freespin": 2, "freeindx": 2)", fmt::join(Board(), ",")));
   ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot102_FreeResultPopup>()); }, 20));
   const Ref<Slot102_FreeResultPopup> popup = Popup<Slot102_FreeResultPopup>();
-  RunFor(0.2);
+  RunFor(Slot102_FreeResultPopup::kIntroSeconds - 0.1);
   EXPECT_THAT(ShownButtons(popup->GetNode()), testing::IsEmpty());
   EXPECT_FALSE(popup->GetNode().Find("Body/Panel/Win/Text")->IsActiveSelf());
-  RunFor(Slot102_FreeResultPopup::kIntroSeconds - 0.2 + 0.05);
+  popup->onSpaceInput();  // Nothing until the intro is over.
+  RunFor(0.15);
+  ASSERT_TRUE(Popup<Slot102_FreeResultPopup>());
+  // The total, its buttons and Space come together.
   EXPECT_EQ(popup->GetNode().Find("Body/Panel/Win/Text")->Get<Text>()->GetText(), "$1,500");
-  RunFor(Slot102_FreeResultPopup::kButtonsAfter - Slot102_FreeResultPopup::kIntroSeconds);
   EXPECT_THAT(ShownButtons(popup->GetNode()), ElementsAre("Collect"));
   // A guest has no share button, so Space closes.
   popup->onSpaceInput();
@@ -278,7 +280,7 @@ TEST_F(Slot102Test, TheTotalsButtonsAndSpaceForAPlayerWhoIsSignedIn) {
     m_machine->StartRoutine(ShowNewPopupWith<Slot102_FreeResultPopup>(
         *m_machine, PopupEntry{.templateName = "Slot102_FreespinCongrats", .dim = 0.5f},
         [&](Slot102_FreeResultPopup& shown) { shown.Init(c.coins, bet, 30.0f); }));
-    RunFor(Slot102_FreeResultPopup::kButtonsAfter + 0.05);
+    RunFor(Slot102_FreeResultPopup::kIntroSeconds + 0.05);
     const Ref<Slot102_FreeResultPopup> popup = Popup<Slot102_FreeResultPopup>();
     ASSERT_TRUE(popup);
     EXPECT_THAT(ShownButtons(popup->GetNode()), testing::ElementsAreArray(c.buttons));

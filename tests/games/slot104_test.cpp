@@ -256,6 +256,27 @@ TEST_F(Slot104Test, TheGaugeOpensTheMapWhereThePlayerStands) {
   EXPECT_FALSE(PopupManager::Instance().GetPopup<Slot104_MapPopup>());
 }
 
+// The button works whatever the machine is doing: while the reels spin it opens the map too, and
+// the spin comes to rest behind it.
+TEST_F(Slot104Test, TheGaugeOpensTheMapWhileTheReelsSpin) {
+  Start();
+  m_handler.Script(
+      R"("syms": [1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2], "extras": [1, 500])");
+  m_machine->Spin();
+  RunFor(0.3f);
+  ASSERT_TRUE(m_machine->reelController()->IsSpin());
+  ASSERT_NE(m_machine->GetCurrentState(), SlotState::IdleState);
+  Find("Front/Gauge/Button").Get<Button>()->Click();
+  RunFor(0.2f);
+  const Ref<Slot104_MapPopup> map = PopupManager::Instance().GetPopup<Slot104_MapPopup>();
+  ASSERT_TRUE(map);
+  EXPECT_TRUE(map->GetNode().Find("Body/Panel/Close")->IsActiveSelf());
+  map->onCloseClick();
+  RunFor(1);
+  EXPECT_FALSE(PopupManager::Instance().GetPopup<Slot104_MapPopup>());
+  RunToState(SlotState::IdleState);
+}
+
 // At a respin start the map runs its gauge up to the station just completed, with no close button,
 // and closes after 5 s. The fifth station (station 0 being filled) ends the trail: the caravan
 // stands on the last oasis, and steps back down as the map closes.

@@ -6,17 +6,21 @@
 #include <map>
 
 #include "app/framework/scenes/vesk_scene.h"
+#include "app/net/user/user.h"
 #include "framework/counting/animated_number_count.h"
+#include "framework/popups/popup_manager.h"
 #include "games/slot68/slot68_displays.h"
 #include "games/slot68/slot68_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/input/input.h"
 #include "platform/render/world_text.h"
+#include "platform/services/facebook.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -396,6 +400,51 @@ TEST_F(Slot68Test, TheJackpotPopupWearsItsTiersSkin) {
        {std::pair{JackpotType::GRAND, "GrandJP"}, {JackpotType::MINI, "MiniJP"}}) {
     EXPECT_EQ(std::string(Slot68_JackpotPopup::SkinOf(type)), skin);
   }
+}
+
+// The end and jackpot popups offer their buttons from the moment they open, while the amount
+// still waits to show: share to a signed-in player, collect for a win and OK for none.
+TEST_F(Slot68Test, TheEndAndJackpotPopupsOfferTheirButtonsAtOnce) {
+  const auto offered = [this](auto show) {
+    m_machine->StartRoutine(show());
+    RunFor(0.2f);
+    const Ref<Popup> popup = PopupManager::Instance().GetPopup<Popup>();
+    EXPECT_TRUE(popup);
+    if (!popup) return std::vector<bool>{};
+    const auto shown = [&popup](const std::string& button) {
+      const Ref<Node> node = popup->GetNode().Find("Body/Panel/Buttons/" + button);
+      return node && node->IsActiveSelf();
+    };
+    std::vector<bool> buttons = {shown("Share"), shown("Collect"), shown("OK")};
+    popup->Close();
+    RunFor(1);
+    return buttons;
+  };
+  const auto end = [this](Coins win) {
+    return [this, win] {
+      return ShowNewPopupWith<Slot68_FreeSpinEndPopup>(
+          *m_machine, Slot68::POPUP_FREE_END,
+          [win](Slot68_FreeSpinEndPopup& popup) { popup.Init(win, 500, 30, {}, win < 500); });
+    };
+  };
+  const auto jackpot = [this] {
+    return ShowNewPopupWith<Slot68_JackpotPopup>(
+        *m_machine, Slot68::POPUP_JACKPOT, [](Slot68_JackpotPopup& popup) {
+          popup.Init(JackpotType::MINI, 2500, 500, 30, {}, false);
+          EXPECT_EQ(popup.jackpotType(), JackpotType::MINI);
+        });
+  };
+  ASSERT_TRUE(User::Me().IsGuest());
+  EXPECT_THAT(offered(end(800)), ElementsAre(false, true, false));
+  EXPECT_THAT(offered(end(0)), ElementsAre(false, false, true));
+  EXPECT_THAT(offered(jackpot), ElementsAre(false, true, false));
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_THAT(offered(end(800)), ElementsAre(true, true, false));
+  EXPECT_THAT(offered(end(0)), ElementsAre(true, false, true));
+  EXPECT_THAT(offered(jackpot), ElementsAre(true, true, false));
 }
 
 }  // namespace

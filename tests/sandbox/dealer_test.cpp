@@ -198,6 +198,21 @@ TEST(RoundFiles, ChanceShowsNoFeatureSymbolUnlessTheFileAllowsItAndNoBigWinWithT
                    .lineWin);
 }
 
+TEST(RoundFiles, TheButtonsLeftUntappedAreTheGamesAndTheRoundsOwnOnEveryWay) {
+  const files::TemporaryFolder folder;
+  files::Write(folder.Path() + "/slot_900.json",
+               R"({"lines": 1, "untapped": ["Gauge/Button"], "rounds": {)"
+               R"("plain": {"spins": [{}]},)"
+               R"("picked": {"untapped": ["Info"], "spins": [{}], "choice": {"1": {"freeSpins": 1,)"
+               R"("spins": [{}]}, "2": {"freeSpins": 1, "spins": [{}]}}}}})");
+  const Game game = *Catalogue(kBundles, folder.Path()).Find(900);
+  EXPECT_EQ(WaysThrough(game.FindRound("plain")->script),
+            (std::vector<Way>{{.untapped = {"Gauge/Button"}}}));
+  EXPECT_EQ(WaysThrough(game.FindRound("picked")->script),
+            (std::vector<Way>{{{1}, {"Choice1"}, {"Gauge/Button", "Info"}},
+                              {{2}, {"Choice2"}, {"Gauge/Button", "Info"}}}));
+}
+
 TEST(Paylines, TheStandardOnesAreDistinctAndBeginWithTheFamiliarFive) {
   const std::vector<Payline> lines = StandardPaylines(5, 3, 100);
   EXPECT_EQ(std::set(lines.begin(), lines.end()).size(), 100u);

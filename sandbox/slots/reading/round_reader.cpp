@@ -237,17 +237,20 @@ Round ReadPlainSpin(const Source& source, const Game& game) {
 
 Round ReadRound(const std::string& name, const Source& source, const Game& game) {
   source.AllowOnly({"weight", "creditRespinsAtEnd", "signedIn", "shares", "freeSpinMode", "spins",
-                    "rest", "finally", "choice", "tap"});
+                    "rest", "finally", "choice", "tap", "untapped"});
   if (name.empty()) source.Fail("needs a name");
   std::vector<std::string> shares;
   for (const Source& feed : source["shares"].Items()) shares.push_back(feed.Text());
   if (!shares.empty() && !source["signedIn"].Flag()) source["shares"].Fail("needs \"signedIn\"");
+  Script script = RoundReader(game, game.plain.script.spins.front()).ReadScript(source, {});
+  script.untapped = game.untapped;
+  for (const Source& path : source["untapped"].Items()) script.untapped.push_back(path.Text());
   return {.name = name,
           .weight = source["weight"].AtLeast(0, 1),
           .creditRespinsAtEnd = source["creditRespinsAtEnd"].Flag(),
           .signedIn = source["signedIn"].Flag(),
           .shares = std::move(shares),
-          .script = RoundReader(game, game.plain.script.spins.front()).ReadScript(source, {})};
+          .script = std::move(script)};
 }
 
 }  // namespace lumora::sandbox

@@ -24,8 +24,6 @@ class Slot102_FreeSpinPopup final : public GamePopup {
 class Slot102_FreeResultPopup final : public ResultPopup {
  public:
   static constexpr float kIntroSeconds = 1.2f;  // Of "TotalWin_In".
-  // The buttons follow the amount, so that it is read before anything can close the popup.
-  static constexpr float kButtonsAfter = kIntroSeconds + 0.3f;
 
   void Bind(Binder& b) override;
   void OnButtonStart() { Close(); }
@@ -34,9 +32,9 @@ class Slot102_FreeResultPopup final : public ResultPopup {
   Style GetStyle() const override {
     return {.intro = "TotalWin_In",
             .loop = "Loof",
-            .lockedFor = kButtonsAfter,
-            .buttonsShownAfter = kButtonsAfter,
-            .spaceAfter = kButtonsAfter,
+            .lockedFor = kIntroSeconds,
+            .buttonsShownAfter = kIntroSeconds,
+            .spaceAfter = kIntroSeconds,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .amountAfter = kIntroSeconds,

@@ -67,10 +67,6 @@ void Slot104::OnSlotMachineEnter() {
   _isSlotIntro.HoldWhile(*this, introAni());
 }
 
-void Slot104::OnStateChangeHandler(SlotState state) {
-  if (TopGaugeButton) TopGaugeButton->SetInteractable(state == SlotState::IdleState);
-}
-
 void Slot104::HandlingReentryFreespins() {
   VeskSlotMachine::HandlingReentryFreespins();
   setBG(false);

@@ -93,8 +93,6 @@ class Slot104 : public VeskSlotMachine {
 
  protected:
   void OnSlotMachineEnter() override;
-  // The gauge opens the map while the machine is at rest.
-  void OnStateChangeHandler(SlotState state) override;
   void SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) override;
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;
   Routine ResultState() override;

@@ -6,9 +6,6 @@
 
 namespace lumora {
 
-// The buttons of a win come once its amount has counted up, over the template's second.
-inline constexpr float kAmountCountSeconds = 1;
-
 // How the count of an announcement enters: from `fromScale`, white and clear, it fades in after
 // `delay` and then settles to its size.
 struct CountEntrance {
@@ -40,9 +37,9 @@ class Slot68_FreeSpinRetriggerPopup final : public Slot68_FreeSpinStartPopup {
   bool IsExtraForm() const override { return true; }
 };
 
-// The run's win, shown 0.8 s after the popup opens and counted up, and then the buttons. A
-// player who is not a guest may share it; collect closes it, or OK where nothing was won; Space
-// shares where sharing is offered and otherwise closes.
+// The run's win, shown 0.8 s after the popup opens and counted up; its buttons are there from the
+// opening. A player who is not a guest may share it; collect closes it, or OK where nothing was
+// won; Space shares where sharing is offered and otherwise closes.
 class Slot68_FreeSpinEndPopup final : public ResultPopup {
  public:
   static constexpr float kAmountAfter = 0.8f;
@@ -54,8 +51,7 @@ class Slot68_FreeSpinEndPopup final : public ResultPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.buttonsShownAfter = kAmountAfter + kAmountCountSeconds,
-            .onSpace = SpaceAction::Share,
+    return {.onSpace = SpaceAction::Share,
             .amountAfter = kAmountAfter,
             .buttons = ButtonRule::ShareAndCollectOrOK};
   }
@@ -68,8 +64,8 @@ class Slot68_RespinPopup final : public GamePopup {
 };
 
 // A won jackpot, on the skin of its tier ("GrandJP", "MajorJP", "MinorJP", "MiniJP"); the amount
-// shows after 1 s and counts up, and then the buttons. Share for a player who is not a guest,
-// and collect.
+// shows after 1 s and counts up, and its buttons are there from the opening. Share for a player
+// who is not a guest, and collect.
 class Slot68_JackpotPopup final : public JackpotWinPopup {
  public:
   enum class SkinType { GrandJP = 0, MajorJP = 1, MinorJP = 2, MiniJP = 3 };
@@ -85,8 +81,7 @@ class Slot68_JackpotPopup final : public JackpotWinPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.buttonsShownAfter = kAmountAfter + kAmountCountSeconds,
-            .onSpace = SpaceAction::Share,
+    return {.onSpace = SpaceAction::Share,
             .amountAfter = kAmountAfter,
             .buttons = ButtonRule::ShareAndCollect};
   }

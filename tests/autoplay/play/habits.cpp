@@ -94,6 +94,11 @@ bool Habits::FollowPlan() {
 
 Ref<Node> Habits::LeastTapped(std::vector<Ref<Node>> buttons) {
   std::erase_if(buttons, IsShareBox);
+  for (const std::string& path : untapped) {
+    for (const Ref<Node>& spared : Path(path).Find())
+      std::erase_if(buttons,
+                    [&spared](const Ref<Node>& button) { return button->IsWithin(*spared); });
+  }
   std::vector<Ref<Node>> chosen;
   if (m_lastPlanned) chosen.push_back(m_lastPlanned);
   for (const std::string& name : preferredTaps)

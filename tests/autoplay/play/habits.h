@@ -28,6 +28,9 @@ class Habits {
   // Names of buttons that win over their rivals whenever they show, as the one choice of several
   // that a round deals.
   std::vector<std::string> preferredTaps;
+  // Paths of buttons that the habits never choose, such as one that opens what the round does not
+  // show; a planned tap still takes them.
+  std::vector<std::string> untapped;
 
  private:
   struct Tally {

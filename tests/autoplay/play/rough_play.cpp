@@ -53,10 +53,12 @@ class RoughPlay {
     m_seat.Spin();
   }
 
-  // Each tap of the way by its button's name, which the player prefers to the button's rivals.
+  // Each tap of the way by its button's name, which the player prefers to the button's rivals;
+  // and the buttons that it leaves alone.
   void PreferTaps(const sandbox::Way& way) {
     for (const std::string& path : way.taps)
       m_seat.habits.preferredTaps.push_back(path.substr(path.find_last_of('/') + 1));
+    m_seat.habits.untapped = way.untapped;
   }
 
   void ExpectRecovery(int kind) {

@@ -33,6 +33,7 @@ class RoundPlay {
   void Start() {
     m_session.house.DealNext(m_plan.kind, m_plan.name);
     seat.habits.plannedTaps.assign(m_plan.way.taps.begin(), m_plan.way.taps.end());
+    seat.habits.untapped = m_plan.way.untapped;
     Watch();
     seat.Spin();
   }

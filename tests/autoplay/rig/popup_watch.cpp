@@ -5,6 +5,7 @@
 #include "app/core/lumora.h"
 #include "app/core/popups/lm_popup_manager.h"
 #include "framework/popups/popup_manager.h"
+#include "slot/kit/popups/result_popup.h"
 #include "tests/autoplay/rig/eyes.h"
 
 namespace lumora::autoplay {
@@ -102,6 +103,12 @@ void PopupWatch::OnClosed(const Component& popup) {
 }
 
 void PopupWatch::Look(Showing& showing) {
+  // A result whose amount has yet to show, or still counts, is not done saying what it won,
+  // however still its other texts stand.
+  if (const Ref<ResultPopup> result = showing.popup.As<ResultPopup>();
+      result && result->IsAmountPending()) {
+    showing.changedAt = m_now;
+  }
   std::vector<std::string> texts;
   for (Writing& writing : WritingsBelow(showing.popup->GetNode()))
     texts.push_back(std::move(writing.text));

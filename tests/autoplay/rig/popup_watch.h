@@ -24,8 +24,8 @@ struct Showing {
   Role role = Role::Game;
   bool isOpen = true;
   double openedAt = 0;
-  double changedAt = 0;               // When its texts last changed.
-  std::vector<std::string> texts;     // At the last look.
+  double changedAt = 0;            // When its texts last changed, or it last held its amount back.
+  std::vector<std::string> texts;  // At the last look.
   std::set<std::string> steadyTexts;  // Those that stood long enough to be read.
 };
 

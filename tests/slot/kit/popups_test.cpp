@@ -544,36 +544,45 @@ TEST_F(GamePopupTest, AnAmountHeldBackIsHiddenUntilItsTimeAndThenCountedFromNoth
   for (const auto& [coins, button] : {std::pair{Coins{2500}, "Collect"}, {Coins{0}, "OK"}}) {
     Open(ShowPopup<HeldBackResult>("HeldBack", coins, Coins{100}, 30.0f));
     const Ref<Node> amount = Part("Win/Coins");
+    const auto& popup = dynamic_cast<const ResultPopup&>(Top());
     EXPECT_FALSE(amount->IsActiveSelf()) << coins;
     EXPECT_THAT(UsableButtons(), ElementsAre(button));
+    EXPECT_TRUE(popup.IsAmountPending()) << "its buttons come before it";
     RunFor(0.7);
     EXPECT_FALSE(amount->IsActiveSelf()) << coins;
+    EXPECT_TRUE(popup.IsAmountPending());
     RunFor(0.2);
     ASSERT_TRUE(amount->IsActiveSelf()) << coins;
     if (coins > 0) EXPECT_NE(amount->Get<Text>()->GetText(), "2,500");
+    if (coins > 0) EXPECT_TRUE(popup.IsAmountPending()) << "still counting";
     RunFor(1.1);
     EXPECT_EQ(amount->Get<Text>()->GetText(), coins > 0 ? "2,500" : "0");
+    EXPECT_FALSE(popup.IsAmountPending());
     Top().Close();
     EXPECT_FALSE(IsOpen());
   }
   // The next showing holds its amount back again.
   Open(ShowPopup<HeldBackResult>("HeldBack", Coins{7}, Coins{100}, 30.0f));
   EXPECT_FALSE(Part("Win/Coins")->IsActiveSelf());
+  EXPECT_TRUE(dynamic_cast<const ResultPopup&>(Top()).IsAmountPending());
 }
 
 TEST_F(GamePopupTest, AnAmountCountedLateShowsNothingWonUntilItsTime) {
   for (int showing = 0; showing < 2; ++showing) {
     Open(ShowPopup<LateCountResult>("LateCount", Coins{2500}, Coins{100}, 30.0f));
     const Ref<Node> amount = Part("Win/Coins");
+    const auto& popup = dynamic_cast<const ResultPopup&>(Top());
     EXPECT_TRUE(amount->IsActiveSelf());
     EXPECT_EQ(amount->Get<Text>()->GetText(), "0") << showing;
     RunFor(0.7);
     EXPECT_EQ(amount->Get<Text>()->GetText(), "0") << showing;
+    EXPECT_TRUE(popup.IsAmountPending()) << "the 0 that it shows is not what it won";
     RunFor(0.4);
     EXPECT_NE(amount->Get<Text>()->GetText(), "0") << showing;
     EXPECT_NE(amount->Get<Text>()->GetText(), "2,500") << showing;
     RunFor(1.1);
     EXPECT_EQ(amount->Get<Text>()->GetText(), "2,500") << showing;
+    EXPECT_FALSE(popup.IsAmountPending());
     Top().Close();
     EXPECT_FALSE(IsOpen());
   }

@@ -116,6 +116,11 @@ Routine ResultPopup::RevealAmountAfter(float seconds) {
   co_await Seconds(seconds);
   if (const Ref<Text> text = AmountText()) text->GetNode().SetActive(true);
   WriteNow(m_coins, GetStyle());
+  m_amountHeld = false;
+}
+
+bool ResultPopup::IsAmountPending() const {
+  return m_amountHeld || (m_CoinsText && m_CoinsText->inRunning());
 }
 
 Ref<Text> ResultPopup::AmountText() const {
@@ -125,6 +130,7 @@ Ref<Text> ResultPopup::AmountText() const {
 
 Routine ResultPopup::Opening() {
   const Style style = GetStyle();
+  m_amountHeld = style.amountAfter > 0 || style.countAfter > 0;
   if (style.amountAfter > 0) StartRoutine(RevealAmountAfter(style.amountAfter));
   if (style.countAfter > 0) StartRoutine(RevealAmountAfter(style.countAfter));
   if (const Ref<Text> amount = AmountText();

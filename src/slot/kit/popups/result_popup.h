@@ -27,6 +27,9 @@ class ResultPopup : public GamePopup {
   // `ShareWin` where it is offered, and otherwise `Close`.
   void Share();
   void onSpaceInput() override;
+  // Whether the amount is still on its way: held back by the style, or counting up. Until it is
+  // not, the popup has not said what it won.
+  bool IsAmountPending() const;
 
  protected:
   virtual ShareFeed::FeedType Feed() const { return ShareFeed::FeedType::SlotFreeSpin; }
@@ -64,6 +67,7 @@ class ResultPopup : public GamePopup {
   void WriteNow(Coins coins, const Style& style);
 
   float m_baseFontSize = -1;  // The template's, taken at the first showing.
+  bool m_amountHeld = false;  // Until the style's moment to show or count it.
 
   RoutineHandle m_sharing;
 };
