@@ -195,6 +195,40 @@ TEST_F(Slot105Test, TheRespinsCellsComeBackUndimmedAndAPlainOneAsItIs) {
   EXPECT_TRUE(bottom > 0 && bottom < 100 || bottom == 1024) << bottom;
 }
 
+// A respin whose answers left out the extras ends with an idol but no symbol to show in its big
+// form. The next spin still lets the idol go, so a respin that this spin starts spins its cells
+// without touching rows they lack.
+TEST_F(Slot105Test, AnIdolWithoutItsSymbolIsGoneBeforeTheNextRespin) {
+  Enter(105);
+  const Cells start = Block(Board(), {0, 1, 2}, kA);
+  const auto playRespin = [&](const std::string& extras) {
+    SpinTo(start, extras + R"(, "respin": 1)");
+    ASSERT_TRUE(RunUntil([this] { return Machine().usesRespinReels(); }, 20));
+    ASSERT_TRUE(RunUntil(
+        [this] {
+          return m_machine->GetCurrentState() == SlotState::SpinState && !m_model.spinResult;
+        },
+        30));
+  };
+  playRespin(Extras({}));
+  EXPECT_EQ(Machine().respinSymbolId(), 0);
+  Cells end = start;
+  end[Cell(2, 1)] = 64;
+  m_handler.AnswerWaiting(fmt::format(R"("syms": [{}], )", fmt::join(end, ",")) + Extras({}) +
+                          R"(, "respin": 0)");
+  ASSERT_TRUE(
+      RunUntil([this] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 60));
+  EXPECT_FALSE(Machine().usesRespinReels());
+
+  std::vector<int> extras = {64, 32};
+  extras.resize(2 + 15, 0);
+  extras[2 + Cell(0, 0)] = 64;
+  playRespin(Extras(extras));
+  EXPECT_EQ(Machine().respinSymbolId(), 64);
+  RunFor(0.5);  // Into the respin's spin.
+  EXPECT_TRUE(Machine().usesRespinReels());
+}
+
 // An answer to the choice that holds no spin is no reason to wait: the run's next spin is asked
 // for.
 TEST_F(Slot105Test, AnEmptyAnswerToTheChoiceAsksForTheNextSpin) {

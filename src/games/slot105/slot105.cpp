@@ -217,7 +217,9 @@ void Slot105::Spin(SpinOptions options) {
 }
 
 Routine Slot105::SpinState() {
-  if (objBigSymbol && reSpinSymbolID > 0) {
+  // The first spin after a respin always lets the idol go, so that it cannot outlive the board it
+  // stood on: kept into a respin that starts next, it would write rows the respin cells lack.
+  if (objBigSymbol) {
     objBigSymbol = nullptr;
     if (_reelControllerBigSymbol)
       _reelControllerBigSymbol->GetReel(kCentreReel).SetSymbol(1, kBlank);
@@ -225,7 +227,8 @@ Routine Slot105::SpinState() {
     Reel& right = m_ReelController->GetReel(m_ReelController->GetCount() - 1);
     left.SetSymbol(kAboveTop, GetRandomSymbol(false, 0));
     right.SetSymbol(kAboveTop, GetRandomSymbol(false, 0));
-    if (m_ReelController->GetCount() > kCentreReel) {
+    // An answer that left out the respin's symbol leaves no big form to show.
+    if (reSpinSymbolID > 0 && m_ReelController->GetCount() > kCentreReel) {
       m_ReelController->GetReel(kCentreReel).SetSymbol(1, reSpinSymbolID + kBigForm);
     }
   }
