@@ -231,7 +231,7 @@ void ReelController::SetSymbolsStateOnAllReels(SymbolState state, bool ignoreSti
 void ReelController::SetSymbolsStateOnAllReels(const RowsByReel& indexList, SymbolState state,
                                                bool ignoreStickySymbols, int index) {
   for (int i = 0; i < GetCount(); ++i) {
-    GetReel(i).SetAllSymbolsState(indexList[i], state, ignoreStickySymbols, index);
+    GetReel(i).SetAllSymbolsState(indexList.Get(i), state, ignoreStickySymbols, index);
   }
 }
 
@@ -239,8 +239,8 @@ void ReelController::SetSymbolsStateOnAllReels(const RowsByReel& indexList, Symb
                                                SymbolState otherState, bool ignoreStickySymbols,
                                                int index, int otherIndex) {
   for (int i = 0; i < GetCount(); ++i) {
-    GetReel(i).SetAllSymbolsState(indexList[i], targetState, otherState, ignoreStickySymbols, index,
-                                  otherIndex);
+    GetReel(i).SetAllSymbolsState(indexList.Get(i), targetState, otherState, ignoreStickySymbols,
+                                  index, otherIndex);
   }
 }
 

@@ -81,7 +81,8 @@ class ReelController : public Component {
   void SetReelStopDelay(int reelIndex, float delay);
   void SetAllReelStopDelay(float delay);
 
-  // `Reel::SetAllSymbolsState` on every reel.
+  // `Reel::SetAllSymbolsState` on every reel. A reel past the end of `indexList` has no rows
+  // listed: an answer may name the cells of a board with fewer reels.
   void SetSymbolsStateOnAllReels(SymbolState state, bool ignoreStickySymbols = true, int index = 0);
   void SetSymbolsStateOnAllReels(const RowsByReel& indexList, SymbolState state,
                                  bool ignoreStickySymbols = true, int index = 0);

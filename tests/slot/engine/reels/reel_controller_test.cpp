@@ -196,5 +196,26 @@ TEST_F(ReelControllerTest, LayoutFillsACentredGridFromTheTopLeft) {
   EXPECT_FLOAT_EQ(fourth.y, -0.8f);
 }
 
+// An answer may list the cells of a board with fewer reels than this one: the reels past the end of
+// the list have no listed rows.
+TEST_F(ReelControllerTest, ReelsPastTheEndOfAListOfRowsHaveNoneListed) {
+  MakeBoard({.columns = 5});
+  const RowsByReel hits = {{0}, {}, {1, 2}};
+  m_reels->SetSymbolsStateOnAllReels(hits, SymbolState::HIT, SymbolState::NO_HIT);
+  std::vector<std::vector<SymbolState>> states;
+  for (const Ref<Reel>& reel : m_reels->Reels()) {
+    states.emplace_back();
+    for (int row = 0; row < reel->activeSymbolCount(); ++row) {
+      states.back().push_back(reel->GetSymbol(row).GetState());
+    }
+  }
+  constexpr SymbolState kHit = SymbolState::HIT;
+  constexpr SymbolState kNot = SymbolState::NO_HIT;
+  EXPECT_THAT(states, ElementsAre(ElementsAre(kHit, kNot, kNot), Each(kNot),
+                                  ElementsAre(kNot, kHit, kHit), Each(kNot), Each(kNot)));
+  m_reels->SetSymbolsStateOnAllReels(hits, SymbolState::NORMAL);
+  EXPECT_EQ(m_reels->GetReel(4).GetSymbol(0).GetState(), kNot);
+}
+
 }  // namespace
 }  // namespace lumora
