@@ -9,14 +9,17 @@ function(lumora_sources result folder)
 endfunction()
 
 # lumora_layer(<name> <folder below src> [EXCEPT <folder>] [USES <target>...] [HIDES <target>...]
-#              [OWN_PRECOMPILED_HEADERS])
+#              [OWN_PRECOMPILED_HEADERS] [PRECOMPILED <header below src>...])
 #
 # USES are seen by the layer's users too; HIDES only by its own sources. Where HIDES bring options
-# that change how the standard headers compile, the layer needs OWN_PRECOMPILED_HEADERS. Components
+# that change how the standard headers compile, the layer needs OWN_PRECOMPILED_HEADERS. PRECOMPILED
+# headers of the layers below are precompiled for this layer alone, with the common ones: for a
+# layer of many sources that nearly all include them, where parsing them again for each would be
+# the larger part of compiling it. Each source still includes what it uses. Components
 # register themselves from static initialisers, which a linker would drop from an archive, so a
 # layer is an object library and whoever links <name> gets all of its objects.
 function(lumora_layer name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 layer "OWN_PRECOMPILED_HEADERS" "EXCEPT" "USES;HIDES")
+  cmake_parse_arguments(PARSE_ARGV 2 layer "OWN_PRECOMPILED_HEADERS" "EXCEPT" "USES;HIDES;PRECOMPILED")
   set(src ${PROJECT_SOURCE_DIR}/src)
   if(layer_EXCEPT)
     lumora_sources(sources ${src}/${folder} ${src}/${layer_EXCEPT})
@@ -31,7 +34,10 @@ function(lumora_layer name folder)
     add_library(${name}_objects OBJECT ${sources})
     target_include_directories(${name}_objects PRIVATE ${src})
     target_link_libraries(${name}_objects PRIVATE ${layer_USES} ${layer_HIDES})
-    if(layer_OWN_PRECOMPILED_HEADERS)
+    if(layer_PRECOMPILED)
+      list(TRANSFORM layer_PRECOMPILED PREPEND ${src}/)
+      lumora_precompile(${name}_objects OWN ${layer_PRECOMPILED})
+    elseif(layer_OWN_PRECOMPILED_HEADERS)
       lumora_precompile(${name}_objects OWN)
     else()
       lumora_precompile(${name}_objects COMMON)

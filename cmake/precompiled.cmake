@@ -28,12 +28,13 @@ if(LUMORA_SANITIZE)
 endif()
 target_compile_options(test_headers PRIVATE ${test_options})
 
-# lumora_precompile(<target> COMMON|TESTS|OWN): gives the target those headers, precompiled. COMMON
-# and TESTS share one compilation among all the targets whose sources are compiled with the same
-# options; OWN compiles the common headers once more with the target's own.
+# lumora_precompile(<target> COMMON|TESTS|OWN [header...]): gives the target those headers,
+# precompiled. COMMON and TESTS share one compilation among all the targets whose sources are
+# compiled with the same options; OWN compiles the common headers once more with the target's own,
+# and the further headers with them.
 function(lumora_precompile target kind)
   if(kind STREQUAL "OWN")
-    target_precompile_headers(${target} PRIVATE ${common_headers})
+    target_precompile_headers(${target} PRIVATE ${common_headers} ${ARGN})
     target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
   elseif(kind STREQUAL "TESTS")
     target_precompile_headers(${target} REUSE_FROM test_headers)

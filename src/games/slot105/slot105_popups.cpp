@@ -4,17 +4,10 @@
 #include "platform/animation/particle_emitter.h"
 #include "platform/animation/skeleton.h"
 #include "platform/templates/binder.h"
+#include "slot/kit/displays/showing.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
-namespace {
-
-template <class T>
-void ShowOf(const Ref<T>& component, bool shown) {
-  if (component) component->GetNode().SetActive(shown);
-}
-
-}  // namespace
 
 LUMORA_COMPONENT(Slot105_FreespinPopup);
 LUMORA_COMPONENT(Slot105_FreespinsResultPopup);

@@ -8,6 +8,7 @@
 #include "games/slot36/slot36_wheel.h"
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
+#include "slot/engine/machine/machine_popups.h"
 #include "slot/engine/paylines/paylines_interface.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/engine/symbols/symbol.h"
@@ -30,7 +31,6 @@ constexpr float kMusicFade = 0.3f;
 constexpr float kBeforeWheel = 1;
 constexpr float kAfterScatters = 1.5f;
 constexpr float kStartPopupDim = 0.2f;
-constexpr float kPopupDim = 0.5f;
 constexpr float kExtraCloseAfter = 3;
 constexpr float kReplaySweepStep = 0.1f;
 

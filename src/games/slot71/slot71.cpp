@@ -21,7 +21,7 @@
 namespace lumora {
 namespace {
 
-constexpr float kPopupDim = 0.8f;
+constexpr float kPopupDim71 = 0.8f;
 constexpr float kRunPopupSeconds = 30;
 constexpr float kExtraPopupSeconds = 4.3f;
 
@@ -142,13 +142,13 @@ void Slot71::OnSlotMachineEnter() {
 RunPopups Slot71::GetRunPopups() const {
   return {
       .start = {.templateName = "FreespinsPopup",
-                .dim = kPopupDim,
+                .dim = kPopupDim71,
                 .closeAfter = kRunPopupSeconds,
                 .sound = "m_FreeStartSFX",
                 .music = PopupMusic::Stop},
-      .extra = {.templateName = "ExtraPopup", .dim = kPopupDim, .closeAfter = kExtraPopupSeconds},
+      .extra = {.templateName = "ExtraPopup", .dim = kPopupDim71, .closeAfter = kExtraPopupSeconds},
       .result = {.templateName = "ResultPopup",
-                 .dim = kPopupDim,
+                 .dim = kPopupDim71,
                  .closeAfter = kRunPopupSeconds,
                  .sound = "m_FreeEndSFX",
                  .music = PopupMusic::Stop}};
