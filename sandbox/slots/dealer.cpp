@@ -16,6 +16,8 @@ namespace {
 constexpr int kFreshStarts = 200;
 constexpr int kRedrawsPerStart = 60;
 constexpr int kStartsBeforeFeatureBeside = 20;
+// Beyond this, the index's lists hold only the ids named.
+constexpr size_t kMostPlacesFromLowest = 4096;
 
 LineBets Worth(const LinePay& pay) { return pay.base * pay.multiplier; }
 
@@ -37,24 +39,36 @@ LinePay PayRun(const Machine& machine, const Machine::PayRule& rule, const Payli
   return pay;
 }
 
+// The place of `symbol` in the index's lists; `span` or more where none holds it.
+size_t PlaceOf(const Machine::SymbolIndex& index, int symbol) {
+  if (index.ids.empty()) return static_cast<size_t>(static_cast<int64_t>(symbol) - index.lowest);
+  const auto found = std::ranges::lower_bound(index.ids, symbol);
+  return found != index.ids.end() && *found == symbol
+             ? static_cast<size_t>(found - index.ids.begin())
+             : index.span;
+}
+
 const Machine::SymbolIndex& IndexOf(const Machine& machine) {
   if (machine.symbolIndex) return *machine.symbolIndex;
   Machine::SymbolIndex index;
-  int lowest = std::numeric_limits<int>::max();
-  int highest = std::numeric_limits<int>::min();
-  const auto reach = [&](int symbol) {
-    lowest = std::min(lowest, symbol);
-    highest = std::max(highest, symbol);
-  };
-  for (const Machine::PayRule& rule : machine.paytable) std::ranges::for_each(rule.symbols, reach);
-  for (const auto& [symbol, multiplier] : machine.wilds) reach(symbol);
-  for (const Machine::Limit& limit : machine.limits) std::ranges::for_each(limit.symbols, reach);
-  if (lowest <= highest) {
-    index.lowest = lowest;
-    index.span = static_cast<size_t>(static_cast<int64_t>(highest) - lowest + 1);
+  SymbolSet named;
+  for (const Machine::PayRule& rule : machine.paytable) {
+    named.insert(rule.symbols.begin(), rule.symbols.end());
+  }
+  for (const auto& [symbol, multiplier] : machine.wilds) named.insert(symbol);
+  for (const Machine::Limit& limit : machine.limits) {
+    named.insert(limit.symbols.begin(), limit.symbols.end());
+  }
+  if (!named.empty()) {
+    index.lowest = *named.begin();
+    index.span = static_cast<size_t>(static_cast<int64_t>(*named.rbegin()) - index.lowest + 1);
+  }
+  if (index.span > kMostPlacesFromLowest) {
+    index.ids.assign(named.begin(), named.end());
+    index.span = index.ids.size();
   }
   const size_t span = index.span;
-  const auto at = [lowest](int symbol) { return static_cast<size_t>(symbol - lowest); };
+  const auto at = [&index](int symbol) { return PlaceOf(index, symbol); };
   index.isWild.assign(span, 0);
   index.wild.assign(span, 0);
   index.named.assign(span * machine.paytable.size(), 0);
@@ -77,11 +91,6 @@ const Machine::SymbolIndex& IndexOf(const Machine& machine) {
     }
   }
   return machine.symbolIndex.emplace(std::move(index));
-}
-
-// The place of `symbol` in the index's lists; `span` or more where none holds it.
-size_t PlaceOf(const Machine::SymbolIndex& index, int symbol) {
-  return static_cast<size_t>(static_cast<int64_t>(symbol) - index.lowest);
 }
 
 // What `PayRun` gives of one rule on one line, worth and all, through the index.

@@ -50,11 +50,14 @@ struct Machine {
   // one request at a time.
   mutable std::map<std::string, std::vector<std::map<Board, int>>, std::less<>> neighbours;
 
-  // The paytable, the wilds and the limits by symbol id, from `lowest` on, which the dealer makes
-  // the first time it weighs a board, as they never change either.
+  // The paytable, the wilds and the limits by the place of each symbol id, which the dealer makes
+  // the first time it weighs a board, as they never change either. Ids that lie close together
+  // have their places from `lowest` on; ids spread far apart (flags such as 4194304) would make
+  // such lists megabytes long, and have the places of `ids` instead.
   struct SymbolIndex {
     int lowest = 0;
-    size_t span = 0;                        // How many ids from `lowest` on each list holds.
+    size_t span = 0;                        // How many places each list holds.
+    std::vector<int> ids;                   // In order, where places are not counted from `lowest`.
     std::vector<uint8_t> isWild;            // Of each id.
     std::vector<int> wild;                  // Of each wild id, its multiplier.
     std::vector<uint8_t> named;             // Of each rule in turn, whether it names each id.

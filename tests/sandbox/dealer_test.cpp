@@ -106,6 +106,49 @@ TEST_F(DealerTest, ABoardDealtForALineWinPaysIt) {
   }
 }
 
+// Games number their symbols as flags, up to 4194304 and more: the dealer weighs such ids as it
+// does those that lie close together.
+TEST_F(DealerTest, IdsFarApartAreDealtAsThoseCloseTogether) {
+  constexpr int kApart = 1 << 16;
+  const auto spread = [](int id) { return id == kOpenCell ? id : id * kApart; };
+  const auto spreadSet = [&](const SymbolSet& ids) {
+    SymbolSet spreadIds;
+    for (const int id : ids) spreadIds.insert(spread(id));
+    return spreadIds;
+  };
+  Machine apart = machine;
+  apart.symbols = spreadSet(machine.symbols);
+  apart.wilds.clear();
+  for (const auto& [id, multiplier] : machine.wilds) apart.wilds[spread(id)] = multiplier;
+  apart.mysteries.clear();
+  for (const auto& [id, faces] : machine.mysteries) {
+    std::vector<int>& spreadFaces = apart.mysteries[spread(id)];
+    for (const int face : faces) spreadFaces.push_back(spread(face));
+  }
+  for (auto& [mode, strips] : apart.strips) {
+    for (Machine::Strip& strip : strips) std::ranges::transform(strip, strip.begin(), spread);
+  }
+  for (Machine::PayRule& rule : apart.paytable) rule.symbols = spreadSet(rule.symbols);
+  for (Machine::Limit& limit : apart.limits) limit.symbols = spreadSet(limit.symbols);
+
+  const auto paid = [](const Machine& dealt, const Board& board) {
+    LineBets sum = 0;
+    for (const LinePay& pay : PayLines(dealt, board)) sum += pay.base * pay.multiplier;
+    return sum;
+  };
+  for (const LineBets win : {0, 4, 5, 10, 20, 40}) {
+    SCOPED_TRACE(win);
+    for (int spin = 0; spin < 20; ++spin) {
+      const Board board = DealBoard(apart, {.lineWin = WinRange{win, win}}, chance);
+      EXPECT_EQ(paid(apart, board), win);
+      EXPECT_LE(std::count(board.begin(), board.end(), spread(64)), 2);
+      Board close = board;
+      std::ranges::transform(close, close.begin(), [](int id) { return id / kApart; });
+      EXPECT_EQ(paid(machine, close), win);
+    }
+  }
+}
+
 // The client shows the strip's neighbours of a reel's column just outside the window, and a game
 // may count a scatter there.
 TEST(Dealer, ChanceLandsNoLimitedSymbolOnTheBoardNorBesideAReelItFills) {
