@@ -307,6 +307,9 @@ void Atlas::SetRasterizing(Rasterizing rasterizing) {
   m_painter->WaitUntilIdle([this] { TakeFinished(); });
   TakeFinished();
   m_painter.reset();
+  // The stand-ins stood for rasters that this painter was asked for.
+  m_nearestPictures.clear();
+  m_nearestLetters.clear();
 }
 
 bool Atlas::IsAnyRasterizing() { return g_painting > 0; }
@@ -339,6 +342,11 @@ const AtlasRegion& Atlas::PictureRegion(const Picture& picture, Vec2 size, float
     return Used(m_pictures[keyOf(level)] =
                     AddPicture(std::move(raster), rasterScaleOf(level), inset));
   }
+  // Asked for already and still being painted: the stand-in found then is drawn again.
+  if (const auto known = m_nearestPictures.find(keyOf(level));
+      known != m_nearestPictures.end() && !g_preparingAhead) {
+    return known->second ? Used(*known->second) : kNothingYet;
+  }
   const auto ask = [&](int level) {
     if (m_painter->IsAsked(keyOf(level), false)) return;
     m_painter->Ask(
@@ -369,6 +377,9 @@ const AtlasRegion& Atlas::LetterRegion(char32_t letter, FontWeight weight, float
     Fonts::Glyph glyph = m_fonts.RenderLetter(letter, weight, size, grown);
     glyph.coverage = WithGutter(glyph.coverage);
     return Used(m_letters[key] = AddLetter(std::move(glyph), size));
+  }
+  if (const auto known = m_nearestLetters.find(key); known != m_nearestLetters.end()) {
+    return known->second ? Used(*known->second) : kNothingYet;
   }
   if (!m_painter->IsAsked(key, true)) {
     m_painter->Ask({.key = key,

@@ -134,7 +134,8 @@ class Atlas {
   Regions m_pictures;  // Id, size, level.
   Regions m_letters;   // Letter, weight, size and outline.
   // What stands in for a raster still being painted, until anything is packed or given up: the
-  // search would otherwise run for it every frame. Null for nothing yet.
+  // search, and asking the painter again, would otherwise run for it every frame. Null for nothing
+  // yet.
   using Nearest = std::unordered_map<Key, const AtlasRegion*, KeyHash>;
   Nearest m_nearestPictures;
   Nearest m_nearestLetters;

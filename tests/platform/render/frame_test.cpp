@@ -396,6 +396,18 @@ TEST_F(BackgroundAtlasTest, PreparingAheadAlsoPaintsTheNextSizeUp) {
   EXPECT_TRUE(m_atlas.TakeChanges().uploads.empty());
 }
 
+// The stand-in kept for a picture being painted must not keep the loading screen from asking for
+// the next size up.
+TEST_F(BackgroundAtlasTest, APictureStoodInForIsStillPaintedAStepLargerWhenPreparingAhead) {
+  EXPECT_EQ(Cherry(1).pixels.x, 0);
+  EXPECT_EQ(Cherry(1).pixels.x, 0) << "still being painted";
+  Atlas::SetPreparingAhead(true);
+  Cherry(1);
+  Atlas::SetPreparingAhead(false);
+  UntilPainted();
+  EXPECT_EQ(m_atlas.TakeChanges().uploads.size(), 2u) << "its own size and the next one up";
+}
+
 // A backdrop does not grow, and a step larger would cost several times the raster on show.
 TEST_F(BackgroundAtlasTest, PreparingAheadPaintsNoLargePictureAStepLarger) {
   for (const auto& [size, rasters] : {std::pair{Vec2(300, 300), 2u}, {Vec2(1200, 1000), 1u}}) {
