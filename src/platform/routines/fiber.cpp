@@ -4,6 +4,7 @@
 
 #include "platform/routines/scheduler.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/live_objects.h"
 #include "platform/scene/node.h"
 #include "platform/scene/service.h"
 #include "platform/scene/type_name.h"
@@ -93,7 +94,9 @@ bool Fiber::IsDue(int64_t frame, double gameTime, double realTime) {
   return holds && !hasEnded;
 }
 
-bool Fiber::DropOrphans() {
+bool Fiber::DropOrphans(uint64_t& aliveAtEnds) {
+  const uint64_t ends = EndedObjectCount();
+  if (ends == aliveAtEnds) return true;
   Promise* orphan = nullptr;
   for (Promise* routine = leaf; routine; routine = routine->m_parent) {
     if (routine->m_self.HasEnded()) orphan = routine;
@@ -106,6 +109,8 @@ bool Fiber::DropOrphans() {
     leaf = orphan->m_parent;
     wait = NextFrame();
     awaited = nullptr;
+  } else {
+    aliveAtEnds = ends;
   }
   return true;
 }

@@ -25,7 +25,9 @@ struct Fiber : std::enable_shared_from_this<Fiber> {
   // Whether the wait is over, given that it is this kind of wait's turn.
   bool IsDue(int64_t frame, double gameTime, double realTime);
   // Cuts off the children whose objects are gone. False when nothing is left to run.
-  bool DropOrphans();
+  // `aliveAtEnds` is the count of ended objects when this wait last found none of its own among
+  // them: while it is still the count, the chain needs no looking at.
+  bool DropOrphans(uint64_t& aliveAtEnds);
 
   Lifetime owner;
   std::string name;

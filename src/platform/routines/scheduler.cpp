@@ -1,7 +1,10 @@
 #include "platform/routines/scheduler.h"
 
+#include <limits>
+
 #include "platform/routines/fiber.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/live_objects.h"
 
 namespace lumora {
 
@@ -13,10 +16,16 @@ bool Scheduler::Entry::IsCurrent() const {
 
 void Scheduler::Add(Fiber& waiting) {
   Turn turn = Turn::Frame;
-  if (waiting.wait.kind == Wait::Kind::PhysicsStep) turn = Turn::PhysicsStep;
-  if (waiting.wait.kind == Wait::Kind::EndOfFrame) turn = Turn::EndOfFrame;
+  const Wait::Kind kind = waiting.wait.kind;
+  if (kind == Wait::Kind::PhysicsStep) turn = Turn::PhysicsStep;
+  if (kind == Wait::Kind::EndOfFrame) turn = Turn::EndOfFrame;
+  const bool isTimed = kind == Wait::Kind::GameTime || kind == Wait::Kind::RealTime;
   m_waiting[static_cast<size_t>(turn)].push_back(
-      {waiting.shared_from_this(), waiting.waitCount, m_began++});
+      {.fiber = waiting.shared_from_this(),
+       .waitCount = waiting.waitCount,
+       .began = m_began++,
+       .dueTime = isTimed ? waiting.dueTime : -std::numeric_limits<double>::infinity(),
+       .isRealTime = kind == Wait::Kind::RealTime});
 }
 
 void Scheduler::Resume(Turn turn) {
@@ -25,10 +34,21 @@ void Scheduler::Resume(Turn turn) {
   const double realTime = Clock::RealTime();
   // Waits that begin meanwhile are added at the end, and are left for the next turn.
   std::vector<Entry>& waiting = m_waiting[static_cast<size_t>(turn)];
+  // What a visit runs may end objects, so the count is read again after each.
+  uint64_t ends = EndedObjectCount();
   for (size_t i = 0, count = waiting.size(); i < count; ++i) {
-    if (!waiting[i].IsCurrent()) continue;
-    Fiber& fiber = *waiting[i].fiber;
-    if (fiber.DropOrphans() && fiber.IsDue(frame, gameTime, realTime)) fiber.Run();
+    Entry& entry = waiting[i];
+    if (entry.aliveAtEnds == ends && (entry.isRealTime ? realTime : gameTime) < entry.dueTime) {
+      continue;
+    }
+    if (entry.IsCurrent()) {
+      // Running may add waits, and move the entry.
+      Fiber& fiber = *entry.fiber;
+      if (fiber.DropOrphans(entry.aliveAtEnds) && fiber.IsDue(frame, gameTime, realTime)) {
+        fiber.Run();
+      }
+    }
+    ends = EndedObjectCount();
   }
   if (turn == Turn::EndOfFrame) {
     for (std::vector<Entry>& ofTurn : m_waiting) {
@@ -42,7 +62,10 @@ void Scheduler::ResumeWaitersOf(const Fiber& ended) {
   std::vector<Entry>& waiting = m_waiting[static_cast<size_t>(Turn::Frame)];
   for (size_t i = 0, count = waiting.size(); i < count; ++i) {
     Fiber& fiber = *waiting[i].fiber;
-    if (fiber.awaited == &ended && waiting[i].IsCurrent() && fiber.DropOrphans()) fiber.Run();
+    if (fiber.awaited == &ended && waiting[i].IsCurrent() &&
+        fiber.DropOrphans(waiting[i].aliveAtEnds)) {
+      fiber.Run();
+    }
   }
 }
 

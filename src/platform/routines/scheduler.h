@@ -27,9 +27,16 @@ class Scheduler {
  private:
   // One wait of one routine. It is left behind when the wait ends, and swept out later.
   struct Entry {
+    static constexpr uint64_t kUnchecked = UINT64_MAX;
+
     std::shared_ptr<detail::Fiber> fiber;
     uint64_t waitCount;
     uint64_t began;  // Counts the waits, so that those of all turns can be taken in order.
+    // A timed wait that is not due, of a routine none of whose objects has ended since it was
+    // last looked at, is passed over without a look at the routine: a visit would change nothing.
+    double dueTime;  // Minus infinity for a wait that is not timed.
+    bool isRealTime;
+    uint64_t aliveAtEnds = kUnchecked;
     bool IsCurrent() const;
   };
 

@@ -10,8 +10,10 @@
 namespace lumora {
 namespace {
 
-// The one global of the platform: a count for finding leaks, which no run reads to decide anything.
+// The globals of the platform: a count for finding leaks, which no run reads to decide anything,
+// and one of the objects destroyed, which only grows.
 std::atomic<int64_t> s_liveCount = 0;
+std::atomic<uint64_t> s_endedCount = 0;
 
 void Release(detail::Life* life) {
   if (life && --life->watchers == 0) delete life;
@@ -20,6 +22,8 @@ void Release(detail::Life* life) {
 }  // namespace
 
 int64_t LiveObjectCount() { return s_liveCount.load(std::memory_order_relaxed); }
+
+uint64_t EndedObjectCount() { return s_endedCount.load(std::memory_order_acquire); }
 
 // The accessor's signature ends in "[T = Class]".
 void detail::ThrowDeadReference(const char* accessor) {
@@ -36,6 +40,7 @@ Object::Object() : m_life(new detail::Life{.object = this, .watchers = 1}) {
 Object::~Object() {
   s_liveCount.fetch_sub(1, std::memory_order_relaxed);
   Expire();
+  s_endedCount.fetch_add(1, std::memory_order_release);
   Release(m_life);
 }
 

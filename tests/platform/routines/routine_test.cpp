@@ -173,12 +173,18 @@ TEST_F(RoutineTest, OneThatStopsItselfOrDestroysItsOwnerRunsOnToItsNextWait) {
   EXPECT_THAT(marks, ElementsAre("ran on@1", "ran on@1"));
 }
 
+// Also while the child waits for a time that is still far off.
 TEST_F(RoutineTest, AChildEndsWithItsOwnObjectAndItsParentGoesOn) {
   Actor& other = NewActor();
   Start(other.After(Until([&] { return !other.IsEnabled(); }), "child"), "parent");
+  Actor& timed = NewActor();
+  Start(timed.After(Seconds(10), "timed child"), "timed parent");
+  Start(timed.After(RealSeconds(10), "real child"), "real parent");
+  Step(5);
   other.GetNode().Destroy();
+  timed.GetNode().Destroy();
   Step(3);
-  EXPECT_THAT(marks, ElementsAre("parent@2"));
+  EXPECT_THAT(marks, ElementsAre("parent@7", "timed parent@7", "real parent@7"));
 }
 
 TEST_F(RoutineTest, DisablingKeepsRoutinesAndAnInactiveOwnerStartsNone) {
