@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "platform/render/raster/image_codec.h"
 #include "tests/support/platform_test.h"
 
@@ -86,6 +88,46 @@ TEST_F(PictureTest, LayersArePlacedWithYUpAndTurnAnticlockwise) {
   EXPECT_EQ(art.At(10, 10), kRed);
   EXPECT_EQ(art.At(70, 29), kBlue);
   EXPECT_EQ(art.At(70, 70), kEmpty);
+}
+
+TEST_F(PictureTest, ALayerLargerThanThePictureShowsThePieceOfItThatFallsThere) {
+  // Painted alone, the shape is 300 x 240 pixels; laid 30 right and 20 down in a picture of
+  // 100 x 60, its corner falls at (-70, -70).
+  const char* shapes[] = {
+      R"("rays": "#ff8000c0", "count": 7)",
+      R"("halo": ["#fff", "#08f"])",
+      R"("wheel": ["#f00", "#0f0", "#00f"], "count": 5, "border": [3, "#fff"])",
+      R"("panel": ["#f00", "#00f"], "radius": 40, "bevel": 6, "gloss": 0.5)",
+      R"("polygon": "#0f0", "corners": [[-1, -1], [1, -0.5], [0, 1]])",
+  };
+  for (const char* shape : shapes) {
+    const std::string own = std::string(R"(, "size": [300, 240])");
+    const Bitmap whole = Pixels("{" + std::string(shape) + own + "}");
+    const Bitmap piece = Pixels(R"({"size": [100, 60], "layers": [{)" + std::string(shape) + own +
+                                R"(, "at": [30, -20]}]})");
+    ASSERT_EQ(whole.width, 300);
+    ASSERT_EQ(piece.width, 100);
+    int differing = 0;
+    for (int y = 0; y < piece.height; ++y) {
+      for (int x = 0; x < piece.width; ++x) {
+        const Pixel expected = whole.At(x + 70, y + 70);
+        differing += piece.At(x, y) != (expected.a == 0 ? kEmpty : expected);
+      }
+    }
+    EXPECT_EQ(differing, 0) << shape;
+
+    const Bitmap beside = Pixels(R"({"size": [100, 60], "layers": [{)" + std::string(shape) + own +
+                                 R"(, "at": [300, 0]}]})");
+    EXPECT_TRUE(std::ranges::all_of(beside.pixels, [](Pixel p) { return p == kEmpty; })) << shape;
+  }
+}
+
+TEST_F(PictureTest, AFadedPictureIsLaidOverNothingAtItsOpacity) {
+  const Bitmap faded = Pixels(R"({"panel": "#f00", "size": [8, 4], "opacity": 0.5})");
+  EXPECT_EQ(faded.At(3, 2), (Pixel{128, 0, 0, 128}));
+  const Bitmap shaded = Pixels(
+      R"({"size": 40, "layers": [{"panel": "#f00", "size": 20, "shadow": 4, "opacity": 0.5}]})");
+  EXPECT_EQ(shaded.At(20, 20), (Pixel{128, 0, 0, 128}));
 }
 
 TEST_F(PictureTest, FilesSurviveEncodingAndDamageIsRefused) {

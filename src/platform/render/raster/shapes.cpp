@@ -166,16 +166,22 @@ float Dither(int x, int y) {
 }  // namespace
 
 Bitmap PaintShape(const Art& art, int width, int height, float scale) {
-  Bitmap bitmap(width, height);
+  return PaintShape(art, width, height, scale, {.width = width, .height = height});
+}
+
+Bitmap PaintShape(const Art& art, int width, int height, float scale, const PixelBox& part) {
+  Bitmap bitmap(part.width, part.height);
   const Vec2 half = Vec2(width, height) / 2.0f;
   const Shape shape(art, half, scale);
   // Dithering would turn into streaks where a picture is stretched.
   const bool dithers = art.VariesAcross() || art.kind != Art::Kind::Panel;
-  PaintInBands(height, width, [&](int first, int end) {
-    for (int y = first; y < end; ++y) {
-      for (int x = 0; x < width; ++x) {
+  PaintInBands(part.height, part.width, [&](int first, int end) {
+    for (int row = first; row < end; ++row) {
+      const int y = part.top + row;
+      for (int column = 0; column < part.width; ++column) {
+        const int x = part.left + column;
         const Vec4 color = shape.ColorAt({x + 0.5f - half.x, half.y - y - 0.5f});
-        bitmap.At(x, y) = ToPixel(color, dithers ? Dither(x, y) : 0.5f);
+        bitmap.At(column, row) = ToPixel(color, dithers ? Dither(x, y) : 0.5f);
       }
     }
   });
