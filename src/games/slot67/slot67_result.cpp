@@ -61,11 +61,7 @@ Routine Slot67::ResultState() {
 
   if (_isBigwin) {
     StopNormalAutoBGM();
-    if (!onBoard) {
-      m_BigwinHitSymbolsAndDrawPaylinesCoroutine.Stop();
-      m_BigwinHitSymbolsAndDrawPaylinesCoroutine =
-          StartRoutine(StartBigWinLoopHitSymbolsAndDrawPaylines());
-    }
+    if (!onBoard) StartBigWinLoop();
     const Coins saved = model->totalFreespinWinCoin.Get();
     if (model->isFreeSpin.Get() &&
         (model->isFreeSpinStart.Get() || model->isExtraFreeSpinStart.Get())) {
@@ -168,28 +164,16 @@ Routine Slot67::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
     ShowInstantWinCoins(coins);
   }
   if (hits || (onBoard && model->isRespinEnd)) {
-    const float hold = winDurationTime + winDelayTime;
-    for (float t = 0; t < hold; t += Clock::Delta()) {
-      if (m_IsResultSkip || (m_bUseWinSkip && m_IsStepSkip)) break;
-      co_await NextFrame();
-    }
+    co_await Inline(HoldWinDisplay(winDurationTime + winDelayTime));
   }
   DoSkipHitAllSymbols();
 }
 
-Routine Slot67::StartBigWinLoopHitSymbolsAndDrawPaylines() {
-  if (loopHitSymbolsAndPaylines == ResultHitSymbolsLoopType::NONE) co_return;
-  co_await Seconds(symbolAnimationTime);
-  ClearPaylines();
-  co_await HitSymbolsAndDrawPaylinesSequence(
-      symbolAnimationTime, hitSymbolsAllType == ResultHitSymbolsAllType::PAYLINES, true);
-}
-
+// The lines stay where no replay ran behind a big win.
 void Slot67::StopBigwinLoopHitSymbolsAndDrawPaylines() {
-  if (!m_BigwinHitSymbolsAndDrawPaylinesCoroutine.IsRunning()) return;
-  m_BigwinHitSymbolsAndDrawPaylinesCoroutine.Stop();
-  m_BigwinHitSymbolsAndDrawPaylinesCoroutine = {};
-  ClearPaylines();
+  if (m_BigwinHitSymbolsAndDrawPaylinesCoroutine.IsRunning()) {
+    VeskSlotMachine::StopBigwinLoopHitSymbolsAndDrawPaylines();
+  }
 }
 
 // ---- The board's cells
