@@ -285,9 +285,7 @@ Routine Slot102::FreespinCoroutine(SpinResult /*spinData*/) {
     co_await Seconds(freeSpinStartDelay);
   } else if (model->isFreeSpinEnd.Get()) {
     co_await Inline(OpenFreespinsResultPopup());
-    SetFreespins(false, 0, 0);
-    EarnCoin(model->totalFreespinWinCoin.Get());
-    SetMode(normalMode);
+    CloseFreeSpinRun();
     if (saveBeforeFreespinSymbols) {
       StopLoopHitSymbolsAndDrawPaylines();
       ClearPaylines();

@@ -305,9 +305,7 @@ Routine Slot66::FreespinCoroutine(SpinResult /*spinData*/) {
   } else if (model->isFreeSpinEnd.Get()) {
     co_await Inline(OpenFreespinsResultPopup());
     HideExpandWild();
-    SetFreespins(false, 0, 0);
-    EarnCoin(model->totalFreespinWinCoin.Get());
-    SetMode(normalMode);
+    CloseFreeSpinRun();
     if (saveBeforeFreespinSymbols) {
       const bool saved = HasSavedSymbols();
       LoadSymbols();
@@ -316,14 +314,7 @@ Routine Slot66::FreespinCoroutine(SpinResult /*spinData*/) {
     }
     co_await Seconds(freeSpinEndDelay);
   } else if (model->isExtraFreeSpinStart.Get()) {
-    ResetSymbols(true);
-    if (extraSymbolType == ResultExtraSymbolAnimationType::SCATTER) {
-      co_await Inline(ShowScatterSymbols());
-      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
-    } else {
-      co_await Inline(ShowExtraSymbols());
-    }
-    co_await Inline(OpenExtraPopup());
+    co_await Inline(AddFreeSpins());
   }
 }
 

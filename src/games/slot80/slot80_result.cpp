@@ -217,9 +217,7 @@ Routine Slot80::FreespinCoroutine(SpinResult /*spinData*/) {
     co_await Inline(OpenFreespinsResultPopup(model->totalFreespinWinCoin.Get()));
     PlayTransitionAnim();
     co_await Seconds(kFreeEndWait);
-    SetFreespins(false, 0, 0);
-    EarnCoin(model->totalFreespinWinCoin.Get());
-    SetMode(normalMode);
+    CloseFreeSpinRun();
     if (saveBeforeFreespinSymbols) LoadSymbols();
     co_await Seconds(kTransitionSeconds);
     ResetTransitionAnim();
@@ -229,14 +227,7 @@ Routine Slot80::FreespinCoroutine(SpinResult /*spinData*/) {
     }
     co_await Seconds(freeSpinEndDelay);
   } else if (model->isExtraFreeSpinStart.Get()) {
-    ResetSymbols(true);
-    if (extraSymbolType == ResultExtraSymbolAnimationType::SCATTER) {
-      co_await Inline(ShowScatterSymbols());
-      ShowFreeSpinCounts();
-    } else {
-      co_await Inline(ShowExtraSymbols());
-    }
-    co_await Inline(OpenExtraPopup());
+    co_await Inline(AddFreeSpins());
   }
 }
 

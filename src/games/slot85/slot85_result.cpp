@@ -175,21 +175,9 @@ Routine Slot85::FreespinCoroutine(SpinResult /*spinData*/) {
   } else if (model->isFreeSpinEnd.Get()) {
     if (_savedTotalFreespinWinCoin != 0)
       model->totalFreespinWinCoin.Set(_savedTotalFreespinWinCoin);
-    co_await OpenFreespinsResultPopup();
-    SetFreespins(false, 0, 0);
-    EarnCoin(model->totalFreespinWinCoin.Get());
-    SetMode(normalMode);
-    if (saveBeforeFreespinSymbols) RestoreSymbolsAfterFreeSpins();
-    co_await Seconds(freeSpinEndDelay);
+    co_await EndFreeSpins();
   } else if (model->isExtraFreeSpinStart.Get()) {
-    ResetSymbols(true);
-    if (extraSymbolType == ResultExtraSymbolAnimationType::SCATTER) {
-      co_await ShowScatterSymbols();
-      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
-    } else {
-      co_await ShowExtraSymbols();
-    }
-    co_await OpenExtraPopup();
+    co_await AddFreeSpins();
   }
 }
 
