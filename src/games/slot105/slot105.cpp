@@ -460,10 +460,8 @@ Routine Slot105::ResultState() {
     EarnCoin(result.totalEarnCoin);
   }
   if (!model->isRespinTrigger()) {
-    SetMode(model->FreeSpinsContinue() ? freespinMode : normalMode);
-    if (!model->isFreeSpin.Get() || (model->isFreeSpinEnd.Get() && !saveBeforeFreespinSymbols)) {
-      if (!HasFreshResult()) StartLoopHitSymbolsAndDrawPaylines();
-    }
+    SetModeForNextSpin();
+    if (!HasFreshResult()) ReplayWinsIfAtRest();
   }
   m_State = SlotState::EndResultState;
 }

@@ -61,7 +61,7 @@ Routine Slot63::ResultState() {
   } else {
     EarnCoin(result.totalEarnCoin);
   }
-  SetMode(model->FreeSpinsContinue() ? freespinMode : normalMode);
+  SetModeForNextSpin();
   if (!model->isRespinEnd) StartLoopHitSymbolsAndDrawPaylines();
   m_State = SlotState::EndResultState;
 }

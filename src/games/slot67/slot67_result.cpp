@@ -99,11 +99,9 @@ Routine Slot67::ResultState() {
   if (model->isRespinTrigger()) {
     co_await RespinCoroutine(spinData);
   } else {
-    SetMode(model->FreeSpinsContinue() ? freespinMode : normalMode);
+    SetModeForNextSpin();
     const bool boardBackToHigh1 = IsSuperRespin() && m_RespinHighGrade > SYMBOL_INDEX_HIGH1;
-    if (!model->isFreeSpin.Get() || (model->isFreeSpinEnd.Get() && !saveBeforeFreespinSymbols)) {
-      if (!IsSuperRespin()) StartLoopHitSymbolsAndDrawPaylines();
-    }
+    if (!IsSuperRespin()) ReplayWinsIfAtRest();
     if (boardBackToHigh1) ChangeToHigh1();
   }
 

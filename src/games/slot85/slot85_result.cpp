@@ -74,9 +74,7 @@ Routine Slot85::ResultState() {
   const bool normal = !model->isFreeSpin.Get() || model->isFreeSpinEnd.Get();
   // The pick board and the wheel played music of their own: the mode's comes back.
   SetMode(normal ? normalMode : freespinMode, /*force=*/_hasBonus || _hasWheel);
-  if (!model->isFreeSpin.Get() || (model->isFreeSpinEnd.Get() && !saveBeforeFreespinSymbols)) {
-    StartLoopHitSymbolsAndDrawPaylines();
-  }
+  ReplayWinsIfAtRest();
   m_State = SlotState::EndResultState;
 }
 
