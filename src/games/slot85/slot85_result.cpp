@@ -60,11 +60,7 @@ Routine Slot85::ResultState() {
     model->totalFreespinWinCoin.Set(_savedTotalFreespinWinCoin);
   }
 
-  if (model->isFreeSpin.Get()) {
-    co_await FreespinCoroutine(spin);
-  } else {
-    EarnCoin(spin.totalEarnCoin);
-  }
+  co_await Inline(PayResult(spin, spin.totalEarnCoin));
   if (model->isRespinTrigger()) {
     co_await RespinCoroutine(spin);
     m_State = SlotState::EndResultState;
