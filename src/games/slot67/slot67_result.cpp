@@ -36,13 +36,8 @@ std::string RunPrefix(int length) {
 // ---- The result
 
 Routine Slot67::ResultState() {
-  const SpinResult spinData = MakeResultCurrent();
-  if (removeAllStickySymbolsNoRespin && ContainsStickySymbols() && !model->isRespinTrigger()) {
-    RemoveAllStickySymbols();
-  }
-  if (resetSymbolsOnResultState) ResetSymbols();
+  const SpinResult spinData = BeginResult();
   const bool useWinSkip = m_bUseWinSkip;
-  m_IsResultSkip = false;
 
   const bool onBoard = IsSuperRespin();
   if (onBoard) {
@@ -55,9 +50,7 @@ Routine Slot67::ResultState() {
 
   const Coins win = WinOf(spinData);
   _isBigwin = IsBigWin(win);
-  co_await HitSymbolsAndDrawPaylinesCoroutine(spinData);
-  co_await MultiplySymbolsCoroutine(spinData);
-  co_await BucksCoroutine(spinData);
+  co_await Inline(ShowWins(spinData));
 
   if (_isBigwin) {
     StopNormalAutoBGM();
