@@ -198,7 +198,7 @@ Routine Slot80::FreespinCoroutine(SpinResult /*spinData*/) {
     if (activeFreespinHudAfterPopup) {
       co_await Inline(OpenFreeGamePopup());
       SetMode(freespinMode);
-      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+      ShowFreeSpinCounts();
       ResetTransitionAnim();
       co_await Seconds(freeSpinStartDelay);
     } else {
@@ -206,7 +206,7 @@ Routine Slot80::FreespinCoroutine(SpinResult /*spinData*/) {
       DimmedOff();
       m_ReelController->SetSymbolsStateOnAllReels(SymbolState::NORMAL);
       SetMode(freespinMode);
-      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+      ShowFreeSpinCounts();
       co_await Seconds(kTransitionSeconds);
       ResetTransitionAnim();
       co_await Inline(OpenFreeGamePopup());

@@ -152,7 +152,7 @@ Routine Slot82::IntroReel() {
 void Slot82::HandlingReentryFreespins() {
   if (prevFreespinsHandleType != ReentryFreespinsType::CONTINUE) return;
   SetMode(freespinMode, /*force=*/true);
-  SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+  ShowFreeSpinCounts();
   m_FreespinTotalCoin = model->totalFreespinWinCoin.Get();
   OnWinSpin(m_FreespinTotalCoin);
 }

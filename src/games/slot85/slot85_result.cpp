@@ -158,11 +158,11 @@ Routine Slot85::FreespinCoroutine(SpinResult /*spinData*/) {
     if (saveBeforeFreespinSymbols) SaveSymbols();
     if (activeFreespinHudAfterPopup) {
       co_await OpenFreeGamePopup();
-      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+      ShowFreeSpinCounts();
       SetMode(freespinMode, /*force=*/true);
     } else {
       SetMode(freespinMode, /*force=*/true);
-      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+      ShowFreeSpinCounts();
       co_await OpenFreeGamePopup();
     }
     co_await Seconds(freeSpinStartDelay);
