@@ -116,7 +116,7 @@ void Slot101::HandlingReentryFreespins() {
   freespinMode = GetMode();
   PlayFreespinBGM();
   model->freeSpinCount.Set(model->freeSpinCount.Get() + 1);
-  SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+  ShowFreeSpinCounts();
   OnWinSpin(model->totalFreespinWinCoin.Get());
 }
 

@@ -250,22 +250,9 @@ Routine Slot102::ResultState() {
   }
   if (m_IsResultSkip) OnResultSkip();
 
-  if (model->isFreeSpin.Get()) {
-    co_await Inline(FreespinCoroutine(result));
-  } else {
-    EarnCoin(result.totalEarnCoin);
-  }
-  if (model->isRespinTrigger()) {
-    co_await Inline(RespinCoroutine(result));
-  } else {
-    const bool runGoesOn = model->isFreeSpin.Get() && !model->isFreeSpinEnd.Get();
-    SetMode(runGoesOn ? freespinMode : normalMode);
-    if (!model->isFreeSpin.Get() || (model->isFreeSpinEnd.Get() && !saveBeforeFreespinSymbols)) {
-      StartLoopHitSymbolsAndDrawPaylines();
-    }
-  }
+  co_await Inline(PayResult(result, result.totalEarnCoin));
+  co_await Inline(FinishResult(result));
   wildMulObjectReset();
-  m_State = SlotState::EndResultState;
 }
 
 // The engine's step of a run, with the game's alarm, popups and moving wilds.
@@ -285,9 +272,7 @@ Routine Slot102::FreespinCoroutine(SpinResult /*spinData*/) {
     co_await Seconds(freeSpinStartDelay);
   } else if (model->isFreeSpinEnd.Get()) {
     co_await Inline(OpenFreespinsResultPopup());
-    SetFreespins(false, 0, 0);
-    EarnCoin(model->totalFreespinWinCoin.Get());
-    SetMode(normalMode);
+    CloseFreeSpinRun();
     if (saveBeforeFreespinSymbols) {
       StopLoopHitSymbolsAndDrawPaylines();
       ClearPaylines();

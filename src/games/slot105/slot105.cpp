@@ -445,11 +445,9 @@ Routine Slot105::ResultState() {
 
   nRespinCnt = std::max(model->respin - 1, 0);
   const SpinResult result = MakeResultCurrent();
-  if (resetSymbolsOnResultState) ResetSymbols(true);
+  ResetSymbolsForResult();
   StartBigWin(result);
-  co_await HitSymbolsAndDrawPaylinesCoroutine(result);
-  co_await MultiplySymbolsCoroutine(result);
-  co_await BucksCoroutine(result);
+  co_await Inline(ShowWins(result));
   co_await Inline(AwaitBigWin());
   EndWinDisplay();
   const bool respinPending = model->isRespinTrigger();
@@ -460,10 +458,8 @@ Routine Slot105::ResultState() {
     EarnCoin(result.totalEarnCoin);
   }
   if (!model->isRespinTrigger()) {
-    SetMode(model->FreeSpinsContinue() ? freespinMode : normalMode);
-    if (!model->isFreeSpin.Get() || (model->isFreeSpinEnd.Get() && !saveBeforeFreespinSymbols)) {
-      if (!HasFreshResult()) StartLoopHitSymbolsAndDrawPaylines();
-    }
+    SetModeForNextSpin();
+    if (!HasFreshResult()) ReplayWinsIfAtRest();
   }
   m_State = SlotState::EndResultState;
 }

@@ -244,7 +244,7 @@ RunPopups Slot11::GetRunPopups() const {
 
 Routine Slot11::OpenExtraPopup() {
   m_FreespinCount->SetText(fmt::format("{}", model->remainFreeSpins()));
-  SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+  ShowFreeSpinCounts();
   co_await ShowRunPopup(RunPopupKind::Extra);
 }
 

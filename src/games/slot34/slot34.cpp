@@ -248,14 +248,8 @@ Routine Slot34::ResultState() {
   }
   ClearPaylines();
   co_await Inline(PayResult(result, result.totalEarnCoin));
-  if (model->isRespinTrigger()) {
-    co_await RespinCoroutine(result);
-  } else {
-    SetModeForNextSpin();
-    if (!IsJackpot(result)) ReplayWinsIfAtRest();
-  }
+  co_await Inline(FinishResult(result, {.replaysWins = !IsJackpot(result)}));
   if (noPay && !model->isFreeSpin.Get() && m_TopDisplay) m_TopDisplay->SetIdle();
-  m_State = SlotState::EndResultState;
 }
 
 Routine Slot34::OpenJackpotPopup(Coins winCoins) { return ShowJackpotPopup(winCoins); }

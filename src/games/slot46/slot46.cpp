@@ -224,12 +224,8 @@ Routine Slot46::ResultState() {
     co_return;
   }
 
-  const bool runEnds = !model->isFreeSpin.Get() || model->isFreeSpinEnd.Get();
-  SetMode(runEnds ? normalMode : freespinMode);
-  if (!_isBonusEnd &&
-      (!model->isFreeSpin.Get() || (model->isFreeSpinEnd.Get() && !saveBeforeFreespinSymbols))) {
-    StartLoopHitSymbolsAndDrawPaylines();
-  }
+  SetModeForNextSpin();
+  if (!_isBonusEnd) ReplayWinsIfAtRest();
   _isBonusEnd = false;
   m_State = SlotState::EndResultState;
 }

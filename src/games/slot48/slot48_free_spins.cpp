@@ -72,7 +72,7 @@ Routine Slot48::OpenFreeGamePopup() {
   const auto onClose = [this, context](AutoClosePopup::CloseType /*type*/) {
     context->done = true;
     ShowFreeSpinCounter(true);
-    SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+    ShowFreeSpinCounts();
     context->waitTime = ShowFSIntro();
   };
   co_await ShowPopupWith<Slot48_FreespinChoicePopup>(

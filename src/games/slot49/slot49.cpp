@@ -219,7 +219,7 @@ Routine Slot49::OpenExtraPopup() {
         popup.Init(/*isExtra=*/true, spins, kExtraPopupSeconds);
       }));
   co_await Seconds(kCountAfterExtraOpens);
-  SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+  ShowFreeSpinCounts();
   co_await showing;
 }
 

@@ -96,7 +96,8 @@ class Slot63 : public SlotMachine, public PrizeSymbolListener, public SymbolStat
   void DrawPaylinesAll() override;
   void ClearPaylines() override;
   void OnResultSkip() override;
-  Routine StartBigWinLoopHitSymbolsAndDrawPaylines() override;
+  // A multiplied win is replayed behind its big-win popup at once.
+  float BigWinLoopDelay() const override { return m_bMultiplyWin ? 0 : symbolAnimationTime; }
   void StartLoopHitSymbolsAndDrawPaylines() override;
 
   // Hold and spin (slot63_respins.cpp).

@@ -61,7 +61,7 @@ Routine Slot63::ResultState() {
   } else {
     EarnCoin(result.totalEarnCoin);
   }
-  SetMode(model->FreeSpinsContinue() ? freespinMode : normalMode);
+  SetModeForNextSpin();
   if (!model->isRespinEnd) StartLoopHitSymbolsAndDrawPaylines();
   m_State = SlotState::EndResultState;
 }
@@ -226,15 +226,6 @@ void Slot63::OnEndMultiplyEffect(const MultiplyHitData& hitData) {
 
 // The payline loop under the big-win popup starts at once for a multiplied win, whose count the
 // player has already seen.
-Routine Slot63::StartBigWinLoopHitSymbolsAndDrawPaylines() {
-  if (loopHitSymbolsAndPaylines == ResultHitSymbolsLoopType::NONE) co_return;
-  if (!m_bMultiplyWin) co_await Seconds(symbolAnimationTime);
-  ClearPaylines();
-  co_await HitSymbolsAndDrawPaylinesSequence(symbolAnimationTime,
-                                             hitSymbolsAllType == ResultHitSymbolsAllType::PAYLINES,
-                                             /*showHighlightPanel=*/true);
-}
-
 // Only at rest: not while respins remain, nor while free spins start or go on. A win that a stop
 // cut short is shown again too.
 void Slot63::StartLoopHitSymbolsAndDrawPaylines() {

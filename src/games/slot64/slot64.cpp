@@ -378,14 +378,7 @@ Routine Slot64::ResultState() {
     EndWinDisplay();
   }
   co_await Inline(PayResult(result));
-  if (model->isRespinTrigger()) {
-    co_await RespinCoroutine(result);
-    m_State = SlotState::EndResultState;
-    co_return;
-  }
-  SetModeForNextSpin();
-  if (!heartBonus) ReplayWinsIfAtRest();
-  m_State = SlotState::EndResultState;
+  co_await Inline(FinishResult(result, {.replaysWins = !heartBonus}));
 }
 
 Symbol& Slot64::HeartAt(int reel, int i) const {

@@ -155,7 +155,8 @@ class Slot66 : public VeskSlotMachine, public PrizeSymbolListener {
   Routine OpenFreespinsResultPopup() override;
   Routine OpenFreeGamePopup() override;
   Routine OpenRespinPopup() override;
-  Routine StartBigWinLoopHitSymbolsAndDrawPaylines() override;
+  // The pays behind a big-win popup stop with it, also as a run starts or ends.
+  bool KeepsBigWinLoop() const override { return false; }
   void StopBigwinLoopHitSymbolsAndDrawPaylines() override;
 
  private:

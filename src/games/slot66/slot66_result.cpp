@@ -27,57 +27,36 @@ constexpr float kLeastSkipWait = 0.33f;
 }  // namespace
 
 // The big-win popup comes after the multiplied and bucks steps; a coin respin shows no wins of
-// its own, and goes straight to its feature.
+// its own, and goes straight to its feature. Sticky symbols stay through the last spin of a respin
+// too, and a skipped result runs no skip of its own.
 Routine Slot66::ResultState() {
   const SpinResult spinData = MakeResultCurrent();
   if (removeAllStickySymbolsNoRespin && ContainsStickySymbols() && !model->isRespin()) {
     RemoveAllStickySymbols();
   }
-  if (resetSymbolsOnResultState) ResetSymbols(true);
-  m_IsResultSkip = false;
+  ResetSymbolsForResult();
   retriggerCoinRespin_ = false;
-  const Coins win = winCoinsType == ResultWincoinsType::PAYLINES
-                        ? spinData.totalWinCoinExceptNotExistLine
-                        : spinData.totalWinCoin;
-  _isBigwin = IsBigWin(win);
+  const Coins win = WinOf(spinData);
+  WeighWin(win);
 
   if (IsCoinRespin()) {
     ClearPaylines();
   } else {
-    co_await Inline(HitSymbolsAndDrawPaylinesCoroutine(spinData));
-    co_await Inline(MultiplySymbolsCoroutine(spinData));
-    co_await Inline(BucksCoroutine(spinData));
-    if (_isBigwin) {
-      m_BigwinHitSymbolsAndDrawPaylinesCoroutine =
-          StartRoutine(StartBigWinLoopHitSymbolsAndDrawPaylines());
-      co_await Inline(OpenBigwinPopup(win));
-      StopBigwinLoopHitSymbolsAndDrawPaylines();
-    }
+    co_await Inline(ShowWins(spinData));
+    co_await Inline(CelebrateBigWinOverReplay(win));
     ClearPaylines();
     co_await Inline(StartMinigame(spinData));
   }
 
-  if (model->isFreeSpin.Get()) {
-    if (model->freekind.Get() == 2) {
-      co_await Inline(CoinRespinCoroutine(spinData));
-    } else if (model->freekind.Get() == 1) {
-      co_await Inline(FreespinCoroutine(spinData));
-    }
-  } else {
-    EarnCoin(spinData.totalEarnCoin);
+  // A run is the free spins' or the coin respin's, by its kind.
+  const bool coinRun = model->isFreeSpin.Get() && model->freekind.Get() == 2;
+  if (coinRun) {
+    co_await Inline(CoinRespinCoroutine(spinData));
+  } else if (!model->isFreeSpin.Get() || model->freekind.Get() == 1) {
+    co_await Inline(PayResult(spinData, spinData.totalEarnCoin));
   }
-
-  if (model->isRespinTrigger()) {
-    co_await Inline(RespinCoroutine(spinData));
-    m_State = SlotState::EndResultState;
-    co_return;
-  }
-  HideExpandWild();
-  SetMode(model->FreeSpinsContinue() ? freespinMode : normalMode);
-  if (!model->isFreeSpin.Get() || (model->isFreeSpinEnd.Get() && !saveBeforeFreespinSymbols)) {
-    StartLoopHitSymbolsAndDrawPaylines();
-  }
-  m_State = SlotState::EndResultState;
+  if (!model->isRespinTrigger()) HideExpandWild();
+  co_await Inline(FinishResult(spinData));
 }
 
 // The engine's display, but a big win only lights its symbols and lines: its popup follows.
@@ -119,10 +98,7 @@ Routine Slot66::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
     DoSkipHitAllSymbols();
     co_return;
   }
-  for (float waited = 0; waited < winDurationTime + winDelayTime; waited += Clock::Delta()) {
-    if (m_IsResultSkip || (m_bUseWinSkip && m_IsStepSkip)) break;
-    co_await NextFrame();
-  }
+  co_await Inline(HoldWinDisplay(winDurationTime + winDelayTime));
   DoSkipHitAllSymbols();
 }
 
@@ -163,19 +139,11 @@ void Slot66::HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbol
   if (showHighlightSymbols) ShowHighlightPanel();
 }
 
-Routine Slot66::StartBigWinLoopHitSymbolsAndDrawPaylines() {
-  if (loopHitSymbolsAndPaylines == ResultHitSymbolsLoopType::NONE) co_return;
-  co_await Seconds(symbolAnimationTime);
-  ClearPaylines();
-  co_await Inline(HitSymbolsAndDrawPaylinesSequence(
-      symbolAnimationTime, hitSymbolsAllType == ResultHitSymbolsAllType::PAYLINES, true));
-}
-
+// The lines stay where no replay ran behind a big win.
 void Slot66::StopBigwinLoopHitSymbolsAndDrawPaylines() {
-  if (!m_BigwinHitSymbolsAndDrawPaylinesCoroutine.IsRunning()) return;
-  m_BigwinHitSymbolsAndDrawPaylinesCoroutine.Stop();
-  m_BigwinHitSymbolsAndDrawPaylinesCoroutine = {};
-  ClearPaylines();
+  if (m_BigwinHitSymbolsAndDrawPaylinesCoroutine.IsRunning()) {
+    VeskSlotMachine::StopBigwinLoopHitSymbolsAndDrawPaylines();
+  }
 }
 
 Routine Slot66::PlayWinSFXCoroutineNS() {
@@ -337,9 +305,7 @@ Routine Slot66::FreespinCoroutine(SpinResult /*spinData*/) {
   } else if (model->isFreeSpinEnd.Get()) {
     co_await Inline(OpenFreespinsResultPopup());
     HideExpandWild();
-    SetFreespins(false, 0, 0);
-    EarnCoin(model->totalFreespinWinCoin.Get());
-    SetMode(normalMode);
+    CloseFreeSpinRun();
     if (saveBeforeFreespinSymbols) {
       const bool saved = HasSavedSymbols();
       LoadSymbols();
@@ -348,14 +314,7 @@ Routine Slot66::FreespinCoroutine(SpinResult /*spinData*/) {
     }
     co_await Seconds(freeSpinEndDelay);
   } else if (model->isExtraFreeSpinStart.Get()) {
-    ResetSymbols(true);
-    if (extraSymbolType == ResultExtraSymbolAnimationType::SCATTER) {
-      co_await Inline(ShowScatterSymbols());
-      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
-    } else {
-      co_await Inline(ShowExtraSymbols());
-    }
-    co_await Inline(OpenExtraPopup());
+    co_await Inline(AddFreeSpins());
   }
 }
 

@@ -165,7 +165,6 @@ class Slot67 : public VeskSlotMachine {
   void HandlingReentryRespin() override;
 
   Routine HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) override;
-  Routine StartBigWinLoopHitSymbolsAndDrawPaylines() override;
   void StopBigwinLoopHitSymbolsAndDrawPaylines() override;
 
   Routine FreespinCoroutine(SpinResult spinData) override;

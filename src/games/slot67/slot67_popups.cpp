@@ -43,35 +43,20 @@ Routine PlayClosing(Ref<Skeleton> skeleton) {
 
 }  // namespace slot67
 
-void Slot67_FreespinIntro::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
+void Slot67_SpinCountPopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
   Init(kDefaultCount, autoCloseDelay, std::move(onCloseCallback));
 }
 
-void Slot67_FreespinIntro::Init(int iCount, float autoCloseDelay, CloseCallback onCloseCallback) {
-  AnnouncementPopup::Init(false, iCount, autoCloseDelay, std::move(onCloseCallback));
+void Slot67_SpinCountPopup::Init(int iCount, float autoCloseDelay, CloseCallback onCloseCallback) {
+  AnnouncementPopup::Init(m_isExtraForm, iCount, autoCloseDelay, std::move(onCloseCallback));
   ShowArt(slot67::SpinCountArt(iCount));
 }
 
-void Slot67_FreespinIntro::OpenForRun(const RunPopupFacts& facts) {
+void Slot67_SpinCountPopup::OpenForRun(const RunPopupFacts& facts) {
   Init(facts.spins, facts.closeAfter);
 }
 
-Routine Slot67_FreespinIntro::Outro() { return slot67::PlayClosing(m_Skeleton); }
-
-void Slot67_FreespinMore::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
-  Init(kDefaultCount, autoCloseDelay, std::move(onCloseCallback));
-}
-
-void Slot67_FreespinMore::Init(int iCount, float autoCloseDelay, CloseCallback onCloseCallback) {
-  AnnouncementPopup::Init(true, iCount, autoCloseDelay, std::move(onCloseCallback));
-  ShowArt(slot67::SpinCountArt(iCount));
-}
-
-void Slot67_FreespinMore::OpenForRun(const RunPopupFacts& facts) {
-  Init(facts.spins, facts.closeAfter);
-}
-
-Routine Slot67_FreespinMore::Outro() { return slot67::PlayClosing(m_Skeleton); }
+Routine Slot67_SpinCountPopup::Outro() { return slot67::PlayClosing(m_Skeleton); }
 
 Routine Slot67_FreespinCongrats::Outro() { return slot67::PlayClosing(m_Skeleton); }
 

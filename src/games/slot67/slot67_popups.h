@@ -21,34 +21,41 @@ int SpinCountArt(int count);
 
 }  // namespace slot67
 
-// The free games won on the Skyhall; the start button and Space close it after its first second.
-class Slot67_FreespinIntro final : public AnnouncementPopup {
+// A count of free games, with the art of the count, that closes on its closing animation.
+class Slot67_SpinCountPopup : public AnnouncementPopup {
  public:
   using AnnouncementPopup::Init;
   // For five free games.
   void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
   void Init(int iCount, float autoCloseDelay, CloseCallback onCloseCallback = {});
   void OpenForRun(const RunPopupFacts& facts) override;
+
+ protected:
+  explicit Slot67_SpinCountPopup(bool isExtra) : m_isExtraForm(isExtra) {}
+  Routine Outro() override;
+
+ private:
+  bool m_isExtraForm;
+};
+
+// The free games won on the Skyhall; the start button and Space close it after its first second.
+class Slot67_FreespinIntro final : public Slot67_SpinCountPopup {
+ public:
+  Slot67_FreespinIntro() : Slot67_SpinCountPopup(/*isExtra=*/false) {}
 
  protected:
   Style GetStyle() const override {
     return {.intro = "", .lockedFor = slot67::kLockSeconds, .onSpace = SpaceAction::Close};
   }
-  Routine Outro() override;
 };
 
 // Free games added during the run: no buttons, no Space; it closes by its timer.
-class Slot67_FreespinMore final : public AnnouncementPopup {
+class Slot67_FreespinMore final : public Slot67_SpinCountPopup {
  public:
-  using AnnouncementPopup::Init;
-  // For five free games.
-  void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
-  void Init(int iCount, float autoCloseDelay, CloseCallback onCloseCallback = {});
-  void OpenForRun(const RunPopupFacts& facts) override;
+  Slot67_FreespinMore() : Slot67_SpinCountPopup(/*isExtra=*/true) {}
 
  protected:
   Style GetStyle() const override { return {.intro = "", .onSpace = SpaceAction::None}; }
-  Routine Outro() override;
 };
 
 // The run's total with thousands separators: share from a win of the total bet on (signed in),

@@ -36,13 +36,8 @@ std::string RunPrefix(int length) {
 // ---- The result
 
 Routine Slot67::ResultState() {
-  const SpinResult spinData = MakeResultCurrent();
-  if (removeAllStickySymbolsNoRespin && ContainsStickySymbols() && !model->isRespinTrigger()) {
-    RemoveAllStickySymbols();
-  }
-  if (resetSymbolsOnResultState) ResetSymbols();
+  const SpinResult spinData = BeginResult();
   const bool useWinSkip = m_bUseWinSkip;
-  m_IsResultSkip = false;
 
   const bool onBoard = IsSuperRespin();
   if (onBoard) {
@@ -55,17 +50,11 @@ Routine Slot67::ResultState() {
 
   const Coins win = WinOf(spinData);
   _isBigwin = IsBigWin(win);
-  co_await HitSymbolsAndDrawPaylinesCoroutine(spinData);
-  co_await MultiplySymbolsCoroutine(spinData);
-  co_await BucksCoroutine(spinData);
+  co_await Inline(ShowWins(spinData));
 
   if (_isBigwin) {
     StopNormalAutoBGM();
-    if (!onBoard) {
-      m_BigwinHitSymbolsAndDrawPaylinesCoroutine.Stop();
-      m_BigwinHitSymbolsAndDrawPaylinesCoroutine =
-          StartRoutine(StartBigWinLoopHitSymbolsAndDrawPaylines());
-    }
+    if (!onBoard) StartBigWinLoop();
     const Coins saved = model->totalFreespinWinCoin.Get();
     if (model->isFreeSpin.Get() &&
         (model->isFreeSpinStart.Get() || model->isExtraFreeSpinStart.Get())) {
@@ -103,11 +92,9 @@ Routine Slot67::ResultState() {
   if (model->isRespinTrigger()) {
     co_await RespinCoroutine(spinData);
   } else {
-    SetMode(model->FreeSpinsContinue() ? freespinMode : normalMode);
+    SetModeForNextSpin();
     const bool boardBackToHigh1 = IsSuperRespin() && m_RespinHighGrade > SYMBOL_INDEX_HIGH1;
-    if (!model->isFreeSpin.Get() || (model->isFreeSpinEnd.Get() && !saveBeforeFreespinSymbols)) {
-      if (!IsSuperRespin()) StartLoopHitSymbolsAndDrawPaylines();
-    }
+    if (!IsSuperRespin()) ReplayWinsIfAtRest();
     if (boardBackToHigh1) ChangeToHigh1();
   }
 
@@ -168,28 +155,16 @@ Routine Slot67::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
     ShowInstantWinCoins(coins);
   }
   if (hits || (onBoard && model->isRespinEnd)) {
-    const float hold = winDurationTime + winDelayTime;
-    for (float t = 0; t < hold; t += Clock::Delta()) {
-      if (m_IsResultSkip || (m_bUseWinSkip && m_IsStepSkip)) break;
-      co_await NextFrame();
-    }
+    co_await Inline(HoldWinDisplay(winDurationTime + winDelayTime));
   }
   DoSkipHitAllSymbols();
 }
 
-Routine Slot67::StartBigWinLoopHitSymbolsAndDrawPaylines() {
-  if (loopHitSymbolsAndPaylines == ResultHitSymbolsLoopType::NONE) co_return;
-  co_await Seconds(symbolAnimationTime);
-  ClearPaylines();
-  co_await HitSymbolsAndDrawPaylinesSequence(
-      symbolAnimationTime, hitSymbolsAllType == ResultHitSymbolsAllType::PAYLINES, true);
-}
-
+// The lines stay where no replay ran behind a big win.
 void Slot67::StopBigwinLoopHitSymbolsAndDrawPaylines() {
-  if (!m_BigwinHitSymbolsAndDrawPaylinesCoroutine.IsRunning()) return;
-  m_BigwinHitSymbolsAndDrawPaylinesCoroutine.Stop();
-  m_BigwinHitSymbolsAndDrawPaylinesCoroutine = {};
-  ClearPaylines();
+  if (m_BigwinHitSymbolsAndDrawPaylinesCoroutine.IsRunning()) {
+    VeskSlotMachine::StopBigwinLoopHitSymbolsAndDrawPaylines();
+  }
 }
 
 // ---- The board's cells

@@ -87,7 +87,7 @@ Routine Slot68::ResultState() {
   if (model->isRespinTrigger()) {
     co_await AddedStickyCoroutine();
   } else {
-    SetMode(model->FreeSpinsContinue() ? freespinMode : normalMode);
+    SetModeForNextSpin();
   }
 
   if (respinEnd) {

@@ -368,9 +368,7 @@ Routine Slot73::ResultState() {
   }
 
   co_await FreeSpinStep(result);
-  if (!model->isFreeSpin.Get() || (model->isFreeSpinEnd.Get() && !saveBeforeFreespinSymbols)) {
-    StartLoopHitSymbolsAndDrawPaylines();
-  }
+  ReplayWinsIfAtRest();
   m_State = SlotState::EndResultState;
 }
 

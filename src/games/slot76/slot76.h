@@ -222,6 +222,8 @@ class Slot76 : public SetsRunBoardAside<VeskSlotMachine> {
 
   // ---- The end of the bonus (slot76_bonus_end.cpp)
   Routine HideSymbolCoin();
+  std::optional<Coins> TakeSymbolCoin(int cell);
+  Routine CountCollectedCoins(Coins total);
   void TextMeshFadeOut(const Ref<WorldText>& text, float duration);
   Routine MultiplyAnimation(Ref<Skeleton> award, int multiply, bool on);
   Routine JackpotAnimation(int kind, bool on);

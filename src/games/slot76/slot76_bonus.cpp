@@ -384,37 +384,41 @@ Routine Slot76::HideSymbolCoin() {
   Coins total = 0;
   m_IsStepSkip = false;
   for (int cell = 0; cell < MAX_REEL_COUNT; ++cell) {
-    const auto found = symbolCoinList.find(cell);
-    if (found == symbolCoinList.end()) continue;
-    const SymbolsCoinObject coin = found->second;
-    symbolCoinList.erase(found);
-    TextMeshFadeOut(coin.text, kCoinFade);
-    total += coin.coin;
-    PlayWinSFX();
-    OnWinSpin(total, kCoinCount);
-    co_await Seconds(kCoinCount);
-    StopWinSFX();
-    PlayWinStopSFX();
+    const std::optional<Coins> coin = TakeSymbolCoin(cell);
+    if (!coin) continue;
+    total += *coin;
+    co_await Inline(CountCollectedCoins(total));
     co_await Seconds(kAfterACoin);
     if (m_IsStepSkip) break;
   }
   if (m_IsStepSkip && !symbolCoinList.empty()) {
     for (int cell = 0; cell < MAX_REEL_COUNT; ++cell) {
-      const auto found = symbolCoinList.find(cell);
-      if (found == symbolCoinList.end()) continue;
-      const SymbolsCoinObject coin = found->second;
-      symbolCoinList.erase(found);
-      TextMeshFadeOut(coin.text, kCoinFade);
+      const std::optional<Coins> coin = TakeSymbolCoin(cell);
+      if (!coin) continue;
       co_await Seconds(kSkippedCoinStep);
-      total += coin.coin;
+      total += *coin;
     }
-    PlayWinSFX();
-    OnWinSpin(total, kCoinCount);
-    co_await Seconds(kCoinCount);
-    StopWinSFX();
-    PlayWinStopSFX();
+    co_await Inline(CountCollectedCoins(total));
   }
   co_await Seconds(kAfterTheCollection);
+}
+
+// The cell's coin leaves the board, its text fading; none where the cell holds no coin.
+std::optional<Coins> Slot76::TakeSymbolCoin(int cell) {
+  const auto found = symbolCoinList.find(cell);
+  if (found == symbolCoinList.end()) return std::nullopt;
+  const SymbolsCoinObject coin = found->second;
+  symbolCoinList.erase(found);
+  TextMeshFadeOut(coin.text, kCoinFade);
+  return coin.coin;
+}
+
+Routine Slot76::CountCollectedCoins(Coins total) {
+  PlayWinSFX();
+  OnWinSpin(total, kCoinCount);
+  co_await Seconds(kCoinCount);
+  StopWinSFX();
+  PlayWinStopSFX();
 }
 
 void Slot76::TextMeshFadeOut(const Ref<WorldText>& text, float duration) {

@@ -376,7 +376,7 @@ Routine Slot77::ResultState() {
       co_await ShowScatterSymbols();
       co_await Seconds(kBeforeStartPopup);
       co_await OpenFreeGamePopup();
-      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+      ShowFreeSpinCounts();
       SetMode(freespinMode);
       co_await Seconds(freeSpinStartDelay);
     } else if (model->isFreeSpinEnd.Get()) {

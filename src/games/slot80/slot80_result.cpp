@@ -21,29 +21,20 @@ constexpr int kWinSteps = 3;
 }  // namespace
 
 // The big-win popup runs beside the win display, tested with the bucks pay added; a jackpot's
-// sequence takes its place. The pick follows, and its win has a display of its own.
+// sequence takes its place. The pick follows, and its win has a display of its own; after it the
+// pays are not replayed.
 Routine Slot80::ResultState() {
-  bigWinCoroutine.reset();
-  const SpinResult result = MakeResultCurrent();
-  RemoveSpentStickySymbols();
-  if (resetSymbolsOnResultState) ResetSymbols(true);
-
-  if (!_bonusInfo.IsJackpot) {
-    const Coins lineWin = winCoinsType == ResultWincoinsType::ALL
-                              ? result.totalWinCoin
-                              : result.totalWinCoinExceptNotExistLine;
-    StartBigWin(_bonusInfo.BucksPay + lineWin);
-  } else {
+  const SpinResult result = BeginResult();
+  if (_bonusInfo.IsJackpot) {
+    bigWinCoroutine.reset();
     _isBigwin = false;
+  } else {
+    StartBigWin(_bonusInfo.BucksPay + WinOf(result));
   }
 
-  m_IsResultSkip = false;
   co_await Inline(HitSymbolsAndDrawPaylinesCoroutine(result));
   co_await Inline(BucksCoroutine(result));
-  if (bigWinCoroutine) {
-    StartLoopHitSymbolsAndDrawPaylines();
-    co_await *bigWinCoroutine;
-  }
+  co_await Inline(AwaitBigWin());
   EndWinDisplay();
 
   if (_bonusInfo.HasBonus) {
@@ -52,22 +43,8 @@ Routine Slot80::ResultState() {
     co_await Inline(ShowBonusWin());
   }
 
-  if (model->isFreeSpin.Get()) {
-    co_await Inline(FreespinCoroutine(result));
-  } else {
-    EarnCoin(result.totalEarnCoin);
-  }
-  if (model->isRespinTrigger()) {
-    co_await Inline(RespinCoroutine(result));
-    m_State = SlotState::EndResultState;
-    co_return;
-  }
-  const bool inRun = model->isFreeSpin.Get() && !model->isFreeSpinEnd.Get();
-  SetMode(inRun ? freespinMode : normalMode);
-  const bool atRest =
-      !model->isFreeSpin.Get() || (model->isFreeSpinEnd.Get() && !saveBeforeFreespinSymbols);
-  if (atRest && !_bonusInfo.HasBonus) StartLoopHitSymbolsAndDrawPaylines();
-  m_State = SlotState::EndResultState;
+  co_await Inline(PayResult(result, result.totalEarnCoin));
+  co_await Inline(FinishResult(result, {.replaysWins = !_bonusInfo.HasBonus}));
 }
 
 // The pick's win: a big win in its popup, else counted on the win box.
@@ -221,7 +198,7 @@ Routine Slot80::FreespinCoroutine(SpinResult /*spinData*/) {
     if (activeFreespinHudAfterPopup) {
       co_await Inline(OpenFreeGamePopup());
       SetMode(freespinMode);
-      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+      ShowFreeSpinCounts();
       ResetTransitionAnim();
       co_await Seconds(freeSpinStartDelay);
     } else {
@@ -229,7 +206,7 @@ Routine Slot80::FreespinCoroutine(SpinResult /*spinData*/) {
       DimmedOff();
       m_ReelController->SetSymbolsStateOnAllReels(SymbolState::NORMAL);
       SetMode(freespinMode);
-      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+      ShowFreeSpinCounts();
       co_await Seconds(kTransitionSeconds);
       ResetTransitionAnim();
       co_await Inline(OpenFreeGamePopup());
@@ -240,9 +217,7 @@ Routine Slot80::FreespinCoroutine(SpinResult /*spinData*/) {
     co_await Inline(OpenFreespinsResultPopup(model->totalFreespinWinCoin.Get()));
     PlayTransitionAnim();
     co_await Seconds(kFreeEndWait);
-    SetFreespins(false, 0, 0);
-    EarnCoin(model->totalFreespinWinCoin.Get());
-    SetMode(normalMode);
+    CloseFreeSpinRun();
     if (saveBeforeFreespinSymbols) LoadSymbols();
     co_await Seconds(kTransitionSeconds);
     ResetTransitionAnim();
@@ -252,14 +227,7 @@ Routine Slot80::FreespinCoroutine(SpinResult /*spinData*/) {
     }
     co_await Seconds(freeSpinEndDelay);
   } else if (model->isExtraFreeSpinStart.Get()) {
-    ResetSymbols(true);
-    if (extraSymbolType == ResultExtraSymbolAnimationType::SCATTER) {
-      co_await Inline(ShowScatterSymbols());
-      ShowFreeSpinCounts();
-    } else {
-      co_await Inline(ShowExtraSymbols());
-    }
-    co_await Inline(OpenExtraPopup());
+    co_await Inline(AddFreeSpins());
   }
 }
 

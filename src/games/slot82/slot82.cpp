@@ -152,7 +152,7 @@ Routine Slot82::IntroReel() {
 void Slot82::HandlingReentryFreespins() {
   if (prevFreespinsHandleType != ReentryFreespinsType::CONTINUE) return;
   SetMode(freespinMode, /*force=*/true);
-  SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+  ShowFreeSpinCounts();
   m_FreespinTotalCoin = model->totalFreespinWinCoin.Get();
   OnWinSpin(m_FreespinTotalCoin);
 }
@@ -293,10 +293,8 @@ Routine Slot82::ResultState() {
 
   if (choosing) co_await (m_IsRetrigger ? RetriggerChoiceCoroutine() : FreespineChoiceCoroutine());
 
-  SetMode(model->FreeSpinsContinue() ? freespinMode : normalMode);
-  if (!model->isFreeSpin.Get() || (model->isFreeSpinEnd.Get() && !saveBeforeFreespinSymbols)) {
-    StartLoopHitSymbolsAndDrawPaylines();
-  }
+  SetModeForNextSpin();
+  ReplayWinsIfAtRest();
   const bool runEnds = model->isFreeSpin.Get() && model->isFreeSpinEnd.Get();
   if (result.totalEarnCoin == 0 && !runEnds) co_await Seconds(m_NoHitDelay);
   m_State = SlotState::EndResultState;

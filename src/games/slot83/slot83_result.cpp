@@ -69,11 +69,7 @@ Routine Slot83::ResultState() {
     model->totalFreespinWinCoin.Set(_savedTotalFreespinWinCoin);
   }
 
-  if (model->isFreeSpin.Get()) {
-    co_await FreespinCoroutine(result);
-  } else {
-    EarnCoin(result.totalEarnCoin);
-  }
+  co_await Inline(PayResult(result, result.totalEarnCoin));
 
   if (result.respin == NUM_RESPIN) {
     co_await RespinCoroutine(result);

@@ -60,11 +60,7 @@ Routine Slot85::ResultState() {
     model->totalFreespinWinCoin.Set(_savedTotalFreespinWinCoin);
   }
 
-  if (model->isFreeSpin.Get()) {
-    co_await FreespinCoroutine(spin);
-  } else {
-    EarnCoin(spin.totalEarnCoin);
-  }
+  co_await Inline(PayResult(spin, spin.totalEarnCoin));
   if (model->isRespinTrigger()) {
     co_await RespinCoroutine(spin);
     m_State = SlotState::EndResultState;
@@ -74,9 +70,7 @@ Routine Slot85::ResultState() {
   const bool normal = !model->isFreeSpin.Get() || model->isFreeSpinEnd.Get();
   // The pick board and the wheel played music of their own: the mode's comes back.
   SetMode(normal ? normalMode : freespinMode, /*force=*/_hasBonus || _hasWheel);
-  if (!model->isFreeSpin.Get() || (model->isFreeSpinEnd.Get() && !saveBeforeFreespinSymbols)) {
-    StartLoopHitSymbolsAndDrawPaylines();
-  }
+  ReplayWinsIfAtRest();
   m_State = SlotState::EndResultState;
 }
 
@@ -164,32 +158,20 @@ Routine Slot85::FreespinCoroutine(SpinResult /*spinData*/) {
     if (saveBeforeFreespinSymbols) SaveSymbols();
     if (activeFreespinHudAfterPopup) {
       co_await OpenFreeGamePopup();
-      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+      ShowFreeSpinCounts();
       SetMode(freespinMode, /*force=*/true);
     } else {
       SetMode(freespinMode, /*force=*/true);
-      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
+      ShowFreeSpinCounts();
       co_await OpenFreeGamePopup();
     }
     co_await Seconds(freeSpinStartDelay);
   } else if (model->isFreeSpinEnd.Get()) {
     if (_savedTotalFreespinWinCoin != 0)
       model->totalFreespinWinCoin.Set(_savedTotalFreespinWinCoin);
-    co_await OpenFreespinsResultPopup();
-    SetFreespins(false, 0, 0);
-    EarnCoin(model->totalFreespinWinCoin.Get());
-    SetMode(normalMode);
-    if (saveBeforeFreespinSymbols) RestoreSymbolsAfterFreeSpins();
-    co_await Seconds(freeSpinEndDelay);
+    co_await EndFreeSpins();
   } else if (model->isExtraFreeSpinStart.Get()) {
-    ResetSymbols(true);
-    if (extraSymbolType == ResultExtraSymbolAnimationType::SCATTER) {
-      co_await ShowScatterSymbols();
-      SetFreespins(true, model->freeSpinCount.Get(), model->freeSpins.Get());
-    } else {
-      co_await ShowExtraSymbols();
-    }
-    co_await OpenExtraPopup();
+    co_await AddFreeSpins();
   }
 }
 

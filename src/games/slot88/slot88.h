@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "slot/kit/board/landing_cue.h"
 #include "slot/kit/board/prize_symbol.h"
 #include "slot/kit/board/scatter_loop.h"
+#include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/reels/held_cells.h"
 #include "slot/kit/reels/linked_stop_reel_controller.h"
 #include "slot/kit/runs/intro_gate.h"
@@ -69,7 +69,8 @@ class Slot88 : public VeskSlotMachine, public PrizeSymbolListener {
   // ---- Rules, for the sequences and their tests
 
   // A coin or one of the four jackpot lanterns: the range of ids, not single bits.
-  bool IsBonusId(int64_t id) const { return id >= SYMBOL_ID_JACKPOT_GRAND && id <= SYMBOL_ID_COIN; }
+  const IdRange bonusIds{.first = SYMBOL_ID_JACKPOT_GRAND, .last = SYMBOL_ID_COIN};
+  bool IsBonusId(int64_t id) const { return id >= bonusIds.first && id <= bonusIds.last; }
   // The counter's animation for a respin count: 1 to 3, else "Complete".
   static std::string_view RespinCountAnimation(int respin);
   // GRAND 0 to MINI 3 for a jackpot lantern; -1 for another id.
@@ -191,7 +192,6 @@ class Slot88 : public VeskSlotMachine, public PrizeSymbolListener {
   void HideReelAccEffect();
   int GetResultSymbolCount(int reelIndex, int symbolId) const;
   int GetBonusSymbolCount(int reelIndex) const;
-  int CountResult(int reelIndex, const std::function<bool(int)>& counts) const;
 
   // ---- Popups (slot88_popups.cpp)
   void AddPopups();

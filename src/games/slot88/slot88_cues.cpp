@@ -22,29 +22,14 @@ void Slot88::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   CheckReelEffect(reelIndex);
 }
 
+// The result's entries of the normal board's reels 0 to `reelIndex`, each reel up to its rows, as
+// the server sent them: an entry 0 stays 0, whatever filler the reel shows.
 int Slot88::GetResultSymbolCount(int reelIndex, int symbolId) const {
-  return CountResult(reelIndex, [symbolId](int id) { return (id & symbolId) != 0; });
+  return CountInResult(model->spinResult, *normalReelController, reelIndex, symbolId);
 }
 
 int Slot88::GetBonusSymbolCount(int reelIndex) const {
-  return CountResult(reelIndex, [this](int id) { return IsBonusId(id); });
-}
-
-// The result's entries of reels 0 to `reelIndex`, each reel up to its rows, as the server sent
-// them: an entry 0 stays 0, whatever filler the reel shows.
-int Slot88::CountResult(int reelIndex, const std::function<bool(int)>& counts) const {
-  if (!model->spinResult) return 0;
-  int count = 0;
-  const SharedList<SharedList<int>> columns = model->spinResult->symbols;
-  for (int r = 0; r <= reelIndex && r < columns.size(); ++r) {
-    const int rows = r < normalReelController->GetCount()
-                         ? normalReelController->GetReel(r).activeSymbolCount()
-                         : columns[r].size();
-    for (int row = 0; row < rows && row < columns[r].size(); ++row) {
-      if (counts(columns[r][row])) ++count;
-    }
-  }
-  return count;
+  return CountInResult(model->spinResult, *normalReelController, reelIndex, bonusIds);
 }
 
 // The cues of the normal board as its reels land; the keys and the coins are those among the

@@ -399,7 +399,12 @@ class SlotMachine : public BaseSlotMachine {
   // For a game that credits a respin run at its end: nothing while it goes on, the run's total
   // at its end, and else `spinCredit`.
   std::optional<Coins> RespinRunCredit(Coins spinCredit) const;
-  // Runs the respin step, or else the next two. Then ends the state.
+  // Runs the respin step, or else the next two (the replay only where `replaysWins`, for a result
+  // whose last display was not its pays). Then ends the state.
+  struct Finish {
+    bool replaysWins = true;
+  };
+  Routine FinishResult(SpinResult result, Finish finish);
   Routine FinishResult(SpinResult result);
   void SetModeForNextSpin();
   void ReplayWinsIfAtRest();

@@ -198,11 +198,15 @@ std::optional<Coins> SlotMachine::RespinRunCredit(Coins spinCredit) const {
 }
 
 Routine SlotMachine::FinishResult(SpinResult result) {
+  return FinishResult(std::move(result), Finish{});
+}
+
+Routine SlotMachine::FinishResult(SpinResult result, Finish finish) {
   if (model->isRespinTrigger()) {
     co_await RespinCoroutine(result);
   } else {
     SetModeForNextSpin();
-    ReplayWinsIfAtRest();
+    if (finish.replaysWins) ReplayWinsIfAtRest();
   }
   m_State = SlotState::EndResultState;
 }

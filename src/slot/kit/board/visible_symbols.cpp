@@ -46,16 +46,32 @@ std::vector<int> ReelsOfSymbol(const SpinResult& result, int id) {
   return reels;
 }
 
-int CountInResult(const std::optional<SpinResult>& result, const ReelController& reels,
-                  int lastReel, int mask) {
+namespace {
+
+template <typename Counts>
+int CountCellsOfResult(const std::optional<SpinResult>& result, const ReelController& reels,
+                       int lastReel, Counts counts) {
   if (!result) return 0;
   int count = 0;
   for (int reel = 0; reel <= lastReel && reel < reels.GetCount(); ++reel) {
     const SharedList<int> column = result->symbols.Get(reel);
     const int rows = std::min(reels.GetReel(reel).activeSymbolCount(), column.size());
-    for (int row = 0; row < rows; ++row) count += (column[row] & mask) != 0 ? 1 : 0;
+    for (int row = 0; row < rows; ++row) count += counts(column[row]) ? 1 : 0;
   }
   return count;
+}
+
+}  // namespace
+
+int CountInResult(const std::optional<SpinResult>& result, const ReelController& reels,
+                  int lastReel, int mask) {
+  return CountCellsOfResult(result, reels, lastReel, [mask](int id) { return (id & mask) != 0; });
+}
+
+int CountInResult(const std::optional<SpinResult>& result, const ReelController& reels,
+                  int lastReel, IdRange ids) {
+  return CountCellsOfResult(result, reels, lastReel,
+                            [ids](int id) { return id >= ids.first && id <= ids.last; });
 }
 
 }  // namespace lumora

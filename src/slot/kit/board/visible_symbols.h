@@ -38,9 +38,17 @@ void LightScatters(const ReelController& reels, bool withWilds = false);
 // The reel of each cell of the result that holds `id`: a reel with two of them is listed twice.
 std::vector<int> ReelsOfSymbol(const SpinResult& result, int id);
 
-// The cells of the result on reels 0 to `lastReel`, each reel up to the rows it shows, whose id
-// shares a bit with `mask`. 0 without a result.
+// Ids from `first` to `last`, both included: a family of symbols that are not single bits.
+struct IdRange {
+  int first = 0;
+  int last = 0;
+};
+
+// The cells of the result on reels 0 to `lastReel`, each reel up to the rows it shows, as the
+// server sent them, whose id shares a bit with `mask` (or lies in `ids`). 0 without a result.
 int CountInResult(const std::optional<SpinResult>& result, const ReelController& reels,
                   int lastReel, int mask);
+int CountInResult(const std::optional<SpinResult>& result, const ReelController& reels,
+                  int lastReel, IdRange ids);
 
 }  // namespace lumora

@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 TEST(CoinsArithmeticTest, StopsAtZeroAndSurvivesAWrapMidway) {
   constexpr Coins kMax = ~Coins{0};
@@ -78,6 +79,7 @@ class StoryMachine : public SlotMachine {
  public:
   Middle middle = Middle::Beside;
   bool creditsWinOnly = false;
+  bool replaysWins = true;
 
   void LeaveResultSkipped() { m_IsResultSkip = true; }
   bool ReplaysBehindBigWin() const {
@@ -103,8 +105,8 @@ class StoryMachine : public SlotMachine {
     }
     EndWinDisplay();
     Note("before credit");
-    co_await Inline(
-        SettleResult(result, creditsWinOnly ? result.totalWinCoin : result.totalEarnCoin));
+    co_await Inline(PayResult(result, creditsWinOnly ? result.totalWinCoin : result.totalEarnCoin));
+    co_await Inline(FinishResult(result, {.replaysWins = replaysWins}));
   }
 
  private:
@@ -207,6 +209,15 @@ TEST_F(ResultOrderTest, APlainWinNeedsNoPopupInAnyShape) {
     EXPECT_NEAR(m_seconds, 1, 0.1);
     RunToRest();
   }
+}
+
+TEST_F(ResultOrderTest, AResultMayEndWithoutReplayingItsPays) {
+  m_game.middle = Middle::After;
+  m_game.replaysWins = false;
+  EXPECT_THAT(PlayResult(LinePay(0, 50)), ElementsAre("line 0", "win 50", "instant 50",
+                                                      "lines cleared", "before credit", "earn 50"));
+  RunFor(5);
+  EXPECT_THAT(m_handler.TakeLog({"replay"}), IsEmpty());
 }
 
 TEST_F(ResultOrderTest, TheGameSaysWhichTotalItCredits) {

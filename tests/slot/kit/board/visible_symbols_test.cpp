@@ -23,6 +23,21 @@ TEST_F(CountInResultTest, CountsTheSharedBitsOnTheFirstReelsOfTheResult) {
   EXPECT_EQ(CountInResult(std::nullopt, *m_reels, 4, 4), 0);
 }
 
+// A range counts the ids within it, both ends included, whatever their bits; the same reels and
+// rows as a mask.
+TEST_F(CountInResultTest, ARangeCountsTheIdsBetweenItsEnds) {
+  MakeBoard({.columns = 5, .rows = 3});
+  SpinResult result;
+  result.symbols = {{8, 16, 32}, {7, 33, 0}, {24, 8, 8, 8}, {16, 16, 16}};
+  const IdRange ids{.first = 8, .last = 32};
+  EXPECT_EQ(CountInResult(result, *m_reels, 0, ids), 3);
+  EXPECT_EQ(CountInResult(result, *m_reels, 1, ids), 3);  // 7 and 33 lie outside, 0 too.
+  EXPECT_EQ(CountInResult(result, *m_reels, 2, ids),
+            6);  // 24 lies within; the fourth entry is not shown.
+  EXPECT_EQ(CountInResult(result, *m_reels, 9, ids), 9);  // The fifth reel has no column.
+  EXPECT_EQ(CountInResult(std::nullopt, *m_reels, 4, ids), 0);
+}
+
 class VisibleSymbolsTest : public BoardTest {};
 
 // A scan from the hidden row below the reel takes as many positions as the reel shows: the
