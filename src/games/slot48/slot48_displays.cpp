@@ -9,6 +9,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "slot/kit/displays/showing.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -17,10 +18,6 @@ namespace {
 constexpr float kBadgeFromScale = 0.8f;
 constexpr float kScatterAfter = 1;  // Seconds into a multiplied presentation.
 constexpr float kWinReportSeconds = 0.01f;
-
-void ShowNode(const Ref<Component>& component, bool shown) {
-  if (component) component->GetNode().SetActive(shown);
-}
 
 }  // namespace
 
@@ -96,8 +93,8 @@ void Slot48_InstantWinCoinHUD::ShowInstantWinCoins(Coins coins, float durationTi
 
 void Slot48_InstantWinCoinHUD::HideInstantWinCoinsText() {
   DroppingInstantWinHUD::HideInstantWinCoinsText();
-  ShowNode(_imgMulRateRoot, false);
-  ShowNode(_spnCoinEffect, false);
+  ShowOf(_imgMulRateRoot, false);
+  ShowOf(_spnCoinEffect, false);
 }
 
 void Slot48_InstantWinCoinHUD::ShowMultipleInstantWinCoins(int mul, Coins coins, Coins mulCoins,

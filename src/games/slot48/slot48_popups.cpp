@@ -9,6 +9,7 @@
 #include "platform/tweens/tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/link_share.h"
 #include "slot/kit/sound/sounds.h"
 
@@ -26,14 +27,6 @@ void SpinGlowOf(const Ref<Node>& glow) {
 
 void StopGlowOf(const Ref<Node>& glow) {
   if (glow) KillTweens(glow);
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-void Show(const Ref<Component>& component, bool shown) {
-  if (component) component->GetNode().SetActive(shown);
 }
 
 // Back to its first pose, and hidden.
@@ -79,12 +72,12 @@ void Slot48_FreespinChoicePopup::OnCreate() {
 
 void Slot48_FreespinChoicePopup::HideObject() {
   ResetAndHide(_spnIntro);
-  Show(_txtFreespinCnt, false);
+  ShowOf(_txtFreespinCnt, false);
   for (const Ref<Skeleton>& cat : _spnArrCat) ResetAndHide(cat);
-  for (const Ref<Node>& decoy : _spnDimACat) Show(decoy, false);
+  for (const Ref<Node>& decoy : _spnDimACat) ShowOf(decoy, false);
   ResetAndHide(_spnPickACat);
-  Show(_goMiddlePanel, false);
-  Show(_BG, false);
+  ShowOf(_goMiddlePanel, false);
+  ShowOf(_BG, false);
 }
 
 void Slot48_FreespinChoicePopup::Init(int freeCnt, int64_t magnification, float autoCloseDelay,
@@ -122,8 +115,8 @@ Routine Slot48_FreespinChoicePopup::FadeIn(Callback<> playFSBGM) {
     co_await Seconds(_spnIntro->LengthOf("win") + kAfterIntroSeconds);
   }
   playFSBGM();
-  Show(_spnIntro, false);
-  Show(_txtFreespinCnt, true);
+  ShowOf(_spnIntro, false);
+  ShowOf(_txtFreespinCnt, true);
   for (const Ref<Skeleton>& cat : _spnArrCat) {
     if (!cat) continue;
     cat->GetNode().SetActive(true);
@@ -133,8 +126,8 @@ Routine Slot48_FreespinChoicePopup::FadeIn(Callback<> playFSBGM) {
     _spnPickACat->GetNode().SetActive(true);
     _spnPickACat->Loop("win");
   }
-  Show(_goMiddlePanel, true);
-  Show(_BG, true);
+  ShowOf(_goMiddlePanel, true);
+  ShowOf(_BG, true);
   m_pick.Offer(kCats);
   SetButtons(true);
 }
@@ -181,7 +174,7 @@ Routine Slot48_FreespinChoicePopup::FadeOut(int freeKind) {
         skeleton->Play(m_revealed[other]);
       }
     }
-    Show(CatAt(other), false);
+    ShowOf(CatAt(other), false);
   }
   co_await Seconds(kRevealedSeconds);
   _onFadeOutCallback(kFadeOutSeconds);
@@ -287,7 +280,7 @@ void Slot48_WinPopup::Init(Coins winCoin, Coins lineBet, int winType, float auto
 
 // Banner i shows for win type i alone, so the plainest type shows none.
 void Slot48_WinPopup::SetWinType(int winType) {
-  for (int i = 0; i < std::ssize(_objArrWinText); ++i) Show(_objArrWinText[i], i == winType);
+  for (int i = 0; i < std::ssize(_objArrWinText); ++i) ShowOf(_objArrWinText[i], i == winType);
 }
 
 void Slot48_WinPopup::SetText(Coins winCoin, Coins lineBet) {

@@ -17,6 +17,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "slot/kit/displays/showing.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -25,12 +26,6 @@ namespace {
 constexpr std::array<const char*, 4> kSuits = {"spade", "dia", "heart", "clover"};
 constexpr int kSuitDigits = 4;  // Revealed faces "1" to "4".
 
-void SetShown(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-void SetShown(const Ref<Component>& component, bool shown) {
-  if (component) component->GetNode().SetActive(shown);
-}
 void Write(const Ref<Text>& text, const std::string& value) {
   if (text) text->SetText(value);
 }
@@ -187,22 +182,22 @@ void Slot58_CardBonusFeaturePopup::Init(const SpinResult& sr, Coins bet, Coins l
   m_slotUIHandler = slotUIHandler;
   m_JPUI = jpui;
   SetOriginJPUI();
-  SetShown(AniCardIntro, true);
+  ShowOf(AniCardIntro, true);
   if (AniCardIntro) AniCardIntro->Play("in");
 }
 
 void Slot58_CardBonusFeaturePopup::initUI() {
   lstSelected.clear();
   m_pick.Withdraw();
-  SetShown(darkPannel, false);
+  ShowOf(darkPannel, false);
   timer = 0;
   m_wonPrize = 0;
   _winCoins = 0;
   nClickCnt = kPicks;
   bTimerONOff = true;
-  SetShown(PickBonus, false);
-  SetShown(PickCount, false);
-  SetShown(CardBonusResultPopup, false);
+  ShowOf(PickBonus, false);
+  ShowOf(PickCount, false);
+  ShowOf(CardBonusResultPopup, false);
   if (psLightningBall) {
     Node& ball = psLightningBall->GetNode();
     ball.SetActive(false);
@@ -210,16 +205,16 @@ void Slot58_CardBonusFeaturePopup::initUI() {
     ball.SetLocalPosition({0, 0, 0});
   }
   for (int n = 1; n <= kCards; ++n) {
-    SetShown(CardBack(n), true);
+    ShowOf(CardBack(n), true);
     const Ref<Node> face = CardFace(n);
-    SetShown(face, false);
+    ShowOf(face, false);
     const Ref<Node> value = Child(face, "txtWon");
     Write(TextOf(value), "");
     if (const Ref<AnimatedNumberCount> count =
             value ? value->Get<AnimatedNumberCount>() : nullptr) {
       count->SetNumber(0, false);
     }
-    SetShown(value, false);
+    ShowOf(value, false);
   }
   Write(txtPickCount, Digits(kPicks));
 }
@@ -245,17 +240,17 @@ Routine Slot58_CardBonusFeaturePopup::Opening() {
 Routine Slot58_CardBonusFeaturePopup::ShowAnimation() {
   co_await Seconds(1.8f);
   PlaySFX(sfxCardIntro);
-  SetShown(PickBonus, true);
-  SetShown(BonusBG, true);
-  SetShown(PickCount, true);
-  SetShown(goBackPannel, true);
+  ShowOf(PickBonus, true);
+  ShowOf(BonusBG, true);
+  ShowOf(PickCount, true);
+  ShowOf(goBackPannel, true);
   for (int n = 1; n <= kCards; ++n) {
-    SetShown(CardFace(n), false);
-    SetShown(CardBack(n), true);
+    ShowOf(CardFace(n), false);
+    ShowOf(CardBack(n), true);
     const Ref<Node> revealed = RevealedCard(n);
-    SetShown(revealed, false);
+    ShowOf(revealed, false);
     for (const char* face : {"1", "2", "3", "4", "0", "H1", "H2", "H3", "H4", "txtWonByPick"}) {
-      SetShown(Child(revealed, std::string("PickedCard/") + face), false);
+      ShowOf(Child(revealed, std::string("PickedCard/") + face), false);
     }
   }
   co_await Seconds(0.3f);
@@ -291,7 +286,7 @@ void Slot58_CardBonusFeaturePopup::setButtonOn(bool bOn) {
 
 void Slot58_CardBonusFeaturePopup::turnOffCardAni() {
   for (int n = 1; n <= kCards; ++n) {
-    if (!IsPicked(n)) SetShown(CardFace(n), false);
+    if (!IsPicked(n)) ShowOf(CardFace(n), false);
   }
 }
 
@@ -303,7 +298,7 @@ void Slot58_CardBonusFeaturePopup::OnFrame() {
       nRandomNo = Random::Range(1, kCards + 1);
     } while (IsPicked(nRandomNo));
     const Ref<Node> face = CardFace(nRandomNo);
-    SetShown(face, true);
+    ShowOf(face, true);
     if (const Ref<Skeleton> skeleton = SkeletonOf(face)) skeleton->Play("loop");
     timer = 0;
   }
@@ -346,9 +341,9 @@ Routine Slot58_CardBonusFeaturePopup::AfterChoose(int nCardNo) {
 
 Routine Slot58_CardBonusFeaturePopup::ActAfterChoose(int card, int nReactType, int nChosenValue) {
   turnOffCardAni();
-  SetShown(CardBack(card), false);
+  ShowOf(CardBack(card), false);
   const Ref<Node> face = CardFace(card);
-  SetShown(face, true);
+  ShowOf(face, true);
   if (const Ref<Skeleton> skeleton = SkeletonOf(face)) {
     skeleton->Reset();
     skeleton->Play(getCardAniName(nReactType));
@@ -363,14 +358,14 @@ Routine Slot58_CardBonusFeaturePopup::ActAfterChoose(int card, int nReactType, i
   const Ref<Text> valueText = TextOf(valueNode);
   const Coins worth = static_cast<Coins>(std::max(nChosenValue, 0)) * m_linebet;
   if (nReactType < kPlainBelow) {
-    SetShown(valueNode, true);
+    ShowOf(valueNode, true);
     Write(valueText, Digits(nChosenValue));
     Pop(valueText, 0.4f, 0.2f);
     m_wonPrize += worth;
     if (m_slotUIHandler) m_slotUIHandler->OnWinSpin(m_wonPrize, 0);
     co_await Seconds(0.3f);
   } else if (nReactType < kAddPicks) {
-    SetShown(valueNode, true);
+    ShowOf(valueNode, true);
     if (const Ref<AnimatedNumberCount> count =
             valueNode ? valueNode->Get<AnimatedNumberCount>() : nullptr) {
       count->SetNumber(0, false);
@@ -391,15 +386,15 @@ Routine Slot58_CardBonusFeaturePopup::ActAfterChoose(int card, int nReactType, i
     PlaySFX(sfxWinCountStop);
     Pop(valueText, 0.4f, 0.2f);
     co_await Seconds(0.6f);
-    SetShown(goParticleForPickHighWon, false);
+    ShowOf(goParticleForPickHighWon, false);
   } else {
-    SetShown(valueNode, false);
+    ShowOf(valueNode, false);
   }
 
   if (nReactType == kAddPicks) {
     co_await Seconds(0.5f);
     setButtonOn(false);
-    SetShown(goAni3MorePopup, true);
+    ShowOf(goAni3MorePopup, true);
     if (goAni3MorePopup) goAni3MorePopup->Play("win");
     PlaySFX(sfx3MorePick);
     if (psLightningBall) {
@@ -426,7 +421,7 @@ Routine Slot58_CardBonusFeaturePopup::ActAfterChoose(int card, int nReactType, i
 
   if (PicksPossible() == 1) {
     co_await Seconds(0.5f);
-    SetShown(goAniLastPick, true);
+    ShowOf(goAniLastPick, true);
     if (goAniLastPick) goAniLastPick->Play("win");
     PlaySFX(sfxMessagePop);
     co_await Seconds(1.3f);
@@ -453,20 +448,20 @@ Routine Slot58_CardBonusFeaturePopup::showSelectedLight() {
 
 // The cards not picked show what they held, the values pop, and the panel shows the prize.
 Routine Slot58_CardBonusFeaturePopup::procAfterChooseCard() {
-  SetShown(goBackPannelAfterChoose, true);
+  ShowOf(goBackPannelAfterChoose, true);
   constexpr int kEndOfCards = kFirstCard + 2 * kCards;
   for (int n = 1; n <= kCards; ++n) {
     if (IsPicked(n) || nPosInArray >= kEndOfCards) continue;
     const int code = static_cast<int>(Extra(nPosInArray));
     const Ref<Node> revealed = RevealedCard(n);
-    SetShown(revealed, true);
-    SetShown(Child(revealed, "PickedCard/" + RevealedFaceOf(code)), true);
+    ShowOf(revealed, true);
+    ShowOf(Child(revealed, "PickedCard/" + RevealedFaceOf(code)), true);
     const Ref<Node> value = Child(revealed, "PickedCard/txtWonByPick");
-    SetShown(value, true);
+    ShowOf(value, true);
     Write(TextOf(value), Digits(Extra(nPosInArray + 1)));
     nPosInArray += 2;
   }
-  SetShown(goBackPannel, false);
+  ShowOf(goBackPannel, false);
   co_await Seconds(1);
   for (const int card : lstSelected) Pop(TextOf(Child(CardFace(card), "txtWon")), 0.4f, 0.2f);
   PlaySFX(sfxWinCountStop);
@@ -476,15 +471,15 @@ Routine Slot58_CardBonusFeaturePopup::procAfterChooseCard() {
   Write(txtTotalWon, StringUtil::ToComma(earn));
   Write(txtBet, StringUtil::ToComma(m_bet));
   _winCoins = earn;
-  SetShown(darkPannel, true);
-  SetShown(CardBonusResultPopup, true);
+  ShowOf(darkPannel, true);
+  ShowOf(CardBonusResultPopup, true);
   StartRoutine(AutoClose());
   PlaySFX(sfxCongraturations);
-  SetShown(AniCardIntro, true);
+  ShowOf(AniCardIntro, true);
   if (AniCardIntro) AniCardIntro->Play("out");
   co_await Seconds(0.2f);
   for (int n = 1; n <= kCards; ++n)
-    SetShown(Child(RevealedCard(n), "PickedCard/txtWonByPick"), false);
+    ShowOf(Child(RevealedCard(n), "PickedCard/txtWonByPick"), false);
   co_await Seconds(0.2f);
   SetOriginJPUI();
   for (int n = 1; n <= kCards; ++n) {
@@ -495,9 +490,9 @@ Routine Slot58_CardBonusFeaturePopup::procAfterChooseCard() {
       count->SetNumber(0, false);
     }
   }
-  SetShown(PickBonus, false);
-  SetShown(BonusBG, false);
-  SetShown(Child(BonusBG, "PickCount"), false);
+  ShowOf(PickBonus, false);
+  ShowOf(BonusBG, false);
+  ShowOf(Child(BonusBG, "PickCount"), false);
 }
 
 Routine Slot58_CardBonusFeaturePopup::AutoClose() {
@@ -514,7 +509,7 @@ void Slot58_CardBonusFeaturePopup::onShare() {
 void Slot58_CardBonusFeaturePopup::Close() {
   if (IsLocked()) return;
   SoundManager::Instance().StopBGM();
-  SetShown(darkPannel, false);
+  ShowOf(darkPannel, false);
   SetOriginJPUI();
   m_pick.Withdraw();
   GamePopup::Close();
@@ -582,7 +577,7 @@ void Slot58_JackpotBonusFeaturePopup::Init(const SpinResult& sr, int nJackpotCnt
                                            const Ref<Node>& jpui, Coins WonCoins, Coins nBet,
                                            float autoCloseDelay, CloseCallback onCloseCallback) {
   m_JPUI = jpui;
-  SetShown(darkPannel, false);
+  ShowOf(darkPannel, false);
   Write(txtBet, Digits(static_cast<int64_t>(nBet)));
   nChooseCnt = kFirstPick;
   JackpotWinPopup::Init(WonCoins, autoCloseDelay, std::move(onCloseCallback));
@@ -597,12 +592,12 @@ void Slot58_JackpotBonusFeaturePopup::Init(const SpinResult& sr, int nJackpotCnt
 void Slot58_JackpotBonusFeaturePopup::initUI() {
   setButtonOn(false);
   const Ref<Node> result = Named("BonusResultPopup");
-  SetShown(result, false);
-  SetShown(Child(result, "AniCongraturations"), false);
-  SetShown(AniPopupIntro, false);
-  SetShown(AniPopupIntro, true);
-  SetShown(AniCardIntro, false);
-  SetShown(JackpotPickBonus, false);
+  ShowOf(result, false);
+  ShowOf(Child(result, "AniCongraturations"), false);
+  ShowOf(AniPopupIntro, false);
+  ShowOf(AniPopupIntro, true);
+  ShowOf(AniCardIntro, false);
+  ShowOf(JackpotPickBonus, false);
   if (JackpotCount) {
     for (Node* child : JackpotCount->Children()) child->SetActive(false);
   }
@@ -610,16 +605,16 @@ void Slot58_JackpotBonusFeaturePopup::initUI() {
   if (outroCount) {
     for (Node* child : outroCount->Children()) child->SetActive(false);
   }
-  for (const Ref<Node>& back : NormalCard) SetShown(back, true);
-  for (const Ref<Skeleton>& face : AniCard) SetShown(face, false);
+  for (const Ref<Node>& back : NormalCard) ShowOf(back, true);
+  for (const Ref<Skeleton>& face : AniCard) ShowOf(face, false);
   for (const Ref<Text>& text : txtWon) Write(text, "");
   // The last showing hid the table with its result; the cached popup shows it again.
   const Ref<Node> pick = Named("PickBonus");
-  SetShown(pick, true);
-  SetShown(Child(pick, "SelectedLight"), false);
-  SetShown(Child(pick, "BackPannelAfterChoose"), false);
-  SetShown(Named("panAniPopupOutro"), true);
-  SetShown(AniPopupOutro, false);
+  ShowOf(pick, true);
+  ShowOf(Child(pick, "SelectedLight"), false);
+  ShowOf(Child(pick, "BackPannelAfterChoose"), false);
+  ShowOf(Named("panAniPopupOutro"), true);
+  ShowOf(AniPopupOutro, false);
   bTimerONOff = true;
   timer = 0;
 }
@@ -634,15 +629,15 @@ Routine Slot58_JackpotBonusFeaturePopup::Opening() {
 Routine Slot58_JackpotBonusFeaturePopup::ShowAnimation() {
   co_await Seconds(0.3f);
   const Ref<Node> startingSize = Child(JackpotCount, std::to_string(m_nJackpotCnt));
-  SetShown(startingSize, true);
+  ShowOf(startingSize, true);
   co_await Seconds(0.8f);
-  SetShown(startingSize, false);
+  ShowOf(startingSize, false);
   co_await Seconds(0.5f);
-  SetShown(AniPopupIntro, false);
-  SetShown(AniCardIntro, true);
+  ShowOf(AniPopupIntro, false);
+  ShowOf(AniCardIntro, true);
   PlaySFX(sfxCardIntro);
   co_await Seconds(0.3f);
-  SetShown(JackpotPickBonus, true);
+  ShowOf(JackpotPickBonus, true);
   co_await Seconds(1.2f);
   PlaySFX(sfxPickACard);
   co_await Seconds(1.3f);
@@ -654,7 +649,7 @@ Routine Slot58_JackpotBonusFeaturePopup::ShowAnimation() {
 void Slot58_JackpotBonusFeaturePopup::setButtonOn(bool bOn) {
   for (const Ref<Node>& button : btnCard) SetButton(button, bOn);
   const Ref<Node> board = Child(Named("PickBonus"), "BackPannelAfterChoose/txtBoard");
-  for (int n = 1; n <= kCards; ++n) SetShown(Child(board, "txtWon_" + std::to_string(n)), false);
+  for (int n = 1; n <= kCards; ++n) ShowOf(Child(board, "txtWon_" + std::to_string(n)), false);
   if (bOn) {
     m_pick.Offer(kCards);
     EnableSpace();
@@ -665,7 +660,7 @@ void Slot58_JackpotBonusFeaturePopup::setButtonOn(bool bOn) {
 
 void Slot58_JackpotBonusFeaturePopup::turnOffCardAni() {
   const Ref<Node> cards = Child(Named("PickBonus"), "CARDS");
-  for (int n = 1; n <= kCards; ++n) SetShown(Child(cards, std::to_string(n)), false);
+  for (int n = 1; n <= kCards; ++n) ShowOf(Child(cards, std::to_string(n)), false);
 }
 
 void Slot58_JackpotBonusFeaturePopup::OnFrame() {
@@ -674,7 +669,7 @@ void Slot58_JackpotBonusFeaturePopup::OnFrame() {
     turnOffCardAni();
     nRandomNo = Random::Range(1, kCards + 1);
     const Ref<Node> tease = Child(Named("PickBonus"), "CARDS/" + std::to_string(nRandomNo));
-    SetShown(tease, true);
+    ShowOf(tease, true);
     Replay(SkeletonOf(tease), "loop");
     timer = 0;
   }
@@ -715,18 +710,18 @@ Routine Slot58_JackpotBonusFeaturePopup::ActAfterChoose(int card, int nReactType
   const Ref<Node> light = Child(Named("PickBonus"), "SelectedLight");
 
   if (nReactType == kJackpotUp) {
-    SetShown(back, false);
-    SetShown(face, true);
+    ShowOf(back, false);
+    ShowOf(face, true);
     Replay(face, "jackpotWin");
     ++m_nJackpotCnt;
     co_await Seconds(0.256f);
     StartRoutine(EscalateJPUI());
     if (face) face->Loop("jackpotLoop");
     if (face) MoveOnto(light, Ref<Node>(&face->GetNode()));
-    SetShown(light, true);
+    ShowOf(light, true);
     Replay(SkeletonOf(light), "loop");
     co_await Seconds(1.2f);
-    SetShown(light, false);
+    ShowOf(light, false);
     procAfterChooseCard();
     if (m_nJackpotCnt >= Slot58::kGrandJackpot) {
       StartRoutine(showJackpotResult());
@@ -737,7 +732,7 @@ Routine Slot58_JackpotBonusFeaturePopup::ActAfterChoose(int card, int nReactType
     ShowMessage("AniJackpotJump", "win");
     PlaySFX(sfxPickACard);
     co_await Seconds(2);
-    SetShown(Named("AniJackpotJump"), false);
+    ShowOf(Named("AniJackpotJump"), false);
     co_await Seconds(0.3f);
     ShowMessage("AniMorePick", "win");
     PlaySFX(sfxOneMorePick);
@@ -746,12 +741,12 @@ Routine Slot58_JackpotBonusFeaturePopup::ActAfterChoose(int card, int nReactType
     ShowMessage("AniCardShuffle", "win_red");
     PlaySFX(sfxCardShuffle);
     co_await Seconds(1);
-    SetShown(Named("AniCardShuffle"), false);
+    ShowOf(Named("AniCardShuffle"), false);
     showAllCard(true);
     ShowMessage("AniPickACard", "win");
     PlaySFX(sfxPickACard);
     co_await Seconds(2);
-    SetShown(Named("AniPickACard"), false);
+    ShowOf(Named("AniPickACard"), false);
     bTimerONOff = false;
     setButtonOn(true);
     co_await NextFrame();
@@ -766,13 +761,13 @@ Routine Slot58_JackpotBonusFeaturePopup::ActAfterChoose(int card, int nReactType
     co_return;
   }
 
-  SetShown(back, false);
-  SetShown(face, true);
+  ShowOf(back, false);
+  ShowOf(face, true);
   if (face) face->Play(getRandomCard());
   co_await Seconds(0.256f);
   if (face) MoveOnto(light, Ref<Node>(&face->GetNode()));
-  SetShown(light, true);
-  SetShown(value, true);
+  ShowOf(light, true);
+  ShowOf(value, true);
   Write(value, Digits(nChosenValue));
   PlaySFX(sfxWinCount);
   WonAni(value);
@@ -782,7 +777,7 @@ Routine Slot58_JackpotBonusFeaturePopup::ActAfterChoose(int card, int nReactType
   Replay(SkeletonOf(light), "loop");
   co_await Seconds(1.2f);
   StopSFX(sfxWinCount);
-  SetShown(light, false);
+  ShowOf(light, false);
   procAfterChooseCard();
   StartRoutine(showJackpotResult());
   co_await NextFrame();
@@ -807,17 +802,17 @@ Routine Slot58_JackpotBonusFeaturePopup::EscalateJPUI() {
 // The cards not picked in this turn show what they held.
 void Slot58_JackpotBonusFeaturePopup::procAfterChooseCard() {
   const Ref<Node> revealed = Child(Named("PickBonus"), "BackPannelAfterChoose");
-  SetShown(revealed, true);
+  ShowOf(revealed, true);
   for (int n = 1; n <= kCards; ++n) {
     if (n == nSelectedButton) continue;
     const int suit = Random::Range(1, 5);
     const int64_t cardValue = Extra(nChooseCnt + 1);
     if (cardValue < 1) {
-      SetShown(Child(revealed, "0" + std::to_string(n)), true);
+      ShowOf(Child(revealed, "0" + std::to_string(n)), true);
     } else {
-      SetShown(Child(revealed, std::to_string(suit) + std::to_string(n)), true);
+      ShowOf(Child(revealed, std::to_string(suit) + std::to_string(n)), true);
       const Ref<Node> text = Child(revealed, "txtBoard/txtWon_" + std::to_string(n));
-      SetShown(text, true);
+      ShowOf(text, true);
       Write(TextOf(text), Digits(cardValue));
     }
     nChooseCnt += 2;
@@ -826,17 +821,17 @@ void Slot58_JackpotBonusFeaturePopup::procAfterChooseCard() {
 
 // Hides the backs for a shuffle, with every face of the turn before, or shows them again.
 void Slot58_JackpotBonusFeaturePopup::showAllCard(bool bOn) {
-  for (const Ref<Node>& back : NormalCard) SetShown(back, bOn);
+  for (const Ref<Node>& back : NormalCard) ShowOf(back, bOn);
   if (bOn) return;
-  for (const Ref<Skeleton>& face : AniCard) SetShown(face, false);
+  for (const Ref<Skeleton>& face : AniCard) ShowOf(face, false);
   const Ref<Node> revealed = Child(Named("PickBonus"), "BackPannelAfterChoose");
-  SetShown(revealed, false);
+  ShowOf(revealed, false);
   for (int card = 1; card <= kCards; ++card) {
     for (int suit = 0; suit <= kSuitDigits; ++suit) {
-      SetShown(Child(revealed, std::to_string(suit) + std::to_string(card)), false);
+      ShowOf(Child(revealed, std::to_string(suit) + std::to_string(card)), false);
     }
     const Ref<Node> text = Child(revealed, "txtBoard/txtWon_" + std::to_string(card));
-    SetShown(text, false);
+    ShowOf(text, false);
     Write(TextOf(text), "");
   }
 }
@@ -855,27 +850,27 @@ Routine Slot58_JackpotBonusFeaturePopup::showJackpotResult() {
   co_await Seconds(0.4f);
   const Ref<Node> outroPanel = Named("panAniPopupOutro");
   const Ref<Node> size = Child(outroPanel, "JackpotCount/" + std::to_string(m_nJackpotCnt));
-  SetShown(size, true);
+  ShowOf(size, true);
   PlaySFX(sfxJackpotPopup);
   const Ref<Node> won = Child(outroPanel, "txtJackpotWon");
-  SetShown(won, true);
+  ShowOf(won, true);
   Write(TextOf(won), StringUtil::ToComma(JackpotOfSize()));
   co_await Seconds(0.7f);
-  SetShown(size, false);
-  SetShown(won, false);
+  ShowOf(size, false);
+  ShowOf(won, false);
   co_await Seconds(0.2f);
-  SetShown(outroPanel, false);
-  SetShown(AniCardIntro, true);
+  ShowOf(outroPanel, false);
+  ShowOf(AniCardIntro, true);
   if (AniCardIntro) AniCardIntro->Play("out");
   co_await Seconds(0.5f);
   SoundManager::Instance().StopBGM();
-  SetShown(darkPannel, true);
+  ShowOf(darkPannel, true);
   if (m_slot) m_slot->PlayNormalMusic();
-  SetShown(Named("PickBonus"), false);
+  ShowOf(Named("PickBonus"), false);
   const Ref<Node> result = Named("BonusResultPopup");
-  SetShown(result, true);
+  ShowOf(result, true);
   const Ref<Node> congratulations = Child(result, "AniCongraturations");
-  SetShown(congratulations, true);
+  ShowOf(congratulations, true);
   if (const Ref<Skeleton> skeleton = SkeletonOf(congratulations)) skeleton->Reset();
   co_await Seconds(0.1f);
   Replay(SkeletonOf(congratulations), "win");
@@ -910,12 +905,12 @@ void Slot58_GrandJackpotPopup::Bind(Binder& b) {
 Routine Slot58_GrandJackpotPopup::Opening() {
   Unlock();
   const Ref<Text> amount = AmountText();
-  SetShown(amount, false);
+  ShowOf(amount, false);
   co_await Seconds(0.5f);
   if (JackpotBGAni) JackpotBGAni->timeScale = 0;
   ShowButtons();
   SetButtonsUsable(true);
-  SetShown(amount, true);
+  ShowOf(amount, true);
   co_await Seconds(1.3f);
   co_await NextFrame();
 }
@@ -937,18 +932,18 @@ void Slot58_BonusResultPopup::Init(Coins WonCoins, Coins nBet, float autoCloseDe
 Routine Slot58_BonusResultPopup::Opening() {
   Unlock();
   const Ref<Text> amount = AmountText();
-  SetShown(amount, false);
-  SetShown(txtBet, false);
+  ShowOf(amount, false);
+  ShowOf(txtBet, false);
   const Ref<Node> congratulations =
       SceneObjectExtension::Find(Ref<Node>(&GetNode()), "AniCongraturations", true);
-  SetShown(congratulations, false);
-  SetShown(congratulations, true);
+  ShowOf(congratulations, false);
+  ShowOf(congratulations, true);
   Replay(SkeletonOf(congratulations), "win");
   co_await Seconds(0.3f);
   ShowButtons();
   SetButtonsUsable(true);
-  SetShown(amount, true);
-  SetShown(txtBet, true);
+  ShowOf(amount, true);
+  ShowOf(txtBet, true);
   co_await Seconds(1.3f);
   co_await NextFrame();
 }

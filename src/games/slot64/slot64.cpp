@@ -8,6 +8,7 @@
 #include "platform/render/world_text.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
+#include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
@@ -26,13 +27,6 @@ constexpr float kShineLoop = 2;
 // The scatters that wait on reels 1 to 3, and how many they make there.
 bool ScatterWaits(int reel, int count) {
   return reel == 1 || (reel == 2 && count >= 2) || (reel == 3 && count >= 3);
-}
-
-void SetShown(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-void SetShown(const Ref<Component>& component, bool shown) {
-  if (component) component->GetNode().SetActive(shown);
 }
 
 }  // namespace
@@ -128,20 +122,20 @@ void Slot64::OnRunPopupClosed(RunPopupKind kind) {
 }
 
 void Slot64::HideTitles() {
-  SetShown(imgNormalTitle, false);
-  SetShown(imgFreeSpinTitle, false);
-  SetShown(imgHeartBonusTitle, false);
+  ShowOf(imgNormalTitle, false);
+  ShowOf(imgFreeSpinTitle, false);
+  ShowOf(imgHeartBonusTitle, false);
 }
 
 void Slot64::initTitle() {
   HideTitles();
   if (model->isFreeSpin.Get()) {
-    SetShown(txtCounting, true);
+    ShowOf(txtCounting, true);
     if (txtCounting) txtCounting->SetNumber(FreeSpinsLeft() - 1, true);
-    SetShown(imgFreeSpinTitle, true);
+    ShowOf(imgFreeSpinTitle, true);
     nPrevFreeSpin = model->freeSpins.Get();
   } else {
-    SetShown(imgNormalTitle, true);
+    ShowOf(imgNormalTitle, true);
   }
   StartRoutine(delayedForSpin());
 }
@@ -158,11 +152,11 @@ void Slot64::Spin() {
 Routine Slot64::changeTitle(int nFromState, int nToState) {
   nCurrentState = nToState;
   HideTitles();
-  SetShown(txtCounting, false);
+  ShowOf(txtCounting, false);
   if (nFromState < Normal || nFromState > HeartBonus) co_return;
-  SetShown(anmNormalTitle, false);
-  SetShown(anmFreeSpinTitle, false);
-  SetShown(anmHeartBonusTitle, false);
+  ShowOf(anmNormalTitle, false);
+  ShowOf(anmFreeSpinTitle, false);
+  ShowOf(anmHeartBonusTitle, false);
   if (nFromState == HeartBonus) InitHeartText();
 
   const Ref<Skeleton> leaving = nFromState == Normal      ? anmNormalTitle
@@ -178,42 +172,42 @@ Routine Slot64::changeTitle(int nFromState, int nToState) {
   if (nFromState == Normal && nToState == FreeGames) {
     play("namal_FG");
     co_await Seconds(w / 2);
-    SetShown(txtCounting, true);
+    ShowOf(txtCounting, true);
     co_await Seconds(w / 2);
-    SetShown(imgFreeSpinTitle, true);
+    ShowOf(imgFreeSpinTitle, true);
   } else if (nFromState == Normal && nToState == HeartBonus) {
     play("nomal_HB");
     co_await Seconds(w);
-    SetShown(imgHeartBonusTitle, true);
+    ShowOf(imgHeartBonusTitle, true);
   } else if (nFromState == FreeGames && nToState == Normal) {
     play("FG_SH");
     co_await Seconds(w);
-    SetShown(imgNormalTitle, true);
+    ShowOf(imgNormalTitle, true);
   } else if (nFromState == FreeGames && nToState == HeartBonus) {
     play("FG_HB");
     co_await Seconds(w);
-    SetShown(imgHeartBonusTitle, true);
+    ShowOf(imgHeartBonusTitle, true);
   } else if (nFromState == HeartBonus && nToState == Normal) {
     play("HB_SH");
     co_await Seconds(w);
-    SetShown(imgNormalTitle, true);
+    ShowOf(imgNormalTitle, true);
   } else if (nFromState == HeartBonus && nToState == FreeGames) {
     play("HB_FG");
-    SetShown(txtCounting, true);
+    ShowOf(txtCounting, true);
     co_await Seconds(w / 2);
     if (txtCounting) {
       txtCounting->SetNumber(0, false);
       txtCounting->SetNumber(FreeSpinsLeft(), false);
     }
     co_await Seconds(w / 2);
-    SetShown(imgFreeSpinTitle, true);
+    ShowOf(imgFreeSpinTitle, true);
     co_await Seconds(w / 2);
   }
 }
 
 void Slot64::setFreeBG(bool bFree) {
-  SetShown(objFreeBG, bFree);
-  SetShown(objFreeReelBG, bFree);
+  ShowOf(objFreeBG, bFree);
+  ShowOf(objFreeReelBG, bFree);
 }
 
 void Slot64::PlayNormalBGM() {
@@ -337,10 +331,10 @@ void Slot64::OnReelEndHandler(int reelIndex, Reel& reel) {
     stopWaitingAni();
   } else if (reelIndex == 3) {
     if (nScatterCnt <= 2) stopWaitingAni();
-    if (nSmallBonusSymbolCnt >= kSmallHeartsForAnticipation) SetShown(objACC_BONUS, true);
+    if (nSmallBonusSymbolCnt >= kSmallHeartsForAnticipation) ShowOf(objACC_BONUS, true);
   } else if (reelIndex == kReels - 1) {
     if (nScatterCnt <= 2) stopWaitingAni();
-    SetShown(objACC_BONUS, false);
+    ShowOf(objACC_BONUS, false);
   }
   VeskSlotMachine::OnReelEndHandler(reelIndex, reel);
 }
@@ -433,7 +427,7 @@ Routine Slot64::CountingHeartBonus(SpinResult result) {
   int64_t sum = 0;
   curNGetMul = 0;
   bDuringHeartBonus = true;
-  SetShown(txtCounting, true);
+  ShowOf(txtCounting, true);
   if (txtCounting) txtCounting->SetNumber(0, false);
   for (int r = 0; r < kReels; ++r) {
     for (int i = kRows - 1; i >= 0; --i) {
@@ -462,8 +456,8 @@ Routine Slot64::CountingHeartBonus(SpinResult result) {
     for (int i = kRows - 1; i >= 0; --i) {
       if (!IsHeart(m_ReelController->GetReel(r).GetSymbol(i).ID())) continue;
       Symbol& heart = HeartAt(r, i);
-      SetShown(Overlay(heart, "COUNT"), false);
-      SetShown(Overlay(heart, "SHINY"), true);
+      ShowOf(Overlay(heart, "COUNT"), false);
+      ShowOf(Overlay(heart, "SHINY"), true);
       co_await Seconds(0.1f);
     }
   }
@@ -498,11 +492,11 @@ Routine Slot64::ShowEachSymbolPrize(int reel, int i, int64_t mulVal, int64_t nGe
   co_await Seconds(0.2f);
   if (!held) co_return;
   PlaySound("sfxBonusCounting");
-  SetShown(count, true);
-  SetShown(Overlay(*held, "FRONTPANNEL"), false);
+  ShowOf(count, true);
+  ShowOf(Overlay(*held, "FRONTPANNEL"), false);
   co_await Seconds(0.7f);
   const Ref<Node> text = Overlay(*held, "Text");
-  SetShown(text, true);
+  ShowOf(text, true);
   if (const Ref<WorldText> written = text ? text->Get<WorldText>() : nullptr) {
     written->SetText(PrizeText(mulVal));
   }
@@ -519,10 +513,10 @@ Routine Slot64::ShowEachSymbolPrize(int reel, int i, int64_t mulVal, int64_t nGe
 
 void Slot64::ShowEachSymbolPrizeStop(int reel, int i, int64_t mulVal, int64_t nGetMul) {
   Symbol& heart = HeartAt(reel, i);
-  SetShown(Overlay(heart, "BACKPANNEL"), true);
-  SetShown(Overlay(heart, "COUNT"), false);
+  ShowOf(Overlay(heart, "BACKPANNEL"), true);
+  ShowOf(Overlay(heart, "COUNT"), false);
   const Ref<Node> text = Overlay(heart, "Text");
-  SetShown(text, true);
+  ShowOf(text, true);
   if (const Ref<WorldText> written = text ? text->Get<WorldText>() : nullptr) {
     written->SetText(PrizeText(mulVal));
   }
@@ -553,8 +547,8 @@ Routine Slot64::showHeartBonusBackLoop() {
       for (int i = kRows - 1; i >= 0; --i) {
         if (!IsHeart(m_ReelController->GetReel(r).GetSymbol(i).ID())) continue;
         const Ref<Node> shine = Overlay(HeartAt(r, i), "SHINY_LOOP");
-        SetShown(shine, false);
-        SetShown(shine, true);
+        ShowOf(shine, false);
+        ShowOf(shine, true);
       }
     }
     co_await Seconds(kShineLoop);
@@ -572,16 +566,16 @@ void Slot64::InitHeartText() {
       if (const Ref<Skeleton> skeleton = count ? count->Get<Skeleton>() : nullptr) {
         skeleton->Reset();
       }
-      SetShown(count, true);
-      SetShown(Overlay(heart, "FRONTPANNEL"), true);
-      SetShown(Overlay(heart, "BACKPANNEL"), false);
-      SetShown(Overlay(heart, "SHINY"), false);
-      SetShown(Overlay(heart, "SHINY_LOOP"), false);
+      ShowOf(count, true);
+      ShowOf(Overlay(heart, "FRONTPANNEL"), true);
+      ShowOf(Overlay(heart, "BACKPANNEL"), false);
+      ShowOf(Overlay(heart, "SHINY"), false);
+      ShowOf(Overlay(heart, "SHINY_LOOP"), false);
       const Ref<Node> text = Overlay(heart, "Text");
       if (const Ref<WorldText> written = text ? text->Get<WorldText>() : nullptr) {
         written->SetText("");
       }
-      SetShown(text, false);
+      ShowOf(text, false);
     }
   }
 }

@@ -2,16 +2,9 @@
 
 #include "platform/templates/binder.h"
 #include "platform/ui/text.h"
+#include "slot/kit/displays/showing.h"
 
 namespace lumora {
-namespace {
-
-void ShowIf(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-}  // namespace
-
 LUMORA_COMPONENT(Slot66_BetguidePopup);
 LUMORA_COMPONENT(Slot66_BonuspinPopup);
 LUMORA_COMPONENT(Slot66_BonuspinResultPopup);
@@ -31,9 +24,9 @@ void Slot66_BonuspinPopup::Init(Slot66::FEATURE_TYPE type, float autoCloseDelay,
   m_Type = type;
   using enum Slot66::FEATURE_TYPE;
   if (type == FREE_SPIN || type == COIN_RESPIN || type == CLOCK_SPIN) {
-    ShowIf(m_FreeSpinBG, type == FREE_SPIN);
-    ShowIf(m_CoinRespinBG, type == COIN_RESPIN);
-    ShowIf(m_ClockSpinBG, type == CLOCK_SPIN);
+    ShowOf(m_FreeSpinBG, type == FREE_SPIN);
+    ShowOf(m_CoinRespinBG, type == COIN_RESPIN);
+    ShowOf(m_ClockSpinBG, type == CLOCK_SPIN);
   }
   OfferButton(m_StartButton, true);
   GamePopup::Init(autoCloseDelay, std::move(onCloseCallback));
@@ -52,8 +45,8 @@ void Slot66_BonuspinResultPopup::Bind(Binder& b) {
 void Slot66_BonuspinResultPopup::Init(Coins coins, Coins totalBet, Slot66::FEATURE_TYPE type,
                                       float autoCloseDelay, CloseCallback onCloseCallback) {
   const bool free = type == Slot66::FEATURE_TYPE::FREE_SPIN;
-  for (const Ref<Node>& node : {m_BG_FreeSpin_01, m_BG_FreeSpin_02}) ShowIf(node, free);
-  for (const Ref<Node>& node : {m_BG_CoinRespin_01, m_BG_CoinRespin_02}) ShowIf(node, !free);
+  for (const Ref<Node>& node : {m_BG_FreeSpin_01, m_BG_FreeSpin_02}) ShowOf(node, free);
+  for (const Ref<Node>& node : {m_BG_CoinRespin_01, m_BG_CoinRespin_02}) ShowOf(node, !free);
   if (m_Coins_FreeSpin) m_Coins_FreeSpin->GetNode().SetActive(free);
   if (m_Coins_CoinRespin) m_Coins_CoinRespin->GetNode().SetActive(!free);
   m_AmountText = free ? m_Coins_FreeSpin : m_Coins_CoinRespin;
@@ -73,8 +66,8 @@ void Slot66_RespinPopup::Bind(Binder& b) {
 }
 
 void Slot66_RespinPopup::Init(bool isRespin, float autoCloseDelay, CloseCallback onCloseCallback) {
-  ShowIf(m_Respin, isRespin);
-  ShowIf(m_Retrigger, !isRespin);
+  ShowOf(m_Respin, isRespin);
+  ShowOf(m_Retrigger, !isRespin);
   GamePopup::Init(autoCloseDelay, std::move(onCloseCallback));
 }
 

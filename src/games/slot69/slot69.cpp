@@ -10,6 +10,7 @@
 #include "platform/ui/canvas_group.h"
 #include "slot/kit/board/wild_cue.h"
 #include "slot/kit/displays/mode_backdrops.h"
+#include "slot/kit/displays/showing.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -34,10 +35,6 @@ constexpr float kLeastAmbientPause = 5;
 constexpr float kMostAmbientPause = 10;
 constexpr float kReelBgFade = 1;
 constexpr float kHighlightPanelKept = 1.5f;
-
-void SetShown(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 // The id at a reel's row, counted from the bottom, of the result; 0 where it has none.
 int IdAt(const SpinResult& result, int reel, int row) {
@@ -79,8 +76,8 @@ void Slot69::OnCreate() {
        m_GoodSignFrame->GetAllInChildren<ParticleEmitter>(Inactive::Include)) {
     emitter->duration = 0;  // Without end.
   }
-  SetShown(m_GoodSign, false);
-  SetShown(m_MultiFlare, false);
+  ShowOf(m_GoodSign, false);
+  ShowOf(m_MultiFlare, false);
 }
 
 // ---- Entering, leaving and the modes
@@ -190,15 +187,15 @@ void Slot69::CheckTriggerSymbols() {
 
   if (k == kTeasedReel && !result.paylineHitDataList.empty()) TeaseBigLine(result);
   if (k == kFirstHeldReel && bAmazingWinTrigger) {
-    SetShown(m_AmazingWinReel3Accel, false);
+    ShowOf(m_AmazingWinReel3Accel, false);
     if (bAmazingWinOverTrigger) {
       PlayWildSound(TEN_MULTIWILD_SYMBOL_ID);
-      SetShown(m_AmazingWinReel4Accel, true);
+      ShowOf(m_AmazingWinReel4Accel, true);
       m_ReelController->SetAdditionalDurationTimeOnce(kLastHeldReel, kTeaseSeconds);
     }
   }
   if (k == kLastHeldReel && bAmazingWinOverTrigger) {
-    SetShown(m_AmazingWinReel4Accel, false);
+    ShowOf(m_AmazingWinReel4Accel, false);
     if (bAmazingWinOverAndOverTrigger) PlayWildSound(TEN_MULTIWILD_SYMBOL_ID);
   }
   LightMultiplierWilds(k, result);
@@ -219,7 +216,7 @@ void Slot69::TeaseBigLine(const SpinResult& result) {
     }
     if (!lines[0] || !lines[1] || !lines[kTeasedReel]) continue;
     bAmazingWinTrigger = true;
-    SetShown(m_AmazingWinReel3Accel, true);
+    ShowOf(m_AmazingWinReel3Accel, true);
     m_ReelController->SetAdditionalDurationTimeOnce(kFirstHeldReel, kTeaseSeconds);
     if (lines[kLastHeldReel]) bAmazingWinOverAndOverTrigger = true;
     if (lines[kFirstHeldReel]) {
@@ -271,8 +268,8 @@ Routine Slot69::RollbackScatterCoroutine(Ref<Symbol> symbol) {
 }
 
 Routine Slot69::EndSpinState() {
-  SetShown(m_AmazingWinReel3Accel, false);
-  SetShown(m_AmazingWinReel4Accel, false);
+  ShowOf(m_AmazingWinReel3Accel, false);
+  ShowOf(m_AmazingWinReel4Accel, false);
   if (m_ReelController->IsForceStop()) {
     // The reels settled together, so the chain is judged here in one pass.
     RollbackBrokenChain(2);

@@ -7,6 +7,7 @@
 #include "platform/templates/binder.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel_controller.h"
+#include "slot/kit/displays/showing.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -14,10 +15,6 @@ namespace {
 
 constexpr float kMultiplySeconds = 3;
 constexpr float kExtraLoopAfter = 0.5f;
-
-void SetShown(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 Ref<Skeleton> SkeletonOf(const Ref<Node>& node) { return node ? node->Get<Skeleton>() : nullptr; }
 
@@ -41,18 +38,18 @@ void Slot75_MultiplyBadge::OnCreate() { m_MultiplySkel = SkeletonOf(m_MultiplyAn
 
 void Slot75_MultiplyBadge::Init() {
   m_IsPlayingMultiply = false;
-  SetShown(m_MultiplyAnim, false);
+  ShowOf(m_MultiplyAnim, false);
   if (m_MultiplySkel) m_MultiplySkel->Reset();
 }
 
 void Slot75_MultiplyBadge::SetDisplayBadge(bool bShow) {
-  SetShown(m_MultiplyAnim, bShow);
+  ShowOf(m_MultiplyAnim, bShow);
   if (bShow && m_MultiplySkel) m_MultiplySkel->SetToSetupPose();
 }
 
 Routine Slot75_MultiplyBadge::PlayMultiplyBadge(int multiplyValue) {
   m_IsPlayingMultiply = true;
-  SetShown(m_MultiplyAnim, true);
+  ShowOf(m_MultiplyAnim, true);
   if (m_MultiplySkel) {
     m_MultiplySkel->SetSkin(std::to_string(multiplyValue));
     m_MultiplySkel->SetToSetupPose();
@@ -84,7 +81,7 @@ void Slot75_ExtraBadge::OnCreate() { m_ExtraSkel = SkeletonOf(m_ExtraAnim); }
 
 void Slot75_ExtraBadge::Init() {
   m_ExtraFreeCount = 0;
-  SetShown(m_ExtraAnim, false);
+  ShowOf(m_ExtraAnim, false);
   if (m_ExtraSkel) m_ExtraSkel->Reset();
   if (m_Text) {
     m_Text->SetText("");
@@ -94,19 +91,19 @@ void Slot75_ExtraBadge::Init() {
 
 void Slot75_ExtraBadge::SetDisplayBadge(bool bShow) {
   const bool shown = bShow && m_ExtraFreeCount > 0;
-  SetShown(m_ExtraAnim, shown);
+  ShowOf(m_ExtraAnim, shown);
   if (m_Text) m_Text->GetNode().SetActive(shown);
 }
 
 Routine Slot75_ExtraBadge::PlayExtraBadge() {
   if (m_ExtraFreeCount == 0) {
-    SetShown(m_ExtraAnim, false);
+    ShowOf(m_ExtraAnim, false);
     if (m_ExtraSkel) m_ExtraSkel->Reset();
     if (m_Text) m_Text->GetNode().SetActive(false);
     co_return;
   }
   PlaySFX(m_ExtraCountSFX);
-  SetShown(m_ExtraAnim, true);
+  ShowOf(m_ExtraAnim, true);
   if (m_Text) {
     m_Text->SetText(std::to_string(m_ExtraFreeCount));
     m_Text->GetNode().SetActive(true);
@@ -130,12 +127,12 @@ void Slot75_Background::Init() {
   for (const Ref<Skeleton>& skeleton : {m_NormalBgSkel, m_FreeBgSkel}) {
     if (skeleton) skeleton->Reset();
   }
-  SetShown(m_NormalBgAnim, false);
-  SetShown(m_FreeBgAnim, false);
+  ShowOf(m_NormalBgAnim, false);
+  ShowOf(m_FreeBgAnim, false);
 }
 
 Routine Slot75_Background::IntroAnimation(float playTime) {
-  SetShown(m_NormalBgAnim, true);
+  ShowOf(m_NormalBgAnim, true);
   co_await Seconds(playTime);
   if (m_Slot) co_await ChangeAction(m_Slot->normalMode, false);
 }
@@ -147,13 +144,13 @@ Routine Slot75_Background::ChangeAction(std::string mode, bool /*bTrans*/) {
   std::string_view skin;
   if (m_Slot && mode == m_Slot->normalMode) {
     if (m_FreeBgSkel) m_FreeBgSkel->Reset();
-    SetShown(m_FreeBgAnim, false);
+    ShowOf(m_FreeBgAnim, false);
     target = m_NormalBgAnim;
     skeleton = m_NormalBgSkel;
     skin = NORMAL_SKIN_NAME;
   } else if (m_Slot && m_Slot->IsLionMode(mode)) {
     if (m_NormalBgSkel) m_NormalBgSkel->Reset();
-    SetShown(m_NormalBgAnim, false);
+    ShowOf(m_NormalBgAnim, false);
     target = m_FreeBgAnim;
     skeleton = m_FreeBgSkel;
     skin = FREESPIN_SKIN_NAME;
@@ -164,7 +161,7 @@ Routine Slot75_Background::ChangeAction(std::string mode, bool /*bTrans*/) {
     skeleton->SetSkin(skin);
     skeleton->SetToSetupPose();
   }
-  SetShown(target, true);
+  ShowOf(target, true);
   if (skeleton) skeleton->Loop(LoopName());
   co_await NextFrame();
 }

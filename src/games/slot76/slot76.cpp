@@ -18,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "slot/engine/machine/machine_popups.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/show_popup.h"
 #include "slot/kit/sound/sounds.h"
 
@@ -53,10 +54,6 @@ std::vector<int> VisibleIds(const Reel& reel) {
   std::vector<int> ids;
   for (int row = 0; row < reel.activeSymbolCount(); ++row) ids.push_back(reel.GetSymbol(row).ID());
   return ids;
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
 }
 
 }  // namespace
@@ -121,15 +118,15 @@ void Slot76::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
   VeskSlotMachine::Init(slotModel, handler, uiHandler);
   activeFreespinHudAfterPopup = true;
   isStickyWildIndex.fill(false);
-  Show(reelNormalBG, true);
-  Show(reelFreeBG, false);
+  ShowOf(reelNormalBG, true);
+  ShowOf(reelFreeBG, false);
   if (!normalReelController) normalReelController = m_ReelController;
   m_ReelController = normalReelController;
   normalReelController->GetNode().SetActive(true);
   if (jackpotWinHUD) jackpotWinHUD->SetEnabled(false);
-  Show(slotTitle, true);
-  Show(freespinCount, false);
-  Show(respinCount, false);
+  ShowOf(slotTitle, true);
+  ShowOf(freespinCount, false);
+  ShowOf(respinCount, false);
   if (blackHighlightPanel) blackHighlightPanel->Hide();
   if (!mainCamera) {
     if (const Ref<Camera> camera = Camera::Main()) mainCamera = &camera->GetNode();
@@ -137,7 +134,7 @@ void Slot76::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
   AddPopups();
   // The board's reels are made while it shows, within the same frame.
   InitRespinBonusReel();
-  Show(respinBonusBoard, false);
+  ShowOf(respinBonusBoard, false);
 }
 
 void Slot76::AddPopups() { CachePopups(*this, kPopups); }
@@ -182,7 +179,7 @@ void Slot76::OnChangeMode(const std::string& mode) {
 // The title rides in, and the camera then settles on the reels; spins wait for both.
 Routine Slot76::SlotIntroAnimation() {
   const Ref<Node>& intro = introAnimation.slotIntroAnimation;
-  Show(intro, true);
+  ShowOf(intro, true);
   const Ref<Skeleton> skeleton = intro ? intro->Get<Skeleton>() : Ref<Skeleton>();
   if (skeleton) {
     const float length = skeleton->Play("76_Intro_On")->Length();
@@ -194,7 +191,7 @@ Routine Slot76::SlotIntroAnimation() {
   } else if (mainCamera) {
     mainCamera->SetLocalPosition({0, 0, kCameraRestZ});
   }
-  Show(intro, false);
+  ShowOf(intro, false);
   isIntroAnimationComplete = true;
   if (model->isFreeSpin.Get()) {
     PlayFreespinBGM();
@@ -204,7 +201,7 @@ Routine Slot76::SlotIntroAnimation() {
 }
 
 Routine Slot76::ChangeNormalModeAnimation() {
-  Show(slotTitle, true);
+  ShowOf(slotTitle, true);
   if (slotTitleAnimation) slotTitleAnimation->SetEnabled(true);
   ShowFreeSpinsLeft(false);
   if (isIntroAnimationComplete) PlayNormalBGM();
@@ -214,7 +211,7 @@ Routine Slot76::ChangeNormalModeAnimation() {
 Routine Slot76::ChangeFreeModeAnimation() {
   if (isIntroAnimationComplete) PlayFreespinBGM();
   if (slotTitleAnimation) slotTitleAnimation->SetEnabled(false);
-  Show(slotTitle, false);
+  ShowOf(slotTitle, false);
   ShowFreeSpinsLeft(true);
   co_await NextFrame();
 }
@@ -222,7 +219,7 @@ Routine Slot76::ChangeFreeModeAnimation() {
 // The count of free games left follows the model while it is shown, through one binding: a run
 // that starts binds it anew, and the one before is let go.
 void Slot76::ShowFreeSpinsLeft(bool shown) {
-  Show(freespinCount, shown);
+  ShowOf(freespinCount, shown);
   m_freeSpinsLeft.Cancel();
   if (!shown || !freespinCount) return;
   const Ref<Text> text = CountTextOf(freespinCount);

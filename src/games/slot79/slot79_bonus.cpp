@@ -11,6 +11,7 @@
 #include "slot/app/scene/slot_scene.h"
 #include "slot/kit/board/landing_cue.h"
 #include "slot/kit/board/wild_cue.h"
+#include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/show_popup.h"
 #include "slot/kit/sound/sounds.h"
 
@@ -37,10 +38,6 @@ constexpr float kBigCoinEndScale = 1.5f;
 constexpr float kAtOnce = 0.01f;
 
 Ref<Skeleton> SkeletonOf(const Ref<Node>& node) { return node ? node->Get<Skeleton>() : nullptr; }
-
-void SetShown(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 // The value of each coin at once, and its text switched off.
 void ClearCoins(const std::vector<Ref<AnimatedNumberCount>>& coins) {
@@ -252,16 +249,16 @@ void Slot79_Bonus::Init() {
     m_Text->SetNumber(0, /*animation=*/false);
     m_Text->GetNode().SetActive(false);
   }
-  SetShown(m_BigCoinAnim, false);
-  SetShown(m_LightAnim, false);
+  ShowOf(m_BigCoinAnim, false);
+  ShowOf(m_LightAnim, false);
   if (m_BigCoinSkel) m_BigCoinSkel->Reset();
   if (m_LightSkel) m_LightSkel->Reset();
 }
 
 // It rises in a duration and a half: the light at once, the total over the second half.
 Routine Slot79_Bonus::RaiseBigCoin(float duration) {
-  SetShown(m_BigCoinAnim, true);
-  SetShown(m_LightAnim, true);
+  ShowOf(m_BigCoinAnim, true);
+  ShowOf(m_LightAnim, true);
   co_await Seconds(duration / 2);
   if (m_CanvasGroup) FadeTo(m_CanvasGroup, 1, duration / 2);
   co_await Seconds(duration);
@@ -401,17 +398,17 @@ void Slot79_ReelSlowdownEventHandler::CheckReelAccelTriggerByHigh3() {
   switch (m_ReelIndex) {
     case 2:
       if (!three) return;
-      SetShown(m_GoodSignReel3Accel, true);
+      ShowOf(m_GoodSignReel3Accel, true);
       m_ReelController->SetAdditionalDurationTimeOnce(3, kAccelReelDelay);
       return;
     case 3:
-      if (three || four) SetShown(m_GoodSignReel3Accel, false);
+      if (three || four) ShowOf(m_GoodSignReel3Accel, false);
       if (!four) return;
-      SetShown(m_GoodSignReel4Accel, true);
+      ShowOf(m_GoodSignReel4Accel, true);
       m_ReelController->SetAdditionalDurationTimeOnce(4, kAccelReelDelay);
       return;
     case 4:
-      if (four) SetShown(m_GoodSignReel4Accel, false);
+      if (four) ShowOf(m_GoodSignReel4Accel, false);
       return;
     default: return;
   }

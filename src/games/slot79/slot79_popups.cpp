@@ -8,6 +8,7 @@
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "slot/kit/displays/mode_backdrops.h"
+#include "slot/kit/displays/showing.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -29,10 +30,6 @@ constexpr float kTotalAmountAfter = 0.5f;
 constexpr float kTotalAmountFade = 1;
 constexpr float kTotalCloseAfter = 2;
 constexpr float kClosingFade = 1;
-
-void SetShown(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 }  // namespace
 
@@ -61,16 +58,16 @@ void Slot79_MainBg::Init() {
 }
 
 void Slot79_MainBg::InitializeChildren() {
-  SetShown(m_IntroAnim, false);
-  SetShown(m_BgAnim, false);
+  ShowOf(m_IntroAnim, false);
+  ShowOf(m_BgAnim, false);
   if (m_IntroSkel) m_IntroSkel->Reset();
   if (m_BgSkel) m_BgSkel->Reset();
 }
 
 Routine Slot79_MainBg::IntroAnimation(float playTime) {
-  SetShown(m_IntroAnim, true);
+  ShowOf(m_IntroAnim, true);
   co_await Seconds(playTime);
-  SetShown(m_IntroAnim, false);
+  ShowOf(m_IntroAnim, false);
 }
 
 void Slot79_MainBg::SetMainBg(const std::string& mode, bool isUseTrans) {
@@ -86,7 +83,7 @@ Routine Slot79_MainBg::ChangeAction(std::string mode, bool isUseTrans) {
     m_BgSkel->SetSkin(skin);
     m_BgSkel->SetToSetupPose();
   }
-  SetShown(m_BgAnim, true);
+  ShowOf(m_BgAnim, true);
   if (!m_BgSkel) co_return;
   if (!isUseTrans) {
     m_BgSkel->Loop("loop");
@@ -169,7 +166,7 @@ void Slot79_RandomPopup::Bind(Binder& b) {
 }
 
 void Slot79_RandomPopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
-  SetShown(m_SkeletonAnim, false);
+  ShowOf(m_SkeletonAnim, false);
   if (m_Skeleton) FadeTo(m_Skeleton, 1, 0.005f);
   GamePopup::Init(autoCloseDelay, std::move(onCloseCallback));
 }
@@ -187,7 +184,7 @@ Routine Slot79_RandomPopup::Opening() {
   PlaySFX(m_RandomIntroSFX);
   co_await Inline(GamePopup::Opening());
   co_await Seconds(kGoodSignFigureAfter);
-  SetShown(m_SkeletonAnim, true);
+  ShowOf(m_SkeletonAnim, true);
   co_await Seconds(kGoodSignTextAfter);
   PlaySFX(m_RandomTextSFX);
   for (int i = 0; i < kGoodSignShakes; ++i) {

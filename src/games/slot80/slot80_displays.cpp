@@ -8,6 +8,7 @@
 #include "slot/app/screen/slot_ui.h"
 #include "slot/engine/machine/slot_machine.h"
 #include "slot/engine/symbols/symbol.h"
+#include "slot/kit/displays/showing.h"
 
 namespace lumora {
 
@@ -142,69 +143,61 @@ void Slot80_TopUI::TopItem::Bind(Binder& b) {
   b.Field("_default", _default);
 }
 
-namespace {
-
-void SetShown(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-}  // namespace
-
 bool Slot80_TopUI::TopItem::Shows(const Ref<Node>& part) const {
   return part && part->IsActiveSelf();
 }
 
 void Slot80_TopUI::TopItem::Hide() {
   for (const Ref<Node>& part : {_mainObj, _pickObj, _winObj, _freeObj, _default}) {
-    SetShown(part, false);
+    ShowOf(part, false);
   }
 }
 
 void Slot80_TopUI::TopItem::ShowPick() {
-  SetShown(_mainObj, true);
-  SetShown(_pickObj, true);
-  SetShown(_winObj, false);
-  SetShown(_default, false);
+  ShowOf(_mainObj, true);
+  ShowOf(_pickObj, true);
+  ShowOf(_winObj, false);
+  ShowOf(_default, false);
 }
 
 void Slot80_TopUI::TopItem::ShowWin() {
-  SetShown(_mainObj, true);
-  SetShown(_pickObj, false);
-  SetShown(_winObj, true);
-  SetShown(_default, false);
+  ShowOf(_mainObj, true);
+  ShowOf(_pickObj, false);
+  ShowOf(_winObj, true);
+  ShowOf(_default, false);
 }
 
 void Slot80_TopUI::TopItem::ShowFree() {
-  SetShown(_mainObj, true);
-  SetShown(_pickObj, false);
-  SetShown(_winObj, false);
-  SetShown(_freeObj, true);
-  SetShown(_default, false);
+  ShowOf(_mainObj, true);
+  ShowOf(_pickObj, false);
+  ShowOf(_winObj, false);
+  ShowOf(_freeObj, true);
+  ShowOf(_default, false);
 }
 
 void Slot80_TopUI::TopItem::ShowDefault() {
-  SetShown(_mainObj, true);
-  SetShown(_pickObj, false);
-  SetShown(_winObj, false);
-  SetShown(_freeObj, false);
-  SetShown(_default, true);
+  ShowOf(_mainObj, true);
+  ShowOf(_pickObj, false);
+  ShowOf(_winObj, false);
+  ShowOf(_freeObj, false);
+  ShowOf(_default, true);
 }
 
 void Slot80_TopUI::TopItem::UpdateResolutionItem(const TopItem& from) {
   if (&from == this) return;
   if (from.Shows(from._pickObj)) {
-    SetShown(_pickObj, true);
+    ShowOf(_pickObj, true);
   } else if (from.Shows(from._freeObj)) {
-    SetShown(_freeObj, from._type == ItemType::Special);
+    ShowOf(_freeObj, from._type == ItemType::Special);
   } else if (from.Shows(from._winObj)) {
-    SetShown(_winObj, true);
+    ShowOf(_winObj, true);
   } else if (from.Shows(from._default)) {
-    SetShown(_default, true);
+    ShowOf(_default, true);
   } else {
-    SetShown(_mainObj, false);
+    ShowOf(_mainObj, false);
     return;
   }
-  SetShown(_mainObj, true);
+  ShowOf(_mainObj, true);
 }
 
 void Slot80_TopUI::Bind(Binder& b) {

@@ -20,6 +20,11 @@ Ref<Node> NodeOf(const Ref<C>& component) {
   return component ? Ref<Node>(component->GetNode()) : Ref<Node>();
 }
 
+// An object on or off; nothing without it.
+inline void ShowOf(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
 // A component's object on or off; nothing without it.
 template <class C>
 void ShowOf(const Ref<C>& component, bool shown) {
