@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <glm/glm.hpp>
@@ -159,13 +160,14 @@ void AddOutside(const PixelRect& rect, const PixelRect& hole, std::vector<PixelR
 }
 
 // The pixels that the points' triangle may touch, within `clip`. A pixel is filled where its
-// middle lies inside, so this is at least half a pixel wider than the triangle on every side.
-PixelRect Footprint(std::span<const std::optional<Vec2>, 3> points, const PixelRect& clip) {
+// middle lies inside, so this is at least half a pixel wider than the triangle on every side. A
+// point that is not finite lies behind the eye, and the triangle may then touch all of the clip.
+PixelRect Footprint(const std::array<Vec2, 3>& points, const PixelRect& clip) {
   Vec2 low(INFINITY), high(-INFINITY);
-  for (const std::optional<Vec2>& point : points) {
-    if (!point) return clip;
-    low = glm::min(low, *point);
-    high = glm::max(high, *point);
+  for (const Vec2 point : points) {
+    if (!std::isfinite(point.x)) return clip;
+    low = glm::min(low, point);
+    high = glm::max(high, point);
   }
   const auto limited = [](float edge, int from, int to) {
     return static_cast<int>(std::fmin(std::fmax(edge, static_cast<float>(from)), to));
@@ -178,13 +180,13 @@ PixelRect Footprint(std::span<const std::optional<Vec2>, 3> points, const PixelR
 
 // The pixels that a quad surely fills when it lies upright on the screen, its corners given round
 // it; empty for any other shape. The slack is wider than the rasteriser's snapping of corners.
-PixelRect Interior(const std::array<std::optional<Vec2>, 4>& corners, const PixelRect& clip) {
+PixelRect Interior(const std::array<Vec2, 4>& corners, const PixelRect& clip) {
   constexpr float kSlack = 1 / 64.0f;
   Vec2 low(INFINITY), high(-INFINITY);
-  for (const std::optional<Vec2>& corner : corners) {
-    if (!corner) return {};
-    low = glm::min(low, *corner);
-    high = glm::max(high, *corner);
+  for (const Vec2 corner : corners) {
+    if (!std::isfinite(corner.x)) return {};
+    low = glm::min(low, corner);
+    high = glm::max(high, corner);
   }
   const auto at = [&](float value, float edge) { return std::abs(value - edge) <= kSlack; };
   const auto side = [&](Vec2 corner) {
@@ -195,7 +197,7 @@ PixelRect Interior(const std::array<std::optional<Vec2>, 4>& corners, const Pixe
   };
   std::array<glm::bvec2, 4> sides;
   for (size_t i = 0; i < 4; ++i) {
-    const std::optional<glm::bvec2> found = side(*corners[i]);
+    const std::optional<glm::bvec2> found = side(corners[i]);
     if (!found) return {};
     sides[i] = *found;
   }
@@ -496,43 +498,78 @@ void DrawList::AddStrip(const Cell& cell, Vec4 bottomColor, Vec4 topColor) {
   CloseFan(corners.size());
 }
 
-// None where the vertex lies behind the eye.
-std::optional<Vec2> DrawList::ScreenPoint(uint32_t index) const {
-  const Vec4& position = m_vertices[index].position;
-  if (!(position.w > 0)) return std::nullopt;
+// Not finite where the vertex lies behind the eye.
+Vec2 DrawList::ScreenPoint(const Vertex& vertex) const {
+  const Vec4& position = vertex.position;
+  if (!(position.w > 0)) return Vec2(INFINITY);
   const Vec2 point = (Vec2(position) / position.w + 1.0f) * m_screenSize / 2.0f;
-  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return std::nullopt;
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return Vec2(INFINITY);
   return point;
 }
 
+void DrawList::Hiding::ClearCovers(Vec2 screenSize) {
+  covers.clear();
+  coversByCell.fill(0);
+  cellShift = 0;
+  while ((kCells << cellShift) < std::max(screenSize.x, screenSize.y)) ++cellShift;
+}
+
+glm::ivec2 DrawList::Hiding::CellOf(glm::ivec2 pixel) const {
+  return glm::clamp(pixel >> cellShift, 0, kCells - 1);
+}
+
+void DrawList::Hiding::AddCover(const glm::ivec4& cover) {
+  const uint64_t bit = uint64_t{1} << covers.size();
+  covers.push_back(cover);
+  const glm::ivec2 from = CellOf({cover.x, cover.y}), to = CellOf({cover.z - 1, cover.w - 1});
+  for (int y = from.y; y <= to.y; ++y) {
+    for (int x = from.x; x <= to.x; ++x) coversByCell[y * kCells + x] |= bit;
+  }
+}
+
+// A cover that holds the footprint holds its first pixel, so only those over that pixel's cell
+// are asked.
+bool DrawList::Hiding::HeldByCover(const glm::ivec4& footprint) const {
+  const glm::ivec2 cell = CellOf({footprint.x, footprint.y});
+  for (uint64_t mask = coversByCell[cell.y * kCells + cell.x]; mask != 0; mask &= mask - 1) {
+    if (Holds(covers[std::countr_zero(mask)], footprint)) return true;
+  }
+  return false;
+}
+
 // From the front to the back, the upright opaque quads that are large enough to matter are
-// gathered as rectangles that hide all that was drawn before them.
+// gathered as rectangles that hide all that was drawn before them. A batch with none in front of it
+// and none of its own is kept whole.
 void DrawList::HideCovered() {
   constexpr int64_t kLeastCover = 32 * 32;
   constexpr size_t kMostCovers = 64;
+  static_assert(kMostCovers <= 64, "a cell marks its covers in 64 bits");
   constexpr int64_t kLeastCut = 64 * 64;  // A batch is cut up only where that saves as much.
   constexpr size_t kMostPieces = 6;
 
-  struct Kept {
-    std::vector<uint32_t> indices;                 // Back to front.
-    std::optional<std::vector<PixelRect>> pieces;  // The clips it is drawn in, if not its own.
-  };
-  std::vector<Kept> kept(m_batches.size());
-  std::vector<PixelRect> covers;
-  const auto point = [this](uint32_t index) { return ScreenPoint(m_indices[index]); };
+  Hiding& h = m_hiding;
+  h.points.resize(m_vertices.size());
+  for (size_t i = 0; i < m_vertices.size(); ++i) h.points[i] = ScreenPoint(m_vertices[i]);
+  h.kept.clear();
+  h.ClearCovers(m_screenSize);
+  h.shown.assign(m_batches.size(), {});
+  const auto point = [&](uint32_t at) { return h.points[m_indices[at]]; };
   for (size_t b = m_batches.size(); b-- > 0;) {
     const Batch& batch = m_batches[b];
-    const size_t coversInFront = covers.size();
-    std::vector<uint32_t>& indices = kept[b].indices;
+    Hiding::Shown& shown = h.shown[b];
+    if (h.covers.empty() && !batch.opaque) {
+      shown.whole = true;
+      continue;
+    }
+    const size_t coversInFront = h.covers.size();
+    shown.begin = static_cast<uint32_t>(h.kept.size());
     PixelRect bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     // A triangle that shows is kept, front to back.
     const auto keep = [&](uint32_t at) {
-      const std::array corners{point(at), point(at + 1), point(at + 2)};
-      const PixelRect footprint = Footprint(corners, batch.clip);
+      const PixelRect footprint = Footprint({point(at), point(at + 1), point(at + 2)}, batch.clip);
       if (IsEmpty(footprint)) return;
-      if (std::ranges::any_of(covers, [&](const PixelRect& c) { return Holds(c, footprint); }))
-        return;
-      for (uint32_t i = at + 3; i-- > at;) indices.push_back(m_indices[i]);
+      if (h.HeldByCover(footprint)) return;
+      for (uint32_t i = at + 3; i-- > at;) h.kept.push_back(m_indices[i]);
       bounds = {glm::min(glm::ivec2(bounds), glm::ivec2(footprint)),
                 glm::max(glm::ivec2(bounds.z, bounds.w), glm::ivec2(footprint.z, footprint.w))};
     };
@@ -545,60 +582,66 @@ void DrawList::HideCovered() {
         keep(end - 3);
         keep(end - 6);
         end -= 6;
-        if (covers.size() >= kMostCovers) continue;
+        if (h.covers.size() >= kMostCovers) continue;
         const PixelRect inside =
-            Interior({ScreenPoint(a), ScreenPoint(a + 1), ScreenPoint(a + 2), ScreenPoint(a + 3)},
-                     batch.clip);
-        if (AreaOf(inside) >= kLeastCover) covers.push_back(inside);
+            Interior({h.points[a], h.points[a + 1], h.points[a + 2], h.points[a + 3]}, batch.clip);
+        if (AreaOf(inside) >= kLeastCover) h.AddCover(inside);
       } else {
         keep(end - 3);
         end -= 3;
       }
     }
-    std::ranges::reverse(indices);
+    shown.end = static_cast<uint32_t>(h.kept.size());
     if (AreaOf(bounds) < kLeastCut) continue;
     std::vector<PixelRect> pieces{bounds};
     for (size_t c = 0; c < coversInFront; ++c) {
       std::vector<PixelRect> outside;
-      for (const PixelRect& piece : pieces) AddOutside(piece, covers[c], outside);
+      for (const PixelRect& piece : pieces) AddOutside(piece, h.covers[c], outside);
       if (outside.size() <= kMostPieces) pieces = std::move(outside);
     }
-    int64_t shown = 0;
-    for (const PixelRect& piece : pieces) shown += AreaOf(piece);
-    if (AreaOf(bounds) - shown >= kLeastCut) kept[b].pieces = std::move(pieces);
+    int64_t area = 0;
+    for (const PixelRect& piece : pieces) area += AreaOf(piece);
+    if (AreaOf(bounds) - area >= kLeastCut) shown.pieces = std::move(pieces);
   }
 
-  std::vector<uint32_t> indices;
-  std::vector<Batch> batches;
+  h.indices.clear();
+  h.batches.clear();
   for (size_t b = 0; b < m_batches.size(); ++b) {
-    if (kept[b].indices.empty()) continue;
-    const auto first = static_cast<uint32_t>(indices.size());
-    const auto count = static_cast<uint32_t>(kept[b].indices.size());
-    indices.insert(indices.end(), kept[b].indices.begin(), kept[b].indices.end());
+    const Batch& batch = m_batches[b];
+    const Hiding::Shown& shown = h.shown[b];
+    const auto first = static_cast<uint32_t>(h.indices.size());
+    if (shown.whole) {
+      const auto from = m_indices.begin() + batch.firstIndex;
+      h.indices.insert(h.indices.end(), from, from + batch.indexCount);
+    } else {
+      // Kept front to back, so back to front again.
+      h.indices.insert(h.indices.end(), h.kept.rend() - shown.end, h.kept.rend() - shown.begin);
+    }
+    const auto count = static_cast<uint32_t>(h.indices.size()) - first;
+    if (count == 0) continue;
     const auto add = [&](const PixelRect& clip) {
-      if (!batches.empty()) {
-        Batch& last = batches.back();
-        if (last.texture == m_batches[b].texture && last.clip == clip &&
-            last.effect == m_batches[b].effect && last.opaque == m_batches[b].opaque &&
-            last.firstIndex + last.indexCount == first) {
+      if (!h.batches.empty()) {
+        Batch& last = h.batches.back();
+        if (last.texture == batch.texture && last.clip == clip && last.effect == batch.effect &&
+            last.opaque == batch.opaque && last.firstIndex + last.indexCount == first) {
           last.indexCount += count;
           return;
         }
       }
-      Batch next = m_batches[b];
+      Batch next = batch;
       next.clip = clip;
       next.firstIndex = first;
       next.indexCount = count;
-      batches.push_back(next);
+      h.batches.push_back(next);
     };
-    if (!kept[b].pieces) {
-      add(m_batches[b].clip);
+    if (!shown.pieces) {
+      add(batch.clip);
     } else {
-      for (const PixelRect& piece : *kept[b].pieces) add(piece);
+      for (const PixelRect& piece : *shown.pieces) add(piece);
     }
   }
-  m_indices = std::move(indices);
-  m_batches = std::move(batches);
+  m_indices.swap(h.indices);
+  m_batches.swap(h.batches);
 }
 
 double DrawList::FilledPixels(Place from, Place to) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/ext/vector_int4.hpp>
 #include <optional>
@@ -128,7 +129,7 @@ class DrawList {
   void AddQuad(const Cell& cell, Vec4 bottomColor, Vec4 topColor);
   void AddStrip(const Cell& cell, Vec4 bottomColor, Vec4 topColor);
   void CloseFan(size_t vertexCount);
-  std::optional<Vec2> ScreenPoint(uint32_t index) const;
+  Vec2 ScreenPoint(const Vertex& vertex) const;
 
   Atlas& m_atlas;
   Vec2 m_screenSize{0};
@@ -142,6 +143,30 @@ class DrawList {
   std::vector<Vertex> m_vertices;
   std::vector<uint32_t> m_indices;
   std::vector<Batch> m_batches;
+
+  // What `HideCovered` works with, kept from frame to frame for its room.
+  struct Hiding {
+    struct Shown {
+      bool whole = false;                             // The batch as it is.
+      uint32_t begin = 0, end = 0;                    // Or the triangles of `kept` from here.
+      std::optional<std::vector<glm::ivec4>> pieces;  // The clips it is drawn in, if not its own.
+    };
+    std::vector<Vec2> points;    // Of each vertex on the screen.
+    std::vector<uint32_t> kept;  // Front to back.
+    // At most as many as a cell has bits, each marked in the cells of the screen it overlaps.
+    static constexpr int kCells = 16;
+    void ClearCovers(Vec2 screenSize);
+    glm::ivec2 CellOf(glm::ivec2 pixel) const;
+    void AddCover(const glm::ivec4& cover);
+    bool HeldByCover(const glm::ivec4& footprint) const;
+    std::vector<glm::ivec4> covers;
+    std::array<uint64_t, kCells * kCells> coversByCell{};
+    int cellShift = 0;         // A cell's side is 2 to this power, in pixels.
+    std::vector<Shown> shown;  // Of each batch.
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+  };
+  Hiding m_hiding;
 };
 
 }  // namespace lumora
