@@ -5,8 +5,12 @@
 
 namespace lumora {
 
-AnimationClip::AnimationClip(Keyframes keyframes)
-    : m_keyframes(std::make_shared<const Keyframes>(std::move(keyframes))) {}
+AnimationClip::AnimationClip(Keyframes keyframes) {
+  for (Keyframes::Part& part : keyframes.parts) {
+    for (Keyframes::Line& line : part.lines) line.Level();
+  }
+  m_keyframes = std::make_shared<const Keyframes>(std::move(keyframes));
+}
 
 AnimationClip AnimationClip::Blank() {
   static const AnimationClip kBlank({.length = 1});

@@ -31,9 +31,13 @@ struct Keyframes {
 
   struct Line {
     float ValueAt(float time) const;
+    // Notes whether every key has the same value, which the line then gives at any time. Keys
+    // changed afterwards must be noted again.
+    void Level();
 
     Channel channel = Channel::X;
     std::vector<Key> keys;  // At least one, in order of time.
+    bool isLevel = false;
   };
 
   struct Part {

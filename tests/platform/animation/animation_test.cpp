@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "platform/animation/animator.h"
+#include "platform/animation/keyframes.h"
 #include "platform/animation/particle_emitter.h"
 #include "platform/animation/skeleton.h"
 #include "platform/templates/binder.h"
@@ -113,6 +118,42 @@ TEST_F(AnimationTest, TwoPlayersOnOneNodeAddUpWithoutDrifting) {
                  "Animator": {"states": {"A": {"loop": true, "Icon": {"x": [2, 2]}}}})");
   RunFor(3);
   EXPECT_EQ(IconX(), 13);
+}
+
+// A line that holds one value gives it at once, bit for bit what the way between its keys gives.
+TEST_F(AnimationTest, ALevelLineGivesWhatItsKeysWould) {
+  for (const float value : {5.0f, -2.5f, 0.0f, -0.0f, 1e30f}) {
+    for (const Ease ease : {Ease::Linear, Ease::InBack, Ease::OutElastic, Ease::InOutBounce}) {
+      Keyframes::Line line{.keys = {{0.5f, value}, {1, value, ease}, {2, value, ease}}};
+      Keyframes::Line level = line;
+      level.Level();
+      const bool isNegativeZero = value == 0 && std::signbit(value);
+      EXPECT_EQ(level.isLevel, !isNegativeZero) << value;
+      for (const float time : {0.0f, 0.5f, 0.6f, 0.99f, 1.0f, 1.3f, 2.0f, 7.0f}) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(level.ValueAt(time)),
+                  std::bit_cast<uint32_t>(line.ValueAt(time)))
+            << value << " at " << time;
+      }
+    }
+  }
+  Keyframes::Line moving{.keys = {{0, 1}, {1, 2}}};
+  moving.Level();
+  EXPECT_FALSE(moving.isLevel);
+}
+
+// Poses that stay the same from frame to frame still take up what code sets, and let go of a player
+// that goes.
+TEST_F(AnimationTest, AStillPoseFollowsTheNodeAndThePlayersOnIt) {
+  BuildFigure(R"("Skeleton": {"play": "a", "animations": {"a": {"Icon": {"x": [1, 1]}}}},
+                 "Animator": {"states": {"A": {"loop": true, "Icon": {"x": [2, 2]}}}})");
+  RunFor(1);
+  EXPECT_EQ(IconX(), 13);
+  m_icon->SetLocalPosition({100, 0, 0});
+  Step();
+  EXPECT_EQ(IconX(), 103);
+  m_root->Get<Animator>()->DestroyComponent();
+  RunFor(1);
+  EXPECT_EQ(IconX(), 101);
 }
 
 TEST_F(AnimationTest, ASkeletonPlaysItsQueueAndRaisesEvents) {
