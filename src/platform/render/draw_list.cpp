@@ -214,6 +214,15 @@ PixelRect Interior(const std::array<std::optional<Vec2>, 4>& corners, const Pixe
   return Within(clip, {first(low.x), first(low.y), end(high.x), end(high.y)});
 }
 
+// What the shader makes of `ink` sampling a texture of this one colour.
+Pixel Sampling(Pixel ink, Pixel texel) {
+  const auto times = [](uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>(static_cast<float>(a) * static_cast<float>(b) / 255 + 0.5f);
+  };
+  return {times(ink.r, texel.r), times(ink.g, texel.g), times(ink.b, texel.b),
+          times(ink.a, texel.a)};
+}
+
 }  // namespace
 
 void DrawList::BeginFrame(Vec2 screenSize) {
@@ -305,7 +314,9 @@ void DrawList::ForEachCell(const Picture& picture, const Rect& rect, const Paint
   if (region.pixels.x == 0) return;  // Nothing to show, or nothing rasterised yet.
   const Rect opaqueUv = OpaqueUv(region);
   const bool mayHide = ink.a >= 1 && !paint.additive && opaqueUv.min.x <= opaqueUv.max.x;
-  Use(region.texture, paint);
+  // A picture of one colour is drawn in that colour, without sampling its texture.
+  const bool plain = region.plain && paint.effect == ColorEffect{};
+  Use(plain ? kNoTexture : region.texture, paint);
   const Vec2 margin = region.margin / region.scale * fit.stretch;
   const Vec2 border = glm::min(fit.border, rect.Size() / 2.0f);
   const Vec2 uvBorder = (fit.border * region.scale + Vec2(region.margin)) / region.pixels *
@@ -314,6 +325,7 @@ void DrawList::ForEachCell(const Picture& picture, const Rect& rect, const Paint
   const std::array uv{region.uvBottomLeft, region.uvBottomLeft + uvBorder,
                       region.uvTopRight - uvBorder, region.uvTopRight};
   const int step = fit.border == Vec2(0) ? 3 : 1;
+  m_plain = plain ? region.plain : std::nullopt;
   for (int y = 0; y < 3; y += step) {
     for (int x = 0; x < 3; x += step) {
       const Cell cell{{{at[x].x, at[y].y}, {at[x + step].x, at[y + step].y}},
@@ -323,6 +335,7 @@ void DrawList::ForEachCell(const Picture& picture, const Rect& rect, const Paint
       draw(cell);
     }
   }
+  m_plain.reset();
 }
 
 void DrawList::DrawPicture(const Picture& picture, const Rect& rect, const Paint& paint) {
@@ -467,6 +480,7 @@ bool DrawList::HidesBelow(const Cell& cell, const Rect& opaqueUv) const {
 
 void DrawList::AddVertex(Vec2 position, Vec2 uv, Vec4 color) {
   Pixel pixel = ToPixel(color);
+  if (m_plain) pixel = Sampling(pixel, *m_plain);
   // A premultiplied colour that covers nothing is added, so adding needs no batch of its own.
   if (m_additive) pixel.a = 0;
   Vec4 projected = m_localToClip * Vec4(position, 0, 1);

@@ -32,6 +32,9 @@ class DrawList {
     Pixel color;
   };
 
+  // The texture of a batch of plain colours, which samples none.
+  static constexpr int kNoTexture = -1;
+
   struct Batch {
     int texture = 0;
     glm::ivec4 clip{0};  // Left, bottom, right and top in screen pixels.
@@ -138,6 +141,9 @@ class DrawList {
   Color m_background{0, 0, 0, 1};
   float m_bend = 0;
   bool m_additive = false;
+  // While a picture of one colour is drawn: that colour, which the vertices take in place of the
+  // texture's.
+  std::optional<Pixel> m_plain;
   std::vector<glm::ivec4> m_clips;
   std::vector<Vertex> m_vertices;
   std::vector<uint32_t> m_indices;
