@@ -135,6 +135,15 @@ int OpaqueInset(const Bitmap& padded) {
   return 2 * inset >= std::min(width, height) ? -1 : inset;
 }
 
+// The colour of a padded bitmap whose pixels are all the same, which filtering leaves as it is.
+std::optional<Pixel> PlainColor(const Bitmap& padded) {
+  if (padded.IsEmpty()) return std::nullopt;
+  const Pixel first = padded.pixels.front();
+  if (!std::ranges::all_of(padded.pixels, [&](const Pixel& pixel) { return pixel == first; }))
+    return std::nullopt;
+  return first;
+}
+
 }  // namespace
 
 // Paints the rasters that were asked for, one after another, on a thread of its own. It hands each
@@ -393,8 +402,12 @@ const AtlasRegion& Atlas::LetterRegion(char32_t letter, FontWeight weight, float
 }
 
 AtlasRegion Atlas::AddPicture(Raster raster, float rasterScale, int opaqueInset) {
+  const std::optional<Pixel> plain = PlainColor(raster.bitmap);
   AtlasRegion region = Add(std::move(raster.bitmap));
-  if (region.pixels.x > 0) region.opaqueInset = opaqueInset;
+  if (region.pixels.x > 0) {
+    region.opaqueInset = opaqueInset;
+    region.plain = plain;
+  }
   region.scale = rasterScale;
   region.margin = raster.margin;
   return region;

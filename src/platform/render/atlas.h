@@ -5,6 +5,7 @@
 #include <functional>
 #include <glm/ext/vector_int2.hpp>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct AtlasRegion {
   // Of a picture: how far in from each side a part must lie to be opaque when filtered, in pixels;
   // -1 when no part is. Such a part hides whatever lies below it.
   int opaqueInset = -1;
+  // Of a picture all of one colour, gutter included: that colour, which it shows wherever it is
+  // sampled.
+  std::optional<Pixel> plain;
 };
 
 // Rasterises pictures and letters when they are first drawn, about as large as they appear, and

@@ -216,6 +216,17 @@ PixelRect Interior(const std::array<Vec2, 4>& corners, const PixelRect& clip) {
   return Within(clip, {first(low.x), first(low.y), end(high.x), end(high.y)});
 }
 
+// What the shader makes of `ink` sampling a texture of this one colour.
+Pixel Sampling(Pixel ink, Pixel texel) {
+  const auto times = [](uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>(static_cast<float>(a) * static_cast<float>(b) / 255 + 0.5f);
+  };
+  return {times(ink.r, texel.r), times(ink.g, texel.g), times(ink.b, texel.b),
+          times(ink.a, texel.a)};
+}
+
+Vec4 Fraction(Pixel pixel) { return Vec4(pixel.r, pixel.g, pixel.b, pixel.a) / 255.0f; }
+
 }  // namespace
 
 void DrawList::BeginFrame(Vec2 screenSize) {
@@ -234,6 +245,7 @@ void DrawList::SetView(const Mat4& worldToClip) {
 
 void DrawList::Clear(const Color& color) {
   m_background = color;
+  m_lastPlain.reset();
   m_vertices.clear();
   m_indices.clear();
   m_batches.clear();
@@ -307,7 +319,9 @@ void DrawList::ForEachCell(const Picture& picture, const Rect& rect, const Paint
   if (region.pixels.x == 0) return;  // Nothing to show, or nothing rasterised yet.
   const Rect opaqueUv = OpaqueUv(region);
   const bool mayHide = ink.a >= 1 && !paint.additive && opaqueUv.min.x <= opaqueUv.max.x;
-  Use(region.texture, paint);
+  // A picture of one colour is drawn in that colour, without sampling its texture.
+  const bool plain = region.plain && paint.effect == ColorEffect{};
+  Use(plain ? kNoTexture : region.texture, paint);
   const Vec2 margin = region.margin / region.scale * fit.stretch;
   const Vec2 border = glm::min(fit.border, rect.Size() / 2.0f);
   const Vec2 uvBorder = (fit.border * region.scale + Vec2(region.margin)) / region.pixels *
@@ -316,6 +330,7 @@ void DrawList::ForEachCell(const Picture& picture, const Rect& rect, const Paint
   const std::array uv{region.uvBottomLeft, region.uvBottomLeft + uvBorder,
                       region.uvTopRight - uvBorder, region.uvTopRight};
   const int step = fit.border == Vec2(0) ? 3 : 1;
+  m_plain = plain ? region.plain : std::nullopt;
   for (int y = 0; y < 3; y += step) {
     for (int x = 0; x < 3; x += step) {
       const Cell cell{{{at[x].x, at[y].y}, {at[x + step].x, at[y + step].y}},
@@ -325,6 +340,7 @@ void DrawList::ForEachCell(const Picture& picture, const Rect& rect, const Paint
       draw(cell);
     }
   }
+  m_plain.reset();
 }
 
 void DrawList::DrawPicture(const Picture& picture, const Rect& rect, const Paint& paint) {
@@ -469,6 +485,7 @@ bool DrawList::HidesBelow(const Cell& cell, const Rect& opaqueUv) const {
 
 void DrawList::AddVertex(Vec2 position, Vec2 uv, Vec4 color) {
   Pixel pixel = ToPixel(color);
+  if (m_plain) pixel = Sampling(pixel, *m_plain);
   // A premultiplied colour that covers nothing is added, so adding needs no batch of its own.
   if (m_additive) pixel.a = 0;
   Vec4 projected = m_localToClip * Vec4(position, 0, 1);
@@ -477,7 +494,15 @@ void DrawList::AddVertex(Vec2 position, Vec2 uv, Vec4 color) {
 }
 
 void DrawList::AddQuad(const Cell& cell, Vec4 bottomColor, Vec4 topColor) {
-  if (m_bend == 0) return AddStrip(cell, bottomColor, topColor);
+  if (m_bend == 0) {
+    const bool fillsClip = m_plain && !m_additive && bottomColor == topColor && FillsClip(cell);
+    if (fillsClip && MergesWithLastPlain(bottomColor)) return;
+    const size_t firstVertex = m_vertices.size();
+    AddStrip(cell, bottomColor, topColor);
+    m_lastPlain =
+        fillsClip ? std::optional(std::pair(firstVertex, m_indices.size())) : std::nullopt;
+    return;
+  }
 
   // Only corners are bent, so a wide quad is cut into strips.
   constexpr float kStripPixels = 32, kMostStrips = 256;
@@ -488,6 +513,32 @@ void DrawList::AddQuad(const Cell& cell, Vec4 bottomColor, Vec4 topColor) {
     const Rect strip{{edge(i), cell.rect.min.y}, {edge(i + 1), cell.rect.max.y}};
     AddStrip({strip, {cell.UvAt(strip.min), cell.UvAt(strip.max)}}, bottomColor, topColor);
   }
+}
+
+bool DrawList::FillsClip(const Cell& cell) const {
+  const PixelRect clip = m_clips.back();
+  if (IsEmpty(clip)) return false;
+  std::array<std::optional<Vec2>, 4> corners;
+  std::ranges::transform(CornersOf(cell.rect), corners.begin(),
+                         [this](Vec2 corner) { return std::optional(ToScreen(corner)); });
+  return Interior(corners, clip) == clip;
+}
+
+// A quad of plain colour over the whole clip, laid straight over another, is drawn as one whose
+// colour is the two mixed: the same pixels, but for rounding, filled once.
+bool DrawList::MergesWithLastPlain(Vec4 color) {
+  if (!m_lastPlain) return false;
+  const auto [firstVertex, indexEnd] = *m_lastPlain;
+  const Batch& batch = m_batches.back();
+  if (indexEnd != m_indices.size() || firstVertex + 4 != m_vertices.size() ||
+      batch.firstIndex + 6 > indexEnd) {
+    return false;
+  }
+  const Vec4 over = Fraction(Sampling(ToPixel(color), *m_plain));
+  const Vec4 under = Fraction(m_vertices[firstVertex].color);
+  const Pixel mixed = ToPixel(over + under * (1 - over.a));
+  for (size_t i = firstVertex; i < firstVertex + 4; ++i) m_vertices[i].color = mixed;
+  return true;
 }
 
 void DrawList::AddStrip(const Cell& cell, Vec4 bottomColor, Vec4 topColor) {

@@ -230,6 +230,63 @@ TEST_F(FrameTest, WhatOpaqueQuadsHideIsNotFilled) {
   }
 }
 
+// `top` laid over `bottom` as blending lays it, both premultiplied, to the nearest byte.
+Pixel Over(Pixel top, Pixel bottom) {
+  const auto mix = [&](uint8_t over, uint8_t under) {
+    return static_cast<uint8_t>(std::lround(over + under * (255 - top.a) / 255.0));
+  };
+  return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)};
+}
+
+// A picture of one colour is drawn in that colour without sampling a texture. One such over the
+// whole screen laid straight over another is drawn once, in the two mixed: the screen shows what
+// the two would, but for a step of rounding.
+TEST_F(FrameTest, PlainColoursSampleNoTextureAndTwoOverTheScreenAreFilledOnce) {
+  // Over the whole screen; a darkening and a shade over it, as premultiplied bytes.
+  const auto layer = [](const std::string& color, int order, const std::string& fields = "") {
+    return R"({"size": [5, 3], "components": {"Sprite": {"picture": ")" + color +
+           R"(", "sortingOrder": )" + std::to_string(order) + fields + "}}}";
+  };
+  const std::string backdrop = layer("#0000ff", -3) + ",";
+  constexpr Pixel kBlue{0, 0, 255, 255}, kDim{4, 1, 9, 192}, kShade{9, 2, 28, 220};
+  constexpr double kScreen = 400 * 200;
+  const struct {
+    const char* name;
+    std::string scene;
+    double filled;
+    Pixel middle;
+  } cases[] = {
+      {"one layer", backdrop + layer("#ff000080", -2), 2 * kScreen, Over({128, 0, 0, 128}, kBlue)},
+      {"two layers", backdrop + layer("#05010cc0", -2) + "," + layer("#0a0220dc", -1), 2 * kScreen,
+       Over(kShade, Over(kDim, kBlue))},
+      {"the upper short of the screen",
+       backdrop + layer("#05010cc0", -2) + "," +
+           Square("#0a0220dc", "0, 0", R"(, "sortingOrder": -1)"),
+       2 * kScreen + 100 * 100, Over(kShade, Over(kDim, kBlue))},
+      {"the upper added",
+       backdrop + layer("#05010cc0", -2) + "," + layer("#0a0220dc", -1, R"(, "additive": true)"),
+       3 * kScreen, Over({9, 2, 28, 0}, Over(kDim, kBlue))},
+  };
+  for (const auto& [name, scene, filled, middle] : cases) {
+    SCOPED_TRACE(name);
+    Node& shown = Build(R"({"children": [)" + scene + "]}");
+    m_shot = TakeScreenshot();
+    Atlas atlas(Service<Fonts>());
+    DrawList list(atlas);
+    BuildFrame(list);
+    EXPECT_NEAR(list.FilledPixels(), filled, 1);
+    for (const DrawList::Batch& batch : list.Batches())
+      EXPECT_EQ(batch.texture, DrawList::kNoTexture);
+    const Pixel pixel = m_shot.At(200, 100);
+    for (const auto& [got, expected] : {std::pair(pixel.r, middle.r), std::pair(pixel.g, middle.g),
+                                        std::pair(pixel.b, middle.b)}) {
+      EXPECT_NEAR(got, expected, 1);
+    }
+    shown.Destroy();
+    Step();
+  }
+}
+
 // A back that has drawn the same for a second is drawn once into a layer and copied from then on,
 // while what lies in front of it moves; once it changes, it is drawn again.
 TEST_F(FrameTest, ABackThatStaysTheSameIsKeptInALayer) {

@@ -162,6 +162,11 @@ varying vec2 at;
 varying vec4 ink;
 void main() { gl_FragColor = texture2D(atlas, at) * ink; })";
 
+// Plain colours sample no texture.
+constexpr const char* kColorShader = R"(#version 120
+varying vec4 ink;
+void main() { gl_FragColor = ink; })";
+
 // The effect is hue in radians, saturation, value and flash. Hue turns about the grey axis.
 constexpr const char* kEffectShader = R"(#version 120
 uniform sampler2D atlas;
@@ -236,6 +241,7 @@ struct GlDevice::State {
 
   Functions gl;
   GLuint plainProgram = BuildProgram(gl, kPlainShader);
+  GLuint colorProgram = BuildProgram(gl, kColorShader);
   GLuint effectProgram = BuildProgram(gl, kEffectShader);
   GLint effectUniform = gl.GetUniformLocation(effectProgram, "effect");
   std::vector<GLuint> textures;
@@ -510,14 +516,18 @@ void GlDevice::DrawBatches(const DrawList& list, DrawList::Place from, DrawList:
       blending = !opaque;
       blending ? gl.Enable(GL_BLEND) : gl.Disable(GL_BLEND);
     }
-    if (effect == ColorEffect{}) {
+    if (texture == DrawList::kNoTexture) {
+      gl.UseProgram(m_state->colorProgram);
+    } else if (effect == ColorEffect{}) {
       gl.UseProgram(m_state->plainProgram);
     } else {
       gl.UseProgram(m_state->effectProgram);
       gl.Uniform4f(m_state->effectUniform, glm::radians(effect.hue), effect.saturation,
                    effect.value, effect.flash);
     }
-    gl.BindTexture(GL_TEXTURE_2D, m_state->textures.at(texture));
+    if (texture != DrawList::kNoTexture) {
+      gl.BindTexture(GL_TEXTURE_2D, m_state->textures.at(texture));
+    }
     gl.Scissor(clip.x, clip.y, clip.z - clip.x, clip.w - clip.y);
     gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - begin), GL_UNSIGNED_INT,
                     BufferOffset((firstIndex + begin) * sizeof(uint32_t)));
