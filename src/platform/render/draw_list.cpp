@@ -518,9 +518,9 @@ void DrawList::AddQuad(const Cell& cell, Vec4 bottomColor, Vec4 topColor) {
 bool DrawList::FillsClip(const Cell& cell) const {
   const PixelRect clip = m_clips.back();
   if (IsEmpty(clip)) return false;
-  std::array<std::optional<Vec2>, 4> corners;
+  std::array<Vec2, 4> corners;
   std::ranges::transform(CornersOf(cell.rect), corners.begin(),
-                         [this](Vec2 corner) { return std::optional(ToScreen(corner)); });
+                         [this](Vec2 corner) { return ToScreen(corner); });
   return Interior(corners, clip) == clip;
 }
 
