@@ -225,8 +225,6 @@ Pixel Sampling(Pixel ink, Pixel texel) {
           times(ink.a, texel.a)};
 }
 
-Vec4 Fraction(Pixel pixel) { return Vec4(pixel.r, pixel.g, pixel.b, pixel.a) / 255.0f; }
-
 }  // namespace
 
 void DrawList::BeginFrame(Vec2 screenSize) {
@@ -245,7 +243,6 @@ void DrawList::SetView(const Mat4& worldToClip) {
 
 void DrawList::Clear(const Color& color) {
   m_background = color;
-  m_lastPlain.reset();
   m_vertices.clear();
   m_indices.clear();
   m_batches.clear();
@@ -494,15 +491,7 @@ void DrawList::AddVertex(Vec2 position, Vec2 uv, Vec4 color) {
 }
 
 void DrawList::AddQuad(const Cell& cell, Vec4 bottomColor, Vec4 topColor) {
-  if (m_bend == 0) {
-    const bool fillsClip = m_plain && !m_additive && bottomColor == topColor && FillsClip(cell);
-    if (fillsClip && MergesWithLastPlain(bottomColor)) return;
-    const size_t firstVertex = m_vertices.size();
-    AddStrip(cell, bottomColor, topColor);
-    m_lastPlain =
-        fillsClip ? std::optional(std::pair(firstVertex, m_indices.size())) : std::nullopt;
-    return;
-  }
+  if (m_bend == 0) return AddStrip(cell, bottomColor, topColor);
 
   // Only corners are bent, so a wide quad is cut into strips.
   constexpr float kStripPixels = 32, kMostStrips = 256;
@@ -513,32 +502,6 @@ void DrawList::AddQuad(const Cell& cell, Vec4 bottomColor, Vec4 topColor) {
     const Rect strip{{edge(i), cell.rect.min.y}, {edge(i + 1), cell.rect.max.y}};
     AddStrip({strip, {cell.UvAt(strip.min), cell.UvAt(strip.max)}}, bottomColor, topColor);
   }
-}
-
-bool DrawList::FillsClip(const Cell& cell) const {
-  const PixelRect clip = m_clips.back();
-  if (IsEmpty(clip)) return false;
-  std::array<Vec2, 4> corners;
-  std::ranges::transform(CornersOf(cell.rect), corners.begin(),
-                         [this](Vec2 corner) { return ToScreen(corner); });
-  return Interior(corners, clip) == clip;
-}
-
-// A quad of plain colour over the whole clip, laid straight over another, is drawn as one whose
-// colour is the two mixed: the same pixels, but for rounding, filled once.
-bool DrawList::MergesWithLastPlain(Vec4 color) {
-  if (!m_lastPlain) return false;
-  const auto [firstVertex, indexEnd] = *m_lastPlain;
-  const Batch& batch = m_batches.back();
-  if (indexEnd != m_indices.size() || firstVertex + 4 != m_vertices.size() ||
-      batch.firstIndex + 6 > indexEnd) {
-    return false;
-  }
-  const Vec4 over = Fraction(Sampling(ToPixel(color), *m_plain));
-  const Vec4 under = Fraction(m_vertices[firstVertex].color);
-  const Pixel mixed = ToPixel(over + under * (1 - over.a));
-  for (size_t i = firstVertex; i < firstVertex + 4; ++i) m_vertices[i].color = mixed;
-  return true;
 }
 
 void DrawList::AddStrip(const Cell& cell, Vec4 bottomColor, Vec4 topColor) {

@@ -126,8 +126,6 @@ class DrawList {
                   float magnification);
 
   void Use(int texture, const Paint& paint, bool opaque = false);
-  bool FillsClip(const Cell& cell) const;
-  bool MergesWithLastPlain(Vec4 color);
   void SetOpaque(bool opaque);
   bool HidesBelow(const Cell& cell, const Rect& opaqueUv) const;
   void AddVertex(Vec2 position, Vec2 uv, Vec4 color);
@@ -147,9 +145,6 @@ class DrawList {
   // While a picture of one colour is drawn: that colour, which the vertices take in place of the
   // texture's.
   std::optional<Pixel> m_plain;
-  // The last quad of plain colour that filled its clip, while it is the last thing drawn: its first
-  // vertex, and the indices up to its end.
-  std::optional<std::pair<size_t, size_t>> m_lastPlain;
   std::vector<glm::ivec4> m_clips;
   std::vector<Vertex> m_vertices;
   std::vector<uint32_t> m_indices;

@@ -238,17 +238,16 @@ Pixel Over(Pixel top, Pixel bottom) {
   return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)};
 }
 
-// A picture of one colour is drawn in that colour without sampling a texture. One such over the
-// whole screen laid straight over another is drawn once, in the two mixed: the screen shows what
-// the two would, but for a step of rounding.
-TEST_F(FrameTest, PlainColoursSampleNoTextureAndTwoOverTheScreenAreFilledOnce) {
+// A picture of one colour is drawn in that colour without sampling a texture, and the screen shows
+// what sampling it would.
+TEST_F(FrameTest, PlainColoursSampleNoTexture) {
   // Over the whole screen; a darkening and a shade over it, as premultiplied bytes.
   const auto layer = [](const std::string& color, int order, const std::string& fields = "") {
     return R"({"size": [5, 3], "components": {"Sprite": {"picture": ")" + color +
            R"(", "sortingOrder": )" + std::to_string(order) + fields + "}}}";
   };
   const std::string backdrop = layer("#0000ff", -3) + ",";
-  constexpr Pixel kBlue{0, 0, 255, 255}, kDim{4, 1, 9, 192}, kShade{9, 2, 28, 220};
+  constexpr Pixel kBlue{0, 0, 255, 255}, kDim{4, 1, 9, 192};
   constexpr double kScreen = 400 * 200;
   const struct {
     const char* name;
@@ -257,13 +256,7 @@ TEST_F(FrameTest, PlainColoursSampleNoTextureAndTwoOverTheScreenAreFilledOnce) {
     Pixel middle;
   } cases[] = {
       {"one layer", backdrop + layer("#ff000080", -2), 2 * kScreen, Over({128, 0, 0, 128}, kBlue)},
-      {"two layers", backdrop + layer("#05010cc0", -2) + "," + layer("#0a0220dc", -1), 2 * kScreen,
-       Over(kShade, Over(kDim, kBlue))},
-      {"the upper short of the screen",
-       backdrop + layer("#05010cc0", -2) + "," +
-           Square("#0a0220dc", "0, 0", R"(, "sortingOrder": -1)"),
-       2 * kScreen + 100 * 100, Over(kShade, Over(kDim, kBlue))},
-      {"the upper added",
+      {"a layer added over another",
        backdrop + layer("#05010cc0", -2) + "," + layer("#0a0220dc", -1, R"(, "additive": true)"),
        3 * kScreen, Over({9, 2, 28, 0}, Over(kDim, kBlue))},
   };
