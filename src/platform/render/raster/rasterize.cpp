@@ -99,6 +99,7 @@ class Easel {
   }
 
   void DrawLayer(const Art& layer, Vec2 parentSize) {
+    if (layer.kind == Art::Kind::Blank) return;  // Scenery that a theme leaves out.
     const Art::Layout& place = layer.layout;
     Vec2 size = place.hasOwnSize ? layer.size : parentSize - 2 * place.inset;
     if (layer.kind == Art::Kind::Emoji && !place.hasOwnSize) size = Vec2(std::min(size.x, size.y));
