@@ -41,7 +41,7 @@ void Fade(Bitmap& bitmap, float opacity) {
 constexpr int kBandRows = 64;
 
 // What a layer of layers holds while its bands are painted: the rasters of its pieces that are not
-// painted a part at a time, each painted once for every band.
+// painted a part at a time, each painted once and laid in every band it falls on.
 using Held = std::unordered_map<const Art*, Bitmap>;
 
 // Draws on a bitmap in design pixels from its centre, y up. The bitmap may be a part of a larger
