@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/render/raster/fonts.h"
 #include "platform/render/raster/image_codec.h"
+#include "platform/render/raster/rasterize.h"
 #include "tests/support/platform_test.h"
 
 namespace lumora {
@@ -119,6 +121,48 @@ TEST_F(PictureTest, ALayerLargerThanThePictureShowsThePieceOfItThatFallsThere) {
     const Bitmap beside = Pixels(R"({"size": [100, 60], "layers": [{)" + std::string(shape) + own +
                                  R"(, "at": [300, 0]}]})");
     EXPECT_TRUE(std::ranges::all_of(beside.pixels, [](Pixel p) { return p == kEmpty; })) << shape;
+  }
+}
+
+TEST_F(PictureTest, ALayerOfLayersGivesWhatItsOwnPictureLaidThereWould) {
+  // Translucent layers over each other, pieces painted whole (an svg, a turned panel, an emoji
+  // whose shadow reaches beyond the layer) and layers within layers; taller than the rows painted
+  // at a time, and cut by the edges of the picture it lies in.
+  const std::string layers = R"("size": [260, 230], "layers": [
+      {"rays": "#ffffff40", "count": 9, "size": 300},
+      {"halo": "#ff800080", "size": [200, 150], "at": [10, 20]},
+      {"svg": "<svg viewBox='0 0 2 1'><rect width='1' height='1' fill='#00ff0088'/></svg>", "size": [120, 60], "at": [-40, -60]},
+      {"panel": "#0000ff88", "size": [90, 20], "rotation": 30, "at": [50, 40]},
+      {"emoji": "🍒", "size": 70, "at": [-80, 70], "shadow": 6},
+      {"size": [150, 150], "at": [0, -40], "layers": [
+        {"ellipse": "#ff00ff66", "size": [150, 100]}, {"panel": "#00ffff66", "size": [40, 160]}]}])";
+  const std::string ground = R"("panel": ["#203040", "#604020"])";
+  const Vec2 at(23, -17), size(200, 180);
+  Fonts fonts;
+  for (const auto& [fading, scale] :
+       {std::pair{"", 1.0f}, {"", 1.5f}, {R"(, "opacity": 0.7)", 1.5f}}) {
+    const Picture alone = Parse("{" + layers + fading + "}");
+    const Picture laid = Parse(R"({"size": [200, 180], "layers": [{)" + ground + "}, {" + layers +
+                               fading + R"(, "at": [23, -17]}]})");
+    // The shadow in the layer gives the picture a margin: both pieces are laid by hand about its
+    // centre.
+    const Bitmap got = Rasterize(laid.GetArt(), size, scale, fonts).bitmap;
+    Bitmap expected(got.width, got.height);
+    const auto lay = [&](const Bitmap& piece, Vec2 centre) {
+      const Vec2 spare(expected.width - piece.width, expected.height - piece.height);
+      const glm::ivec2 corner(glm::round(spare / 2.0f + Vec2(centre.x, -centre.y) * scale));
+      Composite(expected, piece, corner.x, corner.y);
+    };
+    lay(Rasterize(Parse("{" + ground + R"(, "size": [200, 180]})").GetArt(), size, scale, fonts)
+            .bitmap,
+        Vec2(0));
+    const Bitmap piece = Rasterize(alone.GetArt(), alone.Size(), scale, fonts).bitmap;
+    ASSERT_GT(piece.width, expected.width);
+    lay(piece, at);
+
+    int differing = 0;
+    for (size_t i = 0; i < got.pixels.size(); ++i) differing += got.pixels[i] != expected.pixels[i];
+    EXPECT_EQ(differing, 0) << scale << fading;
   }
 }
 

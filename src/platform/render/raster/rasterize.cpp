@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/render/raster/bands.h"
 #include "platform/render/raster/fonts.h"
@@ -21,11 +23,34 @@ bool HasEffects(const Art& art) {
   return art.shadow.radius > 0 || art.glow.radius > 0 || art.opacity < 1;
 }
 
-// Draws on a bitmap in design pixels from its centre, y up.
+// Lays a bitmap over nothing at `opacity`, in place: what `Composite` would give on an empty one.
+void Fade(Bitmap& bitmap, float opacity) {
+  PaintInBands(bitmap.height, bitmap.width, [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        Pixel& pixel = bitmap.At(x, y);
+        pixel = pixel.a == 0 ? Pixel{}
+                             : ToPixel(Vec4(pixel.r, pixel.g, pixel.b, pixel.a) / 255.0f * opacity);
+      }
+    }
+  });
+}
+
+// A layer of layers is painted a band of rows at a time, so that one far larger than the bitmap it
+// falls on, or as large as a whole backdrop, never takes a bitmap of its own size.
+constexpr int kBandRows = 64;
+
+// What a layer of layers holds while its bands are painted: the rasters of its pieces that are not
+// painted a part at a time, each painted once and laid in every band it falls on.
+using Held = std::unordered_map<const Art*, Bitmap>;
+
+// Draws on a bitmap in design pixels from its centre, y up. The bitmap may be a part of a larger
+// one, of `whole` pixels, whose pixel `origin` is its top-left corner: only what falls on it is
+// drawn.
 class Easel {
  public:
   Easel(Bitmap& bitmap, float scale, Fonts& fonts)
-      : m_bitmap(bitmap), m_scale(scale), m_fonts(fonts) {}
+      : Easel(bitmap, scale, fonts, {bitmap.width, bitmap.height}, {0, 0}, nullptr) {}
 
   void Draw(const Art& art, Vec2 size) {
     const int width = Pixels(size.x * m_scale), height = Pixels(size.y * m_scale);
@@ -44,25 +69,58 @@ class Easel {
   }
 
  private:
-  // Where the top-left corner of a bitmap of `size` pixels centred on `centre` falls.
+  Easel(Bitmap& bitmap, float scale, Fonts& fonts, glm::ivec2 whole, glm::ivec2 origin, Held* held)
+      : m_bitmap(bitmap),
+        m_scale(scale),
+        m_fonts(fonts),
+        m_whole(whole),
+        m_origin(origin),
+        m_held(held) {}
+
+  // Where the top-left corner of a bitmap of `size` pixels centred on `centre` falls, in the pixels
+  // of the whole.
   glm::ivec2 CornerOf(glm::ivec2 size, Vec2 centre) const {
-    const Vec2 spare(m_bitmap.width - size.x, m_bitmap.height - size.y);
+    const Vec2 spare(m_whole.x - size.x, m_whole.y - size.y);
     return glm::ivec2(glm::round(spare / 2.0f + Vec2(centre.x, -centre.y) * m_scale));
   }
 
   void Place(const Bitmap& bitmap, Vec2 centre = Vec2(0)) {
-    const glm::ivec2 corner = CornerOf({bitmap.width, bitmap.height}, centre);
+    const glm::ivec2 corner = CornerOf({bitmap.width, bitmap.height}, centre) - m_origin;
     Composite(m_bitmap, bitmap, corner.x, corner.y);
   }
 
+  // The part of a box of `size` pixels at `corner` of the whole that falls on the bitmap, in the
+  // pixels of the whole; empty where nothing does.
+  std::pair<glm::ivec2, glm::ivec2> OnBitmap(glm::ivec2 corner, glm::ivec2 size) const {
+    const glm::ivec2 first = glm::max(corner, m_origin);
+    const glm::ivec2 end =
+        glm::min(corner + size, m_origin + glm::ivec2(m_bitmap.width, m_bitmap.height));
+    return {first, end};
+  }
+
   void DrawLayer(const Art& layer, Vec2 parentSize) {
+    if (layer.kind == Art::Kind::Blank) return;  // Scenery that a theme leaves out.
     const Art::Layout& place = layer.layout;
     Vec2 size = place.hasOwnSize ? layer.size : parentSize - 2 * place.inset;
     if (layer.kind == Art::Kind::Emoji && !place.hasOwnSize) size = Vec2(std::min(size.x, size.y));
     const float scale = m_scale * place.scale;
     if (place.rotation == 0 && IsBareShape(layer)) return PlaceShape(layer, size, scale, place.at);
-    const Raster raster = Rasterize(layer, size, scale, m_fonts);
-    Place(place.rotation == 0 ? raster.bitmap : Rotated(raster.bitmap, place.rotation), place.at);
+    if (place.rotation == 0 && layer.kind == Art::Kind::Layers && layer.shadow.radius == 0 &&
+        layer.glow.radius == 0) {
+      return PlaceLayers(layer, size, scale, place.at);
+    }
+    if (m_held) {
+      const auto [held, isNew] = m_held->try_emplace(&layer);
+      if (isNew) held->second = RasterOf(layer, size, scale);
+      return Place(held->second, place.at);
+    }
+    Place(RasterOf(layer, size, scale), place.at);
+  }
+
+  Bitmap RasterOf(const Art& layer, Vec2 size, float scale) const {
+    Raster raster = Rasterize(layer, size, scale, m_fonts);
+    const float rotation = layer.layout.rotation;
+    return rotation == 0 ? std::move(raster.bitmap) : Rotated(raster.bitmap, rotation);
   }
 
   // A shape without shadow, glow or fading is its painted pixels alone, so only those that fall on
@@ -83,14 +141,36 @@ class Easel {
   void PlaceShape(const Art& shape, Vec2 size, float scale, Vec2 centre) {
     const glm::ivec2 whole(Pixels(size.x * scale), Pixels(size.y * scale));
     const glm::ivec2 corner = CornerOf(whole, centre);
-    const glm::ivec2 first = glm::max(corner, 0);
-    const glm::ivec2 end = glm::min(corner + whole, glm::ivec2(m_bitmap.width, m_bitmap.height));
+    const auto [first, end] = OnBitmap(corner, whole);
     if (end.x <= first.x || end.y <= first.y) return;
     const PixelBox part{.left = first.x - corner.x,
                         .top = first.y - corner.y,
                         .width = end.x - first.x,
                         .height = end.y - first.y};
-    Composite(m_bitmap, PaintShape(shape, whole.x, whole.y, scale, part), first.x, first.y);
+    Composite(m_bitmap, PaintShape(shape, whole.x, whole.y, scale, part), first.x - m_origin.x,
+              first.y - m_origin.y);
+  }
+
+  // A layer of layers without shadow or glow of its own is what its layers give over nothing, faded
+  // to its opacity, laid on this bitmap; each band of it is painted so and laid in turn, which
+  // gives every pixel as the whole would have it.
+  void PlaceLayers(const Art& layers, Vec2 size, float scale, Vec2 centre) {
+    const int margin =
+        static_cast<int>(std::min(std::ceil(layers.Margin() * scale), Bitmap::kMaxSide / 4.0f));
+    const glm::ivec2 whole(Pixels(size.x * scale) + 2 * margin,
+                           Pixels(size.y * scale) + 2 * margin);
+    const glm::ivec2 corner = CornerOf(whole, centre);
+    const auto [first, end] = OnBitmap(corner, whole);
+    if (end.x <= first.x || end.y <= first.y) return;
+    Held own;
+    Held& held = m_held ? *m_held : own;
+    for (int top = first.y; top < end.y; top += kBandRows) {
+      Bitmap band(end.x - first.x, std::min(kBandRows, end.y - top));
+      Easel easel(band, scale, m_fonts, whole, glm::ivec2(first.x, top) - corner, &held);
+      for (const Art& layer : layers.layers) easel.DrawLayer(layer, size);
+      if (layers.opacity != 1) Fade(band, layers.opacity);
+      Composite(m_bitmap, band, first.x - m_origin.x, top - m_origin.y);
+    }
   }
 
   void DrawText(const Art& art, Vec2 size) {
@@ -116,8 +196,8 @@ class Easel {
     Dye(drawn.coverage,
         [&](int row) { return pass.ColorOf(glyph, (drawn.topLeft.y - row) / m_scale); });
     const Vec2 corner = glm::round((glyph.pen + pass.offset) * m_scale) + drawn.topLeft;
-    Composite(m_bitmap, drawn.coverage, m_bitmap.width / 2 + static_cast<int>(corner.x),
-              m_bitmap.height / 2 - static_cast<int>(corner.y));
+    Composite(m_bitmap, drawn.coverage, m_whole.x / 2 - m_origin.x + static_cast<int>(corner.x),
+              m_whole.y / 2 - m_origin.y - static_cast<int>(corner.y));
   }
 
   static void Dye(Bitmap& bitmap, auto colorOfRow) {
@@ -133,20 +213,10 @@ class Easel {
   Bitmap& m_bitmap;
   float m_scale;
   Fonts& m_fonts;
+  glm::ivec2 m_whole;
+  glm::ivec2 m_origin;
+  Held* m_held;
 };
-
-// Lays a bitmap over nothing at `opacity`, in place: what `Composite` would give on an empty one.
-void Fade(Bitmap& bitmap, float opacity) {
-  PaintInBands(bitmap.height, bitmap.width, [&](int first, int end) {
-    for (int y = first; y < end; ++y) {
-      for (int x = 0; x < bitmap.width; ++x) {
-        Pixel& pixel = bitmap.At(x, y);
-        pixel = pixel.a == 0 ? Pixel{}
-                             : ToPixel(Vec4(pixel.r, pixel.g, pixel.b, pixel.a) / 255.0f * opacity);
-      }
-    }
-  });
-}
 
 // Each step works on the bitmap in hand, so that a large picture is never held three times over.
 Bitmap WithEffects(const Art& art, Bitmap body, float scale) {
