@@ -57,12 +57,16 @@ int LevelIn(const std::array<uint64_t, 3>& key) {
   return static_cast<int>(static_cast<int64_t>(key[2]));
 }
 
+// What `std::lround` gives for a size, which is never negative, without a call into the maths
+// library for every letter of every frame: a float plus a half is exact as a double.
+int RoundedSize(float size) { return static_cast<int>(static_cast<double>(size) + 0.5); }
+
 // Letters are sharpest at their exact size, which matters only while they are small.
 int LetterSize(float pixelSize) {
   constexpr float kExactUpTo = 32;
   const float size = std::clamp<float>(pixelSize, 4, kLargestLetter);
-  if (size <= kExactUpTo) return static_cast<int>(std::lround(size));
-  return static_cast<int>(std::lround(std::exp2(std::ceil(4 * std::log2(size) - 0.1f) / 4)));
+  if (size <= kExactUpTo) return RoundedSize(size);
+  return RoundedSize(std::exp2(std::ceil(4 * std::log2(size) - 0.1f) / 4));
 }
 
 // Two numbers in one part of a key.
@@ -71,8 +75,7 @@ uint64_t Paired(int high, int low) {
 }
 
 int GrownBy(float outline, int size) {
-  return outline > 0 ? std::max(1, static_cast<int>(std::lround(std::min(outline, 1.0f) * size)))
-                     : 0;
+  return outline > 0 ? std::max(1, RoundedSize(std::min(outline, 1.0f) * size)) : 0;
 }
 
 const AtlasRegion kNothingYet;

@@ -255,9 +255,15 @@ void DrawList::SetTransform(const Mat4& localToWorld) {
 void DrawList::PushClip(const Rect& rect) {
   const Rect bounds = ScreenBounds(rect);
   const Vec4 outer(m_clips.back());
+  // Within the outer clip, which lies on the screen, so never negative: there a float plus a half
+  // is exact as a double, and truncating it gives what `std::lround` gives, without a call into the
+  // maths library for every corner of every clip of every frame.
+  const auto rounded = [](float within) {
+    return static_cast<int>(static_cast<double>(within) + 0.5);
+  };
   const auto limited = [&](Vec2 point) {
-    return glm::ivec2(std::lround(std::fmin(std::fmax(point.x, outer.x), outer.z)),
-                      std::lround(std::fmin(std::fmax(point.y, outer.y), outer.w)));
+    return glm::ivec2(rounded(std::fmin(std::fmax(point.x, outer.x), outer.z)),
+                      rounded(std::fmin(std::fmax(point.y, outer.y), outer.w)));
   };
   m_clips.emplace_back(limited(bounds.min), glm::max(limited(bounds.min), limited(bounds.max)));
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <new>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "platform/routines/routine.h"
@@ -79,29 +82,73 @@ class Component : public Object {
 
 namespace detail {
 
-// Whether components of the class of `component` are a `T`, remembered for the last classes asked
-// about. A dynamic_cast that fails compares type names all the way up the classes, and drawing asks
-// this of every component in every frame.
+// Where a component's `T` lies, remembered for the classes and kinds asked about lately, so that
+// what drawing asks of every component in every frame costs no dynamic_cast, which compares type
+// names up the classes. The class and where its `Component` lies in the whole object fix where the
+// `T` lies, or that there is none. Each thread has its own.
+struct KindMemo {
+  static constexpr int32_t kNotOfKind = INT32_MIN;
+  const std::type_info* type = nullptr;
+  const void* kind = nullptr;
+  int32_t top = 0;              // From the whole object to the `Component`.
+  int32_t offset = kNotOfKind;  // From the `Component` to its `T`.
+};
+inline constexpr int kKindMemoBits = 10;
+// Two ways to a set, the newer first, so that two classes that meet in a set do not take turns.
+inline thread_local std::array<std::array<KindMemo, 2>, size_t{1} << kKindMemoBits> t_kindMemos;
+
+// Its address stands for `T` among the kinds. Not a constant, which a linker may merge with
+// another.
+template <class T>
+inline char g_kind = 0;
+
+template <class T>
+const void* CastTo(Component& component) {
+  return dynamic_cast<T*>(&component);
+}
+
+inline int32_t KindOffset(Component& component, const void* kind, const void* (*cast)(Component&)) {
+  const std::type_info* type = &typeid(component);
+  const char* self = reinterpret_cast<const char*>(&component);
+  const auto top =
+      static_cast<int32_t>(self - static_cast<const char*>(dynamic_cast<const void*>(&component)));
+  // The type_info lie a few words apart: multipliers spread them over the sets.
+  const uint64_t hash = (reinterpret_cast<uintptr_t>(type) * uint64_t{0x9E3779B97F4A7C15u} +
+                         reinterpret_cast<uintptr_t>(kind)) *
+                        uint64_t{0xC2B2AE3D27D4EB4Fu};
+  std::array<KindMemo, 2>& set = t_kindMemos[hash >> (64 - kKindMemoBits)];
+  for (const KindMemo& memo : set) {
+    if (memo.type == type && memo.kind == kind && memo.top == top) return memo.offset;
+  }
+  const void* found = cast(component);
+  set[1] = set[0];
+  set[0] = {
+      type, kind, top,
+      found ? static_cast<int32_t>(static_cast<const char*>(found) - self) : KindMemo::kNotOfKind};
+  return set[0].offset;
+}
+
 template <class T>
 bool IsOfKind(Component& component) {
-  struct Memo {
-    const std::type_info* type = nullptr;
-    bool is = false;
-  };
-  constexpr size_t kMemos = 64;
-  thread_local std::array<Memo, kMemos> memos;
-  const std::type_info* type = &typeid(component);
-  Memo& memo = memos[std::hash<const void*>()(type) / alignof(std::type_info) % kMemos];
-  if (memo.type != type) memo = {type, dynamic_cast<T*>(&component) != nullptr};
-  return memo.is;
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return true;
+  } else {
+    return KindOffset(component, &g_kind<T>, &CastTo<T>) != KindMemo::kNotOfKind;
+  }
 }
 
 }  // namespace detail
 
-// `component` as a `T`, or null.
+// `component` as a `T`, or null: what a dynamic_cast gives.
 template <class T>
 T* As(Component& component) {
-  return detail::IsOfKind<T>(component) ? dynamic_cast<T*>(&component) : nullptr;
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return &component;
+  } else {
+    const int32_t offset = detail::KindOffset(component, &detail::g_kind<T>, &detail::CastTo<T>);
+    if (offset == detail::KindMemo::kNotOfKind) return nullptr;
+    return std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset));
+  }
 }
 
 }  // namespace lumora

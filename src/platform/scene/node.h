@@ -82,7 +82,7 @@ class Node final : public Object {
 
   template <class T>
   Ref<T> Get() const {
-    return dynamic_cast<T*>(First(Scope::Self, Inactive::Include, &Is<T>));
+    return Cast<T>(First(Scope::Self, Inactive::Include, &Is<T>));
   }
   template <class T>
   T& GetOrAdd() {
@@ -91,11 +91,11 @@ class Node final : public Object {
   }
   template <class T>
   Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const {
-    return dynamic_cast<T*>(First(Scope::Children, inactive, &Is<T>));
+    return Cast<T>(First(Scope::Children, inactive, &Is<T>));
   }
   template <class T>
   Ref<T> GetInParents(Inactive inactive = Inactive::Include) const {
-    return dynamic_cast<T*>(First(Scope::Parents, inactive, &Is<T>));
+    return Cast<T>(First(Scope::Parents, inactive, &Is<T>));
   }
   template <class T>
   std::vector<Ref<T>> GetAll() const {
@@ -170,9 +170,13 @@ class Node final : public Object {
     return detail::IsOfKind<T>(*component);
   }
   template <class T>
+  static T* Cast(Component* component) {
+    return component ? As<T>(*component) : nullptr;
+  }
+  template <class T>
   static std::vector<Ref<T>> Cast(const std::vector<Component*>& components) {
     std::vector<Ref<T>> cast;
-    for (Component* component : components) cast.push_back(dynamic_cast<T*>(component));
+    for (Component* component : components) cast.push_back(As<T>(*component));
     return cast;
   }
   Component* First(Scope scope, Inactive inactive, Match match) const;

@@ -46,15 +46,28 @@ void DrawGraphics(DrawList& list, const Node& node, const CanvasState& state) {
 }
 
 // The tint and mask on the canvas's own node come with the list; those below it are applied here.
+// Each child's components are gone through once for all that it takes from them, as this runs for
+// every node under every canvas in every frame: what `IsDrawnWithParent`, `ApplyModifiers`,
+// `TintOn` and the first `Mask` give.
 void DrawTree(DrawList& list, const Node& node, const CanvasState& state) {
   if (state.tint.a <= 0) return;
   DrawGraphics(list, node, state);
   for (const Node* child : node.Children()) {
-    if (!IsDrawnWithParent(*child)) continue;
+    if (!child->IsActiveSelf() || child->GetLayer() == Layer::Hidden) continue;
     CanvasState inherited = state;
-    ApplyModifiers(*child, inherited);
-    inherited.tint = inherited.tint * TintOn(*child);
-    const Ref<Mask> mask = child->Get<Mask>();
+    Color tint = kWhite;
+    const Canvas* canvas = nullptr;
+    const Mask* mask = nullptr;
+    for (const auto& component : child->Components()) {
+      if (!canvas) canvas = As<Canvas>(*component);
+      if (!mask) mask = As<Mask>(*component);
+      if (const auto* modifier = AsListening<CanvasModifier>(*component)) {
+        modifier->Modify(inherited);
+      }
+      if (const auto* each = As<Tint>(*component)) tint = tint * each->color;
+    }
+    if (canvas && (!canvas->IsEnabled() || canvas->ownSorting)) continue;
+    inherited.tint = inherited.tint * tint;
     const bool clips = mask && mask->IsEnabled();
     if (clips) {
       Place(list, *child, inherited);
