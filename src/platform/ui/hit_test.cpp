@@ -87,7 +87,9 @@ struct GraphicSearch {
   bool IsHit(const Node& node) const {
     if (!CatchesPointer(node)) return false;
     const std::optional<Vec2> local = projection.ToLocal(node, ray);
-    if (!local || !HasArea(node.LocalRect()) || !node.LocalRect().Contains(*local)) return false;
+    if (!local) return false;
+    const Rect rect = node.LocalRect();
+    if (!HasArea(rect) || !rect.Contains(*local)) return false;
     const Canvas& canvas = *node.GetInParents<Canvas>();
     if (!canvas.takesPointer) return false;
     if (canvas.ignoreReversedGraphics && projection.ShowsBackOf(node)) return false;
