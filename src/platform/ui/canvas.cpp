@@ -80,7 +80,7 @@ void DrawTree(DrawList& list, const Node& node, const CanvasState& state) {
 
 }  // namespace
 
-// Asked of every node that a hit test or a draw passes, so it looks at the first canvas among the
+// A hit test asks it of every node that it passes, so it looks at the first canvas among the
 // components without making a reference to it.
 bool IsDrawnWithParent(const Node& child) {
   if (!child.IsActiveSelf() || child.GetLayer() == Layer::Hidden) return false;
