@@ -69,12 +69,29 @@ void ForEachBoxShape(const Outline& outline, Use use) {
   }
 }
 
+b2AABB BoxOf(const b2Fixture& fixture) {
+  b2AABB box;
+  fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+  return box;
+}
+
+// Two shapes whose boxes lie apart by more than the exact test's rounding can reach cannot touch,
+// so that test, which costs as much as the rest of the contacts together, is spared them.
+bool AreFarApart(const b2AABB& a, const b2AABB& b) {
+  constexpr float kRelativeRounding = 1e-4f;
+  const b2Vec2 gap = b2Max(b.lowerBound - a.upperBound, a.lowerBound - b.upperBound);
+  const b2Vec2 reach = b2Max(b2Max(b2Abs(a.lowerBound), b2Abs(a.upperBound)),
+                             b2Max(b2Abs(b.lowerBound), b2Abs(b.upperBound)));
+  const float margin = b2_linearSlop + kRelativeRounding * std::max(reach.x, reach.y);
+  return std::max(gap.x, gap.y) > margin;
+}
+
 bool Overlap(const std::vector<b2Fixture*>& some, const std::vector<b2Fixture*>& others) {
   for (const b2Fixture* a : some) {
     for (const b2Fixture* b : others) {
       const b2Body& first = *a->GetBody();
       const b2Body& second = *b->GetBody();
-      if (first.IsEnabled() && second.IsEnabled() &&
+      if (first.IsEnabled() && second.IsEnabled() && !AreFarApart(BoxOf(*a), BoxOf(*b)) &&
           b2TestOverlap(a->GetShape(), 0, b->GetShape(), 0, first.GetTransform(),
                         second.GetTransform())) {
         return true;

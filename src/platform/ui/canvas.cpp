@@ -80,10 +80,16 @@ void DrawTree(DrawList& list, const Node& node, const CanvasState& state) {
 
 }  // namespace
 
+// A hit test asks it of every node that it passes, so it looks at the first canvas among the
+// components without making a reference to it.
 bool IsDrawnWithParent(const Node& child) {
   if (!child.IsActiveSelf() || child.GetLayer() == Layer::Hidden) return false;
-  const Ref<Canvas> canvas = child.Get<Canvas>();
-  return !canvas || (canvas->IsEnabled() && !canvas->ownSorting);
+  for (const auto& component : child.Components()) {
+    if (const Canvas* canvas = As<Canvas>(*component)) {
+      return canvas->IsEnabled() && !canvas->ownSorting;
+    }
+  }
+  return true;
 }
 
 const std::vector<Ref<Canvas>>& Canvas::All() { return Service<ActiveCanvases>().list; }

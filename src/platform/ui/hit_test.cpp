@@ -72,6 +72,9 @@ bool CatchesPointer(const Node& node) {
 
 // Searches one canvas from front to back.
 struct GraphicSearch {
+  GraphicSearch(Projection projection, Vec2 point)
+      : projection(projection), point(point), ray(projection.RayThrough(point)) {}
+
   Node* Below(Node& node) const {
     const std::vector<Node*>& children = node.Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
@@ -83,8 +86,10 @@ struct GraphicSearch {
 
   bool IsHit(const Node& node) const {
     if (!CatchesPointer(node)) return false;
-    const std::optional<Vec2> local = projection.ToLocal(node, point);
-    if (!local || !HasArea(node.LocalRect()) || !node.LocalRect().Contains(*local)) return false;
+    const std::optional<Vec2> local = projection.ToLocal(node, ray);
+    if (!local) return false;
+    const Rect rect = node.LocalRect();
+    if (!HasArea(rect) || !rect.Contains(*local)) return false;
     const Canvas& canvas = *node.GetInParents<Canvas>();
     if (!canvas.takesPointer) return false;
     if (canvas.ignoreReversedGraphics && projection.ShowsBackOf(node)) return false;
@@ -94,6 +99,7 @@ struct GraphicSearch {
 
   Projection projection;
   Vec2 point;
+  Camera::Ray ray;  // Through `point`, the same for every node of the canvas.
 };
 
 bool IsListenedTo(Node& node) {

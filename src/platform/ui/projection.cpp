@@ -18,8 +18,15 @@ Projection Projection::Of(const Node& node) {
 
 // Works from the plane's two axes alone, as many a node is scaled to nothing along the third.
 std::optional<Vec2> Projection::ToLocal(const Node& node, Vec2 screenPoint) const {
+  return ToLocal(node, RayThrough(screenPoint));
+}
+
+Camera::Ray Projection::RayThrough(Vec2 screenPoint) const {
   const Vec2 point = Unbend(screenPoint, bend);
-  const Camera::Ray ray = camera ? camera->ScreenRay(point) : Camera::Ray{{point, 0}, {0, 0, 1}};
+  return camera ? camera->ScreenRay(point) : Camera::Ray{{point, 0}, {0, 0, 1}};
+}
+
+std::optional<Vec2> Projection::ToLocal(const Node& node, const Camera::Ray& ray) const {
   const Mat4& matrix = node.WorldMatrix();
   const Vec3 right(matrix[0]);
   const Vec3 up(matrix[1]);

@@ -2,11 +2,10 @@
 
 #include <optional>
 
+#include "platform/render/camera.h"
 #include "platform/scene/node.h"
 
 namespace lumora {
-
-class Camera;
 
 // How the world of a canvas, or of a node outside any, lies on the screen.
 struct Projection {
@@ -14,6 +13,9 @@ struct Projection {
 
   // None when the node's plane is seen edge on, or lies behind the camera.
   std::optional<Vec2> ToLocal(const Node& node, Vec2 screenPoint) const;
+  // The same for the ray that `RayThrough` gives, which a search of many nodes works out once.
+  std::optional<Vec2> ToLocal(const Node& node, const Camera::Ray& ray) const;
+  Camera::Ray RayThrough(Vec2 screenPoint) const;
   Vec2 ToScreen(const Node& node, Vec2 localPoint) const;
   // The upright screen rectangle around a rectangle of the node.
   Rect ToScreen(const Node& node, const Rect& localRect) const;

@@ -108,6 +108,20 @@ TEST_F(PhysicsTest, ATriggerHearsOfEachEntryOnce) {
   EXPECT_THAT(root.GetInChildren<ContactWitness>()->touched, ElementsAre("Peg", "Peg"));
 }
 
+// Far from the origin, where rounding is coarser: a peg that comes to rest against the sensor's
+// edge touches it, and one that stops a hundredth short does not.
+TEST_F(PhysicsTest, ATriggerHearsOfAGrazeButNotOfANearMiss) {
+  Node& root = Build(R"({"position": [1000, 0], "children": [
+    {"name": "Sensor", "components": {"BoxCollider": {"isTrigger": true, "size": [2, 2]},
+                                      "ContactWitness": {}}},
+    {"name": "Grazes", "position": [-3, 0], "components": {"CircleCollider": {"radius": 0.5}}},
+    {"name": "Misses", "position": [3, 0], "components": {"CircleCollider": {"radius": 0.5}}}]})");
+  MoveXTo(root.Find("Grazes"), -1.5f, 1);
+  MoveXTo(root.Find("Misses"), 1.52f, 1);
+  RunFor(2);
+  EXPECT_THAT(root.GetInChildren<ContactWitness>()->touched, ElementsAre("Grazes"));
+}
+
 TEST_F(PhysicsTest, FindsTheEnabledCollidersAtAPoint) {
   Node& node = Build(R"({"position": [5, 0], "rotation": 90, "scale": [2, 2, 0],
                          "components": {"BoxCollider": {"size": [2, 1], "offset": [1, 0]}}})");
