@@ -2,12 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/core/constants.h"
+#include "platform/render/atlas.h"
 #include "tests/autoplay/player.h"
 #include "tests/autoplay/rig/session.h"
 
 namespace lumora::autoplay {
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kPaintersTurn = 1ms;  // Of real time, each time that painting is still going on.
+constexpr double kPaintingPatience = 600;  // Seconds of the client's time.
 
 Target Tile(int place) { return Class("LobbyLoungeNormalItem").Nth(place); }
 
@@ -36,13 +45,28 @@ void ChangeGames(Session& session, int changes, int growthFrom) {
     ++tiles;
   if (tiles == 0) session.Disappoint("the lobby shows no game that can be tapped");
 
+  if (session.measures.IsOn()) session.measures.ReserveMemorySamples(changes - growthFrom + 1);
   for (int change = 0; change < changes; ++change) {
     EnterGame(player, Tile(change % tiles));
     player.ClosePopups();
     player.LeaveSlot();
     player.ClosePopups();
     if (change == 0) session.measures.SetBaseline();
-    if (change > 0 && change + 1 == growthFrom) session.measures.SetMemoryBaseline();
+    if (change + 1 >= growthFrom && session.measures.IsOn()) {
+      // Each change is measured at the same point: the lobby shown with all its pictures, and
+      // nothing of the game left being painted, held in passing as the painters' bitmaps are.
+      player.WaitUntil(
+          "the lobby's pictures",
+          [] {
+            if (!Atlas::IsAnyRasterizing()) return true;
+            // Play runs far ahead of the clock, and the painters run below it: they get the
+            // cores meanwhile.
+            std::this_thread::sleep_for(kPaintersTurn);
+            return false;
+          },
+          kPaintingPatience);
+      session.measures.SampleMemory();
+    }
   }
 }
 

@@ -6,7 +6,8 @@ class Session;
 
 // Logs in, closes what greets the player, and then goes from the lobby into its games in turn,
 // `changes` times, back to the lobby each time. The baseline of the measures follows the first;
-// that of memory and objects alone moves to the `growthFrom`th, when it is later.
+// memory and objects are sampled after each change from the `growthFrom`th on, once the lobby's
+// pictures are painted, and their growth is measured over those samples.
 void ChangeGames(Session& session, int changes, int growthFrom = 1);
 // Logs in, closes what greets the player, and leaves the lobby alone for that long, from the
 // baseline of the measures.

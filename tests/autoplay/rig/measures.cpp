@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <span>
 #include <string>
 
 #include "platform/render/atlas.h"
@@ -46,10 +47,8 @@ double ProcessSeconds() {
 
 double Rounded(double value, double parts) { return std::round(value * parts) / parts; }
 
-double GrowthPercent(int64_t from, int64_t to) {
-  return from == 0
-             ? 0
-             : Rounded(100.0 * static_cast<double>(to - from) / static_cast<double>(from), 100);
+double GrowthPercent(double from, double to) {
+  return from == 0 ? 0 : Rounded(100.0 * (to - from) / from, 100);
 }
 
 }  // namespace
@@ -104,7 +103,19 @@ void Measures::SetBaseline() {
   m_baseline = Take();
 }
 
-void Measures::SetMemoryBaseline() { m_baseline = Take(); }
+void Measures::ReserveMemorySamples(int count) { m_memorySamples.reserve(count); }
+
+void Measures::SampleMemory() { m_memorySamples.push_back(Take()); }
+
+Measures::Mean Measures::MeanOf(std::span<const Sample> samples) {
+  Mean sum;
+  for (const Sample& each : samples) {
+    sum.residentBytes += static_cast<double>(each.residentBytes);
+    sum.objects += static_cast<double>(each.objects);
+  }
+  const auto count = static_cast<double>(samples.size());
+  return {.residentBytes = sum.residentBytes / count, .objects = sum.objects / count};
+}
 
 Measures::Sample Measures::Take() {
   int64_t pages = 0;
@@ -124,9 +135,18 @@ void Measures::Report(Json& line) const {
                                       kBytesInMb,
                                   10))
       .Set("objects", now.objects);
-  if (m_baseline) {
-    line.Set("rss_growth_pct", GrowthPercent(m_baseline->residentBytes, now.residentBytes))
-        .Set("objects_growth_pct", GrowthPercent(m_baseline->objects, now.objects));
+  if (m_memorySamples.size() >= 2) {
+    const size_t window = std::min<size_t>(kSamplesInWindow, m_memorySamples.size() / 2);
+    const Mean first = MeanOf(std::span(m_memorySamples).first(window));
+    const Mean last = MeanOf(std::span(m_memorySamples).last(window));
+    line.Set("rss_growth_pct", GrowthPercent(first.residentBytes, last.residentBytes))
+        .Set("objects_growth_pct", GrowthPercent(first.objects, last.objects));
+  } else if (const std::optional<Sample> from =
+                 m_memorySamples.empty() ? m_baseline : m_memorySamples.front()) {
+    line.Set("rss_growth_pct", GrowthPercent(static_cast<double>(from->residentBytes),
+                                             static_cast<double>(now.residentBytes)))
+        .Set("objects_growth_pct",
+             GrowthPercent(static_cast<double>(from->objects), static_cast<double>(now.objects)));
   }
   if (m_timing == FrameTiming::Drawn && m_frames > 0) {
     line.Set("overdraw", Rounded(m_overdrawSum / static_cast<double>(m_frames), 100))

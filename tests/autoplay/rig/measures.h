@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/base/json.h"
@@ -18,9 +19,9 @@ enum class FrameTiming {
 };
 
 // The figures of speed and memory of one run. Frames are counted from the baseline, which is the
-// start unless it is set again; growth is measured from there, or from a later baseline of memory
-// alone, to the end. Frame times go into a
-// histogram that is made once, so that measuring adds nothing to the memory that it measures.
+// start unless it is set again; growth is measured from there to the end, or over the samples of
+// memory where any were taken. Frame times go into a histogram that is made once, so that
+// measuring adds nothing to the memory that it measures.
 class Measures {
  public:
   explicit Measures(FrameTiming timing);
@@ -29,8 +30,14 @@ class Measures {
   // Steps a frame with `step`, and times it with what the timing adds.
   void TimeFrame(const std::function<void()>& step);
   void SetBaseline();
-  // Moves the baseline of memory and objects alone, leaving the frames counted as they are.
-  void SetMemoryBaseline();
+  // Keeps the memory and objects of now among the samples of memory, which then measure the
+  // growth in place of the baseline: the mean of the last `kSamplesInWindow` over that of the
+  // first as many (half of them each, when there are fewer than twice as many), so that what a
+  // single instant holds in passing does not decide it; a single sample is a baseline. Make room
+  // for them first.
+  void ReserveMemorySamples(int count);
+  void SampleMemory();
+  static constexpr int kSamplesInWindow = 20;
 
   // "frame_ms_p99", "frame_ms_max", "rss_mb", "peak_rss_mb", "objects", the growth of both since
   // a baseline that was set, "first_frame_s" for the process's first frame, and for drawn frames
@@ -43,7 +50,12 @@ class Measures {
     int64_t residentBytes = 0;
     int64_t objects = 0;
   };
+  struct Mean {
+    double residentBytes = 0;
+    double objects = 0;
+  };
   static Sample Take();
+  static Mean MeanOf(std::span<const Sample> samples);
 
   double Percentile(double share) const;
 
@@ -54,6 +66,7 @@ class Measures {
   double m_overdrawSum = 0;  // Of the drawn frames, in screens.
   double m_overdrawMost = 0;
   std::optional<Sample> m_baseline;
+  std::vector<Sample> m_memorySamples;
   std::optional<double> m_firstFrameSeconds;
 };
 
