@@ -320,6 +320,7 @@ void Atlas::SetRasterizing(Rasterizing rasterizing) {
   TakeFinished();
   m_painter.reset();
   // The stand-ins stood for rasters that this painter was asked for.
+  ++m_generation;
   m_nearestPictures.clear();
   m_nearestLetters.clear();
 }
@@ -405,6 +406,7 @@ const AtlasRegion& Atlas::LetterRegion(char32_t letter, FontWeight weight, float
 }
 
 AtlasRegion Atlas::AddPicture(Raster raster, float rasterScale, int opaqueInset) {
+  ++m_generation;
   const std::optional<Pixel> plain = PlainColor(raster.bitmap);
   AtlasRegion region = Add(std::move(raster.bitmap));
   if (region.pixels.x > 0) {
@@ -417,6 +419,7 @@ AtlasRegion Atlas::AddPicture(Raster raster, float rasterScale, int opaqueInset)
 }
 
 AtlasRegion Atlas::AddLetter(Fonts::Glyph glyph, int size) {
+  ++m_generation;
   AtlasRegion region = Add(std::move(glyph.coverage));
   region.scale = static_cast<float>(size);
   region.topLeft = glyph.topLeft;
@@ -427,6 +430,7 @@ void Atlas::TakeFinished() {
   if (!m_painter) return;
   std::vector<Painter::Finished> done = m_painter->TakeFinished();
   if (done.empty()) return;
+  ++m_generation;
   m_nearestPictures.clear();
   m_nearestLetters.clear();
   for (Painter::Finished& finished : done) {
@@ -527,6 +531,7 @@ bool Atlas::FreeUnused() {
       freed = texture.isFree = true;
   }
   if (!freed) return false;
+  ++m_generation;
   m_nearestPictures.clear();
   m_nearestLetters.clear();
   const auto isFreed = [&](const auto& entry) { return m_textures[entry.second.texture].isFree; };
@@ -537,6 +542,7 @@ bool Atlas::FreeUnused() {
 }
 
 void Atlas::StartAfresh() {
+  ++m_generation;
   m_pictures.clear();
   m_letters.clear();
   m_nearestPictures.clear();

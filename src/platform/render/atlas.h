@@ -84,6 +84,12 @@ class Atlas {
   // drawn.
   void Trim();
 
+  // Changes whenever what `PictureRegion` or `LetterRegion` give may have changed: while it stays
+  // the same, the same questions get the same answers.
+  uint64_t Generation() const { return m_generation; }
+  // What a region of `texture` being drawn marks, for one drawn without being asked for again.
+  void MarkUsed(int texture) { m_textures[texture].lastUsed = m_frame; }
+
   // The pixels of the textures it holds, given up or not, and of those in use.
   int64_t TexturePixels() const { return m_texturePixels; }
   int64_t PixelsInUse() const;
@@ -146,6 +152,7 @@ class Atlas {
   std::vector<Shelf> m_shelves;
   std::vector<Texture> m_textures;
   int64_t m_frame = 0;
+  uint64_t m_generation = 0;
   int64_t m_texturePixels = 0;  // Free ones included.
   int64_t m_budget = 0;
   bool m_justTrimmed = false;

@@ -228,7 +228,14 @@ Pixel Sampling(Pixel ink, Pixel texel) {
 }  // namespace
 
 void DrawList::BeginFrame(Vec2 screenSize) {
+  // Texts not drawn for this many frames are forgotten: most were replaced by others.
+  constexpr int64_t kTextKeptFrames = 60;
   m_atlas.Trim();
+  if (++m_frame % kTextKeptFrames == 0) {
+    std::erase_if(m_drawnTexts, [&](const auto& entry) {
+      return entry.second.frame + kTextKeptFrames < m_frame;
+    });
+  }
   m_screenSize = screenSize;
   m_tint = kWhite;
   Clear(kBlack);
@@ -386,32 +393,96 @@ void DrawList::DrawMesh(const Picture& picture, std::span<const MeshVertex> vert
   }
 }
 
+DrawList::DrawnText::State DrawList::TextState(const Paint& paint) const {
+  DrawnText::State state;
+  auto next = state.begin();
+  const auto add = [&](auto value) { *next++ = std::bit_cast<uint32_t>(value); };
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 4; ++row) add(m_localToClip[column][row]);
+  }
+  add(m_screenSize.x);
+  add(m_screenSize.y);
+  for (int i = 0; i < 4; ++i) add(m_clips.back()[i]);
+  for (const Color& color : {m_tint, paint.color}) {
+    for (const float part : {color.r, color.g, color.b, color.a}) add(part);
+  }
+  add(uint32_t{paint.additive});
+  for (const float part :
+       {paint.effect.hue, paint.effect.saturation, paint.effect.value, paint.effect.flash}) {
+    add(part);
+  }
+  add(m_bend);
+  return state;
+}
+
 void DrawList::DrawText(const TextLayout& text, const Paint& paint) {
   const float magnification = Larger(Magnification());
   if (Ink(paint).a <= 0 || !(magnification > 0)) return;
+  const DrawnText::State state = TextState(paint);
+  DrawnText& drawn = m_drawnTexts[text.Id()];
+  drawn.frame = m_frame;
+  if (drawn.isKept && drawn.state == state && drawn.atlasGeneration == m_atlas.Generation()) {
+    return DrawAgain(drawn, paint);
+  }
+  drawn.isKept = true;
+  drawn.runs.clear();
+  const size_t firstVertex = m_vertices.size();
   const Vec4 tint = Premultiplied(m_tint);
   for (const TextPass& pass : text.Passes(paint.color)) {
     for (const PlacedGlyph& glyph : text.Glyphs()) {
       if (glyph.letter > U' ') {
-        DrawLetter(glyph, pass, paint, magnification);
+        const size_t before = m_vertices.size();
+        if (!DrawLetter(glyph, pass, paint, magnification)) continue;
+        const int texture = m_batches.back().texture;
+        const auto count = static_cast<uint32_t>(m_vertices.size() - before);
+        if (!drawn.runs.empty() && drawn.runs.back().texture == texture) {
+          drawn.runs.back().vertexCount += count;
+        } else {
+          drawn.runs.push_back({texture, count});
+        }
       } else if (glyph.icon && pass.isBody) {
+        drawn.isKept = false;
         const Vec4 ink = pass.ColorOf(glyph, 0) * tint;
         ForEachCell(glyph.icon, glyph.IconBox(), paint, ink,
                     [&](const Cell& cell) { AddQuad(cell, ink, ink); });
       }
     }
   }
+  if (!drawn.isKept) return;
+  drawn.state = state;
+  // Read after drawing, which may have packed letters.
+  drawn.atlasGeneration = m_atlas.Generation();
+  drawn.vertices.assign(m_vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex),
+                        m_vertices.end());
 }
 
-void DrawList::DrawLetter(const PlacedGlyph& glyph, const TextPass& pass, const Paint& paint,
+// As `DrawLetter` and `CloseFan` put them.
+void DrawList::DrawAgain(const DrawnText& drawn, const Paint& paint) {
+  const Vertex* from = drawn.vertices.data();
+  for (const DrawnText::Run& run : drawn.runs) {
+    m_atlas.MarkUsed(run.texture);
+    Use(run.texture, paint);
+    const auto first = static_cast<uint32_t>(m_vertices.size());
+    m_vertices.insert(m_vertices.end(), from, from + run.vertexCount);
+    from += run.vertexCount;
+    for (uint32_t quad = first; quad < first + run.vertexCount; quad += 4) {
+      for (const uint32_t index : {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3}) {
+        m_indices.push_back(index);
+      }
+    }
+    m_batches.back().indexCount += run.vertexCount / 4 * 6;
+  }
+}
+
+bool DrawList::DrawLetter(const PlacedGlyph& glyph, const TextPass& pass, const Paint& paint,
                           float magnification) {
   constexpr float kSnappedUpTo = 32;
   Vec2 pen = glyph.pen + pass.offset;
-  if (!IsVisible({pen - glyph.size, pen + 2 * glyph.size})) return;
+  if (!IsVisible({pen - glyph.size, pen + 2 * glyph.size})) return false;
   const float pixelSize = glyph.size * magnification;
   const AtlasRegion& region =
       m_atlas.LetterRegion(glyph.letter, glyph.weight, pixelSize, pass.outline / glyph.size);
-  if (region.pixels.x == 0) return;
+  if (region.pixels.x == 0) return false;
 
   // Small type is drawn pixel for pixel, or it would blur.
   float unit = glyph.size / region.scale;
@@ -440,6 +511,7 @@ void DrawList::DrawLetter(const PlacedGlyph& glyph, const TextPass& pass, const 
             pass.ColorOf(glyph, bottom - pen.y) * tint, pass.ColorOf(glyph, top - pen.y) * tint);
     bottom = top;
   }
+  return true;
 }
 
 void DrawList::Use(int texture, const Paint& paint, bool opaque) {

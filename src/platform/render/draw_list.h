@@ -5,6 +5,7 @@
 #include <glm/ext/vector_int4.hpp>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -122,7 +123,8 @@ class DrawList {
   Vec4 Ink(const Paint& paint) const;
   void ForEachCell(const Picture& picture, const Rect& rect, const Paint& paint, Vec4 ink,
                    auto draw);
-  void DrawLetter(const PlacedGlyph& glyph, const TextPass& pass, const Paint& paint,
+  // False when it drew nothing, and took no batch.
+  bool DrawLetter(const PlacedGlyph& glyph, const TextPass& pass, const Paint& paint,
                   float magnification);
 
   void Use(int texture, const Paint& paint, bool opaque = false);
@@ -173,6 +175,29 @@ class DrawList {
     std::vector<Batch> batches;
   };
   Hiding m_hiding;
+
+  // The letters of a text as they were last drawn. Drawn again under the same transform, clip,
+  // tint, bend and paint, while the atlas gives the same regions, they come out the same to the
+  // bit, and are copied instead.
+  struct DrawnText {
+    // All that drawing a letter reads besides the layout and the atlas, bit for bit.
+    using State = std::array<uint32_t, 36>;
+    // Letters of one texture in a row, four vertices each.
+    struct Run {
+      int texture = 0;
+      uint32_t vertexCount = 0;
+    };
+    State state{};
+    uint64_t atlasGeneration = 0;
+    int64_t frame = 0;    // Last drawn.
+    bool isKept = false;  // False for a text with pictures in it, which draws them afresh.
+    std::vector<Run> runs;
+    std::vector<Vertex> vertices;
+  };
+  DrawnText::State TextState(const Paint& paint) const;
+  void DrawAgain(const DrawnText& drawn, const Paint& paint);
+  std::unordered_map<uint64_t, DrawnText> m_drawnTexts;  // By the layout's id.
+  int64_t m_frame = 0;
 };
 
 }  // namespace lumora

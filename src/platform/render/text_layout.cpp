@@ -1,6 +1,7 @@
 #include "platform/render/text_layout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/render/raster/fonts.h"
@@ -182,6 +183,12 @@ std::vector<TextPass> TextLayout::Passes(const Color& color) const {
   }
   passes.push_back({.isBody = true, .color = color, .gradient = &m_gradient});
   return passes;
+}
+
+// Layouts are also made on painting threads.
+uint64_t TextLayout::NextId() {
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
 }
 
 Vec2 MeasureText(std::string_view text, TextStyle style, float width) {

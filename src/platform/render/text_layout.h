@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -66,7 +67,12 @@ class TextLayout {
   // The passes in drawing order. They point into this layout.
   std::vector<TextPass> Passes(const Color& color) const;
 
+  // Layouts of one id hold the same glyphs: a copy keeps it, a layout made anew gets another.
+  uint64_t Id() const { return m_id; }
+
  private:
+  static uint64_t NextId();
+
   void Arrange(std::string_view text, const TextStyle& style, const std::vector<TextIcon>& icons,
                const Rect& box, Fonts& fonts);
 
@@ -77,6 +83,7 @@ class TextLayout {
   Gradient m_gradient;
   Stroke m_outline;
   TextShadow m_shadow;
+  uint64_t m_id = NextId();
 };
 
 // The room that `text` takes at the style's full size, wrapped at `width` if the style wraps.

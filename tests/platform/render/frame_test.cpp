@@ -1,5 +1,6 @@
 #include "platform/render/frame.h"
 
+#include <cstring>
 #include <thread>
 
 #include "platform/render/atlas.h"
@@ -9,6 +10,7 @@
 #include "platform/render/raster/fonts.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/sprite.h"
+#include "platform/render/world_text.h"
 #include "platform/scene/screen.h"
 #include "tests/support/platform_test.h"
 
@@ -479,6 +481,36 @@ TEST_F(BackgroundAtlasTest, ALetterStandsInForItselfAtAnotherSize) {
   EXPECT_EQ(seven(22).scale, 20);
   UntilPainted();
   EXPECT_EQ(seven(22).scale, 22);
+}
+
+// Letters copied from the frame before must come out as letters drawn afresh: once they are
+// painted, while nothing changes, and once the text has moved or been tinted.
+TEST_F(BackgroundAtlasTest, ATextDrawnAgainComesOutAsOneDrawnAfresh) {
+  Node& text = Build(R"({"components": {"WorldText": {"text": "Ab7 x", "fontSize": 60,
+      "outline": [4, "#00f"]}}})");
+  DrawList kept(m_atlas);
+  const auto expectAsAfresh = [&](const std::string& when) {
+    BuildFrame(kept);
+    DrawList afresh(m_atlas);
+    BuildFrame(afresh);
+    EXPECT_EQ(kept.Batches(), afresh.Batches()) << when;
+    EXPECT_EQ(kept.Indices(), afresh.Indices()) << when;
+    ASSERT_EQ(kept.Vertices().size(), afresh.Vertices().size()) << when;
+    EXPECT_EQ(std::memcmp(kept.Vertices().data(), afresh.Vertices().data(),
+                          kept.Vertices().size() * sizeof(DrawList::Vertex)),
+              0)
+        << when;
+  };
+  BuildFrame(kept);
+  EXPECT_TRUE(kept.Vertices().empty()) << "nothing painted yet";
+  UntilPainted();
+  expectAsAfresh("painted");
+  EXPECT_EQ(kept.Vertices().size(), 8u * 4) << "four letters, outline and body";
+  expectAsAfresh("unchanged");
+  text.SetLocalPosition({0.25f, 0.5f, 0});
+  expectAsAfresh("moved");
+  text.Get<WorldText>()->SetColor(Color{1, 0, 0, 0.5f});
+  expectAsAfresh("tinted");
 }
 
 TEST_F(BackgroundAtlasTest, WaitingForRastersTakesInWhatIsBeingPainted) {

@@ -1,6 +1,7 @@
 #include "platform/render/raster/bands.h"
 
 #include <malloc.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,6 +23,17 @@ constexpr int kPaintingNiceness = 10;
 constexpr int64_t kLeastSharedPixels = 16 * 1024;
 constexpr unsigned kMostThreads = 8;
 constexpr int kBandsPerThread = 4;
+
+// The cores this process may run on, which a run held to a few of them has fewer of than the
+// machine.
+unsigned UsableCores() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (sched_getaffinity(0, sizeof(cores), &cores) == 0 && CPU_COUNT(&cores) > 0) {
+    return static_cast<unsigned>(CPU_COUNT(&cores));
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 // Threads that wait for bands to paint, started when first needed.
 class Painters {
@@ -66,7 +78,7 @@ class Painters {
 
  private:
   Painters() {
-    const unsigned cores = std::min(std::thread::hardware_concurrency(), kMostThreads);
+    const unsigned cores = std::min(UsableCores(), kMostThreads);
     for (unsigned i = 1; i < cores; ++i) m_threads.emplace_back([this] { Wait(); });
   }
 
