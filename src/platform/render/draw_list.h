@@ -122,6 +122,8 @@ class DrawList {
   Vec4 Ink(const Paint& paint) const;
   void ForEachCell(const Picture& picture, const Rect& rect, const Paint& paint, Vec4 ink,
                    auto draw);
+  void DrawShaded(const Cell& cell, const AtlasRegion& region, const Paint& paint, bool opaque,
+                  auto draw);
   void DrawLetter(const PlacedGlyph& glyph, const TextPass& pass, const Paint& paint,
                   float magnification);
 
@@ -145,6 +147,13 @@ class DrawList {
   // While a picture of one colour is drawn: that colour, which the vertices take in place of the
   // texture's.
   std::optional<Pixel> m_plain;
+  // While the middle of a picture is drawn from its vertices' colours: what sampling would give,
+  // from the bottom of a band to its top, which the vertices take in between by their height.
+  struct Shade {
+    float bottomY = 0, topY = 0;  // Local.
+    Vec4 bottom{0}, top{0};
+  };
+  std::optional<Shade> m_shade;
   std::vector<glm::ivec4> m_clips;
   std::vector<Vertex> m_vertices;
   std::vector<uint32_t> m_indices;
