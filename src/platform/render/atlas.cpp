@@ -155,9 +155,9 @@ Vec2 MiddleBorder(const Art& art, Vec2 size, float scale, const Raster& raster) 
 }
 
 // The bands of the middle of a picture's padded raster, which lies `border` pixels in from each
-// side of the raster within its gutter; none unless its rows are of one colour each and vary
-// evenly in at most a few bands. Filtering reaches half a pixel beyond the middle, so the rows and
-// columns it reaches count too.
+// side of the raster within its gutter; none unless its rows are opaque, of one colour each, and
+// vary evenly in at most a few bands. Filtering reaches half a pixel beyond the middle, so the rows
+// and columns it reaches count too.
 std::vector<AtlasRegion::Band> MiddleBands(const Bitmap& padded, Vec2 border) {
   constexpr size_t kMostBands = 8;
   constexpr float kStep = 1.001f;  // Of 255, with room for rounding.
@@ -177,7 +177,9 @@ std::vector<AtlasRegion::Band> MiddleBands(const Bitmap& padded, Vec2 border) {
   for (int y = top; y <= bottom; ++y) {
     const Pixel* row = &padded.At(0, y);
     const Pixel first = row[left];
-    if (!std::all_of(row + left + 1, row + right + 1, [&](Pixel p) { return p == first; }))
+    // Blending would make more of a step in what lies below a translucent one.
+    if (first.a != 255 ||
+        !std::all_of(row + left + 1, row + right + 1, [&](Pixel p) { return p == first; }))
       return {};
     rows.emplace_back(first.r, first.g, first.b, first.a);
   }

@@ -38,7 +38,8 @@ struct AtlasRegion {
     Vec4 topColor{0}, bottomColor{0};
   };
   // Of a picture whose middle, the part of its raster that the middle of its slices samples, has
-  // rows of one colour each that vary evenly from the top down, within a step of 1, in a few bands:
+  // opaque rows of one colour each that vary evenly from the top down, within a step of 1, in a
+  // few bands:
   // those bands, from the top. Such a middle is drawn from its vertices' colours.
   std::vector<Band> middleBands;
 };

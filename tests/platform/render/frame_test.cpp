@@ -298,6 +298,7 @@ TEST_F(FrameTest, AnEvenMiddleIsDrawnFromItsVerticesColours) {
        {"#ffffff", "#20a040", "#000000"},
        2},
       {"across", R"({"across": ["#4f2596", "#1d0b42"]})", {}, 0},
+      {"translucent", R"(["#4f259680", "#1d0b42"])", {}, 0},
   };
   for (const auto& [name, fill, stops, bands] : cases) {
     SCOPED_TRACE(name);
