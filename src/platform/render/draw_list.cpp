@@ -587,6 +587,7 @@ Vec2 DrawList::ScreenPoint(const Vertex& vertex) const {
 
 void DrawList::Hiding::ClearCovers(Vec2 screenSize) {
   covers.clear();
+  coverQuads.clear();
   coversByCell.fill(0);
   cellShift = 0;
   while ((kCells << cellShift) < std::max(screenSize.x, screenSize.y)) ++cellShift;
@@ -596,9 +597,31 @@ glm::ivec2 DrawList::Hiding::CellOf(glm::ivec2 pixel) const {
   return glm::clamp(pixel >> cellShift, 0, kCells - 1);
 }
 
-void DrawList::Hiding::AddCover(const glm::ivec4& cover) {
+void DrawList::Hiding::AddCover(const glm::ivec4& cover, const Rect& quad) {
   const uint64_t bit = uint64_t{1} << covers.size();
   covers.push_back(cover);
+  coverQuads.push_back(quad);
+  Mark(cover, bit);
+}
+
+// Two quads that share a whole side fill all pixels of the rectangle they make, also those whose
+// middles lie on that side, which neither fills surely.
+bool DrawList::Hiding::JoinLast(const Rect& quad, const glm::ivec4& clip) {
+  if (covers.empty()) return false;
+  const Rect& last = coverQuads.back();
+  if (last.min.x != quad.min.x || last.max.x != quad.max.x ||
+      (last.min.y != quad.max.y && last.max.y != quad.min.y))
+    return false;
+  const Rect joined{glm::min(last.min, quad.min), glm::max(last.max, quad.max)};
+  const glm::ivec4 cover = Interior(CornersOf(joined), clip);
+  if (IsEmpty(cover)) return false;
+  covers.back() = cover;
+  coverQuads.back() = joined;
+  Mark(cover, uint64_t{1} << (covers.size() - 1));
+  return true;
+}
+
+void DrawList::Hiding::Mark(const glm::ivec4& cover, uint64_t bit) {
   const glm::ivec2 from = CellOf({cover.x, cover.y}), to = CellOf({cover.z - 1, cover.w - 1});
   for (int y = from.y; y <= to.y; ++y) {
     for (int x = from.x; x <= to.x; ++x) coversByCell[y * kCells + x] |= bit;
@@ -619,9 +642,9 @@ bool DrawList::Hiding::HeldByCover(const glm::ivec4& footprint) const {
 // gathered as rectangles that hide all that was drawn before them. A batch with none in front of it
 // and none of its own is kept whole.
 void DrawList::HideCovered() {
-  constexpr int64_t kLeastCover = 32 * 32;
   constexpr size_t kMostCovers = 64;
   static_assert(kMostCovers <= 64, "a cell marks its covers in 64 bits");
+  constexpr int64_t kLeastCover = 32 * 32;
   constexpr int64_t kLeastCut = 64 * 64;  // A batch is cut up only where that saves as much.
   constexpr size_t kMostPieces = 6;
 
@@ -661,9 +684,16 @@ void DrawList::HideCovered() {
         keep(end - 6);
         end -= 6;
         if (h.covers.size() >= kMostCovers) continue;
-        const PixelRect inside =
-            Interior({h.points[a], h.points[a + 1], h.points[a + 2], h.points[a + 3]}, batch.clip);
-        if (AreaOf(inside) >= kLeastCover) h.AddCover(inside);
+        const std::array corners{h.points[a], h.points[a + 1], h.points[a + 2], h.points[a + 3]};
+        const PixelRect inside = Interior(corners, batch.clip);
+        if (IsEmpty(inside)) continue;
+        Rect quad{corners[0], corners[0]};
+        for (const Vec2 corner : corners)
+          quad = {glm::min(quad.min, corner), glm::max(quad.max, corner)};
+        // The bands of a middle lie one on another, and hide more as one. Joined only to a cover
+        // of the same batch: those in front of it cut it into pieces.
+        if (h.covers.size() > coversInFront && h.JoinLast(quad, batch.clip)) continue;
+        if (AreaOf(inside) >= kLeastCover) h.AddCover(inside, quad);
       } else {
         keep(end - 3);
         end -= 3;

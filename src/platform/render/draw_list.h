@@ -172,9 +172,13 @@ class DrawList {
     static constexpr int kCells = 16;
     void ClearCovers(Vec2 screenSize);
     glm::ivec2 CellOf(glm::ivec2 pixel) const;
-    void AddCover(const glm::ivec4& cover);
+    void AddCover(const glm::ivec4& cover, const Rect& quad);
+    // Whether `quad` continues the quad of the last cover above or below, which then takes it in.
+    bool JoinLast(const Rect& quad, const glm::ivec4& clip);
+    void Mark(const glm::ivec4& cover, uint64_t bit);
     bool HeldByCover(const glm::ivec4& footprint) const;
     std::vector<glm::ivec4> covers;
+    std::vector<Rect> coverQuads;  // Of each cover: the quad on the screen that fills it.
     std::array<uint64_t, kCells * kCells> coversByCell{};
     int cellShift = 0;         // A cell's side is 2 to this power, in pixels.
     std::vector<Shown> shown;  // Of each batch.

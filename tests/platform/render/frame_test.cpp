@@ -282,7 +282,8 @@ TEST_F(FrameTest, PlainColoursSampleNoTexture) {
 
 // The middle of a panel whose colour varies only from the top down, evenly or in bands at the
 // stops of its gradient, is drawn from its vertices' colours, and shows what sampling it would. The
-// panel fills 360 x 160 pixels about the middle of the screen.
+// panel fills 360 x 160 pixels about the middle of the screen, over a square of 100 x 100 that its
+// opaque middle hides, bands and all.
 TEST_F(FrameTest, AnEvenMiddleIsDrawnFromItsVerticesColours) {
   const struct {
     const char* name;
@@ -302,13 +303,13 @@ TEST_F(FrameTest, AnEvenMiddleIsDrawnFromItsVerticesColours) {
   };
   for (const auto& [name, fill, stops, bands] : cases) {
     SCOPED_TRACE(name);
-    Node& shown = Build(R"({"children": [{"size": [3.6, 1.6], "components": {"Sprite": {"picture":
-        {"panel": )" + fill +
-                        R"(, "radius": 10}}}}]})");
-    m_shot = TakeScreenshot();
+    const std::string panel = R"({"size": [3.6, 1.6], "components": {"Sprite": {"picture":
+        {"panel": )" + fill + R"(, "radius": 10}}}})";
     Atlas atlas(Service<Fonts>());
     DrawList list(atlas);
+    Node& alone = Build(R"({"children": [)" + panel + "]}");
     BuildFrame(list);
+    const double filledAlone = list.FilledPixels();
     size_t quads = 0;
     bool opaque = true;
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -316,6 +317,14 @@ TEST_F(FrameTest, AnEvenMiddleIsDrawnFromItsVerticesColours) {
       quads += batch.indexCount / 6;
       opaque = opaque && batch.opaque;
     }
+    alone.Destroy();
+    Step();
+    Node& shown = Build(R"({"children": [)" + Square("#00f", "0, 0", R"(, "sortingOrder": -1)") +
+                        "," + panel + "]}");
+    m_shot = TakeScreenshot();
+    BuildFrame(list);
+    EXPECT_NEAR(list.FilledPixels(), filledAlone + (name == std::string("translucent") ? 1e4 : 0),
+                1);
     EXPECT_GE(quads, bands);
     EXPECT_LE(quads, std::max<size_t>(2 * bands, 2) - 1);
     EXPECT_TRUE(opaque) << "an opaque middle hides what lies below it";
