@@ -159,8 +159,8 @@ Vec2 MiddleBorder(const Art& art, Vec2 size, float scale, const Raster& raster) 
 // vary evenly in at most a few bands. Filtering reaches half a pixel beyond the middle, so the rows
 // and columns it reaches count too.
 std::vector<AtlasRegion::Band> MiddleBands(const Bitmap& padded, Vec2 border) {
-  constexpr size_t kMostBands = 8;
-  constexpr float kStep = 1.001f;  // Of 255, with room for rounding.
+  constexpr size_t kMostBands = 16;
+  constexpr float kStep = 0.501f;  // Of 255, with room for rounding.
   const int width = padded.width - 2, height = padded.height - 2;
   if (!(2 * border.x < static_cast<float>(width) && 2 * border.y < static_cast<float>(height)))
     return {};
