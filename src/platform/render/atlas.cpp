@@ -147,6 +147,65 @@ std::optional<Pixel> PlainColor(const Bitmap& padded) {
   return first;
 }
 
+// How far the middle of a picture's raster lies in from each side, in its pixels, as a draw list
+// slices it: a picture stretched whole is all middle.
+Vec2 MiddleBorder(const Art& art, Vec2 size, float scale, const Raster& raster) {
+  const Vec2 border = art.SlicedBorder(size);
+  return border == Vec2(0) ? Vec2(0) : border * scale + static_cast<float>(raster.margin);
+}
+
+// The bands of the middle of a picture's padded raster, which lies `border` pixels in from each
+// side of the raster within its gutter; none unless its rows are opaque, of one colour each, and
+// vary evenly in at most a few bands. Filtering reaches half a pixel beyond the middle, so the rows
+// and columns it reaches count too.
+std::vector<AtlasRegion::Band> MiddleBands(const Bitmap& padded, Vec2 border) {
+  constexpr size_t kMostBands = 16;
+  constexpr float kStep = 0.501f;  // Of 255, with room for rounding.
+  const int width = padded.width - 2, height = padded.height - 2;
+  if (!(2 * border.x < static_cast<float>(width) && 2 * border.y < static_cast<float>(height)))
+    return {};
+  // The first and the last pixel reached, counted in the padded raster.
+  const auto reached = [](float from, float to, int size) {
+    const auto at = [&](float edge) {
+      return std::clamp(static_cast<int>(std::floor(edge - 0.5f)), -1, size) + 1;
+    };
+    return std::pair(at(from), std::min(at(to) + 1, size + 1));
+  };
+  const auto [left, right] = reached(border.x, static_cast<float>(width) - border.x, width);
+  const auto [top, bottom] = reached(border.y, static_cast<float>(height) - border.y, height);
+  std::vector<Vec4> rows;
+  for (int y = top; y <= bottom; ++y) {
+    const Pixel* row = &padded.At(0, y);
+    const Pixel first = row[left];
+    // Blending would make more of a step in what lies below a translucent one.
+    if (first.a != 255 ||
+        !std::all_of(row + left + 1, row + right + 1, [&](Pixel p) { return p == first; }))
+      return {};
+    rows.emplace_back(first.r, first.g, first.b, first.a);
+  }
+  // Each band runs from a row to the furthest later one such that the line through their colours
+  // lies within a step of every row between them.
+  std::vector<AtlasRegion::Band> bands;
+  const auto middleOf = [&](size_t row) { return static_cast<float>(top + row) - 0.5f; };
+  for (size_t start = 0; start + 1 < rows.size();) {
+    Vec4 low(-INFINITY), high(INFINITY);  // Of the slope, that the rows between allow.
+    size_t end = start + 1;
+    for (size_t next = start + 1; next < rows.size(); ++next) {
+      const auto rise = static_cast<float>(next - start);
+      const Vec4 slope = (rows[next] - rows[start]) / rise;
+      if (glm::all(glm::greaterThanEqual(slope, low) && glm::lessThanEqual(slope, high)))
+        end = next;
+      low = glm::max(low, (rows[next] - kStep - rows[start]) / rise);
+      high = glm::min(high, (rows[next] + kStep - rows[start]) / rise);
+      if (glm::any(glm::greaterThan(low, high))) break;
+    }
+    if (bands.size() == kMostBands) return {};
+    bands.push_back({middleOf(start), middleOf(end), rows[start] / 255.0f, rows[end] / 255.0f});
+    start = end;
+  }
+  return bands;
+}
+
 }  // namespace
 
 // Paints the rasters that were asked for, one after another, on a thread of its own. It hands each
@@ -170,6 +229,7 @@ class Atlas::Painter {
     Job job;
     Raster raster;
     int opaqueInset = -1;
+    std::vector<AtlasRegion::Band> middleBands;
     Fonts::Glyph glyph;
   };
 
@@ -281,9 +341,12 @@ class Atlas::Painter {
           m_fonts.RenderLetter(asked.letter, asked.weight, asked.letterSize, asked.grown);
       finished.glyph.coverage = WithGutter(finished.glyph.coverage);
     } else {
-      finished.raster = RasterOf(asked.picture.GetArt(), asked.size, asked.scale, m_fonts);
+      const Art& art = asked.picture.GetArt();
+      finished.raster = RasterOf(art, asked.size, asked.scale, m_fonts);
       finished.raster.bitmap = WithGutter(finished.raster.bitmap);
       finished.opaqueInset = OpaqueInset(finished.raster.bitmap);
+      finished.middleBands = MiddleBands(
+          finished.raster.bitmap, MiddleBorder(art, asked.size, asked.scale, finished.raster));
     }
     return finished;
   }
@@ -352,8 +415,10 @@ const AtlasRegion& Atlas::PictureRegion(const Picture& picture, Vec2 size, float
     Raster raster = RasterOf(art, size, rasterScaleOf(level), m_fonts);
     raster.bitmap = WithGutter(raster.bitmap);
     const int inset = OpaqueInset(raster.bitmap);
+    std::vector<AtlasRegion::Band> bands =
+        MiddleBands(raster.bitmap, MiddleBorder(art, size, rasterScaleOf(level), raster));
     return Used(m_pictures[keyOf(level)] =
-                    AddPicture(std::move(raster), rasterScaleOf(level), inset));
+                    AddPicture(std::move(raster), rasterScaleOf(level), inset, std::move(bands)));
   }
   // Asked for already and still being painted: the stand-in found then is drawn again.
   if (const auto known = m_nearestPictures.find(keyOf(level));
@@ -405,13 +470,15 @@ const AtlasRegion& Atlas::LetterRegion(char32_t letter, FontWeight weight, float
   return NearestLetter(key, outline);
 }
 
-AtlasRegion Atlas::AddPicture(Raster raster, float rasterScale, int opaqueInset) {
+AtlasRegion Atlas::AddPicture(Raster raster, float rasterScale, int opaqueInset,
+                              std::vector<AtlasRegion::Band> middleBands) {
   ++m_generation;
   const std::optional<Pixel> plain = PlainColor(raster.bitmap);
   AtlasRegion region = Add(std::move(raster.bitmap));
   if (region.pixels.x > 0) {
     region.opaqueInset = opaqueInset;
     region.plain = plain;
+    if (!plain) region.middleBands = std::move(middleBands);
   }
   region.scale = rasterScale;
   region.margin = raster.margin;
@@ -438,7 +505,8 @@ void Atlas::TakeFinished() {
     if (job.isLetter) {
       m_letters[job.key] = AddLetter(std::move(finished.glyph), job.letterSize);
     } else {
-      m_pictures[job.key] = AddPicture(std::move(finished.raster), job.scale, finished.opaqueInset);
+      m_pictures[job.key] = AddPicture(std::move(finished.raster), job.scale, finished.opaqueInset,
+                                       std::move(finished.middleBands));
     }
   }
 }

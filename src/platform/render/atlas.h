@@ -30,6 +30,18 @@ struct AtlasRegion {
   // Of a picture all of one colour, gutter included: that colour, which it shows wherever it is
   // sampled.
   std::optional<Pixel> plain;
+
+  // A stretch of rows, in pixels from the top of a picture's raster, over which what sampling gives
+  // varies evenly from `topColor` to `bottomColor`, premultiplied.
+  struct Band {
+    float top = 0, bottom = 0;
+    Vec4 topColor{0}, bottomColor{0};
+  };
+  // Of a picture whose middle, the part of its raster that the middle of its slices samples, has
+  // opaque rows of one colour each that vary evenly from the top down, within a step of 1, in a
+  // few bands:
+  // those bands, from the top. Such a middle is drawn from its vertices' colours.
+  std::vector<Band> middleBands;
 };
 
 // Rasterises pictures and letters when they are first drawn, about as large as they appear, and
@@ -117,7 +129,8 @@ class Atlas {
 
   const AtlasRegion& Used(const AtlasRegion& region);
   // These take bitmaps already padded with their gutters.
-  AtlasRegion AddPicture(Raster raster, float rasterScale, int opaqueInset);
+  AtlasRegion AddPicture(Raster raster, float rasterScale, int opaqueInset,
+                         std::vector<AtlasRegion::Band> middleBands);
   AtlasRegion AddLetter(Fonts::Glyph glyph, int size);
   void KeepToBudget();
   // Packs what the painter has finished.

@@ -51,7 +51,7 @@ Fit FitTo(const Art& art, Vec2 size) {
   const std::optional<float> corner = art.CornerReach();
   if (!corner) {
     if (art.slice == 0) return {art.size, size / art.size};
-    return {.rasterSize = art.size, .border = glm::min(Vec2(art.slice), art.size / 2.0f)};
+    return {.rasterSize = art.size, .border = art.SlicedBorder(art.size)};
   }
   Vec2 raster(RasterLength(size.x), RasterLength(size.y));
   const float reach = std::ceil(std::min(*corner, raster.y / 2 + art.Margin()));
@@ -59,7 +59,7 @@ Fit FitTo(const Art& art, Vec2 size) {
   if (reach == 0 && art.layers.empty() && art.gloss == 0 && art.fill.stops.size() <= 1) {
     raster = Vec2(kStretchedMiddle);
   }
-  return {.rasterSize = raster, .border = glm::min(Vec2(reach), raster / 2.0f - 0.5f)};
+  return {.rasterSize = raster, .border = art.SlicedBorder(raster)};
 }
 
 // The part of a convex polygon that lies within `rect`.
@@ -331,7 +331,10 @@ void DrawList::ForEachCell(const Picture& picture, const Rect& rect, const Paint
   const bool mayHide = ink.a >= 1 && !paint.additive && opaqueUv.min.x <= opaqueUv.max.x;
   // A picture of one colour is drawn in that colour, without sampling its texture.
   const bool plain = region.plain && paint.effect == ColorEffect{};
-  Use(plain ? kNoTexture : region.texture, paint);
+  const int step = fit.border == Vec2(0) ? 3 : 1;
+  // A middle that varies only from the top down, evenly, is drawn from its vertices' colours.
+  const bool shaded = !plain && !region.middleBands.empty() && paint.effect == ColorEffect{};
+  Use(plain || (shaded && step == 3) ? kNoTexture : region.texture, paint);
   const Vec2 margin = region.margin / region.scale * fit.stretch;
   const Vec2 border = glm::min(fit.border, rect.Size() / 2.0f);
   const Vec2 uvBorder = (fit.border * region.scale + Vec2(region.margin)) / region.pixels *
@@ -339,18 +342,62 @@ void DrawList::ForEachCell(const Picture& picture, const Rect& rect, const Paint
   const std::array at{rect.min - margin, rect.min + border, rect.max - border, rect.max + margin};
   const std::array uv{region.uvBottomLeft, region.uvBottomLeft + uvBorder,
                       region.uvTopRight - uvBorder, region.uvTopRight};
-  const int step = fit.border == Vec2(0) ? 3 : 1;
+  std::optional<Cell> middle;
   m_plain = plain ? region.plain : std::nullopt;
   for (int y = 0; y < 3; y += step) {
     for (int x = 0; x < 3; x += step) {
       const Cell cell{{{at[x].x, at[y].y}, {at[x + step].x, at[y + step].y}},
                       {{uv[x].x, uv[y].y}, {uv[x + step].x, uv[y + step].y}}};
       if (!(cell.rect.Width() > 0 && cell.rect.Height() > 0)) continue;
+      if (shaded && (step == 3 || (x == 1 && y == 1))) {
+        middle = cell;
+        continue;
+      }
       SetOpaque(mayHide && HidesBelow(cell, opaqueUv));
       draw(cell);
     }
   }
   m_plain.reset();
+  if (middle) DrawShaded(*middle, region, paint, mayHide && HidesBelow(*middle, opaqueUv), draw);
+}
+
+// The bands of a region's middle that `cell` covers, each from its vertices' colours, as sampling
+// the region would give them.
+void DrawList::DrawShaded(const Cell& cell, const AtlasRegion& region, const Paint& paint,
+                          bool opaque, auto draw) {
+  const std::vector<AtlasRegion::Band>& bands = region.middleBands;
+  // Texture coordinates to the raster's rows, from its top.
+  const auto rowOf = [&](float v) {
+    return (v - region.uvTopRight.y) / (region.uvBottomLeft.y - region.uvTopRight.y) *
+           region.pixels.y;
+  };
+  const float top = rowOf(cell.uv.max.y), bottom = rowOf(cell.uv.min.y);
+  constexpr float kSlack = 1e-3f;
+  if (!(top < bottom && top >= bands.front().top - kSlack &&
+        bottom <= bands.back().bottom + kSlack)) {
+    // Not the middle whose bands were found: sampled as it is.
+    Use(region.texture, paint);
+    SetOpaque(opaque);
+    draw(cell);
+    return;
+  }
+  Use(kNoTexture, paint);
+  SetOpaque(opaque);
+  const auto heightOf = [&](float row) {
+    return cell.rect.max.y - (row - top) / (bottom - top) * cell.rect.Height();
+  };
+  for (const AtlasRegion::Band& band : bands) {
+    const float from = std::max(band.top, top), to = std::min(band.bottom, bottom);
+    if (!(from < to)) continue;
+    const auto colorAt = [&](float row) {
+      const float along = band.bottom > band.top ? (row - band.top) / (band.bottom - band.top) : 0;
+      return glm::mix(band.topColor, band.bottomColor, std::clamp(along, 0.0f, 1.0f));
+    };
+    const Rect piece{{cell.rect.min.x, heightOf(to)}, {cell.rect.max.x, heightOf(from)}};
+    m_shade = Shade{piece.min.y, piece.max.y, colorAt(to), colorAt(from)};
+    draw(Cell{piece, {cell.UvAt(piece.min), cell.UvAt(piece.max)}});
+  }
+  m_shade.reset();
 }
 
 void DrawList::DrawPicture(const Picture& picture, const Rect& rect, const Paint& paint) {
@@ -559,8 +606,19 @@ bool DrawList::HidesBelow(const Cell& cell, const Rect& opaqueUv) const {
 }
 
 void DrawList::AddVertex(Vec2 position, Vec2 uv, Vec4 color) {
-  Pixel pixel = ToPixel(color);
-  if (m_plain) pixel = Sampling(pixel, *m_plain);
+  Pixel pixel;
+  if (m_shade) {
+    const Shade& shade = *m_shade;
+    const float height = shade.topY - shade.bottomY;
+    const float up = height > 0 ? (position.y - shade.bottomY) / height : 0;
+    // The ink as the shader has it, in bytes.
+    const Pixel ink = ToPixel(color);
+    pixel = ToPixel(Vec4(ink.r, ink.g, ink.b, ink.a) / 255.0f *
+                    glm::mix(shade.bottom, shade.top, std::clamp(up, 0.0f, 1.0f)));
+  } else {
+    pixel = ToPixel(color);
+    if (m_plain) pixel = Sampling(pixel, *m_plain);
+  }
   // A premultiplied colour that covers nothing is added, so adding needs no batch of its own.
   if (m_additive) pixel.a = 0;
   Vec4 projected = m_localToClip * Vec4(position, 0, 1);
@@ -601,6 +659,7 @@ Vec2 DrawList::ScreenPoint(const Vertex& vertex) const {
 
 void DrawList::Hiding::ClearCovers(Vec2 screenSize) {
   covers.clear();
+  coverQuads.clear();
   coversByCell.fill(0);
   cellShift = 0;
   while ((kCells << cellShift) < std::max(screenSize.x, screenSize.y)) ++cellShift;
@@ -610,9 +669,31 @@ glm::ivec2 DrawList::Hiding::CellOf(glm::ivec2 pixel) const {
   return glm::clamp(pixel >> cellShift, 0, kCells - 1);
 }
 
-void DrawList::Hiding::AddCover(const glm::ivec4& cover) {
+void DrawList::Hiding::AddCover(const glm::ivec4& cover, const Rect& quad) {
   const uint64_t bit = uint64_t{1} << covers.size();
   covers.push_back(cover);
+  coverQuads.push_back(quad);
+  Mark(cover, bit);
+}
+
+// Two quads that share a whole side fill all pixels of the rectangle they make, also those whose
+// middles lie on that side, which neither fills surely.
+bool DrawList::Hiding::JoinLast(const Rect& quad, const glm::ivec4& clip) {
+  if (covers.empty()) return false;
+  const Rect& last = coverQuads.back();
+  if (last.min.x != quad.min.x || last.max.x != quad.max.x ||
+      (last.min.y != quad.max.y && last.max.y != quad.min.y))
+    return false;
+  const Rect joined{glm::min(last.min, quad.min), glm::max(last.max, quad.max)};
+  const glm::ivec4 cover = Interior(CornersOf(joined), clip);
+  if (IsEmpty(cover)) return false;
+  covers.back() = cover;
+  coverQuads.back() = joined;
+  Mark(cover, uint64_t{1} << (covers.size() - 1));
+  return true;
+}
+
+void DrawList::Hiding::Mark(const glm::ivec4& cover, uint64_t bit) {
   const glm::ivec2 from = CellOf({cover.x, cover.y}), to = CellOf({cover.z - 1, cover.w - 1});
   for (int y = from.y; y <= to.y; ++y) {
     for (int x = from.x; x <= to.x; ++x) coversByCell[y * kCells + x] |= bit;
@@ -633,9 +714,9 @@ bool DrawList::Hiding::HeldByCover(const glm::ivec4& footprint) const {
 // gathered as rectangles that hide all that was drawn before them. A batch with none in front of it
 // and none of its own is kept whole.
 void DrawList::HideCovered() {
-  constexpr int64_t kLeastCover = 32 * 32;
   constexpr size_t kMostCovers = 64;
   static_assert(kMostCovers <= 64, "a cell marks its covers in 64 bits");
+  constexpr int64_t kLeastCover = 32 * 32;
   constexpr int64_t kLeastCut = 64 * 64;  // A batch is cut up only where that saves as much.
   constexpr size_t kMostPieces = 6;
 
@@ -675,9 +756,16 @@ void DrawList::HideCovered() {
         keep(end - 6);
         end -= 6;
         if (h.covers.size() >= kMostCovers) continue;
-        const PixelRect inside =
-            Interior({h.points[a], h.points[a + 1], h.points[a + 2], h.points[a + 3]}, batch.clip);
-        if (AreaOf(inside) >= kLeastCover) h.AddCover(inside);
+        const std::array corners{h.points[a], h.points[a + 1], h.points[a + 2], h.points[a + 3]};
+        const PixelRect inside = Interior(corners, batch.clip);
+        if (IsEmpty(inside)) continue;
+        Rect quad{corners[0], corners[0]};
+        for (const Vec2 corner : corners)
+          quad = {glm::min(quad.min, corner), glm::max(quad.max, corner)};
+        // The bands of a middle lie one on another, and hide more as one. Joined only to a cover
+        // of the same batch: those in front of it cut it into pieces.
+        if (h.covers.size() > coversInFront && h.JoinLast(quad, batch.clip)) continue;
+        if (AreaOf(inside) >= kLeastCover) h.AddCover(inside, quad);
       } else {
         keep(end - 3);
         end -= 3;

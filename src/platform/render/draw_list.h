@@ -123,6 +123,8 @@ class DrawList {
   Vec4 Ink(const Paint& paint) const;
   void ForEachCell(const Picture& picture, const Rect& rect, const Paint& paint, Vec4 ink,
                    auto draw);
+  void DrawShaded(const Cell& cell, const AtlasRegion& region, const Paint& paint, bool opaque,
+                  auto draw);
   // False when it drew nothing, and took no batch.
   bool DrawLetter(const PlacedGlyph& glyph, const TextPass& pass, const Paint& paint,
                   float magnification);
@@ -147,6 +149,13 @@ class DrawList {
   // While a picture of one colour is drawn: that colour, which the vertices take in place of the
   // texture's.
   std::optional<Pixel> m_plain;
+  // While the middle of a picture is drawn from its vertices' colours: what sampling would give,
+  // from the bottom of a band to its top, which the vertices take in between by their height.
+  struct Shade {
+    float bottomY = 0, topY = 0;  // Local.
+    Vec4 bottom{0}, top{0};
+  };
+  std::optional<Shade> m_shade;
   std::vector<glm::ivec4> m_clips;
   std::vector<Vertex> m_vertices;
   std::vector<uint32_t> m_indices;
@@ -165,9 +174,13 @@ class DrawList {
     static constexpr int kCells = 16;
     void ClearCovers(Vec2 screenSize);
     glm::ivec2 CellOf(glm::ivec2 pixel) const;
-    void AddCover(const glm::ivec4& cover);
+    void AddCover(const glm::ivec4& cover, const Rect& quad);
+    // Whether `quad` continues the quad of the last cover above or below, which then takes it in.
+    bool JoinLast(const Rect& quad, const glm::ivec4& clip);
+    void Mark(const glm::ivec4& cover, uint64_t bit);
     bool HeldByCover(const glm::ivec4& footprint) const;
     std::vector<glm::ivec4> covers;
+    std::vector<Rect> coverQuads;  // Of each cover: the quad on the screen that fills it.
     std::array<uint64_t, kCells * kCells> coversByCell{};
     int cellShift = 0;         // A cell's side is 2 to this power, in pixels.
     std::vector<Shown> shown;  // Of each batch.

@@ -282,6 +282,70 @@ TEST_F(FrameTest, PlainColoursSampleNoTexture) {
   }
 }
 
+// The middle of a panel whose colour varies only from the top down, evenly or in bands at the
+// stops of its gradient, is drawn from its vertices' colours, and shows what sampling it would. The
+// panel fills 360 x 160 pixels about the middle of the screen, over a square of 100 x 100 that its
+// opaque middle hides, bands and all.
+TEST_F(FrameTest, AnEvenMiddleIsDrawnFromItsVerticesColours) {
+  const struct {
+    const char* name;
+    std::string fill;
+    std::vector<const char*> stops;  // Down the panel; none where it varies across.
+    // Drawn without a texture, at least: a line stays within half a step of the rows it passes,
+    // so a gradient of whole steps is cut at some of its steps, in at most 16 bands.
+    size_t bands;
+  } cases[] = {
+      {"two colours", R"(["#4f2596", "#4d2494"])", {"#4f2596", "#4d2494"}, 1},
+      {"three colours",
+       R"(["#808080", "#828282", "#808080"])",
+       {"#808080", "#828282", "#808080"},
+       2},
+      {"across", R"({"across": ["#4f2596", "#1d0b42"]})", {}, 0},
+      {"translucent", R"(["#4f259680", "#1d0b42"])", {}, 0},
+  };
+  for (const auto& [name, fill, stops, bands] : cases) {
+    SCOPED_TRACE(name);
+    const std::string panel = R"({"size": [3.6, 1.6], "components": {"Sprite": {"picture":
+        {"panel": )" + fill + R"(, "radius": 10}}}})";
+    Atlas atlas(Service<Fonts>());
+    DrawList list(atlas);
+    Node& alone = Build(R"({"children": [)" + panel + "]}");
+    BuildFrame(list);
+    const double filledAlone = list.FilledPixels();
+    size_t quads = 0;
+    bool opaque = true;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (batch.texture != DrawList::kNoTexture || batch.indexCount == 0) continue;
+      quads += batch.indexCount / 6;
+      opaque = opaque && batch.opaque;
+    }
+    alone.Destroy();
+    Step();
+    Node& shown = Build(R"({"children": [)" + Square("#00f", "0, 0", R"(, "sortingOrder": -1)") +
+                        "," + panel + "]}");
+    m_shot = TakeScreenshot();
+    BuildFrame(list);
+    EXPECT_NEAR(list.FilledPixels(), filledAlone + (name == std::string("translucent") ? 1e4 : 0),
+                1);
+    EXPECT_GE(quads, bands);
+    EXPECT_LE(quads, bands == 0 ? 0 : 16);
+    EXPECT_TRUE(opaque) << "an opaque middle hides what lies below it";
+    for (const int row : {40, 61, 99, 100, 138, 160}) {
+      if (stops.empty()) break;
+      Gradient gradient;
+      for (const char* stop : stops) gradient.stops.push_back(*Color::Parse(stop));
+      const Pixel expected = ToPixel(gradient.PremultipliedAt((row + 0.5f - 20) / 160));
+      const Pixel got = m_shot.At(200, row);
+      for (const auto& [g, e] : {std::pair(got.r, expected.r), std::pair(got.g, expected.g),
+                                 std::pair(got.b, expected.b)}) {
+        EXPECT_NEAR(g, e, 1) << "row " << row;
+      }
+    }
+    shown.Destroy();
+    Step();
+  }
+}
+
 // A back that has drawn the same for a second is drawn once into a layer and copied from then on,
 // while what lies in front of it moves; once it changes, it is drawn again.
 TEST_F(FrameTest, ABackThatStaysTheSameIsKeptInALayer) {

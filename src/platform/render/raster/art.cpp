@@ -1,6 +1,7 @@
 #include "platform/render/raster/art.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/glm.hpp>
 
 namespace lumora {
@@ -28,6 +29,13 @@ bool Art::VariesAcross() const {
   return fill.direction != Gradient::Direction::Down ||
          border.fill.direction != Gradient::Direction::Down ||
          std::ranges::any_of(layers, &Art::VariesAcross);
+}
+
+Vec2 Art::SlicedBorder(Vec2 rasterSize) const {
+  const std::optional<float> corner = CornerReach();
+  if (!corner) return glm::min(Vec2(slice), size / 2.0f);
+  const float reach = std::ceil(std::min(*corner, rasterSize.y / 2 + Margin()));
+  return glm::min(Vec2(reach), rasterSize / 2.0f - 0.5f);
 }
 
 }  // namespace lumora

@@ -51,6 +51,10 @@ struct Art {
   // Whether resizable art differs from left to right between its corners.
   bool VariesAcross() const;
 
+  // The edge of a raster of it, `rasterSize` design pixels large, that keeps its size when the
+  // raster is stretched; none where the whole raster is stretched.
+  Vec2 SlicedBorder(Vec2 rasterSize) const;
+
   Kind kind = Kind::Blank;
   Vec2 size{0};
   std::string source;  // The emoji, the text, or the contents of the file.
