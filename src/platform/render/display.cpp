@@ -14,4 +14,9 @@ void Display::DrawScene() {
   m_device->Draw(m_list, m_atlas.TakeChanges());
 }
 
+void Display::BuildScene() {
+  BuildFrame(m_list);
+  m_device->Apply(m_atlas.TakeChanges());
+}
+
 }  // namespace lumora

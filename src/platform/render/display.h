@@ -14,9 +14,11 @@ class Display {
 
   GlDevice& Device() { return *m_device; }
   Atlas& GetAtlas() { return m_atlas; }
-  // What was drawn last.
+  // What was built last.
   const DrawList& List() const { return m_list; }
   void DrawScene();
+  // Builds the list as DrawScene does, and gives the device the atlas's changes, without drawing.
+  void BuildScene();
 
  private:
   std::unique_ptr<GlDevice> m_device;

@@ -14,7 +14,7 @@ struct OffscreenDisplay {
   std::unique_ptr<Display> display;
 };
 
-Display& OffscreenDisplayOf(bool asDisplayDoes) {
+Display& OffscreenDisplayFor(bool asDisplayDoes) {
   const glm::ivec2 size(Screen::Width(), Screen::Height());
   std::unique_ptr<Display>& display = Service<OffscreenDisplay>().display;
   if (!display || display->Device().Size() != size) {
@@ -23,8 +23,13 @@ Display& OffscreenDisplayOf(bool asDisplayDoes) {
   }
   display->GetAtlas().SetRasterizing(asDisplayDoes ? Atlas::Rasterizing::InBackground
                                                    : Atlas::Rasterizing::BeforeDrawing);
-  display->DrawScene();
   return *display;
+}
+
+Display& OffscreenDisplayOf(bool asDisplayDoes) {
+  Display& display = OffscreenDisplayFor(asDisplayDoes);
+  display.DrawScene();
+  return display;
 }
 
 }  // namespace
@@ -34,6 +39,8 @@ Bitmap TakeScreenshot(bool asDisplayDoes) {
 }
 
 void DrawOffscreenFrame() { OffscreenDisplayOf(/*asDisplayDoes=*/true).Device().Finish(); }
+
+void BuildOffscreenFrame() { OffscreenDisplayFor(/*asDisplayDoes=*/true).BuildScene(); }
 
 double OffscreenOverdraw() {
   const std::unique_ptr<Display>& display = Service<OffscreenDisplay>().display;

@@ -14,6 +14,8 @@ Bitmap TakeScreenshot(bool asDisplayDoes = false);
 // Draws the scene off screen as a display does, and waits until the drawing is done, as a display
 // waits to show it, without reading the pixels back.
 void DrawOffscreenFrame();
+// Builds that frame, and gives the device the pictures to upload with it, without drawing it.
+void BuildOffscreenFrame();
 
 // The pixels that the last frame drawn off screen filled, in screens: 2 fills each pixel twice
 // on average.

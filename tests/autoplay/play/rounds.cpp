@@ -255,6 +255,7 @@ void PlaySpins(Session& session, int kind, int spins) {
   RoundPlay play(session, none);
   play.seat.Enter(kind);
   play.Watch();
+  if (session.measures.IsOn()) session.WaitForPainters();
   session.measures.SetBaseline();
   for (int spin = 0; spin < spins; ++spin) {
     if (spin == kSpinsBeforeBaseline) session.measures.SetBaseline();

@@ -2,21 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
-#include <thread>
-
 #include "app/core/constants.h"
-#include "platform/render/atlas.h"
 #include "tests/autoplay/player.h"
 #include "tests/autoplay/rig/session.h"
 
 namespace lumora::autoplay {
 namespace {
-
-using namespace std::chrono_literals;
-
-constexpr auto kPaintersTurn = 1ms;  // Of real time, each time that painting is still going on.
-constexpr double kPaintingPatience = 600;  // Seconds of the client's time.
 
 Target Tile(int place) { return Class("LobbyLoungeNormalItem").Nth(place); }
 
@@ -55,16 +46,7 @@ void ChangeGames(Session& session, int changes, int growthFrom) {
     if (change + 1 >= growthFrom && session.measures.IsOn()) {
       // Each change is measured at the same point: the lobby shown with all its pictures, and
       // nothing of the game left being painted, held in passing as the painters' bitmaps are.
-      player.WaitUntil(
-          "the lobby's pictures",
-          [] {
-            if (!Atlas::IsAnyRasterizing()) return true;
-            // Play runs far ahead of the clock, and the painters run below it: they get the
-            // cores meanwhile.
-            std::this_thread::sleep_for(kPaintersTurn);
-            return false;
-          },
-          kPaintingPatience);
+      session.WaitForPainters();
       session.measures.SampleMemory();
     }
   }
@@ -73,6 +55,7 @@ void ChangeGames(Session& session, int changes, int growthFrom) {
 void IdleInLobby(Session& session, double seconds) {
   Player player(session);
   EnterLobby(player);
+  if (session.measures.IsOn()) session.WaitForPainters();
   session.measures.SetBaseline();
   player.Wait(seconds);
 }

@@ -58,6 +58,7 @@ Measures::Measures(FrameTiming timing) : m_timing(timing) {
 }
 
 void Measures::TimeFrame(const std::function<void()>& step) {
+  static bool isProcessFirst = true;
   const SteadyClock::time_point start = SteadyClock::now();
   step();
   if (m_timing == FrameTiming::Built) {
@@ -66,12 +67,19 @@ void Measures::TimeFrame(const std::function<void()>& step) {
     // A display takes the pixels to upload with each frame.
     building.atlas.TakeChanges();
   }
-  if (m_timing == FrameTiming::Drawn) DrawOffscreenFrame();
+  // Of the frames before the baseline, which count for nothing, only the process's first is
+  // drawn, for its time; the others are built.
+  const bool isDrawn = m_timing == FrameTiming::Drawn && (m_baseline || isProcessFirst);
+  if (isDrawn) {
+    DrawOffscreenFrame();
+  } else if (m_timing == FrameTiming::Drawn) {
+    BuildOffscreenFrame();
+  }
   const std::chrono::duration<double, std::milli> took = SteadyClock::now() - start;
   const auto slot = static_cast<size_t>(took.count() / kHistogramStepMs);
   ++m_framesByTime[std::min(slot, kHistogramSteps - 1)];
   // Counted once the frame is timed.
-  if (m_timing == FrameTiming::Drawn) {
+  if (isDrawn) {
     const double overdraw = OffscreenOverdraw();
     m_overdrawSum += overdraw;
     m_overdrawMost = std::max(m_overdrawMost, overdraw);
@@ -79,7 +87,6 @@ void Measures::TimeFrame(const std::function<void()>& step) {
   ++m_frames;
   m_longestMs = std::max(m_longestMs, took.count());
 
-  static bool isProcessFirst = true;
   if (std::exchange(isProcessFirst, false)) m_firstFrameSeconds = ProcessSeconds();
 }
 

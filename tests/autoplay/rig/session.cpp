@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/core/constants.h"
 #include "app/framework/scenes/scene_loader.h"
 #include "platform/assets/packed_content.h"
@@ -9,6 +12,7 @@
 #include "platform/base/encoding.h"
 #include "platform/device/host.h"
 #include "platform/device/launch_options.h"
+#include "platform/render/atlas.h"
 #include "platform/render/screenshot.h"
 #include "platform/scene/clock.h"
 #include "platform/services/local/local_services.h"
@@ -24,6 +28,9 @@ constexpr int64_t kRestartMs = 2000;
 // table goes through many stands before its result panel, so a popup gets a dozen shots.
 constexpr double kStandsAfter = 0.45;
 constexpr int kShotsOfOnePopup = 12;
+
+constexpr auto kPaintersTurn = std::chrono::milliseconds(1);  // Of real time, each time.
+constexpr double kPaintingPatience = 600;                     // Seconds of the client's time.
 
 InputFeed& Feed() { return Service<InputFeed>(); }
 
@@ -131,6 +138,17 @@ void Session::Disappoint(const std::string& message) const {
   if (!m_lastLoggedError.empty())
     text += fmt::format("; last error logged: {:.300}", m_lastLoggedError);
   throw Disappointment(text);
+}
+
+void Session::WaitForPainters() {
+  WaitUntil(
+      "the pictures on show",
+      [] {
+        if (!Atlas::IsAnyRasterizing()) return true;
+        std::this_thread::sleep_for(kPaintersTurn);
+        return false;
+      },
+      kPaintingPatience);
 }
 
 int64_t Session::CalendarMs() const {

@@ -53,6 +53,10 @@ class Session {
   void WaitUntil(const std::string& what, const std::function<bool()>& condition, double limit);
   // Adds what is on the screen to the message.
   [[noreturn]] void Disappoint(const std::string& message) const;
+  // Steps frames until nothing is left to rasterise, for frames measured from a screen that shows
+  // all its pictures. Play runs far ahead of the clock, and the painters run below it: they get
+  // the cores between these frames.
+  void WaitForPainters();
 
   // Seconds and frames of all launches together.
   double Now() const { return m_seconds; }

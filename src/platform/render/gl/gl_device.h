@@ -31,6 +31,8 @@ class GlDevice {
   // Draws the frame. The leading batches that stay the same from frame to frame are drawn once
   // into a layer that is copied to the screen from then on, where they fill enough to be worth it.
   void Draw(const DrawList& list, const Atlas::Changes& changes);
+  // Takes in the atlas's changes, as drawing does first, for a frame that is not drawn.
+  void Apply(const Atlas::Changes& changes);
   // How many triangles of the last frame came from the layer.
   size_t KeptTriangles() const;
   // The pixels that drawing `list`, the last frame, filled: into the layer, copying it and after
@@ -48,7 +50,6 @@ class GlDevice {
 
   GlDevice() = default;
   void Open(const std::string& title, glm::ivec2 size, bool visible);
-  void Apply(const Atlas::Changes& changes);
   void ClearScreen(const Color& background);
   DrawList::Place DrawLayer(const DrawList& list);
   bool OpenLayer(glm::ivec2 size);
