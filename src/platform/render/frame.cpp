@@ -1,12 +1,8 @@
 #include "platform/render/frame.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
-#include <new>
-#include <type_traits>
-#include <typeinfo>
+#include <tuple>
 
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
@@ -33,71 +29,10 @@ struct Item {
   std::vector<Item> members;
 };
 
-// Where a component's `Tint`, `SortingGroup`, `Mask` and `Renderer` lie, each or none, as `As`
-// finds them: its class and where its `Component` lies in the whole object settle all four, so
-// one look-up a component a frame gives them, where `As` would take one for each.
-class DrawingKinds {
- public:
-  DrawingKinds() = default;
-
-  static const DrawingKinds& Of(Component& component) {
-    const std::type_info* type = &typeid(component);
-    const char* self = reinterpret_cast<const char*>(&component);
-    const auto top = static_cast<int32_t>(
-        self - static_cast<const char*>(dynamic_cast<const void*>(&component)));
-    const uint64_t hash =
-        (reinterpret_cast<uintptr_t>(type) + static_cast<uint32_t>(top)) * kSpread;
-    DrawingKinds& kinds = t_kinds[hash >> (64 - kBits)];
-    if (kinds.m_type != type || kinds.m_top != top) kinds = DrawingKinds(component, type, top);
-    return kinds;
-  }
-
-  template <class T>
-  T* As(Component& component) const {
-    const int32_t offset = m_offsets[IndexOf<T>()];
-    if (offset == kNone) return nullptr;
-    return std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset));
-  }
-
- private:
-  static constexpr int32_t kNone = INT32_MIN;
-  static constexpr int kBits = 8;
-  static constexpr uint64_t kSpread = 0x9E3779B97F4A7C15u;
-
-  template <class T>
-  static constexpr size_t IndexOf() {
-    if constexpr (std::is_same_v<T, Tint>) {
-      return 0;
-    } else if constexpr (std::is_same_v<T, SortingGroup>) {
-      return 1;
-    } else if constexpr (std::is_same_v<T, Mask>) {
-      return 2;
-    } else {
-      static_assert(std::is_same_v<T, Renderer>);
-      return 3;
-    }
-  }
-
-  DrawingKinds(Component& component, const std::type_info* type, int32_t top)
-      : m_type(type), m_top(top) {
-    const auto offsetOf = [&](const void* found) {
-      return found ? static_cast<int32_t>(static_cast<const char*>(found) -
-                                          reinterpret_cast<const char*>(&component))
-                   : kNone;
-    };
-    m_offsets = {offsetOf(lumora::As<Tint>(component)),
-                 offsetOf(lumora::As<SortingGroup>(component)),
-                 offsetOf(lumora::As<Mask>(component)), offsetOf(lumora::As<Renderer>(component))};
-  }
-
-  const std::type_info* m_type = nullptr;
-  int32_t m_top = 0;
-  std::array<int32_t, 4> m_offsets{kNone, kNone, kNone, kNone};
-
-  static thread_local std::array<DrawingKinds, size_t{1} << kBits> t_kinds;
-};
-
-thread_local std::array<DrawingKinds, size_t{1} << DrawingKinds::kBits> DrawingKinds::t_kinds;
+// What drawing asks of every component in every frame, in one look-up.
+std::tuple<Tint*, SortingGroup*, Mask*, Renderer*> AsDrawn(Component& component) {
+  return AsEach<Tint, SortingGroup, Mask, Renderer>(component);
+}
 
 Mat4 ScreenToClip(Vec2 screenSize) {
   Mat4 matrix(0);
@@ -128,20 +63,18 @@ class FrameBuilder {
   void Gather(const Node& node, Inherited inherited, std::vector<Item>* items) {
     if (!node.IsActiveInScene()) return;
     for (const auto& component : node.Components()) {
-      const DrawingKinds& kinds = DrawingKinds::Of(*component);
-      if (const auto* tint = kinds.As<Tint>(*component)) {
-        inherited.tint = inherited.tint * tint->color;
-      }
+      const auto kinds = AsDrawn(*component);
+      if (const Tint* tint = std::get<Tint*>(kinds)) inherited.tint = inherited.tint * tint->color;
       if (!component->IsEnabled()) continue;
-      if (const auto* group = kinds.As<SortingGroup>(*component)) {
+      if (const SortingGroup* group = std::get<SortingGroup*>(kinds)) {
         items = &items->emplace_back(nullptr, group).members;
-      } else if (kinds.As<Mask>(*component)) {
+      } else if (std::get<Mask*>(kinds)) {
         m_masks.push_back({&node, inherited.mask});
         inherited.mask = static_cast<int>(m_masks.size()) - 1;
       }
     }
     for (const auto& component : node.Components()) {
-      auto* renderer = DrawingKinds::Of(*component).As<Renderer>(*component);
+      auto* renderer = std::get<Renderer*>(AsDrawn(*component));
       if (renderer && renderer->IsEnabled()) items->push_back({renderer, nullptr, inherited});
     }
     for (const Node* child : node.Children()) Gather(*child, inherited, items);

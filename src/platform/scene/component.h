@@ -5,8 +5,10 @@
 #include <functional>
 #include <new>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/routines/routine.h"
 #include "platform/scene/object.h"
@@ -128,6 +130,24 @@ inline int32_t KindOffset(Component& component, const void* kind, const void* (*
   return set[0].offset;
 }
 
+// Where several kinds lie in one class, which `AsEach` finds in one look-up where `As` would take
+// one for each.
+template <class... T>
+struct KindsMemo {
+  static constexpr int kBits = 8;
+  const std::type_info* type = nullptr;
+  int32_t top = 0;
+  std::array<int32_t, sizeof...(T)> offsets{};
+};
+template <class... T>
+inline thread_local std::array<KindsMemo<T...>, size_t{1} << KindsMemo<T...>::kBits> t_kindsMemos;
+
+template <class T>
+T* AtOffset(Component& component, int32_t offset) {
+  if (offset == KindMemo::kNotOfKind) return nullptr;
+  return std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset));
+}
+
 template <class T>
 bool IsOfKind(Component& component) {
   if constexpr (std::is_base_of_v<T, Component>) {
@@ -145,10 +165,43 @@ T* As(Component& component) {
   if constexpr (std::is_base_of_v<T, Component>) {
     return &component;
   } else {
-    const int32_t offset = detail::KindOffset(component, &detail::g_kind<T>, &detail::CastTo<T>);
-    if (offset == detail::KindMemo::kNotOfKind) return nullptr;
-    return std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset));
+    return detail::AtOffset<T>(
+        component, detail::KindOffset(component, &detail::g_kind<T>, &detail::CastTo<T>));
   }
+}
+
+namespace detail {
+
+// Fills a memo. Kept out of `AsEach`, whose look-up is then small enough to be inlined.
+template <class... T>
+[[gnu::noinline]] void Remember(KindsMemo<T...>& memo, Component& component,
+                                const std::type_info* type, int32_t top) {
+  const char* self = reinterpret_cast<const char*>(&component);
+  const auto offsetOf = [self](const void* found) {
+    return found ? static_cast<int32_t>(static_cast<const char*>(found) - self)
+                 : KindMemo::kNotOfKind;
+  };
+  memo = {.type = type, .top = top, .offsets = {offsetOf(As<T>(component))...}};
+}
+
+}  // namespace detail
+
+// `component` as each of `T...`, or null for each that it is not: what `As` gives for each, in
+// one look-up for all of them.
+template <class... T>
+std::tuple<T*...> AsEach(Component& component) {
+  using Memo = detail::KindsMemo<T...>;
+  const std::type_info* type = &typeid(component);
+  const char* self = reinterpret_cast<const char*>(&component);
+  const auto top =
+      static_cast<int32_t>(self - static_cast<const char*>(dynamic_cast<const void*>(&component)));
+  const uint64_t hash = (reinterpret_cast<uintptr_t>(type) + static_cast<uint32_t>(top)) *
+                        uint64_t{0x9E3779B97F4A7C15u};
+  Memo& memo = detail::t_kindsMemos<T...>[hash >> (64 - Memo::kBits)];
+  if (memo.type != type || memo.top != top) detail::Remember(memo, component, type, top);
+  return [&]<size_t... I>(std::index_sequence<I...>) {
+    return std::tuple<T*...>{detail::AtOffset<T>(component, memo.offsets[I])...};
+  }(std::index_sequence_for<T...>{});
 }
 
 }  // namespace lumora

@@ -1,3 +1,4 @@
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -68,7 +69,7 @@ void AddMany(Node& node, std::vector<Case>& cases, std::integer_sequence<int, I.
 
 using ComponentTest = PlatformTest;
 
-TEST_F(ComponentTest, AsFindsTheSameObjectAsAConversionWhateverItAskedBefore) {
+TEST_F(ComponentTest, AsAndAsEachFindTheSameObjectAsAConversionWhateverItAskedBefore) {
   std::vector<Case> cases;
   for (const char* name : {"A", "B"}) {
     Node& node = Node::Create(name);
@@ -88,6 +89,8 @@ TEST_F(ComponentTest, AsFindsTheSameObjectAsAConversionWhateverItAskedBefore) {
       ASSERT_EQ(As<MarkedAfter<0>>(component), each.after) << i;
       ASSERT_EQ(As<Component>(component), &component);
       ASSERT_EQ(detail::IsOfKind<Marked>(component), each.marked != nullptr) << i;
+      const auto found = AsEach<Marked, Shared, MarkedAfter<0>>(component);
+      ASSERT_EQ(found, std::tuple(each.marked, each.shared, each.after)) << i;
     }
   }
 }
