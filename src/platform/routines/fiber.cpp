@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/routines/scheduler.h"
-#include "platform/scene/clock.h"
+#include "platform/scene/frame_time.h"
 #include "platform/scene/live_objects.h"
 #include "platform/scene/node.h"
 #include "platform/scene/service.h"
@@ -65,9 +65,11 @@ bool Fiber::RunLeaf() {
 
 void Fiber::BeginWait(Wait next) {
   wait = std::move(next);
-  waitFrame = Clock::Frame();
-  dueTime = (wait.kind == Wait::Kind::RealTime ? Clock::RealTime() : Clock::Time()) + wait.seconds -
-            kTimeTolerance;
+  // What `Clock` gives, read at once, as every routine waits in every frame.
+  const FrameTime& now = Service<FrameTime>();
+  waitFrame = now.frame;
+  dueTime =
+      (wait.kind == Wait::Kind::RealTime ? now.realTime : now.time) + wait.seconds - kTimeTolerance;
   isWaiting = true;
   ++waitCount;
   for (Promise* routine = leaf; routine; routine = routine->m_parent) routine->m_hasWaited = true;

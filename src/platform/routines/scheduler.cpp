@@ -3,8 +3,9 @@
 #include <limits>
 
 #include "platform/routines/fiber.h"
-#include "platform/scene/clock.h"
+#include "platform/scene/frame_time.h"
 #include "platform/scene/live_objects.h"
+#include "platform/scene/service.h"
 
 namespace lumora {
 
@@ -29,9 +30,11 @@ void Scheduler::Add(Fiber& waiting) {
 }
 
 void Scheduler::Resume(Turn turn) {
-  const int64_t frame = Clock::Frame();
-  const double gameTime = Clock::Time();
-  const double realTime = Clock::RealTime();
+  // What `Clock` gives, read at once: every turn of every frame starts here.
+  const FrameTime& now = Service<FrameTime>();
+  const int64_t frame = now.frame;
+  const double gameTime = now.time;
+  const double realTime = now.realTime;
   // Waits that begin meanwhile are added at the end, and are left for the next turn.
   std::vector<Entry>& waiting = m_waiting[static_cast<size_t>(turn)];
   // What a visit runs may end objects, so the count is read again after each.

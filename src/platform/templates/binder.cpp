@@ -7,7 +7,11 @@
 namespace lumora {
 
 std::vector<Binder::BoundField> Binder::FieldsOf(void* record, detail::BindFunction bind) {
+  // Records are read from every reply and nodes copied from templates all the time: a list that
+  // grows field by field costs more than the reading.
+  constexpr size_t kUsualFields = 16;
   Binder binder;
+  binder.m_fields.reserve(kUsualFields);
   bind(record, binder);
   return std::move(binder.m_fields);
 }
