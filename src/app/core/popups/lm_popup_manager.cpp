@@ -107,8 +107,13 @@ void LMPopupManager::CloseLoading() { ClosePopup(GetPopup(PopupType::Loading)); 
 
 void LMPopupManager::PreloadAsset(const PopupAsset& asset) {
   if (asset.assetType == AssetType::Resource) Library::BuiltIn().Template(asset.resourcePath);
-  if (asset.assetType == AssetType::Bundle && !asset.assetBundleName.empty()) {
-    ABManager::Instance().LoadAssetBundle(asset.assetBundleName);
+  if (asset.assetType != AssetType::Bundle || asset.assetBundleName.empty()) return;
+  ABManager& bundles = ABManager::Instance();
+  // Reading a large template takes a frame of its own; read now, the first opening only copies it.
+  if (const ABManager::Record loaded = bundles.GetLoadedAssetBundle(asset.assetBundleName)) {
+    ContainFaults([&] { bundles.GetAsset<Node>(loaded, asset.assetName); });
+  } else {
+    bundles.LoadAssetBundle(asset.assetBundleName);
   }
 }
 

@@ -151,6 +151,15 @@ Task<bool> SlotScene::LoadSlotAssetBundle() {
   }
   _sceneYield->SetProgress(kAssetsLoaded);
   Popups().PreloadAsset(Popups().slotWinDefault);
+  // The popups that a spin may open, read behind the loading screen, each in a frame of its own.
+  if (User::Me().EnableStampNoti) {
+    co_await NextFrame();
+    Popups().PreloadAsset(Popups().stampReceived);
+  }
+  if (Lumora::Instance().Model->Bingo.isEnable) {
+    co_await NextFrame();
+    Popups().PreloadAsset(Popups().bingo);
+  }
   co_return true;
 }
 
