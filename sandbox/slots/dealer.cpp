@@ -267,15 +267,21 @@ class Draw {
   // many of them are limited (`Machine::neighbours`).
   void IndexNeighbours() {
     const std::vector<std::map<Board, int>>& ofReels = NeighboursOfMode();
+    std::vector<int>& leastOfReels =
+        m_machine.leastBeside.try_emplace({m_order.mode, m_most}, m_machine.reels, -1)
+            .first->second;
     for (const int reel : m_openReels) {
       const std::map<Board, int>& byColumn = ofReels[reel];
       m_neighbours.emplace(reel, &byColumn);
-      // A board within the limits holds only columns that are within them.
-      int least = std::numeric_limits<int>::max();
-      for (const auto& [column, limited] : byColumn) {
-        if (IsWithinLimits(column)) least = std::min(least, limited);
+      int& least = leastOfReels[reel];
+      if (least < 0) {
+        // A board within the limits holds only columns that are within them.
+        least = std::numeric_limits<int>::max();
+        for (const auto& [column, limited] : byColumn) {
+          if (IsWithinLimits(column)) least = std::min(least, limited);
+        }
+        if (least == std::numeric_limits<int>::max()) least = 0;
       }
-      if (least == std::numeric_limits<int>::max()) least = 0;
       m_leastBesideOf[reel] = least;
       m_leastBeside += least;
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sandbox/slots/paylines.h"
@@ -49,6 +50,10 @@ struct Machine {
   // counts them the first time it deals the mode, as the strips never change; the server takes
   // one request at a time.
   mutable std::map<std::string, std::vector<std::map<Board, int>>, std::less<>> neighbours;
+  // Of each reel of a mode, the fewest of those that a column within the limits has, by how many
+  // of each limit's symbols the board may hold; -1 for a reel not yet counted. Kept for the same
+  // reason.
+  mutable std::map<std::pair<std::string, std::vector<int>>, std::vector<int>> leastBeside;
 
   // The paytable, the wilds and the limits by the place of each symbol id, which the dealer makes
   // the first time it weighs a board, as they never change either. Ids that lie close together

@@ -33,6 +33,13 @@ class ObjectPoolGroup {
   }
   bool HasObjectPool(std::string_view id) const { return m_ObjectPoolDic.contains(id); }
 
+  // The pool of `id`, which stays where it is until the group is released or replaced; none for
+  // an unknown id.
+  ObjectPool<T>* Find(std::string_view id) {
+    const auto found = m_ObjectPoolDic.find(id);
+    return found == m_ObjectPoolDic.end() ? nullptr : &found->second;
+  }
+
   Ref<T> Get(std::string_view id) {
     const auto found = m_ObjectPoolDic.find(id);
     return found == m_ObjectPoolDic.end() ? nullptr : found->second.Get();

@@ -26,8 +26,13 @@ class SymbolPools : public Object {
   void ReleasePools();
 
  private:
+  struct Kind {
+    SlotDataSymbolInfo definition;
+    ObjectPool<Symbol>* pool;  // Of `m_ObjectPoolGroup`, found once rather than by name each time.
+  };
+
   ObjectPoolGroup<Symbol> m_ObjectPoolGroup;
-  std::map<int, SlotDataSymbolInfo> m_InfoDic;
+  std::map<int, Kind> m_InfoDic;
   SharedList<SlotDataSymbolInfo> m_SymbolInfoArr;
 };
 
