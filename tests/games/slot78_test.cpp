@@ -137,6 +137,14 @@ TEST_F(Slot78Test, TheBubbleShowsTheAnswersFace) {
   EXPECT_FALSE(m_machine->reelController()->GetReel(1).ContainsStickySymbols());
 }
 
+// An entry of another type reads as 0, which is no symbol: the bubble shows what it shows without
+// an answer, and nothing faults.
+TEST_F(Slot78Test, AFaceThatIsNoSymbolIsNotShown) {
+  PlayResult({1, 2, 4, 8, 16, B, B, B, 2, 4, 1, W, 4, 8, 16}, R"("extras": [true])");
+  RunToState(SlotState::IdleState);
+  EXPECT_NE(Column(1)[1], 0);
+}
+
 TEST_F(Slot78Test, TheFrameLightsWhileItsSymbolIsHit) {
   PlayResult({1, 2, 4, 8, 16, C, C, C, 2, 4, 1, 2, 4, 8, 16}, kMiddleCrabs);
   const Ref<Symbol> crab = m_machine->reelController()->GetReel(0).FindSymbol(1);

@@ -158,10 +158,12 @@ Routine Slot78::SpinState() {
   co_await Inline(VeskSlotMachine::SpinState());
 }
 
-// The bubble shows the face that the answer names.
+// The bubble shows the face that the answer names. A face that is no symbol id, such as an entry
+// of another type, read as 0, leaves the bubble as it is, as the model does with "vars".
 ReelStrips Slot78::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   const SharedList<SlotDataMysterySymbols>& mysteries = model->mysterySymbolsList();
-  if (model->spinResult && model->spinResult->extras && !mysteries.empty()) {
+  if (model->spinResult && model->spinResult->extras && model->spinResult->extras[0] > 0 &&
+      !mysteries.empty()) {
     const int mystery = mysteries[0].id;
     reelStrips = ShowMysteriesOfAnswer(m_ReelStripsHelper, std::span(&mystery, 1),
                                        {model->spinResult->extras[0]}, std::move(reelStrips));
