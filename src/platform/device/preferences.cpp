@@ -1,7 +1,12 @@
 #include "platform/device/preferences.h"
 
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include "platform/base/files.h"
 #include "platform/base/log.h"
@@ -10,7 +15,88 @@
 
 namespace lumora {
 
-Preferences::Preferences() : m_path(Service<Host>().DataFolder() + "/preferences.json") {
+// Writes the latest text handed to it, on a thread of its own that starts with the first. A text
+// handed over while an earlier one waits replaces it. Failures are logged on the caller's thread,
+// as the log belongs to it.
+class Preferences::Writer {
+ public:
+  explicit Writer(std::string path) : m_path(std::move(path)) {}
+
+  ~Writer() {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_isStopping = true;
+    }
+    m_wake.notify_one();
+    if (m_thread.joinable()) m_thread.join();
+    LogFailure();
+  }
+
+  void Hand(std::string text) {
+    LogFailure();
+    {
+      const std::lock_guard lock(m_mutex);
+      m_unwritten = std::move(text);
+    }
+    if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    m_wake.notify_one();
+  }
+
+  void Flush() {
+    {
+      std::unique_lock lock(m_mutex);
+      m_written.wait(lock, [this] { return !m_unwritten && !m_isWriting; });
+    }
+    LogFailure();
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+      m_wake.wait(lock, [this] { return m_unwritten || m_isStopping; });
+      if (!m_unwritten) return;
+      const std::string text = std::move(*m_unwritten);
+      m_unwritten.reset();
+      m_isWriting = true;
+      lock.unlock();
+      std::string failure;
+      try {
+        files::Write(m_path, text);
+      } catch (const std::runtime_error& error) {
+        failure = error.what();
+      }
+      lock.lock();
+      m_isWriting = false;
+      if (!failure.empty()) m_failure = std::move(failure);
+      m_written.notify_all();
+    }
+  }
+
+  // A full disk must not stop the game: the values still hold for this run.
+  void LogFailure() {
+    std::string failure;
+    {
+      const std::lock_guard lock(m_mutex);
+      failure = std::exchange(m_failure, {});
+    }
+    if (!failure.empty()) LogError(failure);
+  }
+
+  const std::string m_path;
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::condition_variable m_written;
+  std::optional<std::string> m_unwritten;
+  std::string m_failure;
+  bool m_isWriting = false;
+  bool m_isStopping = false;
+  std::thread m_thread;  // Only the caller's thread starts and joins it.
+};
+
+Preferences::Preferences()
+    : m_path(Service<Host>().DataFolder() + "/preferences.json"),
+      m_writer(std::make_unique<Writer>(m_path)) {
   const auto text = files::Read(m_path);
   if (!text) return;
 
@@ -52,13 +138,10 @@ void Preferences::Clear() {
   Save();
 }
 
-// A full disk must not stop the game: the values still hold for this run.
-void Preferences::Save() const {
-  try {
-    files::Write(m_path, m_values.DumpIndented());
-  } catch (const std::runtime_error& error) {
-    LogError(error.what());
-  }
-}
+Preferences::~Preferences() = default;
+
+void Preferences::Flush() { m_writer->Flush(); }
+
+void Preferences::Save() { m_writer->Hand(m_values.DumpIndented()); }
 
 }  // namespace lumora

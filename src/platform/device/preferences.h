@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,12 +9,14 @@
 
 namespace lumora {
 
-// Integers and texts that outlast the run; a service. Every change is saved before its call
-// returns. A key that holds the other kind of value reads as the fallback.
+// Integers and texts that outlast the run; a service. Every change is handed at once to a thread
+// that writes the file, so that a busy disk never holds up a frame; the last change is on disk
+// before the service goes. A key that holds the other kind of value reads as the fallback.
 class Preferences {
  public:
   // A malformed file is logged, set aside and treated as empty.
   Preferences();
+  ~Preferences();
 
   bool Has(std::string_view key) const { return m_values.Has(key); }
   int64_t GetInt(std::string_view key, int64_t fallback = 0) const;
@@ -24,12 +27,18 @@ class Preferences {
   void Remove(std::string_view key);
   void Clear();
 
+  // Waits until every change so far is on disk, or has failed and been logged.
+  void Flush();
+
  private:
+  class Writer;
+
   void Set(std::string_view key, Json value);
-  void Save() const;
+  void Save();
 
   std::string m_path;
   Json m_values = JsonObject{};
+  std::unique_ptr<Writer> m_writer;
 };
 
 }  // namespace lumora

@@ -11,17 +11,36 @@ namespace {
 
 using PreferencesTest = PlatformTest;
 
-TEST_F(PreferencesTest, EachChangeIsOnDiskAtOnce) {
+TEST_F(PreferencesTest, EachChangeIsOnDiskOnceFlushedAndTheLastByARestart) {
   Service<Preferences>().SetInt("level", 12);
   Service<Preferences>().SetString("name", "Zoë");
   Service<Preferences>().SetString("gone", "");
   Service<Preferences>().Remove("gone");
+  Service<Preferences>().Flush();
+  {
+    const Preferences saved;
+    EXPECT_EQ(saved.GetInt("level"), 12);
+    EXPECT_EQ(saved.GetString("name"), "Zoë");
+    EXPECT_EQ(saved.GetString("level", "fallback"), "fallback");
+    EXPECT_FALSE(saved.Has("gone"));
+  }
 
-  const Preferences saved;
-  EXPECT_EQ(saved.GetInt("level"), 12);
-  EXPECT_EQ(saved.GetString("name"), "Zoë");
-  EXPECT_EQ(saved.GetString("level", "fallback"), "fallback");
-  EXPECT_FALSE(saved.Has("gone"));
+  // Many changes in a row, the last made just before the service goes.
+  for (int level = 13; level <= 400; ++level) Service<Preferences>().SetInt("level", level);
+  Restart();
+  EXPECT_EQ(Service<Preferences>().GetInt("level"), 400);
+  EXPECT_EQ(Service<Preferences>().GetString("name"), "Zoë");
+}
+
+TEST_F(PreferencesTest, AChangeThatCannotBeWrittenIsLoggedAndStillHolds) {
+  const std::string path = Service<Host>().DataFolder() + "/preferences.json";
+  files::MakeFolder(path + "/in-the-way");
+  std::string log;
+  const LogCapture capture([&](LogLevel, std::string_view line) { log += line; });
+  Service<Preferences>().SetInt("level", 12);
+  Service<Preferences>().Flush();
+  EXPECT_THAT(log, testing::HasSubstr(path));
+  EXPECT_EQ(Service<Preferences>().GetInt("level"), 12);
 }
 
 TEST_F(PreferencesTest, TheDeviceIdOutlastsARestartAndClearing) {
