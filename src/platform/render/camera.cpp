@@ -32,6 +32,8 @@ std::vector<Ref<Camera>> Camera::All() {
   return cameras;
 }
 
+const std::vector<Ref<Camera>>& Camera::Active() { return Service<ActiveCameras>().cameras; }
+
 Ref<Camera> Camera::Main() {
   const std::vector<Ref<Camera>> cameras = All();
   for (const Ref<Camera>& camera : cameras) {
@@ -85,7 +87,12 @@ Vec3 Camera::ScreenToWorld(Vec3 screenPoint) const {
 }
 
 Vec3 Camera::WorldToScreen(Vec3 worldPoint) const {
-  const Vec3 inView = glm::inverse(ViewToWorld()) * Vec4(worldPoint, 1);
+  return ViewToScreen(WorldToView() * Vec4(worldPoint, 1));
+}
+
+Mat4 Camera::WorldToView() const { return glm::inverse(ViewToWorld()); }
+
+Vec3 Camera::ViewToScreen(Vec3 inView) const {
   return {(Vec2(inView) / ViewSize(inView.z) + 0.5f) * Screen::Size(), inView.z};
 }
 

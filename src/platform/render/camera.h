@@ -23,6 +23,9 @@ class Camera final : public Component {
 
   // The active cameras in drawing order: by depth, then by activation.
   static std::vector<Ref<Camera>> All();
+  // The active cameras in the order of activation, with none in place of one destroyed meanwhile.
+  // For a question that every camera answers alike in any order, without making a list.
+  static const std::vector<Ref<Camera>>& Active();
   // The first active camera whose node has the tag "MainCamera", or else the first of all.
   static Ref<Camera> Main();
 
@@ -41,6 +44,9 @@ class Camera final : public Component {
   // The z of a screen point is its distance in front of the camera.
   Vec3 ScreenToWorld(Vec3 screenPoint) const;
   Vec3 WorldToScreen(Vec3 worldPoint) const;
+  // The same in two steps, for many points at once: the first is the same for all of them.
+  Mat4 WorldToView() const;
+  Vec3 ViewToScreen(Vec3 inView) const;
   Ray ScreenRay(Vec2 screenPoint) const;
 
   Mat4 WorldToClip() const;

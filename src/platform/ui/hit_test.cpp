@@ -183,12 +183,13 @@ bool AcceptsClicks(const Node& node) {
   });
 }
 
+// Any camera will do, so the cameras are asked in the order of their activation.
 bool IsSeenAtAll(const Canvas& canvas) {
-  const std::vector<Ref<Camera>> cameras = Camera::All();
   return canvas.IsActiveAndEnabled() &&
          (canvas.IsSeenBy(nullptr) ||
-          std::any_of(cameras.begin(), cameras.end(),
-                      [&](const Ref<Camera>& camera) { return canvas.IsSeenBy(camera.Get()); }));
+          std::ranges::any_of(Camera::Active(), [&](const Ref<Camera>& camera) {
+            return camera && canvas.IsSeenBy(camera.Get());
+          }));
 }
 
 }  // namespace

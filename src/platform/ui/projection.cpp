@@ -46,12 +46,18 @@ Vec2 Projection::ToScreen(const Node& node, Vec2 localPoint) const {
   return Bend(Vec2(camera ? camera->WorldToScreen(world) : world), bend);
 }
 
+// As the point's own, with the camera's inverse worked out once for the four corners.
 Rect Projection::ToScreen(const Node& node, const Rect& localRect) const {
+  const Mat4 toView = camera ? camera->WorldToView() : Mat4(1);
+  const auto toScreen = [&](Vec2 localPoint) {
+    const Vec3 world = node.ToWorld(Vec3(localPoint, 0));
+    return Bend(Vec2(camera ? camera->ViewToScreen(toView * Vec4(world, 1)) : world), bend);
+  };
   const auto [min, max] = localRect;
-  const Vec2 first = ToScreen(node, min);
+  const Vec2 first = toScreen(min);
   Rect bounds{first, first};
   for (const Vec2 corner : {Vec2(min.x, max.y), Vec2(max.x, min.y), max}) {
-    const Vec2 point = ToScreen(node, corner);
+    const Vec2 point = toScreen(corner);
     bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
   }
   return bounds;

@@ -1,10 +1,13 @@
 #include "platform/ui/canvas.h"
 
+#include <glm/common.hpp>
+
 #include "platform/render/camera.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/image.h"
+#include "platform/ui/projection.h"
 #include "tests/support/ui_test.h"
 
 namespace lumora {
@@ -120,6 +123,30 @@ TEST_F(CanvasTest, TellsWhetherAGraphicCanBeSeen) {
         {"position": [80, 0], "components": {"Text": {"text": "WIN"}}}]})");
     EXPECT_EQ(IsVisible(*canvas.GetInChildren<Graphic>(Inactive::Include)), visible) << parent;
   }
+}
+
+// The rectangle works the camera out once for its corners, and must land where each corner does.
+TEST_F(CanvasTest, ARectangleOnScreenIsBoundedByItsCornersAsPoints) {
+  Build(R"({"position": [3, 1, -10], "rotation": [10, 20, 5],
+            "components": {"Camera": {"orthographic": false}}})");
+  Node& canvas = Build(R"({"components": {"Canvas": {}, "CanvasScaler": {}}, "children": [
+      {"size": [100, 40], "position": [120, -30], "rotation": [0, 30, 15]}]})");
+  const Node& turned = canvas.Child(0);
+  const Projection projection = Projection::Of(turned);
+  ASSERT_NE(projection.camera, nullptr);
+
+  const Rect local = turned.LocalRect();
+  Rect corners{projection.ToScreen(turned, local.min), projection.ToScreen(turned, local.min)};
+  for (const Vec2 corner :
+       {Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y), local.max}) {
+    const Vec2 point = projection.ToScreen(turned, corner);
+    corners = {glm::min(corners.min, point), glm::max(corners.max, point)};
+  }
+  const Rect onScreen = projection.ToScreen(turned, local);
+  EXPECT_EQ(onScreen.min, corners.min);
+  EXPECT_EQ(onScreen.max, corners.max);
+  EXPECT_GT(onScreen.Width(), 0);
+  EXPECT_GT(onScreen.Height(), 0);
 }
 
 TEST_F(CanvasTest, ACurveMovesThePointerTargetsWithThePicture) {

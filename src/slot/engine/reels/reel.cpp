@@ -47,12 +47,10 @@ Symbol& Reel::GetSymbol(int index, bool includeSticky) const {
   return GetSymbolIncludeExtraSymbols(PositionOf(index), includeSticky);
 }
 
-Symbol& Reel::GetSymbolIncludeExtraSymbols(int index, bool includeSticky) const {
-  if (includeSticky) {
-    const auto sticky = m_StickySymbolDic.find(index - m_ExtraSymbolCount);
-    if (sticky != m_StickySymbolDic.end()) return *sticky->second;
-  }
-  return *m_SymbolList[index];
+Symbol& Reel::StickyOrOwn(int position) const {
+  const auto sticky = m_StickySymbolDic.find(position - m_ExtraSymbolCount);
+  if (sticky != m_StickySymbolDic.end()) return *sticky->second;
+  return *m_SymbolList[position];
 }
 
 Ref<Symbol> Reel::FindSymbol(int index, bool includeSticky) const {

@@ -57,7 +57,10 @@ class Reel : public Component {
   // Reading symbols. With `includeSticky`, a row's sticky symbol stands for the reel's own.
   int SymbolListCount() const { return m_SymbolList.size(); }
   Symbol& GetSymbol(int index, bool includeSticky = false) const;
-  Symbol& GetSymbolIncludeExtraSymbols(int index, bool includeSticky = false) const;
+  // Inline, as a scrolling reel reaches each of its symbols in every frame.
+  Symbol& GetSymbolIncludeExtraSymbols(int index, bool includeSticky = false) const {
+    return includeSticky ? StickyOrOwn(index) : *m_SymbolList[index];
+  }
   // None, instead of a fault, for a row that the reel does not have.
   Ref<Symbol> FindSymbol(int index, bool includeSticky = false) const;
   bool ContainSymbol(int symbolID, bool includeSticky = false) const;
@@ -112,6 +115,7 @@ class Reel : public Component {
 
  private:
   SymbolPools& Pools() const;
+  Symbol& StickyOrOwn(int position) const;
   Symbol& TakeSymbol(int id, int reelStripsIndex);
   Symbol& Replace(int position, int id, int reelStripsIndex);
   int PositionOf(int row) const { return row + m_ExtraSymbolCount; }
