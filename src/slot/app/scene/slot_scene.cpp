@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "app/core/constants.h"
 #include "app/core/lumora.h"
@@ -57,16 +58,38 @@ LMPopupManager& Popups() { return *Lumora::Instance().Popup; }
 // catalogue (docs/content.md).
 constexpr const char* kHighRollerTemplateName = "SlotMachine_highRoller";
 
-Ref<SlotMachine> InstantiateMachine(const SlotInfo& game, Node& parent) {
+// The template that the game's machine is copied from: its high-roller edition's, the pad's, or
+// its own.
+Ref<Node> MachineTemplate(const SlotInfo& game) {
   using namespace Constants::AssetBundle;
-  const auto instantiate = [&](const char* name) {
-    return ABManager::Instance().GetSceneObject(game.BundleNameWithVariant(), name, parent);
+  const auto find = [&](const char* name) -> Ref<Node> {
+    return ABManager::Instance().GetAsset<Node>(game.BundleNameWithVariant(), name);
   };
-  Ref<Node> node;
-  if (game.IsHighRoller()) node = instantiate(kHighRollerTemplateName);
-  if (!node && Constants::App::isPad()) node = instantiate(SLOTMACHINE_PAD_TEMPLATE_NAME);
-  if (!node) node = instantiate(SLOTMACHINE_TEMPLATE_NAME);
-  return node ? node->Get<SlotMachine>() : nullptr;
+  Ref<Node> original;
+  if (game.IsHighRoller()) original = find(kHighRollerTemplateName);
+  if (!original && Constants::App::isPad()) original = find(SLOTMACHINE_PAD_TEMPLATE_NAME);
+  if (!original) original = find(SLOTMACHINE_TEMPLATE_NAME);
+  return original;
+}
+
+Ref<SlotMachine> InstantiateMachine(const SlotInfo& game, Node& parent) {
+  const Ref<Node> original = MachineTemplate(game);
+  return original ? Instantiate(*original, parent).Get<SlotMachine>() : nullptr;
+}
+
+// Reads what a later frame will use, to spare that frame the work. What fails here is left to that
+// use, which fails the same way and reports it.
+void ReadAhead(const std::function<void()>& read) {
+  try {
+    read();
+  } catch (const std::exception&) {
+  }
+}
+
+void ExpandAhead(const LoadedAssetBundle& loaded, const std::string& name) {
+  ReadAhead([&] {
+    if (loaded.Bundle && loaded.Bundle->Has(name)) loaded.Bundle->Document(name);
+  });
 }
 
 }  // namespace
@@ -136,6 +159,9 @@ Task<bool> SlotScene::LoadSlotAssetBundle() {
   const ABManager::Record loaded = load->LoadedBundle;
   AssetBundleManager::Instance().AddAssetBundleInfo(_slotInfo->BundleName(), loaded->Bundle,
                                                     loaded->Bundle->Names());
+  // The game's data is large: it is expanded in a frame of its own, and read in the next.
+  ExpandAhead(*loaded, Constants::AssetBundle::SLOTDATA_NAME);
+  co_await NextFrame();
   _slotDataInfo.reset();
   ContainFaults([&] {
     _slotDataInfo = loaded->GetAsset<SlotDataInfo>(Constants::AssetBundle::SLOTDATA_NAME);
@@ -150,6 +176,7 @@ Task<bool> SlotScene::LoadSlotAssetBundle() {
     co_await bundles.LoadAssetBundle(Constants::AssetBundle::LINK_JACKPOT_GAME);
   }
   _sceneYield->SetProgress(kAssetsLoaded);
+  co_await NextFrame();
   Popups().PreloadAsset(Popups().slotWinDefault);
   // The popups that a spin may open, read behind the loading screen, each in a frame of its own.
   if (User::Me().EnableStampNoti) {
@@ -160,6 +187,9 @@ Task<bool> SlotScene::LoadSlotAssetBundle() {
     co_await NextFrame();
     Popups().PreloadAsset(Popups().bingo);
   }
+  // The machine's template as well, so that making the machine only copies it.
+  co_await NextFrame();
+  ReadAhead([&] { MachineTemplate(*_slotInfo); });
   co_return true;
 }
 
