@@ -21,21 +21,24 @@ target_precompile_headers(test_headers PRIVATE ${common_headers} <gmock/gmock.h>
 # was made anew.
 target_compile_options(common_headers PRIVATE -Xclang -fno-pch-timestamp)
 target_compile_options(test_headers PRIVATE -Xclang -fno-pch-timestamp)
-# The sanitizers' build is optimised for the rounds it plays. The unit tests' own code runs for
-# moments, and at -O0 compiles in a fraction of the time, which grows with the games' tests.
-if(LUMORA_SANITIZE)
-  set(test_options -O0)
-endif()
+# The unit tests' own code runs for moments, and at -O0 compiles in a fraction of the time, which
+# grows with the games' tests; the code they test keeps the build's own optimisation, with which
+# the release and sanitizers' builds play their rounds.
+set(test_options -O0)
 target_compile_options(test_headers PRIVATE ${test_options})
 
 # lumora_precompile(<target> COMMON|TESTS|OWN [header...]): gives the target those headers,
 # precompiled. COMMON and TESTS share one compilation among all the targets whose sources are
 # compiled with the same options; OWN compiles the common headers once more with the target's own,
-# and the further headers with them.
+# and the further headers with them. TESTS with further headers does the same for a test target.
 function(lumora_precompile target kind)
   if(kind STREQUAL "OWN")
     target_precompile_headers(${target} PRIVATE ${common_headers} ${ARGN})
     target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+  elseif(kind STREQUAL "TESTS" AND ARGN)
+    target_precompile_headers(${target} PRIVATE ${common_headers} <gmock/gmock.h> <gtest/gtest.h>
+                                                ${ARGN})
+    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp ${test_options})
   elseif(kind STREQUAL "TESTS")
     target_precompile_headers(${target} REUSE_FROM test_headers)
     target_compile_options(${target} PRIVATE ${test_options})
