@@ -252,6 +252,34 @@ TEST_F(Slot83Test, ARespinFliesItsCoinsIntoTheMeter) {
   EXPECT_EQ(Meter().currentCoinCount(), 5);
 }
 
+// A count that cannot be read in the middle of a respin (retyped on the way) ends the respin
+// there: the board comes back whole, so the spins that the server still plays out stop on all
+// five reels, and the game comes to rest.
+TEST_F(Slot83Test, ACountThatCannotBeReadEndsTheRespinOnAWholeBoard) {
+  const auto script = [&](const std::string& count) {
+    m_handler.Script(fmt::format(R"("syms": [{}], "respin": {}, "respin_main": 1)",
+                                 fmt::join(Cells(15, 1), ","), count));
+  };
+  EnterRespin(/*respin=*/5, /*coins=*/2, [&] {
+    script(R"("text")");
+    for (const char* count : {"3", "2", "1"}) script(count);
+    m_handler.Script(fmt::format(R"("syms": [{}], "respin": 0)", fmt::join(Cells(15, 2), ",")));
+  });
+  const Ref<ReelController> reels = m_machine->reelController();
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return !m_model.isRespinTrigger() && !reels->IsSpin() &&
+               m_machine->GetCurrentState() == SlotState::IdleState;
+      },
+      600))
+      << "state " << static_cast<int>(m_machine->GetCurrentState()) << ", reel 4 "
+      << (reels->GetReel(4).isSpin() ? "turning" : "still");
+  EXPECT_EQ(Game().prevRespinCount(), 0);
+  for (int reel = 0; reel < 5; ++reel) {
+    EXPECT_TRUE(reels->GetReel(reel).GetNode().IsActiveSelf()) << reel;
+  }
+}
+
 // A respin that the coins start has no board of its own to put back: it ends on the board it
 // played, even after an earlier respin that the wheel started put its own board back.
 TEST_F(Slot83Test, OnlyTheBoardSavedForARespinIsPutBack) {

@@ -95,7 +95,10 @@ void Slot83::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
   const bool parsed = model->ParseSpinData(jsonData);
   if (_prevRespinCnt >= 1 && _bonusHUD) _bonusHUD->UpdateJackpotCoins(model->progs.Get());
   const int respin = model->spinResult ? model->spinResult->respin : 0;
-  _isRespinEnd = _prevRespinCnt == 1 && respin == 0;
+  // Any answer without a count ends a running respin, not only the one after the count 1: a
+  // count that cannot be read would otherwise drop the respin with reels 3 and 4 still hidden,
+  // and the next spin, which turns them, would never stop.
+  _isRespinEnd = _prevRespinCnt >= 1 && respin == 0;
   _isRespinStart = _prevRespinCnt == 0 && respin == NUM_RESPIN;
   _wheelInfo.ResetData();
   if (const Json& pays = JsonWrapper::GetArray(jsonData, "pays"); pays.IsArray()) {
