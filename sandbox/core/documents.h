@@ -18,6 +18,9 @@ class Database;
 class DocumentCache {
  public:
   std::shared_ptr<const Json> Parsed(int64_t owner, std::string_view name, const std::string& text);
+  // Notes a document as it has just been written, so that reading it back parses nothing. A value
+  // that its text would not give again exactly is left to be parsed.
+  void Written(int64_t owner, std::string_view name, std::string text, const Json& value);
 
  private:
   struct Entry {
