@@ -64,23 +64,35 @@ bool ReadsBackAlike(const Json& value) {
 
 }  // namespace
 
-std::shared_ptr<const Json> DocumentCache::Parsed(int64_t owner, std::string_view name,
-                                                  const std::string& text) {
-  Entry& entry = m_entries[{owner, std::string(name)}];
-  if (!entry.parsed || entry.text != text) {
-    entry.text = text;
-    entry.parsed = Parse(text);
-  }
-  return entry.parsed;
+void DocumentCache::Follow(Database& database) {
+  const int64_t version = database.DataVersion();
+  if (m_dataVersion != version) m_entries.clear();
+  m_dataVersion = version;
 }
 
-void DocumentCache::Written(int64_t owner, std::string_view name, std::string text,
-                            const Json& value) {
-  Entry& entry = m_entries[{owner, std::string(name)}];
+void DocumentCache::ForgetIfTakenBack(const Database& database) {
+  if (database.TakenBack() == m_takenBack) return;
+  m_entries.clear();
+  m_takenBack = database.TakenBack();
+}
+
+const DocumentCache::Known* DocumentCache::Find(const Database& database, int64_t owner,
+                                                std::string_view name) {
+  ForgetIfTakenBack(database);
+  const auto known = m_entries.find({owner, std::string(name)});
+  return known == m_entries.end() ? nullptr : &known->second;
+}
+
+void DocumentCache::Read(int64_t owner, std::string_view name, std::shared_ptr<const Json> value) {
+  m_entries[{owner, std::string(name)}] = {std::move(value)};
+}
+
+void DocumentCache::Written(int64_t owner, std::string_view name, const Json& value) {
   if (ReadsBackAlike(value)) {
-    entry = {std::move(text), std::make_shared<const Json>(value)};
-  } else {
-    entry = {};
+    m_entries[{owner, std::string(name)}] = {std::make_shared<const Json>(value)};
+  } else if (const auto known = m_entries.find({owner, std::string(name)});
+             known != m_entries.end()) {
+    m_entries.erase(known);
   }
 }
 
@@ -88,13 +100,15 @@ Json& Documents::Get(std::string_view name, const Json& initial) {
   auto [entry, isNew] = m_documents.try_emplace(std::string(name));
   Document& document = entry->second;
   if (isNew) {
-    const auto rows =
-        m_database.Run("SELECT json FROM documents WHERE owner = ? AND name = ?", {m_owner, name});
-    if (!rows.empty()) {
-      const std::string& text = rows[0].Text(0);
-      document.stored = m_cache ? m_cache->Parsed(m_owner, name, text) : Parse(text);
-      document.value = *document.stored;
+    if (const auto* known = m_cache ? m_cache->Find(m_database, m_owner, name) : nullptr) {
+      document.stored = known->value;
+    } else {
+      const auto rows = m_database.Run("SELECT json FROM documents WHERE owner = ? AND name = ?",
+                                       {m_owner, name});
+      if (!rows.empty()) document.stored = Parse(rows[0].Text(0));
+      if (m_cache) m_cache->Read(m_owner, name, document.stored);
     }
+    if (document.stored) document.value = *document.stored;
   }
   if (document.value.IsNull()) document.value = initial;
   return document.value;
@@ -103,9 +117,9 @@ Json& Documents::Get(std::string_view name, const Json& initial) {
 void Documents::Save() {
   for (const auto& [name, document] : m_documents) {
     if (document.stored ? document.value == *document.stored : document.value.IsNull()) continue;
-    std::string text = document.value.Dump();
-    m_database.Run("INSERT OR REPLACE INTO documents VALUES (?, ?, ?)", {m_owner, name, text});
-    if (m_cache) m_cache->Written(m_owner, name, std::move(text), document.value);
+    m_database.Run("INSERT OR REPLACE INTO documents VALUES (?, ?, ?)",
+                   {m_owner, name, document.value.Dump()});
+    if (m_cache) m_cache->Written(m_owner, name, document.value);
   }
 }
 
