@@ -48,6 +48,14 @@ std::string Field(const Request& request, const std::string& name) {
   return field == request.form.end() ? "" : field->second;
 }
 
+// What the object {"proto", "data", "encode_gz"} writes as, without copying the data into one:
+// the data is Base64, whose letters are written as they are.
+std::string SealedReply(const std::string& proto, std::string_view data, bool compressed) {
+  std::string reply = R"({"proto":)" + Json(proto).Dump() + R"(,"data":")";
+  reply.append(data).append(compressed ? R"(","encode_gz":1})" : R"("})");
+  return reply;
+}
+
 // The proto is echoed only as far as it is printable: it comes from outside and goes into JSON.
 std::string ErrorReply(std::string proto, const Refusal& refusal) {
   std::erase_if(proto, [](char c) { return c < ' ' || c > '~'; });
@@ -105,7 +113,7 @@ class Sandbox::Server {
   std::string OpenAndReply(const std::string& proto, const Request& request) {
     const std::string device = Field(request, "sessid");
     const std::string signedRequest = Field(request, "signed_request");
-    const Envelope envelope(device, FromHex(m_settings.ivHex).value_or(""));
+    const Envelope& envelope = EnvelopeOf(device);
     const auto text = envelope.Open(signedRequest);
     if (!text) Refuse(ErrorCode::InvalidRequest, "Invalid signature.");
     const Json body = Json::Parse(*text).value_or(Json());
@@ -122,15 +130,23 @@ class Sandbox::Server {
     try {
       const std::string payload = Answer(proto, body, device).Dump();
       const bool compress = Field(request, "accept_gz") == "1" && payload.size() >= kCompressFrom;
-      Json sealed = JsonObject{{"proto", proto}, {"data", envelope.Seal(payload, compress)}};
-      if (compress) sealed.Set("encode_gz", 1);
-      reply = sealed.Dump();
+      reply = SealedReply(proto, envelope.Seal(payload, compress), compress);
     } catch (const Refusal& refusal) {
       reply = ErrorReply(proto, refusal);
     }
     m_replies.Add(key, reply);
     transaction.Commit();
     return reply;
+  }
+
+  // A device sends one request after another, so its keys are worked out once.
+  const Envelope& EnvelopeOf(const std::string& device) {
+    if (!m_envelope || m_envelopeDevice != device || m_envelopeIvHex != m_settings.ivHex) {
+      m_envelope.emplace(device, FromHex(m_settings.ivHex).value_or(""));
+      m_envelopeDevice = device;
+      m_envelopeIvHex = m_settings.ivHex;
+    }
+    return *m_envelope;
   }
 
   Json Answer(const std::string& proto, const Json& body, const std::string& device) {
@@ -182,6 +198,9 @@ class Sandbox::Server {
   ReplyLog m_replies;
   Chance m_chance;
   const Features m_features;
+  std::optional<Envelope> m_envelope;
+  std::string m_envelopeDevice;
+  std::string m_envelopeIvHex;
 };
 
 Sandbox::Sandbox(Settings initial)

@@ -83,6 +83,7 @@ Database::Transaction::Transaction(Database& database) : m_database(database) {
 
 Database::Transaction::~Transaction() {
   if (m_committed) return;
+  ++m_database.m_takenBack;
   sqlite3_exec(m_database.m_connection.get(), "ROLLBACK TO work; RELEASE work", nullptr, nullptr,
                nullptr);
 }

@@ -56,6 +56,11 @@ class Database {
     return Execute(sql, arguments);
   }
 
+  // How many times work was taken back on this connection.
+  uint64_t TakenBack() const { return m_takenBack; }
+  // Another value once another connection has written to the database.
+  int64_t DataVersion() { return Run("PRAGMA data_version")[0].Number(0); }
+
  private:
   struct Closer {
     void operator()(sqlite3* connection) const;
@@ -68,6 +73,7 @@ class Database {
 
   std::unique_ptr<sqlite3, Closer> m_connection;
   std::map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> m_statements;
+  uint64_t m_takenBack = 0;
 };
 
 }  // namespace lumora::sandbox

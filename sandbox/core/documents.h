@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,18 +14,30 @@ namespace lumora::sandbox {
 
 class Database;
 
-// The documents as last read, by owner and name, so that one whose text is the same as before is
-// not parsed again. It is only ever a copy of what the database holds, which stays the truth.
+// The documents as last read or written through it, by owner and name, so that a request reads
+// none of them from the database again. It is only ever a copy of what the database holds, which
+// stays the truth: it forgets them all once work on the database is taken back, or once another
+// connection has written to it.
 class DocumentCache {
  public:
-  std::shared_ptr<const Json> Parsed(int64_t owner, std::string_view name, const std::string& text);
+  struct Known {
+    std::shared_ptr<const Json> value;  // Null for one that the database does not hold.
+  };
+
+  // To be called as each request begins: a look at what other connections did.
+  void Follow(Database& database);
+  // None when the document must be read.
+  const Known* Find(const Database& database, int64_t owner, std::string_view name);
+  void Read(int64_t owner, std::string_view name, std::shared_ptr<const Json> value);
+  // A value that its text would not give again exactly is forgotten, to be read again.
+  void Written(int64_t owner, std::string_view name, const Json& value);
 
  private:
-  struct Entry {
-    std::string text;
-    std::shared_ptr<const Json> parsed;
-  };
-  std::map<std::pair<int64_t, std::string>, Entry, std::less<>> m_entries;
+  void ForgetIfTakenBack(const Database& database);
+
+  std::map<std::pair<int64_t, std::string>, Known> m_entries;
+  uint64_t m_takenBack = 0;
+  std::optional<int64_t> m_dataVersion;
 };
 
 // The named JSON documents of one owner, read when first asked for and written back if changed.

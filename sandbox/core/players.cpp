@@ -30,7 +30,9 @@ void Players::CreateTables(Database& database) {
 }
 
 Players::Players(Database& database, DocumentCache* cache)
-    : m_database(database), m_cache(cache), m_shared(database, kNobody, cache) {}
+    : m_database(database), m_cache(cache), m_shared(database, kNobody, cache) {
+  if (m_cache) m_cache->Follow(database);
+}
 
 Player* Players::Find(std::string_view userId) {
   int64_t id = kNobody;

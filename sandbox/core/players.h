@@ -13,7 +13,7 @@ class Players {
  public:
   static void CreateTables(Database& database);
 
-  // With a cache, documents read in earlier requests are not parsed again.
+  // With a cache, documents read or written in earlier requests are not read again.
   explicit Players(Database& database, DocumentCache* cache = nullptr);
 
   Player* Find(std::string_view userId);

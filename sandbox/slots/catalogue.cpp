@@ -46,14 +46,15 @@ const Game* Catalogue::Find(int kind) {
   return &edition;
 }
 
-std::vector<const Game*> Catalogue::All() {
+const std::vector<const Game*>& Catalogue::All() {
+  if (m_all) return *m_all;
   std::vector<const Game*> all;
   for (const int offset : {0, kHighRollerOffset}) {
     for (const auto& entry : m_games) {
       if (const Game* game = Find(entry.first + offset)) all.push_back(game);
     }
   }
-  return all;
+  return m_all.emplace(std::move(all));
 }
 
 // The files do not change while the process runs, and a process that plays many sessions, each

@@ -17,7 +17,7 @@ class Catalogue {
 
   const Game* Find(int kind);
   // In order of kind, and so with the high-roller editions last.
-  std::vector<const Game*> All();
+  const std::vector<const Game*>& All();
 
  private:
   Game Read(int kind) const;
@@ -27,6 +27,7 @@ class Catalogue {
   std::string m_roundsFolder;
   std::map<int, std::optional<Game>> m_games;
   std::map<int, Game> m_editions;
+  std::optional<std::vector<const Game*>> m_all;  // The games are those of the folders, once read.
 };
 
 }  // namespace lumora::sandbox
