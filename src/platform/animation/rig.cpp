@@ -115,8 +115,8 @@ class Bone final : public Tint {
 LUMORA_COMPONENT(Bone);
 
 Rig::~Rig() {
-  for (const Joint& joint : m_joints) {
-    if (joint.bone) joint.bone->Forget(this);
+  for (const auto& joint : m_joints) {
+    if (joint->bone) joint->bone->Forget(this);
   }
 }
 
@@ -154,7 +154,7 @@ void Rig::Blend(const AnimationClip& animation, float time, float weight) {
 
 void Rig::Apply() {
   for (size_t i = 0; i < m_joints.size(); ++i) {
-    Joint& joint = m_joints[i];
+    Joint& joint = *m_joints[i];
     // What this rig left alone in the last frame, and leaves alone now, has nothing to undo; its
     // next pose is still empty.
     const bool posing = joint.next.isSet.any();
@@ -166,13 +166,12 @@ void Rig::Apply() {
 }
 
 Rig::Joint& Rig::JointAt(const std::string& path) {
-  auto joint = std::ranges::find(m_joints, path, &Joint::path);
-  if (joint == m_joints.end()) {
-    const Ref<Node> node = path.empty() ? Ref<Node>(m_root) : m_root.Find(path);
-    joint =
-        m_joints.insert(joint, {.path = path, .bone = node ? &node->GetOrAdd<Bone>() : nullptr});
-  }
-  return *joint;
+  const auto joint =
+      std::ranges::find(m_joints, path, [](const auto& each) -> const auto& { return each->path; });
+  if (joint != m_joints.end()) return **joint;
+  const Ref<Node> node = path.empty() ? Ref<Node>(m_root) : m_root.Find(path);
+  return *m_joints.emplace_back(std::make_unique<Joint>(
+      Joint{.path = path, .bone = node ? &node->GetOrAdd<Bone>() : nullptr}));
 }
 
 // A clip's joints are looked up once while it keeps playing.
