@@ -1,6 +1,7 @@
 #include "platform/animation/rig.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/render/renderer.h"
 #include "platform/templates/binder.h"
@@ -13,6 +14,11 @@ using Values = std::array<float, kChannelCount>;
 constexpr int Index(Channel channel) { return static_cast<int>(channel); }
 constexpr bool IsAdded(int channel) { return channel < Index(Channel::ScaleX); }
 constexpr float Neutral(int channel) { return IsAdded(channel) ? 0 : 1; }
+
+// What `Line::ValueAt` gives, without the call for a line that keeps one value, as many do.
+float ValueOf(const Keyframes::Line& line, float time) {
+  return line.isLevel ? line.keys.front().value : line.ValueAt(time);
+}
 
 }  // namespace
 
@@ -39,8 +45,13 @@ class Bone final : public Tint {
     if (m_poses.empty() && !m_posed) return;
 
     const Values present = Present();
-    for (int i = 0; i < kChannelCount; ++i) {
-      if (!m_posed || present[i] != m_shown[i]) m_own[i] = present[i];
+    if (!m_posed) {
+      m_own = present;
+    } else {
+      // Without a branch, so that the channels are compared together.
+      for (int i = 0; i < kChannelCount; ++i) {
+        m_own[i] = present[i] != m_shown[i] ? present[i] : m_own[i];
+      }
     }
     m_posed = !m_poses.empty();
     m_shown = Combined();
@@ -51,8 +62,9 @@ class Bone final : public Tint {
   Values Combined() const {
     Values values = m_own;
     for (const auto& [rig, pose] : m_poses) {
-      for (int i = 0; i < kChannelCount; ++i) {
-        if (!pose.isSet[i]) continue;
+      // Only the channels that the pose sets, in their order.
+      for (unsigned long set = pose.isSet.to_ulong(); set != 0; set &= set - 1) {
+        const int i = std::countr_zero(set);
         if (i == Index(Channel::Active)) {
           values[i] = pose.values[i];
         } else {
@@ -103,8 +115,8 @@ class Bone final : public Tint {
 LUMORA_COMPONENT(Bone);
 
 Rig::~Rig() {
-  for (const Joint& joint : m_joints) {
-    if (joint.bone) joint.bone->Forget(this);
+  for (const auto& joint : m_joints) {
+    if (joint->bone) joint->bone->Forget(this);
   }
 }
 
@@ -115,7 +127,7 @@ void Rig::Overlay(const AnimationClip& animation, float time) {
     const Keyframes::Part& part = clip.parts[p];
     Pose& pose = joints[p]->next;
     for (const Keyframes::Line& line : part.lines) {
-      pose.values[Index(line.channel)] = line.ValueAt(time);
+      pose.values[Index(line.channel)] = ValueOf(line, time);
       pose.isSet.set(Index(line.channel));
     }
   }
@@ -130,10 +142,10 @@ void Rig::Blend(const AnimationClip& animation, float time, float weight) {
     for (const Keyframes::Line& line : part.lines) {
       const int i = Index(line.channel);
       if (line.channel == Channel::Active) {
-        pose.values[i] = line.ValueAt(time);
+        pose.values[i] = ValueOf(line, time);
       } else {
         if (!pose.isSet[i]) pose.values[i] = Neutral(i);
-        pose.values[i] += (line.ValueAt(time) - Neutral(i)) * weight;
+        pose.values[i] += (ValueOf(line, time) - Neutral(i)) * weight;
       }
       pose.isSet.set(i);
     }
@@ -142,24 +154,24 @@ void Rig::Blend(const AnimationClip& animation, float time, float weight) {
 
 void Rig::Apply() {
   for (size_t i = 0; i < m_joints.size(); ++i) {
-    Joint& joint = m_joints[i];
-    const Pose pose = std::exchange(joint.next, {});
-    // What this rig left alone in the last frame, and leaves alone now, has nothing to undo.
-    const bool posing = pose.isSet.any();
+    Joint& joint = *m_joints[i];
+    // What this rig left alone in the last frame, and leaves alone now, has nothing to undo; its
+    // next pose is still empty.
+    const bool posing = joint.next.isSet.any();
     if (!posing && !joint.posed) continue;
+    const Pose pose = std::exchange(joint.next, {});
     joint.posed = posing;
     if (joint.bone) joint.bone->SetPose(this, pose);
   }
 }
 
 Rig::Joint& Rig::JointAt(const std::string& path) {
-  auto joint = std::ranges::find(m_joints, path, &Joint::path);
-  if (joint == m_joints.end()) {
-    const Ref<Node> node = path.empty() ? Ref<Node>(m_root) : m_root.Find(path);
-    joint =
-        m_joints.insert(joint, {.path = path, .bone = node ? &node->GetOrAdd<Bone>() : nullptr});
-  }
-  return *joint;
+  const auto joint =
+      std::ranges::find(m_joints, path, [](const auto& each) -> const auto& { return each->path; });
+  if (joint != m_joints.end()) return **joint;
+  const Ref<Node> node = path.empty() ? Ref<Node>(m_root) : m_root.Find(path);
+  return *m_joints.emplace_back(std::make_unique<Joint>(
+      Joint{.path = path, .bone = node ? &node->GetOrAdd<Bone>() : nullptr}));
 }
 
 // A clip's joints are looked up once while it keeps playing.

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <bitset>
-#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,7 +55,8 @@ class Rig {
   const std::vector<Joint*>& JointsOf(const AnimationClip& clip);
 
   Node& m_root;
-  std::deque<Joint> m_joints;  // Applying may activate a node whose code adds one.
+  // Each apart, as applying may activate a node whose code adds one, and the clips point to them.
+  std::vector<std::unique_ptr<Joint>> m_joints;
   std::array<ClipJoints, kKnownClips> m_clips;
   size_t m_nextClip = 0;
 };

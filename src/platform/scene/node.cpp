@@ -23,6 +23,8 @@ void EraseOne(std::vector<Node*>& nodes, const Node* node) {
 Node::Node(std::string name)
     : m_name(std::move(name)), m_instanceId(++SceneGraph::Get().m_lastInstanceId) {
   ++SceneGraph::Get().m_nodeCount;
+  // Those who make nodes may set their rectangles and parents directly.
+  SizesChanged();
 }
 
 Node::~Node() {
@@ -48,6 +50,7 @@ Node& Node::Create(std::string name, const Ref<Node>& parent) {
 Node& Node::AddStandIn(std::string name) {
   Node& standIn = *m_standIns.emplace_back(new Node(std::move(name)));
   standIn.m_parent = this;
+  SizesChanged();
   standIn.m_layer = Layer::Hidden;
   standIn.m_activeInScene = m_activeInScene;
   return standIn;
@@ -80,6 +83,7 @@ void Node::MoveToScene(std::string scene) { Root().m_scene = std::move(scene); }
 void Node::Link(Node* parent) {
   m_parent = parent;
   m_isSceneRoot = !parent;
+  SizesChanged();
   (parent ? parent->m_children : SceneGraph::Get().m_roots).push_back(this);
   Invalidate();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <glm/common.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,12 +116,21 @@ class Node final : public Object {
   bool Broadcast(std::string_view handler, const Argument& argument);
 
   // Placement, relative to the parent's pivot. A rotation turns about z, then x, then y.
-  Vec3 LocalPosition() const;
-  void SetLocalPosition(Vec3 position);
+  Vec3 LocalPosition() const { return m_position + Vec3(AnchorPoint(), 0); }
+  void SetLocalPosition(Vec3 position) {
+    m_position = position - Vec3(AnchorPoint(), 0);
+    Invalidate();
+  }
   Vec3 LocalRotation() const { return m_rotation; }
-  void SetLocalRotation(Vec3 degrees);
+  void SetLocalRotation(Vec3 degrees) {
+    m_rotation = degrees;
+    Invalidate();
+  }
   Vec3 LocalScale() const { return m_scale; }
-  void SetLocalScale(Vec3 scale);
+  void SetLocalScale(Vec3 scale) {
+    m_scale = scale;
+    Invalidate();
+  }
   void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
 
   Vec3 WorldPosition() const;
@@ -140,12 +151,18 @@ class Node final : public Object {
   void SetPivot(Vec2 pivot);
   // Where the pivot is, measured from the anchors.
   Vec2 AnchoredPosition() const { return Vec2(m_position); }
-  void SetAnchoredPosition(Vec2 position);
+  void SetAnchoredPosition(Vec2 position) {
+    m_position = Vec3(position, m_position.z);
+    Invalidate();
+  }
   // What the size exceeds the span of the anchors by: the size itself where the anchors are a
   // point.
   Vec2 ExtraSize() const { return m_extraSize; }
   void SetExtraSize(Vec2 size);
-  Vec2 Size() const;
+  Vec2 Size() const {
+    if (!m_parent || m_anchorMin == m_anchorMax) return m_extraSize;
+    return StretchedSize();
+  }
   void SetSize(Vec2 size);
   // The corners, measured from the anchors of the same corner.
   Vec2 OffsetMin() const;
@@ -186,9 +203,22 @@ class Node final : public Object {
 
   void Link(Node* parent);
   void Unlink();
-  Vec2 AnchorPoint() const;
-  void Invalidate();
+  Vec2 AnchorPoint() const {
+    if (!m_parent) return {0, 0};
+    return (glm::mix(m_anchorMin, m_anchorMax, m_pivot) - m_parent->m_pivot) * m_parent->Size();
+  }
+  // Sizes are kept while no node's anchors, extra size or parent change: such a change, or a new
+  // node, makes every kept size stale.
+  Vec2 StretchedSize() const;
+  static void SizesChanged() { ++s_sizesVersion; }
+  // A stale node has only stale descendants, so the walk can stop at one.
+  void Invalidate() {
+    if (!m_worldMatrixStale) InvalidateBelow();
+  }
+  void InvalidateBelow();
   void Reshape(Vec2 oldSize);
+
+  static inline uint64_t s_sizesVersion = 1;
 
   std::string m_name;
   std::string m_tag;
@@ -214,6 +244,8 @@ class Node final : public Object {
   Vec2 m_extraSize{0, 0};
   mutable Mat4 m_worldMatrix{1};
   mutable bool m_worldMatrixStale = true;
+  mutable Vec2 m_stretchedSize{0, 0};
+  mutable uint64_t m_stretchedSizeVersion = 0;  // Of `s_sizesVersion` when it was worked out.
 };
 
 // Copies a template or a live node, with its bound fields, under `parent` or as a root. References

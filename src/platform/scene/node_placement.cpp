@@ -8,9 +8,8 @@
 
 namespace lumora {
 
-// A stale node has only stale descendants, so the walk can stop at one.
-void Node::Invalidate() {
-  if (std::exchange(m_worldMatrixStale, true)) return;
+void Node::InvalidateBelow() {
+  m_worldMatrixStale = true;
   for (Node* child : m_children) child->Invalidate();
   for (Node* standIn : m_standIns) standIn->Invalidate();
 }
@@ -20,28 +19,6 @@ void Node::Reshape(Vec2 oldSize) {
   if (Size() == oldSize) return;
   LifeCycle::SendResized(*this);
   LifeCycle::SendChildrenChanged(m_parent);
-}
-
-Vec2 Node::AnchorPoint() const {
-  if (!m_parent) return {0, 0};
-  return (glm::mix(m_anchorMin, m_anchorMax, m_pivot) - m_parent->m_pivot) * m_parent->Size();
-}
-
-Vec3 Node::LocalPosition() const { return m_position + Vec3(AnchorPoint(), 0); }
-
-void Node::SetLocalPosition(Vec3 position) {
-  m_position = position - Vec3(AnchorPoint(), 0);
-  Invalidate();
-}
-
-void Node::SetLocalRotation(Vec3 degrees) {
-  m_rotation = degrees;
-  Invalidate();
-}
-
-void Node::SetLocalScale(Vec3 scale) {
-  m_scale = scale;
-  Invalidate();
 }
 
 const Mat4& Node::WorldMatrix() const {
@@ -83,6 +60,7 @@ void Node::SetAnchors(Vec2 min, Vec2 max) {
   const Vec2 oldSize = Size();
   m_anchorMin = min;
   m_anchorMax = max;
+  SizesChanged();
   Reshape(oldSize);
 }
 
@@ -91,21 +69,20 @@ void Node::SetPivot(Vec2 pivot) {
   Invalidate();
 }
 
-void Node::SetAnchoredPosition(Vec2 position) {
-  m_position = Vec3(position, m_position.z);
-  Invalidate();
-}
-
 void Node::SetExtraSize(Vec2 size) {
   if (size == m_extraSize) return;
   const Vec2 oldSize = Size();
   m_extraSize = size;
+  SizesChanged();
   Reshape(oldSize);
 }
 
-Vec2 Node::Size() const {
-  if (!m_parent || m_anchorMin == m_anchorMax) return m_extraSize;
-  return m_parent->Size() * (m_anchorMax - m_anchorMin) + m_extraSize;
+Vec2 Node::StretchedSize() const {
+  if (m_stretchedSizeVersion != s_sizesVersion) {
+    m_stretchedSize = m_parent->Size() * (m_anchorMax - m_anchorMin) + m_extraSize;
+    m_stretchedSizeVersion = s_sizesVersion;
+  }
+  return m_stretchedSize;
 }
 
 void Node::SetSize(Vec2 size) {

@@ -127,11 +127,32 @@ TEST_F(NodeTest, AnchoredRectanglesFollowTheirParent) {
     {"name": "Fill", "anchor": "stretch", "size": [-20, -20]},
     {"name": "Badge", "anchor": "top-right", "pivot": [1, 1], "position": [-5, -5], "size": [30, 10]}]})");
   EXPECT_EQ(panel.Child(1).WorldBounds(), (Rect{{65, 35}, {95, 45}}));
+  EXPECT_EQ(panel.Child(0).Size(), Vec2(180, 80));
   panel.SetSize({400, 100});
   EXPECT_EQ(panel.Child(0).Size(), Vec2(380, 80));
   EXPECT_EQ(panel.Child(1).WorldBounds(), (Rect{{165, 35}, {195, 45}}));
   panel.Child(0).SetOffsets({10, 0}, {0, -30});
   EXPECT_EQ(panel.Child(0).WorldBounds(), (Rect{{-190, -50}, {200, 20}}));
+}
+
+// A stretched node's size, read once, still follows what changes above it.
+TEST_F(NodeTest, StretchedSizesFollowEveryChangeAbove) {
+  Node& panel = Build(R"({"size": [200, 100], "children": [
+    {"name": "Fill", "anchor": "stretch", "size": [-20, -20], "children": [
+      {"name": "Inner", "anchor": "stretch", "size": [-10, 0]}]}]})");
+  Node& other = Build(R"({"size": [50, 40]})");
+  Node& fill = panel.Child(0);
+  Node& inner = fill.Child(0);
+  EXPECT_EQ(inner.Size(), Vec2(170, 80));
+  panel.SetExtraSize({300, 100});
+  EXPECT_EQ(inner.Size(), Vec2(270, 80));
+  fill.SetParent(other);
+  EXPECT_EQ(inner.Size(), Vec2(20, 20));
+  fill.SetAnchors({0, 0}, {0.5f, 1});
+  EXPECT_EQ(inner.Size(), Vec2(-5, 20));
+  fill.SetParent(panel);
+  EXPECT_EQ(inner.Size(), Vec2(120, 80));
+  EXPECT_EQ(fill.LocalPosition(), Vec3(-75, 0, 0));
 }
 
 TEST_F(NodeTest, OneSeedGivesOneRunAndNothingOutlivesIt) {
