@@ -50,6 +50,8 @@ uint64_t MixedWithFiles(uint64_t id, const Art& art) {
 struct Picture::Shared {
   Art art;
   uint64_t id;
+  // Whether `art` is a whole PNG or JPEG file as it was checked, at its natural size.
+  bool checkedFile = false;
 };
 
 Picture::Picture(Art art, uint64_t id) {
@@ -67,7 +69,11 @@ Picture Picture::Parse(const Json& description, const ReadContext& context) {
 Picture Picture::Decode(std::string bytes) {
   const std::optional<Vec2> size = ReadImageSize(bytes);
   if (!size) return {};
-  return {{.kind = Art::Kind::Image, .size = *size, .source = std::move(bytes)}, Mixed(0, "file")};
+  Art art{.kind = Art::Kind::Image, .size = *size, .source = std::move(bytes)};
+  const uint64_t id = MixedWithFiles(Mixed(0, "file"), art);
+  Picture picture;
+  picture.m_shared = std::make_shared<const Shared>(std::move(art), id | 1, true);
+  return picture;
 }
 
 Picture Picture::Emoji(std::string_view emoji) {
@@ -97,8 +103,9 @@ std::string Picture::EncodePng() const {
   if (!m_shared) return {};
   const Art& art = m_shared->art;
   if (art.kind == Art::Kind::Image) {
-    const bool unchanged =
-        art.size == ReadImageSize(art.source) && art.Margin() == 0 && art.opacity == 1;
+    // A file that was checked when it was read is not checked again.
+    const bool unchanged = (m_shared->checkedFile || art.size == ReadImageSize(art.source)) &&
+                           art.Margin() == 0 && art.opacity == 1;
     if (unchanged && IsPng(art.source)) return art.source;
     if (DecodeImage(art.source).IsEmpty()) return {};
   }

@@ -42,12 +42,20 @@ Vector ReadVector(Vector vector, size_t required, const Json& value, const ReadC
 
 }  // namespace
 
+// These are made for every field read, and joined by hand: formatting costs more than the joining.
 ReadContext ReadContext::At(std::string_view key) const {
-  return {library, node, fmt::format("{}.{}", where, key)};
+  std::string path;
+  path.reserve(where.size() + 1 + key.size());
+  path.append(where).append(1, '.').append(key);
+  return {library, node, std::move(path)};
 }
 
 ReadContext ReadContext::At(size_t index) const {
-  return {library, node, fmt::format("{}[{}]", where, index)};
+  const std::string number = std::to_string(index);
+  std::string path;
+  path.reserve(where.size() + 2 + number.size());
+  path.append(where).append(1, '[').append(number).append(1, ']');
+  return {library, node, std::move(path)};
 }
 
 void ReadContext::Fail(std::string_view problem) const {

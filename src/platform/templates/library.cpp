@@ -42,7 +42,9 @@ std::unique_ptr<FileSource> FilesInMemory(std::map<std::string, std::string> fil
 }
 
 Library::Library(std::string name, std::unique_ptr<FileSource> files)
-    : m_name(std::move(name)), m_files(std::move(files)) {}
+    : m_name(std::move(name)),
+      m_files(std::move(files)),
+      m_expansions(std::make_unique<ExpansionMemo>()) {}
 
 Library::~Library() = default;
 
@@ -54,6 +56,8 @@ void Library::SetBuiltIn(std::unique_ptr<FileSource> files) {
 
 void Library::AddDependency(std::shared_ptr<Library> dependency) {
   m_dependencies.push_back(std::move(dependency));
+  // A name may now be found elsewhere.
+  *m_expansions = {};
 }
 
 bool Library::Has(const std::string& name) const { return m_files->Has(name + kExtension); }
@@ -98,7 +102,8 @@ const Json& Library::Source(const std::string& name) {
 Json Library::Document(const std::string& name) {
   if (const auto known = m_documents.find(name); known != m_documents.end()) return known->second;
   try {
-    Json document = Expand(name, [this](const std::string& file) { return Source(file); });
+    Json document =
+        Expand(name, [this](const std::string& file) { return Source(file); }, m_expansions.get());
     return m_documents[name] = std::move(document);
   } catch (const std::runtime_error& fault) {
     throw Fault(fmt::format("{}: {}", m_name, fault.what()));

@@ -13,6 +13,8 @@
 
 namespace lumora {
 
+struct ExpansionMemo;
+
 // Files by relative path: a folder, an archive, or texts in memory.
 class FileSource {
  public:
@@ -72,6 +74,8 @@ class Library {
   std::vector<std::shared_ptr<Library>> m_dependencies;
   std::map<std::string, Json> m_sources;
   std::map<std::string, Json> m_documents;
+  // The files that many extend, worked out once.
+  std::unique_ptr<ExpansionMemo> m_expansions;
   std::map<std::string, std::unique_ptr<Node>> m_templates;
   // The keys in `m_templates` of templates written out in fields, by their source's hash.
   std::unordered_multimap<size_t, std::pair<Json, std::string>> m_inlineKeys;

@@ -67,5 +67,35 @@ TEST(Expansion, ABadRepeatFailsWithTheFile) {
   }
 }
 
+TEST(Expansion, WhatIsKeptForLaterExpansionsGivesTheSameAndStillFindsALoop) {
+  std::map<std::string, Json> sources;
+  for (const auto& [name, text] : std::map<std::string, std::string>{
+           {"Empty", R"({"e": {"replace": true, "k": 1}})"},
+           {"R", R"({"params": {"base": "Empty"}, "x": {"extends": "${base}"}})"},
+           {"Q", R"({"r": {"extends": "R"}, "plain": {"list": [1, "two", {"three": 3}]}})"},
+           {"Top", R"({"extends": "R", "params": {"base": "Q"}})"}}) {
+    sources[name] = Json::Parse(text).value();
+  }
+  const SourceReader read = [&sources](const std::string& name) { return sources.at(name); };
+  const Json expected =
+      Json::Parse(R"({"r": {"x": {"e": {"k": 1}}}, "plain": {"list": [1, "two", {"three": 3}]}})")
+          .value();
+  EXPECT_EQ(Expand("Q", read), expected);
+
+  ExpansionMemo memo;
+  Json first = Expand("Q", read, &memo);
+  EXPECT_EQ(first, expected);
+  // What an expansion gives may be changed without changing its sources or what is kept.
+  first.Edit("plain").Edit("list").EditItems()[2].Set("three", 4);
+  EXPECT_EQ(Expand("Q", read, &memo), expected);
+  EXPECT_EQ(sources.at("Q")["plain"]["list"][2]["three"].AsInt(), 3);
+
+  // Given Q as its base, R extends Q, which extends R: a loop, whether or not Q was kept.
+  for (ExpansionMemo* used : {&memo, static_cast<ExpansionMemo*>(nullptr)}) {
+    EXPECT_THAT([&] { Expand("Top", read, used); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("\"R\" extends itself")));
+  }
+}
+
 }  // namespace
 }  // namespace lumora

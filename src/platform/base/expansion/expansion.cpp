@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -19,29 +20,88 @@ bool IsTrue(const Json& value) {
   return value.AsDouble() != 0 || !value.AsString().empty() || value.Size() > 0;
 }
 
-// "replace" has done its work once all merging is over.
-void DropReplaceMarks(Json& value) {
+// "replace" has done its work once all merging is over. None when `value` holds no such mark, so
+// that what is shared with the sources is not copied.
+std::optional<Json> WithoutReplaceMarks(const Json& value) {
+  std::optional<Json> changed;
   if (value.IsArray()) {
-    for (Json& item : value.EditItems()) DropReplaceMarks(item);
+    const JsonArray& items = value.Items();
+    for (size_t i = 0; i < items.size(); ++i) {
+      std::optional<Json> item = WithoutReplaceMarks(items[i]);
+      if (!item) continue;
+      if (!changed) changed = value;
+      changed->EditItems()[i] = std::move(*item);
+    }
   } else if (value.IsObject()) {
-    if (value["replace"].IsBool()) value.Erase("replace");
-    for (auto& member : value.EditMembers()) DropReplaceMarks(member.second);
+    if (value["replace"].IsBool()) {
+      changed = value;
+      changed->Erase("replace");
+    }
+    const JsonObject& members = changed ? changed->Members() : value.Members();
+    for (size_t i = 0; i < members.size(); ++i) {
+      std::optional<Json> member = WithoutReplaceMarks(members[i].second);
+      if (!member) continue;
+      if (!changed) changed = value;
+      changed->EditMembers()[i].second = std::move(*member);
+    }
   }
+  return changed;
 }
+
+bool HasReplaceMarks(const Json& value) {
+  if (value.IsArray()) {
+    return std::any_of(value.Items().begin(), value.Items().end(), HasReplaceMarks);
+  }
+  if (!value.IsObject()) return false;
+  return std::any_of(value.Members().begin(), value.Members().end(), [](const auto& member) {
+    return (member.first == "replace" && member.second.IsBool()) || HasReplaceMarks(member.second);
+  });
+}
+
+// Whether an expanded value is the value it was made from, so that the source's own can stand for
+// it. Containers are the same only when shared; other values when equal.
+bool Same(const Json& expanded, const Json& source) {
+  if (expanded.GetKind() != source.GetKind()) return false;
+  if (source.IsArray()) return &expanded.Items() == &source.Items();
+  if (source.IsObject()) return &expanded.Members() == &source.Members();
+  return expanded == source;
+}
+
+bool Substitutes(const std::string& text) { return text.find("${") != std::string::npos; }
 
 class Expander {
  public:
-  explicit Expander(const SourceReader& read) : m_read(read) {}
+  Expander(const SourceReader& read, ExpansionMemo& memo) : m_read(read), m_memo(memo) {}
+
+  bool Marked() const { return m_marked; }
 
   Json File(const std::string& name, const Json& given) {
     if (std::find(m_openFiles.begin(), m_openFiles.end(), name) != m_openFiles.end()) {
       throw std::runtime_error(fmt::format("\"{}\" extends itself", name));
     }
+    // What was made before stands unless it extends a file open here, which would be a loop.
+    for (auto [made, end] = m_memo.made.equal_range(name); made != end; ++made) {
+      if (made->second.given != given || std::ranges::any_of(made->second.files, [&](auto& file) {
+            return std::ranges::find(m_openFiles, file) != m_openFiles.end();
+          }))
+        continue;
+      Used(made->second.files, made->second.marked);
+      return made->second.expanded;
+    }
     const Json source = m_read(name);
+    if (const auto [mark, fresh] = m_memo.marked.try_emplace(name); fresh)
+      mark->second = HasReplaceMarks(source);
     m_openFiles.push_back(name);
+    m_usedFiles.push_back({name});
     try {
       Json expanded = source.IsObject() ? Record(source, given, given) : Value(source, given);
       m_openFiles.pop_back();
+      std::vector<std::string> files = std::move(m_usedFiles.back());
+      m_usedFiles.pop_back();
+      const bool marked =
+          std::ranges::any_of(files, [this](auto& file) { return m_memo.marked.at(file); });
+      Used(files, marked);
+      m_memo.made.emplace(name, ExpansionMemo::Made{given, expanded, std::move(files), marked});
       return expanded;
     } catch (const std::runtime_error& fault) {
       throw std::runtime_error(fmt::format("{}.json: {}", name, fault.what()));
@@ -49,8 +109,11 @@ class Expander {
   }
 
  private:
+  // What holds no directive and nothing to substitute comes back as the same value, its containers
+  // shared with the source's.
   Json Value(const Json& value, const Json& scope) {
-    if (value.IsString()) return Substitute(value.AsString(), scope);
+    if (value.IsString())
+      return Substitutes(value.AsString()) ? Substitute(value.AsString(), scope) : value;
     if (value.IsArray()) return List(value, scope, false);
     return value.IsObject() ? Record(value, scope, {}) : value;
   }
@@ -63,50 +126,80 @@ class Expander {
       scope.Set(name, given[name]);
     }
 
-    Json body = JsonObject{};
+    // Until a member differs from the record's own, the body is the record's first `kept` members.
+    const JsonObject& members = record.Members();
+    std::optional<Json> body;
+    size_t kept = 0;
+    const auto edit = [&]() -> Json& {
+      if (!body) body = Json(JsonObject(members.begin(), members.begin() + kept));
+      return *body;
+    };
     std::set<std::string> repeatedKeys;
-    for (const auto& [key, member] : record.Members()) {
-      if (key == "extends" || (key == "params" && member.IsObject())) continue;
+    for (const auto& [key, member] : members) {
+      if (key == "extends" || (key == "params" && member.IsObject())) {
+        edit();
+        continue;
+      }
       // Only a key written with `${...}` repeats: elsewhere "repeat" is a field like any other.
-      if (!Repeats(member) || key.find("${") == std::string::npos) {
-        const std::string name = KeyOf(key, scope);
+      if (!Substitutes(key) || !Repeats(member)) {
+        const std::string name = Substitutes(key) ? KeyOf(key, scope) : key;
         if (repeatedKeys.contains(name)) throw RepeatedKey(name);
-        body.Set(name,
-                 member.IsArray() ? List(member, scope, key == "children") : Value(member, scope));
+        Json expanded =
+            member.IsArray() ? List(member, scope, key == "children") : Value(member, scope);
+        if (!body && name == key && Same(expanded, member)) {
+          ++kept;
+          continue;
+        }
+        edit().Set(name, std::move(expanded));
         continue;
       }
       // A member that repeats makes one member for each, its key written with `${i}`.
+      Json& made = edit();
       const Json memberBody = Body(member);
       for (const Json& inner : Repetitions(member, scope)) {
         if (member.Has("if") && !IsTrue(Value(member["if"], inner))) continue;
         const std::string name = KeyOf(key, inner);
-        if (body.Has(name)) throw RepeatedKey(name);
+        if (made.Has(name)) throw RepeatedKey(name);
         repeatedKeys.insert(name);
-        body.Set(name, Value(memberBody, inner));
+        made.Set(name, Value(memberBody, inner));
       }
     }
-    if (!record.Has("extends")) return body;
+    if (!record.Has("extends")) {
+      if (!body) return record;
+      return std::move(*body);
+    }
 
     Json merged = File(Value(record["extends"], scope).AsString(), given);
-    MergeInto(merged, body);
+    MergeInto(merged, *body);
     return merged;
   }
 
   Json List(const Json& list, const Json& scope, bool ofNodes) {
-    Json expanded = JsonArray{};
-    for (const Json& item : list.Items()) {
+    // Until an item differs from the list's own, the expansion is the list's first `kept` items.
+    const JsonArray& items = list.Items();
+    std::optional<Json> expanded;
+    size_t kept = 0;
+    for (const Json& item : items) {
       const bool repeats = Repeats(item);
       if (!repeats && !item.Has("if")) {
-        expanded.Push(Item(item, scope, ofNodes));
+        Json made = Item(item, scope, ofNodes);
+        if (!expanded && Same(made, item)) {
+          ++kept;
+          continue;
+        }
+        if (!expanded) expanded = Json(JsonArray(items.begin(), items.begin() + kept));
+        expanded->Push(std::move(made));
         continue;
       }
+      if (!expanded) expanded = Json(JsonArray(items.begin(), items.begin() + kept));
       const Json body = Body(item);
       for (const Json& inner : repeats ? Repetitions(item, scope) : JsonArray(1, scope)) {
         if (item.Has("if") && !IsTrue(Value(item["if"], inner))) continue;
-        expanded.Push(Item(body, inner, ofNodes));
+        expanded->Push(Item(body, inner, ofNodes));
       }
     }
-    return expanded;
+    if (!expanded) return list;
+    return std::move(*expanded);
   }
 
   Json Item(const Json& item, const Json& scope, bool isNode) {
@@ -155,16 +248,35 @@ class Expander {
     return scopes;
   }
 
+  // The files that an expansion has used count for all those that extend it.
+  void Used(const std::vector<std::string>& files, bool marked) {
+    m_marked = m_marked || marked;
+    if (m_usedFiles.empty()) return;
+    std::vector<std::string>& outer = m_usedFiles.back();
+    for (const std::string& file : files) {
+      if (std::ranges::find(outer, file) == outer.end()) outer.push_back(file);
+    }
+  }
+
   const SourceReader& m_read;
+  ExpansionMemo& m_memo;
   std::vector<std::string> m_openFiles;
+  std::vector<std::vector<std::string>> m_usedFiles;
+  // Whether a file used so far holds a "replace" mark: what is expanded is made of the files'
+  // values alone, so without one there is none to drop.
+  bool m_marked = false;
 };
 
 }  // namespace
 
-Json Expand(const std::string& name, const SourceReader& read) {
-  Json expanded = Expander(read).File(name, {});
-  DropReplaceMarks(expanded);
-  return expanded;
+Json Expand(const std::string& name, const SourceReader& read, ExpansionMemo* memo) {
+  ExpansionMemo ownMemo;
+  Expander expander(read, memo ? *memo : ownMemo);
+  Json expanded = expander.File(name, {});
+  if (!expander.Marked()) return expanded;
+  std::optional<Json> unmarked = WithoutReplaceMarks(expanded);
+  if (!unmarked) return expanded;
+  return std::move(*unmarked);
 }
 
 }  // namespace lumora
