@@ -51,7 +51,9 @@ class CommandLine {
   Option Add(const std::string& name, T& value, const std::string& description = "") {
     using Underlying = std::underlying_type_t<T>;
     return AddFunction<Underlying>(
-        name, [&value](const Underlying& number) { value = static_cast<T>(number); }, description);
+               name, [&value](const Underlying& number) { value = static_cast<T>(number); },
+               description)
+        .TypeName("ENUM");  // As CLI11 names an enumeration in its messages.
   }
   // Given for std::string, int and std::pair<int, int>.
   template <class T>
