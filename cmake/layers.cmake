@@ -9,17 +9,20 @@ function(lumora_sources result folder)
 endfunction()
 
 # lumora_layer(<name> <folder below src> [EXCEPT <folder>] [USES <target>...] [HIDES <target>...]
-#              [OWN_PRECOMPILED_HEADERS] [PRECOMPILED <header below src>...])
+#              [OWN_PRECOMPILED_HEADERS] [PLATFORM_HEADERS] [PRECOMPILED <header below src>...])
 #
 # USES are seen by the layer's users too; HIDES only by its own sources. Where HIDES bring options
 # that change how the standard headers compile, the layer needs OWN_PRECOMPILED_HEADERS. PRECOMPILED
 # headers of the layers below are precompiled for this layer alone, with the common ones: for a
 # layer of many sources that nearly all include them, where parsing them again for each would be
-# the larger part of compiling it. Each source still includes what it uses. Components
+# the larger part of compiling it. PLATFORM_HEADERS gives a layer above the platform the platform's
+# headers that nearly all of their sources include, precompiled once for all of them (see
+# precompiled.cmake). Each source still includes what it uses. Components
 # register themselves from static initialisers, which a linker would drop from an archive, so a
 # layer is an object library and whoever links <name> gets all of its objects.
 function(lumora_layer name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 layer "OWN_PRECOMPILED_HEADERS" "EXCEPT" "USES;HIDES;PRECOMPILED")
+  cmake_parse_arguments(PARSE_ARGV 2 layer "OWN_PRECOMPILED_HEADERS;PLATFORM_HEADERS" "EXCEPT"
+                        "USES;HIDES;PRECOMPILED")
   set(src ${PROJECT_SOURCE_DIR}/src)
   if(layer_EXCEPT)
     lumora_sources(sources ${src}/${folder} ${src}/${layer_EXCEPT})
@@ -39,6 +42,8 @@ function(lumora_layer name folder)
       lumora_precompile(${name}_objects OWN ${layer_PRECOMPILED})
     elseif(layer_OWN_PRECOMPILED_HEADERS)
       lumora_precompile(${name}_objects OWN)
+    elseif(layer_PLATFORM_HEADERS)
+      lumora_precompile(${name}_objects LAYERS)
     else()
       lumora_precompile(${name}_objects COMMON)
     endif()

@@ -27,9 +27,25 @@ target_compile_options(test_headers PRIVATE -Xclang -fno-pch-timestamp)
 set(test_options -O0)
 target_compile_options(test_headers PRIVATE ${test_options})
 
-# lumora_precompile(<target> COMMON|TESTS|OWN [header...]): gives the target those headers,
+# Some 85 % of the sources of the layers above the platform include these of its headers, which
+# were a third of compiling one of them (parsing them again for each of some 500 files); those
+# layers share one compilation of them with the common ones.
+set(platform_headers
+  platform/base/color.h platform/base/enum_names.h platform/base/geometry.h platform/base/json.h
+  platform/events/callback.h platform/events/event.h platform/routines/routine.h
+  platform/scene/argument.h platform/scene/component.h platform/scene/fault.h
+  platform/scene/layer.h platform/scene/node.h platform/scene/object.h
+  platform/templates/binder.h platform/templates/field_type.h)
+list(TRANSFORM platform_headers PREPEND ${PROJECT_SOURCE_DIR}/src/)
+add_library(layer_headers OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_include_directories(layer_headers PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(layer_headers PRIVATE fmt::fmt glm::glm)
+target_precompile_headers(layer_headers PRIVATE ${common_headers} ${platform_headers})
+target_compile_options(layer_headers PRIVATE -Xclang -fno-pch-timestamp)
+
+# lumora_precompile(<target> COMMON|LAYERS|TESTS|OWN [header...]): gives the target those headers,
 # precompiled. COMMON and TESTS share one compilation among all the targets whose sources are
-# compiled with the same options; OWN compiles the common headers once more with the target's own,
+# compiled with the same options, LAYERS with the platform's headers above too; OWN compiles the common headers once more with the target's own,
 # and the further headers with them. TESTS with further headers does the same for a test target.
 function(lumora_precompile target kind)
   if(kind STREQUAL "OWN")
@@ -39,6 +55,8 @@ function(lumora_precompile target kind)
     target_precompile_headers(${target} PRIVATE ${common_headers} <gmock/gmock.h> <gtest/gtest.h>
                                                 ${ARGN})
     target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp ${test_options})
+  elseif(kind STREQUAL "LAYERS")
+    target_precompile_headers(${target} REUSE_FROM layer_headers)
   elseif(kind STREQUAL "TESTS")
     target_precompile_headers(${target} REUSE_FROM test_headers)
     target_compile_options(${target} PRIVATE ${test_options})

@@ -1,3 +1,6 @@
+#include <CLI/Error.hpp>
+#include <CLI/Validators.hpp>
+#include <climits>
 #include <random>
 
 #include "app/core/constants.h"
@@ -6,7 +9,7 @@
 #include "platform/audio/sound_device.h"
 #include "platform/base/crypto.h"
 #include "platform/base/encoding.h"
-#include "platform/base/program.h"
+#include "platform/base/program/program.h"
 #include "platform/device/host.h"
 #include "platform/device/launch_options.h"
 #include "platform/net/curl_transport.h"
@@ -28,7 +31,7 @@ struct Options {
   std::string caFile;
 };
 
-void Declare(CLI::App& app, Options& options) {
+void Declare(CommandLine& line, Options& options) {
   const auto setServer = [&](const std::string& text) {
     const auto url = Url::Parse(text);
     if (!url || !(url->scheme == "https" || (url->scheme == "http" && url->IsLoopback())))
@@ -44,22 +47,20 @@ void Declare(CLI::App& app, Options& options) {
       throw CLI::ValidationError("--iv", "expected 32 hexadecimal digits");
   };
 
-  app.add_option_function<std::string>("--server", setServer, "The game server")
-      ->option_text("URL");
-  app.add_option("--data-dir", options.dataFolder, "Where preferences and caches are kept")
-      ->option_text("DIR");
-  app.add_option_function<std::pair<int, int>>("--size", setSize, "The size of the window")
-      ->delimiter('x')
-      ->check(CLI::Range(kMinWindowSide, kMaxWindowSide))
-      ->option_text("WxH");
-  app.add_option("--slot", options.launch.slotKind, "The slot game to enter after logging in")
-      ->check(CLI::Range(1, INT_MAX))
-      ->option_text("KIND");
-  app.add_option_function<std::string>("--iv", setIv, "The IV shared with the server")
-      ->option_text("HEX");
-  app.add_option("--ca-file", options.caFile, "Further certificate authorities to trust")
-      ->check(CLI::ExistingFile)
-      ->option_text("PEM");
+  line.AddFunction<std::string>("--server", setServer, "The game server").OptionText("URL");
+  line.Add("--data-dir", options.dataFolder, "Where preferences and caches are kept")
+      .OptionText("DIR");
+  line.AddFunction<std::pair<int, int>>("--size", setSize, "The size of the window")
+      .Delimiter('x')
+      .Check(CLI::Range(kMinWindowSide, kMaxWindowSide))
+      .OptionText("WxH");
+  line.Add("--slot", options.launch.slotKind, "The slot game to enter after logging in")
+      .Check(CLI::Range(1, INT_MAX))
+      .OptionText("KIND");
+  line.AddFunction<std::string>("--iv", setIv, "The IV shared with the server").OptionText("HEX");
+  line.Add("--ca-file", options.caFile, "Further certificate authorities to trust")
+      .Check(CLI::ExistingFile)
+      .OptionText("PEM");
 }
 
 void Play(const Options& options) {
@@ -80,10 +81,10 @@ void Play(const Options& options) {
 }  // namespace lumora
 
 int main(int argc, char** argv) {
-  CLI::App app("Lumora, a social casino.", "lumora");
+  lumora::CommandLine line("Lumora, a social casino.", "lumora");
   lumora::Options options;
-  lumora::Declare(app, options);
-  return lumora::RunProgram(app, argc, argv, [&] {
+  lumora::Declare(line, options);
+  return line.Run(argc, argv, [&] {
     lumora::Play(options);
     return EXIT_SUCCESS;
   });

@@ -8,7 +8,7 @@ target_link_libraries(packer PUBLIC platform)
 lumora_precompile(packer COMMON)
 
 add_executable(lumora-pack ${CMAKE_CURRENT_LIST_DIR}/pack_main.cpp)
-target_link_libraries(lumora-pack PRIVATE packer platform CLI11::CLI11)
+target_link_libraries(lumora-pack PRIVATE packer platform program)
 lumora_precompile(lumora-pack COMMON)
 
 # Drawing is the slow part of packing, so it is repeated when its own code changes rather than

@@ -1,6 +1,9 @@
+#include <CLI/Error.hpp>
+#include <CLI/Validators.hpp>
+
 #include "platform/assets/bundle.h"
 #include "platform/assets/packed_content.h"
-#include "platform/base/program.h"
+#include "platform/base/program/program.h"
 #include "platform/render/camera.h"
 #include "platform/render/screenshot.h"
 #include "platform/scene/clock.h"
@@ -60,19 +63,20 @@ bool Preview(const Options& options) {
 }  // namespace lumora
 
 int main(int argc, char** argv) {
-  CLI::App app("Draws a template of the packed content into a PNG file.", "lumora-preview");
+  lumora::CommandLine line("Draws a template of the packed content into a PNG file.",
+                           "lumora-preview");
   lumora::Options options;
-  app.add_option("TEMPLATE", options.name, "Its name, such as kit/ui/button")->required();
-  app.add_option("--out", options.out, "The file to write")->required()->option_text("PNG");
-  app.add_option("--bundle", options.bundle, "The bundle that holds it, unless it is built in")
-      ->option_text("NAME");
-  app.add_option("--size", options.size, "The size of the screen")
-      ->delimiter('x')
-      ->check(CLI::Range(1, lumora::Bitmap::kMaxSide))
-      ->option_text("WxH");
-  app.add_option("--seconds", options.seconds, "How long it runs first")
-      ->check(CLI::Range(0.0, 3600.0))
-      ->option_text("S");
-  return lumora::RunProgram(app, argc, argv,
-                            [&] { return lumora::Preview(options) ? EXIT_SUCCESS : EXIT_FAILURE; });
+  line.Add("TEMPLATE", options.name, "Its name, such as kit/ui/button").Required();
+  line.Add("--out", options.out, "The file to write").Required().OptionText("PNG");
+  line.Add("--bundle", options.bundle, "The bundle that holds it, unless it is built in")
+      .OptionText("NAME");
+  line.Add("--size", options.size, "The size of the screen")
+      .Delimiter('x')
+      .Check(CLI::Range(1, lumora::Bitmap::kMaxSide))
+      .OptionText("WxH");
+  line.Add("--seconds", options.seconds, "How long it runs first")
+      .Check(CLI::Range(0.0, 3600.0))
+      .OptionText("S");
+  return line.Run(argc, argv,
+                  [&] { return lumora::Preview(options) ? EXIT_SUCCESS : EXIT_FAILURE; });
 }

@@ -1,7 +1,12 @@
+#include <fmt/format.h>
+
+#include <CLI/Error.hpp>
+#include <CLI/Validators.hpp>
 #include <algorithm>
+#include <climits>
 #include <map>
 
-#include "platform/base/program.h"
+#include "platform/base/program/program.h"
 #include "platform/net/url.h"
 #include "tests/autoplay/runner.h"
 
@@ -26,7 +31,7 @@ struct Options {
   Conditions conditions;
 };
 
-void Declare(CLI::App& app, Options& options) {
+void Declare(CommandLine& line, Options& options) {
   Conditions& conditions = options.conditions;
   const auto setSize = [&](const std::pair<int, int>& size) {
     std::tie(conditions.screenWidth, conditions.screenHeight) = size;
@@ -36,49 +41,48 @@ void Declare(CLI::App& app, Options& options) {
     conditions.serverUrl = text.ends_with('/') ? text : text + "/";
   };
 
-  app.add_flag("--list", options.list, "Name every round and journey");
-  auto* slot = app.add_option("--slot", options.slot, "The game to play")->option_text("KIND|all");
-  app.add_option("--round", options.round, "Its round to play; all, unless --spins is given")
-      ->option_text("NAME|all")
-      ->needs(slot);
-  app.add_option("--spins", options.spins, "Play it freely for this many spins")
-      ->check(CLI::Range(1, INT_MAX))
-      ->option_text("N")
-      ->needs(slot);
-  app.add_option("--journey", options.journey,
-                 "The journey to make; \"shop-*\" is all that begin so")
-      ->option_text("NAME|all");
-  auto* changes = app.add_option("--changes", options.changes,
-                                 "Go from the lobby into its games in turn this many times")
-                      ->check(CLI::Range(1, INT_MAX))
-                      ->option_text("N");
-  app.add_option("--growth-from", options.growthFrom,
-                 "Measure the growth of memory from the Nth change; the first by default")
-      ->check(CLI::Range(1, INT_MAX))
-      ->option_text("N")
-      ->needs(changes);
-  app.add_option("--idle", options.idleSeconds, "Leave the lobby alone for this many seconds")
-      ->check(CLI::Range(0.0, 1e6))
-      ->option_text("SECONDS");
-  app.add_option("--timing", conditions.timing,
-                 "Time each frame, and add the figures of speed and memory to each line")
-      ->transform(CLI::CheckedTransformer(
+  line.AddFlag("--list", options.list, "Name every round and journey");
+  auto slot = line.Add("--slot", options.slot, "The game to play").OptionText("KIND|all");
+  line.Add("--round", options.round, "Its round to play; all, unless --spins is given")
+      .OptionText("NAME|all")
+      .Needs(slot);
+  line.Add("--spins", options.spins, "Play it freely for this many spins")
+      .Check(CLI::Range(1, INT_MAX))
+      .OptionText("N")
+      .Needs(slot);
+  line.Add("--journey", options.journey, "The journey to make; \"shop-*\" is all that begin so")
+      .OptionText("NAME|all");
+  auto changes = line.Add("--changes", options.changes,
+                          "Go from the lobby into its games in turn this many times")
+                     .Check(CLI::Range(1, INT_MAX))
+                     .OptionText("N");
+  line.Add("--growth-from", options.growthFrom,
+           "Measure the growth of memory from the Nth change; the first by default")
+      .Check(CLI::Range(1, INT_MAX))
+      .OptionText("N")
+      .Needs(changes);
+  line.Add("--idle", options.idleSeconds, "Leave the lobby alone for this many seconds")
+      .Check(CLI::Range(0.0, 1e6))
+      .OptionText("SECONDS");
+  line.Add("--timing", conditions.timing,
+           "Time each frame, and add the figures of speed and memory to each line")
+      .Transform(CLI::CheckedTransformer(
           std::map<std::string, FrameTiming>{{"update", FrameTiming::Update},
                                              {"built", FrameTiming::Built},
                                              {"drawn", FrameTiming::Drawn}}))
-      ->option_text("update|built|drawn");
-  app.add_option("--seed", conditions.seed, "Seed of all chance; 1 by default")->option_text("N");
-  app.add_option_function<std::pair<int, int>>("--size", setSize, "The size of the screen")
-      ->delimiter('x')
-      ->check(CLI::Range(kMinScreenSide, kMaxScreenSide))
-      ->option_text("WxH");
-  app.add_option("--faults", conditions.faultRate, "The share of requests that go wrong")
-      ->check(CLI::Range(0.0, 1.0))
-      ->option_text("RATE");
-  app.add_option("--shots", conditions.shotsFolder, "Save pictures of popups and key moments here")
-      ->option_text("DIR");
-  app.add_option_function<std::string>("--server", setServer, "Play against this lumora-sandbox")
-      ->option_text("URL");
+      .OptionText("update|built|drawn");
+  line.Add("--seed", conditions.seed, "Seed of all chance; 1 by default").OptionText("N");
+  line.AddFunction<std::pair<int, int>>("--size", setSize, "The size of the screen")
+      .Delimiter('x')
+      .Check(CLI::Range(kMinScreenSide, kMaxScreenSide))
+      .OptionText("WxH");
+  line.Add("--faults", conditions.faultRate, "The share of requests that go wrong")
+      .Check(CLI::Range(0.0, 1.0))
+      .OptionText("RATE");
+  line.Add("--shots", conditions.shotsFolder, "Save pictures of popups and key moments here")
+      .OptionText("DIR");
+  line.AddFunction<std::string>("--server", setServer, "Play against this lumora-sandbox")
+      .OptionText("URL");
 }
 
 bool Selects(std::string_view pattern, std::string_view name) {
@@ -147,9 +151,10 @@ int Run(const Options& options) {
 }  // namespace lumora::autoplay
 
 int main(int argc, char** argv) {
-  CLI::App app("Plays Lumora headless, as a person does, and checks it against the sandbox.",
-               "lumora-autoplay");
+  lumora::CommandLine line(
+      "Plays Lumora headless, as a person does, and checks it against the sandbox.",
+      "lumora-autoplay");
   lumora::autoplay::Options options;
-  lumora::autoplay::Declare(app, options);
-  return lumora::RunProgram(app, argc, argv, [&] { return lumora::autoplay::Run(options); });
+  lumora::autoplay::Declare(line, options);
+  return line.Run(argc, argv, [&] { return lumora::autoplay::Run(options); });
 }

@@ -175,20 +175,23 @@ void ForEachPicture(Library& images, const std::string& name, const PackedConten
   }
 }
 
+// Drawing the pictures is most of the packing, so they are drawn side by side.
 void PackImages(OutputTree& tree, Library& images, const PackedContent& output,
                 const std::string& painterVersion) {
+  std::vector<OutputTree::Product> products;
   for (const std::string& file : images.Names()) {
     ForEachPicture(images, file, output, [&](const std::string& name, const Picture& picture) {
-      tree.Produce(
-          fmt::format("{}/{}.png", output.ImageFolder(), name),
-          fmt::format("{} {}", picture.Id(), painterVersion), [&] {
-            std::string png = picture.EncodePng();
-            if (png.empty())
-              throw Fault(fmt::format("{}/{}.json: {} cannot be drawn", images.Name(), file, name));
-            return png;
-          });
+      products.push_back(
+          {.path = fmt::format("{}/{}.png", output.ImageFolder(), name),
+           .recipe = fmt::format("{} {}", picture.Id(), painterVersion),
+           .make = [picture, where = fmt::format("{}/{}.json: {}", images.Name(), file, name)] {
+             std::string png = picture.EncodePng();
+             if (png.empty()) throw Fault(where + " cannot be drawn");
+             return png;
+           }});
     });
   }
+  tree.ProduceAll(products);
 }
 
 }  // namespace
