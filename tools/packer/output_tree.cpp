@@ -50,16 +50,7 @@ OutputTree::OutputTree(std::string folder)
 
 void OutputTree::Produce(const std::string& path, const std::string& recipe,
                          const std::function<std::string()>& make) {
-  const std::string name = NameOf(path);
-  if (m_now.Has(name)) throw Fault(name + " is made twice");
-
-  std::string current = Stamp(recipe, files::Read(path).value_or(""));
-  if (m_before[name].AsString() != current) {
-    const std::string contents = make();
-    Publish(path, contents);
-    current = Stamp(recipe, contents);
-  }
-  m_now.Set(name, current);
+  ProduceAll({{.path = path, .recipe = recipe, .make = make}});
 }
 
 void OutputTree::ProduceAll(const std::vector<Product>& products) {
