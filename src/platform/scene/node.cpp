@@ -236,8 +236,22 @@ bool Deliver(const std::vector<Ref<Component>>& receivers, std::string_view hand
 
 bool Node::Send(std::string_view handler) { return Send(handler, {}); }
 
+// Most messages find no handler on the node: only those that have one are held by reference, and
+// each is still looked at just before its call, as an earlier one may switch the node off.
 bool Node::Send(std::string_view handler, const Argument& argument) {
-  return Deliver(GetAll<Component>(), handler, argument);
+  std::vector<std::pair<Ref<Component>, HandlerCall>> receivers;
+  for (const auto& component : m_components) {
+    if (HandlerCall call = Binder::HandlerOf(*component, handler)) {
+      receivers.emplace_back(*component, std::move(call));
+    }
+  }
+  bool received = false;
+  for (const auto& [receiver, call] : receivers) {
+    if (!receiver || !receiver->GetNode().IsActiveInScene()) continue;
+    received = true;
+    ContainFaults([&] { call(argument); });
+  }
+  return received;
 }
 
 bool Node::Broadcast(std::string_view handler) { return Broadcast(handler, {}); }
