@@ -54,13 +54,15 @@ class Bone final : public Tint {
       }
     }
     m_posed = !m_poses.empty();
-    m_shown = Combined();
-    Show(m_shown, present);
+    Combine();
+    Show(present);
   }
 
  private:
-  Values Combined() const {
-    Values values = m_own;
+  // Into what it shows.
+  void Combine() {
+    Values& values = m_shown;
+    values = m_own;
     for (const auto& [rig, pose] : m_poses) {
       // Only the channels that the pose sets, in their order.
       for (unsigned long set = pose.isSet.to_ulong(); set != 0; set &= set - 1) {
@@ -74,7 +76,6 @@ class Bone final : public Tint {
     }
     for (int i = Index(Channel::Red); i <= Index(Channel::Alpha); ++i)
       values[i] = Clamp01(values[i]);
-    return values;
   }
 
   // In the order of `Channel`.
@@ -88,8 +89,10 @@ class Bone final : public Tint {
             scale.y, color.r, color.g, color.b, color.a, active};
   }
 
-  void Show(Values values, const Values& present) {
+  // Setting the node's activity, last, may run code.
+  void Show(const Values& present) {
     using enum Channel;
+    const Values& values = m_shown;
     const auto value = [&](Channel channel) { return values[Index(channel)]; };
     const auto differs = [&](Channel first, Channel last) {
       return !std::equal(&values[Index(first)], &values[Index(last)] + 1, &present[Index(first)]);
@@ -161,9 +164,11 @@ void Rig::Apply() {
     // next pose is still empty.
     const bool posing = joint.next.isSet.any();
     if (!posing && !joint.posed) continue;
-    const Pose pose = std::exchange(joint.next, {});
     joint.posed = posing;
-    if (joint.bone) joint.bone->SetPose(this, pose);
+    // The bone keeps a copy before it shows anything, and so before any code that it sets off could
+    // overlay this rig again; the values that no channel sets are not read.
+    if (joint.bone) joint.bone->SetPose(this, joint.next);
+    joint.next.isSet.reset();
   }
 }
 
