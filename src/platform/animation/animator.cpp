@@ -173,6 +173,8 @@ void Animator::Set(std::string_view name, Parameter parameter) {
 }
 
 void Animator::CatchUp() {
+  // Awake and in a state, it has nothing to catch up with, as in most frames.
+  if (m_current.state && !m_asleepSince) return;
   m_current = Current();
   m_asleepSince.reset();
 }

@@ -18,12 +18,35 @@ bool HasReached(float played, float mark) { return played + kTolerance >= mark; 
 
 float Keyframes::Line::ValueAt(float time) const {
   if (isLevel || keys.size() == 1) return keys.front().value;
-  const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
-  if (next == keys.begin()) return next->value;
-  const Key& last = next[-1];
-  if (next == keys.end() || channel == Channel::Active) return last.value;
-  const float progress = (time - last.time) / (next->time - last.time);
-  return Lerp(last.value, next->value, Eased(next->ease, progress));
+  return Between(std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin(), time);
+}
+
+float Keyframes::Line::ValueAt(float time, uint32_t& next) const {
+  if (isLevel || keys.size() == 1) return keys.front().value;
+  // The first key after the time, as the search from the start finds it in keys in order of time.
+  const auto isNext = [&](size_t key) {
+    return (key == 0 || !(time < keys[key - 1].time)) &&
+           (key == keys.size() || time < keys[key].time);
+  };
+  if (next > keys.size() || !isNext(next)) {
+    if (next < keys.size() && isNext(next + 1)) {
+      ++next;
+    } else {
+      next = static_cast<uint32_t>(std::ranges::upper_bound(keys, time, {}, &Key::time) -
+                                   keys.begin());
+    }
+  }
+  return Between(next, time);
+}
+
+// From the key before `next` to `next`.
+float Keyframes::Line::Between(size_t next, float time) const {
+  if (next == 0) return keys.front().value;
+  const Key& last = keys[next - 1];
+  if (next == keys.size() || channel == Channel::Active) return last.value;
+  const Key& to = keys[next];
+  const float progress = (time - last.time) / (to.time - last.time);
+  return Lerp(last.value, to.value, Eased(to.ease, progress));
 }
 
 // Between two keys of one finite value other than -0, the way from one to the other gives that

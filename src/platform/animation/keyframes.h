@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ struct Keyframes {
 
   struct Line {
     float ValueAt(float time) const;
+    // The same, looking first at `next`, the key after the time that it found last, and the one
+    // after that, as a line that plays on comes to in most frames; it keeps the key it finds.
+    float ValueAt(float time, uint32_t& next) const;
     // Notes whether every key has the same value, which the line then gives at any time. Keys
     // changed afterwards must be noted again.
     void Level();
@@ -38,6 +42,9 @@ struct Keyframes {
     Channel channel = Channel::X;
     std::vector<Key> keys;  // At least one, in order of time.
     bool isLevel = false;
+
+   private:
+    float Between(size_t next, float time) const;
   };
 
   struct Part {

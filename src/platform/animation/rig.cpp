@@ -16,8 +16,8 @@ constexpr bool IsAdded(int channel) { return channel < Index(Channel::ScaleX); }
 constexpr float Neutral(int channel) { return IsAdded(channel) ? 0 : 1; }
 
 // What `Line::ValueAt` gives, without the call for a line that keeps one value, as many do.
-float ValueOf(const Keyframes::Line& line, float time) {
-  return line.isLevel ? line.keys.front().value : line.ValueAt(time);
+float ValueOf(const Keyframes::Line& line, float time, uint32_t& nextKey) {
+  return line.isLevel ? line.keys.front().value : line.ValueAt(time, nextKey);
 }
 
 }  // namespace
@@ -54,13 +54,15 @@ class Bone final : public Tint {
       }
     }
     m_posed = !m_poses.empty();
-    m_shown = Combined();
-    Show(m_shown, present);
+    Combine();
+    Show(present);
   }
 
  private:
-  Values Combined() const {
-    Values values = m_own;
+  // Into what it shows.
+  void Combine() {
+    Values& values = m_shown;
+    values = m_own;
     for (const auto& [rig, pose] : m_poses) {
       // Only the channels that the pose sets, in their order.
       for (unsigned long set = pose.isSet.to_ulong(); set != 0; set &= set - 1) {
@@ -74,7 +76,6 @@ class Bone final : public Tint {
     }
     for (int i = Index(Channel::Red); i <= Index(Channel::Alpha); ++i)
       values[i] = Clamp01(values[i]);
-    return values;
   }
 
   // In the order of `Channel`.
@@ -88,8 +89,10 @@ class Bone final : public Tint {
             scale.y, color.r, color.g, color.b, color.a, active};
   }
 
-  void Show(Values values, const Values& present) {
+  // Setting the node's activity, last, may run code.
+  void Show(const Values& present) {
     using enum Channel;
+    const Values& values = m_shown;
     const auto value = [&](Channel channel) { return values[Index(channel)]; };
     const auto differs = [&](Channel first, Channel last) {
       return !std::equal(&values[Index(first)], &values[Index(last)] + 1, &present[Index(first)]);
@@ -121,31 +124,33 @@ Rig::~Rig() {
 }
 
 void Rig::Overlay(const AnimationClip& animation, float time) {
-  const std::vector<Joint*>& joints = JointsOf(animation);
+  ClipJoints& known = JointsOf(animation);
   const Keyframes& clip = animation.GetKeyframes();
-  for (size_t p = 0; p < joints.size(); ++p) {
+  uint32_t* nextKey = known.nextKeys.data();
+  for (size_t p = 0; p < known.joints.size(); ++p) {
     const Keyframes::Part& part = clip.parts[p];
-    Pose& pose = joints[p]->next;
+    Pose& pose = known.joints[p]->next;
     for (const Keyframes::Line& line : part.lines) {
-      pose.values[Index(line.channel)] = ValueOf(line, time);
+      pose.values[Index(line.channel)] = ValueOf(line, time, *nextKey++);
       pose.isSet.set(Index(line.channel));
     }
   }
 }
 
 void Rig::Blend(const AnimationClip& animation, float time, float weight) {
-  const std::vector<Joint*>& joints = JointsOf(animation);
+  ClipJoints& known = JointsOf(animation);
   const Keyframes& clip = animation.GetKeyframes();
-  for (size_t p = 0; p < joints.size(); ++p) {
+  uint32_t* nextKey = known.nextKeys.data();
+  for (size_t p = 0; p < known.joints.size(); ++p) {
     const Keyframes::Part& part = clip.parts[p];
-    Pose& pose = joints[p]->next;
+    Pose& pose = known.joints[p]->next;
     for (const Keyframes::Line& line : part.lines) {
       const int i = Index(line.channel);
       if (line.channel == Channel::Active) {
-        pose.values[i] = ValueOf(line, time);
+        pose.values[i] = ValueOf(line, time, *nextKey++);
       } else {
         if (!pose.isSet[i]) pose.values[i] = Neutral(i);
-        pose.values[i] += (ValueOf(line, time) - Neutral(i)) * weight;
+        pose.values[i] += (ValueOf(line, time, *nextKey++) - Neutral(i)) * weight;
       }
       pose.isSet.set(i);
     }
@@ -159,9 +164,11 @@ void Rig::Apply() {
     // next pose is still empty.
     const bool posing = joint.next.isSet.any();
     if (!posing && !joint.posed) continue;
-    const Pose pose = std::exchange(joint.next, {});
     joint.posed = posing;
-    if (joint.bone) joint.bone->SetPose(this, pose);
+    // The bone keeps a copy before it shows anything, and so before any code that it sets off could
+    // overlay this rig again; the values that no channel sets are not read.
+    if (joint.bone) joint.bone->SetPose(this, joint.next);
+    joint.next.isSet.reset();
   }
 }
 
@@ -175,18 +182,20 @@ Rig::Joint& Rig::JointAt(const std::string& path) {
 }
 
 // A clip's joints are looked up once while it keeps playing.
-const std::vector<Rig::Joint*>& Rig::JointsOf(const AnimationClip& clip) {
+Rig::ClipJoints& Rig::JointsOf(const AnimationClip& clip) {
   if (const auto known = std::ranges::find(m_clips, clip, &ClipJoints::clip);
       known != m_clips.end()) {
-    return known->joints;
+    return *known;
   }
   ClipJoints& made = m_clips[m_nextClip++ % m_clips.size()];
   made.clip = clip;
   made.joints.clear();
+  made.nextKeys.clear();
   for (const Keyframes::Part& part : clip.GetKeyframes().parts) {
     made.joints.push_back(&JointAt(part.path));
+    made.nextKeys.resize(made.nextKeys.size() + part.lines.size());
   }
-  return made.joints;
+  return made;
 }
 
 }  // namespace lumora

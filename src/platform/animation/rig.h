@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,16 +44,17 @@ class Rig {
     bool posed = false;  // In the last frame applied.
   };
 
-  // The joints of a clip's parts, in their order. The clip is held, so that no other can come to
-  // lie where it was.
+  // The joints of a clip's parts, in their order, and the key that each of its lines came to last,
+  // part by part. The clip is held, so that no other can come to lie where it was.
   struct ClipJoints {
     AnimationClip clip;
     std::vector<Joint*> joints;
+    std::vector<uint32_t> nextKeys;
   };
   static constexpr size_t kKnownClips = 4;
 
   Joint& JointAt(const std::string& path);
-  const std::vector<Joint*>& JointsOf(const AnimationClip& clip);
+  ClipJoints& JointsOf(const AnimationClip& clip);
 
   Node& m_root;
   // Each apart, as applying may activate a node whose code adds one, and the clips point to them.

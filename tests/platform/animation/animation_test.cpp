@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "platform/animation/animator.h"
 #include "platform/animation/keyframes.h"
@@ -139,6 +142,33 @@ TEST_F(AnimationTest, ALevelLineGivesWhatItsKeysWould) {
   Keyframes::Line moving{.keys = {{0, 1}, {1, 2}}};
   moving.Level();
   EXPECT_FALSE(moving.isLevel);
+}
+
+// Looking first at the key it came to last, a line finds what a search from the first key finds,
+// whichever way and however far the time moves, between keys of one time and past either end.
+TEST_F(AnimationTest, ALineReadOnFromItsLastKeyGivesWhatASearchGives) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<float> times = {0, 0.5f, 0.7f, 0.99f, 1,  1.5f, 2,    2.2f, 3.4f, 3.5f,
+                                    9, 0.2f, 3,    1,     -1, nan,  0.6f, 2.5f, 2.6f, 0.5f};
+  for (const Channel channel : {Channel::X, Channel::Active}) {
+    const Keyframes::Line line{.channel = channel,
+                               .keys = {{0.5f, 1},
+                                        {1, 4, Ease::InQuad},
+                                        {1, 6},
+                                        {2, -3, Ease::OutSine},
+                                        {3.5f, 2, Ease::InOutBack}}};
+    for (const uint32_t first : {0u, 2u, 5u, 99u}) {
+      uint32_t next = first;
+      for (const float time : times) {
+        const float found = line.ValueAt(time, next);
+        EXPECT_EQ(std::bit_cast<uint32_t>(found), std::bit_cast<uint32_t>(line.ValueAt(time)))
+            << "at " << time << " from key " << first;
+        const auto searched = std::ranges::upper_bound(line.keys, time, {}, &Keyframes::Key::time);
+        EXPECT_EQ(next, static_cast<uint32_t>(searched - line.keys.begin()))
+            << "at " << time << " from key " << first;
+      }
+    }
+  }
 }
 
 // Poses that stay the same from frame to frame still take up what code sets, and let go of a player
