@@ -11,9 +11,8 @@
 namespace lumora {
 namespace {
 
-// Inline, as most of the calls that a change of activity or parent makes reach empty methods.
 template <class Method, class... Args>
-[[gnu::always_inline]] inline void Invoke(Component& component, Method method, Args... args) {
+void Invoke(Component& component, Method method, Args... args) {
   try {
     (component.*method)(args...);
   } catch (const std::exception& exception) {
@@ -80,7 +79,7 @@ void LifeCycle::Refresh(Component& component) {
   Refresh(component, cycle);
 }
 
-void LifeCycle::Refresh(Component& component, LifeCycle*& cycle) {
+inline void LifeCycle::Refresh(Component& component, LifeCycle*& cycle) {
   Create(component);
   const bool active =
       component.m_enabled && component.m_node->m_activeInScene && !component.m_destroyed;

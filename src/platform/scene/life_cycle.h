@@ -52,7 +52,7 @@ class LifeCycle {
     static Lists& Kept();
   };
 
-  static void Refresh(Component& component, LifeCycle*& cycle);
+  [[gnu::always_inline]] static void Refresh(Component& component, LifeCycle*& cycle);
   static void Collect(const Node& node, Components& components);
   static void Propagate(Node& node, bool parentActive, Components& changed);
   static void Create(Component& component);
