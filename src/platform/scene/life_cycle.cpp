@@ -34,53 +34,62 @@ void LifeCycle::Refresh(Node& node) {
   const bool wasActive = node.m_activeInScene;
   const bool parentActive = node.m_parent ? node.m_parent->m_activeInScene : node.m_isSceneRoot;
   if ((parentActive && node.m_activeSelf) == wasActive) return;
-  Components changed = TakeList();
+  const ChangeList lease;
+  Components& changed = lease.list;
   Propagate(node, parentActive, changed);
   if (wasActive && !node.m_activeInScene) {
-    for (const auto& component : changed) component->StopAllRoutines();
+    for (const auto& component : changed) {
+      if (Component& each = *component; each.m_routineCount > 0) each.StopAllRoutines();
+    }
   }
   // Every `OnCreate` comes before the first `OnActivate`, which may lean on its neighbours.
   for (const auto& component : changed) Create(*component);
-  for (const auto& component : changed) Refresh(*component);
-  GiveBack(std::move(changed));
+  LifeCycle* cycle = nullptr;
+  for (const auto& component : changed) Refresh(*component, cycle);
 }
 
 // A change of activity happens many times a frame, and most of them reach a few components: the
-// lists are kept, so that a change seldom has to allocate one. A change that one of its components
-// makes while it runs takes another list.
-LifeCycle::Components LifeCycle::TakeList() {
+// lists are kept, one for each depth of changes made while another runs, so that a change seldom
+// has to allocate one.
+LifeCycle::ChangeList::ChangeList() : list(Take()) {}
+
+LifeCycle::ChangeList::~ChangeList() {
+  list.clear();
+  --Kept().inUse;
+}
+
+LifeCycle::Components& LifeCycle::ChangeList::Take() {
   // Enough for most: a list that grows step by step costs more than all the rest.
   constexpr size_t kUsualChanges = 32;
-  std::vector<Components>& spare = SpareLists();
-  if (spare.empty()) {
-    Components list;
-    list.reserve(kUsualChanges);
-    return list;
+  Lists& kept = Kept();
+  if (kept.inUse == kept.lists.size()) {
+    kept.lists.push_back(std::make_unique<Components>());
+    kept.lists.back()->reserve(kUsualChanges);
   }
-  Components list = std::move(spare.back());
-  spare.pop_back();
-  return list;
+  return *kept.lists[kept.inUse++];
 }
 
-void LifeCycle::GiveBack(Components list) {
-  constexpr size_t kMostKept = 8;
-  list.clear();
-  std::vector<Components>& spare = SpareLists();
-  if (spare.size() < kMostKept) spare.push_back(std::move(list));
-}
-
-std::vector<LifeCycle::Components>& LifeCycle::SpareLists() {
-  static std::vector<Components> spare;
-  return spare;
+LifeCycle::ChangeList::Lists& LifeCycle::ChangeList::Kept() {
+  static Lists kept;
+  return kept;
 }
 
 void LifeCycle::Refresh(Component& component) {
+  LifeCycle* cycle = nullptr;
+  Refresh(component, cycle);
+}
+
+inline void LifeCycle::Refresh(Component& component, LifeCycle*& cycle) {
   Create(component);
   const bool active =
       component.m_enabled && component.m_node->m_activeInScene && !component.m_destroyed;
   if (active == component.m_activated) return;
   component.m_activated = active;
-  if (active) Service<LifeCycle>().Enlist(component);
+  if (active) {
+    // Looked up once for all the components of a change, and only when one is enlisted.
+    if (!cycle) cycle = &Service<LifeCycle>();
+    cycle->Enlist(component);
+  }
   Invoke(component, active ? &Component::OnActivate : &Component::OnDeactivate);
 }
 

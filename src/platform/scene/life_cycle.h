@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/scene/node.h"
@@ -34,9 +35,24 @@ class LifeCycle {
   using Call = void (Component::*)();
   using Flag = bool Component::*;
 
-  static Components TakeList();
-  static void GiveBack(Components list);
-  static std::vector<Components>& SpareLists();
+  // The list of the components that a change of activity reaches, kept for the next change.
+  struct ChangeList {
+    ChangeList();
+    ~ChangeList();
+    ChangeList(const ChangeList&) = delete;
+    ChangeList& operator=(const ChangeList&) = delete;
+    Components& list;
+
+   private:
+    struct Lists {
+      std::vector<std::unique_ptr<Components>> lists;
+      size_t inUse = 0;
+    };
+    static Components& Take();
+    static Lists& Kept();
+  };
+
+  [[gnu::always_inline]] static void Refresh(Component& component, LifeCycle*& cycle);
   static void Collect(const Node& node, Components& components);
   static void Propagate(Node& node, bool parentActive, Components& changed);
   static void Create(Component& component);

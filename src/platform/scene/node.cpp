@@ -14,8 +14,11 @@ namespace {
 
 // A node is listed once, so the search ends where it is found: a pool hands out its oldest
 // first, which is its first child.
-void EraseOne(std::vector<Node*>& nodes, const Node* node) {
-  if (const auto found = std::ranges::find(nodes, node); found != nodes.end()) nodes.erase(found);
+bool EraseOne(std::vector<Node*>& nodes, const Node* node) {
+  const auto found = std::ranges::find(nodes, node);
+  if (found == nodes.end()) return false;
+  nodes.erase(found);
+  return true;
 }
 
 }  // namespace
@@ -90,8 +93,8 @@ void Node::Link(Node* parent) {
 
 void Node::Unlink() {
   if (m_parent) {
-    EraseOne(m_parent->m_children, this);
-    std::erase(m_parent->m_standIns, this);
+    // A node is either a child or a stand-in.
+    if (!EraseOne(m_parent->m_children, this)) EraseOne(m_parent->m_standIns, this);
   } else {
     EraseOne(SceneGraph::Get().m_roots, this);
   }
@@ -109,7 +112,8 @@ void Node::SetParent(const Ref<Node>& parent, Placement placement) {
   const Vec3 rotation = keepWorld ? WorldRotation() : Vec3();
   const Vec3 scale = keepWorld ? WorldScale() : Vec3();
   const Vec2 size = Size();
-  m_scene = SceneName();
+  // A node reads its own scene only while it is a root.
+  if (!parent) m_scene = SceneName();
   Unlink();
   Link(parent.Get());
   if (keepWorld) {

@@ -41,6 +41,16 @@ class LifeProbe : public Component, public ITagged {
 };
 LUMORA_COMPONENT(LifeProbe);
 
+// Turns another node on as it is turned on itself, a change of activity within another.
+class Switcher : public Component {
+ public:
+  Ref<Node> target;
+
+ private:
+  void OnActivate() override { target->SetActive(true); }
+};
+LUMORA_COMPONENT(Switcher);
+
 MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 1e-3f; }
 
 class NodeTest : public PlatformTest {
@@ -80,6 +90,36 @@ TEST_F(NodeTest, AnInactiveNodeIsCreatedWhenFirstActivated) {
   EXPECT_THAT(TakeCalls(), ElementsAre("A deactivate", "C deactivate"));
   root.Find("D")->SetParent(nullptr);
   EXPECT_THAT(TakeCalls(), ElementsAre("D create", "D activate"));
+}
+
+TEST_F(NodeTest, AChangeWithinAChangeLeavesTheOuterOneWhole) {
+  Node& root = BuildFamily();
+  root.SetActive(false);
+  root.Find("B")->Add<Switcher>().target = root.Find("D");
+  TakeCalls();
+  root.SetActive(true);
+  EXPECT_THAT(TakeCalls(), ElementsAre("A activate", "D create", "D activate", "C activate"));
+  root.SetActive(false);
+  EXPECT_THAT(TakeCalls(), ElementsAre("A deactivate", "C deactivate", "D deactivate"));
+}
+
+TEST_F(NodeTest, ANodeMadeARootKeepsTheSceneOfTheParentItLeft) {
+  Node& first = Node::Create("First");
+  first.MoveToScene("one");
+  Node& second = Node::Create("Second");
+  second.MoveToScene("two");
+  Node& moved = Node::Create("Moved", first);
+  moved.SetParent(second);
+  second.MoveToScene("three");
+  moved.SetParent(nullptr);
+  EXPECT_EQ(moved.SceneName(), "three");
+  EXPECT_EQ(first.SceneName(), "one");
+  // A stand-in that moves leaves its old parent's changes.
+  Node& standIn = first.AddStandIn("Aside");
+  standIn.SetParent(second);
+  first.SetActive(false);
+  EXPECT_TRUE(standIn.IsActiveInScene());
+  EXPECT_EQ(second.ChildCount(), 1);
 }
 
 TEST_F(NodeTest, SearchesGoDepthFirstAndSeeInactiveNodesOnRequest) {

@@ -95,7 +95,11 @@ Symbol& Reel::CreateSymbol(int reelStripsIndex, bool insertFirstIndex) {
 }
 
 void Reel::DestroySymbol(Symbol& symbol) {
-  std::erase(m_SymbolList.Edit(), &symbol);
+  // A symbol is listed once, and the one that leaves is at an end.
+  std::vector<Ref<Symbol>>& symbols = m_SymbolList.Edit();
+  if (const auto found = std::ranges::find(symbols, &symbol); found != symbols.end()) {
+    symbols.erase(found);
+  }
   Pools().Return(symbol);
 }
 

@@ -116,7 +116,7 @@ void SymbolStateDisplay::Show(SymbolParam param) {
 
 void SymbolStateDisplay::HideAllBut(const Node& shown) {
   for (const Ref<Node>& node : m_lookNodes) {
-    if (node && node != &shown) node->SetActive(false);
+    if (node && node != &shown && node->IsActiveSelf()) node->SetActive(false);
   }
 }
 
