@@ -30,6 +30,7 @@ void Scheduler::Add(Fiber& waiting) {
   const bool isTimed = kind == Wait::Kind::GameTime || kind == Wait::Kind::RealTime;
   // A routine that waits again mostly still has the entry of its last wait.
   if (waiting.scheduled++ == 0) waiting.scheduledSelf = waiting.shared_from_this();
+  ++m_added[static_cast<size_t>(turn)];
   m_waiting[static_cast<size_t>(turn)].push_back(
       {.fiber = &waiting,
        .waitCount = waiting.waitCount,
@@ -53,17 +54,21 @@ void Scheduler::Resume(Turn turn) {
     if (entry.aliveAtEnds == ends && (entry.isRealTime ? realTime : gameTime) < entry.dueTime) {
       continue;
     }
-    if (entry.IsCurrent()) {
-      // Running may add waits, and move the entry.
-      Fiber& fiber = *entry.fiber;
-      if (fiber.DropOrphans(entry.aliveAtEnds, ends) && fiber.IsDue(frame, gameTime, realTime)) {
-        fiber.Run();
-      }
+    if (!entry.IsCurrent()) continue;
+    // Running may add waits, and move the entry.
+    Fiber& fiber = *entry.fiber;
+    if (fiber.DropOrphans(entry.aliveAtEnds, ends) && fiber.IsDue(frame, gameTime, realTime)) {
+      fiber.Run();
     }
     ends = EndedObjectCount();
   }
-  if (turn == Turn::EndOfFrame) {
-    for (std::vector<Entry>& ofTurn : m_waiting) Sweep(ofTurn);
+  if (turn != Turn::EndOfFrame) return;
+  // Nearly every wait that begins leaves the entry of the one before it behind, and a turn passes
+  // over those quickly: a list is swept once they could be half of it, not in every frame.
+  for (size_t ofTurn = 0; ofTurn < m_waiting.size(); ++ofTurn) {
+    if (2 * m_added[ofTurn] < m_waiting[ofTurn].size()) continue;
+    Sweep(m_waiting[ofTurn]);
+    m_added[ofTurn] = 0;
   }
 }
 

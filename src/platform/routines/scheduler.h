@@ -52,6 +52,8 @@ class Scheduler {
 
   // Of each turn, in the order in which they began. A wait for another routine is of the frame's.
   std::array<std::vector<Entry>, 3> m_waiting;
+  // The entries added to each list since it was last swept.
+  std::array<size_t, 3> m_added{};
   uint64_t m_began = 0;
   std::vector<detail::Fiber*> m_executing;
 };
