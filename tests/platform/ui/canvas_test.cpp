@@ -48,7 +48,8 @@ TEST_F(CanvasTest, CoversTheScreenInDesignPixelsInFrontOfAnyCamera) {
 // Nothing tells a canvas that its camera changed: it finds out in the next frame, whichever
 // of the things that its fit is worked out from changed alone.
 TEST_F(CanvasTest, FollowsEachChangeOfItsCameraOnItsOwn) {
-  Node& eye = Build(R"({"position": [3, 1, -10], "components": {"Camera": {"orthographic": false}}})");
+  Node& eye =
+      Build(R"({"position": [3, 1, -10], "components": {"Camera": {"orthographic": false}}})");
   Camera& camera = *eye.Get<Camera>();
   Node& canvas = Build(R"({"components": {"Canvas": {}, "CanvasScaler": {}}, "children": [
       {"anchor": "top-right", "position": [-10, -20]}]})");
