@@ -76,13 +76,7 @@ void Fiber::BeginWait(Wait next) {
   Service<Scheduler>().Add(*this);
 }
 
-bool Fiber::IsDue(int64_t frame, double gameTime, double realTime) {
-  if (wait.kind == Wait::Kind::EndOfFrame || wait.kind == Wait::Kind::PhysicsStep) return true;
-  if (frame == waitFrame) return false;
-  if (wait.kind == Wait::Kind::GameTime) return gameTime >= dueTime;
-  if (wait.kind == Wait::Kind::RealTime) return realTime >= dueTime;
-  if (wait.kind == Wait::Kind::Frame) return true;
-
+bool Fiber::HoldsCondition() {
   // The condition may stop this very routine, whose frame it lives in.
   isExecuting = true;
   bool holds = true;
@@ -96,9 +90,7 @@ bool Fiber::IsDue(int64_t frame, double gameTime, double realTime) {
   return holds && !hasEnded;
 }
 
-bool Fiber::DropOrphans(uint64_t& aliveAtEnds) {
-  const uint64_t ends = EndedObjectCount();
-  if (ends == aliveAtEnds) return true;
+bool Fiber::DropOrphansSince(uint64_t& aliveAtEnds, uint64_t ends) {
   Promise* orphan = nullptr;
   for (Promise* routine = leaf; routine; routine = routine->m_parent) {
     if (routine->m_self.HasEnded()) orphan = routine;

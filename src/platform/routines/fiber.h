@@ -22,12 +22,22 @@ struct Fiber : std::enable_shared_from_this<Fiber> {
   void Run();
   void Stop();
   void BeginWait(Wait next);
-  // Whether the wait is over, given that it is this kind of wait's turn.
-  bool IsDue(int64_t frame, double gameTime, double realTime);
+  // Whether the wait is over, given that it is this kind of wait's turn. Only a condition is
+  // asked apart; the others are a comparison, made in every turn for every wait.
+  bool IsDue(int64_t frame, double gameTime, double realTime) {
+    if (wait.kind == Wait::Kind::EndOfFrame || wait.kind == Wait::Kind::PhysicsStep) return true;
+    if (frame == waitFrame) return false;
+    if (wait.kind == Wait::Kind::GameTime) return gameTime >= dueTime;
+    if (wait.kind == Wait::Kind::RealTime) return realTime >= dueTime;
+    if (wait.kind == Wait::Kind::Frame) return true;
+    return HoldsCondition();
+  }
   // Cuts off the children whose objects are gone. False when nothing is left to run.
   // `aliveAtEnds` is the count of ended objects when this wait last found none of its own among
-  // them: while it is still the count, the chain needs no looking at.
-  bool DropOrphans(uint64_t& aliveAtEnds);
+  // them: while it is still the count (`ends`, the count now), the chain needs no looking at.
+  bool DropOrphans(uint64_t& aliveAtEnds, uint64_t ends) {
+    return ends == aliveAtEnds || DropOrphansSince(aliveAtEnds, ends);
+  }
 
   Lifetime owner;
   std::string name;
@@ -45,7 +55,13 @@ struct Fiber : std::enable_shared_from_this<Fiber> {
   bool stopRequested = false;
   bool hasEnded = false;
 
+  // The scheduler's entries for this routine, which keep it alive through `scheduledSelf`.
+  uint32_t scheduled = 0;
+  std::shared_ptr<Fiber> scheduledSelf;
+
  private:
+  bool HoldsCondition();
+  bool DropOrphansSince(uint64_t& aliveAtEnds, uint64_t ends);
   bool RunLeaf();
   void ReportFailure() const;
   void End();

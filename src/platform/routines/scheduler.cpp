@@ -11,6 +11,13 @@ namespace lumora {
 
 using detail::Fiber;
 
+Scheduler::~Scheduler() {
+  // As the lists themselves would end: the last turn's first, each from its front.
+  for (size_t turn = m_waiting.size(); turn-- > 0;) {
+    for (const Entry& entry : m_waiting[turn]) Release(*entry.fiber);
+  }
+}
+
 bool Scheduler::Entry::IsCurrent() const {
   return fiber->isWaiting && fiber->waitCount == waitCount;
 }
@@ -21,8 +28,11 @@ void Scheduler::Add(Fiber& waiting) {
   if (kind == Wait::Kind::PhysicsStep) turn = Turn::PhysicsStep;
   if (kind == Wait::Kind::EndOfFrame) turn = Turn::EndOfFrame;
   const bool isTimed = kind == Wait::Kind::GameTime || kind == Wait::Kind::RealTime;
+  // A routine that waits again mostly still has the entry of its last wait.
+  if (waiting.scheduled++ == 0) waiting.scheduledSelf = waiting.shared_from_this();
+  ++m_added[static_cast<size_t>(turn)];
   m_waiting[static_cast<size_t>(turn)].push_back(
-      {.fiber = waiting.shared_from_this(),
+      {.fiber = &waiting,
        .waitCount = waiting.waitCount,
        .began = m_began++,
        .dueTime = isTimed ? waiting.dueTime : -std::numeric_limits<double>::infinity(),
@@ -44,19 +54,41 @@ void Scheduler::Resume(Turn turn) {
     if (entry.aliveAtEnds == ends && (entry.isRealTime ? realTime : gameTime) < entry.dueTime) {
       continue;
     }
-    if (entry.IsCurrent()) {
-      // Running may add waits, and move the entry.
-      Fiber& fiber = *entry.fiber;
-      if (fiber.DropOrphans(entry.aliveAtEnds) && fiber.IsDue(frame, gameTime, realTime)) {
-        fiber.Run();
-      }
+    if (!entry.IsCurrent()) continue;
+    // Running may add waits, and move the entry.
+    Fiber& fiber = *entry.fiber;
+    if (fiber.DropOrphans(entry.aliveAtEnds, ends) && fiber.IsDue(frame, gameTime, realTime)) {
+      fiber.Run();
     }
     ends = EndedObjectCount();
   }
-  if (turn == Turn::EndOfFrame) {
-    for (std::vector<Entry>& ofTurn : m_waiting) {
-      std::erase_if(ofTurn, [](const Entry& entry) { return !entry.IsCurrent(); });
+  if (turn != Turn::EndOfFrame) return;
+  // Nearly every wait that begins leaves the entry of the one before it behind, and a turn passes
+  // over those quickly: a list is swept once they could be half of it, not in every frame.
+  for (size_t ofTurn = 0; ofTurn < m_waiting.size(); ++ofTurn) {
+    if (2 * m_added[ofTurn] < m_waiting[ofTurn].size()) continue;
+    Sweep(m_waiting[ofTurn]);
+    m_added[ofTurn] = 0;
+  }
+}
+
+// Keeps the current entries in their order.
+void Scheduler::Sweep(std::vector<Entry>& entries) {
+  size_t kept = 0;
+  for (size_t i = 0, count = entries.size(); i < count; ++i) {
+    if (entries[i].IsCurrent()) {
+      entries[kept++] = entries[i];
+    } else {
+      Release(*entries[i].fiber);
     }
+  }
+  entries.resize(kept);
+}
+
+void Scheduler::Release(Fiber& fiber) {
+  if (--fiber.scheduled == 0) {
+    // The routine may end with it, so it is let go of outside itself.
+    const std::shared_ptr<Fiber> last = std::move(fiber.scheduledSelf);
   }
 }
 
@@ -66,7 +98,7 @@ void Scheduler::ResumeWaitersOf(const Fiber& ended) {
   for (size_t i = 0, count = waiting.size(); i < count; ++i) {
     Fiber& fiber = *waiting[i].fiber;
     if (fiber.awaited == &ended && waiting[i].IsCurrent() &&
-        fiber.DropOrphans(waiting[i].aliveAtEnds)) {
+        fiber.DropOrphans(waiting[i].aliveAtEnds, EndedObjectCount())) {
       fiber.Run();
     }
   }

@@ -20,16 +20,23 @@ class Scheduler {
   void StopWhere(const std::function<bool(const detail::Fiber&)>& matches);
   void StopAll();
 
+  Scheduler() = default;
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+  ~Scheduler();
+
   void Add(detail::Fiber& waiting);
   void Enter(detail::Fiber& executing) { m_executing.push_back(&executing); }
   void Leave() { m_executing.pop_back(); }
 
  private:
-  // One wait of one routine. It is left behind when the wait ends, and swept out later.
+  // One wait of one routine. It is left behind when the wait ends, and swept out later. While any
+  // entry of a routine is left, the routine is kept alive (`Fiber::scheduled`), so that an entry
+  // moves as plain data when the lists are swept, as they are at the end of every frame.
   struct Entry {
     static constexpr uint64_t kUnchecked = UINT64_MAX;
 
-    std::shared_ptr<detail::Fiber> fiber;
+    detail::Fiber* fiber;
     uint64_t waitCount;
     uint64_t began;  // Counts the waits, so that those of all turns can be taken in order.
     // A timed wait that is not due, of a routine none of whose objects has ended since it was
@@ -40,8 +47,13 @@ class Scheduler {
     bool IsCurrent() const;
   };
 
+  static void Sweep(std::vector<Entry>& entries);
+  static void Release(detail::Fiber& fiber);
+
   // Of each turn, in the order in which they began. A wait for another routine is of the frame's.
   std::array<std::vector<Entry>, 3> m_waiting;
+  // The entries added to each list since it was last swept.
+  std::array<size_t, 3> m_added{};
   uint64_t m_began = 0;
   std::vector<detail::Fiber*> m_executing;
 };

@@ -10,26 +10,23 @@
 namespace lumora::detail {
 namespace {
 
-size_t g_slotCount = 0;
 bool g_open = false;
+std::vector<ServiceCell*> g_cells;              // By slot.
 std::vector<std::shared_ptr<void>> g_services;  // By slot.
 std::vector<size_t> g_order;                    // Slots, oldest service first.
 
 }  // namespace
 
-std::vector<void*> g_serviceObjects;  // What `g_services` holds, by slot.
-
-size_t NewServiceSlot() { return g_slotCount++; }
-
-void StoreService(size_t slot, std::shared_ptr<void> service) {
+void StoreService(ServiceCell& cell, std::shared_ptr<void> service) {
   if (!g_open) throw Fault("a service was used without a Runtime");
-  if (slot >= g_services.size()) {
-    g_services.resize(slot + 1);
-    g_serviceObjects.resize(slot + 1);
+  if (cell.slot == SIZE_MAX) {
+    cell.slot = g_cells.size();
+    g_cells.push_back(&cell);
+    g_services.emplace_back();
   }
-  g_serviceObjects[slot] = service.get();
-  const std::shared_ptr<void> replaced = std::exchange(g_services[slot], std::move(service));
-  if (!replaced) g_order.push_back(slot);
+  cell.object = service.get();
+  const std::shared_ptr<void> replaced = std::exchange(g_services[cell.slot], std::move(service));
+  if (!replaced) g_order.push_back(cell.slot);
 }
 
 void ThrowMissingService(const std::type_info& type) {
@@ -44,7 +41,7 @@ void CloseServices() {
     const size_t slot = g_order.back();
     g_order.pop_back();
     const std::shared_ptr<void> ending = std::move(g_services[slot]);
-    g_serviceObjects[slot] = nullptr;
+    g_cells[slot]->object = nullptr;
   }
   g_open = false;
 }

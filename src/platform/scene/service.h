@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -11,21 +12,17 @@
 namespace lumora {
 namespace detail {
 
-// The services by slot, for the lookup that every frame makes many times over.
-extern std::vector<void*> g_serviceObjects;
-
-size_t NewServiceSlot();
-inline void* FindService(size_t slot) {
-  return slot < g_serviceObjects.size() ? g_serviceObjects[slot] : nullptr;
-}
-void StoreService(size_t slot, std::shared_ptr<void> service);
-[[noreturn]] void ThrowMissingService(const std::type_info& type);
+// Where this run's T is, so that the lookup that every frame makes many times over is one read.
+struct ServiceCell {
+  void* object = nullptr;
+  size_t slot = SIZE_MAX;  // Given when a T is first stored.
+};
 
 template <class T>
-size_t ServiceSlot() {
-  static const size_t slot = NewServiceSlot();
-  return slot;
-}
+inline constinit ServiceCell g_serviceCell{};
+
+void StoreService(ServiceCell& cell, std::shared_ptr<void> service);
+[[noreturn]] void ThrowMissingService(const std::type_info& type);
 
 }  // namespace detail
 
@@ -33,14 +30,14 @@ size_t ServiceSlot() {
 template <class T, class Implementation>
 Implementation& Provide(std::unique_ptr<Implementation> service) {
   Implementation& provided = *service;
-  detail::StoreService(detail::ServiceSlot<T>(), std::shared_ptr<T>(std::move(service)));
+  detail::StoreService(detail::g_serviceCell<T>, std::shared_ptr<T>(std::move(service)));
   return provided;
 }
 
 // This run's T, or null when there is none yet.
 template <class T>
 T* FindService() {
-  return static_cast<T*>(detail::FindService(detail::ServiceSlot<T>()));
+  return static_cast<T*>(detail::g_serviceCell<T>.object);
 }
 
 namespace detail {

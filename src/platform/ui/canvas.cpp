@@ -134,6 +134,24 @@ void Canvas::FitToScreen() {
   Node& node = GetNode();
   const float factor = ScaleFactor();
   const Ref<Camera> camera = GetCamera();
+  // Nearly every frame changes none of it, so the last inputs are compared where they lie, the
+  // cheapest first and with the same comparisons, before new ones are gathered.
+  const Camera* const seen = camera ? camera.Get() : nullptr;
+  const auto holds = [&](const FitInputs& last) {
+    if (!(last.factor == factor && last.screen == Screen::Size() && last.camera == seen &&
+          last.planeDistance == planeDistance)) {
+      return false;
+    }
+    // Without a camera, neither fit had any of its inputs.
+    if (!seen) return true;
+    const Node& eye = seen->GetNode();
+    return last.orthographic == seen->orthographic &&
+           last.orthographicSize == seen->orthographicSize &&
+           last.fieldOfView == seen->fieldOfView && last.cameraMatrix == eye.WorldMatrix() &&
+           last.cameraRotation == eye.WorldRotation();
+  };
+  if (m_fit && m_fitInputs && holds(*m_fitInputs) && m_fit->result == node.WorldMatrix()) return;
+
   FitInputs inputs{.factor = factor, .screen = Screen::Size(), .planeDistance = planeDistance};
   if (camera) {
     inputs.camera = camera.Get();
@@ -143,7 +161,6 @@ void Canvas::FitToScreen() {
     inputs.orthographicSize = camera->orthographicSize;
     inputs.fieldOfView = camera->fieldOfView;
   }
-  if (m_fit && m_fitInputs == inputs && m_fit->result == node.WorldMatrix()) return;
 
   const Vec2 middle = Screen::Size() * 0.5f;
   Fit fit{.size = Screen::Size() / factor,

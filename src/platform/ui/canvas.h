@@ -61,8 +61,8 @@ class Canvas final : public Renderer {
     Mat4 result{1};  // The node's world matrix afterwards, to notice when something else moves it.
     bool operator==(const Fit&) const = default;
   };
-  // What a fit is worked out from, which a canvas checks in every frame. While none of it changes
-  // and nothing moved the node, the fit holds.
+  // What a fit is worked out from, which a canvas checks in every frame, field by field. While
+  // none of it changes and nothing moved the node, the fit holds.
   struct FitInputs {
     float factor = 1;
     Vec2 screen{0, 0};
@@ -73,7 +73,6 @@ class Canvas final : public Renderer {
     float orthographicSize = 0;
     float fieldOfView = 0;
     float planeDistance = 0;
-    bool operator==(const FitInputs&) const = default;
   };
 
   void OnActivate() override;

@@ -45,6 +45,34 @@ TEST_F(CanvasTest, CoversTheScreenInDesignPixelsInFrontOfAnyCamera) {
   }
 }
 
+// Nothing tells a canvas that its camera changed: it finds out in the next frame, whichever
+// of the things that its fit is worked out from changed alone.
+TEST_F(CanvasTest, FollowsEachChangeOfItsCameraOnItsOwn) {
+  Node& eye =
+      Build(R"({"position": [3, 1, -10], "components": {"Camera": {"orthographic": false}}})");
+  Camera& camera = *eye.Get<Camera>();
+  Node& canvas = Build(R"({"components": {"Canvas": {}, "CanvasScaler": {}}, "children": [
+      {"anchor": "top-right", "position": [-10, -20]}]})");
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"moved", [&] { eye.SetLocalPosition({-4, 2, -10}); }},
+      {"turned", [&] { eye.SetLocalRotation({0, 0, 30}); }},
+      {"turned by its parent", [&] { eye.SetParent(&Build(R"({"rotation": [0, 0, -50]})")); }},
+      {"zoomed", [&] { camera.fieldOfView = 40; }},
+      {"flattened", [&] { camera.orthographic = true; }},
+      {"zoomed flat", [&] { camera.orthographicSize = 2; }},
+      {"further off", [&] { canvas.Get<Canvas>()->planeDistance = 20; }},
+  };
+  for (const auto& [change, apply] : changes) {
+    const Vec2 before = ScreenToLocal(canvas, kMiddle * 2.0f).value_or(Vec2(-1));
+    apply();
+    Step();
+    ExpectNear(LocalToScreen(canvas), kMiddle);
+    ExpectNear(LocalToScreen(canvas.Child(0)), {1324, 730});
+    ExpectNear(*ScreenToLocal(canvas, kMiddle * 2.0f), before);
+    if (HasFailure()) FAIL() << "after the camera was " << change;
+  }
+}
+
 TEST_F(CanvasTest, ThePointerFindsWhatIsDrawnLast) {
   const struct {
     const char* front;  // The keys of a node that follows one named "Back".
