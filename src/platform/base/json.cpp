@@ -35,7 +35,10 @@ Json::Json(std::string text) : m_value(std::move(text)) {}
 Json::Json(JsonArray items) : m_value(std::make_shared<JsonArray>(std::move(items))) {}
 Json::Json(JsonObject members) : m_value(std::make_shared<JsonObject>(std::move(members))) {}
 Json::Json(const Json&) = default;
-Json::Json(Json&& other) noexcept : m_value(std::exchange(other.m_value, {})) {}
+// What is moved from reads as null.
+Json::Json(Json&& other) noexcept : m_value(std::move(other.m_value)) {
+  other.m_value.emplace<std::monostate>();
+}
 Json::~Json() = default;
 
 Json& Json::operator=(Json other) noexcept {
