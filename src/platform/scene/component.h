@@ -56,9 +56,11 @@ class Component : public Object {
   // For layout, sent while the component is active and enabled.
   virtual void OnResized() {}
   // A child came, went, changed its place in the order, was switched on or off, or was resized.
-  virtual void OnChildrenChanged() {}
+  // Like the next, most components leave it alone: reaching the empty default means that the
+  // component is not sent it again, so an override does not call it.
+  virtual void OnChildrenChanged() { m_hearsChildren = false; }
   // The node or one of its ancestors has a new parent.
-  virtual void OnReparented() {}
+  virtual void OnReparented() { m_hearsReparented = false; }
 
  private:
   friend class LifeCycle;
@@ -80,6 +82,8 @@ class Component : public Object {
   bool m_wantsLateFrame = true;
   bool m_inFrameList = false;
   bool m_inLateFrameList = false;
+  bool m_hearsChildren = true;
+  bool m_hearsReparented = true;
 };
 
 namespace detail {

@@ -218,9 +218,10 @@ void LifeCycle::Quit() {
   }
 }
 
-void LifeCycle::Send(Node& node, Call call) {
+void LifeCycle::Send(Node& node, Call call, bool Component::* hears) {
   for (size_t i = 0; i < node.m_components.size(); ++i) {
-    if (node.m_components[i]->m_activated) Invoke(*node.m_components[i], call);
+    Component& component = *node.m_components[i];
+    if (component.m_activated && (!hears || component.*hears)) Invoke(component, call);
   }
 }
 
@@ -234,12 +235,12 @@ void LifeCycle::SendResized(Node& node) {
 }
 
 void LifeCycle::SendChildrenChanged(Node* node) {
-  if (node) Send(*node, &Component::OnChildrenChanged);
+  if (node) Send(*node, &Component::OnChildrenChanged, &Component::m_hearsChildren);
 }
 
 void LifeCycle::SendReparented(Node& node) {
   if (!node.m_activeInScene) return;
-  Send(node, &Component::OnReparented);
+  Send(node, &Component::OnReparented, &Component::m_hearsReparented);
   for (size_t i = 0; i < node.m_children.size(); ++i) SendReparented(*node.m_children[i]);
 }
 

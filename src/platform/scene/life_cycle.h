@@ -57,7 +57,7 @@ class LifeCycle {
   static void Propagate(Node& node, bool parentActive, Components& changed);
   static void Create(Component& component);
   static void Finish(Component& component);
-  static void Send(Node& node, Call call);
+  static void Send(Node& node, Call call, bool Component::* hears = nullptr);
   static void Run(Components& list, Call call, Flag wanted, Flag listed);
   static void Destroy(Node& node);
   static void Destroy(Component& component);
