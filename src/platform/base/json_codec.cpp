@@ -1,4 +1,5 @@
 // The only file that includes the JSON library, whose header is slow to compile.
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/json.h"
@@ -11,7 +12,8 @@ using Document = nlohmann::ordered_json;
 // Deeper input is refused, since copying or freeing it would overflow the stack.
 constexpr size_t kMaxDepth = 200;
 
-// Receives the parser's events.
+// Receives the parser's events. The members and items of the containers being read are gathered
+// on stacks shared by every level, so that each container is made once, at its size.
 class Builder {
  public:
   bool null() { return Add({}); }
@@ -21,12 +23,12 @@ class Builder {
   bool number_float(double value, const std::string&) { return Add(value); }
   bool string(std::string& value) { return Add(std::move(value)); }
   bool binary(Document::binary_t&) { return false; }
-  bool start_object(size_t) { return Open(JsonObject{}); }
-  bool start_array(size_t) { return Open(JsonArray{}); }
+  bool start_object(size_t) { return Open(true); }
+  bool start_array(size_t) { return Open(false); }
   bool end_object() { return Close(); }
   bool end_array() { return Close(); }
   bool key(std::string& key) {
-    m_open.back().key = std::move(key);
+    m_key = std::move(key);
     return true;
   }
   bool parse_error(size_t, const std::string&, const std::exception& exception) {
@@ -39,32 +41,57 @@ class Builder {
   std::string error = "nested too deeply";
 
  private:
-  struct Container {
-    Json value;
-    std::string key;
+  struct Level {
+    bool isObject = false;
+    size_t first = 0;  // Of its members or items on the stack.
+    std::string key;   // Under which it goes in the object that holds it.
   };
 
   bool Add(Json value) {
-    if (m_open.empty()) {
+    if (m_levels.empty()) {
       result = std::move(value);
-    } else if (Container& parent = m_open.back(); parent.value.IsArray()) {
-      parent.value.Push(std::move(value));
+    } else if (!m_levels.back().isObject) {
+      m_items.push_back(std::move(value));
     } else {
-      parent.value.Set(parent.key, std::move(value));
+      // A key given again keeps its first place and takes the later value.
+      const auto begin = m_members.begin() + static_cast<ptrdiff_t>(m_levels.back().first);
+      const auto same = std::find_if(begin, m_members.end(),
+                                     [this](const auto& member) { return member.first == m_key; });
+      if (same != m_members.end()) {
+        same->second = std::move(value);
+      } else {
+        m_members.emplace_back(std::move(m_key), std::move(value));
+      }
     }
     return true;
   }
-  bool Open(Json container) {
-    m_open.push_back({std::move(container)});
-    return m_open.size() <= kMaxDepth;
+  bool Open(bool isObject) {
+    m_levels.push_back({isObject, isObject ? m_members.size() : m_items.size(), std::move(m_key)});
+    return m_levels.size() <= kMaxDepth;
   }
   bool Close() {
-    Json container = std::move(m_open.back().value);
-    m_open.pop_back();
+    Level level = std::move(m_levels.back());
+    m_levels.pop_back();
+    Json container;
+    if (level.isObject) {
+      const auto begin = m_members.begin() + static_cast<ptrdiff_t>(level.first);
+      container = Json(
+          JsonObject(std::make_move_iterator(begin), std::make_move_iterator(m_members.end())));
+      m_members.erase(begin, m_members.end());
+    } else {
+      const auto begin = m_items.begin() + static_cast<ptrdiff_t>(level.first);
+      container =
+          Json(JsonArray(std::make_move_iterator(begin), std::make_move_iterator(m_items.end())));
+      m_items.erase(begin, m_items.end());
+    }
+    m_key = std::move(level.key);
     return Add(std::move(container));
   }
 
-  std::vector<Container> m_open;
+  std::vector<Level> m_levels;
+  JsonObject m_members;
+  JsonArray m_items;
+  std::string m_key;
 };
 
 Document ToDocument(const Json& value) {
