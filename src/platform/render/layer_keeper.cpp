@@ -96,50 +96,72 @@ uint32_t LayerKeeper::SameIndices(const FrameView& frame, size_t b, size_t then)
   return same;
 }
 
-// Batches are matched one to one where the frames have as many. Otherwise those that are the same
-// are matched from the back and from the front, and the first after those from the front that is
-// alike, so that a batch more or less in the middle leaves the rest matched. A matched batch draws
-// the same as far as its corners are the same to the bit, wherever they lie in the buffers: a batch
-// after a text that grew is found the same.
+// Batches are matched in their order, each drawn as before or changed in its place; where one
+// is not, the nearest batch a few further on either side that draws just as before is looked for,
+// and those passed over are new or gone. So a batch more or less leaves the rest matched. A
+// matched batch draws the same as far as its corners are the same to the bit, wherever they lie in
+// the buffers: a batch after a text that grew is found the same.
 void LayerKeeper::MatchLast(const FrameView& frame) {
+  constexpr size_t kLookAhead = 8;
   const size_t count = frame.batches.size();
   m_before.assign(count, -1);
   m_same.assign(count, 0);
   if (frame.size != m_size || frame.background != m_background) return;
   const size_t last = m_batches.size();
-  const auto match = [&](size_t b, size_t then) {
-    m_before[b] = static_cast<int>(then);
-    m_same[b] = SameIndices(frame, b, then);
-  };
-  if (count == last) {
-    for (size_t b = 0; b < count; ++b) {
-      if (Alike(frame.batches[b], m_batches[b])) match(b, b);
-    }
-    return;
-  }
   const auto isWhole = [&](size_t b, size_t then) {
     const uint32_t same = SameIndices(frame, b, then);
-    return same == frame.batches[b].indexCount && same == m_batches[then].indexCount &&
-           Alike(frame.batches[b], m_batches[then]);
+    return same == frame.batches[b].indexCount && same == m_batches[then].indexCount;
   };
-  const size_t fewer = std::min(count, last);
-  size_t back = 0, front = 0;
-  while (back < fewer && isWhole(count - 1 - back, last - 1 - back)) ++back;
-  while (front + back < fewer && isWhole(front, front)) ++front;
-  for (size_t b = 0; b < back; ++b) match(count - 1 - b, last - 1 - b);
-  for (size_t b = 0; b < front; ++b) match(b, b);
-  if (front + back < fewer && Alike(frame.batches[front], m_batches[front])) match(front, front);
+  size_t b = 0, then = 0;
+  while (b < count && then < last) {
+    if (!isWhole(b, then)) {
+      size_t skip = 1;
+      for (; skip <= kLookAhead; ++skip) {
+        if (b + skip < count && isWhole(b + skip, then)) {
+          b += skip;
+          break;
+        }
+        if (then + skip < last && isWhole(b, then + skip)) {
+          then += skip;
+          break;
+        }
+      }
+      if (skip <= kLookAhead) continue;
+    }
+    m_before[b] = static_cast<int>(then);
+    m_same[b] = SameIndices(frame, b, then);
+    ++b;
+    ++then;
+  }
 }
 
+// What is drawn over the copy is taken a triangle at a time, so that a frame of lights about a
+// picture does not take in the picture.
 bool LayerKeeper::Moves(const FrameView& frame, size_t batch, IndexRange range) const {
-  const PixelRect bounds = Bounds(frame, batch, range);
-  return std::ranges::any_of(m_moved,
-                             [&](const PixelRect& moved) { return Overlap(moved, bounds); });
+  const auto touches = [&](const PixelRect& bounds) {
+    return std::ranges::any_of(m_moved,
+                               [&](const PixelRect& moved) { return Overlap(moved, bounds); });
+  };
+  if (!touches(Bounds(frame, batch, range))) return false;
+  for (uint32_t at = range.begin; at + 3 <= range.end; at += 3) {
+    if (touches(Bounds(frame, batch, {at, at + 3}))) return true;
+  }
+  return false;
 }
 
 void LayerKeeper::Move(const FrameView& frame, size_t batch, IndexRange range) {
-  const PixelRect bounds = Bounds(frame, batch, range);
-  if (bounds.x < bounds.z && bounds.y < bounds.w) m_moved.push_back(bounds);
+  for (uint32_t at = range.begin; at + 3 <= range.end; at += 3) {
+    const PixelRect bounds = Bounds(frame, batch, {at, at + 3});
+    if (bounds.x >= bounds.z || bounds.y >= bounds.w) continue;
+    // The two triangles of a quad share their bounds.
+    if (!m_moved.empty()) {
+      const PixelRect& last = m_moved.back();
+      if (last.x <= bounds.x && last.y <= bounds.y && last.z >= bounds.z && last.w >= bounds.w) {
+        continue;
+      }
+    }
+    m_moved.push_back(bounds);
+  }
 }
 
 const LayerKeeper::Plan& LayerKeeper::PlanFrame(const FrameView& frame, bool mayKeep) {

@@ -66,21 +66,23 @@ TEST(LayerKeeperTest, HoldsAllButWhatMovesAndWhatComesAfterItOnItsPixels) {
   LayerKeeper keeper;
   const auto frame = [](int i) {
     return WithMoving(i, [](Frame& f) {
-      f.Quad({20, 20, 40, 40})               // Over the moving one.
-          .Quad({35, 35, 50, 50})            // Over that one only.
-          .Quad({60, 60, 90, 90})            // Apart.
-          .Quad({80, 0, 95, 5}, 255, true);  // Joins the last batch.
+      f.Quad({70, 10, 90, 30}, 0, true)     // Moves with it.
+          .Quad({20, 20, 40, 40})           // Over the moving one.
+          .Quad({35, 35, 50, 50})           // Over that one only.
+          .Quad({60, 60, 90, 90})           // Apart.
+          .Quad({80, 0, 95, 5}, 255, true)  // Joins the last batch.
+          .Quad({45, 10, 62, 18});          // Between the two that move.
     });
   };
   // The first frame has none before it to be the same as.
   EXPECT_EQ(Plan(keeper, kSteadyFrames + 3, frame), Waited(kSteadyFrames, kSteadyFrames + 3));
-  const std::vector<uint32_t> held{6, 6, 0, 0, 0, 12};
+  const std::vector<uint32_t> held{6, 6, 0, 0, 0, 12, 6};
   EXPECT_EQ(keeper.Held(), held);
   const LayerKeeper::Plan& plan = keeper.LastPlan();
-  const std::vector<IndexRange> onScreen{{6, 6}, {6, 6}, {0, 6}, {0, 6}, {0, 6}, {12, 12}};
+  const std::vector<IndexRange> onScreen{{6, 6}, {6, 6}, {0, 12}, {0, 6}, {0, 6}, {12, 12}, {6, 6}};
   EXPECT_EQ(plan.onScreen, onScreen);
   EXPECT_TRUE(plan.intoLayer.empty()) << "drawn into the layer once";
-  EXPECT_EQ(keeper.HeldTriangles(), 8u);
+  EXPECT_EQ(keeper.HeldTriangles(), 10u);
 }
 
 // A later quad, steady, against the moving one from 10 to 30: what lies within a pixel or two of
