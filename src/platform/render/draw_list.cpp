@@ -98,36 +98,6 @@ bool Covers(const Rect& outer, const Rect& uv) {
          high.y <= outer.max.y;
 }
 
-// The area of the part of a triangle that lies within `rect`.
-double AreaWithin(const std::array<Vec2, 3>& triangle, const Rect& rect) {
-  // Each side of the rectangle cuts off a corner at most, adding one to the count.
-  std::array<Vec2, 8> polygon, kept;
-  std::copy(triangle.begin(), triangle.end(), polygon.begin());
-  size_t count = 3;
-  for (int side = 0; side < 4 && count > 0; ++side) {
-    const int axis = side % 2;
-    const auto depth = [&](Vec2 p) {
-      return side < 2 ? p[axis] - rect.min[axis] : rect.max[axis] - p[axis];
-    };
-    size_t keptCount = 0;
-    for (size_t i = 0; i < count; ++i) {
-      const Vec2 from = polygon[i], to = polygon[(i + 1) % count];
-      if (depth(from) >= 0) kept[keptCount++] = from;
-      if ((depth(from) >= 0) != (depth(to) >= 0)) {
-        kept[keptCount++] = glm::mix(from, to, depth(from) / (depth(from) - depth(to)));
-      }
-    }
-    polygon = kept;
-    count = keptCount;
-  }
-  double twiceArea = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const Vec2 from = polygon[i], to = polygon[(i + 1) % count];
-    twiceArea += double{from.x} * to.y - double{to.x} * from.y;
-  }
-  return std::abs(twiceArea) / 2;
-}
-
 // Whole pixels, from the left and bottom up to the right and top, which are not included.
 using PixelRect = glm::ivec4;
 
@@ -226,6 +196,35 @@ Pixel Sampling(Pixel ink, Pixel texel) {
 }
 
 }  // namespace
+
+double AreaWithin(const std::array<Vec2, 3>& triangle, const Rect& rect) {
+  // Each side of the rectangle cuts off a corner at most, adding one to the count.
+  std::array<Vec2, 8> polygon, kept;
+  std::copy(triangle.begin(), triangle.end(), polygon.begin());
+  size_t count = 3;
+  for (int side = 0; side < 4 && count > 0; ++side) {
+    const int axis = side % 2;
+    const auto depth = [&](Vec2 p) {
+      return side < 2 ? p[axis] - rect.min[axis] : rect.max[axis] - p[axis];
+    };
+    size_t keptCount = 0;
+    for (size_t i = 0; i < count; ++i) {
+      const Vec2 from = polygon[i], to = polygon[(i + 1) % count];
+      if (depth(from) >= 0) kept[keptCount++] = from;
+      if ((depth(from) >= 0) != (depth(to) >= 0)) {
+        kept[keptCount++] = glm::mix(from, to, depth(from) / (depth(from) - depth(to)));
+      }
+    }
+    polygon = kept;
+    count = keptCount;
+  }
+  double twiceArea = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const Vec2 from = polygon[i], to = polygon[(i + 1) % count];
+    twiceArea += double{from.x} * to.y - double{to.x} * from.y;
+  }
+  return std::abs(twiceArea) / 2;
+}
 
 void DrawList::BeginFrame(Vec2 screenSize) {
   // Texts not drawn for this many frames are forgotten: most were replaced by others.

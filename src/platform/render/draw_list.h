@@ -21,6 +21,9 @@ struct AtlasRegion;
 struct PlacedGlyph;
 struct TextPass;
 
+// The area of the part of a triangle that lies within `rect`.
+double AreaWithin(const std::array<Vec2, 3>& triangle, const Rect& rect);
+
 // One frame as triangles, in the order in which they cover each other. Neighbours that share a
 // texture, clip and effect become one batch.
 //

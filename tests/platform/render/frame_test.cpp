@@ -392,6 +392,30 @@ TEST_F(FrameTest, ABackThatStaysTheSameIsKeptInALayer) {
   EXPECT_EQ(m_shot.pixels, TakeScreenshot().pixels);
 }
 
+// What lies apart from what moves is kept as well, also where it is drawn after it, and the frame
+// comes out as one drawn whole.
+TEST_F(FrameTest, WhatLiesApartFromWhatMovesIsKeptAfterIt) {
+  const Node& scene = Build(
+      R"({"children": [)" + Square("#00f", "0, 0", R"(, "sortingOrder": -2)") + "," +
+      Square("#fff", "0, 0", R"(, "sortingOrder": -1, "color": "#ff000080")") +
+      R"(, {"size": 0.5, "position": [-1.5, 0], "components": {"Sprite": {"picture": "#0f0"}}}, )" +
+      Square("#f00", "0, 0.4", R"(, "sortingOrder": 1, "color": "#ffffffc0", "hue": 360)") + "]}");
+  for (int i = 0; i < 2; ++i) scene.Child(i).SetLocalScale({4, 2, 1});
+  Node& front = scene.Child(2);
+  Display display(GlDevice::OpenOffscreen({400, 200}));
+  display.GetAtlas().SetRasterizing(Atlas::Rasterizing::BeforeDrawing);
+  for (int i = 0; i < 62; ++i) {
+    front.SetLocalPosition({front.LocalPosition().x < 0 ? 1.5f : -1.5f, 0, 0});
+    display.DrawScene();
+  }
+  // The two squares at the back and the red one in front, which its effect keeps in a batch of
+  // its own.
+  EXPECT_EQ(display.Device().KeptTriangles(), 6u);
+  m_shot = display.Device().ReadPixels();
+  EXPECT_EQ(At(front.LocalPosition().x), "020");
+  EXPECT_EQ(m_shot.pixels, TakeScreenshot().pixels);
+}
+
 // Textures of 2048 x 2048 make up the budget of 8: a blank picture of 2500 x 2500 has one of its
 // own, larger than a page.
 class AtlasTest : public FrameTest {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/layer_keeper.h"
 
 namespace lumora {
 namespace {
@@ -92,54 +93,6 @@ struct LayerFunctions {
 struct Sampled {
   int texture = 0;
   Rect uv;
-};
-
-// A frame as it was drawn.
-struct DrawnFrame {
-  void Keep(const DrawList& list) {
-    size = list.ScreenSize();
-    background = list.Background();
-    batches = list.Batches();
-    indices = list.Indices();
-    vertices = list.Vertices();
-  }
-
-  // How far `list` draws just what this frame did, up to `most`.
-  DrawList::Place Same(const DrawList& list, DrawList::Place most) const {
-    using Vertex = DrawList::Vertex;
-    if (list.ScreenSize() != size || list.Background() != background) return {};
-    const std::vector<DrawList::Batch>& given = list.Batches();
-    const size_t end = std::min(
-        {given.size(), batches.size(), most.batch == SIZE_MAX ? most.batch : most.batch + 1});
-    for (size_t b = 0; b < end; ++b) {
-      const DrawList::Batch &now = given[b], &then = batches[b];
-      if (now.texture != then.texture || now.clip != then.clip || now.effect != then.effect ||
-          now.opaque != then.opaque || now.firstIndex != then.firstIndex) {
-        return {b, 0};
-      }
-      uint32_t count = std::min(now.indexCount, then.indexCount);
-      if (b == most.batch) count = std::min(count, most.indices);
-      uint32_t same = 0;
-      for (; same + 3 <= count; same += 3) {
-        const uint32_t* at = &list.Indices()[now.firstIndex + same];
-        if (!std::equal(at, at + 3, &indices[now.firstIndex + same])) break;
-        if (!std::ranges::all_of(std::span(at, 3), [&](uint32_t i) {
-              return i < vertices.size() && i < list.Vertices().size() &&
-                     std::memcmp(&vertices[i], &list.Vertices()[i], sizeof(Vertex)) == 0;
-            })) {
-          break;
-        }
-      }
-      if (same < now.indexCount || same < then.indexCount) return {b, same};
-    }
-    return {end, 0};
-  }
-
-  Vec2 size{0};
-  Color background;
-  std::vector<DrawList::Batch> batches;
-  std::vector<uint32_t> indices;
-  std::vector<DrawList::Vertex> vertices;
 };
 
 enum Attribute : GLuint { kPosition, kUv, kColor };
@@ -248,36 +201,29 @@ struct GlDevice::State {
   std::vector<glm::ivec2> textureSizes;
   std::vector<Pixel> readBack;
 
-  // The layer: a texture as large as the screen that holds what `layerFrame` drew up to
-  // `layerEnd`, and where the pixels under that lie in each texture.
+  // The layer: a texture as large as the screen that holds what the keeper holds, and where the
+  // pixels under that lie in each texture.
   LayerFunctions layerGl;
   bool hasLayers = layerGl.IsComplete();
   GLuint layerFramebuffer = 0;
   GLuint layerTexture = 0;
   glm::ivec2 layerSize{0};
-  DrawnFrame layerFrame;
-  DrawList::Place layerEnd;
-  DrawList::Place unworthyEnd;  // Of the last back not worth a layer.
-  DrawList::Place steadyEnd;    // What the last `steadyFrames` frames drew the same.
-  int steadyFrames = 0;
+  LayerKeeper keeper;
   std::vector<Sampled> layerSamples;  // What its triangles sample.
-  DrawnFrame lastFrame;
-  // What the last frame drew: into the layer, and after copying it, if it was copied.
-  std::pair<DrawList::Place, DrawList::Place> layerDrawn;
-  DrawList::Place drawnFrom;
+  // Whether the last frame was drawn whole, with no layer.
+  bool drawnWhole = true;
 };
 
 namespace {
 
-// What the triangles up to `end` sample, a triangle at a time: a page of the atlas holds many
+// What the triangles of `ranges` sample, a triangle at a time: a page of the atlas holds many
 // pictures, of which a few may be written while the others are kept.
-std::vector<Sampled> SampledBy(const DrawList& list, DrawList::Place end) {
-  std::vector<Sampled> sampled;
-  for (size_t b = 0; b < list.Batches().size() && b <= end.batch; ++b) {
+void AddSampled(const DrawList& list, std::span<const IndexRange> ranges,
+                std::vector<Sampled>& sampled) {
+  for (size_t b = 0; b < list.Batches().size() && b < ranges.size(); ++b) {
     const DrawList::Batch& batch = list.Batches()[b];
-    const uint32_t count =
-        b == end.batch ? std::min(end.indices, batch.indexCount) : batch.indexCount;
-    for (uint32_t i = batch.firstIndex; i + 3 <= batch.firstIndex + count; i += 3) {
+    const uint32_t end = batch.firstIndex + std::min(ranges[b].end, batch.indexCount);
+    for (uint32_t i = batch.firstIndex + ranges[b].begin; i + 3 <= end; i += 3) {
       Rect uv{Vec2(INFINITY), Vec2(-INFINITY)};
       for (uint32_t corner = i; corner < i + 3; ++corner) {
         const Vec2 at = list.Vertices()[list.Indices()[corner]].uv;
@@ -286,7 +232,6 @@ std::vector<Sampled> SampledBy(const DrawList& list, DrawList::Place end) {
       sampled.push_back({batch.texture, uv});
     }
   }
-  return sampled;
 }
 
 }  // namespace
@@ -341,7 +286,7 @@ void GlDevice::Apply(const Atlas::Changes& changes) {
   const Functions& gl = m_state->gl;
   std::vector<GLuint>& textures = m_state->textures;
   // The layer is drawn afresh when the pixels under it change.
-  const auto dropLayer = [this] { m_state->layerEnd = {}; };
+  const auto dropLayer = [this] { m_state->keeper.DropLayer(); };
   if (changes.dropTextures) {
     gl.DeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
     textures.clear();
@@ -363,7 +308,7 @@ void GlDevice::Apply(const Atlas::Changes& changes) {
                   nullptr);
   }
   for (const auto& [texture, position, bitmap] : changes.uploads) {
-    if (m_state->layerEnd != DrawList::Place{}) {
+    if (m_state->keeper.HasLayer()) {
       const Vec2 size(m_state->textureSizes.at(texture));
       // Filtering reads a pixel beyond the edge of what it samples.
       const Rect changed{(Vec2(position) - 1.0f) / size,
@@ -393,26 +338,19 @@ void GlDevice::Draw(const DrawList& list, const Atlas::Changes& changes) {
   upload(GL_ARRAY_BUFFER, list.Vertices());
   upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
 
-  const DrawList::Place kept = DrawLayer(list);
-  if (kept == DrawList::Place{}) ClearScreen(list.Background());
-  DrawBatches(list, kept, list.End());
-  m_state->drawnFrom = kept;
-  m_state->lastFrame.Keep(list);
+  DrawLayered(list);
 }
 
-size_t GlDevice::KeptTriangles() const {
-  const DrawList::Place end = m_state->layerEnd;
-  size_t indices = end.indices;
-  for (size_t b = 0; b < end.batch; ++b) indices += m_state->layerFrame.batches[b].indexCount;
-  return indices / 3;
-}
+size_t GlDevice::KeptTriangles() const { return m_state->keeper.HeldTriangles(); }
 
 double GlDevice::FilledPixels(const DrawList& list) const {
   const State& state = *m_state;
+  const FrameView frame = FrameView::Of(list);
+  if (state.drawnWhole) return list.FilledPixels();
+  const LayerKeeper::Plan& plan = state.keeper.LastPlan();
   const Vec2 size = list.ScreenSize();
-  const double copied = state.drawnFrom == DrawList::Place{} ? 0 : size.x * size.y;
-  return list.FilledPixels(state.layerDrawn.first, state.layerDrawn.second) + copied +
-         list.FilledPixels(state.drawnFrom, list.End());
+  return LayerKeeper::FilledPixels(frame, plan.intoLayer) + (plan.copyLayer ? size.x * size.y : 0) +
+         LayerKeeper::FilledPixels(frame, plan.onScreen);
 }
 
 void GlDevice::ClearScreen(const Color& background) {
@@ -422,59 +360,45 @@ void GlDevice::ClearScreen(const Color& background) {
   gl.Clear(GL_COLOR_BUFFER_BIT);
 }
 
-// What a frame draws the same as the last, from the back, is kept in the layer, and added to it as
-// more stays the same; a frame whose back has changed starts it again. A back that fills less than
-// this many screens' worth is drawn each time: copying the layer costs about one.
-DrawList::Place GlDevice::DrawLayer(const DrawList& list) {
-  using Place = DrawList::Place;
-  constexpr double kLeastScreens = 1.5;
-  constexpr int kSteadyFrames = 60;
+// The keeper decides what the layer holds; a frame is drawn whole where there can be none.
+void GlDevice::DrawLayered(const DrawList& list) {
   State& state = *m_state;
-  state.layerDrawn = {};
-  if (!state.hasLayers) return {};
   const glm::ivec2 size(list.ScreenSize());
-  Place& kept = state.layerEnd;
-  if (kept != Place{} && (state.layerSize != size || state.layerFrame.Same(list, kept) < kept)) {
-    kept = {};
-  }
-  Place same = state.lastFrame.Same(list, list.End());
-  // A layer is begun on what has stayed the same for a while, so that one that would soon have
-  // to be drawn again costs little.
-  if (kept == Place{}) {
-    state.steadyFrames = same == state.steadyEnd ? state.steadyFrames + 1 : 1;
-    state.steadyEnd = same;
-    if (state.steadyFrames < kSteadyFrames) same = {};
-  } else {
-    state.steadyEnd = {};
-  }
-  // A back that was not worth it is looked at again only once it has grown or shrunk.
-  if (same == Place{}) state.unworthyEnd = {};
-  bool isWorthIt = same > kept && kept != Place{};
-  if (same > kept && kept == Place{} && same != state.unworthyEnd) {
-    isWorthIt = list.FilledPixels({}, same) >= kLeastScreens * size.x * size.y;
-    if (!isWorthIt) state.unworthyEnd = same;
-  }
-  if (isWorthIt) {
-    const LayerFunctions& layerGl = state.layerGl;
-    if (state.layerSize != size && !OpenLayer(size)) return kept = {};
-    layerGl.BindFramebuffer(GL_FRAMEBUFFER, state.layerFramebuffer);
-    if (kept == Place{}) ClearScreen(list.Background());
-    DrawBatches(list, kept, same);
-    layerGl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    state.layerDrawn = {kept, same};
-    kept = same;
-    state.layerFrame.Keep(list);
-    state.layerSamples = SampledBy(list, kept);
-  }
-  if (kept == Place{}) return {};
+  const auto drawWhole = [&] {
+    state.drawnWhole = true;
+    ClearScreen(list.Background());
+    DrawBatches(list, {});
+  };
+  if (!state.hasLayers) return drawWhole();
+  if (state.keeper.HasLayer() && state.layerSize != size) state.keeper.DropLayer();
+  const LayerKeeper::Plan& plan = state.keeper.PlanFrame(FrameView::Of(list));
+  state.drawnWhole = false;
   const LayerFunctions& layerGl = state.layerGl;
-  state.gl.Disable(GL_SCISSOR_TEST);
-  layerGl.BindFramebuffer(GL_READ_FRAMEBUFFER, state.layerFramebuffer);
-  layerGl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  layerGl.BlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-  layerGl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-  return kept;
+  if (!plan.intoLayer.empty()) {
+    if (state.layerSize != size && !OpenLayer(size)) {
+      state.keeper.DropLayer();
+      return drawWhole();
+    }
+    layerGl.BindFramebuffer(GL_FRAMEBUFFER, state.layerFramebuffer);
+    if (plan.beginLayer) {
+      ClearScreen(list.Background());
+      state.layerSamples.clear();
+    }
+    DrawBatches(list, plan.intoLayer);
+    layerGl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    AddSampled(list, plan.intoLayer, state.layerSamples);
+  }
+  if (plan.copyLayer) {
+    state.gl.Disable(GL_SCISSOR_TEST);
+    layerGl.BindFramebuffer(GL_READ_FRAMEBUFFER, state.layerFramebuffer);
+    layerGl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    layerGl.BlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                            GL_NEAREST);
+    layerGl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  } else {
+    ClearScreen(list.Background());
+  }
+  DrawBatches(list, plan.onScreen);
 }
 
 bool GlDevice::OpenLayer(glm::ivec2 size) {
@@ -500,17 +424,18 @@ bool GlDevice::OpenLayer(glm::ivec2 size) {
   return complete;
 }
 
-void GlDevice::DrawBatches(const DrawList& list, DrawList::Place from, DrawList::Place to) {
+// Of each batch, the indices of `ranges`; each batch whole where `ranges` is empty.
+void GlDevice::DrawBatches(const DrawList& list, std::span<const IndexRange> ranges) {
   const Functions& gl = m_state->gl;
   gl.Enable(GL_SCISSOR_TEST);
   // What covers all below it is written without blending, which a software rasteriser also takes
   // as leave to drop what it hides.
   bool blending = true;
   gl.Enable(GL_BLEND);
-  for (size_t b = from.batch; b < list.Batches().size() && b <= to.batch; ++b) {
+  for (size_t b = 0; b < list.Batches().size(); ++b) {
     const auto& [texture, clip, effect, firstIndex, indexCount, opaque] = list.Batches()[b];
-    const uint32_t begin = b == from.batch ? std::min(from.indices, indexCount) : 0;
-    const uint32_t end = b == to.batch ? std::min(to.indices, indexCount) : indexCount;
+    const uint32_t begin = ranges.empty() ? 0 : std::min(ranges[b].begin, indexCount);
+    const uint32_t end = ranges.empty() ? indexCount : std::min(ranges[b].end, indexCount);
     if (end <= begin) continue;
     if (opaque == blending) {
       blending = !opaque;

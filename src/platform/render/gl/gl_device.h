@@ -6,6 +6,7 @@
 
 #include "platform/render/atlas.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/layer_keeper.h"
 
 struct SDL_Window;
 
@@ -28,8 +29,9 @@ class GlDevice {
   // In pixels.
   glm::ivec2 Size() const;
 
-  // Draws the frame. The leading batches that stay the same from frame to frame are drawn once
-  // into a layer that is copied to the screen from then on, where they fill enough to be worth it.
+  // Draws the frame. The batches that stay the same from frame to frame, and that nothing which
+  // changes comes before where it touches their pixels, are drawn once into a layer that is copied
+  // to the screen from then on, where they fill enough to be worth it.
   void Draw(const DrawList& list, const Atlas::Changes& changes);
   // Takes in the atlas's changes, as drawing does first, for a frame that is not drawn.
   void Apply(const Atlas::Changes& changes);
@@ -51,9 +53,9 @@ class GlDevice {
   GlDevice() = default;
   void Open(const std::string& title, glm::ivec2 size, bool visible);
   void ClearScreen(const Color& background);
-  DrawList::Place DrawLayer(const DrawList& list);
+  void DrawLayered(const DrawList& list);
   bool OpenLayer(glm::ivec2 size);
-  void DrawBatches(const DrawList& list, DrawList::Place from, DrawList::Place to);
+  void DrawBatches(const DrawList& list, std::span<const IndexRange> ranges);
 
   SDL_Window* m_window = nullptr;
   void* m_context = nullptr;
