@@ -47,14 +47,14 @@ FrameView FrameView::Of(const DrawList& list) {
   return {list.ScreenSize(), list.Background(), list.Batches(), list.Indices(), list.Vertices()};
 }
 
-double LayerKeeper::FilledPixels(const FrameView& frame, std::span<const BatchRange> ranges) {
+double LayerKeeper::FilledPixels(const FrameView& frame, std::span<const IndexRange> ranges) {
   double filled = 0;
-  for (const auto& [b, range] : ranges) {
-    if (b >= frame.batches.size()) continue;
+  for (size_t b = 0; b < ranges.size() && b < frame.batches.size(); ++b) {
     const DrawList::Batch& batch = frame.batches[b];
     const Rect clip{Vec2(batch.clip.x, batch.clip.y), Vec2(batch.clip.z, batch.clip.w)};
-    const uint32_t end = std::min(range.end, batch.indexCount);
-    for (uint32_t at = batch.firstIndex + range.begin; at + 3 <= batch.firstIndex + end; at += 3) {
+    const uint32_t end = std::min(ranges[b].end, batch.indexCount);
+    for (uint32_t at = batch.firstIndex + ranges[b].begin; at + 3 <= batch.firstIndex + end;
+         at += 3) {
       std::array<Vec2, 3> corners;
       for (uint32_t i = 0; i < 3; ++i) {
         corners[i] = OnScreen(frame.vertices[frame.indices[at + i]].position, frame.size);
@@ -74,25 +74,25 @@ size_t LayerKeeper::HeldTriangles() const {
 void LayerKeeper::DropLayer() {
   m_hasLayer = false;
   std::ranges::fill(m_held, 0);
-  std::ranges::fill(m_heldTriangles, 0);
   std::ranges::fill(m_steadyFor, 0);
   m_unworthy.clear();
 }
 
-bool LayerKeeper::SameTriangle(const FrameView& frame, size_t b, size_t then, uint32_t at) const {
-  const DrawList::Batch &now = frame.batches[b], &before = m_batches[then];
-  if (!Alike(now, before) || at + 3 > now.indexCount || at + 3 > before.indexCount) return false;
-  return std::ranges::all_of(std::array{0u, 1u, 2u}, [&](uint32_t corner) {
-    const uint32_t i = frame.indices[now.firstIndex + at + corner];
-    const uint32_t j = m_indices[before.firstIndex + at + corner];
-    return i < frame.vertices.size() && j < m_vertices.size() &&
-           std::memcmp(&frame.vertices[i], &m_vertices[j], sizeof(DrawList::Vertex)) == 0;
-  });
-}
-
 uint32_t LayerKeeper::SameIndices(const FrameView& frame, size_t b, size_t then) const {
+  using Vertex = DrawList::Vertex;
+  const DrawList::Batch &now = frame.batches[b], &before = m_batches[then];
+  if (!Alike(now, before)) return 0;
+  const uint32_t both = std::min(now.indexCount, before.indexCount);
   uint32_t same = 0;
-  while (SameTriangle(frame, b, then, same)) same += 3;
+  for (; same + 3 <= both; same += 3) {
+    const bool isSame = std::ranges::all_of(std::array{0u, 1u, 2u}, [&](uint32_t corner) {
+      const uint32_t i = frame.indices[now.firstIndex + same + corner];
+      const uint32_t j = m_indices[before.firstIndex + same + corner];
+      return i < frame.vertices.size() && j < m_vertices.size() &&
+             std::memcmp(&frame.vertices[i], &m_vertices[j], sizeof(Vertex)) == 0;
+    });
+    if (!isSame) break;
+  }
   return same;
 }
 
@@ -105,6 +105,7 @@ void LayerKeeper::MatchLast(const FrameView& frame) {
   constexpr size_t kLookAhead = 8;
   const size_t count = frame.batches.size();
   m_before.assign(count, -1);
+  m_same.assign(count, 0);
   if (frame.size != m_size || frame.background != m_background) return;
   const size_t last = m_batches.size();
   const auto isWhole = [&](size_t b, size_t then) {
@@ -128,6 +129,7 @@ void LayerKeeper::MatchLast(const FrameView& frame) {
       if (skip <= kLookAhead) continue;
     }
     m_before[b] = static_cast<int>(then);
+    m_same[b] = SameIndices(frame, b, then);
     ++b;
     ++then;
   }
@@ -162,106 +164,58 @@ void LayerKeeper::Move(const FrameView& frame, size_t batch, IndexRange range) {
   }
 }
 
-// Walks the frame in its order, a run of marked or unmarked triangles at a time: a run that
-// touches nothing drawn over the copy so far is taken whole.
-bool LayerKeeper::KeepApart(const FrameView& frame, std::vector<uint8_t>& marks) {
-  m_moved.clear();
-  bool kept = true;
-  size_t first = 0;
-  for (size_t b = 0; b < frame.batches.size(); ++b) {
-    const uint32_t triangles = frame.batches[b].indexCount / 3;
-    for (uint32_t t = 0; t < triangles;) {
-      const bool marked = marks[first + t] != 0;
-      uint32_t end = t;
-      while (end < triangles && (marks[first + end] != 0) == marked) ++end;
-      if (!marked) {
-        Move(frame, b, {t * 3, end * 3});
-      } else if (Moves(frame, b, {t * 3, end * 3})) {
-        for (uint32_t at = t; at < end; ++at) {
-          if (!Moves(frame, b, {at * 3, at * 3 + 3})) continue;
-          marks[first + at] = 0;
-          kept = false;
-          Move(frame, b, {at * 3, at * 3 + 3});
-        }
-      }
-      t = end;
-    }
-    first += triangles;
-  }
-  return kept;
-}
-
-namespace {
-
-// The runs of the triangles for which `isIn` holds, batch by batch; a run that ends a batch takes
-// in all its indices.
-template <typename IsIn>
-void RangesOf(const FrameView& frame, std::span<const size_t> firstTriangle, IsIn isIn,
-              std::vector<BatchRange>& ranges) {
-  ranges.clear();
-  for (size_t b = 0; b < frame.batches.size(); ++b) {
-    const uint32_t indices = frame.batches[b].indexCount;
-    const auto triangles = static_cast<uint32_t>(firstTriangle[b + 1] - firstTriangle[b]);
-    for (uint32_t t = 0; t < triangles;) {
-      const bool in = isIn(firstTriangle[b] + t);
-      uint32_t end = t;
-      while (end < triangles && isIn(firstTriangle[b] + end) == in) ++end;
-      if (in) {
-        ranges.push_back({static_cast<uint32_t>(b), {t * 3, end == triangles ? indices : end * 3}});
-      }
-      t = end;
-    }
-  }
-}
-
-}  // namespace
-
 const LayerKeeper::Plan& LayerKeeper::PlanFrame(const FrameView& frame, bool mayKeep) {
   const size_t count = frame.batches.size();
   MatchLast(frame);
-  std::vector<size_t> firstTriangle(count + 1, 0);
-  for (size_t b = 0; b < count; ++b) {
-    firstTriangle[b + 1] = firstTriangle[b] + frame.batches[b].indexCount / 3;
-  }
-  const size_t triangles = firstTriangle[count];
 
-  // How long each triangle has drawn the same in its place in its batch. What the layer holds must
-  // still be drawn just so, and nothing drawn over the copy may come before it where it touches the
-  // same pixels.
-  std::vector<int> steadyFor(triangles, 0);
-  std::vector<uint8_t> held(triangles, 0);
-  bool isWhole = m_hasLayer && mayKeep;
-  size_t found = 0;
+  // How long the front of each batch has drawn the same. A front that shrank has been the same as
+  // long as the longer one was.
+  std::vector<uint32_t> length(count, 0);
+  std::vector<int> steadyFor(count, 0);
   for (size_t b = 0; b < count; ++b) {
-    if (m_before[b] < 0) continue;
+    if (m_before[b] < 0 || m_same[b] == 0) continue;
     const auto then = static_cast<size_t>(m_before[b]);
-    const uint32_t thenTriangles = m_batches[then].indexCount / 3;
-    for (uint32_t t = 0; t < frame.batches[b].indexCount / 3 && t < thenTriangles; ++t) {
-      const size_t was = m_firstTriangle[then] + t;
-      const bool same = SameTriangle(frame, b, then, t * 3);
-      if (same) steadyFor[firstTriangle[b] + t] = m_steadyFor[was] + 1;
-      if (m_heldTriangles[was] == 0) continue;
-      held[firstTriangle[b] + t] = 1;
-      isWhole = isWhole && same;
+    length[b] = m_same[b];
+    steadyFor[b] = m_same[b] <= m_steadyLength[then] ? m_steadyFor[then] + 1 : 1;
+  }
+
+  // What the layer holds must still be drawn just so, and nothing drawn over the copy may come
+  // before it where it touches the same pixels.
+  std::vector<uint32_t> held(count, 0);
+  if (m_hasLayer) {
+    bool isWhole = mayKeep;
+    size_t found = 0;
+    for (size_t b = 0; b < count && isWhole; ++b) {
+      if (m_before[b] < 0) continue;
+      const uint32_t then = m_held[m_before[b]];
+      if (then == 0) continue;
+      isWhole = m_same[b] >= then;
+      held[b] = then;
       ++found;
     }
-  }
-  isWhole = isWhole && found == static_cast<size_t>(std::ranges::count(m_heldTriangles, 1));
-  if (isWhole) isWhole = KeepApart(frame, held);
-  if (!isWhole) {
-    m_hasLayer = false;
-    std::ranges::fill(held, 0);
+    isWhole = isWhole && found == static_cast<size_t>(std::ranges::count_if(
+                                      m_held, [](uint32_t then) { return then > 0; }));
+    m_moved.clear();
+    for (size_t b = 0; b < count && isWhole; ++b) {
+      if (held[b] > 0 && Moves(frame, b, {0, held[b]})) isWhole = false;
+      Move(frame, b, {held[b], frame.batches[b].indexCount});
+    }
+    if (!isWhole) {
+      m_hasLayer = false;
+      std::ranges::fill(held, 0);
+    }
   }
 
   // What has drawn the same for long enough may be held as well, unless it comes after something
-  // drawn over the copy that may touch its pixels. Nothing held is let go so: all that is drawn
-  // over the copy before it was drawn over it just above as well.
-  std::vector<uint8_t> wanted = held;
+  // drawn over the copy that may touch its pixels.
+  std::vector<uint32_t> wanted = held;
   if (mayKeep) {
-    for (size_t i = 0; i < triangles; ++i) {
-      if (steadyFor[i] >= kSteadyFrames) wanted[i] = 1;
+    m_moved.clear();
+    for (size_t b = 0; b < count; ++b) {
+      const uint32_t steady = steadyFor[b] >= kSteadyFrames ? length[b] : 0;
+      if (steady > held[b] && !Moves(frame, b, {held[b], steady})) wanted[b] = steady;
+      Move(frame, b, {wanted[b], frame.batches[b].indexCount});
     }
-    KeepApart(frame, wanted);
   }
 
   m_plan.beginLayer = false;
@@ -269,15 +223,14 @@ const LayerKeeper::Plan& LayerKeeper::PlanFrame(const FrameView& frame, bool may
   if (wanted != held) {
     if (m_hasLayer) {
       // What is added is drawn into the layer after all it holds, which is as good as in its place:
-      // it was drawn over the copy until now, so nothing after it that the layer holds touches its
+      // it was drawn over the copy until now, so no later batch that the layer holds touches its
       // pixels.
-      RangesOf(
-          frame, firstTriangle, [&](size_t i) { return wanted[i] != 0 && held[i] == 0; },
-          m_plan.intoLayer);
+      m_plan.intoLayer.resize(count);
+      for (size_t b = 0; b < count; ++b) m_plan.intoLayer[b] = {held[b], wanted[b]};
       held = wanted;
     } else if (wanted != m_unworthy) {
-      std::vector<BatchRange> ranges;
-      RangesOf(frame, firstTriangle, [&](size_t i) { return wanted[i] != 0; }, ranges);
+      std::vector<IndexRange> ranges(count);
+      for (size_t b = 0; b < count; ++b) ranges[b] = {0, wanted[b]};
       if (FilledPixels(frame, ranges) >= kLeastScreens * frame.size.x * frame.size.y) {
         m_plan.beginLayer = true;
         m_plan.intoLayer = std::move(ranges);
@@ -289,15 +242,12 @@ const LayerKeeper::Plan& LayerKeeper::PlanFrame(const FrameView& frame, bool may
     }
   }
   m_plan.copyLayer = m_hasLayer;
-  RangesOf(frame, firstTriangle, [&](size_t i) { return held[i] == 0; }, m_plan.onScreen);
-  m_held.assign(count, 0);
-  for (size_t b = 0; b < count; ++b) {
-    m_held[b] = 3 * static_cast<uint32_t>(std::count(held.begin() + firstTriangle[b],
-                                                     held.begin() + firstTriangle[b + 1], 1));
-  }
-  m_heldTriangles = std::move(held);
+  m_plan.onScreen.resize(count);
+  for (size_t b = 0; b < count; ++b) m_plan.onScreen[b] = {held[b], frame.batches[b].indexCount};
+
+  m_held = std::move(held);
+  m_steadyLength = std::move(length);
   m_steadyFor = std::move(steadyFor);
-  m_firstTriangle = std::move(firstTriangle);
   m_size = frame.size;
   m_background = frame.background;
   m_batches.assign(frame.batches.begin(), frame.batches.end());

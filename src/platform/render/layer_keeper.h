@@ -27,21 +27,13 @@ struct IndexRange {
   bool operator==(const IndexRange&) const = default;
 };
 
-// Of batch `batch`, the indices of `range`.
-struct BatchRange {
-  uint32_t batch = 0;
-  IndexRange range;
-
-  bool operator==(const BatchRange&) const = default;
-};
-
 // Decides what of each frame the device keeps in a layer, a texture the size of the screen, and
 // what it draws over the copy of it.
 //
-// A triangle that has drawn the same for a while is held in the layer. The rest is drawn over the
-// copy, and with it every triangle that comes later and may touch a pixel that one of those
-// touches: all others touch no pixel in common with what is drawn over the copy, so drawing them
-// first, in their order, into the layer gives the same pixels to the bit.
+// A batch, or the front of one, that has drawn the same for a while is held in the layer. The rest
+// is drawn over the copy, and with it every batch that comes later and may touch a pixel that one
+// of those touches: all others touch no pixel in common with what is drawn over the copy, so
+// drawing them first, in their order, into the layer gives the same pixels to the bit.
 class LayerKeeper {
  public:
   // How long a batch must draw the same before it is held.
@@ -52,12 +44,12 @@ class LayerKeeper {
   struct Plan {
     // The layer is cleared to the background before `intoLayer` is drawn into it.
     bool beginLayer = false;
-    // What is drawn into the layer, in the frame's order; empty for none.
-    std::vector<BatchRange> intoLayer;
+    // Of each batch, what is drawn into the layer, in the batches' order; empty for none.
+    std::vector<IndexRange> intoLayer;
     // The layer is copied to the screen; otherwise the screen is cleared to the background.
     bool copyLayer = false;
-    // What is drawn on the screen after that, in the frame's order.
-    std::vector<BatchRange> onScreen;
+    // Of each batch, what is drawn on the screen after that, in the batches' order.
+    std::vector<IndexRange> onScreen;
   };
 
   // Plans how to draw `frame` and takes it as the last frame. Without `mayKeep`, nothing is held.
@@ -69,47 +61,41 @@ class LayerKeeper {
   void DropLayer();
 
   bool HasLayer() const { return m_hasLayer; }
-  // Of each batch of the last frame, how many of its indices the layer holds.
+  // Of each batch of the last frame, how many of its first indices the layer holds.
   const std::vector<uint32_t>& Held() const { return m_held; }
   size_t HeldTriangles() const;
 
-  // The pixels that `ranges` fill, each counted as often as it is filled.
-  static double FilledPixels(const FrameView& frame, std::span<const BatchRange> ranges);
+  // The pixels the batches' `ranges` fill, each counted as often as it is filled.
+  static double FilledPixels(const FrameView& frame, std::span<const IndexRange> ranges);
 
  private:
   void MatchLast(const FrameView& frame);
   // How many of the first indices of batch `b` draw just what those of `then`, of the last frame,
   // did.
   uint32_t SameIndices(const FrameView& frame, size_t b, size_t then) const;
-  // Whether triangle `at` of batch `b` draws just what the one in its place in `then` did.
-  bool SameTriangle(const FrameView& frame, size_t b, size_t then, uint32_t at) const;
   bool Moves(const FrameView& frame, size_t batch, IndexRange range) const;
   void Move(const FrameView& frame, size_t batch, IndexRange range);
-  // Of the triangles of the frame being planned that `marks` gives, unmarks each that may touch a
-  // pixel of one unmarked before it, which is then drawn over the copy as well. Returns whether
-  // none was unmarked.
-  bool KeepApart(const FrameView& frame, std::vector<uint8_t>& marks);
   // The last frame.
   Vec2 m_size{0};
   Color m_background;
   std::vector<DrawList::Batch> m_batches;
   std::vector<uint32_t> m_indices;
   std::vector<DrawList::Vertex> m_vertices;
-  // Where the triangles of each batch of the last frame begin among all of its triangles.
-  std::vector<size_t> m_firstTriangle;
-  // Of each triangle of the last frame, for how many frames before it it has drawn the same.
+  // Of each batch of the last frame: how many of its first indices have drawn the same, and for how
+  // many frames before it.
+  std::vector<uint32_t> m_steadyLength;
   std::vector<int> m_steadyFor;
 
   bool m_hasLayer = false;
-  // Of each triangle of the last frame, whether the layer holds it.
-  std::vector<uint8_t> m_heldTriangles;
   std::vector<uint32_t> m_held;
-  // Of the last set of triangles that was not worth a layer.
-  std::vector<uint8_t> m_unworthy;
+  // Of the last set of batches that was not worth a layer.
+  std::vector<uint32_t> m_unworthy;
   Plan m_plan;
 
-  // Of the frame being planned: of each batch, the batch of the last frame it draws as.
+  // Of the frame being planned: of each batch, the batch of the last frame it draws as, and how
+  // many of its first indices draw just what that one's did.
   std::vector<int> m_before;
+  std::vector<uint32_t> m_same;
   // What is drawn over the copy so far, as rectangles that hold every pixel it may touch.
   std::vector<glm::ivec4> m_moved;
 };

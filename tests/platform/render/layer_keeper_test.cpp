@@ -66,63 +66,23 @@ TEST(LayerKeeperTest, HoldsAllButWhatMovesAndWhatComesAfterItOnItsPixels) {
   LayerKeeper keeper;
   const auto frame = [](int i) {
     return WithMoving(i, [](Frame& f) {
-      f.Quad({70, 10, 90, 30}, 0, true)     // Joins it, the same and apart.
+      f.Quad({70, 10, 90, 30}, 0, true)     // Moves with it.
           .Quad({20, 20, 40, 40})           // Over the moving one.
           .Quad({35, 35, 50, 50})           // Over that one only.
           .Quad({60, 60, 90, 90})           // Apart.
           .Quad({80, 0, 95, 5}, 255, true)  // Joins the last batch.
-          .Quad({45, 10, 62, 18});          // Between the moving one and the one that joins it.
+          .Quad({45, 10, 62, 18});          // Between the two that move.
     });
   };
   // The first frame has none before it to be the same as.
   EXPECT_EQ(Plan(keeper, kSteadyFrames + 3, frame), Waited(kSteadyFrames, kSteadyFrames + 3));
-  const std::vector<uint32_t> held{6, 6, 6, 0, 0, 12, 6};
+  const std::vector<uint32_t> held{6, 6, 0, 0, 0, 12, 6};
   EXPECT_EQ(keeper.Held(), held);
   const LayerKeeper::Plan& plan = keeper.LastPlan();
-  const std::vector<BatchRange> onScreen{{2, {0, 6}}, {3, {0, 6}}, {4, {0, 6}}};
+  const std::vector<IndexRange> onScreen{{6, 6}, {6, 6}, {0, 12}, {0, 6}, {0, 6}, {12, 12}, {6, 6}};
   EXPECT_EQ(plan.onScreen, onScreen);
   EXPECT_TRUE(plan.intoLayer.empty()) << "drawn into the layer once";
-  EXPECT_EQ(keeper.HeldTriangles(), 12u);
-}
-
-// Of a batch, what stays the same is held wherever it lies in it, unless it comes after something
-// in it that changes and may touch the same pixels; what stops changing is taken in later.
-TEST(LayerKeeperTest, HoldsWhatStaysTheSameInTheMiddleOfABatch) {
-  bool stopped = false;
-  const auto frame = [&](int i) {
-    Frame f;
-    f.Quad(kScreen, 1)
-        .Quad(kScreen, 2)
-        .Quad({25, 25, 35, 35})                                          // Under the moving one.
-        .Quad(kMoving, stopped ? 0 : static_cast<uint8_t>(i % 2), true)  // Moves.
-        .Quad({75, 75, 90, 90}, 255, true)                               // Apart.
-        .Quad({20, 20, 40, 40}, 255, true)                               // Over the moving one.
-        .Quad({80, 10, 90, 20});                                         // Apart, a batch after.
-    return f;
-  };
-  LayerKeeper keeper;
-  EXPECT_EQ(Plan(keeper, kSteadyFrames + 1, frame), Waited(kSteadyFrames, kSteadyFrames + 1));
-  const LayerKeeper::Plan& plan = keeper.LastPlan();
-  EXPECT_TRUE(plan.beginLayer);
-  EXPECT_EQ(
-      plan.intoLayer,
-      (std::vector<BatchRange>{{0, {0, 6}}, {1, {0, 6}}, {2, {0, 6}}, {2, {12, 18}}, {3, {0, 6}}}));
-  EXPECT_EQ(plan.onScreen, (std::vector<BatchRange>{{2, {6, 12}}, {2, {18, 24}}}));
-  EXPECT_EQ(keeper.Held(), (std::vector<uint32_t>{6, 6, 12, 6}));
-
-  // Held while it moves; once it has stood still for as long, it and what lies over it are added.
-  stopped = true;
-  EXPECT_EQ(Plan(keeper, kSteadyFrames, frame), Waited(0, kSteadyFrames));
-  EXPECT_FALSE(plan.beginLayer);
-  EXPECT_EQ(plan.intoLayer, (std::vector<BatchRange>{{2, {6, 12}}, {2, {18, 24}}}));
-  EXPECT_TRUE(plan.onScreen.empty());
-  EXPECT_EQ(keeper.Held(), (std::vector<uint32_t>{6, 6, 24, 6}));
-
-  // What the layer holds in the middle of a batch changes: it is begun again without it.
-  stopped = false;
-  keeper.PlanFrame(frame(1).View());
-  EXPECT_TRUE(plan.beginLayer);
-  EXPECT_EQ(plan.onScreen, (std::vector<BatchRange>{{2, {6, 12}}, {2, {18, 24}}}));
+  EXPECT_EQ(keeper.HeldTriangles(), 10u);
 }
 
 // A later quad, steady, against the moving one from 10 to 30: what lies within a pixel or two of
@@ -171,7 +131,7 @@ TEST(LayerKeeperTest, MatchesBatchesThatMovedInTheBuffers) {
 
   // The quad after it changes in a frame in which the text shrinks back.
   const Frame changed = frame(kSteadyFrames + 2, 254);
-  EXPECT_EQ(keeper.PlanFrame(changed.View()).onScreen, (std::vector<BatchRange>{{3, {0, 6}}}));
+  EXPECT_EQ(keeper.PlanFrame(changed.View()).onScreen[3], (IndexRange{0, 6}));
   EXPECT_EQ(keeper.Held()[3], 0u);
 
   // A batch more in the middle leaves those after it matched; the one put in is drawn over.
@@ -210,11 +170,11 @@ TEST(LayerKeeperTest, BeginsTheLayerAgainWhenWhatItHoldsChanges) {
   const LayerKeeper::Plan& plan = keeper.PlanFrame(frame(0).View());
   EXPECT_TRUE(plan.beginLayer);
   EXPECT_TRUE(plan.copyLayer);
-  EXPECT_EQ(plan.intoLayer, (std::vector<BatchRange>{{0, {0, 6}}, {1, {0, 6}}}));
-  EXPECT_EQ(plan.onScreen, (std::vector<BatchRange>{{2, {0, 6}}, {3, {0, 6}}}));
+  EXPECT_EQ(plan.intoLayer, (std::vector<IndexRange>{{0, 6}, {0, 6}, {0, 0}, {0, 0}}));
+  EXPECT_EQ(plan.onScreen, (std::vector<IndexRange>{{6, 6}, {6, 6}, {0, 6}, {0, 6}}));
   EXPECT_EQ(Plan(keeper, kSteadyFrames, frame), Waited(0, kSteadyFrames));
   EXPECT_FALSE(keeper.LastPlan().beginLayer);
-  EXPECT_EQ(keeper.LastPlan().intoLayer, (std::vector<BatchRange>{{3, {0, 6}}}));
+  EXPECT_EQ(keeper.LastPlan().intoLayer, (std::vector<IndexRange>{{6, 6}, {6, 6}, {0, 0}, {0, 6}}));
   EXPECT_EQ(keeper.Held(), (std::vector<uint32_t>{6, 6, 0, 6}));
 
   keeper.DropLayer();

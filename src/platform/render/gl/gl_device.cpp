@@ -218,13 +218,12 @@ namespace {
 
 // What the triangles of `ranges` sample, a triangle at a time: a page of the atlas holds many
 // pictures, of which a few may be written while the others are kept.
-void AddSampled(const DrawList& list, std::span<const BatchRange> ranges,
+void AddSampled(const DrawList& list, std::span<const IndexRange> ranges,
                 std::vector<Sampled>& sampled) {
-  for (const auto& [b, range] : ranges) {
-    if (b >= list.Batches().size()) continue;
+  for (size_t b = 0; b < list.Batches().size() && b < ranges.size(); ++b) {
     const DrawList::Batch& batch = list.Batches()[b];
-    const uint32_t end = batch.firstIndex + std::min(range.end, batch.indexCount);
-    for (uint32_t i = batch.firstIndex + range.begin; i + 3 <= end; i += 3) {
+    const uint32_t end = batch.firstIndex + std::min(ranges[b].end, batch.indexCount);
+    for (uint32_t i = batch.firstIndex + ranges[b].begin; i + 3 <= end; i += 3) {
       Rect uv{Vec2(INFINITY), Vec2(-INFINITY)};
       for (uint32_t corner = i; corner < i + 3; ++corner) {
         const Vec2 at = list.Vertices()[list.Indices()[corner]].uv;
@@ -368,7 +367,7 @@ void GlDevice::DrawLayered(const DrawList& list) {
   const auto drawWhole = [&] {
     state.drawnWhole = true;
     ClearScreen(list.Background());
-    DrawBatches(list, {}, true);
+    DrawBatches(list, {});
   };
   if (!state.hasLayers) return drawWhole();
   if (state.keeper.HasLayer() && state.layerSize != size) state.keeper.DropLayer();
@@ -425,21 +424,18 @@ bool GlDevice::OpenLayer(glm::ivec2 size) {
   return complete;
 }
 
-// The indices of `ranges`, in their order; each batch whole where `whole`.
-void GlDevice::DrawBatches(const DrawList& list, std::span<const BatchRange> ranges, bool whole) {
+// Of each batch, the indices of `ranges`; each batch whole where `ranges` is empty.
+void GlDevice::DrawBatches(const DrawList& list, std::span<const IndexRange> ranges) {
   const Functions& gl = m_state->gl;
   gl.Enable(GL_SCISSOR_TEST);
   // What covers all below it is written without blending, which a software rasteriser also takes
   // as leave to drop what it hides.
   bool blending = true;
   gl.Enable(GL_BLEND);
-  const size_t count = whole ? list.Batches().size() : ranges.size();
-  for (size_t at = 0; at < count; ++at) {
-    const size_t b = whole ? at : ranges[at].batch;
-    if (b >= list.Batches().size()) continue;
+  for (size_t b = 0; b < list.Batches().size(); ++b) {
     const auto& [texture, clip, effect, firstIndex, indexCount, opaque] = list.Batches()[b];
-    const uint32_t begin = whole ? 0 : std::min(ranges[at].range.begin, indexCount);
-    const uint32_t end = whole ? indexCount : std::min(ranges[at].range.end, indexCount);
+    const uint32_t begin = ranges.empty() ? 0 : std::min(ranges[b].begin, indexCount);
+    const uint32_t end = ranges.empty() ? indexCount : std::min(ranges[b].end, indexCount);
     if (end <= begin) continue;
     if (opaque == blending) {
       blending = !opaque;

@@ -55,7 +55,7 @@ class GlDevice {
   void ClearScreen(const Color& background);
   void DrawLayered(const DrawList& list);
   bool OpenLayer(glm::ivec2 size);
-  void DrawBatches(const DrawList& list, std::span<const BatchRange> ranges, bool whole = false);
+  void DrawBatches(const DrawList& list, std::span<const IndexRange> ranges);
 
   SDL_Window* m_window = nullptr;
   void* m_context = nullptr;
