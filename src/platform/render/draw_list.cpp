@@ -827,17 +827,24 @@ double DrawList::FilledPixels(Place from, Place to) const {
   double filled = 0;
   for (size_t b = from.batch; b < m_batches.size() && b <= to.batch; ++b) {
     const Batch& batch = m_batches[b];
-    const Rect clip{Vec2(batch.clip.x, batch.clip.y), Vec2(batch.clip.z, batch.clip.w)};
-    const uint32_t begin = b == from.batch ? std::min(from.indices, batch.indexCount) : 0;
-    const uint32_t end = b == to.batch ? std::min(to.indices, batch.indexCount) : batch.indexCount;
-    for (uint32_t at = batch.firstIndex + begin; at + 3 <= batch.firstIndex + end; at += 3) {
-      std::array<Vec2, 3> corners;
-      for (uint32_t i = 0; i < 3; ++i) {
-        const Vec4& position = m_vertices[m_indices[at + i]].position;
-        corners[i] = (Vec2(position) / std::max(position.w, 1e-4f) + 1.0f) * m_screenSize / 2.0f;
-      }
-      filled += AreaWithin(corners, clip);
-    }
+    const uint32_t begin = b == from.batch ? from.indices : 0;
+    const uint32_t end = b == to.batch ? to.indices : batch.indexCount;
+    filled += FilledPixels(m_vertices, m_indices, batch, begin, end, m_screenSize);
+  }
+  return filled;
+}
+
+double DrawList::FilledPixels(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                              const Batch& batch, uint32_t begin, uint32_t end, Vec2 screenSize) {
+  const Rect clip{Vec2(batch.clip.x, batch.clip.y), Vec2(batch.clip.z, batch.clip.w)};
+  begin = std::min(begin, batch.indexCount);
+  end = std::min(end, batch.indexCount);
+  double filled = 0;
+  for (uint32_t at = batch.firstIndex + begin; at + 3 <= batch.firstIndex + end; at += 3) {
+    std::array<Vec2, 3> corners;
+    for (uint32_t i = 0; i < 3; ++i)
+      corners[i] = OnScreen(vertices[indices[at + i]].position, screenSize);
+    filled += AreaWithin(corners, clip);
   }
   return filled;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <glm/ext/vector_int4.hpp>
@@ -108,6 +109,14 @@ class DrawList {
   // The pixels that the batches fill from `from` up to `to`, counted once for each time they are
   // filled.
   double FilledPixels(Place from = {0, 0}, Place to = {SIZE_MAX, 0}) const;
+  // The pixels that the triangles of `batch` from its index `begin` up to `end` fill, each within
+  // the batch's clip, on a screen of `screenSize`.
+  static double FilledPixels(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                             const Batch& batch, uint32_t begin, uint32_t end, Vec2 screenSize);
+  // Where a projected position lies on a screen of `screenSize`, in pixels.
+  static Vec2 OnScreen(const Vec4& position, Vec2 screenSize) {
+    return (Vec2(position) / std::max(position.w, 1e-4f) + 1.0f) * screenSize / 2.0f;
+  }
   Place End() const { return {m_batches.size(), 0}; }
   Vec2 ScreenSize() const { return m_screenSize; }
   const Color& Background() const { return m_background; }

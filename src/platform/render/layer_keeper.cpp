@@ -17,10 +17,6 @@ bool Alike(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.texture == b.texture && a.clip == b.clip && a.effect == b.effect && a.opaque == b.opaque;
 }
 
-Vec2 OnScreen(const Vec4& position, Vec2 size) {
-  return (Vec2(position) / std::max(position.w, 1e-4f) + 1.0f) * size / 2.0f;
-}
-
 // Every pixel that the triangles of `range` may touch lies within, and a pixel more all round.
 // Where a corner lies behind the eye or off all measure, that is the whole clip.
 PixelRect Bounds(const FrameView& frame, size_t b, IndexRange range) {
@@ -30,7 +26,7 @@ PixelRect Bounds(const FrameView& frame, size_t b, IndexRange range) {
   Vec2 low(INFINITY), high(-INFINITY);
   for (uint32_t at = batch.firstIndex + range.begin; at < batch.firstIndex + range.end; ++at) {
     const Vec4& position = frame.vertices[frame.indices[at]].position;
-    const Vec2 point = OnScreen(position, frame.size);
+    const Vec2 point = DrawList::OnScreen(position, frame.size);
     if (!(position.w > 1e-4f) || !std::isfinite(point.x) || !std::isfinite(point.y)) return clip;
     low = glm::min(low, point);
     high = glm::max(high, point);
@@ -50,17 +46,8 @@ FrameView FrameView::Of(const DrawList& list) {
 double LayerKeeper::FilledPixels(const FrameView& frame, std::span<const IndexRange> ranges) {
   double filled = 0;
   for (size_t b = 0; b < ranges.size() && b < frame.batches.size(); ++b) {
-    const DrawList::Batch& batch = frame.batches[b];
-    const Rect clip{Vec2(batch.clip.x, batch.clip.y), Vec2(batch.clip.z, batch.clip.w)};
-    const uint32_t end = std::min(ranges[b].end, batch.indexCount);
-    for (uint32_t at = batch.firstIndex + ranges[b].begin; at + 3 <= batch.firstIndex + end;
-         at += 3) {
-      std::array<Vec2, 3> corners;
-      for (uint32_t i = 0; i < 3; ++i) {
-        corners[i] = OnScreen(frame.vertices[frame.indices[at + i]].position, frame.size);
-      }
-      filled += AreaWithin(corners, clip);
-    }
+    filled += DrawList::FilledPixels(frame.vertices, frame.indices, frame.batches[b],
+                                     ranges[b].begin, ranges[b].end, frame.size);
   }
   return filled;
 }
