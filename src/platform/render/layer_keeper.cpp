@@ -169,6 +169,7 @@ const LayerKeeper::Plan& LayerKeeper::PlanFrame(const FrameView& frame, bool may
   // What the layer holds must still be drawn just so, and nothing drawn over the copy may come
   // before it where it touches the same pixels.
   std::vector<uint32_t> held(count, 0);
+  m_sinceDropped = std::min(m_sinceDropped + 1, kSteadyFrames);
   if (m_hasLayer) {
     bool isWhole = mayKeep;
     size_t found = 0;
@@ -189,6 +190,7 @@ const LayerKeeper::Plan& LayerKeeper::PlanFrame(const FrameView& frame, bool may
     }
     if (!isWhole) {
       m_hasLayer = false;
+      m_sinceDropped = 1;
       std::ranges::fill(held, 0);
     }
   }
@@ -215,7 +217,7 @@ const LayerKeeper::Plan& LayerKeeper::PlanFrame(const FrameView& frame, bool may
       m_plan.intoLayer.resize(count);
       for (size_t b = 0; b < count; ++b) m_plan.intoLayer[b] = {held[b], wanted[b]};
       held = wanted;
-    } else if (wanted != m_unworthy) {
+    } else if (m_sinceDropped >= kSteadyFrames && wanted != m_unworthy) {
       std::vector<IndexRange> ranges(count);
       for (size_t b = 0; b < count; ++b) ranges[b] = {0, wanted[b]};
       if (FilledPixels(frame, ranges) >= kLeastScreens * frame.size.x * frame.size.y) {

@@ -87,6 +87,10 @@ class LayerKeeper {
   std::vector<int> m_steadyFor;
 
   bool m_hasLayer = false;
+  // Frames since a change of what the layer held dropped it, this one the first: a layer is begun
+  // again only once that is as long as a batch must stay the same, since a frame that begins one
+  // fills the layer, its copy and the rest.
+  int m_sinceDropped = kSteadyFrames;
   std::vector<uint32_t> m_held;
   // Of the last set of batches that was not worth a layer.
   std::vector<uint32_t> m_unworthy;

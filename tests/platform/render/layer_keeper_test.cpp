@@ -149,8 +149,8 @@ TEST(LayerKeeperTest, MatchesBatchesThatMovedInTheBuffers) {
 }
 
 // A layer is begun on what has drawn the same for a while and fills enough. When what it holds
-// changes it is begun again at once with the rest, and takes in what changed once that has stayed
-// the same for as long; when it is dropped, all wait again.
+// changes it is dropped, and begun again with all that is steady once as long has passed; when it
+// is dropped from outside, all wait again.
 TEST(LayerKeeperTest, BeginsTheLayerAgainWhenWhatItHoldsChanges) {
   LayerKeeper keeper;
   // One screen is not worth it.
@@ -168,12 +168,12 @@ TEST(LayerKeeperTest, BeginsTheLayerAgainWhenWhatItHoldsChanges) {
 
   shade = 1;
   const LayerKeeper::Plan& plan = keeper.PlanFrame(frame(0).View());
-  EXPECT_TRUE(plan.beginLayer);
-  EXPECT_TRUE(plan.copyLayer);
-  EXPECT_EQ(plan.intoLayer, (std::vector<IndexRange>{{0, 6}, {0, 6}, {0, 0}, {0, 0}}));
-  EXPECT_EQ(plan.onScreen, (std::vector<IndexRange>{{6, 6}, {6, 6}, {0, 6}, {0, 6}}));
-  EXPECT_EQ(Plan(keeper, kSteadyFrames, frame), Waited(0, kSteadyFrames));
-  EXPECT_FALSE(keeper.LastPlan().beginLayer);
+  EXPECT_FALSE(plan.beginLayer);
+  EXPECT_FALSE(plan.copyLayer);
+  EXPECT_EQ(plan.onScreen, (std::vector<IndexRange>{{0, 6}, {0, 6}, {0, 6}, {0, 6}}));
+  // The frame of the change was the first of the wait. The changed quad is steady from the frame
+  // after it, so it is taken in a frame after the layer is begun again.
+  EXPECT_EQ(Plan(keeper, kSteadyFrames, frame), Waited(kSteadyFrames - 2, kSteadyFrames));
   EXPECT_EQ(keeper.LastPlan().intoLayer, (std::vector<IndexRange>{{6, 6}, {6, 6}, {0, 0}, {0, 6}}));
   EXPECT_EQ(keeper.Held(), (std::vector<uint32_t>{6, 6, 0, 6}));
 
