@@ -9,6 +9,7 @@
 #include "framework/popups/popup_manager.h"
 #include "games/slot76/slot76_displays.h"
 #include "games/slot76/slot76_popups.h"
+#include "platform/animation/skeleton.h"
 #include "platform/render/world_text.h"
 #include "platform/scene/fault.h"
 #include "platform/ui/canvas.h"
@@ -360,6 +361,32 @@ TEST_F(Slot76Test, AJackpotWithoutAWheelStillOpensItsPopup) {
   ASSERT_TRUE(
       RunUntil([] { return bool(PopupManager::Instance().GetPopup<Slot76_JackpotPopup>()); }, 60));
   ASSERT_TRUE(RunUntil([&] { return !Game().IsRespinReel(); }, 120));
+  EXPECT_THAT(m_handler.TakeLog(), testing::Contains("earn 5360"));
+}
+
+// A jackpot paid by an answer that does not show its region full, as one whose extras were lost on
+// the way, brings the wheel out at the end: it turns, stops on the kind won, and the bonus goes on
+// to its popups and back to the reels, credited.
+TEST_F(Slot76Test, AJackpotWhoseRegionDidNotShowStillTurnsTheWheel) {
+  Start(R"("respin": 1, )" + BoardExtras({}));
+  ASSERT_TRUE(RunUntil([&] { return Game().IsRespinReel(); }));
+  Node& wheel = Find("Stage/RespinBoard/Awards/Wheel");
+  EXPECT_FALSE(wheel.IsActiveSelf());
+  std::map<int, int64_t> coins;
+  for (const int cell : Slot76::RegionCells(Slot76::REGION_JACKPOT)) coins[cell] = 40;
+  m_handler.Script(fmt::format(
+      R"("syms": [{}], "respin": 0, "pays": [{{"line": -1, "pay": 360}},
+                                           {{"line": -1, "pay": 5000, "jackpot": 9}}])",
+      fmt::join(BoardOf(coins), ",")));
+  ASSERT_TRUE(
+      RunUntil([] { return bool(PopupManager::Instance().GetPopup<Slot76_JackpotPopup>()); }, 60));
+  EXPECT_TRUE(wheel.IsActiveSelf());
+  const std::shared_ptr<Playback> stop = wheel.Get<Skeleton>()->Current();
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->Name(), "Jackpot_GRAND");
+  EXPECT_TRUE(stop->IsComplete());
+  ASSERT_TRUE(RunUntil([&] { return !Game().IsRespinReel(); }, 120));
+  RunToState(SlotState::IdleState);
   EXPECT_THAT(m_handler.TakeLog(), testing::Contains("earn 5360"));
 }
 

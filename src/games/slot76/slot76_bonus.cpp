@@ -466,7 +466,15 @@ Routine Slot76::JackpotAnimation(int kind, bool on) {
   }
   PlayBonusJackpotBGM();
   co_await Seconds(kBeforeTheWheel);
-  if (jackpotWheel) co_await SpinJackpotWheel(kind);
+  if (jackpotWheel) {
+    // An answer whose coins did not show the jackpot's region full, as one whose extras were lost
+    // on the way, has not brought the wheel out: it comes now, since a hidden wheel never turns.
+    if (!jackpotWheel->GetNode().IsActiveSelf()) {
+      jackpotWheel->Reset();
+      jackpotWheel->GetNode().SetActive(true);
+    }
+    co_await SpinJackpotWheel(kind);
+  }
   co_await Seconds(kAfterTheStop);
 
   StopBGM();
