@@ -143,8 +143,10 @@ Symbol& VerticalSpin::AddSymbol(bool atBottom, float dist) {
 }
 
 void VerticalSpin::MoveSymbols(float speed) {
-  for (int i = 0; i < m_Reel->SymbolListCount(); ++i) {
-    Symbol& symbol = m_Reel->GetSymbolIncludeExtraSymbols(i);
+  // The reel is reached once: it is not destroyed within a frame.
+  const Reel& reel = *m_Reel;
+  for (int i = 0; i < reel.SymbolListCount(); ++i) {
+    Symbol& symbol = reel.GetSymbolIncludeExtraSymbols(i);
     SetPos(symbol, DistOf(symbol) + speed);
   }
 }
@@ -168,10 +170,11 @@ Symbol& VerticalSpin::SwapSymbol(int dir, SymbolState state, int subIndex) {
 }
 
 int VerticalSpin::SwapSymbols(int dir, SymbolState state, int subIndex) {
-  const int leading = dir == kUp ? m_Reel->SymbolListCount() - 1 : 0;
+  const Reel& reel = *m_Reel;
+  const int leading = dir == kUp ? reel.SymbolListCount() - 1 : 0;
   int swapped = 0;
-  while (swapped < m_Reel->symbolCount() &&
-         !ValidSymbolPos(m_Reel->GetSymbolIncludeExtraSymbols(leading), dir)) {
+  while (swapped < reel.symbolCount() &&
+         !ValidSymbolPos(reel.GetSymbolIncludeExtraSymbols(leading), dir)) {
     SwapSymbol(dir, state, subIndex);
     ++swapped;
   }

@@ -84,6 +84,9 @@ void SymbolStateDisplay::OnCreate() {
   }
   for (SymbolStateDisplayInfo& info : m_SymbolDisplayList) {
     if (info.itemList.empty()) throw Fault(GetNode().Path() + " has a state without a look");
+    if (const auto state = static_cast<size_t>(info.state); state < m_infoOfState.size()) {
+      m_infoOfState[state] = &info;
+    }
     for (SymbolStateDisplayItem& item : info.itemList) {
       item.Prepare();
       if (std::ranges::count(m_lookNodes, item.sceneObject) == 0) {
@@ -102,9 +105,8 @@ void SymbolStateDisplay::SetForceSortingOrder(int order) {
 }
 
 void SymbolStateDisplay::Show(SymbolParam param) {
-  const auto info = std::ranges::find(m_SymbolDisplayList.rbegin(), m_SymbolDisplayList.rend(),
-                                      param.state, &SymbolStateDisplayInfo::state);
-  if (info == m_SymbolDisplayList.rend()) return;
+  SymbolStateDisplayInfo* const info = InfoOf(param.state);
+  if (!info) return;
 
   const int last = static_cast<int>(info->itemList.size()) - 1;
   SymbolStateDisplayItem& item = info->itemList[std::clamp(param.index, 0, last)];
@@ -112,6 +114,15 @@ void SymbolStateDisplay::Show(SymbolParam param) {
   m_CurrentItemInfo = &item;
   item.Show();
   ApplySortingOrder();
+}
+
+SymbolStateDisplayInfo* SymbolStateDisplay::InfoOf(SymbolState state) {
+  if (const auto number = static_cast<size_t>(state); number < m_infoOfState.size()) {
+    return m_infoOfState[number];
+  }
+  const auto info = std::ranges::find(m_SymbolDisplayList.rbegin(), m_SymbolDisplayList.rend(),
+                                      state, &SymbolStateDisplayInfo::state);
+  return info == m_SymbolDisplayList.rend() ? nullptr : &*info;
 }
 
 void SymbolStateDisplay::HideAllBut(const Node& shown) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -67,12 +68,17 @@ class SymbolStateDisplay : public Component {
 
  private:
   void Show(SymbolParam param);
+  SymbolStateDisplayInfo* InfoOf(SymbolState state);
   void HideAllBut(const Node& shown);
   void ApplySortingOrder();
 
   // Appended to the list, so that a template can add looks to those that it inherits.
   std::vector<SymbolStateDisplayInfo> m_addedLooks;
   std::vector<Ref<Node>> m_lookNodes;  // Each once.
+  // The entry that holds for each of the states that `SymbolState` names, by its number, found once
+  // the list is complete: a symbol changes its state several times each time it scrolls past.
+  static constexpr size_t kNamedStates = 17;
+  std::array<SymbolStateDisplayInfo*, kNamedStates> m_infoOfState{};
   SymbolStateDisplayItem* m_CurrentItemInfo = nullptr;
   bool m_UseForceSortingOrder = false;
   int m_ForceSortingOrder = 0;

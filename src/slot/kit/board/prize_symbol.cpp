@@ -82,7 +82,8 @@ const Ref<BaseSlotMachine>& PrizeSymbol::machine() {
 PrizeSymbolListener* PrizeSymbol::listener() {
   if (!m_symbol) return nullptr;
   const Ref<BaseSlotMachine>& found = machine();
-  return found ? dynamic_cast<PrizeSymbolListener*>(found.Get()) : nullptr;
+  // Asked at every change of the symbol's state and reel, so the cast is the remembered one.
+  return found ? As<PrizeSymbolListener>(*found) : nullptr;
 }
 
 void PrizeSymbol::OnChangeReel(int reelIndex) {
