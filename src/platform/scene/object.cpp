@@ -15,10 +15,6 @@ namespace {
 std::atomic<int64_t> s_liveCount = 0;
 std::atomic<uint64_t> s_endedCount = 0;
 
-void Release(detail::Life* life) {
-  if (life && --life->watchers == 0) delete life;
-}
-
 }  // namespace
 
 int64_t LiveObjectCount() { return s_liveCount.load(std::memory_order_relaxed); }
@@ -41,22 +37,7 @@ Object::~Object() {
   s_liveCount.fetch_sub(1, std::memory_order_relaxed);
   Expire();
   s_endedCount.fetch_add(1, std::memory_order_release);
-  Release(m_life);
+  detail::Release(m_life);
 }
-
-Lifetime::Lifetime(const Object* object) : m_life(object ? object->m_life : nullptr) {
-  if (m_life) ++m_life->watchers;
-}
-
-Lifetime::Lifetime(const Lifetime& other) : m_life(other.m_life) {
-  if (m_life) ++m_life->watchers;
-}
-
-Lifetime& Lifetime::operator=(Lifetime other) noexcept {
-  std::swap(m_life, other.m_life);
-  return *this;
-}
-
-Lifetime::~Lifetime() { Release(m_life); }
 
 }  // namespace lumora

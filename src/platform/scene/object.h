@@ -15,6 +15,9 @@ struct Life {
   Object* object;
   uint32_t watchers;
 };
+inline void Release(Life* life) {
+  if (life && --life->watchers == 0) delete life;
+}
 [[noreturn]] void ThrowDeadReference(const char* accessor);
 }  // namespace detail
 
@@ -40,11 +43,19 @@ class Object {
 class Lifetime {
  public:
   Lifetime() = default;
-  explicit Lifetime(const Object* object);
-  Lifetime(const Lifetime& other);
+  // Inline: routines, subscriptions and references make and drop these millions of times a run.
+  explicit Lifetime(const Object* object) : m_life(object ? object->m_life : nullptr) {
+    if (m_life) ++m_life->watchers;
+  }
+  Lifetime(const Lifetime& other) : m_life(other.m_life) {
+    if (m_life) ++m_life->watchers;
+  }
   Lifetime(Lifetime&& other) noexcept : m_life(other.m_life) { other.m_life = nullptr; }
-  Lifetime& operator=(Lifetime other) noexcept;
-  ~Lifetime();
+  Lifetime& operator=(Lifetime other) noexcept {
+    std::swap(m_life, other.m_life);
+    return *this;
+  }
+  ~Lifetime() { detail::Release(m_life); }
 
   Object* Get() const { return m_life ? m_life->object : nullptr; }
   // It was given an object, and that object is gone.
