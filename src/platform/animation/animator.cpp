@@ -10,7 +10,15 @@
 
 namespace lumora {
 
+namespace {
+
+uint64_t g_behavioursMade = 0;
+
+}  // namespace
+
 LUMORA_COMPONENT(Animator);
+
+StateBehaviour::StateBehaviour() { ++g_behavioursMade; }
 
 void StateBehaviour::Bind(Binder& b) {
   Component::Bind(b);
@@ -286,8 +294,13 @@ bool Animator::AdvanceStay(Stay& stay, float seconds) {
 }
 
 bool Animator::Tell(Stay stay, void (StateBehaviour::*hook)(Animator&, const StateInfo&)) {
-  // Most animators have no behaviours, and are told so without a list being made each frame.
-  if (!GetNode().Get<StateBehaviour>()) return false;
+  // Most animators have no behaviours, and are told so without a list being made or the node
+  // being searched in each frame.
+  if (m_noBehaviourAt == g_behavioursMade) return false;
+  if (!GetNode().Get<StateBehaviour>()) {
+    m_noBehaviourAt = g_behavioursMade;
+    return false;
+  }
   bool told = false;
   for (const Ref<StateBehaviour>& behaviour : GetNode().GetAll<StateBehaviour>()) {
     if (!behaviour || !behaviour->IsEnabled() || behaviour->state != stay.state->name) continue;

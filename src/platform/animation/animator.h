@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@ struct StateInfo {
 // Is told about one state of the `Animator` on its node.
 class StateBehaviour : public Component {
  public:
+  StateBehaviour();
   void Bind(Binder& b) override;
 
   virtual void OnStateEnter(Animator& /*animator*/, const StateInfo& /*info*/) {}
@@ -135,6 +137,9 @@ class Animator final : public Component, private Animated {
   float m_blended = 0;  // Seconds of the transition to `m_next`.
   std::optional<double> m_asleepSince;
   int m_switches = 0;  // Tells a frame that a handler changed the state under it.
+  // How many state behaviours had been made when the node was last found to have none. A
+  // behaviour is put on its node as it is made, so until another is made, the node has none.
+  uint64_t m_noBehaviourAt = 0;
 
   // No transition held when these were last seen; none can until one of them changes.
   struct Quiet {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "platform/render/renderer.h"
 #include "platform/templates/binder.h"
@@ -30,13 +31,21 @@ class Bone final : public Tint {
   void Bind(Binder& b) override { Component::Bind(b); }
 
   void Forget(const Rig* rig) {
-    std::erase_if(m_poses, [rig](const auto& each) { return each.first == rig; });
+    if (std::erase_if(m_poses, [rig](const auto& each) { return each.first == rig; }) > 0) {
+      m_isSteady = false;
+    }
   }
 
   void SetPose(const Rig* rig, const Pose& pose) {
+    // In most frames the node still shows what this bone gave it: nothing has become its own.
+    const bool isUntouched = m_isSteady && IsUntouched();
+    const bool isLast = !m_poses.empty() && m_poses.back().first == rig;
+    // The same pose would be combined into the same values, which the node shows already.
+    if (isUntouched && isLast && IsSame(m_poses.back().second, pose)) return;
+
     // A rig that poses the node alone, or last, keeps its place: the same as taking it out and
     // adding it again at the end.
-    if (pose.isSet.any() && !m_poses.empty() && m_poses.back().first == rig) {
+    if (pose.isSet.any() && isLast) {
       m_poses.back().second = pose;
     } else {
       Forget(rig);
@@ -44,6 +53,14 @@ class Bone final : public Tint {
     }
     if (m_poses.empty() && !m_posed) return;
 
+    if (isUntouched) {
+      // What the node shows equals what it was shown, channel by channel.
+      const Values shown = m_shown;
+      m_posed = !m_poses.empty();
+      Combine();
+      Show(shown);
+      return;
+    }
     const Values present = Present();
     if (!m_posed) {
       m_own = present;
@@ -78,6 +95,25 @@ class Bone final : public Tint {
       values[i] = Clamp01(values[i]);
   }
 
+  // Bit for bit, all channels together.
+  static bool IsSame(const Pose& a, const Pose& b) {
+    uint32_t differs = 0;
+    for (int i = 0; i < kChannelCount; ++i) {
+      differs |= std::bit_cast<uint32_t>(a.values[i]) ^ std::bit_cast<uint32_t>(b.values[i]);
+    }
+    return differs == 0 && a.isSet == b.isSet;
+  }
+
+  // Since it was last shown, none of the node's placement setters was called, and its activity
+  // and this tint's colour are as they were shown. Each channel of `Present()` then equals the one
+  // shown, as no value shown is NaN, and the node holds either it or an equal value that it kept.
+  bool IsUntouched() const {
+    const Node& node = GetNode();
+    const float active = node.IsActiveSelf() ? 1 : 0;
+    return node.PlacementChanges() == m_shownChanges && active == m_shown[Index(Channel::Active)] &&
+           std::memcmp(&color, &m_shown[Index(Channel::Red)], sizeof color) == 0;
+  }
+
   // In the order of `Channel`.
   Values Present() const {
     const Node& node = GetNode();
@@ -106,6 +142,11 @@ class Bone final : public Tint {
       node.SetLocalScale({value(ScaleX), value(ScaleY), node.LocalScale().z});
     }
     color = {value(Red), value(Green), value(Blue), value(Alpha)};
+    // Before any code that the activity sets off could move the node.
+    m_shownChanges = node.PlacementChanges();
+    bool isNumber = true;
+    for (const float each : values) isNumber &= each == each;
+    m_isSteady = m_posed && isNumber;
     if (differs(Active, Active)) node.SetActive(value(Active) != 0);
   }
 
@@ -113,6 +154,9 @@ class Bone final : public Tint {
   Values m_own{};
   Values m_shown{};
   bool m_posed = false;
+  // It shows the combination of its poses, and can tell whether the node was changed since.
+  bool m_isSteady = false;
+  uint32_t m_shownChanges = 0;  // The node's `PlacementChanges()` once shown.
 };
 
 LUMORA_COMPONENT(Bone);
@@ -132,7 +176,7 @@ void Rig::Overlay(const AnimationClip& animation, float time) {
     Pose& pose = known.joints[p]->next;
     for (const Keyframes::Line& line : part.lines) {
       pose.values[Index(line.channel)] = ValueOf(line, time, *nextKey++);
-      pose.isSet.set(Index(line.channel));
+      pose.isSet[Index(line.channel)] = true;
     }
   }
 }
@@ -152,7 +196,7 @@ void Rig::Blend(const AnimationClip& animation, float time, float weight) {
         if (!pose.isSet[i]) pose.values[i] = Neutral(i);
         pose.values[i] += (ValueOf(line, time, *nextKey++) - Neutral(i)) * weight;
       }
-      pose.isSet.set(i);
+      pose.isSet[i] = true;
     }
   }
 }

@@ -121,6 +121,7 @@ void Node::SetParent(const Ref<Node>& parent, Placement placement) {
     for (int axis = 0; axis < 3; ++axis) {
       if (parentScale[axis] != 0) m_scale[axis] = scale[axis] / parentScale[axis];
     }
+    ++m_placementChanges;
     SetSize(size);
     SetWorldRotation(rotation);
     SetWorldPosition(position);

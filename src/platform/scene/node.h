@@ -119,16 +119,19 @@ class Node final : public Object {
   Vec3 LocalPosition() const { return m_position + Vec3(AnchorPoint(), 0); }
   void SetLocalPosition(Vec3 position) {
     m_position = position - Vec3(AnchorPoint(), 0);
+    ++m_placementChanges;
     Invalidate();
   }
   Vec3 LocalRotation() const { return m_rotation; }
   void SetLocalRotation(Vec3 degrees) {
     m_rotation = degrees;
+    ++m_placementChanges;
     Invalidate();
   }
   Vec3 LocalScale() const { return m_scale; }
   void SetLocalScale(Vec3 scale) {
     m_scale = scale;
+    ++m_placementChanges;
     Invalidate();
   }
   void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
@@ -153,8 +156,12 @@ class Node final : public Object {
   Vec2 AnchoredPosition() const { return Vec2(m_position); }
   void SetAnchoredPosition(Vec2 position) {
     m_position = Vec3(position, m_position.z);
+    ++m_placementChanges;
     Invalidate();
   }
+  // Counts the calls of the setters of the position, rotation and scale, so that one who keeps
+  // the count knows whether they were called since, without comparing what they hold.
+  uint32_t PlacementChanges() const { return m_placementChanges; }
   // What the size exceeds the span of the anchors by: the size itself where the anchors are a
   // point.
   Vec2 ExtraSize() const { return m_extraSize; }
@@ -229,6 +236,7 @@ class Node final : public Object {
   bool m_activeInScene = false;
   bool m_isSceneRoot = false;
   bool m_doomed = false;
+  uint32_t m_placementChanges = 0;
 
   Node* m_parent = nullptr;
   std::vector<Node*> m_children;  // Owned, as are the stand-ins.

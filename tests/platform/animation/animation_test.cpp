@@ -186,6 +186,52 @@ TEST_F(AnimationTest, AStillPoseFollowsTheNodeAndThePlayersOnIt) {
   EXPECT_EQ(IconX(), 101);
 }
 
+// Whatever code changes in a node that a pose holds still becomes the node's own, by any setter,
+// and is what the node goes back to once the pose ends.
+TEST_F(AnimationTest, AStillPoseTakesUpEveryChangeOfItsNode) {
+  struct Case {
+    const char* change;
+    void (*make)(Node& icon);
+    float (*read)(const Node& icon);
+    float posed;
+    float own;
+  };
+  const auto alpha = [](const Node& icon) { return icon.Get<Tint>()->color.a; };
+  const Case cases[] = {
+      {"position", [](Node& icon) { icon.SetLocalPosition({100, 0, 0}); },
+       [](const Node& icon) { return icon.LocalPosition().x; }, 102, 100},
+      {"world position", [](Node& icon) { icon.SetWorldPosition({50, 0, 0}); },
+       [](const Node& icon) { return icon.LocalPosition().x; }, 52, 50},
+      {"anchored position", [](Node& icon) { icon.SetAnchoredPosition({-4, 0}); },
+       [](const Node& icon) { return icon.AnchoredPosition().x; }, -2, -4},
+      {"rotation", [](Node& icon) { icon.SetLocalRotation({0, 0, 10}); },
+       [](const Node& icon) { return icon.LocalRotation().z; }, 40, 10},
+      {"scale", [](Node& icon) { icon.SetLocalScale(3); },
+       [](const Node& icon) { return icon.LocalScale().x; }, 6, 3},
+      {"colour", [](Node& icon) { icon.Get<Tint>()->color.a = 0.8f; }, alpha, 0.4f, 0.8f},
+      {"activity", [](Node& icon) { icon.SetActive(false); },
+       [](const Node& icon) { return icon.IsActiveSelf() ? 1.0f : 0.0f; }, 0, 0},
+  };
+  for (const Case& each : cases) {
+    Skeleton& skeleton = SkeletonWith(R"({"still": {"Icon": {
+      "x": [2, 2], "rotation": [30, 30], "scale": [2, 2], "alpha": [0.5, 0.5]}}})");
+    skeleton.Loop("still");
+    RunFor(1);
+    EXPECT_EQ(IconX(), 12) << each.change;
+    EXPECT_EQ(m_icon->LocalScale().x, 4) << each.change;
+    each.make(*m_icon);
+    Step();
+    EXPECT_FLOAT_EQ(each.read(*m_icon), each.posed) << each.change;
+    Step();
+    EXPECT_FLOAT_EQ(each.read(*m_icon), each.posed) << each.change;
+    skeleton.Play("other");
+    Step();
+    EXPECT_FLOAT_EQ(each.read(*m_icon), each.own) << each.change;
+    m_root->Destroy();
+    Step();
+  }
+}
+
 TEST_F(AnimationTest, ASkeletonPlaysItsQueueAndRaisesEvents) {
   Skeleton& skeleton = SkeletonWith(R"({
     "start": {"length": 0.5, "events": {"0": "first", "end": "last"}},
