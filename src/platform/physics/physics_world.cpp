@@ -178,9 +178,19 @@ void PhysicsWorld::Step() {
   if (!changed) return;
 
   for (Mover& mover : m_movers) Push(mover);
-  m_world.Step(Clock::kPhysicsStep, kVelocityIterations, kPositionIterations);
+  // A step of no time still takes Box2D's note of the moved shapes.
+  m_world.Step(NeedsSolving() ? Clock::kPhysicsStep : 0, kVelocityIterations, kPositionIterations);
   for (Mover& mover : m_movers) HandBack(mover);
   SendContacts();
+}
+
+// Box2D moves only dynamic bodies and solves only what touches them: the others go where their
+// nodes go, as handing back places them, and find their contacts by themselves. A world without a
+// dynamic body or a joint would be stepped for nothing.
+bool PhysicsWorld::NeedsSolving() const {
+  return m_world.GetJointCount() > 0 || std::ranges::any_of(m_movers, [](const Mover& mover) {
+           return mover.simulated->GetType() == b2_dynamicBody;
+         });
 }
 
 // True when the body has something to simulate.

@@ -64,6 +64,7 @@ class PhysicsWorld : public Object {
   static Place PlaceOf(const Node& node);
 
   void Step();
+  bool NeedsSolving() const;
   bool TakeOver(Mover& mover);
   void TakeOverSettings(Mover& mover);
   void TakeOverPlace(Mover& mover);
