@@ -34,12 +34,17 @@ void Collider::Bind(Binder& b) {
 }
 
 Collider::Outline Collider::WorldOutline() const {
-  Outline outline = LocalOutline();
+  Outline outline;
+  WorldOutline(outline);
+  return outline;
+}
+
+void Collider::WorldOutline(Outline& outline) const {
+  LocalOutline(outline);
   const Node& node = GetNode();
   for (Vec2& point : outline.points) point = Vec2(node.ToWorld(Vec3(point + offset, 0)));
   const Vec3 scale = node.WorldScale();
   outline.radius *= std::max(std::abs(scale.x), std::abs(scale.y));
-  return outline;
 }
 
 bool Collider::Contains(Vec2 worldPoint) const {
@@ -84,8 +89,10 @@ void CircleCollider::Bind(Binder& b) {
   b.Field("radius", radius);
 }
 
-Collider::Outline CircleCollider::LocalOutline() const {
-  return {Outline::Kind::Disc, {Vec2(0)}, radius};
+void CircleCollider::LocalOutline(Outline& outline) const {
+  outline.kind = Outline::Kind::Disc;
+  outline.points.assign(1, Vec2(0));
+  outline.radius = radius;
 }
 
 void BoxCollider::Bind(Binder& b) {
@@ -93,9 +100,11 @@ void BoxCollider::Bind(Binder& b) {
   b.Field("size", size);
 }
 
-Collider::Outline BoxCollider::LocalOutline() const {
+void BoxCollider::LocalOutline(Outline& outline) const {
   const Vec2 half = size / 2.0f;
-  return {Outline::Kind::Area, {-half, {half.x, -half.y}, half, {-half.x, half.y}}};
+  outline.kind = Outline::Kind::Area;
+  outline.points.assign({-half, {half.x, -half.y}, half, {-half.x, half.y}});
+  outline.radius = 0;
 }
 
 void EdgeCollider::Bind(Binder& b) {
@@ -104,16 +113,20 @@ void EdgeCollider::Bind(Binder& b) {
   b.Field("ringRadius", ringRadius);
 }
 
-Collider::Outline EdgeCollider::LocalOutline() const {
-  if (ringRadius <= 0) return {Outline::Kind::Lines, points};
+void EdgeCollider::LocalOutline(Outline& outline) const {
+  outline.kind = Outline::Kind::Lines;
+  outline.radius = 0;
+  if (ringRadius <= 0) {
+    outline.points.assign(points.begin(), points.end());
+    return;
+  }
 
   constexpr int kRingSides = 32;
-  Outline ring{Outline::Kind::Lines};
+  outline.points.clear();
   for (int i = 0; i <= kRingSides; ++i) {
     const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kRingSides;
-    ring.points.push_back(Vec2(std::cos(angle), std::sin(angle)) * ringRadius);
+    outline.points.push_back(Vec2(std::cos(angle), std::sin(angle)) * ringRadius);
   }
-  return ring;
 }
 
 }  // namespace lumora

@@ -37,6 +37,8 @@ class Collider : public Component {
 
   bool Contains(Vec2 worldPoint) const;  // Never true of lines.
   Outline WorldOutline() const;
+  // The same into `outline`, whose room is kept for the next.
+  void WorldOutline(Outline& outline) const;
 
   // Everything passes through a trigger.
   bool IsTrigger() const { return m_isTrigger; }
@@ -47,7 +49,7 @@ class Collider : public Component {
   Vec2 offset{0, 0};
 
  protected:
-  virtual Outline LocalOutline() const = 0;  // Without the offset.
+  virtual void LocalOutline(Outline& outline) const = 0;  // Without the offset.
 
   void OnActivate() override;
   void OnDeactivate() override;
@@ -61,7 +63,7 @@ class Collider : public Component {
 class CircleCollider : public Collider {
  public:
   void Bind(Binder& b) override;
-  Outline LocalOutline() const override;
+  void LocalOutline(Outline& outline) const override;
 
   float radius = 0.5f;
 };
@@ -69,7 +71,7 @@ class CircleCollider : public Collider {
 class BoxCollider : public Collider {
  public:
   void Bind(Binder& b) override;
-  Outline LocalOutline() const override;
+  void LocalOutline(Outline& outline) const override;
 
   Vec2 size{1, 1};
 };
@@ -78,7 +80,7 @@ class BoxCollider : public Collider {
 class EdgeCollider : public Collider {
  public:
   void Bind(Binder& b) override;
-  Outline LocalOutline() const override;
+  void LocalOutline(Outline& outline) const override;
 
   std::vector<Vec2> points;
   float ringRadius = 0;

@@ -86,12 +86,16 @@ bool AreFarApart(const b2AABB& a, const b2AABB& b) {
   return std::max(gap.x, gap.y) > margin;
 }
 
-bool Overlap(const std::vector<b2Fixture*>& some, const std::vector<b2Fixture*>& others) {
-  for (const b2Fixture* a : some) {
-    for (const b2Fixture* b : others) {
+// `boxes` are those of the fixtures beside them.
+bool Overlap(const std::vector<b2Fixture*>& some, const std::vector<b2AABB>& someBoxes,
+             const std::vector<b2Fixture*>& others, const std::vector<b2AABB>& otherBoxes) {
+  for (size_t i = 0; i < some.size(); ++i) {
+    const b2Fixture* a = some[i];
+    for (size_t j = 0; j < others.size(); ++j) {
+      const b2Fixture* b = others[j];
       const b2Body& first = *a->GetBody();
       const b2Body& second = *b->GetBody();
-      if (first.IsEnabled() && second.IsEnabled() && !AreFarApart(BoxOf(*a), BoxOf(*b)) &&
+      if (first.IsEnabled() && second.IsEnabled() && !AreFarApart(someBoxes[i], otherBoxes[j]) &&
           b2TestOverlap(a->GetShape(), 0, b->GetShape(), 0, first.GetTransform(),
                         second.GetTransform())) {
         return true;
@@ -115,6 +119,7 @@ PhysicsWorld::PhysicsWorld() : m_world({0, -kGravity}) {
 
 void PhysicsWorld::Add(Body& body) {
   m_movers.push_back({.body = &body});
+  ++m_moversChanged;
   for (Shape& shape : m_shapes) shape.stale |= shape.collider->GetNode().IsWithin(body.GetNode());
 }
 
@@ -128,6 +133,7 @@ void PhysicsWorld::Remove(const Body& body) {
     m_world.DestroyBody(mover->simulated);
   }
   m_movers.erase(mover);
+  ++m_moversChanged;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -164,6 +170,7 @@ PhysicsWorld::Place PhysicsWorld::PlaceOf(const Node& node) {
 
 void PhysicsWorld::Step() {
   if (m_movers.empty() && m_listenerCount == 0) return;
+  ++m_placesTaken;
 
   bool changed = false;
   for (Mover& mover : m_movers) changed |= TakeOver(mover);
@@ -171,9 +178,19 @@ void PhysicsWorld::Step() {
   if (!changed) return;
 
   for (Mover& mover : m_movers) Push(mover);
-  m_world.Step(Clock::kPhysicsStep, kVelocityIterations, kPositionIterations);
+  // A step of no time still takes Box2D's note of the moved shapes.
+  m_world.Step(NeedsSolving() ? Clock::kPhysicsStep : 0, kVelocityIterations, kPositionIterations);
   for (Mover& mover : m_movers) HandBack(mover);
   SendContacts();
+}
+
+// Box2D moves only dynamic bodies and solves only what touches them: the others go where their
+// nodes go, as handing back places them, and find their contacts by themselves. A world without a
+// dynamic body or a joint would be stepped for nothing.
+bool PhysicsWorld::NeedsSolving() const {
+  return m_world.GetJointCount() > 0 || std::ranges::any_of(m_movers, [](const Mover& mover) {
+           return mover.simulated->GetType() == b2_dynamicBody;
+         });
 }
 
 // True when the body has something to simulate.
@@ -181,7 +198,7 @@ bool PhysicsWorld::TakeOver(Mover& mover) {
   Body& body = *mover.body;
   const bool isNew = !mover.simulated;
   if (isNew) {
-    const Place place = PlaceOf(body.GetNode());
+    const Place& place = PlaceNow(mover);
     b2BodyDef definition;
     definition.position = place.position;
     definition.angle = place.radians;
@@ -217,7 +234,7 @@ void PhysicsWorld::TakeOverPlace(Mover& mover) {
   b2Body& simulated = *mover.simulated;
   const Node& node = mover.body->GetNode();
   mover.seen = node.WorldMatrix();
-  const Place place = PlaceOf(node);
+  const Place& place = PlaceNow(mover);
   const float radians = Unwound(place.radians, simulated.GetAngle());
   const b2Vec2 way = place.position - simulated.GetPosition();
 
@@ -255,16 +272,17 @@ bool PhysicsWorld::TakeOver(Shape& shape) {
   if (!shape.stale && matrix == shape.seen) return false;
   shape.seen = matrix;
 
-  const Mover* mover = MoverOf(*shape.collider);
-  const Place place = mover ? PlaceOf(mover->body->GetNode()) : Place{};
+  Mover* mover = MoverOf(shape);
+  const Place place = mover ? PlaceNow(*mover) : Place{};
   const b2Transform frame(place.position, b2Rot(place.radians));
-  Outline outline = shape.collider->WorldOutline();
+  Outline& outline = m_outline;
+  shape.collider->WorldOutline(outline);
   for (Vec2& point : outline.points) point = FromBox(b2MulT(frame, ToBox(point)));
   if (!shape.stale && AreAlike(outline, shape.outline)) return false;
 
   RemoveFixtures(shape);
   shape.stale = false;
-  shape.outline = std::move(outline);
+  std::swap(shape.outline, outline);
   shape.holder = mover ? mover->simulated : m_ground;
   AddFixtures(shape);
   return true;
@@ -282,7 +300,7 @@ void PhysicsWorld::HandBack(Mover& mover) {
   Body& body = *mover.body;
   Node& node = body.GetNode();
   if (simulated.GetType() == b2_kinematicBody) {
-    const Place place = PlaceOf(node);
+    const Place& place = PlaceNow(mover);
     simulated.SetTransform(place.position, place.radians);
     simulated.SetLinearVelocity(b2Vec2_zero);
     simulated.SetAngularVelocity(0);
@@ -298,35 +316,68 @@ void PhysicsWorld::HandBack(Mover& mover) {
   node.SetWorldPosition(Vec3(FromBox(simulated.GetPosition()), node.WorldPosition().z));
   node.SetWorldRotation({turn.x, turn.y, glm::degrees(Unwound(simulated.GetAngle(), 0))});
   mover.seen = node.WorldMatrix();
+  ++m_placesTaken;  // It carries the nodes below it along.
 }
 
 // Box2D reports no contact between two bodies that are not dynamic, and a trigger needs those too.
 void PhysicsWorld::SendContacts() {
+  if (m_listenerCount == 0) return;
+  ++m_boxesTaken;
   std::vector<std::pair<Ref<Collider>, Ref<Collider>>> contacts;
   for (Shape& shape : m_shapes) {
     if (!shape.listens) continue;
-    const std::vector<Ref<Collider>> before = std::exchange(shape.touching, {});
-    for (const Shape& other : m_shapes) {
+    std::vector<Ref<Collider>>& before = m_touched;
+    before.clear();
+    std::swap(before, shape.touching);
+    for (Shape& other : m_shapes) {
       const bool isSameBody = other.holder == shape.holder && shape.holder != m_ground;
       if (isSameBody || &other.collider->GetNode() == &shape.collider->GetNode()) continue;
       if (!shape.collider->IsTrigger() && !other.collider->IsTrigger()) continue;
-      if (!Overlap(shape.fixtures, other.fixtures)) continue;
+      if (!Overlap(shape.fixtures, BoxesOf(shape), other.fixtures, BoxesOf(other))) continue;
       shape.touching.emplace_back(other.collider);
       if (std::ranges::count(before, shape.touching.back()) == 0) {
         contacts.emplace_back(shape.collider, other.collider);
       }
     }
   }
+  m_touched.clear();
   for (const auto& [listener, other] : contacts) listener->GetNode().Send(kContactHandler, other);
 }
 
-const PhysicsWorld::Mover* PhysicsWorld::MoverOf(const Collider& collider) const {
-  for (const Node* node = &collider.GetNode(); node; node = node->ParentOrNull()) {
-    for (const Mover& mover : m_movers) {
-      if (&mover.body->GetNode() == node) return &mover;
+// Nothing moves a node between the first look of a step and the handing back but the handing back
+// of a dynamic body, which takes the places anew.
+const PhysicsWorld::Place& PhysicsWorld::PlaceNow(Mover& mover) {
+  if (mover.placeTaken != m_placesTaken) {
+    mover.place = PlaceOf(mover.body->GetNode());
+    mover.placeTaken = m_placesTaken;
+  }
+  return mover.place;
+}
+
+// The nearest body on or above the shape's node. Only a body that comes or goes, or a node above
+// the shape that is given another parent (which makes the shape stale), changes it.
+PhysicsWorld::Mover* PhysicsWorld::MoverOf(Shape& shape) {
+  if (shape.stale || shape.moversFound != m_moversChanged) {
+    shape.mover = -1;
+    shape.moversFound = m_moversChanged;
+    for (const Node* node = &shape.collider->GetNode(); node && shape.mover < 0;
+         node = node->ParentOrNull()) {
+      const auto found = std::ranges::find(m_movers, node,
+                                           [](const Mover& each) { return &each.body->GetNode(); });
+      if (found != m_movers.end()) shape.mover = static_cast<int>(found - m_movers.begin());
     }
   }
-  return nullptr;
+  return shape.mover < 0 ? nullptr : &m_movers[shape.mover];
+}
+
+// Each fixture's box as its body now lies; bodies lie still while contacts are looked for.
+const std::vector<b2AABB>& PhysicsWorld::BoxesOf(Shape& shape) {
+  if (shape.boxesTaken != m_boxesTaken) {
+    shape.boxes.clear();
+    for (const b2Fixture* fixture : shape.fixtures) shape.boxes.push_back(BoxOf(*fixture));
+    shape.boxesTaken = m_boxesTaken;
+  }
+  return shape.boxes;
 }
 
 void PhysicsWorld::AddFixtures(Shape& shape) {

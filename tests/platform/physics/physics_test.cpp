@@ -108,6 +108,23 @@ TEST_F(PhysicsTest, ATriggerHearsOfEachEntryOnce) {
   EXPECT_THAT(root.GetInChildren<ContactWitness>()->touched, ElementsAre("Peg", "Peg"));
 }
 
+// A world of kinematic bodies alone, as a prize wheel's pins striking its pointer: nothing in it is
+// solved, and the pins still strike the trigger where their nodes are, each once, in turn.
+TEST_F(PhysicsTest, ATriggerHearsOfEachPinThatAWheelCarriesPast) {
+  Node& root = Build(R"({"children": [
+    {"name": "Wheel", "children": [{"repeat": 4, "name": "Spoke${i}", "rotation": "${45 + i * 90}",
+      "children": [{"name": "Pin${i}", "position": [0, 2],
+                    "components": {"Body": {"kind": "Kinematic"}, "CircleCollider": {"radius": 0.1}}}]}]},
+    {"name": "Pointer", "position": [0, 2.2],
+     "components": {"BoxCollider": {"isTrigger": true, "size": [0.2, 0.6]}, "ContactWitness": {}}}]})");
+  RotateBy(root.Find("Wheel"), {0, 0, -360}, 2).Ease(Ease::Linear);
+  RunFor(1.5f);
+  EXPECT_THAT(root.GetInChildren<ContactWitness>()->touched, ElementsAre("Pin0", "Pin1", "Pin2"));
+  RunFor(1);
+  EXPECT_THAT(root.GetInChildren<ContactWitness>()->touched,
+              ElementsAre("Pin0", "Pin1", "Pin2", "Pin3"));
+}
+
 // Far from the origin, where rounding is coarser: a peg that comes to rest against the sensor's
 // edge touches it, and one that stops a hundredth short does not.
 TEST_F(PhysicsTest, ATriggerHearsOfAGrazeButNotOfANearMiss) {
