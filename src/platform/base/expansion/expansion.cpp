@@ -69,6 +69,13 @@ bool Same(const Json& expanded, const Json& source) {
 
 bool Substitutes(const std::string& text) { return text.find("${") != std::string::npos; }
 
+// Whether a value expands to itself, which needs no copy to be known: a number, a truth or null,
+// or a text with nothing to substitute.
+bool IsPlain(const Json& value) {
+  if (value.IsString()) return !Substitutes(value.AsString());
+  return !value.IsArray() && !value.IsObject();
+}
+
 class Expander {
  public:
   Expander(const SourceReader& read, ExpansionMemo& memo) : m_read(read), m_memo(memo) {}
@@ -119,12 +126,21 @@ class Expander {
   }
 
   // `given` are the parameters that a derived file has set, which win over this record's own.
-  Json Record(const Json& record, Json scope, Json given) {
+  // A record that sets none of its own sees the scope and the parameters it was given as they are.
+  Json Record(const Json& record, const Json& outerScope, const Json& outerGiven) {
+    std::optional<Json> ownScope;
+    std::optional<Json> ownGiven;
     for (const auto& [name, value] : record["params"].Members()) {
-      if (given.Has(name)) continue;
-      given.Set(name, Value(value, scope));
-      scope.Set(name, given[name]);
+      if ((ownGiven ? *ownGiven : outerGiven).Has(name)) continue;
+      if (!ownGiven) {
+        ownGiven = outerGiven;
+        ownScope = outerScope;
+      }
+      ownGiven->Set(name, Value(value, *ownScope));
+      ownScope->Set(name, (*ownGiven)[name]);
     }
+    const Json& scope = ownScope ? *ownScope : outerScope;
+    const Json& given = ownGiven ? *ownGiven : outerGiven;
 
     // Until a member differs from the record's own, the body is the record's first `kept` members.
     const JsonObject& members = record.Members();
@@ -135,25 +151,40 @@ class Expander {
       return *body;
     };
     std::set<std::string> repeatedKeys;
+    // Until a key is made by substitution, the keys are the record's own, each written once.
+    bool keysMade = false;
     for (const auto& [key, member] : members) {
       if (key == "extends" || (key == "params" && member.IsObject())) {
         edit();
         continue;
       }
+      const bool substituted = Substitutes(key);
       // Only a key written with `${...}` repeats: elsewhere "repeat" is a field like any other.
-      if (!Substitutes(key) || !Repeats(member)) {
-        const std::string name = Substitutes(key) ? KeyOf(key, scope) : key;
+      if (!substituted || !Repeats(member)) {
+        std::string madeName;
+        if (substituted) madeName = KeyOf(key, scope);
+        const std::string& name = substituted ? madeName : key;
         if (repeatedKeys.contains(name)) throw RepeatedKey(name);
+        if (!body && !substituted && IsPlain(member)) {
+          ++kept;
+          continue;
+        }
         Json expanded =
             member.IsArray() ? List(member, scope, key == "children") : Value(member, scope);
         if (!body && name == key && Same(expanded, member)) {
           ++kept;
           continue;
         }
-        edit().Set(name, std::move(expanded));
+        if (substituted || keysMade) {
+          keysMade = true;
+          edit().Set(name, std::move(expanded));
+        } else {
+          edit().EditMembers().emplace_back(key, std::move(expanded));
+        }
         continue;
       }
       // A member that repeats makes one member for each, its key written with `${i}`.
+      keysMade = true;
       Json& made = edit();
       const Json memberBody = Body(member);
       for (const Json& inner : Repetitions(member, scope)) {
@@ -180,6 +211,10 @@ class Expander {
     std::optional<Json> expanded;
     size_t kept = 0;
     for (const Json& item : items) {
+      if (!expanded && IsPlain(item)) {
+        ++kept;
+        continue;
+      }
       const bool repeats = Repeats(item);
       if (!repeats && !item.Has("if")) {
         Json made = Item(item, scope, ofNodes);
