@@ -67,6 +67,20 @@ bool Same(const Json& expanded, const Json& source) {
   return expanded == source;
 }
 
+constexpr std::string_view kExtends = "extends";
+constexpr std::string_view kParams = "params";
+constexpr std::string_view kChildren = "children";
+
+// The first `count` members or items, with room for as many as the whole, so that those that
+// follow are added without moving the others.
+template <class Container>
+Container Prefix(const Container& whole, size_t count) {
+  Container prefix;
+  prefix.reserve(whole.size());
+  prefix.assign(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(count));
+  return prefix;
+}
+
 bool Substitutes(const std::string& text) { return text.find("${") != std::string::npos; }
 
 // Whether a value expands to itself, which needs no copy to be known: a number, a truth or null,
@@ -147,14 +161,14 @@ class Expander {
     std::optional<Json> body;
     size_t kept = 0;
     const auto edit = [&]() -> Json& {
-      if (!body) body = Json(JsonObject(members.begin(), members.begin() + kept));
+      if (!body) body = Json(Prefix(members, kept));
       return *body;
     };
     std::set<std::string> repeatedKeys;
     // Until a key is made by substitution, the keys are the record's own, each written once.
     bool keysMade = false;
     for (const auto& [key, member] : members) {
-      if (key == "extends" || (key == "params" && member.IsObject())) {
+      if (key == kExtends || (key == kParams && member.IsObject())) {
         edit();
         continue;
       }
@@ -170,7 +184,7 @@ class Expander {
           continue;
         }
         Json expanded =
-            member.IsArray() ? List(member, scope, key == "children") : Value(member, scope);
+            member.IsArray() ? List(member, scope, key == kChildren) : Value(member, scope);
         if (!body && name == key && Same(expanded, member)) {
           ++kept;
           continue;
@@ -222,11 +236,11 @@ class Expander {
           ++kept;
           continue;
         }
-        if (!expanded) expanded = Json(JsonArray(items.begin(), items.begin() + kept));
+        if (!expanded) expanded = Json(Prefix(items, kept));
         expanded->Push(std::move(made));
         continue;
       }
-      if (!expanded) expanded = Json(JsonArray(items.begin(), items.begin() + kept));
+      if (!expanded) expanded = Json(Prefix(items, kept));
       const Json body = Body(item);
       for (const Json& inner : repeats ? Repetitions(item, scope) : JsonArray(1, scope)) {
         if (item.Has("if") && !IsTrue(Value(item["if"], inner))) continue;
