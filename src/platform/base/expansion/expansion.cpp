@@ -81,6 +81,16 @@ Container Prefix(const Container& whole, size_t count) {
   return prefix;
 }
 
+// A copy of the object `value` (none is an empty one) of its own, with room for `more` members, so
+// that setting them copies and moves nothing else.
+Json Widened(const Json& value, size_t more) {
+  const JsonObject& members = value.Members();
+  JsonObject widened;
+  widened.reserve(members.size() + more);
+  widened.assign(members.begin(), members.end());
+  return Json(std::move(widened));
+}
+
 bool Substitutes(const std::string& text) { return text.find("${") != std::string::npos; }
 
 // Whether a value expands to itself, which needs no copy to be known: a number, a truth or null,
@@ -147,8 +157,9 @@ class Expander {
     for (const auto& [name, value] : record["params"].Members()) {
       if ((ownGiven ? *ownGiven : outerGiven).Has(name)) continue;
       if (!ownGiven) {
-        ownGiven = outerGiven;
-        ownScope = outerScope;
+        const size_t count = record["params"].Size();
+        ownGiven = Widened(outerGiven, count);
+        ownScope = Widened(outerScope, count);
       }
       ownGiven->Set(name, Value(value, *ownScope));
       ownScope->Set(name, (*ownGiven)[name]);
@@ -289,8 +300,10 @@ class Expander {
     if (count < 0 || count > kMaxRepeat)
       throw std::runtime_error("\"repeat\" takes a count or a list");
     const std::string& name = item["as"].AsString();
-    JsonArray scopes(count, scope);
+    JsonArray scopes;
+    scopes.reserve(static_cast<size_t>(count));
     for (int64_t i = 0; i < count; ++i) {
+      scopes.push_back(Widened(scope, 2));
       scopes[i].Set(name.empty() ? "i" : name, i);
       if (over.IsArray()) scopes[i].Set(name.empty() ? "item" : name + "Item", over[i]);
     }
