@@ -14,6 +14,7 @@ namespace lumora {
 namespace {
 
 constexpr int64_t kMaxRepeat = 10'000;
+constexpr std::string_view kReplace = "replace";
 
 bool IsTrue(const Json& value) {
   if (value.IsBool()) return value.AsBool();
@@ -54,7 +55,7 @@ bool HasReplaceMarks(const Json& value) {
   }
   if (!value.IsObject()) return false;
   return std::any_of(value.Members().begin(), value.Members().end(), [](const auto& member) {
-    return (member.first == "replace" && member.second.IsBool()) || HasReplaceMarks(member.second);
+    return (member.first == kReplace && member.second.IsBool()) || HasReplaceMarks(member.second);
   });
 }
 
@@ -226,6 +227,8 @@ class Expander {
     }
 
     Json merged = File(Value(record["extends"], scope).AsString(), given);
+    // What is kept for others is copied once, with room for what is laid over it.
+    if (merged.IsObject() && body->Size() > 0) merged = Widened(merged, body->Size());
     MergeInto(merged, *body);
     return merged;
   }
