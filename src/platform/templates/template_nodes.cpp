@@ -69,7 +69,12 @@ Node& TemplateNodes::Keep(const std::string& key, std::string name, const Json& 
 
 void TemplateNodes::Build(Node& node, const Json& source) {
   if (source["name"].IsString()) node.m_name = source["name"].AsString();
-  const ReadContext context{&m_library, &node, fmt::format("{}: {}", m_file, node.Path())};
+  // Joined by hand, as this is made for every node: formatting costs more than the joining.
+  const std::string path = node.Path();
+  std::string where;
+  where.reserve(m_file.size() + 2 + path.size());
+  where.append(m_file).append(": ").append(path);
+  const ReadContext context{&m_library, &node, std::move(where)};
   if (!source.IsObject()) context.Expected("a node", source);
 
   for (const auto& [key, value] : source.Members()) {

@@ -67,6 +67,31 @@ TEST(Expansion, ABadRepeatFailsWithTheFile) {
   }
 }
 
+TEST(Expansion, NumbersAreReadAndWrittenAsJsonDoesAndMadeKeysMeetWrittenOnes) {
+  const std::pair<std::string, std::string> cases[] = {
+      // A number is the nearest double, and a whole result stays an integer.
+      {R"({"params": {"n": 3}, "a": "${0.1 + 0.2}", "b": "${10 / 4}", "c": "${2.50 * 2}",
+           "d": "${1e3}", "e": "${0.5 * n}"})",
+       R"({"a": 0.30000000000000004, "b": 2.5, "c": 5, "d": 1000, "e": 1.5})"},
+      // Within a text, as JSON writes it.
+      {R"({"params": {"n": 12, "h": 0.5}, "t": "x${n}y${0 - n}z${h}${n / 4}"})",
+       R"({"t": "x12y-12z0.53"})"},
+      // A key that substitution makes takes the place of the same key written before it, and one
+      // written after it takes its place.
+      {R"({"params": {"k": "b"}, "o": {"b": 1, "${k}": 2}, "p": {"${k}": 3, "b": 4}})",
+       R"({"o": {"b": 2}, "p": {"b": 4}})"},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(ExpandOne(text), Json::Parse(expected).value()) << text;
+  }
+  // What JSON does not read as a number is none.
+  for (const std::string& expression : {"${007}", "${5.}", "${1.2.3}", "${1x}"}) {
+    EXPECT_THAT([&] { ExpandOne(R"({"v": ")" + expression + R"("})"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("is not a number")))
+        << expression;
+  }
+}
+
 TEST(Expansion, WhatIsKeptForLaterExpansionsGivesTheSameAndStillFindsALoop) {
   std::map<std::string, Json> sources;
   for (const auto& [name, text] : std::map<std::string, std::string>{

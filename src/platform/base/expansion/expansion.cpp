@@ -14,6 +14,7 @@ namespace lumora {
 namespace {
 
 constexpr int64_t kMaxRepeat = 10'000;
+constexpr std::string_view kReplace = "replace";
 
 bool IsTrue(const Json& value) {
   if (value.IsBool()) return value.AsBool();
@@ -54,7 +55,7 @@ bool HasReplaceMarks(const Json& value) {
   }
   if (!value.IsObject()) return false;
   return std::any_of(value.Members().begin(), value.Members().end(), [](const auto& member) {
-    return (member.first == "replace" && member.second.IsBool()) || HasReplaceMarks(member.second);
+    return (member.first == kReplace && member.second.IsBool()) || HasReplaceMarks(member.second);
   });
 }
 
@@ -67,7 +68,38 @@ bool Same(const Json& expanded, const Json& source) {
   return expanded == source;
 }
 
+constexpr std::string_view kExtends = "extends";
+constexpr std::string_view kParams = "params";
+constexpr std::string_view kChildren = "children";
+
+// The first `count` members or items, with room for as many as the whole, so that those that
+// follow are added without moving the others.
+template <class Container>
+Container Prefix(const Container& whole, size_t count) {
+  Container prefix;
+  prefix.reserve(whole.size());
+  prefix.assign(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(count));
+  return prefix;
+}
+
+// A copy of the object `value` (none is an empty one) of its own, with room for `more` members, so
+// that setting them copies and moves nothing else.
+Json Widened(const Json& value, size_t more) {
+  const JsonObject& members = value.Members();
+  JsonObject widened;
+  widened.reserve(members.size() + more);
+  widened.assign(members.begin(), members.end());
+  return Json(std::move(widened));
+}
+
 bool Substitutes(const std::string& text) { return text.find("${") != std::string::npos; }
+
+// Whether a value expands to itself, which needs no copy to be known: a number, a truth or null,
+// or a text with nothing to substitute.
+bool IsPlain(const Json& value) {
+  if (value.IsString()) return !Substitutes(value.AsString());
+  return !value.IsArray() && !value.IsObject();
+}
 
 class Expander {
  public:
@@ -119,41 +151,66 @@ class Expander {
   }
 
   // `given` are the parameters that a derived file has set, which win over this record's own.
-  Json Record(const Json& record, Json scope, Json given) {
+  // A record that sets none of its own sees the scope and the parameters it was given as they are.
+  Json Record(const Json& record, const Json& outerScope, const Json& outerGiven) {
+    std::optional<Json> ownScope;
+    std::optional<Json> ownGiven;
     for (const auto& [name, value] : record["params"].Members()) {
-      if (given.Has(name)) continue;
-      given.Set(name, Value(value, scope));
-      scope.Set(name, given[name]);
+      if ((ownGiven ? *ownGiven : outerGiven).Has(name)) continue;
+      if (!ownGiven) {
+        const size_t count = record["params"].Size();
+        ownGiven = Widened(outerGiven, count);
+        ownScope = Widened(outerScope, count);
+      }
+      ownGiven->Set(name, Value(value, *ownScope));
+      ownScope->Set(name, (*ownGiven)[name]);
     }
+    const Json& scope = ownScope ? *ownScope : outerScope;
+    const Json& given = ownGiven ? *ownGiven : outerGiven;
 
     // Until a member differs from the record's own, the body is the record's first `kept` members.
     const JsonObject& members = record.Members();
     std::optional<Json> body;
     size_t kept = 0;
     const auto edit = [&]() -> Json& {
-      if (!body) body = Json(JsonObject(members.begin(), members.begin() + kept));
+      if (!body) body = Json(Prefix(members, kept));
       return *body;
     };
     std::set<std::string> repeatedKeys;
+    // Until a key is made by substitution, the keys are the record's own, each written once.
+    bool keysMade = false;
     for (const auto& [key, member] : members) {
-      if (key == "extends" || (key == "params" && member.IsObject())) {
+      if (key == kExtends || (key == kParams && member.IsObject())) {
         edit();
         continue;
       }
+      const bool substituted = Substitutes(key);
       // Only a key written with `${...}` repeats: elsewhere "repeat" is a field like any other.
-      if (!Substitutes(key) || !Repeats(member)) {
-        const std::string name = Substitutes(key) ? KeyOf(key, scope) : key;
+      if (!substituted || !Repeats(member)) {
+        std::string madeName;
+        if (substituted) madeName = KeyOf(key, scope);
+        const std::string& name = substituted ? madeName : key;
         if (repeatedKeys.contains(name)) throw RepeatedKey(name);
+        if (!body && !substituted && IsPlain(member)) {
+          ++kept;
+          continue;
+        }
         Json expanded =
-            member.IsArray() ? List(member, scope, key == "children") : Value(member, scope);
+            member.IsArray() ? List(member, scope, key == kChildren) : Value(member, scope);
         if (!body && name == key && Same(expanded, member)) {
           ++kept;
           continue;
         }
-        edit().Set(name, std::move(expanded));
+        if (substituted || keysMade) {
+          keysMade = true;
+          edit().Set(name, std::move(expanded));
+        } else {
+          edit().EditMembers().emplace_back(key, std::move(expanded));
+        }
         continue;
       }
       // A member that repeats makes one member for each, its key written with `${i}`.
+      keysMade = true;
       Json& made = edit();
       const Json memberBody = Body(member);
       for (const Json& inner : Repetitions(member, scope)) {
@@ -170,6 +227,8 @@ class Expander {
     }
 
     Json merged = File(Value(record["extends"], scope).AsString(), given);
+    // What is kept for others is copied once, with room for what is laid over it.
+    if (merged.IsObject() && body->Size() > 0) merged = Widened(merged, body->Size());
     MergeInto(merged, *body);
     return merged;
   }
@@ -180,6 +239,10 @@ class Expander {
     std::optional<Json> expanded;
     size_t kept = 0;
     for (const Json& item : items) {
+      if (!expanded && IsPlain(item)) {
+        ++kept;
+        continue;
+      }
       const bool repeats = Repeats(item);
       if (!repeats && !item.Has("if")) {
         Json made = Item(item, scope, ofNodes);
@@ -187,11 +250,11 @@ class Expander {
           ++kept;
           continue;
         }
-        if (!expanded) expanded = Json(JsonArray(items.begin(), items.begin() + kept));
+        if (!expanded) expanded = Json(Prefix(items, kept));
         expanded->Push(std::move(made));
         continue;
       }
-      if (!expanded) expanded = Json(JsonArray(items.begin(), items.begin() + kept));
+      if (!expanded) expanded = Json(Prefix(items, kept));
       const Json body = Body(item);
       for (const Json& inner : repeats ? Repetitions(item, scope) : JsonArray(1, scope)) {
         if (item.Has("if") && !IsTrue(Value(item["if"], inner))) continue;
@@ -240,8 +303,10 @@ class Expander {
     if (count < 0 || count > kMaxRepeat)
       throw std::runtime_error("\"repeat\" takes a count or a list");
     const std::string& name = item["as"].AsString();
-    JsonArray scopes(count, scope);
+    JsonArray scopes;
+    scopes.reserve(static_cast<size_t>(count));
     for (int64_t i = 0; i < count; ++i) {
+      scopes.push_back(Widened(scope, 2));
       scopes[i].Set(name.empty() ? "i" : name, i);
       if (over.IsArray()) scopes[i].Set(name.empty() ? "item" : name + "Item", over[i]);
     }

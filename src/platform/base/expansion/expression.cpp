@@ -2,9 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace lumora {
 namespace {
@@ -71,11 +75,38 @@ class Parser {
   Json Atom() {
     if (TakeAny("(")) return Enclosed(")");
     if (std::isdigit(static_cast<unsigned char>(Peek()))) {
-      return Number(AsNumber(Json::Parse(TakeWord(".")).value_or(Json())));
+      const std::string_view word = TakeWord(".");
+      if (const std::optional<double> plain = PlainNumber(word)) return Number(*plain);
+      return Number(AsNumber(Json::Parse(word).value_or(Json())));
     }
     const std::string_view name = TakeWord("_");
-    if (!m_parameters.Has(name)) Fail(fmt::format("unknown parameter \"{}\"", name));
-    return m_parameters[name];
+    const JsonObject& parameters = m_parameters.Members();
+    const auto parameter =
+        std::find_if(parameters.begin(), parameters.end(),
+                     [name](const auto& member) { return member.first == name; });
+    if (parameter == parameters.end()) Fail(fmt::format("unknown parameter \"{}\"", name));
+    return parameter->second;
+  }
+
+  // A number written as JSON writes it, digits with a fraction or without, read as JSON reads it
+  // (to the nearest double); none for anything else, which is left to the JSON reader.
+  static std::optional<double> PlainNumber(std::string_view word) {
+    constexpr size_t kMostDigits = 15;
+    const size_t point = word.find('.');
+    const std::string_view whole = word.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : word.substr(point + 1);
+    const auto digits = [](std::string_view part) {
+      return !part.empty() &&
+             std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(whole) || (whole.size() > 1 && whole.front() == '0') || word.size() > kMostDigits)
+      return std::nullopt;
+    if (point != std::string_view::npos && !digits(fraction)) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
   }
 
   Json Enclosed(std::string_view closer) {
@@ -135,7 +166,13 @@ Json Substitute(std::string_view text, const Json& parameters) {
     const Json value = Parser(rest.substr(open + 2, close - open - 2), parameters).Evaluate();
     if (close - open + 1 == text.size()) return value;
     result += rest.substr(0, open);
-    result += value.IsString() ? value.AsString() : value.Dump();
+    if (value.IsString()) {
+      result += value.AsString();
+    } else if (value.IsInteger()) {
+      result += std::to_string(value.AsInt());  // As JSON writes it.
+    } else {
+      result += value.Dump();
+    }
     rest.remove_prefix(close + 1);
   }
 }
