@@ -147,6 +147,12 @@ int CountOf(const Machine& machine, size_t limit, const Board& cells) {
 
 // Spins the reels for one order, and says how far a board is from meeting it.
 class Draw {
+  struct OpenReel {
+    int reel = 0;
+    const Machine::Neighbours* byColumn = nullptr;
+    int least = 0;  // The fewest beside it that a column within the limits has.
+  };
+
  public:
   Draw(const Machine& machine, const BoardOrder& order, Chance& chance)
       : m_machine(machine),
@@ -195,8 +201,8 @@ class Draw {
   Board RespinOne(Board board, const Distance& distance) {
     std::vector<int> crowded;
     if (distance.MeetsOrder()) {
-      for (const auto& [reel, byColumn] : m_neighbours) {
-        if (BesideOf(reel, *byColumn, board) > m_leastBesideOf.at(reel)) crowded.push_back(reel);
+      for (const OpenReel& open : m_neighbours) {
+        if (BesideOf(open, board) > open.least) crowded.push_back(open.reel);
       }
     }
     Spin(crowded.empty() ? m_chance.Below(m_machine.reels) : m_chance.Pick(crowded), board);
@@ -209,8 +215,7 @@ class Draw {
       for (size_t i = 0; i < m_machine.limits.size(); ++i) {
         distance.surplus += std::max(0, CountOf(m_machine, i, board) - m_most[i]);
       }
-      for (const auto& [reel, byColumn] : m_neighbours)
-        distance.beside += BesideOf(reel, *byColumn, board);
+      for (const OpenReel& open : m_neighbours) distance.beside += BesideOf(open, board);
     }
     const LineBets win = m_order.overlay.empty()
                              ? LineWin(m_machine, board)
@@ -248,9 +253,9 @@ class Draw {
     return true;
   }
 
-  int BesideOf(int reel, const std::map<Board, int>& byColumn, const Board& board) const {
-    const auto found = byColumn.find(ColumnOf(reel, board));
-    return found == byColumn.end() ? 0 : found->second;
+  int BesideOf(const OpenReel& open, const Board& board) const {
+    const auto found = open.byColumn->find(ColumnOf(open.reel, board));
+    return found == open.byColumn->end() ? 0 : found->second;
   }
 
   // Into a list kept for the next column.
@@ -266,13 +271,12 @@ class Draw {
   // chance fills these are the neighbours of every such place; what a board is weighed by is how
   // many of them are limited (`Machine::neighbours`).
   void IndexNeighbours() {
-    const std::vector<std::map<Board, int>>& ofReels = NeighboursOfMode();
+    const std::vector<Machine::Neighbours>& ofReels = NeighboursOfMode();
     std::vector<int>& leastOfReels =
         m_machine.leastBeside.try_emplace({m_order.mode, m_most}, m_machine.reels, -1)
             .first->second;
     for (const int reel : m_openReels) {
-      const std::map<Board, int>& byColumn = ofReels[reel];
-      m_neighbours.emplace(reel, &byColumn);
+      const Machine::Neighbours& byColumn = ofReels[reel];
       int& least = leastOfReels[reel];
       if (least < 0) {
         // A board within the limits holds only columns that are within them.
@@ -282,12 +286,12 @@ class Draw {
         }
         if (least == std::numeric_limits<int>::max()) least = 0;
       }
-      m_leastBesideOf[reel] = least;
+      m_neighbours.push_back({reel, &byColumn, least});
       m_leastBeside += least;
     }
   }
 
-  const std::vector<std::map<Board, int>>& NeighboursOfMode() const {
+  const std::vector<Machine::Neighbours>& NeighboursOfMode() const {
     const auto known = m_machine.neighbours.find(m_order.mode);
     if (known != m_machine.neighbours.end()) return known->second;
     const auto limitsOf = [this](int symbol) {
@@ -295,7 +299,7 @@ class Draw {
         return limit.symbols.contains(symbol);
       });
     };
-    std::vector<std::map<Board, int>> ofReels(m_machine.reels);
+    std::vector<Machine::Neighbours> ofReels(m_machine.reels);
     const std::vector<Machine::Strip>& strips = m_machine.strips.at(m_order.mode);
     for (int reel = 0; reel < m_machine.reels; ++reel) {
       const Machine::Strip& strip = strips[reel];
@@ -318,11 +322,10 @@ class Draw {
   WinRange m_range;
   std::vector<int> m_most;       // Of each limit, how many the board may hold.
   std::vector<int> m_openReels;  // The reels that chance fills whole.
-  // Of each open reel, by column, how many limited symbols lie beside it on the strip.
-  std::map<int, const std::map<Board, int>*> m_neighbours;
-  // The fewest that a board within the limits can have beside it, and beside each reel.
+  // Of each open reel in order, by column, how many limited symbols lie beside it on the strip.
+  std::vector<OpenReel> m_neighbours;
+  // The fewest that a board within the limits can have beside it.
   int m_leastBeside = 0;
-  std::map<int, int> m_leastBesideOf;
   std::map<int, int> m_faces;
   mutable Board m_column;
 };
