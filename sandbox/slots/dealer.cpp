@@ -198,15 +198,14 @@ class Draw {
 
   // A board that lacks only fewer neighbours has one of the reels respun that have more than
   // their fewest.
-  Board RespinOne(Board board, const Distance& distance) {
-    std::vector<int> crowded;
+  void RespinOne(Board& board, const Distance& distance) {
+    m_crowded.clear();
     if (distance.MeetsOrder()) {
       for (const OpenReel& open : m_neighbours) {
-        if (BesideOf(open, board) > open.least) crowded.push_back(open.reel);
+        if (BesideOf(open, board) > open.least) m_crowded.push_back(open.reel);
       }
     }
-    Spin(crowded.empty() ? m_chance.Below(m_machine.reels) : m_chance.Pick(crowded), board);
-    return board;
+    Spin(m_crowded.empty() ? m_chance.Below(m_machine.reels) : m_chance.Pick(m_crowded), board);
   }
 
   Distance DistanceOf(const Board& board) const {
@@ -328,6 +327,7 @@ class Draw {
   int m_leastBeside = 0;
   std::map<int, int> m_faces;
   mutable Board m_column;
+  std::vector<int> m_crowded;  // Kept for the next respin.
 };
 
 }  // namespace
@@ -361,14 +361,16 @@ Board Overlaid(Board board, const Board& top) {
 Board DealBoard(const Machine& machine, const BoardOrder& order, Chance& chance) {
   Draw draw(machine, order, chance);
   std::optional<std::pair<Draw::Distance, Board>> best;
+  Board other;  // Kept from redraw to redraw.
   for (int start = 0; start < kFreshStarts; ++start) {
     if (best && start >= kStartsBeforeFeatureBeside) return best->second;
     Board board = draw.SpinAll();
     Draw::Distance distance = draw.DistanceOf(board);
     for (int redraw = 0; redraw < kRedrawsPerStart && !draw.IsBest(distance); ++redraw) {
-      Board other = draw.RespinOne(board, distance);
+      other = board;
+      draw.RespinOne(other, distance);
       if (const Draw::Distance otherDistance = draw.DistanceOf(other); otherDistance <= distance) {
-        board = std::move(other);
+        std::swap(board, other);
         distance = otherDistance;
       }
     }
