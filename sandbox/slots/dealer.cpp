@@ -93,14 +93,22 @@ const Machine::SymbolIndex& IndexOf(const Machine& machine) {
   return machine.symbolIndex.emplace(std::move(index));
 }
 
+// The place in the index of each cell's symbol, looked up once for all that a board is weighed by.
+using Places = std::vector<size_t>;
+
+void PlacesOf(const Machine::SymbolIndex& index, const Board& board, Places& places) {
+  places.resize(board.size());
+  for (size_t cell = 0; cell < board.size(); ++cell) places[cell] = PlaceOf(index, board[cell]);
+}
+
 // What `PayRun` gives of one rule on one line, worth and all, through the index.
 LineBets RunWorth(const Machine& machine, const Machine::SymbolIndex& index, size_t rule,
-                  const Payline& line, const Board& board) {
+                  const Payline& line, const Places& places) {
   const uint8_t* named = index.named.data() + rule * index.span;
   int multiplier = 1;
   size_t length = 0;
   for (; length < line.size(); ++length) {
-    const size_t id = PlaceOf(index, board[line[length]]);
+    const size_t id = places[line[length]];
     if (id >= index.span) break;  // Neither named by a rule nor a wild.
     if (named[id]) continue;
     if (!index.isWild[id]) break;
@@ -114,20 +122,20 @@ LineBets RunWorth(const Machine& machine, const Machine::SymbolIndex& index, siz
 // What `PayLines` adds up to, without listing the pays. A rule that neither names a line's first
 // symbol nor meets a wild there has a run of none, so only the others are weighed, unless a run of
 // none pays.
-LineBets LineWin(const Machine& machine, const Board& board) {
-  const Machine::SymbolIndex& index = IndexOf(machine);
+LineBets LineWinAt(const Machine& machine, const Machine::SymbolIndex& index,
+                   const Places& places) {
   const size_t rules = machine.paytable.size();
   LineBets win = 0;
   for (const Payline& line : machine.paylines) {
     LineBets best = 0;
-    const size_t first = line.empty() ? index.span : PlaceOf(index, board[line[0]]);
+    const size_t first = line.empty() ? index.span : places[line[0]];
     if (index.noRun > 0 || (first < index.span && index.isWild[first])) {
       for (size_t rule = 0; rule < rules; ++rule) {
-        best = std::max(best, RunWorth(machine, index, rule, line, board));
+        best = std::max(best, RunWorth(machine, index, rule, line, places));
       }
     } else if (first < index.span) {
       for (const int rule : index.rulesOf[first]) {
-        best = std::max(best, RunWorth(machine, index, static_cast<size_t>(rule), line, board));
+        best = std::max(best, RunWorth(machine, index, static_cast<size_t>(rule), line, places));
       }
     }
     win += best;
@@ -135,14 +143,25 @@ LineBets LineWin(const Machine& machine, const Board& board) {
   return win;
 }
 
+LineBets LineWin(const Machine& machine, const Board& board) {
+  const Machine::SymbolIndex& index = IndexOf(machine);
+  Places places;
+  PlacesOf(index, board, places);
+  return LineWinAt(machine, index, places);
+}
+
 // How many of the cells the machine's limit of that number names.
+int CountAt(const Machine::SymbolIndex& index, size_t limit, const Places& places) {
+  const uint8_t* limited = index.limited.data() + limit * index.span;
+  return static_cast<int>(
+      std::ranges::count_if(places, [&](size_t id) { return id < index.span && limited[id]; }));
+}
+
 int CountOf(const Machine& machine, size_t limit, const Board& cells) {
   const Machine::SymbolIndex& index = IndexOf(machine);
-  const uint8_t* limited = index.limited.data() + limit * index.span;
-  return static_cast<int>(std::ranges::count_if(cells, [&](int symbol) {
-    const size_t id = PlaceOf(index, symbol);
-    return id < index.span && limited[id];
-  }));
+  Places places;
+  PlacesOf(index, cells, places);
+  return CountAt(index, limit, places);
 }
 
 // Spins the reels for one order, and says how far a board is from meeting it.
@@ -209,16 +228,18 @@ class Draw {
   }
 
   Distance DistanceOf(const Board& board) const {
+    const Machine::SymbolIndex& index = IndexOf(m_machine);
+    PlacesOf(index, board, m_places);
     Distance distance;
     if (!m_machine.limits.empty()) {
       for (size_t i = 0; i < m_machine.limits.size(); ++i) {
-        distance.surplus += std::max(0, CountOf(m_machine, i, board) - m_most[i]);
+        distance.surplus += std::max(0, CountAt(index, i, m_places) - m_most[i]);
       }
       for (const OpenReel& open : m_neighbours) distance.beside += BesideOf(open, board);
     }
-    const LineBets win = m_order.overlay.empty()
-                             ? LineWin(m_machine, board)
-                             : LineWin(m_machine, Overlaid(board, m_order.overlay));
+    if (!m_order.overlay.empty()) PlacesOf(index, Overlaid(board, m_order.overlay), m_overlaid);
+    const LineBets win =
+        LineWinAt(m_machine, index, m_order.overlay.empty() ? m_places : m_overlaid);
     distance.offRange = std::max(win, m_range.least) - std::min(win, m_range.most);
     return distance;
   }
@@ -328,6 +349,9 @@ class Draw {
   std::map<int, int> m_faces;
   mutable Board m_column;
   std::vector<int> m_crowded;  // Kept for the next respin.
+  // Kept for the next board weighed: its places, and those of it under the overlay.
+  mutable Places m_places;
+  mutable Places m_overlaid;
 };
 
 }  // namespace
