@@ -34,7 +34,10 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_final
 
 Database::Database(const std::string& path) {
   sqlite3* connection = nullptr;
-  const int status = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &connection);
+  // Requests are served one at a time, so the connection needs no lock of its own for each call.
+  const int status =
+      sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &connection,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   m_connection.reset(connection);
   if (status != SQLITE_OK) Fail();
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);

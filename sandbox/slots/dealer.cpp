@@ -93,14 +93,22 @@ const Machine::SymbolIndex& IndexOf(const Machine& machine) {
   return machine.symbolIndex.emplace(std::move(index));
 }
 
+// The place in the index of each cell's symbol, looked up once for all that a board is weighed by.
+using Places = std::vector<size_t>;
+
+void PlacesOf(const Machine::SymbolIndex& index, const Board& board, Places& places) {
+  places.resize(board.size());
+  for (size_t cell = 0; cell < board.size(); ++cell) places[cell] = PlaceOf(index, board[cell]);
+}
+
 // What `PayRun` gives of one rule on one line, worth and all, through the index.
 LineBets RunWorth(const Machine& machine, const Machine::SymbolIndex& index, size_t rule,
-                  const Payline& line, const Board& board) {
+                  const Payline& line, const Places& places) {
   const uint8_t* named = index.named.data() + rule * index.span;
   int multiplier = 1;
   size_t length = 0;
   for (; length < line.size(); ++length) {
-    const size_t id = PlaceOf(index, board[line[length]]);
+    const size_t id = places[line[length]];
     if (id >= index.span) break;  // Neither named by a rule nor a wild.
     if (named[id]) continue;
     if (!index.isWild[id]) break;
@@ -114,20 +122,20 @@ LineBets RunWorth(const Machine& machine, const Machine::SymbolIndex& index, siz
 // What `PayLines` adds up to, without listing the pays. A rule that neither names a line's first
 // symbol nor meets a wild there has a run of none, so only the others are weighed, unless a run of
 // none pays.
-LineBets LineWin(const Machine& machine, const Board& board) {
-  const Machine::SymbolIndex& index = IndexOf(machine);
+LineBets LineWinAt(const Machine& machine, const Machine::SymbolIndex& index,
+                   const Places& places) {
   const size_t rules = machine.paytable.size();
   LineBets win = 0;
   for (const Payline& line : machine.paylines) {
     LineBets best = 0;
-    const size_t first = line.empty() ? index.span : PlaceOf(index, board[line[0]]);
+    const size_t first = line.empty() ? index.span : places[line[0]];
     if (index.noRun > 0 || (first < index.span && index.isWild[first])) {
       for (size_t rule = 0; rule < rules; ++rule) {
-        best = std::max(best, RunWorth(machine, index, rule, line, board));
+        best = std::max(best, RunWorth(machine, index, rule, line, places));
       }
     } else if (first < index.span) {
       for (const int rule : index.rulesOf[first]) {
-        best = std::max(best, RunWorth(machine, index, static_cast<size_t>(rule), line, board));
+        best = std::max(best, RunWorth(machine, index, static_cast<size_t>(rule), line, places));
       }
     }
     win += best;
@@ -135,18 +143,35 @@ LineBets LineWin(const Machine& machine, const Board& board) {
   return win;
 }
 
+LineBets LineWin(const Machine& machine, const Board& board) {
+  const Machine::SymbolIndex& index = IndexOf(machine);
+  Places places;
+  PlacesOf(index, board, places);
+  return LineWinAt(machine, index, places);
+}
+
 // How many of the cells the machine's limit of that number names.
+int CountAt(const Machine::SymbolIndex& index, size_t limit, const Places& places) {
+  const uint8_t* limited = index.limited.data() + limit * index.span;
+  return static_cast<int>(
+      std::ranges::count_if(places, [&](size_t id) { return id < index.span && limited[id]; }));
+}
+
 int CountOf(const Machine& machine, size_t limit, const Board& cells) {
   const Machine::SymbolIndex& index = IndexOf(machine);
-  const uint8_t* limited = index.limited.data() + limit * index.span;
-  return static_cast<int>(std::ranges::count_if(cells, [&](int symbol) {
-    const size_t id = PlaceOf(index, symbol);
-    return id < index.span && limited[id];
-  }));
+  Places places;
+  PlacesOf(index, cells, places);
+  return CountAt(index, limit, places);
 }
 
 // Spins the reels for one order, and says how far a board is from meeting it.
 class Draw {
+  struct OpenReel {
+    int reel = 0;
+    const Machine::Neighbours* byColumn = nullptr;
+    int least = 0;  // The fewest beside it that a column within the limits has.
+  };
+
  public:
   Draw(const Machine& machine, const BoardOrder& order, Chance& chance)
       : m_machine(machine),
@@ -192,29 +217,29 @@ class Draw {
 
   // A board that lacks only fewer neighbours has one of the reels respun that have more than
   // their fewest.
-  Board RespinOne(Board board, const Distance& distance) {
-    std::vector<int> crowded;
+  void RespinOne(Board& board, const Distance& distance) {
+    m_crowded.clear();
     if (distance.MeetsOrder()) {
-      for (const auto& [reel, byColumn] : m_neighbours) {
-        if (BesideOf(reel, *byColumn, board) > m_leastBesideOf.at(reel)) crowded.push_back(reel);
+      for (const OpenReel& open : m_neighbours) {
+        if (BesideOf(open, board) > open.least) m_crowded.push_back(open.reel);
       }
     }
-    Spin(crowded.empty() ? m_chance.Below(m_machine.reels) : m_chance.Pick(crowded), board);
-    return board;
+    Spin(m_crowded.empty() ? m_chance.Below(m_machine.reels) : m_chance.Pick(m_crowded), board);
   }
 
   Distance DistanceOf(const Board& board) const {
+    const Machine::SymbolIndex& index = IndexOf(m_machine);
+    PlacesOf(index, board, m_places);
     Distance distance;
     if (!m_machine.limits.empty()) {
       for (size_t i = 0; i < m_machine.limits.size(); ++i) {
-        distance.surplus += std::max(0, CountOf(m_machine, i, board) - m_most[i]);
+        distance.surplus += std::max(0, CountAt(index, i, m_places) - m_most[i]);
       }
-      for (const auto& [reel, byColumn] : m_neighbours)
-        distance.beside += BesideOf(reel, *byColumn, board);
+      for (const OpenReel& open : m_neighbours) distance.beside += BesideOf(open, board);
     }
-    const LineBets win = m_order.overlay.empty()
-                             ? LineWin(m_machine, board)
-                             : LineWin(m_machine, Overlaid(board, m_order.overlay));
+    if (!m_order.overlay.empty()) PlacesOf(index, Overlaid(board, m_order.overlay), m_overlaid);
+    const LineBets win =
+        LineWinAt(m_machine, index, m_order.overlay.empty() ? m_places : m_overlaid);
     distance.offRange = std::max(win, m_range.least) - std::min(win, m_range.most);
     return distance;
   }
@@ -248,9 +273,9 @@ class Draw {
     return true;
   }
 
-  int BesideOf(int reel, const std::map<Board, int>& byColumn, const Board& board) const {
-    const auto found = byColumn.find(ColumnOf(reel, board));
-    return found == byColumn.end() ? 0 : found->second;
+  int BesideOf(const OpenReel& open, const Board& board) const {
+    const auto found = open.byColumn->find(ColumnOf(open.reel, board));
+    return found == open.byColumn->end() ? 0 : found->second;
   }
 
   // Into a list kept for the next column.
@@ -266,13 +291,12 @@ class Draw {
   // chance fills these are the neighbours of every such place; what a board is weighed by is how
   // many of them are limited (`Machine::neighbours`).
   void IndexNeighbours() {
-    const std::vector<std::map<Board, int>>& ofReels = NeighboursOfMode();
+    const std::vector<Machine::Neighbours>& ofReels = NeighboursOfMode();
     std::vector<int>& leastOfReels =
         m_machine.leastBeside.try_emplace({m_order.mode, m_most}, m_machine.reels, -1)
             .first->second;
     for (const int reel : m_openReels) {
-      const std::map<Board, int>& byColumn = ofReels[reel];
-      m_neighbours.emplace(reel, &byColumn);
+      const Machine::Neighbours& byColumn = ofReels[reel];
       int& least = leastOfReels[reel];
       if (least < 0) {
         // A board within the limits holds only columns that are within them.
@@ -282,12 +306,12 @@ class Draw {
         }
         if (least == std::numeric_limits<int>::max()) least = 0;
       }
-      m_leastBesideOf[reel] = least;
+      m_neighbours.push_back({reel, &byColumn, least});
       m_leastBeside += least;
     }
   }
 
-  const std::vector<std::map<Board, int>>& NeighboursOfMode() const {
+  const std::vector<Machine::Neighbours>& NeighboursOfMode() const {
     const auto known = m_machine.neighbours.find(m_order.mode);
     if (known != m_machine.neighbours.end()) return known->second;
     const auto limitsOf = [this](int symbol) {
@@ -295,7 +319,7 @@ class Draw {
         return limit.symbols.contains(symbol);
       });
     };
-    std::vector<std::map<Board, int>> ofReels(m_machine.reels);
+    std::vector<Machine::Neighbours> ofReels(m_machine.reels);
     const std::vector<Machine::Strip>& strips = m_machine.strips.at(m_order.mode);
     for (int reel = 0; reel < m_machine.reels; ++reel) {
       const Machine::Strip& strip = strips[reel];
@@ -318,13 +342,16 @@ class Draw {
   WinRange m_range;
   std::vector<int> m_most;       // Of each limit, how many the board may hold.
   std::vector<int> m_openReels;  // The reels that chance fills whole.
-  // Of each open reel, by column, how many limited symbols lie beside it on the strip.
-  std::map<int, const std::map<Board, int>*> m_neighbours;
-  // The fewest that a board within the limits can have beside it, and beside each reel.
+  // Of each open reel in order, by column, how many limited symbols lie beside it on the strip.
+  std::vector<OpenReel> m_neighbours;
+  // The fewest that a board within the limits can have beside it.
   int m_leastBeside = 0;
-  std::map<int, int> m_leastBesideOf;
   std::map<int, int> m_faces;
   mutable Board m_column;
+  std::vector<int> m_crowded;  // Kept for the next respin.
+  // Kept for the next board weighed: its places, and those of it under the overlay.
+  mutable Places m_places;
+  mutable Places m_overlaid;
 };
 
 }  // namespace
@@ -358,14 +385,16 @@ Board Overlaid(Board board, const Board& top) {
 Board DealBoard(const Machine& machine, const BoardOrder& order, Chance& chance) {
   Draw draw(machine, order, chance);
   std::optional<std::pair<Draw::Distance, Board>> best;
+  Board other;  // Kept from redraw to redraw.
   for (int start = 0; start < kFreshStarts; ++start) {
     if (best && start >= kStartsBeforeFeatureBeside) return best->second;
     Board board = draw.SpinAll();
     Draw::Distance distance = draw.DistanceOf(board);
     for (int redraw = 0; redraw < kRedrawsPerStart && !draw.IsBest(distance); ++redraw) {
-      Board other = draw.RespinOne(board, distance);
+      other = board;
+      draw.RespinOne(other, distance);
       if (const Draw::Distance otherDistance = draw.DistanceOf(other); otherDistance <= distance) {
-        board = std::move(other);
+        std::swap(board, other);
         distance = otherDistance;
       }
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,11 +46,21 @@ struct Machine {
   std::vector<Payline> paylines;
   std::vector<PayRule> paytable;
   std::vector<Limit> limits;
+  // Not noexcept, so that the map keeps each column's hash beside it and compares those first.
+  struct ColumnHash {
+    size_t operator()(const Board& column) const {
+      size_t hash = column.size();
+      for (const int symbol : column) hash = (hash ^ static_cast<unsigned>(symbol)) * kPrime;
+      return hash;
+    }
+    static constexpr size_t kPrime = 0x100000001b3;
+  };
+  using Neighbours = std::unordered_map<Board, int, ColumnHash>;
   // Of each reel of a mode, by column, how many limited symbols lie beside it on the strip, once
   // for each place where the strip holds that column and each limit that names them. The dealer
   // counts them the first time it deals the mode, as the strips never change; the server takes
   // one request at a time.
-  mutable std::map<std::string, std::vector<std::map<Board, int>>, std::less<>> neighbours;
+  mutable std::map<std::string, std::vector<Neighbours>, std::less<>> neighbours;
   // Of each reel of a mode, the fewest of those that a column within the limits has, by how many
   // of each limit's symbols the board may hold; -1 for a reel not yet counted. Kept for the same
   // reason.

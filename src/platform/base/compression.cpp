@@ -19,14 +19,32 @@ z_stream StreamOver(std::string_view input) {
           .avail_in = static_cast<uInt>(input.size())};
 }
 
+// Each thread keeps one stream, and resets it for the next text: that gives the bytes that a new
+// stream gives, without allocating the some 256 KB of state that each new one takes.
+z_stream& KeptDeflateStream() {
+  struct End {
+    void operator()(z_stream* z) const {
+      deflateEnd(z);
+      delete z;
+    }
+  };
+  thread_local const std::unique_ptr<z_stream, End> kept = [] {
+    auto made = std::make_unique<z_stream>();
+    if (deflateInit2(made.get(), Z_BEST_SPEED, Z_DEFLATED, kRawWindow, kMemoryLevel,
+                     Z_DEFAULT_STRATEGY) != Z_OK)
+      throw std::bad_alloc();
+    return std::unique_ptr<z_stream, End>(made.release());
+  }();
+  return *kept;
+}
+
 }  // namespace
 
 std::string Deflate(std::string_view bytes) {
-  z_stream z = StreamOver(bytes);
-  if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, kRawWindow, kMemoryLevel, Z_DEFAULT_STRATEGY) !=
-      Z_OK)
-    throw std::bad_alloc();
-  const StreamGuard guard(&z, deflateEnd);
+  z_stream& z = KeptDeflateStream();
+  if (deflateReset(&z) != Z_OK) throw std::bad_alloc();
+  z.next_in = reinterpret_cast<const Bytef*>(bytes.data());
+  z.avail_in = static_cast<uInt>(bytes.size());
 
   std::string stream(deflateBound(&z, bytes.size()), '\0');
   z.next_out = reinterpret_cast<Bytef*>(stream.data());

@@ -1,8 +1,9 @@
 #include "platform/base/crypto.h"
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <openssl/params.h>
 #include <openssl/rand.h>
 
 #include <memory>
@@ -22,10 +23,35 @@ void Require(bool succeeded) {
   if (!succeeded) throw std::runtime_error("the cryptographic library failed");
 }
 
+// The algorithms are fetched from their provider once and kept: one that is named anew for each
+// call is looked up again each time, which costs more than hashing or enciphering a short message.
+// They are freed at exit before the library's own cleanup, which was registered before they were
+// fetched.
+struct Free {
+  void operator()(EVP_MD* digest) const { EVP_MD_free(digest); }
+  void operator()(EVP_CIPHER* cipher) const { EVP_CIPHER_free(cipher); }
+  void operator()(EVP_MAC* mac) const { EVP_MAC_free(mac); }
+  void operator()(EVP_MAC_CTX* context) const { EVP_MAC_CTX_free(context); }
+};
+template <class T>
+using Owned = std::unique_ptr<T, Free>;
+
+template <class T>
+Owned<T> Checked(T* made) {
+  Require(made != nullptr);
+  return Owned<T>(made);
+}
+
 std::string Digest(const EVP_MD* algorithm, std::string_view bytes) {
   std::string digest(EVP_MD_get_size(algorithm), '\0');
   Require(EVP_Digest(In(bytes), bytes.size(), Out(digest), nullptr, algorithm, nullptr));
   return digest;
+}
+
+const EVP_CIPHER* Aes256Cbc() {
+  static const Owned<EVP_CIPHER> kCipher =
+      Checked(EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr));
+  return kCipher.get();
 }
 
 enum Direction { kDecrypt = 0, kEncrypt = 1 };
@@ -37,7 +63,7 @@ std::optional<std::string> Aes(Direction direction, std::string_view input, std:
   const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(
       EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   Require(context &&
-          EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, In(key), In(iv), direction));
+          EVP_CipherInit_ex(context.get(), Aes256Cbc(), nullptr, In(key), In(iv), direction));
 
   std::string output(input.size() + kAesBlockSize, '\0');
   int body = 0;
@@ -52,14 +78,39 @@ std::optional<std::string> Aes(Direction direction, std::string_view input, std:
 
 }  // namespace
 
-std::string Md5(std::string_view bytes) { return Digest(EVP_md5(), bytes); }
-std::string Sha1(std::string_view bytes) { return Digest(EVP_sha1(), bytes); }
-std::string Sha256(std::string_view bytes) { return Digest(EVP_sha256(), bytes); }
+std::string Md5(std::string_view bytes) {
+  static const Owned<EVP_MD> kMd5 = Checked(EVP_MD_fetch(nullptr, "MD5", nullptr));
+  return Digest(kMd5.get(), bytes);
+}
 
+std::string Sha1(std::string_view bytes) {
+  static const Owned<EVP_MD> kSha1 = Checked(EVP_MD_fetch(nullptr, "SHA1", nullptr));
+  return Digest(kSha1.get(), bytes);
+}
+
+std::string Sha256(std::string_view bytes) {
+  static const Owned<EVP_MD> kSha256 = Checked(EVP_MD_fetch(nullptr, "SHA256", nullptr));
+  return Digest(kSha256.get(), bytes);
+}
+
+// Each thread keeps a context whose digest is set once, and keys it again for each message.
 std::string HmacSha1(std::string_view key, std::string_view bytes) {
-  std::string mac(EVP_MD_get_size(EVP_sha1()), '\0');
-  Require(HMAC(EVP_sha1(), In(key), static_cast<int>(key.size()), In(bytes), bytes.size(), Out(mac),
-               nullptr));
+  static const Owned<EVP_MAC> kHmac = Checked(EVP_MAC_fetch(nullptr, "HMAC", nullptr));
+  thread_local const Owned<EVP_MAC_CTX> context = [] {
+    Owned<EVP_MAC_CTX> made = Checked(EVP_MAC_CTX_new(kHmac.get()));
+    char digest[] = "SHA1";
+    const OSSL_PARAM parameters[] = {
+        OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+        OSSL_PARAM_construct_end()};
+    Require(EVP_MAC_CTX_set_params(made.get(), parameters));
+    return made;
+  }();
+  std::string mac(EVP_MAX_MD_SIZE, '\0');
+  size_t length = 0;
+  Require(EVP_MAC_init(context.get(), In(key), key.size(), nullptr) &&
+          EVP_MAC_update(context.get(), In(bytes), bytes.size()) &&
+          EVP_MAC_final(context.get(), Out(mac), &length, mac.size()));
+  mac.resize(length);
   return mac;
 }
 

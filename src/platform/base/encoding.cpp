@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -18,6 +20,20 @@ std::optional<char> ParseHexPair(std::string_view pair) {
     return std::nullopt;
   return static_cast<char>(byte);
 }
+
+// What each byte is to Base64 text, as the C locale's classes tell: a digit (a letter, a figure,
+// "+" or "/"), white space, or neither.
+enum Base64Class : uint8_t { kNeither, kDigit, kSpace };
+constexpr auto kBase64Classes = [] {
+  std::array<Base64Class, 256> classes{};
+  for (int c = 0; c < 256; ++c) {
+    const bool isDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                         (c >= '0' && c <= '9') || c == '+' || c == '/';
+    const bool isSpace = c == ' ' || (c >= '\t' && c <= '\r');
+    classes[c] = isDigit ? kDigit : isSpace ? kSpace : kNeither;
+  }
+  return classes;
+}();
 
 }  // namespace
 
@@ -47,15 +63,21 @@ std::string ToBase64(std::string_view bytes) {
 }
 
 std::optional<std::string> FromBase64(std::string_view text) {
-  std::string digits(text);
-  std::erase_if(digits, [](unsigned char c) { return std::isspace(c); });
+  // Line breaks and other white space are left out, on a copy only where the text has any.
+  std::string spaceless;
+  std::string_view digits = text;
+  if (std::ranges::any_of(text, [](unsigned char c) { return kBase64Classes[c] == kSpace; })) {
+    spaceless.assign(text);
+    std::erase_if(spaceless, [](unsigned char c) { return kBase64Classes[c] == kSpace; });
+    digits = spaceless;
+  }
 
   // OpenSSL reads "=" as a zero wherever it stands and forgives junk at the end.
   size_t padding = 0;
   for (const unsigned char c : digits) {
     if (c == '=')
       ++padding;
-    else if (padding > 0 || !(std::isalnum(c) || c == '+' || c == '/'))
+    else if (padding > 0 || kBase64Classes[c] != kDigit)
       return std::nullopt;
   }
   if (digits.size() % 4 != 0 || padding > 2) return std::nullopt;

@@ -103,12 +103,22 @@ Document ToDocument(const Json& value) {
     case Json::Kind::String: return value.AsString();
     case Json::Kind::Array: {
       Document array = Document::array();
+      array.get_ref<Document::array_t&>().reserve(value.Items().size());
       for (const Json& item : value.Items()) array.push_back(ToDocument(item));
       return array;
     }
     case Json::Kind::Object: {
       Document object = Document::object();
-      for (const auto& [key, member] : value.Members()) object[key] = ToDocument(member);
+      // Made at its size at once: the library's object copies every member, and all that lies
+      // below it, each time it grows.
+      Document::object_t& members = object.get_ref<Document::object_t&>();
+      members.reserve(value.Members().size());
+      for (const auto& [key, member] : value.Members()) {
+        // A key given again keeps its first place and takes the later value.
+        Document converted = ToDocument(member);
+        if (const auto [place, isNew] = members.emplace(key, std::move(converted)); !isNew)
+          place->second = std::move(converted);
+      }
       return object;
     }
   }

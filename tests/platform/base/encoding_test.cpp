@@ -15,7 +15,8 @@ TEST(Encoding, Base64IsStrict) {
     EXPECT_EQ(FromBase64(text), bytes);
   }
   EXPECT_EQ(FromBase64("Zm9v\r\nYmFy"), "foobar");
-  for (const char* bad : {"Zg", "Z===", "====", "Zg==Zg==", "Zm9v----"})
+  EXPECT_EQ(FromBase64(" Zm\t9v\vYm\fFy\n"), "foobar");
+  for (const char* bad : {"Zg", "Z===", "====", "Zg==Zg==", "Zm9v----", "Zm9v\xffYmFy", "Zm9v_mFy"})
     EXPECT_FALSE(FromBase64(bad)) << bad;
 }
 

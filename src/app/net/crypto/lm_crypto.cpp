@@ -22,8 +22,13 @@ std::string LMCrypto::DEFAULT_IV() {
 }
 
 const std::string& LMCrypto::CreateSessionID(std::string sessionId) {
-  HMACKey = CreateHMACKey(sessionId);
-  AESKey = CreateAESKey(sessionId);
+  if (m_hmacKeyOfId.empty() || sessionId != m_keysOf) {
+    m_hmacKeyOfId = CreateHMACKey(sessionId);
+    m_aesKeyOfId = CreateAESKey(sessionId);
+    m_keysOf = sessionId;
+  }
+  HMACKey = m_hmacKeyOfId;
+  AESKey = m_aesKeyOfId;
   IV = DEFAULT_IV();
   return m_sessionId = std::move(sessionId);
 }

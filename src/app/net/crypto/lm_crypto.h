@@ -38,6 +38,10 @@ class LMCrypto final : public ICrypto {
 
  private:
   std::string m_sessionId;
+  // The keys that follow from an id, which every reply names again.
+  std::string m_keysOf;
+  std::string m_hmacKeyOfId;
+  std::string m_aesKeyOfId;
 };
 
 }  // namespace lumora

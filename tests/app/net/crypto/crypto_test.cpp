@@ -30,6 +30,18 @@ TEST_F(CryptoTest, SignsAndEncryptsRequestsAsOpensslDoes) {
   EXPECT_EQ(cipher.Encrypt(""), "hDczPzoFj0BQI+C0PbFCXkhVSJ08UBqEE8EEFz7klhJBU9eDnrH35GSGMtT5Avjk");
 }
 
+TEST_F(CryptoTest, EachSessionIdGivesItsOwnKeysAgain) {
+  cipher.UpdateHMACKey("changed");
+  cipher.UpdateAESKey("changed");
+  cipher.CreateSessionID("device-1");
+  EXPECT_EQ(cipher.HMACKey, "ef9a3303c459399446370c0bd5a326de2d934668");
+  EXPECT_EQ(cipher.AESKey, "d111f50a599b0a9fe3ef9e1c6b68ec88");
+  cipher.CreateSessionID("device-2");
+  EXPECT_EQ(cipher.HMACKey, "81a7f38820d38bbe4d146f1f84978b70ba276294");
+  EXPECT_EQ(cipher.AESKey, "27e16a9b4321aac281113b0e11160010");
+  EXPECT_EQ(cipher.SessionID(), "device-2");
+}
+
 TEST_F(CryptoTest, ReadsRepliesMadeWithOpensslAsUtf8) {
   for (Json reply : {JsonObject{{"data", kSealed}}, JsonObject{{"data", kSealed}, {"encode_gz", 2}},
                      JsonObject{{"data", kSealedCompressed}, {"encode_gz", 1}}}) {
