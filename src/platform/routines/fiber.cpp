@@ -27,8 +27,9 @@ Fiber::Fiber(Object& routineOwner, Routine routine, std::string_view routineName
   if (m_component) ++m_component->m_routineCount;
 }
 
+// Whoever runs a routine holds it: the starter its handle, the scheduler its entry, which is let
+// go of only when the lists are swept, after a turn.
 void Fiber::Run() {
-  const std::shared_ptr<Fiber> keepAlive = shared_from_this();
   Scheduler& scheduler = Service<Scheduler>();
   isWaiting = false;
   awaited = nullptr;
@@ -63,8 +64,11 @@ bool Fiber::RunLeaf() {
   return false;
 }
 
-void Fiber::BeginWait(Wait next) {
-  wait = std::move(next);
+void Fiber::BeginWait(Wait&& next) {
+  wait.kind = next.kind;
+  wait.seconds = next.seconds;
+  // Most waits are for time and have no condition to hand over, nor one to let go of.
+  if (next.condition || wait.condition) wait.condition = std::move(next.condition);
   // What `Clock` gives, read at once, as every routine waits in every frame.
   const FrameTime& now = Service<FrameTime>();
   waitFrame = now.frame;
@@ -105,6 +109,7 @@ bool Fiber::DropOrphansSince(uint64_t& aliveAtEnds, uint64_t ends) {
     awaited = nullptr;
   } else {
     aliveAtEnds = ends;
+    wholeAtEnds = ends;
   }
   return true;
 }

@@ -21,7 +21,8 @@ struct Fiber : std::enable_shared_from_this<Fiber> {
   // Runs to the next wait or to the end.
   void Run();
   void Stop();
-  void BeginWait(Wait next);
+  // Takes what `next` holds; the caller's copy is left empty.
+  void BeginWait(Wait&& next);
   // Whether the wait is over, given that it is this kind of wait's turn. Only a condition is
   // asked apart; the others are a comparison, made in every turn for every wait.
   bool IsDue(int64_t frame, double gameTime, double realTime) {
@@ -45,6 +46,10 @@ struct Fiber : std::enable_shared_from_this<Fiber> {
 
   Wait wait;
   uint64_t waitCount = 0;
+  // The count of ended objects when the chain was last found whole, or `UINT64_MAX`. A wait that
+  // begins takes it over: while the count stays, its first visit need not look at the chain again.
+  // A child that joins the chain makes it unknown.
+  uint64_t wholeAtEnds = UINT64_MAX;
   int64_t waitFrame = 0;
   double dueTime = 0;
   const Fiber* awaited = nullptr;

@@ -81,6 +81,7 @@ void Promise::Call(Promise& child) {
   child.m_parent = this;
   child.m_fiber = m_fiber;
   m_fiber->leaf = &child;
+  m_fiber->wholeAtEnds = UINT64_MAX;
 }
 
 void Promise::RethrowIfFailed() const {

@@ -36,7 +36,8 @@ void Scheduler::Add(Fiber& waiting) {
        .waitCount = waiting.waitCount,
        .began = m_began++,
        .dueTime = isTimed ? waiting.dueTime : -std::numeric_limits<double>::infinity(),
-       .isRealTime = kind == Wait::Kind::RealTime});
+       .isRealTime = kind == Wait::Kind::RealTime,
+       .aliveAtEnds = waiting.wholeAtEnds});
 }
 
 void Scheduler::Resume(Turn turn) {

@@ -142,6 +142,12 @@ class Node final : public Object {
   void SetWorldRotation(Vec3 degrees);
   Vec3 WorldScale() const;  // The product of the scales from the root down.
   const Mat4& WorldMatrix() const;
+  // Changes each time the world matrix is worked out anew, and no two matrices share it: while it
+  // stays, neither the world matrix nor the world rotation can have changed.
+  uint64_t WorldVersion() const {
+    if (m_worldMatrixStale) WorldMatrix();
+    return m_worldVersion;
+  }
   Vec3 ToWorld(Vec3 localPoint) const;
   Vec3 ToLocal(Vec3 worldPoint) const;
 
@@ -226,6 +232,7 @@ class Node final : public Object {
   void Reshape(Vec2 oldSize);
 
   static inline uint64_t s_sizesVersion = 1;
+  static inline uint64_t s_worldVersions = 0;
 
   std::string m_name;
   std::string m_tag;
@@ -252,6 +259,7 @@ class Node final : public Object {
   Vec2 m_extraSize{0, 0};
   mutable Mat4 m_worldMatrix{1};
   mutable bool m_worldMatrixStale = true;
+  mutable uint64_t m_worldVersion = 0;
   mutable Vec2 m_stretchedSize{0, 0};
   mutable uint64_t m_stretchedSizeVersion = 0;  // Of `s_sizesVersion` when it was worked out.
 };

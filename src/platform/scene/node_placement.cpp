@@ -29,6 +29,7 @@ const Mat4& Node::WorldMatrix() const {
   if (m_rotation.z != 0) matrix = glm::rotate(matrix, glm::radians(m_rotation.z), Vec3(0, 0, 1));
   m_worldMatrix = m_scale == Vec3(1) ? matrix : glm::scale(matrix, m_scale);
   m_worldMatrixStale = false;
+  m_worldVersion = ++s_worldVersions;
   return m_worldMatrix;
 }
 

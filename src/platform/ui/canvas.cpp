@@ -147,10 +147,13 @@ void Canvas::FitToScreen() {
     const Node& eye = seen->GetNode();
     return last.orthographic == seen->orthographic &&
            last.orthographicSize == seen->orthographicSize &&
-           last.fieldOfView == seen->fieldOfView && last.cameraMatrix == eye.WorldMatrix() &&
-           last.cameraRotation == eye.WorldRotation();
+           last.fieldOfView == seen->fieldOfView && last.cameraVersion == eye.WorldVersion();
   };
-  if (m_fit && m_fitInputs && holds(*m_fitInputs) && m_fit->result == node.WorldMatrix()) return;
+  // The versions stand for the camera's matrix and rotation and for the node's matrix: while one
+  // stays, so does what it stands for. One that moved and came back only costs a fit worked out.
+  if (m_fit && m_fitInputs && holds(*m_fitInputs) && m_resultVersion == node.WorldVersion()) {
+    return;
+  }
 
   FitInputs inputs{.factor = factor, .screen = Screen::Size(), .planeDistance = planeDistance};
   if (camera) {
@@ -160,6 +163,7 @@ void Canvas::FitToScreen() {
     inputs.orthographic = camera->orthographic;
     inputs.orthographicSize = camera->orthographicSize;
     inputs.fieldOfView = camera->fieldOfView;
+    inputs.cameraVersion = camera->GetNode().WorldVersion();
   }
 
   const Vec2 middle = Screen::Size() * 0.5f;
@@ -173,7 +177,10 @@ void Canvas::FitToScreen() {
     fit.scale = camera->ViewSize(planeDistance).y / fit.size.y;
   }
   m_fitInputs = inputs;
-  if (m_fit == fit) return;
+  if (m_fit == fit) {
+    m_resultVersion = node.WorldVersion();
+    return;
+  }
 
   Vec3 scale(fit.scale);
   const Vec3 inherited = node.ParentOrNull() ? node.ParentOrNull()->WorldScale() : Vec3(1);
@@ -187,6 +194,7 @@ void Canvas::FitToScreen() {
   node.SetSize(fit.size);
   fit.result = node.WorldMatrix();
   m_fit = fit;
+  m_resultVersion = node.WorldVersion();
 }
 
 bool Canvas::IsSeenBy(const Camera* camera) const {

@@ -73,6 +73,7 @@ class Canvas final : public Renderer {
     float orthographicSize = 0;
     float fieldOfView = 0;
     float planeDistance = 0;
+    uint64_t cameraVersion = 0;  // Of the camera's node, for its matrix and rotation.
   };
 
   void OnActivate() override;
@@ -86,6 +87,7 @@ class Canvas final : public Renderer {
   Ref<Canvas> m_outer;
   std::optional<Fit> m_fit;
   std::optional<FitInputs> m_fitInputs;  // Those of `m_fit`.
+  uint64_t m_resultVersion = 0;          // Of the node, when its matrix was `m_fit->result`.
 };
 
 // Whether a walk through a canvas goes on into `child`, which it does not for a canvas that is

@@ -50,6 +50,17 @@ class Actor : public Component {
     co_return 42;
   }
   Routine Ask() { Mark(std::to_string(co_await Answer())); }
+  // Notes down past its first wait without touching this actor, which may be gone by then.
+  Routine NoteAfterAFrame(Marks* notes, std::string mark) {
+    co_await NextFrame();
+    notes->push_back(mark);
+  }
+  Routine AwaitAfterTwoFrames(Routine child) {
+    co_await NextFrame();
+    co_await NextFrame();
+    co_await std::move(child);
+    Mark("parent");
+  }
   // Marks "NAME ended" as the routine's frame goes, however it ends.
   Routine HeldUntilEnded(Wait wait, std::string mark) {
     struct OnEnd {
@@ -185,6 +196,18 @@ TEST_F(RoutineTest, AChildEndsWithItsOwnObjectAndItsParentGoesOn) {
   timed.GetNode().Destroy();
   Step(3);
   EXPECT_THAT(marks, ElementsAre("parent@7", "timed parent@7", "real parent@7"));
+}
+
+// The child's object was gone before the parent's chain was last looked at, and no object has
+// ended since: the child joining the chain is what has to be looked at.
+TEST_F(RoutineTest, AChildWhoseObjectEndedBeforeItWasAwaitedGoesNoFurther) {
+  Actor& other = NewActor();
+  Routine child = other.NoteAfterAFrame(&marks, "child");
+  other.GetNode().Destroy();
+  Step();
+  actor.StartRoutine(actor.AwaitAfterTwoFrames(std::move(child)));
+  Step(4);
+  EXPECT_THAT(marks, ElementsAre("parent@4"));
 }
 
 TEST_F(RoutineTest, DisablingKeepsRoutinesAndAnInactiveOwnerStartsNone) {

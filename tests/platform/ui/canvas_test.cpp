@@ -57,6 +57,7 @@ TEST_F(CanvasTest, FollowsEachChangeOfItsCameraOnItsOwn) {
       {"moved", [&] { eye.SetLocalPosition({-4, 2, -10}); }},
       {"turned", [&] { eye.SetLocalRotation({0, 0, 30}); }},
       {"turned by its parent", [&] { eye.SetParent(&Build(R"({"rotation": [0, 0, -50]})")); }},
+      {"moved by its parent", [&] { eye.ParentOrNull()->SetLocalPosition({2, -1, 0}); }},
       {"zoomed", [&] { camera.fieldOfView = 40; }},
       {"flattened", [&] { camera.orthographic = true; }},
       {"zoomed flat", [&] { camera.orthographicSize = 2; }},
@@ -71,6 +72,11 @@ TEST_F(CanvasTest, FollowsEachChangeOfItsCameraOnItsOwn) {
     ExpectNear(*ScreenToLocal(canvas, kMiddle * 2.0f), before);
     if (HasFailure()) FAIL() << "after the camera was " << change;
   }
+  // And when something else moves the canvas itself.
+  canvas.SetLocalPosition({50, 60, 70});
+  Step();
+  ExpectNear(LocalToScreen(canvas), kMiddle);
+  ExpectNear(LocalToScreen(canvas.Child(0)), {1324, 730});
 }
 
 TEST_F(CanvasTest, ThePointerFindsWhatIsDrawnLast) {
