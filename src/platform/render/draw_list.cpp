@@ -139,13 +139,23 @@ PixelRect Footprint(const std::array<Vec2, 3>& points, const PixelRect& clip) {
     low = glm::min(low, point);
     high = glm::max(high, point);
   }
+  // Rounding and limiting to whole pixels may be taken in either order, and limited first the
+  // value fits an int.
   const auto limited = [](float edge, int from, int to) {
-    return static_cast<int>(std::fmin(std::fmax(edge, static_cast<float>(from)), to));
+    return std::fmin(std::fmax(edge, static_cast<float>(from)), static_cast<float>(to));
   };
-  return Within(
-      clip,
-      {limited(std::floor(low.x), clip.x, clip.z), limited(std::floor(low.y), clip.y, clip.w),
-       limited(std::ceil(high.x), clip.x, clip.z), limited(std::ceil(high.y), clip.y, clip.w)});
+  const auto floor = [&](float edge, int from, int to) {
+    const float value = limited(edge, from, to);
+    const int cut = static_cast<int>(value);
+    return cut - (value < static_cast<float>(cut));
+  };
+  const auto ceil = [&](float edge, int from, int to) {
+    const float value = limited(edge, from, to);
+    const int cut = static_cast<int>(value);
+    return cut + (value > static_cast<float>(cut));
+  };
+  return Within(clip, {floor(low.x, clip.x, clip.z), floor(low.y, clip.y, clip.w),
+                       ceil(high.x, clip.x, clip.z), ceil(high.y, clip.y, clip.w)});
 }
 
 // The pixels that a quad surely fills when it lies upright on the screen, its corners given round
@@ -620,7 +630,9 @@ void DrawList::AddVertex(Vec2 position, Vec2 uv, Vec4 color) {
   }
   // A premultiplied colour that covers nothing is added, so adding needs no batch of its own.
   if (m_additive) pixel.a = 0;
-  Vec4 projected = m_localToClip * Vec4(position, 0, 1);
+  // As `m_localToClip * Vec4(position, 0, 1)`, without the terms of z and w.
+  const Mat4& m = m_localToClip;
+  Vec4 projected = (m[0] * position.x + m[1] * position.y) + m[3];
   if (m_bend != 0) projected.y *= BendStretch(projected.x / projected.w, m_bend);
   m_vertices.push_back({projected, uv, pixel});
 }
@@ -651,7 +663,9 @@ void DrawList::AddStrip(const Cell& cell, Vec4 bottomColor, Vec4 topColor) {
 Vec2 DrawList::ScreenPoint(const Vertex& vertex) const {
   const Vec4& position = vertex.position;
   if (!(position.w > 0)) return Vec2(INFINITY);
-  const Vec2 point = (Vec2(position) / position.w + 1.0f) * m_screenSize / 2.0f;
+  // Most of a frame is seen without perspective.
+  const Vec2 flat = position.w == 1 ? Vec2(position) : Vec2(position) / position.w;
+  const Vec2 point = (flat + 1.0f) * m_screenSize / 2.0f;
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) return Vec2(INFINITY);
   return point;
 }
@@ -709,6 +723,33 @@ bool DrawList::Hiding::HeldByCover(const glm::ivec4& footprint) const {
   return false;
 }
 
+// Whether a cover overlaps `area`. A triangle within it can then be hidden, or a batch cut.
+bool DrawList::Hiding::MeetsCover(const glm::ivec4& area) const {
+  if (covers.empty() || IsEmpty(area)) return false;
+  const glm::ivec2 from = CellOf({area.x, area.y}), to = CellOf({area.z - 1, area.w - 1});
+  uint64_t mask = 0;
+  for (int y = from.y; y <= to.y; ++y) {
+    for (int x = from.x; x <= to.x; ++x) mask |= coversByCell[y * kCells + x];
+  }
+  for (; mask != 0; mask &= mask - 1) {
+    if (!IsEmpty(Within(covers[std::countr_zero(mask)], area))) return true;
+  }
+  return false;
+}
+
+// The pixels that the triangles of `batch` may touch, within its clip: those of each triangle's
+// `Footprint` together. A point that is not finite lies at infinity, and so is the highest.
+glm::ivec4 DrawList::BatchFootprint(const Batch& batch) const {
+  Vec2 low(INFINITY), high(-INFINITY);
+  for (uint32_t at = batch.firstIndex; at < batch.firstIndex + batch.indexCount; ++at) {
+    const Vec2 point = m_hiding.points[m_indices[at]];
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  if (!(low.x <= high.x)) return {};
+  return Footprint({low, high, high}, batch.clip);
+}
+
 // From the front to the back, the upright opaque quads that are large enough to matter are
 // gathered as rectangles that hide all that was drawn before them. A batch with none in front of it
 // and none of its own is kept whole.
@@ -729,7 +770,7 @@ void DrawList::HideCovered() {
   for (size_t b = m_batches.size(); b-- > 0;) {
     const Batch& batch = m_batches[b];
     Hiding::Shown& shown = h.shown[b];
-    if (h.covers.empty() && !batch.opaque) {
+    if (!batch.opaque && !h.MeetsCover(BatchFootprint(batch))) {
       shown.whole = true;
       continue;
     }

@@ -149,6 +149,7 @@ class DrawList {
   void AddStrip(const Cell& cell, Vec4 bottomColor, Vec4 topColor);
   void CloseFan(size_t vertexCount);
   Vec2 ScreenPoint(const Vertex& vertex) const;
+  glm::ivec4 BatchFootprint(const Batch& batch) const;
 
   Atlas& m_atlas;
   Vec2 m_screenSize{0};
@@ -191,6 +192,7 @@ class DrawList {
     bool JoinLast(const Rect& quad, const glm::ivec4& clip);
     void Mark(const glm::ivec4& cover, uint64_t bit);
     bool HeldByCover(const glm::ivec4& footprint) const;
+    bool MeetsCover(const glm::ivec4& area) const;
     std::vector<glm::ivec4> covers;
     std::vector<Rect> coverQuads;  // Of each cover: the quad on the screen that fills it.
     std::array<uint64_t, kCells * kCells> coversByCell{};

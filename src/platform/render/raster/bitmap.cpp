@@ -64,14 +64,6 @@ std::vector<float> BoxBlurAndTranspose(const std::vector<float>& values, int wid
 
 }  // namespace
 
-Pixel ToPixel(Vec4 premultiplied, float rounding) {
-  const float alpha = std::clamp(premultiplied.a, 0.0f, 1.0f);
-  const auto byte = [=](float value) {
-    return static_cast<uint8_t>(std::clamp(value, 0.0f, alpha) * 255 + rounding);
-  };
-  return {byte(premultiplied.r), byte(premultiplied.g), byte(premultiplied.b), byte(alpha)};
-}
-
 Bitmap Resized(const Bitmap& source, int width, int height) {
   if (source.IsEmpty() || width <= 0 || height <= 0) return {};
   if (width == source.width && height == source.height) return source;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -38,7 +39,13 @@ inline Vec4 Premultiplied(const Color& color) {
 }
 
 // `rounding`, between 0 and 1, is added before the fraction is cut off; varying it dithers.
-Pixel ToPixel(Vec4 premultiplied, float rounding = 0.5f);
+inline Pixel ToPixel(Vec4 premultiplied, float rounding = 0.5f) {
+  const float alpha = std::clamp(premultiplied.a, 0.0f, 1.0f);
+  const auto byte = [=](float value) {
+    return static_cast<uint8_t>(std::clamp(value, 0.0f, alpha) * 255 + rounding);
+  };
+  return {byte(premultiplied.r), byte(premultiplied.g), byte(premultiplied.b), byte(alpha)};
+}
 
 // A smooth copy at another size.
 Bitmap Resized(const Bitmap& source, int width, int height);
