@@ -337,6 +337,7 @@ void DrawList::ForEachCell(const Picture& picture, const Rect& rect, const Paint
   const AtlasRegion& region = m_atlas.PictureRegion(picture, fit.rasterSize, scale);
   if (region.pixels.x == 0) return;  // Nothing to show, or nothing rasterised yet.
   const Rect opaqueUv = OpaqueUv(region);
+  const Vec2 texelUv = glm::abs(region.uvTopRight - region.uvBottomLeft) / region.pixels;
   const bool mayHide = ink.a >= 1 && !paint.additive && opaqueUv.min.x <= opaqueUv.max.x;
   // A picture of one colour is drawn in that colour, without sampling its texture.
   const bool plain = region.plain && paint.effect == ColorEffect{};
@@ -362,12 +363,13 @@ void DrawList::ForEachCell(const Picture& picture, const Rect& rect, const Paint
         middle = cell;
         continue;
       }
-      SetOpaque(mayHide && HidesBelow(cell, opaqueUv));
+      SetOpaque(mayHide && HidesBelow(cell, opaqueUv, texelUv));
       draw(cell);
     }
   }
   m_plain.reset();
-  if (middle) DrawShaded(*middle, region, paint, mayHide && HidesBelow(*middle, opaqueUv), draw);
+  if (middle)
+    DrawShaded(*middle, region, paint, mayHide && HidesBelow(*middle, opaqueUv, texelUv), draw);
 }
 
 // The bands of a region's middle that `cell` covers, each from its vertices' colours, as sampling
@@ -595,7 +597,7 @@ void DrawList::SetOpaque(bool opaque) {
 
 // Whether the part of a cell that shows lies within the opaque part of its picture. Only large
 // parts are worth a batch of their own: most of what they hide is fill.
-bool DrawList::HidesBelow(const Cell& cell, const Rect& opaqueUv) const {
+bool DrawList::HidesBelow(const Cell& cell, const Rect& opaqueUv, Vec2 texelUv) const {
   constexpr float kLeastPixels = 64 * 64;
   const glm::ivec4 clip = m_clips.back();
   const Rect bounds = ScreenBounds(cell.rect);
@@ -608,9 +610,17 @@ bool DrawList::HidesBelow(const Cell& cell, const Rect& opaqueUv) const {
   const bool upright = m_bend == 0 && m[0][1] == 0 && m[1][0] == 0 && m[0][0] > 0 && m[1][1] > 0 &&
                        m[0][3] == 0 && m[1][3] == 0;
   if (!upright) return Covers(opaqueUv, cell.uv);
-  const Vec2 from = (shown.min - bounds.min) / bounds.Size();
-  const Vec2 to = (shown.max - bounds.min) / bounds.Size();
-  return Covers(opaqueUv,
+  // Upright, each pixel within the clip is sampled at its middle, and filtering reads half a texel
+  // about that; `opaqueUv` lies a whole texel in from the opaque texels on every side. A sample
+  // that lies on that edge but for rounding gives the texel beyond it at most a step of alpha.
+  constexpr float kReach = 0.5f + 1 / 1024.0f;
+  const Vec2 first = glm::ceil(shown.min - 0.5f) + 0.5f;
+  const Vec2 last = glm::floor(shown.max - 0.5f) + 0.5f;
+  if (!(first.x <= last.x && first.y <= last.y)) return false;
+  const Vec2 from = (first - bounds.min) / bounds.Size();
+  const Vec2 to = (last - bounds.min) / bounds.Size();
+  const Rect reach{opaqueUv.min - texelUv * kReach, opaqueUv.max + texelUv * kReach};
+  return Covers(reach,
                 {glm::mix(cell.uv.min, cell.uv.max, from), glm::mix(cell.uv.min, cell.uv.max, to)});
 }
 

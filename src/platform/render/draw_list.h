@@ -143,7 +143,8 @@ class DrawList {
 
   void Use(int texture, const Paint& paint, bool opaque = false);
   void SetOpaque(bool opaque);
-  bool HidesBelow(const Cell& cell, const Rect& opaqueUv) const;
+  // `texelUv` is the size of one texel in texture coordinates.
+  bool HidesBelow(const Cell& cell, const Rect& opaqueUv, Vec2 texelUv) const;
   void AddVertex(Vec2 position, Vec2 uv, Vec4 color);
   void AddQuad(const Cell& cell, Vec4 bottomColor, Vec4 topColor);
   void AddStrip(const Cell& cell, Vec4 bottomColor, Vec4 topColor);

@@ -186,6 +186,24 @@ TEST_F(FrameTest, DrawsWithoutBlendingOnlyWhatHidesAllBelowIt) {
   EXPECT_EQ(At(1.5f), "020");
 }
 
+// A picture whose raster holds a margin, for the glow of one of its layers, still hides all below
+// it where it fills the screen: each pixel samples it at its middle, a texel from that margin.
+TEST_F(FrameTest, APictureWithAMarginThatFillsTheScreenIsDrawnWithoutBlending) {
+  Show(R"({"size": [4, 2], "components": {"Sprite": {"picture": {"size": [400, 200], "layers": [
+      {"panel": "#00f"}, {"panel": "#f00", "size": [400, 20], "glow": [10, "#ff0"]}]}}}})");
+  Atlas atlas(Service<Fonts>());
+  DrawList list(atlas);
+  BuildFrame(list);
+  std::vector<bool> opaque;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.indexCount > 0) opaque.push_back(batch.opaque);
+  }
+  EXPECT_EQ(opaque, (std::vector<bool>{true}));
+  EXPECT_EQ(m_shot.At(0, 0), (Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(m_shot.At(399, 199), (Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(At(0), "200");
+}
+
 // Squares of one unit fill 100 x 100 pixels. What an opaque square drawn later hides is not
 // filled, whole or in part; what a translucent one lies over is, and the screen shows the same.
 TEST_F(FrameTest, WhatOpaqueQuadsHideIsNotFilled) {
