@@ -252,32 +252,21 @@ TEST_F(Slot83Test, ARespinFliesItsCoinsIntoTheMeter) {
   EXPECT_EQ(Meter().currentCoinCount(), 5);
 }
 
-// A count that cannot be read in the middle of a respin (retyped on the way) ends the respin
-// there: the board comes back whole, so the spins that the server still plays out stop on all
-// five reels, and the game comes to rest.
-TEST_F(Slot83Test, ACountThatCannotBeReadEndsTheRespinOnAWholeBoard) {
-  const auto script = [&](const std::string& count) {
-    m_handler.Script(fmt::format(R"("syms": [{}], "respin": {}, "respin_main": 1)",
-                                 fmt::join(Cells(15, 1), ","), count));
-  };
+// A count that cannot be read in the middle of a respin (retyped on the way) fails that answer:
+// the player is told, and nothing of it is staged or paid.
+TEST_F(Slot83Test, ACountThatCannotBeReadFailsTheAnswer) {
   EnterRespin(/*respin=*/5, /*coins=*/2, [&] {
-    script(R"("text")");
-    for (const char* count : {"3", "2", "1"}) script(count);
-    m_handler.Script(fmt::format(R"("syms": [{}], "respin": 0)", fmt::join(Cells(15, 2), ",")));
+    m_handler.Script(fmt::format(R"("syms": [{}], "respin": "text", "respin_main": 1)",
+                                 fmt::join(Cells(15, 1), ",")));
   });
-  const Ref<ReelController> reels = m_machine->reelController();
+  std::vector<std::string> log;
   ASSERT_TRUE(RunUntil(
       [&] {
-        return !m_model.isRespinTrigger() && !reels->IsSpin() &&
-               m_machine->GetCurrentState() == SlotState::IdleState;
+        for (std::string& line : m_handler.TakeLog({"failure", "earn"})) log.push_back(line);
+        return !log.empty();
       },
-      600))
-      << "state " << static_cast<int>(m_machine->GetCurrentState()) << ", reel 4 "
-      << (reels->GetReel(4).isSpin() ? "turning" : "still");
-  EXPECT_EQ(Game().prevRespinCount(), 0);
-  for (int reel = 0; reel < 5; ++reel) {
-    EXPECT_TRUE(reels->GetReel(reel).GetNode().IsActiveSelf()) << reel;
-  }
+      600));
+  EXPECT_THAT(log, testing::ElementsAre(testing::StartsWith("failure The ")));
 }
 
 // A respin that the coins start has no board of its own to put back: it ends on the board it

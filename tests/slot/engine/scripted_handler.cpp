@@ -24,8 +24,16 @@ void ScriptedHandler::Script(const std::string& members) {
   m_script.push_back(MakeAnswer(members));
 }
 
+// What every spin answer of the server carries, under what a test gives.
+Json SpinAnswerMembers() {
+  return JsonObject{{"freegame", 0}, {"freekind", 0}, {"freespin", 0}, {"freeindx", 0},
+                    {"respin", 0},   {"totwin", 0},   {"pays", JsonArray{}}};
+}
+
 Json ScriptedHandler::MakeAnswer(const std::string& members) {
-  return WithMembers(Json(plainSpin).Set("ts", ++m_lastTimeStamp), members);
+  Json answer = SpinAnswerMembers();
+  for (const auto& [key, value] : plainSpin.Members()) answer.Set(key, value);
+  return WithMembers(answer.Set("ts", ++m_lastTimeStamp), members);
 }
 
 std::vector<std::string> ScriptedHandler::TakeLog(const std::vector<std::string>& firstWords) {

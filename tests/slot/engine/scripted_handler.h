@@ -12,6 +12,8 @@ namespace lumora {
 
 // `base` with the members of `changes`, a JSON object without its braces. Null removes a member.
 Json WithMembers(Json base, const std::string& changes);
+// The counters and totals that every spin answer carries, all zero, and no pays.
+Json SpinAnswerMembers();
 
 // Stands in for the slot scene and the slot screen. It answers spins from a script, keeps a wallet,
 // and writes down what the machine asks for, as lines such as "pay 30" and "state SpinState".
@@ -21,7 +23,8 @@ class ScriptedHandler : public Object, public ISlotHandler, public ISlotUiHandle
   static constexpr float kLatency = 0.1f;
   static constexpr float kPopupSeconds = 1;
 
-  // Queues a spin answer: `plainSpin` with these members, and a new "ts" unless they have one.
+  // Queues a spin answer: `SpinAnswerMembers`, then `plainSpin`, with these members, and a new
+  // "ts" unless they have one.
   void Script(const std::string& members = "");
   Json MakeAnswer(const std::string& members = "");
   void ScriptEmptyAnswer() { m_script.emplace_back(); }

@@ -192,6 +192,10 @@ Json SlotSpin::GetPreDefineSpin() {
     result.Set("progn", progs.size()).Set("progs", progs.ToVector());
   }
   result.Set("kind", Model->kind()).Set("ts", now).Set("bet", lineBet).Set("earn", 0);
+  // A plain spin that pays nothing, told as the server tells every spin.
+  for (const char* counter : {"freegame", "freekind", "freespin", "freeindx", "respin", "totwin"})
+    result.Set(counter, 0);
+  result.Set("pays", JsonArray{});
   result.Set("symn", spin.symn()).Set("syms", spin.syms);
   if (spin.extran() > 0) result.Set("extran", spin.extran()).Set("extras", spin.extras);
 

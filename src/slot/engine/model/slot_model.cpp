@@ -1,6 +1,8 @@
 #include "slot/engine/model/slot_model.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <utility>
 
 #include "framework/json/json_wrapper.h"
@@ -13,6 +15,72 @@ namespace {
 std::optional<int> StrictInt(const Json& value) {
   if (!value.IsInteger() || !std::in_range<int>(value.AsInt())) return std::nullopt;
   return static_cast<int>(value.AsInt());
+}
+
+// The largest whole number that every reader of JSON takes exactly. An amount above it, like a
+// negative one, can only be damage.
+constexpr int64_t kLargestAmount = (int64_t{1} << 53) - 1;
+constexpr int64_t kLargestCount = std::numeric_limits<int>::max();
+
+// A whole number, sent as a number or as text, within `lowest` and `highest`.
+bool IsWholeWithin(const Json& value, int64_t lowest, int64_t highest) {
+  int64_t number = 0;
+  if (value.IsInteger()) {
+    number = value.AsInt();
+  } else if (value.IsString()) {
+    const std::string& text = value.AsString();
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+  } else {
+    return false;
+  }
+  return number >= lowest && number <= highest;
+}
+
+bool IsAmount(const Json& value) { return IsWholeWithin(value, 0, kLargestAmount); }
+bool IsCount(const Json& value) { return IsWholeWithin(value, 0, kLargestCount); }
+bool IsInt(const Json& value) {
+  return IsWholeWithin(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+// Absent, or as `rule` wants it.
+bool IsAbsentOr(const Json& holder, std::string_view key, bool (*rule)(const Json&)) {
+  return !holder.Has(key) || rule(holder[key]);
+}
+
+bool IsListOf(const Json& value, bool (*rule)(const Json&)) {
+  return value.IsArray() && std::ranges::all_of(value.Items(), rule);
+}
+
+bool IsPay(const Json& pay) {
+  const auto isMask = [](const Json& mask) {
+    return IsWholeWithin(mask, std::numeric_limits<int64_t>::min(),
+                         std::numeric_limits<int64_t>::max());
+  };
+  return pay.IsObject() && IsAmount(pay["pay"]) && IsInt(pay["line"]) &&
+         IsAbsentOr(pay, "pos", isMask) && IsAbsentOr(pay, "ori", IsAmount) && IsAbsentOr(pay, "prog", IsAmount) &&
+         std::ranges::all_of(std::initializer_list<std::string_view>{"freegame", "mul", "bucks",
+                                                                     "jackpot"},
+                             [&](std::string_view key) { return IsAbsentOr(pay, key, IsInt); });
+}
+
+// What every spin answer carries, each value where a game can use it. An answer that lacks one, or
+// carries it mistyped or out of range, was damaged on its way: reading it anyway would stage a
+// spin that the server did not deal, or pay what it did not pay.
+bool IsSoundSpinAnswer(const Json& answer) {
+  constexpr std::string_view kCounters[] = {"freekind", "freespin", "freeindx", "respin"};
+  constexpr std::string_view kNumbers[] = {"respin_main", "respin_freegame", "reflag",  "gauge",
+                                           "fivekind",    "jackpot",         "betcount", "progn"};
+  const auto isExtra = [](const Json& extra) {
+    return IsWholeWithin(extra, -kLargestAmount, kLargestAmount);
+  };
+  return IsWholeWithin(answer["freegame"], 0, BaseSlotModel::FreegameType::CHOICE) &&
+         std::ranges::all_of(kCounters, [&](auto key) { return IsCount(answer[key]); }) &&
+         std::ranges::all_of(kNumbers, [&](auto key) { return IsAbsentOr(answer, key, IsInt); }) &&
+         IsAmount(answer["bet"]) && IsAmount(answer["totwin"]) &&
+         IsAbsentOr(answer, "coin", IsAmount) && IsListOf(answer["pays"], IsPay) &&
+         (!answer.Has("progs") || IsListOf(answer["progs"], IsAmount)) &&
+         (!answer.Has("extras") || IsListOf(answer["extras"], isExtra));
 }
 
 // Leaves `extras` as it is when the answer has none.
@@ -97,7 +165,7 @@ bool SlotModel::ParseBetData(const Json& answer) {
 }
 
 bool SlotModel::ParseSpinData(const Json& answer) {
-  if (StrictInt(answer["kind"]) != kind()) return false;
+  if (StrictInt(answer["kind"]) != kind() || !IsSoundSpinAnswer(answer)) return false;
   SpinResult result{.kind = kind(), .ts = JsonWrapper::GetULong(answer, "ts")};
   if (!ReadSymbols(answer, result)) return false;
   result.version = JsonWrapper::GetString(answer, "version");

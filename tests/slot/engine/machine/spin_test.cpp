@@ -193,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(, UnplayableAnswerTest,
                          testing::Values(UnplayableAnswer{R"("kind": 8)"},
                                          UnplayableAnswer{R"("ts": 500)"},
                                          UnplayableAnswer{R"("syms": [])"},
+                                         UnplayableAnswer{R"("freeindx": "text")"},
+                                         UnplayableAnswer{R"("totwin": -5)"},
                                          UnplayableAnswer{R"("upset": 1)", true}));
 
 TEST_F(SpinTest, AnAnswerWithoutContentIsReported) {

@@ -28,7 +28,9 @@ Json EnterAnswer(const std::string& changes = "") {
 
 Json SpinAnswer(const std::string& changes = "") {
   return Changed(R"({"kind": 31, "ts": 77, "bet": 20,
-                     "syms": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]})",
+                     "syms": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14], "pays": [],
+                     "freegame": 0, "freekind": 0, "freespin": 0, "freeindx": 0, "respin": 0,
+                     "totwin": 0})",
                  changes);
 }
 
@@ -127,6 +129,38 @@ TEST_F(SlotModelTest, ARefusedSpinAnswerLeavesTheResultAlone) {
   }
 }
 
+// What a spin answer always carries, mistyped, out of range or lost, is damage: an answer read anyway
+// would stage counters that the server did not deal, or show coins that it did not pay.
+TEST_F(SlotModelTest, RefusesASpinAnswerWithACounterOrAnAmountItCannotUse) {
+  Spin();
+  const std::string lost = R"({"kind": 31, "bet": 20, "syms": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+      11, 12, 13, 14], "pays": [], "freegame": 0, "freekind": 0, "freespin": 0, "freeindx": 0,
+      "respin": 0, "totwin": 0})";
+  for (const char* key : {"freegame", "freekind", "freespin", "freeindx", "respin", "totwin",
+                          "bet", "pays"}) {
+    Json answer = Json::Parse(lost).value();
+    answer.Erase(key);
+    EXPECT_FALSE(m_model.ParseSpinData(answer)) << key << " lost";
+  }
+  for (const char* change :
+       {R"("freeindx": "text")", R"("freeindx": true)", R"("freekind": null)", R"("freespin": -1)",
+        R"("freegame": 3)", R"("respin": 7.5)", R"("totwin": -5)", R"("totwin": 9007199254740992)",
+        R"("bet": -20)", R"("coin": -1)", R"("progs": [100, -1])", R"("progs": 7)",
+        R"("pays": [7])", R"("pays": [{"line": 0}])", R"("pays": [{"line": 0, "pay": -30}])",
+        R"("pays": [{"line": 0, "pay": 30, "ori": "x"}])", R"("pays": [{"pay": 30}])",
+        R"("pays": {})", R"("extras": [1, "x", 3])", R"("extras": 7)",
+        R"("extras": [1, -9007199254740992])", R"("gauge": "full")"}) {
+    EXPECT_FALSE(m_model.ParseSpinData(SpinAnswer(std::string(R"("ts": 78, )") + change)))
+        << change;
+    EXPECT_EQ(m_model.spinResult->ts, 77u) << change;
+  }
+  // Numbers sent as text stay readable, and negative extras are a game's own business.
+  for (const char* change : {R"("freeindx": "0", "totwin": "120")", R"("extras": [-1, 5])",
+                             R"("pays": [{"line": -2, "pay": "40", "pos": -1}])"}) {
+    EXPECT_TRUE(m_model.ParseSpinData(SpinAnswer(change))) << change;
+  }
+}
+
 // Reels of one row each take one cell apiece, so a short board leaves the last reels without one.
 TEST(SlotModelOneRowTest, RefusesABoardShortOfTheReels) {
   SlotModel model;
@@ -143,7 +177,7 @@ TEST_F(SlotModelTest, SortsThePaysIntoTheirTotals) {
   m_model.IncludePaylineForWinPay(-2);
   const SpinResult& result = Spin(R"("pays": [
       {"line": 0, "pay": 30, "ori": 10}, {"line": -1, "pay": 200}, {"line": -2, "pay": 4000},
-      {"line": 1, "pay": 50000, "jackpot": 0}, 7])");
+      {"line": 1, "pay": 50000, "jackpot": 0}])");
   EXPECT_EQ(result.paylineHitDataList.size(), 4);
   EXPECT_EQ(result.totalEarnCoin, 54230u);
   EXPECT_EQ(result.totalJackpotCoin, 50000u);
@@ -157,7 +191,7 @@ TEST_F(SlotModelTest, SortsThePaysIntoTheirTotals) {
 TEST_F(SlotModelTest, ACellBelongsToTheFirstPayThatNamesIt) {
   // The scatter has server cells 0 and 10; the line has 0, 6 and 12.
   const SpinResult& result =
-      Spin(R"("pays": [{"line": -1, "pos": 1025}, {"line": 1, "pos": 4161}])");
+      Spin(R"("pays": [{"line": -1, "pos": 1025, "pay": 5}, {"line": 1, "pos": 4161, "pay": 5}])");
   using Rows = std::vector<std::vector<int>>;
   EXPECT_EQ(result.paylineHitDataList[1].length, 3);
   EXPECT_EQ(result.hitReelIndexList.ToVector(), (Rows{{2, 0}, {1}, {0}, {}, {}}));
@@ -169,7 +203,7 @@ TEST(PaylineHitInfoTest, TheSignBitStandsForEveryCellFromThere) {
 }
 
 TEST_F(SlotModelTest, CopiesOfAResultShareTheirListsButNotTheirTotals) {
-  SpinResult copy = Spin(R"("extras": [0, 0], "pays": [{"pay": 5}])");
+  SpinResult copy = Spin(R"("extras": [0, 0], "pays": [{"line": 0, "pay": 5}])");
   copy.SymbolAt({0, 2}) = 99;
   copy.paylineHitDataList[0].skipPay = true;
   copy.totalWinCoin = 0;
@@ -209,7 +243,7 @@ class SlotModelRunTest : public SlotModelTest {
   std::vector<std::string> Play(const std::vector<std::string>& answers) {
     std::vector<std::string> described;
     for (const std::string& answer : answers) {
-      Spin(answer + R"(, "pays": [{"pay": 10}])");
+      Spin(answer + R"(, "pays": [{"line": 0, "pay": 10}])");
       std::string text = std::to_string(m_model.totalFreespinWinCoin.Get()) + "/" +
                          std::to_string(m_model.totalRespinWinCoin.Get());
       if (m_model.isFreeSpin.Get()) text += " free";
