@@ -140,7 +140,7 @@ TEST_F(Slot78Test, TheBubbleShowsTheAnswersFace) {
 // An entry of another type reads as 0, which is no symbol: the bubble shows what it shows without
 // an answer, and nothing faults.
 TEST_F(Slot78Test, AFaceThatIsNoSymbolIsNotShown) {
-  PlayResult({1, 2, 4, 8, 16, B, B, B, 2, 4, 1, W, 4, 8, 16}, R"("extras": [true])");
+  PlayResult({1, 2, 4, 8, 16, B, B, B, 2, 4, 1, W, 4, 8, 16}, R"("extras": [987654])");
   RunToState(SlotState::IdleState);
   EXPECT_NE(Column(1)[1], 0);
 }

@@ -1,6 +1,7 @@
 #include "games/slot78/slot78.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/sound/sound_manager.h"
 #include "platform/animation/skeleton.h"
@@ -158,15 +159,16 @@ Routine Slot78::SpinState() {
   co_await Inline(VeskSlotMachine::SpinState());
 }
 
-// The bubble shows the face that the answer names. A face that is no symbol id, such as an entry
-// of another type, read as 0, leaves the bubble as it is, as the model does with "vars".
+// The bubble shows the face that the answer names. A face that is no symbol of the game leaves the
+// bubble as it is, as the model does with "vars".
 ReelStrips Slot78::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   const SharedList<SlotDataMysterySymbols>& mysteries = model->mysterySymbolsList();
-  if (model->spinResult && model->spinResult->extras && model->spinResult->extras[0] > 0 &&
-      !mysteries.empty()) {
+  const Extras& extras = model->spinResult ? model->spinResult->extras : Extras();
+  if (extras && extras[0] > 0 && std::in_range<int>(extras[0]) &&
+      model->DefinesSymbol(static_cast<int>(extras[0])) && !mysteries.empty()) {
     const int mystery = mysteries[0].id;
     reelStrips = ShowMysteriesOfAnswer(m_ReelStripsHelper, std::span(&mystery, 1),
-                                       {model->spinResult->extras[0]}, std::move(reelStrips));
+                                       {extras[0]}, std::move(reelStrips));
   }
   return VeskSlotMachine::OnSpinHandler(reelIndex, std::move(reelStrips));
 }
