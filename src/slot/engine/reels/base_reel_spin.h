@@ -37,6 +37,11 @@ class BaseReelSpin : public Component {
   // Releases a nudge that is waiting.
   virtual void StartNudge();
   virtual bool isSpin() const { return m_SpinState != SpinState::IdleState; }
+  // Turning, and not yet told to stop.
+  bool AwaitsStop() const {
+    return (m_SpinState == SpinState::ReadyState || m_SpinState == SpinState::StartState) &&
+           !m_IsStop;
+  }
   virtual void ForceUpdateSymbolsPos() {}
 
   SpinState currentState() const { return m_SpinState; }

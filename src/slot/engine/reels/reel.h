@@ -41,6 +41,7 @@ class Reel : public Component {
   void StopSpin(int nudgeIndex, bool nudgeImmediately, bool forceStop, float overTime);
   void StartNudge();
   bool isSpin() const { return m_ReelSpin && m_ReelSpin->isSpin(); }
+  bool AwaitsStop() const { return m_ReelSpin && m_ReelSpin->AwaitsStop(); }
 
   // The strip.
   void SetReelStrips(ReelStrips reelStrips) { m_ReelStrips = std::move(reelStrips); }

@@ -118,7 +118,19 @@ void ReelController::StopSpin(const ReelStop& stop) {
   if (!IsSpin() || m_ForceStop) return;
   if (stop.nudgeCountArr && !stop.nudgeImmediately) m_AutoStartNudge = true;
   m_ForceStop = stop.forceStop;
-  StartRoutine(StopSpinCoroutine(stop));
+  StartRoutine(StopEveryReel(stop));
+}
+
+// The order of the stops is the controller's to shape. A reel that it left out, such as one that a
+// smaller count no longer names, would turn for ever; it stops once the order has run.
+Routine ReelController::StopEveryReel(ReelStop stop) {
+  co_await Inline(StopSpinCoroutine(stop));
+  for (int i = 0; i < m_ReelInfoArray.size(); ++i) {
+    const Ref<Reel>& reel = m_ReelInfoArray[i].reel;
+    if (HasReel(stop.reelIndexFlag, i) && reel && reel->AwaitsStop()) {
+      reel->StopSpin(m_ForceStop, 0);
+    }
+  }
 }
 
 bool ReelController::IsSpin() const {

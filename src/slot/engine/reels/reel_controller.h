@@ -135,6 +135,7 @@ class ReelController : public Component {
   struct Relay;
 
   std::vector<Relay> Relays();
+  Routine StopEveryReel(ReelStop stop);
   void ReleaseNudgesAfter(int reelIndex);
 };
 

@@ -19,6 +19,15 @@ class SecondReelController final : public ReelController {
 
 LUMORA_COMPONENT(SecondReelController);
 
+// Counts as many reels as it is told, as a game does whose board changes size with its mode.
+class CountedReelController final : public ReelController {
+ public:
+  int counted = -1;
+  int GetCount() const override { return counted < 0 ? ReelController::GetCount() : counted; }
+};
+
+LUMORA_COMPONENT(CountedReelController);
+
 class SkipCounter final : public Component {
  public:
   void Bind(Binder& b) override {
@@ -109,6 +118,18 @@ TEST_F(ReelControllerTest, SpinOfNoReelLastsUntilItIsStopped) {
   m_reels->StopSpin(false);
   EXPECT_FALSE(m_reels->IsSpin());
   EXPECT_EQ(Shown(), before);
+}
+
+// A count that shrinks between the start and the stop, as an answer that tells of another mode can
+// make it, still brings every reel that was started to rest.
+TEST_F(ReelControllerTest, EveryReelThatWasStartedStops) {
+  MakeBoard({.params = R"("controller": "CountedReelController")"});
+  SpinUp();
+  m_reels.As<CountedReelController>()->counted = 2;
+  m_reels->StopSpin(false);
+  EXPECT_TRUE(RunUntil([&] { return !m_reels->IsSpin(); }, 30));
+  m_reels.As<CountedReelController>()->counted = -1;
+  for (const Ref<Reel>& reel : m_reels->Reels()) EXPECT_FALSE(reel->isSpin()) << reel->index();
 }
 
 TEST_F(ReelControllerTest, DesignedOrderHoldsAndNudgesWaitForItsEnd) {
