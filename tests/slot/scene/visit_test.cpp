@@ -112,6 +112,19 @@ TEST_F(VisitTest, TheGameCannotBeLeftWhileASpinWaitsAndAFailedSpinEndsIt) {
   EXPECT_EQ(m_network.Count("leave"), 1);
 }
 
+// However often it is sent again, a spin whose reply is no JSON, with no spin of the client's own
+// to fall back on, ends in the alert, not in reels that turn for ever.
+TEST_F(VisitTest, ASpinWhoseReplyIsNoJsonEndsTheGame) {
+  m_server.settings.predefinedSpins = 0;
+  EnterGame();
+  m_network.Disturb("spin", Trouble::Garbage, TestNetwork::kAlways);
+  Press(Key::Space);
+  ASSERT_TRUE(WaitForText("NETWORK ERROR", 120));
+  m_network.Heal();
+  ClickText("RECONNECT");
+  ASSERT_TRUE(WaitForScene(LOBBY));
+}
+
 TEST_F(VisitTest, NoKeyActsDuringABetRequest) {
   EnterGame();
   m_network.Delay("bet", 2);

@@ -11,6 +11,11 @@ namespace lumora {
 namespace {
 
 constexpr const char* kEmptyResponse = "response NULL or Empty";
+constexpr const char* kWebRequestInvalidJson = "[MyHttp-WebRequest] invalid json";
+
+std::string WithProblem(std::string message, const std::string& problem) {
+  return problem.empty() ? message : message + ": " + problem;
+}
 
 Json NotFinished(ErrorData& error, std::string message) {
   error.SetError(std::move(message), ClientError::HTTP_NOT_FINISHED);
@@ -44,8 +49,11 @@ std::string DecryptPayload(const Json& json, const ICrypto& crypto) {
 Json GetJsonFromHttpClient(const HttpResponse& response, ErrorData& error) {
   if (!response.IsSuccess()) return NotFinished(error, DescribeFailure(response));
   if (response.body.empty()) return NotFinished(error, kEmptyResponse);
-  const auto json = Json::Parse(response.body);
-  if (!json) return NotFinished(error, "");
+  // A body that is no JSON at all fails as one that parses to nothing does: with a message, which
+  // is what tells the player, and the game that waits on the answer, that it failed.
+  std::string problem;
+  const auto json = Json::Parse(response.body, Json::Comments::Refuse, &problem);
+  if (!json) return NotFinished(error, WithProblem("httpClient invalid json", problem));
   return json->IsNull() ? NotFinished(error, "httpClient invalid json") : *json;
 }
 
@@ -54,8 +62,8 @@ Json GetJsonFromWebRequest(const HttpResponse& response, ErrorData& error) {
   if (response.body.empty()) return NotFinished(error, kEmptyResponse);
   std::string problem;
   const auto json = Json::Parse(response.body, Json::Comments::Refuse, &problem);
-  if (!json) return NotFinished(error, problem);
-  return json->IsNull() ? NotFinished(error, "[MyHttp-WebRequest] invalid json") : *json;
+  if (!json) return NotFinished(error, problem.empty() ? kWebRequestInvalidJson : problem);
+  return json->IsNull() ? NotFinished(error, kWebRequestInvalidJson) : *json;
 }
 
 void ValidateJson(const Json& json, std::string_view sentProto, ErrorData& error) {

@@ -190,7 +190,7 @@ TEST_P(SenderTest, DescribesFaultsOfTransport) {
       {HttpResponse::Answer(200, ""), "response NULL or Empty", "response NULL or Empty"},
       {HttpResponse::Answer(200, "null"), "httpClient invalid json",
        "[MyHttp-WebRequest] invalid json"},
-      {HttpResponse::Answer(200, "<html>"), "\n( ERROR CODE: 12010 )", ""},
+      {HttpResponse::Answer(200, "<html>"), "httpClient invalid json: parse error", "parse error"},
       {HttpResponse::Failure("Refused"), "httpClient Finished with Error Refused", "Refused"},
       {HttpResponse::Failure(""), "httpClient Finished with Error No Exception", ""},
       {HttpResponse::Failure("x", HttpOutcome::ConnectTimedOut), "httpClient Connection Timed Out",
