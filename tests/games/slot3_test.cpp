@@ -71,7 +71,8 @@ TEST_F(Slot3Test, ARespinHoldsMarksAndKeepsItsSymbolsAndIsPaidOnce) {
 TEST_F(Slot3Test, ARespinThatIsStartedAndStoppedAtOnceIsStillPaid) {
   Enter(3);
   SpinTo(m_wolves, std::string(kHeld) + R"(, "respin": 1)");
-  m_handler.Script(R"("syms": [1,1,1,4,8, 2,1,1,2,1, 4,8,1,1,2], "pays": [{"line": 0, "pos": 7, "pay": 50}])");
+  m_handler.Script(
+      R"("syms": [1,1,1,4,8, 2,1,1,2,1, 4,8,1,1,2], "pays": [{"line": 0, "pos": 7, "pay": 50}])");
   RunToState(SlotState::IdleState);
   m_machine->Spin();
   ASSERT_TRUE(RunUntil([this] { return m_model.spinResult.has_value(); }));

@@ -167,8 +167,8 @@ ReelStrips Slot78::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   if (extras && extras[0] > 0 && std::in_range<int>(extras[0]) &&
       model->DefinesSymbol(static_cast<int>(extras[0])) && !mysteries.empty()) {
     const int mystery = mysteries[0].id;
-    reelStrips = ShowMysteriesOfAnswer(m_ReelStripsHelper, std::span(&mystery, 1),
-                                       {extras[0]}, std::move(reelStrips));
+    reelStrips = ShowMysteriesOfAnswer(m_ReelStripsHelper, std::span(&mystery, 1), {extras[0]},
+                                       std::move(reelStrips));
   }
   return VeskSlotMachine::OnSpinHandler(reelIndex, std::move(reelStrips));
 }

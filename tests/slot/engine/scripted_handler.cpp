@@ -26,7 +26,7 @@ void ScriptedHandler::Script(const std::string& members) {
 
 // What every spin answer of the server carries, under what a test gives.
 Json SpinAnswerMembers() {
-  return JsonObject{{"freegame", 0}, {"freekind", 0}, {"freespin", 0}, {"freeindx", 0},
+  return JsonObject{{"freegame", 0}, {"freekind", 0}, {"freespin", 0},      {"freeindx", 0},
                     {"respin", 0},   {"totwin", 0},   {"pays", JsonArray{}}};
 }
 

@@ -58,10 +58,11 @@ bool IsPay(const Json& pay) {
                          std::numeric_limits<int64_t>::max());
   };
   return pay.IsObject() && IsAmount(pay["pay"]) && IsInt(pay["line"]) &&
-         IsAbsentOr(pay, "pos", isMask) && IsAbsentOr(pay, "ori", IsAmount) && IsAbsentOr(pay, "prog", IsAmount) &&
-         std::ranges::all_of(std::initializer_list<std::string_view>{"freegame", "mul", "bucks",
-                                                                     "jackpot"},
-                             [&](std::string_view key) { return IsAbsentOr(pay, key, IsInt); });
+         IsAbsentOr(pay, "pos", isMask) && IsAbsentOr(pay, "ori", IsAmount) &&
+         IsAbsentOr(pay, "prog", IsAmount) &&
+         std::ranges::all_of(
+             std::initializer_list<std::string_view>{"freegame", "mul", "bucks", "jackpot"},
+             [&](std::string_view key) { return IsAbsentOr(pay, key, IsInt); });
 }
 
 // What every spin answer carries, each value where a game can use it. An answer that lacks one, or
@@ -69,7 +70,7 @@ bool IsPay(const Json& pay) {
 // spin that the server did not deal, or pay what it did not pay.
 bool IsSoundSpinAnswer(const Json& answer) {
   constexpr std::string_view kCounters[] = {"freekind", "freespin", "freeindx", "respin"};
-  constexpr std::string_view kNumbers[] = {"respin_main", "respin_freegame", "reflag",  "gauge",
+  constexpr std::string_view kNumbers[] = {"respin_main", "respin_freegame", "reflag",   "gauge",
                                            "fivekind",    "jackpot",         "betcount", "progn"};
   const auto isExtra = [](const Json& extra) {
     return IsWholeWithin(extra, -kLargestAmount, kLargestAmount);

@@ -189,13 +189,11 @@ TEST_P(UnplayableAnswerTest, IsReportedOnceAndNeverPaid) {
   EXPECT_THAT(TakeFaults(), SizeIs(GetParam().isFault ? 1 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(, UnplayableAnswerTest,
-                         testing::Values(UnplayableAnswer{R"("kind": 8)"},
-                                         UnplayableAnswer{R"("ts": 500)"},
-                                         UnplayableAnswer{R"("syms": [])"},
-                                         UnplayableAnswer{R"("freeindx": "text")"},
-                                         UnplayableAnswer{R"("totwin": -5)"},
-                                         UnplayableAnswer{R"("upset": 1)", true}));
+INSTANTIATE_TEST_SUITE_P(
+    , UnplayableAnswerTest,
+    testing::Values(UnplayableAnswer{R"("kind": 8)"}, UnplayableAnswer{R"("ts": 500)"},
+                    UnplayableAnswer{R"("syms": [])"}, UnplayableAnswer{R"("freeindx": "text")"},
+                    UnplayableAnswer{R"("totwin": -5)"}, UnplayableAnswer{R"("upset": 1)", true}));
 
 TEST_F(SpinTest, AnAnswerWithoutContentIsReported) {
   EnterAndRest();

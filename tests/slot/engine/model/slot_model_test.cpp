@@ -129,27 +129,41 @@ TEST_F(SlotModelTest, ARefusedSpinAnswerLeavesTheResultAlone) {
   }
 }
 
-// What a spin answer always carries, mistyped, out of range or lost, is damage: an answer read anyway
-// would stage counters that the server did not deal, or show coins that it did not pay.
+// What a spin answer always carries, mistyped, out of range or lost, is damage: an answer read
+// anyway would stage counters that the server did not deal, or show coins that it did not pay.
 TEST_F(SlotModelTest, RefusesASpinAnswerWithACounterOrAnAmountItCannotUse) {
   Spin();
   const std::string lost = R"({"kind": 31, "bet": 20, "syms": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
       11, 12, 13, 14], "pays": [], "freegame": 0, "freekind": 0, "freespin": 0, "freeindx": 0,
       "respin": 0, "totwin": 0})";
-  for (const char* key : {"freegame", "freekind", "freespin", "freeindx", "respin", "totwin",
-                          "bet", "pays"}) {
+  for (const char* key :
+       {"freegame", "freekind", "freespin", "freeindx", "respin", "totwin", "bet", "pays"}) {
     Json answer = Json::Parse(lost).value();
     answer.Erase(key);
     EXPECT_FALSE(m_model.ParseSpinData(answer)) << key << " lost";
   }
-  for (const char* change :
-       {R"("freeindx": "text")", R"("freeindx": true)", R"("freekind": null)", R"("freespin": -1)",
-        R"("freegame": 3)", R"("respin": 7.5)", R"("totwin": -5)", R"("totwin": 9007199254740992)",
-        R"("bet": -20)", R"("coin": -1)", R"("progs": [100, -1])", R"("progs": 7)",
-        R"("pays": [7])", R"("pays": [{"line": 0}])", R"("pays": [{"line": 0, "pay": -30}])",
-        R"("pays": [{"line": 0, "pay": 30, "ori": "x"}])", R"("pays": [{"pay": 30}])",
-        R"("pays": {})", R"("extras": [1, "x", 3])", R"("extras": 7)",
-        R"("extras": [1, -9007199254740992])", R"("gauge": "full")"}) {
+  for (const char* change : {R"("freeindx": "text")",
+                             R"("freeindx": true)",
+                             R"("freekind": null)",
+                             R"("freespin": -1)",
+                             R"("freegame": 3)",
+                             R"("respin": 7.5)",
+                             R"("totwin": -5)",
+                             R"("totwin": 9007199254740992)",
+                             R"("bet": -20)",
+                             R"("coin": -1)",
+                             R"("progs": [100, -1])",
+                             R"("progs": 7)",
+                             R"("pays": [7])",
+                             R"("pays": [{"line": 0}])",
+                             R"("pays": [{"line": 0, "pay": -30}])",
+                             R"("pays": [{"line": 0, "pay": 30, "ori": "x"}])",
+                             R"("pays": [{"pay": 30}])",
+                             R"("pays": {})",
+                             R"("extras": [1, "x", 3])",
+                             R"("extras": 7)",
+                             R"("extras": [1, -9007199254740992])",
+                             R"("gauge": "full")"}) {
     EXPECT_FALSE(m_model.ParseSpinData(SpinAnswer(std::string(R"("ts": 78, )") + change)))
         << change;
     EXPECT_EQ(m_model.spinResult->ts, 77u) << change;
