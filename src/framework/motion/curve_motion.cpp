@@ -32,12 +32,20 @@ float CurveMotion::BendOf(float setting) const {
   return ((setting < 0 ? MIN_CURVE : MAX_CURVE) - setting) * kBendUnits;
 }
 
+Vec3 CurveMotion::Arc::At(float progress) const {
+  return centre + Slerp(start - centre, target - centre, Clamp01(progress));
+}
+
+CurveMotion::Arc CurveMotion::DrawArc(Vec3 start, Vec3 target) {
+  return {
+      .start = start, .centre = (start + target) * 0.5f - Vec3(0, DrawBend(), 0), .target = target};
+}
+
 Routine CurveMotion::Fly(Vec3 target) {
-  const Vec3 start = GetNode().WorldPosition();
-  const Vec3 centre = (start + target) * 0.5f - Vec3(0, DrawBend(), 0);
+  const Arc arc = DrawArc(GetNode().WorldPosition(), target);
   for (float elapsed = 0;; elapsed += Clock::SmoothDelta()) {
-    const float progress = Easings::Interpolate(duration > 0 ? elapsed / duration : 1, ease);
-    GetNode().SetWorldPosition(centre + Slerp(start - centre, target - centre, Clamp01(progress)));
+    GetNode().SetWorldPosition(
+        arc.At(Easings::Interpolate(duration > 0 ? elapsed / duration : 1, ease)));
     if (elapsed > duration) co_return;
     co_await NextFrame();
   }

@@ -18,8 +18,17 @@ class CurveMotion : public Component {
   float curveMin = -1;
   float curveMax = 1;
 
+  // A circle's arc from `start` to `target` about `centre`.
+  struct Arc {
+    Vec3 start, centre, target;
+    // At `progress` 0 the start, at 1 the target; beyond them it stays there.
+    Vec3 At(float progress) const;
+  };
+
   void Play(Vec3 position);
   void Stop();
+  // The arc that a flight from `start` takes, with a bend drawn afresh as `Play` draws it.
+  Arc DrawArc(Vec3 start, Vec3 target);
   // The bend that a setting gives: the most at 0, none at either limit, with the sign of the
   // setting.
   float BendOf(float setting) const;

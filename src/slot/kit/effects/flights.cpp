@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/motion/curve_motion.h"
 #include "platform/tweens/tweens.h"
 #include "slot/kit/board/visible_symbols.h"
 
@@ -17,6 +18,23 @@ bool Hide(const Ref<Node>& object) {
 }
 
 }  // namespace
+
+FlightMove AlongCurveMotion() {
+  return [](const Ref<Node>& object, Vec3 to, float seconds) {
+    const Ref<CurveMotion> curve = object->Get<CurveMotion>();
+    if (!curve) return MoveTo(object, to, seconds, Space::World);
+    const CurveMotion::Arc arc = curve->DrawArc(object->WorldPosition(), to);
+    return TweenBetween<float>(object, 0, 1, seconds, [node = object, arc](float progress) {
+      node->SetWorldPosition(arc.At(progress));
+    });
+  };
+}
+
+FlightMove Jumping(float height, int jumps) {
+  return [height, jumps](const Ref<Node>& object, Vec3 to, float seconds) {
+    return JumpTo(object, to, height, jumps, seconds, Space::World);
+  };
+}
 
 Flights::Flights(Take take, Give give, Ref<Node> layer, FlightPlan plan)
     : m_take(std::move(take)),
@@ -74,9 +92,10 @@ Routine Flights::FlyAll(const Ref<ReelController>& reels, Vec3 target, OnLand on
     const float movesAt =
         m_plan.delay + m_plan.stagger * static_cast<float>(flying->landings.size());
     const Vec3 to = flight.to.value_or(target);
-    moves.push_back(MoveTo(object, {to.x, to.y, z}, m_plan.seconds, Space::World)
-                        .Delay(movesAt)
-                        .Ease(m_plan.ease));
+    const Vec3 end{to.x, to.y, z};
+    Tween move = m_plan.move ? m_plan.move(object, end, m_plan.seconds)
+                             : MoveTo(object, end, m_plan.seconds, Space::World);
+    moves.push_back(move.Delay(movesAt).Ease(m_plan.ease));
     if (m_plan.decorate) m_plan.decorate(object, movesAt);
     flying->landings.push_back({cell, object});
   }

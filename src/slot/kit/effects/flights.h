@@ -19,11 +19,20 @@
 //   co_await m_moons.FlyAll(m_ReelController, m_JackpotMoon->WorldPosition(), onLand);
 namespace lumora {
 
+// How one object goes from where it stands to `to`, in the world, in `seconds`.
+using FlightMove = std::function<Tween(const Ref<Node>& object, Vec3 to, float seconds)>;
+// Along the arc that the object's `CurveMotion` draws afresh for each flight, as its `Play` flies;
+// in a straight line for an object without one.
+FlightMove AlongCurveMotion();
+// In `jumps` hops of `height`.
+FlightMove Jumping(float height, int jumps);
+
 struct FlightPlan {
   float delay = 0;    // From the start to the move of the first flight.
   float stagger = 0;  // Between the starts of one flight and the next.
   float seconds = 0.5f;
-  Curve ease = Ease::InSine;
+  Curve ease = Ease::InSine;   // Of the whole way, on any path.
+  FlightMove move;             // A straight line when empty.
   float stayAfterLanding = 0;  // Before the objects go back to the pool.
   Vec2 fromOffset{0, 0};       // Where on a symbol a flight sets off, in world units.
   // The game's own look on each flight, started with it (fades, growth, particles): the object,

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "framework/motion/curve_motion.h"
 #include "platform/animation/skeleton.h"
 #include "slot/kit/board/landing_cue.h"
 #include "slot/kit/board/visible_symbols.h"
@@ -84,6 +87,44 @@ TEST_F(FlightsTest, ObjectsGoBackWhenTheFlightsGoFirst) {
   ASSERT_TRUE(RunUntil([&] { return !flying.IsRunning(); }));
   EXPECT_EQ(landings, 0);
   EXPECT_EQ(m_pool->BusyCount(), 0);
+}
+
+// Halfway, a flight along the arc of its object's `CurveMotion`, or jumping, stands off the
+// straight line by what the arc or the hop gives; each still ends on its target.
+TEST_F(FlightsTest, AFlightTakesThePathOfItsPlan) {
+  ObjectPool<CurveMotion> curves(1, []() -> Ref<CurveMotion> {
+    CurveMotion& curve = Node::Create("Wild").Add<CurveMotion>();
+    curve.curveMin = curve.curveMax = 0.5f;  // The centre 5 units below the middle.
+    return curve;
+  });
+  const Vec3 from{-4, 0, 0};
+  const Vec3 to{4, 0, 0};
+  const struct {
+    FlightMove move;
+    float heightHalfway;
+  } cases[] = {
+      {nullptr, 0},
+      // On a circle about (0, -5) through (-4, 0): its top lies sqrt(41) - 5 above the line.
+      {AlongCurveMotion(), std::sqrt(41.0f) - 5},
+      {Jumping(3, 1), 3},
+  };
+  for (const auto& [move, heightHalfway] : cases) {
+    Flights flights(curves, m_machine->GetNode(),
+                    {.seconds = 1, .ease = Ease::Linear, .move = move});
+    const Ref<Node> object = flights.Add(from, to);
+    std::optional<Vec3> landedAt;
+    RoutineHandle flying =
+        StartRoutine(*m_machine, flights.FlyAll(m_reels, {}, [&](const Flights::Landing& landing) {
+          landedAt = landing.object->WorldPosition();
+        }));
+    RunFor(0.5);
+    EXPECT_NEAR(object->WorldPosition().x, 0, 0.2f) << heightHalfway;
+    EXPECT_NEAR(object->WorldPosition().y, heightHalfway, 0.1f) << heightHalfway;
+    ASSERT_TRUE(RunUntil([&] { return !flying.IsRunning(); }));
+    ASSERT_TRUE(landedAt);
+    EXPECT_NEAR(landedAt->x, to.x, 1e-4f);
+    EXPECT_NEAR(landedAt->y, to.y, 1e-4f);
+  }
 }
 
 class LandingCueBoardTest : public BoardTest {};
