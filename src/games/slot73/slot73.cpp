@@ -164,6 +164,8 @@ void Slot73::OnSlotMachineEnter() {
   m_omberlies.emplace(*m_OmberlyObjectPool, GetNode(),
                       FlightPlan{.delay = kOmberlyLift,
                                  .seconds = _omberlyMoveTime,
+                                 .ease = Ease::Linear,
+                                 .move = AlongCurveMotion(),
                                  .stayAfterLanding = kOmberlyBudget - kOmberlyLift -
                                                      _omberlyMoveTime + kOmberlyAfter,
                                  .decorate = [](const Ref<Node>& object, float) {
