@@ -27,6 +27,7 @@ constexpr float kAfterRespinPopup = 0.5f;
 constexpr Vec3 kCoinInSlotScale{0.32f, 0.2f, 1};
 constexpr float kCoinHop = 120;       // Design pixels of the canvas.
 constexpr float kCoinSeconds = 0.5f;  // A flying coin's `duration`.
+constexpr float kCoinJumpHeight = 3;  // It hops once on its way to its slot.
 
 Ref<Skeleton> SkeletonOf(const Ref<Node>& coin) {
   return coin ? coin->GetInChildren<Skeleton>() : nullptr;
@@ -91,7 +92,9 @@ void Slot83::MoveCoinObjectInSymbol(Symbol& coin) {
   }
   if (!m_coinFlights) {
     m_coinFlights.emplace(*_moveObjPool, _canvas,
-                          FlightPlan{.seconds = kCoinSeconds, .ease = Ease::InOutCubic});
+                          FlightPlan{.seconds = kCoinSeconds,
+                                     .ease = Ease::InOutCubic,
+                                     .move = Jumping(kCoinJumpHeight, 1)});
   }
   const Ref<Node> flying = m_coinFlights->Add(coin.GetNode().WorldPosition(), slot->Pos);
   if (!flying) return;
