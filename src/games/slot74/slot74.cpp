@@ -82,7 +82,8 @@ void Slot74::StopBetUICanvas() {
   if (_betUICanvas) _betUICanvas->SetActive(false);
 }
 
-// Made once for the visit; nine sparks, and more when more wilds land at once.
+// Made once for the visit; nine sparks, and more when more wilds land at once. Each flies along
+// the arc that its curve motion draws.
 void Slot74::InitObjPool() {
   _moveObjPool.emplace(kWildPoolSize, [bundle = model->assetBundleName] {
     return AssetBundleManager::Instance().GetSceneObject(bundle, MOVE_WILD)->Get<CurveMotion>();
@@ -91,6 +92,7 @@ void Slot74::InitObjPool() {
                         FlightPlan{.delay = _delayWildParticle + kWildFlightPause,
                                    .seconds = kWildFlightSeconds,
                                    .ease = Ease::InOutSine,
+                                   .move = AlongCurveMotion(),
                                    .stayAfterLanding = kWildFlightRest,
                                    .decorate = [](const Ref<Node>& spark, float) {
                                      if (const Ref<Skeleton> skel = spark->Get<Skeleton>()) {
