@@ -242,5 +242,35 @@ TEST_F(Slot44Test, ReentryRestoresTheKindOfTheRun) {
   EXPECT_TRUE(Shows("Front/NeoSign"));
 }
 
+// A run whose kind is none of the three, or whose total came as a negative number, is not played
+// in a mode without strips: the player is told, and the game goes no further until it is left.
+class Slot44ReentryTest : public Slot44Test, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Slot44ReentryTest, ARunThatCannotBeResumedFailsTheVisit) {
+  StartEntering(44, GetParam());
+  RunFor(6);
+  const std::vector<std::string> log = m_handler.TakeLog({"failure", "request"});
+  EXPECT_THAT(log, testing::Contains(testing::HasSubstr("could not be resumed")));
+  EXPECT_THAT(log, testing::Not(testing::Contains(StartsWith("request next"))));
+  EXPECT_THAT(m_model.mode.Get(), testing::Not(StartsWith("freespin")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, Slot44ReentryTest,
+    testing::Values(
+        R"("freegame": 1, "freeindx": 3, "freespin": 14)",
+        R"("freegame": 1, "freeindx": 3, "freespin": 14, "freekind": 0)",
+        R"("freegame": 1, "freeindx": 3, "freespin": 14, "freekind": 4)",
+        R"("freegame": 1, "freeindx": 3, "freespin": 14, "freekind": 2, "totwin": -500)"));
+
+// A choice whose popup cannot be made takes the error path instead of waiting for ever.
+TEST_F(Slot44Test, AChoiceWhosePopupCannotBeMadeFails) {
+  Enter(44);
+  SpinTo(Board({2048, 1, 2048, 2, 2048}), R"("freegame": 2)");
+  m_model.assetBundleName = "slot_without_popups";
+  ASSERT_TRUE(RunUntil([this] { return !m_handler.TakeLog({"failure"}).empty(); }, 20));
+  EXPECT_FALSE(TakeFaults().empty());
+}
+
 }  // namespace
 }  // namespace lumora

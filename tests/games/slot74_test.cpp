@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "app/framework/scenes/vesk_scene.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot74/slot74_displays.h"
@@ -282,24 +284,25 @@ TEST_F(Slot74Test, AJackpotSpinOfARunShowsTheRunsTotalLessTheJackpot) {
 }
 
 // A win shown longer than it counts hands its cells to the pay loop while the display still
-// runs: the loop lights one pay at a time. A spin with a jackpot pay leaves its pays unlooped.
+// runs: the loop lights one pay at a time, also where a pay on line -2 names no jackpot.
 TEST_F(Slot74Test, AWinShownLongerThanItCountsLoopsItsPaysDuringTheDisplay) {
   EnterGame();
-  constexpr char kTwoPays[] = R"("pays": [{"line": 0, "pay": 30, "pos": 7, "length": 3},
-                                          {"line": 1, "pay": 30, "pos": 7168, "length": 3}])";
   const Cells board{64, 64, 64, 1, 2, 4, 8, 16, 1, 2, 128, 128, 128, 1, 2};
-  SpinTo(board, kTwoPays);
-  RunToState(SlotState::ResultState);
-  RunFor(0.3);
-  EXPECT_THAT(CellsIn(SymbolState::HIT), ElementsAre(0, 1, 2));
-  RunToState(SlotState::IdleState);
-
-  SpinTo(board, std::string(R"("pays": [{"line": 0, "pay": 30, "pos": 7, "length": 3},
-                                         {"line": 1, "pay": 30, "pos": 7168, "length": 3},
-                                         {"line": -2, "pay": 777, "prog": 777}])"));
-  RunToState(SlotState::ResultState);
-  RunFor(0.3);
-  EXPECT_THAT(CellsIn(SymbolState::HIT), ElementsAre(0, 1, 2, 10, 11, 12));
+  constexpr char kTwoPays[] = R"({"line": 0, "pay": 30, "pos": 7, "length": 3},
+                                 {"line": 1, "pay": 30, "pos": 7168, "length": 3})";
+  const auto onePayLit = [this] {
+    const Cells lit = CellsIn(SymbolState::HIT);
+    return lit == Cells{0, 1, 2} || lit == Cells{10, 11, 12};
+  };
+  for (const bool offTheLines : {false, true}) {
+    // The answer keeps the line bet of 4,000 that entering set.
+    SpinTo(board, std::string(R"("bet": 4000, "pays": [)") + kTwoPays +
+                      (offTheLines ? R"(, {"line": -2, "pay": 777, "prog": 777}])" : "]"));
+    RunToState(SlotState::ResultState);
+    EXPECT_TRUE(RunUntil(onePayLit, 1.5)) << offTheLines;
+    EXPECT_EQ(m_machine->GetCurrentState(), SlotState::ResultState) << offTheLines;
+    RunToState(SlotState::IdleState);
+  }
 }
 
 // Once the pick board takes picks its lanterns float; a picked one stops where it is, the others
@@ -386,6 +389,137 @@ TEST_F(Slot74Test, AWonJackpotHoldsItsGroupUntilTheNextSpin) {
   EXPECT_EQ(Jackpots().highlightedTier(), JackpotHUD::kNoTier);
   EXPECT_FALSE(Jackpots().blink);
 }
+
+// A skip at once still leaves the win display and its sound a third of a second.
+TEST_F(Slot74Test, ASkippedWinStillShowsForAThirdOfASecond) {
+  EnterGame();
+  SpinTo({64, 64, 64, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16, 1, 2},
+         R"("pays": [{"line": 0, "pay": 30, "pos": 7, "length": 3}])");
+  RunToState(SlotState::ResultState);
+  m_machine->StopSpin(/*forceStop=*/true);
+  RunFor(0.2);
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::ResultState);
+  EXPECT_TRUE(IsPlaying("WinPopupSFX", 0));
+  RunFor(0.5);
+  EXPECT_NE(m_machine->GetCurrentState(), SlotState::ResultState);
+}
+
+// The pays of a big line win beside a jackpot are replayed behind the big win's popup, a pay at a
+// time, before the pick board opens.
+TEST_F(Slot74Test, ABigLineWinBesideAJackpotReplaysItsPays) {
+  EnterGame(std::string(kBets) + ", " + kProgs);
+  SpinTo({64, 64, 64, 1, 2, 4, 8, 16, 1, 2, 128, 128, 128, 1, 2},
+         R"("progn": 4, "progs": [200000, 50000, 15000, 5000],
+            "pays": [{"line": 0, "pay": 60000, "pos": 7, "length": 3},
+                     {"line": 1, "pay": 60000, "pos": 7168, "length": 3},
+                     {"line": -2, "pay": 15000, "prog": 16000, "jackpot": 4}])");
+  RunToState(SlotState::ResultState);
+  RunFor(0.3);
+  EXPECT_THAT(CellsIn(SymbolState::HIT), ElementsAre(0, 1, 2, 10, 11, 12));
+  EXPECT_THAT(m_handler.TakeLog({"popup"}), testing::Contains("popup big win 120000"));
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        const Cells lit = CellsIn(SymbolState::HIT);
+        return lit == Cells{0, 1, 2} || lit == Cells{10, 11, 12};
+      },
+      8));
+}
+
+// In a run, the big win's popup beside a jackpot counts the box to the run's total, which is lent
+// the total less the jackpot while it shows: the jackpot is not given away before its board.
+TEST_F(Slot74Test, TheBigWinPopupOfARunsJackpotSpinCountsTheRunLessTheJackpot) {
+  EnterGame(std::string(kBets) + ", " + kProgs +
+            R"(, "freegame": 1, "freespin": 10, "freeindx": 3, "freekind": 2, "totwin": 50000)");
+  m_handler.AnswerWaiting(
+      R"("syms": [64, 64, 64, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16, 1, 2], "freegame": 1, "freespin": 10,
+          "freeindx": 4, "freekind": 2, "progn": 4, "progs": [200000, 50000, 15000, 5000],
+          "jackpot": 1, "totwin": 185000,
+          "pays": [{"line": 0, "pay": 120000, "pos": 7, "length": 3},
+                   {"line": -2, "pay": 15000, "prog": 15000, "jackpot": 4}])");
+  const auto popupLine = [this](const std::string& line) {
+    return [this, line] { return std::ranges::count(m_handler.TakeLog({"popup"}), line) > 0; };
+  };
+  ASSERT_TRUE(RunUntil(popupLine("popup big win 120000")));
+  EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 170000u);
+  ASSERT_TRUE(RunUntil(popupLine("popup closed")));
+  EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 185000u);
+}
+
+// Once three of the jackpot stand, the lanterns left show the rest of the order, so that every
+// jackpot shows three times; the three won ones cheer until the board is put away.
+TEST_F(Slot74Test, ThePickBoardRevealsTheLanternsLeft) {
+  EnterGame(std::string(kBets) + ", " + kProgs);
+  Slot74_MiniGameHUD& board = *m_machine->GetNode().Find("Front/Picks")->Get<Slot74_MiniGameHUD>();
+  SpinTo({1, 2, 4, 8, 16, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16},
+         R"("progn": 4, "progs": [200000, 50000, 15000, 5000],
+            "pays": [{"line": -2, "pay": 15000, "prog": 16000, "jackpot": 4}])");
+  ASSERT_TRUE(RunUntil([&] { return board.IsMinigameReady(); }));
+  for (int pick = 0; pick < 12 && !board.IsComplete(); ++pick) {
+    board.FlipItem();
+    RunFor(0.1);
+  }
+  ASSERT_TRUE(board.IsComplete());
+  ASSERT_TRUE(RunUntil(
+      [] { return static_cast<bool>(PopupManager::Instance().GetPopup<Slot74_JackpotPopup>()); },
+      20));
+  std::map<std::string, int> shown;
+  int cheering = 0;
+  for (int item = 0; item < 12; ++item) {
+    const Ref<Skeleton> skel = m_machine->GetNode()
+                                   .Find("Front/Picks/Items/Row" + std::to_string(item / 3) +
+                                         "/Item" + std::to_string(item % 3))
+                                   ->Get<Skeleton>();
+    ++shown[skel->Skin()];
+    if (const auto playing = skel->Current(); playing && playing->Name() == "Win") {
+      EXPECT_TRUE(playing->loop) << item;
+      EXPECT_EQ(skel->Skin(), "Minor") << item;
+      ++cheering;
+    }
+  }
+  EXPECT_THAT(shown, ElementsAre(std::pair<const std::string, int>("Grand", 3),
+                                 std::pair<const std::string, int>("Major", 3),
+                                 std::pair<const std::string, int>("Mini", 3),
+                                 std::pair<const std::string, int>("Minor", 3)));
+  EXPECT_EQ(cheering, 3);
+}
+
+// A start popup that cannot be made takes the error path instead of waiting for ever.
+TEST_F(Slot74Test, AStartPopupThatCannotBeMadeFails) {
+  EnterGame();
+  SpinTo({4096, 1, 2, 4, 8, 1, 2, 4096, 8, 16, 1, 2, 4, 8, 4096}, R"("freegame": 2)");
+  m_model.assetBundleName = "slot_without_popups";
+  ASSERT_TRUE(RunUntil([this] { return !m_handler.TakeLog({"failure"}).empty(); }, 20));
+  EXPECT_FALSE(TakeFaults().empty());
+}
+
+// Back in a run of kind 4, its strips are those of "freespin4".
+TEST_F(Slot74Test, ReentryPlaysTheStripsOfTheRunsKind) {
+  EnterGame(std::string(kBets) +
+            R"(, "freegame": 1, "freespin": 13, "freeindx": 3, "freekind": 4)");
+  EXPECT_EQ(m_model.mode.Get(), "freespin4");
+}
+
+// A run whose kind names none of the five, or whose total came as a negative number, is not
+// played in a mode without strips: the player is told, and the game goes no further.
+class Slot74ReentryTest : public Slot74Test, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Slot74ReentryTest, ARunThatCannotBeResumedFailsTheVisit) {
+  StartEntering(74, std::string(kBets) + ", " + GetParam());
+  m_machine->GetNode().SetParent(&Node::Create("Scene").Add<VeskScene>().GetNode());
+  RunFor(6);
+  const std::vector<std::string> log = m_handler.TakeLog({"failure", "request"});
+  EXPECT_THAT(log, testing::Contains(testing::HasSubstr("could not be resumed")));
+  EXPECT_THAT(log, testing::Not(testing::Contains(testing::StartsWith("request next"))));
+  EXPECT_THAT(m_model.mode.Get(), testing::Not(testing::StartsWith("freespin")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, Slot74ReentryTest,
+    testing::Values(
+        R"("freegame": 1, "freespin": 10, "freeindx": 3)",
+        R"("freegame": 1, "freespin": 10, "freeindx": 3, "freekind": 0)",
+        R"("freegame": 1, "freespin": 10, "freeindx": 3, "freekind": 6)",
+        R"("freegame": 1, "freespin": 10, "freeindx": 3, "freekind": 2, "totwin": -1)"));
 
 }  // namespace
 }  // namespace lumora

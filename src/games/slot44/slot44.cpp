@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/json/json_wrapper.h"
 #include "games/slot44/slot44_popups.h"
@@ -96,9 +97,17 @@ void Slot44::OnSlotMachineEnter() {
 }
 
 // A choice that was left open when the player went is offered again.
-// Back in a run, the run's kind tells its mode.
+// Back in a run, the run's kind tells its mode. A kind that is none of the three, or a run's total
+// that the answer gave as a negative number, cannot be resumed: the player is told, and the game
+// stays where it is, behind the alert, until the player has left it.
 void Slot44::HandlingReentryFreespins() {
   if (IsChoicePending(*this)) return;
+  if (m_runs.ModeOfChoice(model->freekind.Get()).empty() ||
+      !std::in_range<int64_t>(model->totalFreespinWinCoin.Get())) {
+    preventStateTransition = true;
+    slotHandler->OnSlotFailure("The run of free spins could not be resumed.");
+    return;
+  }
   UseModeOfChoice(model->freekind.Get());
   VeskSlotMachine::HandlingReentryFreespins();
   ShowNodes({NodeOf(FreeNeoSign)});
@@ -285,11 +294,15 @@ Routine Slot44::OpenFreeGamePopup() {
         popup.Reset(m_runs.defaultMiniGameChoice, choice.Setter<int>(),
                     m_runs.minigameAutoCloseTime);
       });
-  co_await choice;
+  if (!choice.IsSet()) {
+    // Without its popup the kind cannot be picked; the run waits for the next visit.
+    slotHandler->OnSlotFailure("The choice of free spins could not be shown.");
+    co_await Reply<Json>{};
+  }
   const Json answer = co_await SendChoice(this, choice.Get());
   UseModeOfChoice(choice.Get());
 
-  const int awarded = JsonWrapper::GetInt(answer, "freespin");
+  const int awarded = std::max(JsonWrapper::GetInt(answer, "freespin"), 0);
   OnFreespinDisplayActive(false);
   if (freespinCnt) freespinCnt->SetText("0");
   AniEffect(freespinCnt, std::to_string(awarded));

@@ -1,6 +1,7 @@
 #include "games/slot74/slot74.h"
 
 #include <iterator>
+#include <utility>
 
 #include "app/framework/scenes/vesk_scene.h"
 #include "framework/bundles/asset_bundle_manager.h"
@@ -81,7 +82,8 @@ void Slot74::StopBetUICanvas() {
   if (_betUICanvas) _betUICanvas->SetActive(false);
 }
 
-// Made once for the visit; nine sparks, and more when more wilds land at once.
+// Made once for the visit; nine sparks, and more when more wilds land at once. Each flies along
+// the arc that its curve motion draws.
 void Slot74::InitObjPool() {
   _moveObjPool.emplace(kWildPoolSize, [bundle = model->assetBundleName] {
     return AssetBundleManager::Instance().GetSceneObject(bundle, MOVE_WILD)->Get<CurveMotion>();
@@ -90,6 +92,7 @@ void Slot74::InitObjPool() {
                         FlightPlan{.delay = _delayWildParticle + kWildFlightPause,
                                    .seconds = kWildFlightSeconds,
                                    .ease = Ease::InOutSine,
+                                   .move = AlongCurveMotion(),
                                    .stayAfterLanding = kWildFlightRest,
                                    .decorate = [](const Ref<Node>& spark, float) {
                                      if (const Ref<Skeleton> skel = spark->Get<Skeleton>()) {
@@ -120,14 +123,27 @@ Routine Slot74::EnterState() {
   co_await Inline(VeskSlotMachine::EnterState());
 }
 
-// Back in a run, its kind tells its strips.
+// Back in a run, its kind tells its strips. A kind that names none of the five, or a run's total
+// that the answer gave as a negative number, cannot be resumed.
 void Slot74::HandlingReentryFreespins() {
   if (prevFreespinsHandleType != ReentryFreespinsType::CONTINUE || IsChoicePending(*this)) return;
-  freespinMode = FREESPIN_MODE_X + std::to_string(model->freekind.Get());
+  const int kind = model->freekind.Get();
+  if (kind < 1 || kind > Slot74_GoldenSymbolInfo::kTiers ||
+      !std::in_range<int64_t>(model->totalFreespinWinCoin.Get())) {
+    RefuseReentry();
+    return;
+  }
+  freespinMode = FREESPIN_MODE_X + std::to_string(kind);
   SetMode(freespinMode, /*force=*/true);
   OnFreespinDisplayActive(true);
   OnFreespinProgress(model->freeSpinCount.Get(), model->freeSpins.Get());
   OnWinSpin(model->totalFreespinWinCoin.Get());
+}
+
+// The game stays where it is, behind the alert, until the player has left it.
+void Slot74::RefuseReentry() {
+  preventStateTransition = true;
+  slotHandler->OnSlotFailure("The run of free spins could not be resumed.");
 }
 
 // ---- The bet and the golden symbols

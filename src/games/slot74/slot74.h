@@ -44,6 +44,9 @@ class Slot74 : public VeskSlotMachine {
   // Also the index of the jackpot's amount in `progs`, and the name of its skin.
   enum class JackpotType { NONE = -1, Grand = 0, Major = 1, Minor = 2, Mini = 3 };
 
+  // No skip ends a win display or its sound before a third of a second.
+  Slot74() : VeskSlotMachine(kBriefWinDisplay) {}
+
   void Bind(Binder& b) override;
 
   using VeskSlotMachine::Spin;
@@ -103,7 +106,6 @@ class Slot74 : public VeskSlotMachine {
   void HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbols = true,
                   int stateIndex = 0, int otherIndex = 0,
                   bool ignoreStickySymbols = false) override;
-  void StartLoopHitSymbolsAndDrawPaylines() override;
   void OnWinCounting(const WinAmounts& counting) override;
 
   Routine ShowScatterSymbols() override;
@@ -118,12 +120,14 @@ class Slot74 : public VeskSlotMachine {
   void ApplyGoldenSymbols();
   void RaiseBetTo(Coins totalBet);
   void SettleFirstPickRetrigger();
+  // A run that the enter answer cannot resume: the player is told, and the game is left.
+  void RefuseReentry();
   const PaylineHitInfo* FirstJackpotPay() const;
   // The machine's own pay loop takes over a display that lasts longer than its count.
   bool LoopsDuringWinDisplay() const;
 
-  Routine ShowJackpotLineWin(SpinResult result, Coins jackpotCoin);
-  Routine InstanceWinPopupCoroutine(Coins winCoins);
+  Routine ShowJackpotLineWin(SpinResult result, Coins runLessJackpot);
+  Routine InstanceWinPopupCoroutine(Coins winCoins, Coins runLessJackpot);
   Routine MinigameCoroutine(JackpotType jackpotType);
   Routine ShowWinAfterMinigame(SpinResult result, Coins jackpotCoin);
   Routine ShowScatterSymbolsMuteLoopCoroutine(RowsByReel cells);

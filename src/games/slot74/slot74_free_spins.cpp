@@ -39,8 +39,12 @@ Routine Slot74::OpenFreeGamePopup() {
                      picked.Set({choice, count});
                    });
       });
-  co_await picked;
   StopSound("FreeStartPopupSFX");
+  if (!picked.IsSet()) {
+    // Without its popup the kind cannot be picked; the run waits for the next visit.
+    slotHandler->OnSlotFailure("The choice of free spins could not be shown.");
+    co_await Reply<Json>{};
+  }
   const Pick pick = picked.Get();
   if (pick.choice >= 1 && pick.choice <= Slot74_GoldenSymbolInfo::kTiers) {
     freespinMode = FREESPIN_MODE_X + std::to_string(pick.choice);

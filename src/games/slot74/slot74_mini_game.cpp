@@ -107,6 +107,8 @@ Routine Slot74_MiniGameHUD::Run(Ref<Slot74> machine, int jackpotType, Coins jack
                     .takeStepSkip = std::move(takeStepSkip),
                     .afterWinSeconds = kAfterWin});
   machine->StartJackpotBoard();
+  // The lanterns left show the rest of the order, so that every jackpot stands three times.
+  RevealRest();
   co_await OpenJackpotPopup(machine, jackpotType, jackpotCoin, keepCoin);
   YoyoTransformReset();
   HideJackpotItem();

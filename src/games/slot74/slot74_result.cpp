@@ -104,12 +104,6 @@ void Slot74::HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbol
                               ignoreStickySymbols);
 }
 
-// The pays of a spin that paid a jackpot are not replayed.
-void Slot74::StartLoopHitSymbolsAndDrawPaylines() {
-  if (GetJackpotCoin() != 0) return;
-  VeskSlotMachine::StartLoopHitSymbolsAndDrawPaylines();
-}
-
 bool Slot74::LoopsDuringWinDisplay() const {
   return !_isBigwin && winDurationTime < Slot74_WinDurationTime - winDelayTime;
 }
@@ -122,7 +116,8 @@ void Slot74::OnWinCounting(const WinAmounts& counting) {
 // ---- The result
 
 // A wild's spark on the last reels is waited for; the line win shows beside the big-win popup,
-// except that a jackpot spin shows it first and then the pick board.
+// except that a jackpot spin shows it first and then the pick board. The pays of a spin that paid
+// a jackpot are not replayed once it has been settled.
 Routine Slot74::ResultState() {
   if (_hasWild) co_await Seconds(_delayWildWin);
   SettleFirstPickRetrigger();
@@ -130,12 +125,14 @@ Routine Slot74::ResultState() {
   const SpinResult result = BeginResult();
   const JackpotType jackpotType = GetJackpotType();
   const Coins jackpotCoin = GetJackpotCoin();
+  // Taken before the popup below, which lends the run's total to the box while it counts.
+  const Coins runLessJackpot = CoinsLess(model->totalFreespinWinCoin.Get(), jackpotCoin);
 
   const Coins win = result.totalWinCoinExceptNotExistLine;
   WeighWin(win);
   if (_isBigwin) {
     if (result.jackpot > 0 && model->isFreeSpin.Get()) {
-      StartBeside(InstanceWinPopupCoroutine(win));
+      StartBeside(InstanceWinPopupCoroutine(win, runLessJackpot));
     } else {
       StartBigWin(win);
     }
@@ -144,7 +141,7 @@ Routine Slot74::ResultState() {
   if (jackpotType == JackpotType::NONE) {
     co_await HitSymbolsAndDrawPaylinesCoroutine(result);
   } else {
-    co_await Inline(ShowJackpotLineWin(result, jackpotCoin));
+    co_await Inline(ShowJackpotLineWin(result, runLessJackpot));
   }
   co_await MultiplySymbolsCoroutine(result);
   co_await Inline(AwaitBigWin());
@@ -161,7 +158,8 @@ Routine Slot74::ResultState() {
       (model->isFreeSpinStart.Get() || model->isExtraFreeSpinStart.Get())) {
     PlaySound("AlarmSFX");
   }
-  co_await Inline(SettleResult(result, result.totalEarnCoin));
+  co_await Inline(PayResult(result, result.totalEarnCoin));
+  co_await Inline(FinishResult(result, {.replaysWins = jackpotCoin == 0}));
 }
 
 // The first answer of a pick that awards more spins than the pick showed adds the rest now, as
@@ -176,7 +174,7 @@ void Slot74::SettleFirstPickRetrigger() {
 }
 
 // The line win of a jackpot spin, without the jackpot: in a run, the run's total less the jackpot.
-Routine Slot74::ShowJackpotLineWin(SpinResult result, Coins jackpotCoin) {
+Routine Slot74::ShowJackpotLineWin(SpinResult result, Coins runLessJackpot) {
   PrepareSkipHitAllSymbols();
   if (!result.hitReelIndexList) {
     co_await Seconds(kJackpotWithoutHits);
@@ -188,12 +186,11 @@ Routine Slot74::ShowJackpotLineWin(SpinResult result, Coins jackpotCoin) {
   SetWinDuration();
   WinAmounts amounts{.instant = 0, .shown = result.totalWinCoin};
   if (model->isFreeSpin.Get()) {
-    amounts.shown = CoinsLess(model->totalFreespinWinCoin.Get(), jackpotCoin);
+    amounts.shown = runLessJackpot;
     if (!model->isFreeSpinStart.Get()) amounts.instant = result.totalWinCoin;
   }
   CountUpWin(amounts);
-  // The line win of a jackpot spin loops while it shows, though not after the pick board.
-  if (LoopsDuringWinDisplay()) VeskSlotMachine::StartLoopHitSymbolsAndDrawPaylines();
+  if (LoopsDuringWinDisplay()) StartLoopHitSymbolsAndDrawPaylines();
   co_await Inline(HoldStep(Slot74_WinDurationTime));
   if (m_IsResultSkip) StopWinSFX();
   DoSkipHitAllSymbols();
@@ -215,11 +212,16 @@ Routine Slot74::ShowWinAfterMinigame(SpinResult result, Coins jackpotCoin) {
   co_await Seconds(winDurationTime + winDelayTime);
 }
 
-// The application's win popup over a jackpot spin of a run: the box shows the run's total less
-// the jackpot.
-Routine Slot74::InstanceWinPopupCoroutine(Coins winCoins) {
-  OnWinSpin(CoinsLess(model->totalFreespinWinCoin.Get(), GetJackpotCoin()));
+// The application's win popup over a jackpot spin of a run. It counts the box to the run's total,
+// which holds the jackpot that the pick board is still to reveal: the box is lent the total less
+// the jackpot while the popup shows.
+Routine Slot74::InstanceWinPopupCoroutine(Coins winCoins, Coins runLessJackpot) {
+  const Coins runTotal = model->totalFreespinWinCoin.Get();
+  model->totalFreespinWinCoin.Set(runLessJackpot);
   co_await WinPopupCoroutine(winCoins);
+  if (model->totalFreespinWinCoin.Get() == runLessJackpot) {
+    model->totalFreespinWinCoin.Set(runTotal);
+  }
 }
 
 // The guardian opens, and the board is played until three of the jackpot stand.

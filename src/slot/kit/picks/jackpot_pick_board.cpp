@@ -73,6 +73,7 @@ void JackpotPickBoard::Bind(Binder& b) {
   b.Field("revealLoops", revealLoops);
   b.Field("pairName", pairName);
   b.Field("wonName", wonName);
+  b.Field("wonLoops", wonLoops);
   b.Field("otherName", otherName);
   b.Field("itemsAfter", itemsAfter);
   b.Field("itemsFadeIn", itemsFadeIn);
@@ -284,7 +285,7 @@ Routine JackpotPickBoard::PlayWinAni() {
     item.ClearTracks();
     const int tier = m_JackpotItemObjIdx[i];
     if (tier == m_jackpotType) {
-      item.Play(AnimationFor(wonName, tier));
+      item.Play(AnimationFor(wonName, tier), wonLoops);
     } else if (!otherName.empty()) {
       item.Play(AnimationFor(otherName, tier));
     } else if (greysOthers) {

@@ -133,6 +133,7 @@ class JackpotPickBoard : public Component {
   bool revealLoops = false;     // `revealName` loops.
   std::string pairName;         // Looped on both items of a tier once it shows twice.
   std::string wonName = "win";  // Played on the won tier's items at the end.
+  bool wonLoops = false;        // `wonName` loops until the board is reset.
   std::string otherName;        // Played on the others at the end; none stops them.
   // At the end the others stop in their set-up pose, and they and the items left are tinted grey.
   bool greysOthers = false;
