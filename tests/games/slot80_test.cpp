@@ -228,6 +228,34 @@ TEST_F(Slot80Test, AContinuedRunIsCheckedAfterItsTransition) {
   EXPECT_THAT(m_handler.TakeLog(), testing::Contains("win 250"));
 }
 
+// A free spin started on both boards stops both and lands on its answer, whatever moment of the
+// run the answer's counters name: the start again, a count beyond the run, or no spins at all.
+class Slot80CountersTest : public Slot80Test, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Slot80CountersTest, AFreeSpinStopsTheReelsItStarted) {
+  StartEntering(kKind, std::string(kLines) +
+                           R"(, "freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)");
+  ASSERT_TRUE(RunUntil([&] { return m_machine->reelController()->IsSpin(); }, 10));
+  EXPECT_EQ(Reels().GetCount(), Slot80::FREE_COLUMN);
+  // The second board is all cherries, so that each board is seen to land on the answer.
+  std::vector<int> board(Slot80::NORMAL_COLUMN, 1);
+  board.resize(Slot80::FREE_COLUMN, 2);
+  m_handler.AnswerWaiting(
+      fmt::format(R"("syms": [{}], "freegame": 1, {})", fmt::join(board, ","), GetParam()));
+  RunToState(SlotState::ResultState);
+  EXPECT_EQ(Reels().GetCount(), Slot80::FREE_COLUMN);
+  for (int reel = 0; reel < Slot80::FREE_COLUMN; ++reel) {
+    EXPECT_FALSE(Reels().GetReel(reel).isSpin()) << reel;
+    EXPECT_EQ(Reels().GetReel(reel).GetSymbol(0).ID(), board[reel]) << reel;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, Slot80CountersTest,
+                         testing::Values(R"("freespin": 8, "freeindx": 0)",
+                                         R"("freespin": 8, "freeindx": 12)",
+                                         R"("freespin": -3, "freeindx": 4)",
+                                         R"("freespin": 8, "freeindx": -1)"));
+
 // A result whose pays are all passed over in the replay (a scatter pay here) ends the replay
 // instead of holding the program in it.
 TEST_F(Slot80Test, AReplayOfOnlyPassedPaysEnds) {
