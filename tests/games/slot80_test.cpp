@@ -386,6 +386,32 @@ TEST_F(Slot80Test, AJackpotSetsItsProgressiveByItsBit) {
   RunToState(SlotState::IdleState);
 }
 
+// A jackpot and a pick on one spin: once the pick's win is counted the win box holds all that the
+// spin paid, the jackpot with it, and the popups told of the jackpot alone.
+TEST_F(Slot80Test, APickBesideAJackpotCountsTheWholeWin) {
+  EnterGame(R"("progn": 7, "progs": [5000, 2500, 1200, 600, 300, 150, 80])");
+  SpinTo(Board({L, L, C, L, L, C, L, L, C}),
+         R"("pays": [{"line": -2, "pay": 1200, "bucks": 6, "jackpot": 4, "prog": 900},
+                     {"line": -3, "pay": 400, "pos": 2}], "coin": 1000,
+            "progn": 7, "progs": [5000, 2500, 1200, 600, 300, 150, 80])");
+  ASSERT_TRUE(RunUntil([&] { return Machine().IsWaitingChoice(); }, 90));
+  m_machine->StopSpin(true);
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 30));
+  std::vector<std::string> wins;
+  for (const std::string& line : m_handler.TakeLog()) {
+    if (line.starts_with("win ") || line.starts_with("popup coins") || line.starts_with("earn"))
+      wins.push_back(line);
+  }
+  EXPECT_THAT(wins, testing::Contains("popup coins 1200"));
+  ASSERT_FALSE(wins.empty());
+  EXPECT_THAT(wins, testing::Contains("earn 1600"));
+  // The last amount on the box, before the credit.
+  const auto lastWin = std::ranges::find_if(
+      wins.rbegin(), wins.rend(), [](const std::string& w) { return w.starts_with("win "); });
+  ASSERT_NE(lastWin, wins.rend());
+  EXPECT_EQ(*lastWin, "win 1600 at once");
+}
+
 // The jackpot's coin count closes itself after 12 s, not after the usual coin popup's time.
 TEST_F(Slot80Test, TheJackpotsCoinsCountForTwelveSeconds) {
   EnterGame(R"("progn": 7, "progs": [5000, 2500, 1200, 600, 300, 150, 80])");
