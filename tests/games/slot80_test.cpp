@@ -365,6 +365,38 @@ TEST_F(Slot80Test, TheBoardLightsTheEntryOfTheLanternsCount) {
   EXPECT_EQ(jackpots.CurrentIndex(), -1);
 }
 
+// An amount of the jackpot board tells each counting frame as its text, ends exactly on its
+// target, and keeps within the plate's width as it grows.
+TEST_F(Slot80Test, AJackpotAmountCountsFrameByFrameAndFits) {
+  EnterGame();
+  const Ref<Node> amount = m_machine->GetNode().Find("Stage/Jackpots/JP6/Amount");
+  ASSERT_TRUE(amount);
+  Slot80_JackpotTextCount& count = *amount->Get<Slot80_JackpotTextCount>();
+  count.SetNumber(uint64_t{1'000'000}, 0.0f);
+  std::vector<std::string> told;
+  count.EventAnimated.Subscribe(amount.Get(),
+                                [&](const std::string& text) { told.push_back(text); });
+  count.SetNumber(uint64_t{2'000'000}, 0.5f);
+  int frames = 0;
+  while (count.IsRunning) {
+    Step();
+    ++frames;
+  }
+  count.EventAnimated.Unsubscribe(amount.Get());
+  EXPECT_GE(told.size(), static_cast<size_t>(frames - 2));
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.front().find(','), 1U);  // With separators.
+  EXPECT_EQ(count.CurrentNum, 2'000'000U);
+  const WorldText& text = *amount->Get<WorldText>();
+  EXPECT_EQ(text.GetText(), "2,000,000");
+  // Thirteen characters fit at the largest size; a longer amount shrinks until it fits.
+  count.SetNumber(uint64_t{1'234'567'890}, 0.0f);
+  EXPECT_FLOAT_EQ(text.characterSize, Slot80_JackpotTextLimitter::MAX_SCALE);
+  count.SetNumber(uint64_t{123'456'789'012'345}, 0.0f);
+  EXPECT_LT(text.characterSize, Slot80_JackpotTextLimitter::MAX_SCALE);
+  EXPECT_LT((15 * 0.209f + 4 * 0.076f) * text.characterSize, Slot80_JackpotTextLimitter::Limit);
+}
+
 // The first five progressives start again from the pay's "prog"; the last two have no bit.
 TEST_F(Slot80Test, AJackpotSetsItsProgressiveByItsBit) {
   EnterGame(R"("progn": 7, "progs": [5000, 2500, 1200, 600, 300, 150, 80])");
