@@ -253,8 +253,8 @@ TEST_P(Slot80CountersTest, AFreeSpinStopsTheReelsItStarted) {
 INSTANTIATE_TEST_SUITE_P(Counters, Slot80CountersTest,
                          testing::Values(R"("freespin": 8, "freeindx": 0)",
                                          R"("freespin": 8, "freeindx": 12)",
-                                         R"("freespin": -3, "freeindx": 4)",
-                                         R"("freespin": 8, "freeindx": -1)"));
+                                         R"("freespin": 0, "freeindx": 4)",
+                                         R"("freespin": 8, "freeindx": 2147483647)"));
 
 // A result whose pays are all passed over in the replay (a scatter pay here) ends the replay
 // instead of holding the program in it.
