@@ -228,6 +228,34 @@ TEST_F(Slot80Test, AContinuedRunIsCheckedAfterItsTransition) {
   EXPECT_THAT(m_handler.TakeLog(), testing::Contains("win 250"));
 }
 
+// A free spin started on both boards stops both and lands on its answer, whatever moment of the
+// run the answer's counters name: the start again, a count beyond the run, or no spins at all.
+class Slot80CountersTest : public Slot80Test, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Slot80CountersTest, AFreeSpinStopsTheReelsItStarted) {
+  StartEntering(kKind, std::string(kLines) +
+                           R"(, "freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)");
+  ASSERT_TRUE(RunUntil([&] { return m_machine->reelController()->IsSpin(); }, 10));
+  EXPECT_EQ(Reels().GetCount(), Slot80::FREE_COLUMN);
+  // The second board is all cherries, so that each board is seen to land on the answer.
+  std::vector<int> board(Slot80::NORMAL_COLUMN, 1);
+  board.resize(Slot80::FREE_COLUMN, 2);
+  m_handler.AnswerWaiting(
+      fmt::format(R"("syms": [{}], "freegame": 1, {})", fmt::join(board, ","), GetParam()));
+  RunToState(SlotState::ResultState);
+  EXPECT_EQ(Reels().GetCount(), Slot80::FREE_COLUMN);
+  for (int reel = 0; reel < Slot80::FREE_COLUMN; ++reel) {
+    EXPECT_FALSE(Reels().GetReel(reel).isSpin()) << reel;
+    EXPECT_EQ(Reels().GetReel(reel).GetSymbol(0).ID(), board[reel]) << reel;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, Slot80CountersTest,
+                         testing::Values(R"("freespin": 8, "freeindx": 0)",
+                                         R"("freespin": 8, "freeindx": 12)",
+                                         R"("freespin": 0, "freeindx": 4)",
+                                         R"("freespin": 8, "freeindx": 2147483647)"));
+
 // A result whose pays are all passed over in the replay (a scatter pay here) ends the replay
 // instead of holding the program in it.
 TEST_F(Slot80Test, AReplayOfOnlyPassedPaysEnds) {
@@ -337,6 +365,38 @@ TEST_F(Slot80Test, TheBoardLightsTheEntryOfTheLanternsCount) {
   EXPECT_EQ(jackpots.CurrentIndex(), -1);
 }
 
+// An amount of the jackpot board tells each counting frame as its text, ends exactly on its
+// target, and keeps within the plate's width as it grows.
+TEST_F(Slot80Test, AJackpotAmountCountsFrameByFrameAndFits) {
+  EnterGame();
+  const Ref<Node> amount = m_machine->GetNode().Find("Stage/Jackpots/JP6/Amount");
+  ASSERT_TRUE(amount);
+  Slot80_JackpotTextCount& count = *amount->Get<Slot80_JackpotTextCount>();
+  count.SetNumber(uint64_t{1'000'000}, 0.0f);
+  std::vector<std::string> told;
+  count.EventAnimated.Subscribe(amount.Get(),
+                                [&](const std::string& text) { told.push_back(text); });
+  count.SetNumber(uint64_t{2'000'000}, 0.5f);
+  int frames = 0;
+  while (count.IsRunning) {
+    Step();
+    ++frames;
+  }
+  count.EventAnimated.Unsubscribe(amount.Get());
+  EXPECT_GE(told.size(), static_cast<size_t>(frames - 2));
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.front().find(','), 1U);  // With separators.
+  EXPECT_EQ(count.CurrentNum, 2'000'000U);
+  const WorldText& text = *amount->Get<WorldText>();
+  EXPECT_EQ(text.GetText(), "2,000,000");
+  // Thirteen characters fit at the largest size; a longer amount shrinks until it fits.
+  count.SetNumber(uint64_t{1'234'567'890}, 0.0f);
+  EXPECT_FLOAT_EQ(text.characterSize, Slot80_JackpotTextLimitter::MAX_SCALE);
+  count.SetNumber(uint64_t{123'456'789'012'345}, 0.0f);
+  EXPECT_LT(text.characterSize, Slot80_JackpotTextLimitter::MAX_SCALE);
+  EXPECT_LT((15 * 0.209f + 4 * 0.076f) * text.characterSize, Slot80_JackpotTextLimitter::Limit);
+}
+
 // The first five progressives start again from the pay's "prog"; the last two have no bit.
 TEST_F(Slot80Test, AJackpotSetsItsProgressiveByItsBit) {
   EnterGame(R"("progn": 7, "progs": [5000, 2500, 1200, 600, 300, 150, 80])");
@@ -356,6 +416,32 @@ TEST_F(Slot80Test, AJackpotSetsItsProgressiveByItsBit) {
   RunFor(0.3);
   EXPECT_EQ(m_model.progs.Get()[6], 80U);
   RunToState(SlotState::IdleState);
+}
+
+// A jackpot and a pick on one spin: once the pick's win is counted the win box holds all that the
+// spin paid, the jackpot with it, and the popups told of the jackpot alone.
+TEST_F(Slot80Test, APickBesideAJackpotCountsTheWholeWin) {
+  EnterGame(R"("progn": 7, "progs": [5000, 2500, 1200, 600, 300, 150, 80])");
+  SpinTo(Board({L, L, C, L, L, C, L, L, C}),
+         R"("pays": [{"line": -2, "pay": 1200, "bucks": 6, "jackpot": 4, "prog": 900},
+                     {"line": -3, "pay": 400, "pos": 2}], "coin": 1000,
+            "progn": 7, "progs": [5000, 2500, 1200, 600, 300, 150, 80])");
+  ASSERT_TRUE(RunUntil([&] { return Machine().IsWaitingChoice(); }, 90));
+  m_machine->StopSpin(true);
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 30));
+  std::vector<std::string> wins;
+  for (const std::string& line : m_handler.TakeLog()) {
+    if (line.starts_with("win ") || line.starts_with("popup coins") || line.starts_with("earn"))
+      wins.push_back(line);
+  }
+  EXPECT_THAT(wins, testing::Contains("popup coins 1200"));
+  ASSERT_FALSE(wins.empty());
+  EXPECT_THAT(wins, testing::Contains("earn 1600"));
+  // The last amount on the box, before the credit.
+  const auto lastWin = std::ranges::find_if(
+      wins.rbegin(), wins.rend(), [](const std::string& w) { return w.starts_with("win "); });
+  ASSERT_NE(lastWin, wins.rend());
+  EXPECT_EQ(*lastWin, "win 1600 at once");
 }
 
 // The jackpot's coin count closes itself after 12 s, not after the usual coin popup's time.

@@ -70,6 +70,10 @@ class Slot80 final : public VeskSlotMachine {
   static Coins JackpotSpinWinOf(const SpinResult& result, Coins bonusPay) {
     return CoinsLess(result.totalEarnCoin, bonusPay);
   }
+  // What the win box shows once the pick's win is counted.
+  Coins BonusSpinWinOf(const SpinResult& result) const {
+    return ShownInBox(result, result.totalEarnCoin);
+  }
   // Whether the count of scatters on reels 0 to `reel`, with one on `reel`, calls for anticipation.
   static bool CallsForScatterWait(int reel, int count);
 

@@ -15,6 +15,11 @@ LUMORA_COMPONENT(Slot80_ReelLayout);
 // ---- The controller
 
 int Slot80_ReelController::GetCount() const {
+  if (_startedCount > 0 && _slot && _model) return _startedCount;
+  return CountByState();
+}
+
+int Slot80_ReelController::CountByState() const {
   const int all = static_cast<int>(m_ReelInfoArray.size());
   if (!_slot || !_model) return all;
   const int half = all / 2;
@@ -27,6 +32,7 @@ int Slot80_ReelController::GetCount() const {
 void Slot80_ReelController::InitSlotInfo(BaseSlotModel& model, Slot80& slot) {
   _model = model;
   _slot = slot;
+  _startedCount = 0;
 }
 
 void Slot80_ReelController::HideFreeReel() { SetFreeReelsActive(false); }
@@ -40,6 +46,11 @@ void Slot80_ReelController::SetFreeReelsActive(bool active) {
 
 int Slot80_ReelController::GetReelStopSeq(int seq) const {
   return _isCountingFree && seq < std::ssize(_spinOrderFree) ? _spinOrderFree[seq] : seq;
+}
+
+Routine Slot80_ReelController::StartSpinCoroutine(ReelFlags reelIndexFlag) {
+  _startedCount = CountByState();
+  co_await Inline(ReelController::StartSpinCoroutine(reelIndexFlag));
 }
 
 Routine Slot80_ReelController::StopSpinCoroutine(ReelStop stop) {

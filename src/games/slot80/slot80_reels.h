@@ -18,14 +18,20 @@ class Slot80_ReelController final : public ReelController {
   static constexpr std::array<int, 18> _spinOrderFree{0,  9, 1,  10, 2,  11, 3,  12, 4,
                                                       13, 5, 14, 6,  15, 7,  16, 8,  17};
 
-  // All the reels until the machine has handed over its model and itself.
+  // All the reels until the machine has handed over its model and itself. From a start on, until
+  // the next, the reels that the start counted, which in a run that goes as it should are those
+  // the state counts: an answer whose counters name another moment of the run never leaves a
+  // started reel without its result and its stop, nor stops one that never started.
   int GetCount() const override;
+  // The count by the free-spin state alone, whatever spins.
+  int CountByState() const;
   void InitSlotInfo(BaseSlotModel& model, Slot80& slot);
   void HideFreeReel();
   void ShowFreeReel();
 
  protected:
   int GetReelStopSeq(int seq) const override;
+  Routine StartSpinCoroutine(ReelFlags reelIndexFlag) override;
   // Each reel stops after its own delay without waiting for the one before to settle; only the
   // last counted reel, or one whose extra delay was set again by its stop, is waited for.
   Routine StopSpinCoroutine(ReelStop stop) override;
@@ -36,6 +42,7 @@ class Slot80_ReelController final : public ReelController {
   Ref<BaseSlotModel> _model;
   Ref<Slot80> _slot;
   bool _isCountingFree = false;  // Of the stop under way: the order of eighteen.
+  int _startedCount = 0;         // Of the last start; 0 before the first.
 };
 
 // Every reel's spin: the engine's own.

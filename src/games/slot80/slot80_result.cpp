@@ -47,7 +47,8 @@ Routine Slot80::ResultState() {
   co_await Inline(FinishResult(result, {.replaysWins = !_bonusInfo.HasBonus}));
 }
 
-// The pick's win: a big win in its popup, else counted on the win box.
+// The pick's win: a big win in its popup, else counted on the win box, which then holds all that
+// the spin won, a jackpot won beside the pick included, and in free spins the run's total.
 Routine Slot80::ShowBonusWin() {
   WeighWin(_bonusInfo.BonusPay);
   if (_isBigwin) {
@@ -56,7 +57,7 @@ Routine Slot80::ShowBonusWin() {
     co_return;
   }
   if (_bonusInfo.BonusPay == 0 || !model->spinResult) co_return;
-  const Coins total = model->spinResult->totalWinCoin;
+  const Coins total = BonusSpinWinOf(*model->spinResult);
   m_IsStepSkip = false;
   SetWinDuration(total);
   m_WinStartT = Clock::Time();
