@@ -249,7 +249,8 @@ Routine Slot104::ResultState() {
   if (model->isRespinEnd) {
     isReSpin = false;
     _respinWinCoin = 0;
-    const bool inFreeSpins = model->isFreeSpin.Get();
+    // A run that started on the last free spin ends them too: back to the base game's.
+    const bool inFreeSpins = model->FreeSpinsContinue();
     if (inFreeSpins) {
       PlayFreespinBGM();
     } else {
