@@ -181,18 +181,22 @@ Coins Slot104::WinAmountOf(const SpinResult& result) const {
   const bool lines = winCoinsType != ResultWincoinsType::ALL;
   const Coins w = lines ? result.totalWinCoinExceptNotExistLine : result.totalWinCoin;
   const bool keepsRespinWin = keepWinCoinWhileRespin && model->isRespin();
+  // The run's win so far. A start that also wins free spins leaves it to those in the model's
+  // totals: then it is this result's own.
+  const Coins respinSoFar = model->isRespinStart && model->isFreeSpinStart.Get()
+                                ? result.totalWinCoin + result.totalJackpotCoin
+                                : model->totalRespinWinCoin.Get();
   if (multiplyType != ResultMultiplyAnimationType::NONE) {
     const Coins b = lines ? result.totalOriWinCoinExceptNotExistLine : result.totalOriWinCoin;
     if (model->isFreeSpin.Get()) return CoinsLessPlus(b, w, model->totalFreespinWinCoin.Get());
-    if (keepsRespinWin) return CoinsLessPlus(b, w, model->totalRespinWinCoin.Get());
+    if (keepsRespinWin) return CoinsLessPlus(b, w, respinSoFar);
     return b;
   }
   const Coins b = lines ? result.totalWinCoinExceptNotExistLine : result.totalEarnCoin;
   if (model->isFreeSpin.Get()) {
     return CoinsLessPlus(b, result.totalEarnCoin, model->totalFreespinWinCoin.Get());
   }
-  if (keepsRespinWin)
-    return CoinsLessPlus(b, result.totalEarnCoin, model->totalRespinWinCoin.Get());
+  if (keepsRespinWin) return CoinsLessPlus(b, result.totalEarnCoin, respinSoFar);
   return b;
 }
 
@@ -211,7 +215,10 @@ Routine Slot104::ResultState() {
   RemoveSpentStickySymbols();
   ResetSymbolsForResult();
   // The run's start keeps its win for the run's end, whether or not a win display counts it.
-  if (model->isRespinStart) _respinWinCoin = WinAmountOf(result);
+  if (model->isRespinStart) {
+    _respinWinCoin = WinAmountOf(result);
+    m_respinPaysItsStart = IsBaseGameRespin();
+  }
 
   Coins win = WinOf(result);
   WeighWin(win);
@@ -236,6 +243,10 @@ Routine Slot104::ResultState() {
     } else if (model->isRespinEnd) {
       EarnCoin(result.totalEarnCoin + _respinWinCoin);
     }
+  } else if (model->isRespinEnd && m_respinPaysItsStart) {
+    // Free spins won with the run's start begin with its end, whose own win is theirs: the run,
+    // played in the base game, still pays its start's.
+    EarnCoin(_respinWinCoin);
   }
 
   if (model->isRespinStart) {
@@ -249,6 +260,7 @@ Routine Slot104::ResultState() {
   if (model->isRespinEnd) {
     isReSpin = false;
     _respinWinCoin = 0;
+    m_respinPaysItsStart = false;
     // A run that started on the last free spin ends them too: back to the base game's.
     const bool inFreeSpins = model->FreeSpinsContinue();
     if (inFreeSpins) {

@@ -118,6 +118,8 @@ class Slot104 : public VeskSlotMachine {
   Routine introAni();
   // The win of the spin that starts a respin run, as the win display counts it.
   Coins WinAmountOf(const SpinResult& result) const;
+  // A respin run of the base game, though free spins may have been won with its start.
+  bool IsBaseGameRespin() const { return !model->isFreeSpin.Get() || model->isRespinMain(); }
 
   // ---- Tall symbols, win display and cell effects (slot104_tall.cpp)
   void addExtraBigSymol(int reelIndex, ReelStrips& strip) const;
@@ -179,6 +181,7 @@ class Slot104 : public VeskSlotMachine {
   IntroGate _isSlotIntro{IntroGate::Holding::NoArgumentSpins};
   bool isReSpin = false;
   Coins _respinWinCoin = 0;
+  bool m_respinPaysItsStart = false;  // The run's end credits `_respinWinCoin`.
   int reSpinSymbolID = 0;
   std::array<bool, kReels> isBigSymbol{};
   std::array<bool, kReels> isPlayStopSFX{};

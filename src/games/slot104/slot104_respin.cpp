@@ -236,9 +236,10 @@ void Slot104::HandlingReentryRespin() {
     _reelControllerRespin->GetReel(reel).ReplaceSymbol(
         0, known ? static_cast<int>(id) : EMPTY_SYMBOL_ID);
   }
-  // The run's win so far, which its end pays with its own: outside free spins the server tells it
-  // with the run's total.
-  if (!model->isFreeSpin.Get()) _respinWinCoin = model->totalFreespinWinCoin.Get();
+  // The run's win so far, which its end pays with its own: for a run of the base game the server
+  // tells it with the run's total, also where free spins were won with its start.
+  m_respinPaysItsStart = IsBaseGameRespin();
+  if (m_respinPaysItsStart) _respinWinCoin = model->totalFreespinWinCoin.Get();
   ShowRespinBoard();
 }
 
