@@ -98,6 +98,12 @@ TEST(Slot104Rules, TheBoardsNumbersAndTheGauge) {
   EXPECT_FLOAT_EQ(Slot104::GaugeSliderValue(1000), 1000);
   EXPECT_EQ(Slot104::CompletedStation(0), 5);
   EXPECT_EQ(Slot104::CompletedStation(3), 3);
+  // A station out of range shows the nearest.
+  EXPECT_THAT(
+      std::vector<int>({Slot104::StationIconOf(0), Slot104::StationIconOf(4),
+                        Slot104::StationIconOf(INT64_MAX), Slot104::StationIconOf(-3),
+                        Slot104::CompletedStation(INT64_MAX), Slot104::CompletedStation(-2)}),
+      ElementsAre(1, 5, 5, 1, 5, 1));
   EXPECT_THAT(std::vector<int>({Slot104::EndSoundIndexOf(64), Slot104::EndSoundIndexOf(128),
                                 Slot104::EndSoundIndexOf(256), Slot104::EndSoundIndexOf(512),
                                 Slot104::EndSoundIndexOf(8)}),

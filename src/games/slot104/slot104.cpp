@@ -56,7 +56,7 @@ void Slot104::OnSlotMachineEnter() {
   CoinMoveObject.clear();
   isBigSymbol.fill(false);
   initWinbox();
-  setTopGauge(model->betExtras.Get(1), model->betExtras.Get(0) + 1);
+  setTopGauge(model->betExtras.Get(1), StationIconOf(model->betExtras.Get(0)));
   m_betProgressIsNewer = true;
   isReSpin = false;
   VeskSlotMachine::OnSlotMachineEnter();
@@ -81,7 +81,7 @@ Routine Slot104::introAni() {
 }
 
 void Slot104::OnBetChange(Coins value) {
-  setTopGauge(model->betExtras.Get(1), model->betExtras.Get(0) + 1);
+  setTopGauge(model->betExtras.Get(1), StationIconOf(model->betExtras.Get(0)));
   m_betProgressIsNewer = true;
   VeskSlotMachine::OnBetChange(value);
 }
@@ -269,7 +269,7 @@ Routine Slot104::ResultState() {
       PlayNormalBGM();
     }
     setBG(!inFreeSpins);
-    PlayTopIcon(static_cast<int>(result.extras.Get(0)) + 1, "_stop");
+    PlayTopIcon(StationIconOf(result.extras.Get(0)), "_stop");
     co_await reSetTopGauge();
   }
   m_State = SlotState::EndResultState;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -56,9 +57,14 @@ class Slot104 : public VeskSlotMachine {
   static float GaugeSliderValue(int64_t gauge) {
     return static_cast<float>(gauge) / 1000.0f * 936.0f + 64.0f;
   }
+  // The icon (1..5) of the station being filled, extras[0] (0..4); a station out of range shows
+  // the nearest.
+  static int StationIconOf(int64_t station) {
+    return static_cast<int>(std::clamp<int64_t>(station, 0, kStations - 1)) + 1;
+  }
   // The station that a respin start has completed: extras[0], or 5 when it is 0.
   static int CompletedStation(int64_t station) {
-    return station == 0 ? 5 : static_cast<int>(station);
+    return station == 0 ? kStations : static_cast<int>(std::clamp<int64_t>(station, 1, kStations));
   }
   // The ten points of the coins' path.
   static std::array<Vec3, 10> bezierCurve(Vec3 start, Vec3 control, Vec3 end);

@@ -123,7 +123,8 @@ Routine Slot104::moveCoin() {
   if (TopCoin) TopCoin->Play("win");
   const SpinResult& result = *m_CurrentSpinResult;
   const int64_t gauge = result.extras.Get(1);
-  setTopGauge(gauge == 0 ? static_cast<int64_t>(kGaugeFull) : gauge, result.extras.Get(0) + 1);
+  setTopGauge(gauge == 0 ? static_cast<int64_t>(kGaugeFull) : gauge,
+              StationIconOf(result.extras.Get(0)));
   co_await Seconds(kAfterTheGauge);
   if (TopCoin) TopCoin->Play("loop", /*loop=*/true);
 }
