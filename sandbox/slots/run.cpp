@@ -83,6 +83,7 @@ Run::Answer Run::Play(Chance& chance) {
       .win = outcome.Win(), .isFreeSpin = m_counters.NextIsFreeSpin(), .gauge = step.gauge};
 
   ++m_step;
+  const bool respinWasPending = m_counters.respinPending;
   m_counters.Count(step);
   m_freeKind = step.freeKind.value_or(m_freeKind);
   m_lastBoard = Overlaid(outcome.board, outcome.overlay);
@@ -112,6 +113,11 @@ Run::Answer Run::Play(Chance& chance) {
   m_held += answer.win;
   if (IsOver() || !(m_inFreeSpins || m_round->creditRespinsAtEnd)) {
     answer.due = std::exchange(m_held, 0);
+  } else if (answer.startsFreeSpins && respinWasPending && m_round->creditRespinsAtEnd) {
+    // A respin run that its game credits at its end is booked there, also where free spins begin
+    // with its end; that answer's own win is theirs.
+    answer.due = m_held - answer.win;
+    m_held = answer.win;
   }
 
   AddSights(step.see, step, outcome, answer.sights);

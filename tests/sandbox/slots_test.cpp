@@ -174,6 +174,17 @@ TEST_F(SlotTest, RespinsAreBookedAtTheirEndWhereTheRoundSaysSo) {
   EXPECT_EQ(Profit(), 4000 - kTotalBet);
 }
 
+// Free spins won with the start of a respin run that its game credits at its end begin with that
+// end, where the run is booked; the end's own win waits for the free spins.
+TEST_F(SlotTest, ARespinRunPaidAtEndIsBookedWhereTheFreeSpinsItWonBegin) {
+  Deal("free-spins-won-with-respins-paid-at-end");
+  EXPECT_EQ(Profit(), -kTotalBet);
+  Result("next");
+  EXPECT_EQ(Profit(), 1000 - kTotalBet);
+  Result("next");
+  EXPECT_EQ(Profit(), 5000 - kTotalBet);
+}
+
 TEST_F(SlotTest, ARespinKeepsTheLastFreeSpinFromEndingItsRun) {
   Deal("respin-in-last-free-spin");
   EXPECT_EQ(ValuesOf(Result("next"), {"freeindx", "respin", "respin_freegame"}), J("[1, 1, 1]"));
