@@ -83,17 +83,22 @@ Run::Answer Run::Play(Chance& chance) {
       .win = outcome.Win(), .isFreeSpin = m_counters.NextIsFreeSpin(), .gauge = step.gauge};
 
   ++m_step;
+  const bool respinWasPending = m_counters.respinPending;
   m_counters.Count(step);
   m_freeKind = step.freeKind.value_or(m_freeKind);
   m_lastBoard = Overlaid(outcome.board, outcome.overlay);
   m_enterExtras = ExtraValues(*m_game, step.enterExtras.value_or(step.extras), outcome, m_lineBet);
 
-  // The client begins free spins, and their total, only once no respin is pending.
+  // The client begins free spins, and their total, only once no respin is pending. A game that
+  // credits its respins together pays a respin run that has won free spins at its last answer,
+  // the run's "totwin" and that answer's win, and its free spins count from the next answer on.
   const bool hasFreeSpins = m_counters.freeSpins > 0 || AwaitsChoice();
   answer.startsFreeSpins = hasFreeSpins && !m_inFreeSpins && !m_counters.respinPending;
+  const bool closesRespinRun =
+      answer.startsFreeSpins && respinWasPending && m_round->creditRespinsAtEnd;
   if (answer.startsFreeSpins) {
     m_inFreeSpins = true;
-    m_total = 0;
+    if (!closesRespinRun) m_total = 0;
   }
 
   answer.result = Progress();
@@ -110,12 +115,13 @@ Run::Answer Run::Play(Chance& chance) {
 
   m_total += answer.win;
   m_held += answer.win;
-  if (IsOver() || !(m_inFreeSpins || m_round->creditRespinsAtEnd)) {
+  if (IsOver() || closesRespinRun || !(m_inFreeSpins || m_round->creditRespinsAtEnd)) {
     answer.due = std::exchange(m_held, 0);
   }
 
   AddSights(step.see, step, outcome, answer.sights);
   if (IsOver()) AddSights(m_script->finally, step, outcome, answer.sights);
+  if (closesRespinRun) m_total = 0;
   return answer;
 }
 
