@@ -195,6 +195,7 @@ class Slot67 : public VeskSlotMachine {
   Routine OpenBoardAfterDelay();
   bool FreeGamesRun() const;
   bool RespinRuns() const;
+  bool IsRespinInFreeGames() const;
 
   // ---- Thunderbolt wilds
   Routine ThunderBoltCoroutine();
@@ -259,6 +260,7 @@ class Slot67 : public VeskSlotMachine {
   std::vector<bool> m_MergedHighHitInfo;
   Extras prevExtras;
   bool m_bTransing = false;
+  bool m_bRespinInFreeGames = false;  // The super respin under way was won in free games.
   bool m_bRandomWild = false;
   bool m_bRandomWildSpin = false;
   std::vector<Vec2> m_SymbolPos;
