@@ -135,6 +135,37 @@ TEST_F(Slot67Test, TheSuperRespinSpinsOnlyTheOpenCellsInPlay) {
   EXPECT_EQ(Board().GetReel(3).GetSymbol(0, /*includeSticky=*/true).ID(), H1);
 }
 
+// An answer on the board that wins free games is still one of the board's: its cells land on
+// what its `extras` hold, and so do those of the run's last answer.
+TEST_F(Slot67Test, FreeGamesWonOnTheBoardLeaveItsCellsAsTheAnswersGiveThem) {
+  const std::string trigger =
+      R"("extras": [256, 0, 0, 0, 0, 256, 0, 0, 0, 0, 256, 0, 0, 0, 0, 256, 0, 0, 0, 0,
+                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 256])";
+  const std::string more =
+      R"("extras": [256, 0, 0, 0, 0, 256, 0, 256, 0, 0, 256, 0, 0, 0, 0, 256, 0, 0, 0, 0,
+                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 256])";
+  Cells base(30, 1);
+  for (const int cell : {0, 5, 10, 15}) base[cell] = H1;
+  SpinTo(base, R"("respin": 3, "respin_main": 1, )" + trigger);
+  RunToState(SlotState::EndResultState);
+  ASSERT_TRUE(Game().IsSuperRespin());
+  const std::string syms = fmt::format(R"("syms": [{}], )", fmt::join(Cells(30, 4), ","));
+  m_handler.Script(syms + R"("respin": 2, "respin_main": 1, "freegame": 1, "freespin": 3, )" +
+                   more);
+  RunToState(SlotState::SpinState);
+  RunToState(SlotState::EndResultState);
+  ASSERT_TRUE(Game().IsSuperRespin());
+  EXPECT_EQ(Board().GetReel(7).GetSymbol(0).ID(), H1);
+  EXPECT_EQ(Board().GetReel(4).GetSymbol(0).ID(), Slot67::SYMBOL_INDEX_BLANK);
+
+  m_handler.Script(syms + R"("respin": 0, "freegame": 1, "freespin": 3, )" + more);
+  RunToState(SlotState::SpinState);
+  RunToState(SlotState::EndResultState);
+  EXPECT_EQ(Board().GetReel(7).GetSymbol(0, /*includeSticky=*/true).ID(), H1);
+  EXPECT_EQ(Board().GetReel(4).GetSymbol(0, /*includeSticky=*/true).ID(),
+            Slot67::SYMBOL_INDEX_BLANK);
+}
+
 // A thunderbolt answer keeps the rows that it names, and any count but 1 and 2 is four rows. While
 // its wilds drop a stop changes nothing; the wilds then stand in the reels.
 TEST_F(Slot67Test, AThunderboltsRowsAndItsWildsOutlastAStop) {

@@ -145,8 +145,10 @@ void Slot67::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
   m_bRandomWildSpin = false;
   if (parsed && model->spinResult) {
     const SpinResult& result = *model->spinResult;
+    // On the board every answer is one of the board's, also one that wins free games: the cells
+    // cannot land on the reels' columns.
     if (model->isRespin() && SuperRespin && SuperRespin->reelController &&
-        (freeGamesBefore || !model->isFreeSpinStart.Get())) {
+        (IsSuperRespin() || freeGamesBefore || !model->isFreeSpinStart.Get())) {
       if (!IsSuperRespin()) {
         GiveBaseStrips(result, /*rewrite=*/false);
         m_bTransing = true;
