@@ -348,12 +348,15 @@ TEST_F(Slot76Test, FreeGamesThatGoOnAfterTheBonusEndOnTheirOwnBoard) {
   EXPECT_EQ(CellsIn(SymbolState::HIT), (Cells{0, 7, 19}));
 }
 
-// The count of free games left follows the model while it shows, and only then: once the run is
-// over its binding is let go, and the next run binds it once more.
+// The count of free games left follows the model while it shows, never below none, and only then:
+// once the run is over its binding is let go, and the next run binds it once more.
 TEST_F(Slot76Test, TheFreeGamesCountIsBoundOnlyWhileItShows) {
   Start(R"("freegame": 1, "freespin": 4, "freeindx": 3)");
   EXPECT_TRUE(Find("Front/FreeGames").IsActiveSelf());
   EXPECT_EQ(TextOf("Front/FreeGames/Count"), "1");
+  m_model.freeSpinCount.Set(6);  // More played than awarded.
+  EXPECT_EQ(TextOf("Front/FreeGames/Count"), "0");
+  m_model.freeSpinCount.Set(3);
   m_handler.Script(R"("syms": [1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 8],
                       "freegame": 1, "freespin": 4, "freeindx": 4)");
   ASSERT_TRUE(RunUntil([&] { return !Find("Front/FreeGames").IsActiveSelf(); }, 90));

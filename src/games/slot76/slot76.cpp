@@ -234,8 +234,9 @@ void Slot76::ShowFreeSpinsLeft(bool shown) {
   if (!shown || !freespinCount) return;
   const Ref<Text> text = CountTextOf(freespinCount);
   if (!text) return;
+  // An answer that counts more played than awarded leaves none, not fewer than none.
   m_freeSpinsLeft = model->freeSpinCount.SubscribeDistinct(text.Get(), [this, text](int played) {
-    text->SetText(std::to_string(model->freeSpins.Get() - played));
+    text->SetText(std::to_string(std::max(model->freeSpins.Get() - played, 0)));
   });
 }
 
