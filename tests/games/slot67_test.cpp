@@ -135,6 +135,28 @@ TEST_F(Slot67Test, TheSuperRespinSpinsOnlyTheOpenCellsInPlay) {
   EXPECT_EQ(Board().GetReel(3).GetSymbol(0, /*includeSticky=*/true).ID(), H1);
 }
 
+// A negative cell value, damaged on its way, holds nothing: the cell lands blank and spins again.
+TEST_F(Slot67Test, ADamagedCellValueHoldsNothing) {
+  const std::string extras =
+      R"("extras": [256, 0, 0, -1, 0, 256, 0, 0, 0, 0, 256, 0, 0, 0, 0, 256, 0, 0, 0, 0,
+                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 256])";
+  Cells base(30, 1);
+  for (const int cell : {0, 3, 5, 10, 15}) base[cell] = H1;
+  SpinTo(base, R"("respin": 3, "respin_main": 1, )" + extras);
+  RunToState(SlotState::EndResultState);
+  ASSERT_TRUE(Game().IsSuperRespin());
+  EXPECT_EQ(Board().GetReel(3).GetSymbol(0).ID(), Slot67::SYMBOL_INDEX_BLANK);
+  EXPECT_EQ(Game().previousExtras().Get(3), 0);
+
+  std::vector<int> spun;
+  Board().onSpin.Subscribe(this, [&](int cell, Reel&) { spun.push_back(cell); });
+  m_handler.Script(R"("syms": [)" + fmt::format("{}", fmt::join(base, ",")) +
+                   R"(], "respin": 2, "respin_main": 1, )" + extras);
+  RunToState(SlotState::SpinState);
+  RunToState(SlotState::EndResultState);
+  EXPECT_THAT(spun, testing::Contains(3));
+}
+
 // An answer on the board that wins free games is still one of the board's: its cells land on
 // what its `extras` hold, and so do those of the run's last answer.
 TEST_F(Slot67Test, FreeGamesWonOnTheBoardLeaveItsCellsAsTheAnswersGiveThem) {

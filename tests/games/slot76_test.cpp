@@ -260,9 +260,13 @@ TEST_F(Slot76Test, EveryButtonSpinSoundsItsWinningWild) {
 }
 
 // Back in running free games, the wilds that the last answer marked are laid at once, each over
-// its cell, and only those.
+// its cell, and only those: a negative entry, damaged on its way, marks none.
 TEST_F(Slot76Test, ComingBackIntoFreeGamesLaysTheMarkedWilds) {
-  Start(R"("freegame": 1, "freespin": 5, "freeindx": 2, )" + WildMarks({7, 19}));
+  std::vector<int64_t> marks(20, 0);
+  marks[7] = marks[19] = WILD;
+  marks[2] = -1;
+  Start(fmt::format(R"("freegame": 1, "freespin": 5, "freeindx": 2, "extras": [{}])",
+                    fmt::join(marks, ", ")));
   ASSERT_TRUE(RunUntil([&] { return Reels()->GetReel(2).IsStickySymbol(2); }));
   EXPECT_TRUE(Reels()->GetReel(4).IsStickySymbol(0));  // Cell 19: the bottom row of reel 4.
   EXPECT_EQ(Reels()->GetReel(4).GetSymbol(0, /*includeSticky=*/true).ID(), WILD);

@@ -417,7 +417,7 @@ void Slot67::HandlingReentryRespin() {
   if (!model->isRespin() || !SuperRespin || !SuperRespin->reelController) return;
   ChangeReel(true, false);
   m_bRespinInFreeGames = IsRespinInFreeGames();
-  const Extras& extras = model->enterExtras;
+  const Extras extras = WithoutDamagedCells(model->enterExtras);
   if (extras) {
     m_ExpandReelCount = 0;
     m_RespinHighGrade = 0;

@@ -109,6 +109,8 @@ class Slot67 : public VeskSlotMachine {
   static int CellsInPlay(int expand);
   // Each vertical run of occupied cells as its length in its top cell, the run's other cells 0.
   static std::vector<int> MergedRuns(std::vector<int> occupied, int expand);
+  // The list with every negative cell value read as 0.
+  static Extras WithoutDamagedCells(const Extras& extras);
   // The free neighbours of a cell, above, below, left and right: -1 where none.
   static std::array<int, 4> NeighboursOf(int cell);
 
