@@ -89,12 +89,16 @@ Run::Answer Run::Play(Chance& chance) {
   m_lastBoard = Overlaid(outcome.board, outcome.overlay);
   m_enterExtras = ExtraValues(*m_game, step.enterExtras.value_or(step.extras), outcome, m_lineBet);
 
-  // The client begins free spins, and their total, only once no respin is pending.
+  // The client begins free spins, and their total, only once no respin is pending. A game that
+  // credits its respins together pays a respin run that has won free spins at its last answer,
+  // the run's "totwin" and that answer's win, and its free spins count from the next answer on.
   const bool hasFreeSpins = m_counters.freeSpins > 0 || AwaitsChoice();
   answer.startsFreeSpins = hasFreeSpins && !m_inFreeSpins && !m_counters.respinPending;
+  const bool closesRespinRun =
+      answer.startsFreeSpins && respinWasPending && m_round->creditRespinsAtEnd;
   if (answer.startsFreeSpins) {
     m_inFreeSpins = true;
-    m_total = 0;
+    if (!closesRespinRun) m_total = 0;
   }
 
   answer.result = Progress();
@@ -111,7 +115,7 @@ Run::Answer Run::Play(Chance& chance) {
 
   m_total += answer.win;
   m_held += answer.win;
-  if (IsOver() || !(m_inFreeSpins || m_round->creditRespinsAtEnd)) {
+  if (IsOver() || closesRespinRun || !(m_inFreeSpins || m_round->creditRespinsAtEnd)) {
     answer.due = std::exchange(m_held, 0);
   } else if (answer.startsFreeSpins && respinWasPending && m_round->creditRespinsAtEnd) {
     // A respin run that its game credits at its end is booked there, also where free spins begin
@@ -122,6 +126,7 @@ Run::Answer Run::Play(Chance& chance) {
 
   AddSights(step.see, step, outcome, answer.sights);
   if (IsOver()) AddSights(m_script->finally, step, outcome, answer.sights);
+  if (closesRespinRun) m_total = 0;
   return answer;
 }
 
