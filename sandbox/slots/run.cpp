@@ -90,15 +90,16 @@ Run::Answer Run::Play(Chance& chance) {
   m_enterExtras = ExtraValues(*m_game, step.enterExtras.value_or(step.extras), outcome, m_lineBet);
 
   // The client begins free spins, and their total, only once no respin is pending. A game that
-  // credits its respins together pays a respin run that has won free spins at its last answer,
-  // the run's "totwin" and that answer's win, and its free spins count from the next answer on.
+  // credits its respins together pays a respin run that ends by beginning free spins at that last
+  // answer: with the run's "totwin" and that answer's win, unless the free spins take that win.
   const bool hasFreeSpins = m_counters.freeSpins > 0 || AwaitsChoice();
   answer.startsFreeSpins = hasFreeSpins && !m_inFreeSpins && !m_counters.respinPending;
   const bool closesRespinRun =
       answer.startsFreeSpins && respinWasPending && m_round->creditRespinsAtEnd;
+  const bool endIsTheRuns = closesRespinRun && !m_round->freeSpinsTakeTheRespinEnd;
   if (answer.startsFreeSpins) {
     m_inFreeSpins = true;
-    if (!closesRespinRun) m_total = 0;
+    if (!endIsTheRuns) m_total = 0;
   }
 
   answer.result = Progress();
@@ -115,18 +116,16 @@ Run::Answer Run::Play(Chance& chance) {
 
   m_total += answer.win;
   m_held += answer.win;
-  if (IsOver() || closesRespinRun || !(m_inFreeSpins || m_round->creditRespinsAtEnd)) {
+  if (IsOver() || endIsTheRuns || !(m_inFreeSpins || m_round->creditRespinsAtEnd)) {
     answer.due = std::exchange(m_held, 0);
-  } else if (answer.startsFreeSpins && respinWasPending && m_round->creditRespinsAtEnd) {
-    // A respin run that its game credits at its end is booked there, also where free spins begin
-    // with its end; that answer's own win is theirs.
+  } else if (closesRespinRun) {
     answer.due = m_held - answer.win;
     m_held = answer.win;
   }
 
   AddSights(step.see, step, outcome, answer.sights);
   if (IsOver()) AddSights(m_script->finally, step, outcome, answer.sights);
-  if (closesRespinRun) m_total = 0;
+  if (endIsTheRuns) m_total = 0;
   return answer;
 }
 
