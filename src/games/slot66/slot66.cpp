@@ -151,7 +151,17 @@ Routine Slot66::OpenBetguidePopup() {
   co_await ShowPopup<Slot66_BetguidePopup>(SLOT_BETGUIDE_POPUP_ID, kBetguideSeconds);
 }
 
+// A run whose kind or counters the enter answer lost cannot be played on; the first spin
+// then leaves the game, to come back into the run later.
 void Slot66::HandlingReentryFreespins() {
+  if (model->isFreeSpin.Get()) {
+    const int kind = model->freekind.Get();
+    const bool counted = model->freeSpins.Get() >= 1 && model->freeSpinCount.Get() >= 0 &&
+                         model->freeSpinCount.Get() <= model->freeSpins.Get();
+    m_unreadableRun =
+        (kind != 1 && kind != 2) || !counted || (kind == 2 && !IsCoinBoard(model->enterExtras));
+    if (m_unreadableRun) return;
+  }
   if (prevFreespinsHandleType == ReentryFreespinsType::CONTINUE) {
     SetMode(freespinMode, /*force=*/true);
     if (model->isFreeSpin.Get() && model->freekind.Get() == 1) {
@@ -176,6 +186,7 @@ void Slot66::HandlingReentryFreespins() {
     if (retrigger && model->isFreeSpinStart.Get()) retriggerCoinRespin_ = true;
     Slot66_totalWinCoinExceptNotExistLine = model->totalFreespinWinCoin.Get();
   }
+  if (model->freekind.Get() == 2) m_coinRunWon = model->totalFreespinWinCoin.Get();
 }
 
 // The board as the run left it: each cell's row from its entry, blanks around it.
@@ -252,7 +263,8 @@ void Slot66::OnPrizeSymbolPlaced(PrizeSymbol& /*prize*/, Symbol& symbol, int ree
 }
 
 Prize Slot66::PrizeOf(int64_t coins) const {
-  return {.times = coins, .per = static_cast<int64_t>(std::max<Coins>(model->lineBet.Get(), 1))};
+  return {.times = std::max<int64_t>(coins, 0),
+          .per = static_cast<int64_t>(std::max<Coins>(model->lineBet.Get(), 1))};
 }
 
 Ref<Reel> Slot66::FindReelOf(const Symbol& symbol) const {
@@ -404,6 +416,13 @@ void Slot66::Spin(SpinOptions options) {
     VeskSlotMachine::Spin(std::move(options));  // Refused.
     return;
   }
+  if (m_unreadableRun) {
+    if (options.onCompleteCallback) options.onCompleteCallback(false);
+    if (!std::exchange(m_unreadableRunReported, true)) {
+      slotHandler->OnSlotFailure("The running feature could not be read.");
+    }
+    return;
+  }
   RemoveAllStickySymbols();
   if (IsCoinRespin()) {
     if (!retriggerCoinRespin_) options.reelIndexFlag = HeldCoinMask(options.reelIndexFlag);
@@ -497,11 +516,25 @@ void Slot66::SetStopDelays(ReelController& reels, ReelFlags spinning, float firs
   }
 }
 
+// The board that spun takes the result, whatever the answer says; an answer that does not fit
+// it is not read at all.
 void Slot66::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
+  const bool coinBoard = CoinRespinReel && m_ReelController == CoinRespinReel->reels();
+  const AnswerContext context{
+      .coinBoard = coinBoard, .runGoesOn = model->FreeSpinsContinue(), .carried = m_coinRunWon};
+  if (!AnswerFits(jsonData, context)) {
+    if (onCompleteCallback) onCompleteCallback(false);
+    return;
+  }
   ReadAnswerKeys(jsonData);
   const bool parsed = model->ParseSpinData(jsonData);
   if (parsed) {
-    if (IsCoinRespin()) {
+    const bool coinAnswer = model->isFreeSpin.Get() && model->freekind.Get() == 2;
+    m_coinRunWon.reset();
+    if (coinAnswer) {
+      m_coinRunWon = Slot66_totalWinCoinExceptNotExistLine + model->spinResult->totalEarnCoin;
+    }
+    if (coinBoard) {
       SetCoinBoardStrips();
     } else {
       SetResultStrips();
