@@ -1,6 +1,8 @@
 #include "games/slot68/slot68.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "app/framework/scenes/vesk_scene.h"
 #include "framework/json/json_wrapper.h"
@@ -189,7 +191,7 @@ void Slot68::HandlingReentryFreespins() {
 }
 
 // Back into running respins: the board as `enterExtras` leave it, every other cell empty. Here an
-// id of 1 or less is an empty cell, which holds nothing.
+// id of 1 or less is an empty cell, which holds nothing, and so is one that the game does not have.
 void Slot68::HandlingReentryRespin() {
   DisableIntroAnimation();
   Extras extras = model->enterExtras.Clone();
@@ -198,7 +200,7 @@ void Slot68::HandlingReentryRespin() {
     Reel* reel = CellReel(CellReelOf(cell));
     if (!reel) continue;
     const int64_t id = extras.Get(cell, 0);
-    if (id > 1) {
+    if (id > 1 && std::in_range<int>(id) && model->DefinesSymbol(static_cast<int>(id))) {
       Symbol& shown = reel->SetSymbol(0, static_cast<int>(id));
       if (id == BUCKS_SYMBOL_ID) {
         if (const Ref<Slot68_BucksSymbol> bag = shown.GetNode().Get<Slot68_BucksSymbol>()) {
@@ -295,9 +297,24 @@ Routine Slot68::SpinState() {
   co_await Inline(VeskSlotMachine::SpinState());
 }
 
+bool Slot68::NamesKnownSymbols(const Json& answer) const {
+  if (answer.Has("extras") && !answer["extras"].IsArray()) return false;
+  const JsonArray& extras = answer["extras"].Items();
+  for (int cell = 0; cell < std::min<int>(kCells, std::ssize(extras)); ++cell) {
+    if (!extras[cell].IsInteger()) return false;
+    const int64_t id = extras[cell].AsInt();
+    if (id != 0 && !(std::in_range<int>(id) && model->DefinesSymbol(static_cast<int>(id)))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // A mystery bag in the answer shows what `extras` says of its cell, in the model's result too.
+// An answer whose cells name a symbol that the game does not have, as a list that lost an entry
+// does, fails as a lost answer.
 void Slot68::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
-  const bool parsed = model->ParseSpinData(jsonData);
+  const bool parsed = NamesKnownSymbols(jsonData) && model->ParseSpinData(jsonData);
   if (!parsed || !model->spinResult) {
     if (onCompleteCallback) onCompleteCallback(false);
     return;
@@ -333,7 +350,8 @@ void Slot68::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
       for (int row = 0; row < result.symbols[column].size(); ++row) revealed(column, row);
     }
     SetResultStrips(strips);
-    _prevWinCoin = JsonWrapper::GetULong(jsonData, "totwin");
+    _prevWinCoin =
+        static_cast<Coins>(std::max<int64_t>(JsonWrapper::GetLong(jsonData, "totwin"), 0));
   }
   if (onCompleteCallback) onCompleteCallback(true);
 }

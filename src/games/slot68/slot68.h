@@ -162,6 +162,8 @@ class Slot68 : public VeskSlotMachine, public PrizeSymbolListener {
   void ShowReels(bool respin);
 
   // ---- The spin
+  // Whether every cell's entry of the answer's `extras` is empty or a symbol of the game.
+  bool NamesKnownSymbols(const Json& answer) const;
   Routine ShowWildSymbolsIntro();
   // The ids that the cell reels show, held copies first, by cell reel.
   Extras CellReelIds() const;
