@@ -190,7 +190,7 @@ TEST(Slot66Rules, AnAnswerMustFitTheBoardAndTheRunThatItGoesOnWith) {
   using Context = Slot66::AnswerContext;
   const Context plain{};
   const Context coinRun{.coinBoard = true, .runGoesOn = true, .carried = 500};
-  const Context freeRun{.runGoesOn = true};
+  const Context freeRun{.runGoesOn = true, .carried = 700};
   const auto run = [](int kind, int awarded, int played) {
     return fmt::format(R"("freegame": 1, "freekind": {}, "freespin": {}, "freeindx": {})", kind,
                        awarded, played);
@@ -226,6 +226,8 @@ TEST(Slot66Rules, AnAnswerMustFitTheBoardAndTheRunThatItGoesOnWith) {
       {run(2, 3, 1) + R"(, "totwin": 500, "extras": 7)", coinRun, false},
       {run(2, 3, 1) + R"(, "totwin": 500)", coinRun, true},  // No board: paid as a plain win.
       {run(1, 3, 1), freeRun, true},
+      {run(1, 3, 1) + R"(, "totwin": 700)", freeRun, true},
+      {run(1, 3, 1) + R"(, "totwin": 600)", freeRun, false},  // Re-entry took another sum.
       {run(2, 3, 1) + ", " + coins, freeRun, false},
       {"", freeRun, false},
   };

@@ -520,8 +520,12 @@ void Slot66::SetStopDelays(ReelController& reels, ReelFlags spinning, float firs
 // it is not read at all.
 void Slot66::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
   const bool coinBoard = CoinRespinReel && m_ReelController == CoinRespinReel->reels();
-  const AnswerContext context{
-      .coinBoard = coinBoard, .runGoesOn = model->FreeSpinsContinue(), .carried = m_coinRunWon};
+  const bool runGoesOn = model->FreeSpinsContinue();
+  const AnswerContext context{.coinBoard = coinBoard,
+                              .runGoesOn = runGoesOn,
+                              .carried = coinBoard || !runGoesOn
+                                             ? m_coinRunWon
+                                             : std::optional(model->totalFreespinWinCoin.Get())};
   if (!AnswerFits(jsonData, context)) {
     if (onCompleteCallback) onCompleteCallback(false);
     return;

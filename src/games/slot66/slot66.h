@@ -113,7 +113,7 @@ class Slot66 : public VeskSlotMachine, public PrizeSymbolListener {
   struct AnswerContext {
     bool coinBoard = false;        // The coin board spun.
     bool runGoesOn = false;        // A run of free spins or coin respins was under way.
-    std::optional<Coins> carried;  // The coin respin's win before this answer.
+    std::optional<Coins> carried;  // The run's win before this answer.
   };
   // Whether an answer can be played from there; one that cannot fails as a lost answer does.
   static bool AnswerFits(const Json& answer, const AnswerContext& context);

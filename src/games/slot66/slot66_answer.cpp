@@ -59,12 +59,14 @@ bool Slot66::AnswerFits(const Json& answer, const AnswerContext& context) {
   } else if (*kind != kFreeSpinKind && *kind != kCoinRespinKind) {
     return false;
   }
-  if (*kind != kCoinRespinKind) return true;
-
-  if (context.coinBoard && context.carried) {
+  // The coin respin pays what the answer carries, 0 when it carries nothing; free spins pay
+  // their own sum, which began from the enter answer's on re-entry.
+  if (continues && context.carried && (*kind == kCoinRespinKind || answer.Has("totwin"))) {
     const std::optional<int64_t> totwin = answer.Has("totwin") ? IntegerOf(answer["totwin"]) : 0;
     if (!totwin || *totwin < 0 || static_cast<Coins>(*totwin) != *context.carried) return false;
   }
+  if (*kind != kCoinRespinKind) return true;
+
   if (answer.Has("extras") && !answer["extras"].IsArray()) return false;
   Extras board;
   for (const Json& entry : answer["extras"].Items()) {
