@@ -142,6 +142,36 @@ TEST_F(Slot68ReentryTest, ARespinRunComesBackWithItsHeldCellsAndNothingElse) {
   EXPECT_TRUE(m_machine->GetNode().Find("Front/Top/Respin")->IsActiveSelf());
 }
 
+// What the run had won before the player left is paid with the board at its end; an answer that
+// carries another sum than the one that re-entry began from fails.
+class Slot68ResumedRespinTest : public GameTest {
+ protected:
+  std::vector<std::string> EndTheRunCarrying(int totwin) {
+    Enter(68, R"("respin": 1, "totwin": 300, )" + Extras({{0, {B, 170}}}));
+    m_handler.AnswerWaiting(
+        fmt::format(R"("syms": [{}, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2], )"
+                    R"("totwin": {}, "pays": [{{"pay": 170}}], {})",
+                    B, totwin, Extras({{0, {B, 170}}})));
+    std::vector<std::string> log;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          for (std::string& line : m_handler.TakeLog({"earn", "failure"})) log.push_back(line);
+          return !log.empty();
+        },
+        120));
+    return log;
+  }
+};
+
+TEST_F(Slot68ResumedRespinTest, TheRunsEndPaysWhatItHadWonBeforeThePlayerLeft) {
+  EXPECT_THAT(EndTheRunCarrying(300), ElementsAre("earn 470"));
+}
+
+TEST_F(Slot68ResumedRespinTest, AnAnswerCarryingAnotherSumFails) {
+  EXPECT_THAT(EndTheRunCarrying(200),
+              ElementsAre("failure The result of the spin could not be read."));
+}
+
 // An id that the game does not have, as a list that lost an entry gives, is an empty cell.
 TEST_F(Slot68ReentryTest, ACellOfASymbolThatTheGameDoesNotHaveComesBackEmpty) {
   Enter(68, R"("respin": 2, )" + Extras({{0, {B, 60}}, {3, {20000, 0}}}));

@@ -119,6 +119,10 @@ void Slot68::OnSlotMachineEnter() {
   _loopSymolList.clear();
   if (_wildMoveLayer) _wildMoveLayer->SetActive(false);
   _animator = GetNode().Get<Animator>();
+  // What an interrupted respin run has won is paid at its end. The model took it for free spins'.
+  if (model->isRespinTrigger() && !model->isFreeSpin.Get()) {
+    model->totalRespinWinCoin.Set(model->totalFreespinWinCoin.Get());
+  }
   m_scatter = LandingCue({.symbol = OfRole(*this, SymbolRole::Scatter),
                           .lights = CountBefore(kAlarmsBefore),
                           .countsUnlit = true,
@@ -310,11 +314,21 @@ bool Slot68::NamesKnownSymbols(const Json& answer) const {
   return true;
 }
 
+// Respins outside free spins are paid together at their end, from what the model summed, which
+// re-entry began from the enter answer's "totwin"; the server's sum must be the same.
+bool Slot68::CarriesTheRunsWin(const Json& answer) const {
+  if (!model->isRespinTrigger() || model->isFreeSpin.Get() || !answer.Has("totwin")) return true;
+  const Json& totwin = answer["totwin"];
+  return totwin.IsInteger() && totwin.AsInt() >= 0 &&
+         static_cast<Coins>(totwin.AsInt()) == model->totalRespinWinCoin.Get();
+}
+
 // A mystery bag in the answer shows what `extras` says of its cell, in the model's result too.
 // An answer whose cells name a symbol that the game does not have, as a list that lost an entry
 // does, fails as a lost answer.
 void Slot68::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
-  const bool parsed = NamesKnownSymbols(jsonData) && model->ParseSpinData(jsonData);
+  const bool parsed =
+      NamesKnownSymbols(jsonData) && CarriesTheRunsWin(jsonData) && model->ParseSpinData(jsonData);
   if (!parsed || !model->spinResult) {
     if (onCompleteCallback) onCompleteCallback(false);
     return;
