@@ -276,6 +276,17 @@ TEST_F(Slot68Test, AnAnswerThatNamesNoSymbolOfTheGameFails) {
               ElementsAre("failure The result of the spin could not be read."));
 }
 
+// A mystery bag whose cell the answer names nothing for has no symbol to become.
+TEST_F(Slot68Test, AMysteryBagWithoutItsCellsEntryFails) {
+  std::vector<int> board(15, 1);
+  board[4] = M;
+  m_handler.TakeLog();
+  SpinTo(board, Extras({{9, {kMini, 0}}}));
+  RunFor(2);
+  EXPECT_THAT(m_handler.TakeLog({"failure"}),
+              ElementsAre("failure The result of the spin could not be read."));
+}
+
 // The mystery bag of a result is what `extras` names for its cell, in the model's result too.
 TEST_F(Slot68Test, AMysteryBagTakesItsCellsIdInTheModelsResult) {
   std::vector<int> board(15, 1);

@@ -1,6 +1,7 @@
 #include "games/slot66/slot66.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/core/requests/request_kinds.h"
 #include "framework/bundles/asset_bundle_manager.h"
@@ -559,8 +560,9 @@ void Slot66::ReadAnswerKeys(const Json& jsonData) {
     for (const Json& pay : jsonData["pays"].Items()) {
       const PaylineHitInfo info = PaylineHitInfo::Parse(pay, model->board());
       if (info.line == -4) {
+        const int64_t pos = pay["pos"].AsInt(0);
         Slot66_wheelHitDataList.push_back(
-            {.number = static_cast<int>(pay["pos"].AsInt(0)), .wheelHitInfo = info});
+            {.number = std::in_range<int>(pos) ? static_cast<int>(pos) : 0, .wheelHitInfo = info});
       }
     }
   } catch (const std::exception&) {  // The model's parse decides whether the spin goes on.

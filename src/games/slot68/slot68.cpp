@@ -311,6 +311,12 @@ bool Slot68::NamesKnownSymbols(const Json& answer) const {
       return false;
     }
   }
+  // A mystery bag of the result is what its cell's entry names, so it needs one.
+  const JsonArray& symbols = answer["syms"].Items();
+  for (int cell = 0; cell < std::min<int>(kCells, std::ssize(symbols)); ++cell) {
+    if (symbols[cell].AsInt() != BUCKS_SYMBOL_MYSTERY) continue;
+    if (cell >= std::ssize(extras) || extras[cell].AsInt() == 0) return false;
+  }
   return true;
 }
 
