@@ -218,8 +218,9 @@ TEST(Slot66Rules, AnAnswerMustFitTheBoardAndTheRunThatItGoesOnWith) {
       {R"("freekind": 2, "freespin": 3, "freeindx": 1, "totwin": 500)", coinRun, false},
       {run(2, 3, 4) + R"(, "totwin": 500)", coinRun, false},
       {run(2, 3, -1) + R"(, "totwin": 500)", coinRun, false},
-      {run(2, 3, 1) + R"(, "totwin": 600)", coinRun, false},  // Not the run's win so far.
-      {run(2, 3, 1) + R"(, "totwin": "500")", coinRun, false},
+      {run(2, 3, 1) + R"(, "totwin": 600)", coinRun, false},   // Not the run's win so far.
+      {run(2, 3, 1) + R"(, "totwin": "500")", coinRun, true},  // As text, as the model takes it.
+      {run(2, 3, 1) + R"(, "totwin": true)", coinRun, false},
       {run(2, 3, 1) + R"(, "totwin": 500, )" + ExtrasJson(shifted), coinRun, false},
       {run(2, 3, 1) + R"(, "totwin": 500, )" + ExtrasJson(masked), coinRun, false},
       {run(2, 3, 1) + R"(, "totwin": 500, "extras": [4096, null, 0])", coinRun, false},

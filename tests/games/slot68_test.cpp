@@ -150,7 +150,7 @@ class Slot68ResumedRespinTest : public GameTest {
     Enter(68, R"("respin": 1, "totwin": 300, )" + Extras({{0, {B, 170}}}));
     m_handler.AnswerWaiting(
         fmt::format(R"("syms": [{}, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2], )"
-                    R"("totwin": {}, "pays": [{{"pay": 170}}], {})",
+                    R"("totwin": {}, "pays": [{{"line": -1, "pay": 170}}], {})",
                     B, totwin, Extras({{0, {B, 170}}})));
     std::vector<std::string> log;
     EXPECT_TRUE(RunUntil(

@@ -1,6 +1,7 @@
 // What an answer must agree with before it is played: the board that spun, the run it goes on
 // with, the coin respin's win so far, and the coins that the coin board can show.
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 
 #include "games/slot66/slot66.h"
@@ -19,9 +20,15 @@ constexpr int kBoardIds[] = {
     Slot66::SYMBOL_INDEX_BUCKS_MINI,       Slot66::SYMBOL_INDEX_MYSTERY_MULTIPLYER,
     Slot66::SYMBOL_INDEX_MYSTERY_RETRIGGER};
 
+// A whole number, sent as a number or as text.
 std::optional<int64_t> IntegerOf(const Json& value) {
-  if (!value.IsInteger()) return std::nullopt;
-  return value.AsInt();
+  if (value.IsInteger()) return value.AsInt();
+  if (!value.IsString() || value.AsString().empty()) return std::nullopt;
+  const std::string& text = value.AsString();
+  int64_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
 }
 
 }  // namespace

@@ -305,8 +305,7 @@ bool Slot68::NamesKnownSymbols(const Json& answer) const {
   if (answer.Has("extras") && !answer["extras"].IsArray()) return false;
   const JsonArray& extras = answer["extras"].Items();
   for (int cell = 0; cell < std::min<int>(kCells, std::ssize(extras)); ++cell) {
-    if (!extras[cell].IsInteger()) return false;
-    const int64_t id = extras[cell].AsInt();
+    const int64_t id = JsonWrapper::GetLong(extras[cell]);
     if (id != 0 && !(std::in_range<int>(id) && model->DefinesSymbol(static_cast<int>(id)))) {
       return false;
     }
@@ -314,8 +313,8 @@ bool Slot68::NamesKnownSymbols(const Json& answer) const {
   // A mystery bag of the result is what its cell's entry names, so it needs one.
   const JsonArray& symbols = answer["syms"].Items();
   for (int cell = 0; cell < std::min<int>(kCells, std::ssize(symbols)); ++cell) {
-    if (symbols[cell].AsInt() != BUCKS_SYMBOL_MYSTERY) continue;
-    if (cell >= std::ssize(extras) || extras[cell].AsInt() == 0) return false;
+    if (JsonWrapper::GetLong(symbols[cell]) != BUCKS_SYMBOL_MYSTERY) continue;
+    if (cell >= std::ssize(extras) || JsonWrapper::GetLong(extras[cell]) == 0) return false;
   }
   return true;
 }
@@ -324,9 +323,8 @@ bool Slot68::NamesKnownSymbols(const Json& answer) const {
 // re-entry began from the enter answer's "totwin"; the server's sum must be the same.
 bool Slot68::CarriesTheRunsWin(const Json& answer) const {
   if (!model->isRespinTrigger() || model->isFreeSpin.Get() || !answer.Has("totwin")) return true;
-  const Json& totwin = answer["totwin"];
-  return totwin.IsInteger() && totwin.AsInt() >= 0 &&
-         static_cast<Coins>(totwin.AsInt()) == model->totalRespinWinCoin.Get();
+  const int64_t totwin = JsonWrapper::GetLong(answer, "totwin", -1);
+  return totwin >= 0 && static_cast<Coins>(totwin) == model->totalRespinWinCoin.Get();
 }
 
 // A mystery bag in the answer shows what `extras` says of its cell, in the model's result too.
