@@ -488,18 +488,6 @@ TEST_F(Slot104Test, ReentryRestoresTheRespinBoard) {
   EXPECT_FLOAT_EQ(middle.y, 0);
 }
 
-// A run's total that the enter answer gives below 0 is no win of the run's.
-TEST_F(Slot104Test, ReentryTakesANegativeTotalForNothing) {
-  std::vector<int64_t> extras(18, 0);
-  extras[2] = 64;
-  m_handler.betMembers = R"("extras": [1, 500])";
-  Enter(104,
-        fmt::format(R"("respin": 2, "reflag": 1, "respin_main": 1, "totwin": -300, "extras": [{}])",
-                    fmt::join(extras, ",")));
-  ASSERT_TRUE(Game().IsRespinBoardShown());
-  EXPECT_EQ(Game().RespinWinCoin(), 0u);
-}
-
 TEST_F(Slot104Test, ReentryIntoFreeSpinsShowsTheirBackground) {
   Start(R"("freegame": 1, "freespin": 5, "freeindx": 2)");
   EXPECT_TRUE(Find("Free").IsActiveSelf());

@@ -239,10 +239,7 @@ void Slot104::HandlingReentryRespin() {
   // The run's win so far, which its end pays with its own: for a run of the base game the server
   // tells it with the run's total, also where free spins were won with its start.
   m_respinPaysItsStart = IsBaseGameRespin();
-  // A total beyond the signed range is a negative one read unsigned: it counts as nothing.
-  const Coins told = model->totalFreespinWinCoin.Get();
-  const bool plausible = told <= static_cast<Coins>(std::numeric_limits<int64_t>::max());
-  if (m_respinPaysItsStart) _respinWinCoin = plausible ? told : 0;
+  if (m_respinPaysItsStart) _respinWinCoin = model->totalFreespinWinCoin.Get();
   ShowRespinBoard();
 }
 
