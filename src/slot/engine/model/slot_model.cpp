@@ -311,10 +311,10 @@ bool SlotModel::ReadSymbols(const Json& answer, SpinResult& result) const {
   return true;
 }
 
-// False when the answer announces amounts and has none.
+// False when the answer announces amounts and has none, or has one that is no amount.
 bool SlotModel::ReadProgs(const Json& answer, Progs& read) {
   if (JsonWrapper::GetInt(answer, "progn") <= 0) return true;
-  if (!answer.Has("progs")) return false;
+  if (!answer.Has("progs") || !IsListOf(answer["progs"], IsAmount)) return false;
   read = CalcProgs(answer["progs"]);
   progs.Set(read);
   return true;

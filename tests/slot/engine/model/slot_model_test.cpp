@@ -112,6 +112,11 @@ TEST_F(SlotModelTest, ReadsABetAnswer) {
   ASSERT_TRUE(m_model.ParseBetData(WithMembers({}, R"("kind": 31, "bet": 20, "extras": [])")));
   EXPECT_THAT(m_model.betExtras.ToVector(), ElementsAre(0, -1));
   EXPECT_THAT(m_model.vars, IsEmpty());
+
+  // A jackpot below 0 would be read unsigned as about 1.8e19, and shown.
+  EXPECT_FALSE(
+      m_model.ParseBetData(WithMembers({}, R"("kind": 31, "progn": 2, "progs": [9, -1])")));
+  EXPECT_THAT(m_model.progs.Get().ToVector(), ElementsAre(900, 800));
 }
 
 TEST_F(SlotModelTest, DealsTheSymbolsOutToTheReels) {
