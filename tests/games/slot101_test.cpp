@@ -201,7 +201,8 @@ TEST_F(Slot101Test, AChoicePopupThatCannotBeMadeSendsTheDefault) {
   m_handler.TakeLog();
   SpinToChoice();
   m_handler.Script(FirstSpinOf(15));
-  EXPECT_THAT(LogUntilTheRunGoesOn(), ElementsAre("request spin", "request choice 1", "request next"));
+  EXPECT_THAT(LogUntilTheRunGoesOn(),
+              ElementsAre("request spin", "request choice 1", "request next"));
   EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("Slot101FreespinPopup")));
   EXPECT_EQ(m_model.mode.Get(), "freespin15");
   EXPECT_EQ(Machine().freespinTypeForTest(), 1);
