@@ -8,6 +8,8 @@
 
 #include "framework/popups/popup_manager.h"
 #include "games/slot101/slot101_popups.h"
+#include "platform/input/input.h"
+#include "platform/scene/service.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -243,6 +245,31 @@ TEST_F(Slot101Test, AChoicePopupClosedBeforeTheAnswerStillWaitsForIt) {
   EXPECT_THAT(LogUntilTheRunGoesOn(), ElementsAre("request next"));
   EXPECT_EQ(m_model.mode.Get(), "freespin5");
   EXPECT_EQ(m_model.freeSpinCount.Get(), 1);
+}
+
+// Space picks nothing in the popup's first 0.5 s, and one of 1 to 3 after them.
+TEST_F(Slot101Test, SpaceWaitsHalfASecondOnTheChoice) {
+  Enter(101);
+  SpinToChoice();
+  ASSERT_TRUE(RunUntil([] { return bool(ChoicePopup()); }, 30));
+  const Ref<Slot101_FreespinPopup> popup = ChoicePopup();
+  const auto pressSpace = [this] {
+    Service<InputFeed>().PressKey(Key::Space);
+    RunFor(0.05);
+    Service<InputFeed>().ReleaseKey(Key::Space);
+    RunFor(0.05);
+  };
+  RunFor(0.2);
+  pressSpace();
+  EXPECT_FALSE(popup->HasPicked());
+  RunFor(0.3);
+  pressSpace();
+  EXPECT_TRUE(popup->HasPicked());
+  m_handler.TakeLog();
+  RunFor(Slot101_FreespinPopup::kPickShownFor + 0.1);
+  const std::vector<std::string> requests = m_handler.TakeLog({"request"});
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_THAT(requests[0], testing::MatchesRegex("request choice [1-3]"));
 }
 
 }  // namespace
