@@ -286,6 +286,8 @@ bool SlotModel::ReadPaylines(const Json& answer) {
     if (!line.IsArray()) return false;
     auto cells = SharedList<int>::OfSize(0);
     for (const Json& cell : line.Items()) {
+      // A line through a cell that the board does not have cannot be drawn or paid.
+      if (!IsWholeWithin(cell, 0, board().CellCount() - 1)) return false;
       cells.push_back(
           SlotUtil::ConvertPosIndex(JsonWrapper::GetInt(cell), reelColumn(), reelRow()));
     }
