@@ -83,7 +83,8 @@ constexpr const char* kYardstick = R"({
        {"repeat": 3, "as": "row", "position": [0, "${row * 1.7 - 1.7}"], "size": [1.8, 1.6],
         "components": {"Sprite": {"picture": "${symbols[row]}"}}}]}]})";
 
-// Its frames' median and 99th percentile in ms, as counters.
+// Its frames' median and 99th percentile in ms, and the screens a frame fills on average, as
+// counters.
 void DrawYardstick(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   Runtime runtime{{}};
@@ -96,11 +97,14 @@ void DrawYardstick(benchmark::State& state) {
   display.GetAtlas().SetRasterizing(Atlas::Rasterizing::InBackground);
   std::vector<double> frames;
   frames.reserve(static_cast<size_t>(state.max_iterations));
+  const double screen = static_cast<double>(Screen::Width()) * Screen::Height();
+  double filled = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     display.DrawScene();
     display.Device().Finish();
     frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    filled += display.Device().FilledPixels(display.List()) / screen;
   }
   std::ranges::sort(frames);
   const auto at = [&](double share) {
@@ -110,6 +114,7 @@ void DrawYardstick(benchmark::State& state) {
   };
   state.counters["median_ms"] = at(0.5);
   state.counters["p99_ms"] = at(0.99);
+  state.counters["fill"] = filled / static_cast<double>(frames.size());
 }
 // As many frames as 10 s of a display.
 BENCHMARK(DrawYardstick)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
