@@ -63,7 +63,10 @@ void DrawBusyFrame(benchmark::State& state) {
     display.DrawScene();
     return display.Device().ReadPixels();
   };
+  // With every raster, as the yardstick below.
+  display.GetAtlas().SetRasterizing(Atlas::Rasterizing::BeforeDrawing);
   draw();
+  display.GetAtlas().SetRasterizing(Atlas::Rasterizing::InBackground);
   for (auto _ : state) benchmark::DoNotOptimize(draw());
 }
 BENCHMARK(DrawBusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -91,7 +94,10 @@ void DrawYardstick(benchmark::State& state) {
   Library::SetBuiltIn(FilesInMemory({{"yardstick.json", kYardstick}}));
   Instantiate(*Library::BuiltIn().Template("yardstick"));
   Display display(GlDevice::OpenOffscreen({Screen::Width(), Screen::Height()}));
-  // The first frame waits for every raster; the others draw them from the atlas.
+  // The first frame waits for every raster; the others draw them from the atlas. A display paints
+  // them in the background, and on a busy machine the painting could outlast all the frames,
+  // which would then draw a screen with nothing on it.
+  display.GetAtlas().SetRasterizing(Atlas::Rasterizing::BeforeDrawing);
   display.DrawScene();
   display.Device().Finish();
   display.GetAtlas().SetRasterizing(Atlas::Rasterizing::InBackground);
