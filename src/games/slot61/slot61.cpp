@@ -186,8 +186,9 @@ void Slot61::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
     } else {
       const SharedList<SharedList<int>> columns = model->spinResult->symbols;
       for (int r = 0; r < m_ReelController->GetCount(); ++r) {
-        m_ReelController->GetReel(r).SetReelStrips(
-            OnSpinHandler1(r, strips.CreateReelStrips(r, columns.Get(r))));
+        const ReelStrips made = OnSpinHandler1(r, strips.CreateReelStrips(r, columns.Get(r)));
+        CheckLandingSymbols(made, columns.Get(r).size());
+        m_ReelController->GetReel(r).SetReelStrips(made);
       }
     }
   }

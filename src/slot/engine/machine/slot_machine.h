@@ -302,6 +302,9 @@ class SlotMachine : public BaseSlotMachine {
   void SetResultStrips() { SetResultStrips(m_ReelStripsHelper); }
   // The same from strips of the game's own choosing.
   void SetResultStrips(const ReelStripsHelper& strips);
+  // For a game that makes its result strips itself: the first `rows` that a strip lands on must be
+  // symbols of the game, or the answer fails as one that cannot be read.
+  void CheckLandingSymbols(const ReelStrips& strips, int rows) const;
   // The reels have been asked to start, before the answer is asked for or read. A game with a
   // second set of reels starts it here.
   virtual void OnReelsStarted(ReelFlags /*reelIndexFlag*/) {}

@@ -83,10 +83,16 @@ void SlotMachine::SetResultStrips(const ReelStripsHelper& stripsHelper) {
   const SharedList<SharedList<int>> columns = model->spinResult.value().symbols;
   for (int i = 0; i < m_ReelController->GetCount(); ++i) {
     const ReelStrips strips = OnSpinHandler(i, stripsHelper.CreateReelStrips(i, columns[i]));
-    for (int row = 0; row < columns[i].size() && row < strips.length(); ++row) {
-      if (!model->DefinesSymbol(strips.GetInfo(row).id)) throw UnshownBoard();
-    }
+    CheckLandingSymbols(strips, columns[i].size());
     m_ReelController->GetReel(i).SetReelStrips(strips);
+  }
+}
+
+void SlotMachine::CheckLandingSymbols(const ReelStrips& strips, int rows) const {
+  for (int row = 0; row < rows && row < strips.length(); ++row) {
+    if (!model->DefinesSymbol(strips.GetInfo(strips.stopSymbolIndex + row).id)) {
+      throw UnshownBoard();
+    }
   }
 }
 

@@ -65,7 +65,7 @@ TEST_F(SlotModelTest, RefusesAnEnterAnswerThatCannotBePlayed) {
         R"("paylines": [[0, -1]])", R"("paylines": [[0, "x"]])", R"("betrange": null)",
         R"("betrange": [])", R"("betrange": [{"unlockLevel": 9}])", R"("betrange": [{"bets": []}])",
         // What it tells of an unfinished run, damaged on the way.
-        R"("totwin": -5)", R"("totwin": "x")", R"("freeindx": "text")", R"("freekind": null)",
+        R"("totwin": -5)", R"("totwin": "x")", R"("freeindx": "text")", R"("freekind": true)",
         R"("freespin": -1)", R"("freegame": 9)", R"("extras": [1, true])", R"("extras": 3)"}) {
     EXPECT_FALSE(m_model.ParseEnterData(EnterAnswer(change))) << change;
   }
