@@ -142,6 +142,42 @@ TEST_F(Slot47Test, TheLanternParadeHangsTheLanternsThatItsResultNames) {
   }
 }
 
+// A value that names no symbol of the game hangs nothing on its reel, and the others still hang.
+TEST_F(Slot47Test, ALanternThatTheGameDoesNotHaveIsLeftOut) {
+  Enter(47, R"("freegame": 1, "freekind": 2, "freespin": 8, "freeindx": 2, "totwin": 0)");
+  m_handler.AnswerWaiting(fmt::format(R"("syms": [{}], "freegame": 1, "freekind": 2, "freespin": 8,
+                                         "freeindx": 3, "extras": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                                   7, 2048, 1099511629824, 0, -2])",
+                                      fmt::join(std::vector<int>(15, 1), ",")));
+  RunToState(SlotState::ResultState);
+  RunFor(0.5);
+  const ReelController& reels = *m_machine->reelController();
+  for (const int reel : {0, 2, 3, 4}) EXPECT_FALSE(reels.GetReel(reel).ContainsStickySymbols());
+  EXPECT_EQ(reels.GetReel(1).GetSymbol(0, /*includeSticky=*/true).ID(), 16384);
+  RunToState(SlotState::SpinState);  // The run's next spin.
+}
+
+// A run that goes on but names a kind that the game does not have, or a total that no run can have
+// won, is not played: the player is told, and the game goes no further.
+class Slot47ReentryTest : public Slot47Test, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Slot47ReentryTest, ARunThatCannotBeResumedFailsTheVisit) {
+  StartEntering(47, GetParam());
+  RunFor(6);
+  const std::vector<std::string> log = m_handler.TakeLog({"failure", "request"});
+  EXPECT_THAT(log, testing::Contains(testing::HasSubstr("could not be resumed")));
+  EXPECT_THAT(log, testing::Not(testing::Contains(testing::StartsWith("request next"))));
+  EXPECT_FALSE(PlaysKind(1));
+  EXPECT_FALSE(PlaysKind(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, Slot47ReentryTest,
+    testing::Values(R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 0)",
+                    R"("freegame": 1, "freekind": 0, "freespin": 8, "freeindx": 3, "totwin": 0)",
+                    R"("freegame": 1, "freekind": 3, "freespin": 8, "freeindx": 3, "totwin": 0)",
+                    R"("freegame": 1, "freekind": 2, "freespin": 8, "freeindx": 3, "totwin": -1)"));
+
 // A firework lights as it lands while three can still be had: on the first three reels always, on
 // the fourth after one lit before it, on the last after two.
 TEST_F(Slot47Test, FireworksLightWhileThreeCanStillLand) {
