@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/popups/popup_manager.h"
+#include "games/slot47/slot47.h"
 #include "games/slot47/slot47_popups.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
@@ -97,6 +98,22 @@ TEST_F(Slot47Test, AnEmptyAnswerTakesTheErrorPath) {
   ASSERT_EQ(log.size(), 2u);
   EXPECT_THAT(log[0], StartsWith("request choice 2"));
   EXPECT_THAT(log[1], StartsWith("failure"));
+  EXPECT_FALSE(PlaysKind(2));
+}
+
+// Where the pick cannot be shown, the player is told, and nothing is sent or spun; the run waits
+// for the next visit.
+TEST_F(Slot47Test, APickThatCannotBeShownFailsTheVisit) {
+  Enter(47);
+  PopupManager::Instance().RemovePopupCache(Slot47::SLOT_FREESPIN_POPUP_ID);
+  SpinTo({F, 1, 2, 4, 8, 1, 2, F, 8, 2, 1, 2, 4, 8, F},
+         fmt::format(R"("freegame": 2, "freespin": {})", kTriggeredSpins));
+  m_handler.TakeLog();
+  RunFor(20);
+  EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr(Slot47::SLOT_FREESPIN_POPUP_ID)));
+  EXPECT_THAT(m_handler.TakeLog({"failure", "request"}),
+              ElementsAre(testing::HasSubstr("could not be shown")));
+  EXPECT_FALSE(PlaysKind(1));
   EXPECT_FALSE(PlaysKind(2));
 }
 

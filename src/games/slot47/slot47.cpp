@@ -188,7 +188,11 @@ Routine Slot47::OpenFreeGamePopup() {
         PlaySound("_sndFSChoicePopup");
       }));
   co_await Until([choice, showing] { return choice.IsSet() || !showing.IsRunning(); });
-  if (!choice.IsSet()) co_return;  // The popup could not be shown; that has been reported.
+  if (!choice.IsSet()) {
+    // Without its popup the kind cannot be picked; the run waits for the next visit.
+    slotHandler->OnSlotFailure("The choice of free spins could not be shown.");
+    co_await Reply<Json>{};
+  }
 
   const int kind = choice.Get();
   if (IsKind(kind)) freespinMode = model->reelStripList()[kind].id;
