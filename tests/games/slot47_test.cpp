@@ -1,3 +1,5 @@
+#include "games/slot47/slot47.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "framework/popups/popup_manager.h"
-#include "games/slot47/slot47.h"
 #include "games/slot47/slot47_popups.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"

@@ -332,8 +332,8 @@ TEST_P(Slot51UnreadableTest, AnAnswerThatCannotBeReadLeavesTheGame) {
 // beyond the count after the choice; a multiplier below 0.
 INSTANTIATE_TEST_SUITE_P(Answers, Slot51UnreadableTest,
                          testing::Values("", "[0, 40, 15, 10, 0]", "[0, 40, 15, 10, 0, -10]",
-                                         "[0, 40, 15, 10, 0, 4294967306]", "[1, 40, 15, 10, 12, 10]",
-                                         "[0, 40, -15, 10, 0, 10]"));
+                                         "[0, 40, 15, 10, 0, 4294967306]",
+                                         "[1, 40, 15, 10, 12, 10]", "[0, 40, -15, 10, 0, 10]"));
 
 struct Strikes {
   const char* extras;
@@ -467,15 +467,15 @@ TEST_P(Slot51ReentryTest, TheBoxesOfARunComeBackOnEntering) {
   EXPECT_FALSE(Find("Front/Logo").IsActiveSelf()) << "the boxes stand in the title's place";
 }
 
-INSTANTIATE_TEST_SUITE_P(Extras, Slot51ReentryTest,
-                         testing::Values(Boxes{"[0, 5, 3, 2, 0, 20]",
-                                               {{5, -1.2f}, {3, 0}, {2, 1.2f}}},
-                                         Boxes{"[0, 40, 0, 10]", {{40, -0.8f}, {10, 0.8f}}},
-                                         Boxes{"[0, 40, 0, 0]", {{40, 0}}},
-                                         Boxes{"[0, 10, 8]", {{10, -0.8f}, {8, 0.8f}}},
-                                         Boxes{"[0, 15]", {{15, 0}}}, Boxes{"[1]", {}},
-                                         // Beyond any int: no multiplier, and no box.
-                                         Boxes{"[0, 40, 4294967306, 10]", {{40, -0.8f}, {10, 0.8f}}}));
+INSTANTIATE_TEST_SUITE_P(
+    Extras, Slot51ReentryTest,
+    testing::Values(Boxes{"[0, 5, 3, 2, 0, 20]", {{5, -1.2f}, {3, 0}, {2, 1.2f}}},
+                    Boxes{"[0, 40, 0, 10]", {{40, -0.8f}, {10, 0.8f}}},
+                    Boxes{"[0, 40, 0, 0]", {{40, 0}}},
+                    Boxes{"[0, 10, 8]", {{10, -0.8f}, {8, 0.8f}}}, Boxes{"[0, 15]", {{15, 0}}},
+                    Boxes{"[1]", {}},
+                    // Beyond any int: no multiplier, and no box.
+                    Boxes{"[0, 40, 4294967306, 10]", {{40, -0.8f}, {10, 0.8f}}}));
 
 // A run whose total no run can have won is not resumed: the player is told, and nothing is spun.
 TEST_F(Slot51Test, ARunWithATotalBelowNothingIsNotResumed) {

@@ -46,7 +46,8 @@ bool CanBeRevealed(const Extras& extras, const Json& answer) {
   for (int i = 0; i < Slot51::kChoiceExtras; ++i) {
     if (!IsCount(extras[i])) return false;
   }
-  return extras[kAdded] <= extras[kAfter] && IsCount(JsonWrapper::GetLong(answer, "freespin", -1)) &&
+  return extras[kAdded] <= extras[kAfter] &&
+         IsCount(JsonWrapper::GetLong(answer, "freespin", -1)) &&
          IsCount(JsonWrapper::GetLong(answer, "freeindx", -1), kFirstSpin);
 }
 
