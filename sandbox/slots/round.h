@@ -79,6 +79,9 @@ struct Round {
   std::string name;
   int weight = 1;
   bool creditRespinsAtEnd = false;
+  // With the above: where a respin run ends by beginning free spins, that answer's own win is the
+  // free spins' first, and its "totwin" leaves the run out; otherwise it is the run's last.
+  bool freeSpinsTakeTheRespinEnd = false;
   bool signedIn = false;            // Played by a player signed in with the social network,
   std::vector<std::string> shares;  // who posts these feeds from it, in order.
   Script script;

@@ -83,17 +83,23 @@ Run::Answer Run::Play(Chance& chance) {
       .win = outcome.Win(), .isFreeSpin = m_counters.NextIsFreeSpin(), .gauge = step.gauge};
 
   ++m_step;
+  const bool respinWasPending = m_counters.respinPending;
   m_counters.Count(step);
   m_freeKind = step.freeKind.value_or(m_freeKind);
   m_lastBoard = Overlaid(outcome.board, outcome.overlay);
   m_enterExtras = ExtraValues(*m_game, step.enterExtras.value_or(step.extras), outcome, m_lineBet);
 
-  // The client begins free spins, and their total, only once no respin is pending.
+  // The client begins free spins, and their total, only once no respin is pending. A game that
+  // credits its respins together pays a respin run that ends by beginning free spins at that last
+  // answer: with the run's "totwin" and that answer's win, unless the free spins take that win.
   const bool hasFreeSpins = m_counters.freeSpins > 0 || AwaitsChoice();
   answer.startsFreeSpins = hasFreeSpins && !m_inFreeSpins && !m_counters.respinPending;
+  const bool closesRespinRun =
+      answer.startsFreeSpins && respinWasPending && m_round->creditRespinsAtEnd;
+  const bool endIsTheRuns = closesRespinRun && !m_round->freeSpinsTakeTheRespinEnd;
   if (answer.startsFreeSpins) {
     m_inFreeSpins = true;
-    m_total = 0;
+    if (!endIsTheRuns) m_total = 0;
   }
 
   answer.result = Progress();
@@ -110,12 +116,16 @@ Run::Answer Run::Play(Chance& chance) {
 
   m_total += answer.win;
   m_held += answer.win;
-  if (IsOver() || !(m_inFreeSpins || m_round->creditRespinsAtEnd)) {
+  if (IsOver() || endIsTheRuns || !(m_inFreeSpins || m_round->creditRespinsAtEnd)) {
     answer.due = std::exchange(m_held, 0);
+  } else if (closesRespinRun) {
+    answer.due = m_held - answer.win;
+    m_held = answer.win;
   }
 
   AddSights(step.see, step, outcome, answer.sights);
   if (IsOver()) AddSights(m_script->finally, step, outcome, answer.sights);
+  if (endIsTheRuns) m_total = 0;
   return answer;
 }
 

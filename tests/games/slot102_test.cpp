@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ constexpr int kEmber = 256;
 constexpr int kReels = Slot102::kReels;
 
 int Cell(int reel, int rowFromTop) { return reel + kReels * rowFromTop; }
+float Apart(Vec3 a, Vec3 b) {
+  return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z);
+}
 
 class Slot102Test : public GameTest {
  protected:
@@ -61,6 +65,12 @@ class Slot102Test : public GameTest {
       ids.push_back(shown.GetSymbolIncludeExtraSymbols(i).ID());
     }
     return ids;
+  }
+  // Where a cell stands on a reel at rest, in the frame of the reels.
+  Vec3 RestPlace(int cell) const {
+    const Reel& reel = m_machine->reelController()->GetReel(cell % kReels);
+    return {reel.GetNode().LocalPosition().x,
+            reel.GetSymbol(Slot102::kRows - 1 - cell / kReels).GetNode().LocalPosition().y, 0};
   }
   void EnterPastIntro(const std::string& members = "") {
     Enter(102, members);
@@ -146,6 +156,20 @@ TEST_F(Slot102Test, TheWildChanceHoldsTheStopUntilItsWildsHaveAppeared) {
   EXPECT_EQ(ShownIds()[Cell(2, 1)], kWild);
 }
 
+// A wild chance whose popup is closed without its own close, or could not be made, still lets its
+// wilds appear, and the reels stop.
+TEST_F(Slot102Test, TheWildChanceGoesOnWhereItsPopupClosesAnotherWay) {
+  EnterPastIntro();
+  SpinTo(Board({{Cell(3, 0), kWild}}), Extras(Blocks({{Cell(3, 0), 1}})));
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot102_NormalWildPopup>()); }, 5));
+  EXPECT_FALSE(Machine().isSlotStop());
+  PopupManager::Instance().Close(*Popup<Slot102_NormalWildPopup>());
+  ASSERT_TRUE(RunUntil([this] { return Machine().isSlotStop(); }, 5));
+  RunToState(SlotState::ResultState);
+  EXPECT_EQ(ShownIds()[Cell(3, 0)], kWild);
+  RunToState(SlotState::IdleState);
+}
+
 // The wilds of a free spin are recorded as it stops; at the next they fly: two into one cell make
 // one move that counts, a bit of the target itself none, and a wild of the first reel that no
 // target names flies off the board.
@@ -168,17 +192,41 @@ TEST_F(Slot102Test, WildsMoveWhereTheServerSaysAndLeaveTheBoard) {
   // The next spin of the run names only the wild of cell 8, now on cell 9.
   ASSERT_TRUE(
       RunUntil([this] { return m_machine->GetCurrentState() == SlotState::SpinState; }, 10));
+  RunFor(0.3);  // The answer comes while the reels are at speed.
   m_handler.AnswerWaiting(fmt::format(
       R"("syms": [{}], "freegame": 1, "freespin": 5, "freeindx": 3, {})",
       fmt::join(Board({{9, kWild}}), ","), Extras(Blocks({{20 + 9, 2}, {40 + 9, 1 << 8}}))));
   ASSERT_TRUE(RunUntil([this] { return !Machine().WildMoveObject().empty(); }, 5));
-  const std::vector<Slot102::wildMovePos>& flights = Machine().WildMoveObject();
+  const std::vector<Slot102::wildMovePos> flights = Machine().WildMoveObject();
   ASSERT_EQ(flights.size(), 2u);
   EXPECT_EQ(flights[0].endIndex, 9);
   EXPECT_EQ(flights[1].endIndex, -1);  // Cell 5 is on the first reel.
   EXPECT_EQ(flights[1].startIndex, 5);
+  // They take off from their cells and aim at cells as the board stands still, though the reels
+  // turn beneath them.
+  ASSERT_TRUE(m_machine->reelController()->IsSpin());
+  ASSERT_TRUE(flights[0].go && flights[1].go);
+  const Vec3 from8 = flights[0].go->LocalPosition();
+  const Vec3 from5 = flights[1].go->LocalPosition();
   RunToState(SlotState::ResultState);
+  EXPECT_LT(Apart(from8, RestPlace(8)), 1e-4f);
+  EXPECT_LT(Apart(flights[0].endPos, RestPlace(9)), 1e-4f);
+  EXPECT_LT(Apart(from5, RestPlace(5)), 1e-4f);
+  EXPECT_LT(Apart(flights[1].endPos, RestPlace(5) - Vec3(2.8f, 0, 0)), 1e-4f);
   ASSERT_TRUE(RunUntil([this] { return ShownIds()[9] == kWild; }, 5));
+}
+
+// The wilds left on the board are read as far as `extras` go, and no further than its cells.
+TEST_F(Slot102Test, TheWildsOnTheBoardAreTheBoardsCellsOnly) {
+  std::vector<int64_t> extras = Blocks({{20 + 3, 2}, {40 + 3, 1 << 3}, {40 + 19, 1}});
+  extras.resize(70, 1);  // Ten values too many, each one a wild beyond the board.
+  const std::vector<Slot102::wildStartIndex> wilds = Slot102::WildsOn(lumora::Extras(extras));
+  ASSERT_EQ(wilds.size(), 2u);
+  EXPECT_EQ(wilds[0].startIndex, 3);
+  EXPECT_EQ(wilds[0].startMul, 2);
+  EXPECT_EQ(wilds[1].startIndex, 19);
+  EXPECT_EQ(Slot102::WildsOn(lumora::Extras(std::vector<int64_t>(45, 1))).size(), 5u);
+  EXPECT_TRUE(Slot102::WildsOn(lumora::Extras(std::vector<int64_t>(30, 1))).empty());
 }
 
 // A multiplied win: the first step shows it without the multiplied part, the second counts to

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cctype>
 #include <vector>
 
 #include "app/net/user/user.h"
@@ -97,6 +98,12 @@ TEST(Slot104Rules, TheBoardsNumbersAndTheGauge) {
   EXPECT_FLOAT_EQ(Slot104::GaugeSliderValue(1000), 1000);
   EXPECT_EQ(Slot104::CompletedStation(0), 5);
   EXPECT_EQ(Slot104::CompletedStation(3), 3);
+  // A station out of range shows the nearest.
+  EXPECT_THAT(
+      std::vector<int>({Slot104::StationIconOf(0), Slot104::StationIconOf(4),
+                        Slot104::StationIconOf(INT64_MAX), Slot104::StationIconOf(-3),
+                        Slot104::CompletedStation(INT64_MAX), Slot104::CompletedStation(-2)}),
+      ElementsAre(1, 5, 5, 1, 5, 1));
   EXPECT_THAT(std::vector<int>({Slot104::EndSoundIndexOf(64), Slot104::EndSoundIndexOf(128),
                                 Slot104::EndSoundIndexOf(256), Slot104::EndSoundIndexOf(512),
                                 Slot104::EndSoundIndexOf(8)}),
@@ -315,6 +322,28 @@ TEST_F(Slot104Test, TheMapAtARespinStartRunsToTheCompletedStation) {
   }
 }
 
+// A gauge beyond 0..1000 stands at the end of the bar that it lies past, and its animation ends:
+// one above stops neither the drain at a run's end nor the rest after it, one below stops no later
+// fill.
+TEST_F(Slot104Test, AGaugeOutOfRangeStandsAtTheEndOfTheBar) {
+  m_handler.betMembers = R"("extras": [1, 5000])";
+  Enter(104);
+  RunFor(3.2f);
+  EXPECT_FLOAT_EQ(Gauge(), 1000);
+  StartRespins(64, {RespinAnswer(Cells(15, E), 64, 0)});
+  ASSERT_TRUE(RunUntil([&] { return m_model.isRespinEnd; }, 10));
+  RunToState(SlotState::IdleState);
+  EXPECT_FLOAT_EQ(Gauge(), 64);
+
+  SpinTo({C, 1, 2, 4, 8, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2}, R"("extras": [1, -3000])");
+  RunToState(SlotState::IdleState);
+  RunFor(0.5f);
+  EXPECT_FLOAT_EQ(Gauge(), 64);
+  StartRespins(64, {RespinAnswer(Cells(15, E), 64, 0)});
+  EXPECT_FLOAT_EQ(Gauge(), 1000);  // Filled at the run's start.
+  RunToState(SlotState::IdleState);
+}
+
 // A whole tall symbol marks its reel; its hit plays on the middle piece.
 TEST_F(Slot104Test, AWholeTallSymbolMarksItsReel) {
   Start();
@@ -369,13 +398,77 @@ TEST_F(Slot104Test, TheStartsWinIsCreditedAtTheEndAlsoWithoutAWinDisplay) {
   EXPECT_THAT(m_handler.TakeLog({"earn"}), ElementsAre("earn 340"));
 }
 
+// At a run's end each pay on a payline shows its win boxes in turn; a pay on no payline shows none,
+// also as the replay comes to it.
+TEST_F(Slot104Test, APayOnNoPaylineShowsNoWinBoxes) {
+  Start();
+  StartRespins(64, {RespinAnswer(Cells(15, E), 64, 0,
+                                 R"(, "pays": [{"line": 1, "pay": 300, "pos": 224},
+                                               {"line": -1, "pay": 500, "pos": 31744}])")});
+  ASSERT_TRUE(RunUntil([&] { return m_model.isRespinEnd; }, 10));
+  RunToState(SlotState::IdleState);
+  // The boxes by column, and in each from the bottom row up.
+  std::vector<Ref<Node>> boxes;
+  for (const Ref<Node>& child : Find("Stage/Board/WinBoxLayer").Children()) {
+    const std::string& name = child->Name();
+    if (!name.starts_with("reeleff") && !std::isdigit(static_cast<unsigned char>(name[0]))) {
+      boxes.push_back(child);
+    }
+  }
+  ASSERT_EQ(boxes.size(), 15u);
+  const auto shown = [&](int row) {
+    std::vector<int> columns;
+    for (int column = 0; column < 5; ++column) {
+      if (boxes[column * 3 + row]->IsActiveSelf()) columns.push_back(column);
+    }
+    return columns;
+  };
+  bool middleShown = false;
+  EXPECT_FALSE(RunUntil(
+      [&] {
+        middleShown = middleShown || shown(1) == std::vector<int>{0, 1, 2};
+        return !shown(0).empty();
+      },
+      6));
+  EXPECT_TRUE(middleShown);
+}
+
+// A run that starts on the last free spin ends them too, and its end is back in the base game.
+TEST_F(Slot104Test, ARunStartedOnTheLastFreeSpinEndsInTheBaseGame) {
+  std::vector<int64_t> extras(18, 0);
+  extras[0] = 2;
+  extras[2] = 64;
+  Start(R"("freegame": 1, "freespin": 2, "freeindx": 1)");
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::SpinState; }, 5));
+  m_handler.Script(fmt::format(R"("syms": [{}], "extras": [{}], "freegame": 1, "freespin": 2,
+                                  "freeindx": 2, "respin": 0)",
+                               fmt::join(Cells(15, E), ","), fmt::join(extras, ",")));
+  m_handler.AnswerWaiting(fmt::format(
+      R"("syms": [{}], "extras": [{}], "freegame": 1, "freespin": 2, "freeindx": 2,
+         "respin": 3, "reflag": 1, "respin_freegame": 1)",
+      fmt::join(Cells{C, 1, 2, 4, 8, 2, 4, 8, C, 16, 4, 8, 16, 1, 2}, ","),
+      fmt::join(extras, ",")));
+  ASSERT_TRUE(RunUntil([&] { return Game().IsRespinBoardShown(); }, 20));
+  EXPECT_TRUE(Find("Free").IsActiveSelf());
+  ASSERT_TRUE(RunUntil([&] { return m_model.isRespinEnd; }, 10));
+  EXPECT_TRUE(m_model.isFreeSpinEnd.Get());
+  ASSERT_TRUE(RunUntil(
+      [] { return bool(PopupManager::Instance().GetPopup<Slot104_TotalWinPopup>()); }, 10));
+  PopupManager::Instance().GetPopup<Slot104_TotalWinPopup>()->Close();
+  RunToState(SlotState::IdleState);
+  EXPECT_TRUE(Find("Normal").IsActiveSelf());
+  EXPECT_FALSE(Find("Free").IsActiveSelf());
+  EXPECT_EQ(m_model.mode.Get(), m_machine->normalMode);
+}
+
 // Coming back into a run shows the cells as they were; a run of free spins its own background.
 TEST_F(Slot104Test, ReentryRestoresTheRespinBoard) {
   std::vector<int64_t> extras(18, 0);
   extras[0] = 0;
   extras[2] = 64;
-  extras[3] = 64;  // Cell 0: respin reel 0.
-  extras[4] = 0;   // Cell 1: respin reel 3, empty.
+  extras[3] = 64;     // Cell 0: respin reel 0.
+  extras[4] = 0;      // Cell 1: respin reel 3, empty.
+  extras[5] = 20000;  // Cell 2: respin reel 6; no symbol of the game, so empty.
   m_handler.betMembers = R"("extras": [1, 500])";
   Enter(104,
         fmt::format(R"("respin": 2, "reflag": 1, "respin_main": 1, "totwin": 300, "extras": [{}])",
@@ -384,6 +477,7 @@ TEST_F(Slot104Test, ReentryRestoresTheRespinBoard) {
   EXPECT_TRUE(Game().IsReSpin());
   EXPECT_EQ(Respin().GetReel(0).GetSymbol(0).ID(), 64);
   EXPECT_EQ(Respin().GetReel(3).GetSymbol(0).ID(), E);
+  EXPECT_EQ(Respin().GetReel(6).GetSymbol(0).ID(), E);
   EXPECT_EQ(Game().RespinWinCoin(), 300u);
   // Respin reel 3 is the top cell of the second column; reel 7 the middle of the board.
   const Vec3 top = Respin().GetReel(3).GetNode().LocalPosition();

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/bundles/asset_bundle_manager.h"
 #include "framework/counting/animated_number_count.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot105/slot105_popups.h"
+#include "platform/input/input.h"
+#include "platform/scene/service.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
@@ -143,6 +146,82 @@ TEST_F(Slot105Test, APayThroughACutOffIdolRevealsItsCells) {
   }
 }
 
+// An answer that would show an id that is none of the game's symbols fails as one that could not
+// be read, on the reels and on the respin's cells alike; ids that nothing shows are let be.
+TEST_F(Slot105Test, AnAnswerWithAnIdTheGameCannotShowFails) {
+  const auto extras = [](const std::vector<int64_t>& values) {
+    return fmt::format(R"("extras": [{}])", fmt::join(values, ","));
+  };
+  // The respin's answers; the idol of 64 started it with the top cell of reel 0 held.
+  const auto grid = [](std::vector<std::pair<int, int>> cells, int64_t filler) {
+    std::vector<int64_t> values = {64, 32};
+    values.resize(2 + 15, 0);
+    values[2 + Cell(0, 0)] = 64;
+    values[2 + Cell(1, 0)] = filler;
+    for (const auto& [cell, id] : cells) values[2 + cell] = id;
+    return values;
+  };
+  Cells wideEnd = Block(Board(), {0, 1, 2}, kA);
+  Cells unknownWideEnd = wideEnd;
+  for (int row = 0; row < 3; ++row) {
+    wideEnd[Cell(0, row)] = 64;
+    unknownWideEnd[Cell(0, row)] = 16;
+  }
+  wideEnd[Cell(2, 1)] = 64;
+  unknownWideEnd[Cell(2, 1)] = 16;
+  const struct {
+    const char* name;
+    bool inRespin;
+    Cells board;
+    std::string members;
+    bool fails;
+  } cases[] = {
+      {"an idol of an id that is no symbol", false, Block(Board(), {0, 1, 2}, kA), extras({3, 64}),
+       true},
+      {"an idol of a symbol without a big form", false, Block(Board(), {0, 1}, kA),
+       extras({101, 64}), true},
+      {"an idol past 32 bits", false, Block(Board(), {2}, kB), extras({32, 4294967360}), true},
+      {"an idol of a negative id", false, Block(Board(), {0, 1}, kA), extras({-32, 64}), true},
+      {"a cell of the board that is no symbol", false, Board({{Cell(4, 2), 3}}), extras({32, 64}),
+       true},
+      {"ids that nothing shows", false, Board(), extras({3, -1, 99999}), false},
+      {"a respin cell that is no symbol", true, Block(Board(), {0, 1, 2}, kA),
+       extras(grid({{Cell(4, 1), 5}}, 4)) + R"(, "respin": 1)", true},
+      {"a filler that is no symbol", true, Block(Board(), {0, 1, 2}, kA),
+       extras(grid({}, 7)) + R"(, "respin": 1)", true},
+      {"an end on an idol four reels wide that the game lacks", true, unknownWideEnd,
+       extras(grid({{Cell(0, 1), 16}, {Cell(0, 2), 16}}, 4)) + R"(, "respin": 0)", true},
+      {"an end on an idol four reels wide", true, wideEnd,
+       extras(grid({{Cell(0, 1), 64}, {Cell(0, 2), 64}}, 4)) + R"(, "respin": 0)", false},
+  };
+  for (const auto& [name, inRespin, board, members, fails] : cases) {
+    SCOPED_TRACE(name);
+    if (m_machine) {
+      m_machine->GetNode().Destroy();
+      RunFor(0.1);
+      AssetBundleManager::Instance().Unload(m_model.assetBundleName);
+    }
+    Enter(105);
+    if (inRespin) {
+      Cells start = Block(Board(), {0, 1, 2}, kA);
+      start[Cell(0, 0)] = 64;
+      SpinTo(start, extras(grid({}, 0)) + R"(, "respin": 1)");
+      ASSERT_TRUE(RunUntil([this] { return Machine().usesRespinReels(); }, 20));
+      ASSERT_TRUE(RunUntil(
+          [this] {
+            return m_machine->GetCurrentState() == SlotState::SpinState && !m_model.spinResult;
+          },
+          30));
+      m_handler.TakeLog();
+      m_handler.AnswerWaiting(fmt::format(R"("syms": [{}], )", fmt::join(board, ",")) + members);
+    } else {
+      SpinTo(board, members);
+    }
+    RunFor(8);
+    EXPECT_EQ(m_handler.TakeLog({"failure"}).size(), fails ? 1u : 0u);
+  }
+}
+
 // A respin whose cell lands on a plain symbol that is not the respin's: at the end the cell keeps
 // it, and only the dimmed fillers lose their 100.
 TEST_F(Slot105Test, TheRespinsCellsComeBackUndimmedAndAPlainOneAsItIs) {
@@ -229,9 +308,35 @@ TEST_F(Slot105Test, AnIdolWithoutItsSymbolIsGoneBeforeTheNextRespin) {
   EXPECT_TRUE(Machine().usesRespinReels());
 }
 
-// An answer to the choice that holds no spin is no reason to wait: the run's next spin is asked
-// for.
-TEST_F(Slot105Test, AnEmptyAnswerToTheChoiceAsksForTheNextSpin) {
+// Coming back into a respin: a side cell of the enter answer that names no symbol is left out,
+// and the cells that hold the respin's symbol are held.
+TEST_F(Slot105Test, ReentryLeavesOutASideCellThatNamesNoSymbol) {
+  std::vector<int64_t> extras(17, 0);
+  extras[9] = 64;
+  extras[2 + Cell(0, 0)] = 5;
+  extras[2 + Cell(0, 1)] = 64;
+  StartEntering(105, R"("respin": 2, )" + fmt::format(R"("extras": [{}])", fmt::join(extras, ",")));
+  ASSERT_TRUE(RunUntil([this] { return Machine().usesRespinReels(); }, 20));
+  RunFor(2);
+  EXPECT_EQ(Machine().respinSymbolId(), 64);
+  EXPECT_EQ(Machine().respinReels()->GetReel(1).GetSymbol(0).ID(), 64);
+  EXPECT_NE(Machine().respinReels()->GetReel(0).GetSymbol(0).ID(), 5);
+}
+
+// An idol of the enter answer without a big form shows none.
+TEST_F(Slot105Test, ReentryLeavesOutAnIdolWithoutABigForm) {
+  std::vector<int64_t> extras(17, 0);
+  extras[9] = 101;
+  StartEntering(105, R"("respin": 2, )" + fmt::format(R"("extras": [{}])", fmt::join(extras, ",")));
+  ASSERT_TRUE(RunUntil([this] { return Machine().usesRespinReels(); }, 20));
+  RunFor(2);
+  EXPECT_EQ(Machine().respinSymbolId(), 0);
+  EXPECT_LT(Machine().normalReels()->GetReel(2).GetSymbol(1).ID(), Slot105::kBigForm);
+}
+
+// An answer to the choice that holds no spin is reported, and nothing more is asked for: the
+// server has dealt the run's first spin already, and entering again resumes the run with it.
+TEST_F(Slot105Test, AnEmptyAnswerToTheChoiceIsReported) {
   Enter(105);
   SpinTo(Block(Board(), {0, 1, 2}, Slot105::kScatter), R"("freegame": 2, )" + Extras({32, 64}));
   ASSERT_TRUE(RunUntil(
@@ -240,15 +345,65 @@ TEST_F(Slot105Test, AnEmptyAnswerToTheChoiceAsksForTheNextSpin) {
   m_handler.ScriptEmptyAnswer();
   m_handler.TakeLog();
   PopupManager::Instance().GetPopup<Slot105_FreespinPopup>()->OnChoice(3);
+  RunFor(10);
+  EXPECT_THAT(m_handler.TakeLog({"request", "failure"}),
+              ElementsAre("request choice 3", testing::StartsWith("failure ")));
+  EXPECT_FALSE(m_machine->reelController()->IsSpin());
+}
+
+// Space picks nothing while the intro plays, and a kind of 1 to 5 once it has.
+TEST_F(Slot105Test, SpaceWaitsForTheIntroOfTheChoice) {
+  Enter(105);
+  SpinTo(Block(Board(), {0, 1, 2}, Slot105::kScatter), R"("freegame": 2, )" + Extras({32, 64}));
+  ASSERT_TRUE(RunUntil(
+      [] { return bool(PopupManager::Instance().GetPopup<Slot105_FreespinPopup>()); }, 20));
+  const Ref<Slot105_FreespinPopup> popup =
+      PopupManager::Instance().GetPopup<Slot105_FreespinPopup>();
+  const auto pressSpace = [this] {
+    Service<InputFeed>().PressKey(Key::Space);
+    RunFor(0.05);
+    Service<InputFeed>().ReleaseKey(Key::Space);
+    RunFor(0.05);
+  };
+  RunFor(2.0);  // Of the 2.36 s intro.
+  pressSpace();
+  EXPECT_FALSE(popup->HasPicked());
+  RunFor(0.4);
+  pressSpace();
+  EXPECT_TRUE(popup->HasPicked());
+  m_handler.Script(R"("syms": [1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2], "freegame": 1, )"
+                   R"("freespin": 4, "freeindx": 1)");
+  m_handler.TakeLog();
+  RunFor(4);
+  const std::vector<std::string> requests = m_handler.TakeLog({"request"});
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_THAT(requests[0], testing::MatchesRegex("request choice [1-5]"));
+}
+
+// A choice popup that cannot be made is reported, and the game goes on with the default kind,
+// never the fifth.
+TEST_F(Slot105Test, AChoicePopupThatCannotBeMadeSendsTheDefault) {
+  Enter(105);
+  SpinTo(Block(Board(), {0, 1, 2}, Slot105::kScatter), R"("freegame": 2, )" + Extras({32, 64}));
+  RunToState(SlotState::ResultState);
+  const std::string bundle = m_model.assetBundleName;
+  m_model.assetBundleName = "slot_none";
+  m_handler.Script(R"("syms": [1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2], "freegame": 1, )"
+                   R"("freespin": 4, "freeindx": 1)");
+  m_handler.TakeLog();
   std::vector<std::string> requests;
   ASSERT_TRUE(RunUntil(
       [&] {
         for (std::string& line : m_handler.TakeLog({"request"})) requests.push_back(line);
-        return std::ranges::any_of(
-            requests, [](const std::string& line) { return line.starts_with("request next"); });
+        return !requests.empty();
       },
       20));
-  EXPECT_THAT(requests, Contains("request choice 3"));
+  m_model.assetBundleName = bundle;
+  EXPECT_THAT(requests, ElementsAre(testing::MatchesRegex("request choice [1-4]")));
+  EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("Slot105_Freespin")));
+  // The answer is the run's first spin.
+  ASSERT_TRUE(RunUntil([this] { return m_model.freeSpinCount.Get() == 1; }, 20));
+  EXPECT_FALSE(PopupManager::Instance().GetPopup<Slot105_FreespinPopup>());
 }
 
 // A second close during the outro neither starts it again nor reports twice.

@@ -10,8 +10,8 @@ namespace {
 using testing::ElementsAre;
 using Mode = Slot10::DISPLAY_MODE;
 
-constexpr int W = Slot10::WILD_SYMBOL_INDEX;
-constexpr int S = Slot10::SCATTER_SYMBOL_INDEX;
+constexpr int W = 512;   // The wild.
+constexpr int S = 1024;  // The scatter.
 
 class Slot10Test : public GameTest {
  protected:

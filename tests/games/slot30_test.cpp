@@ -13,7 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int S = Slot30::SCATTER_SYMBOL_INDEX;
+constexpr int S = 4096;  // The scatter.
 
 class Slot30Test : public GameTest {
  protected:

@@ -257,11 +257,9 @@ TEST_P(Slot44ReentryTest, ARunThatCannotBeResumedFailsTheVisit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, Slot44ReentryTest,
-    testing::Values(
-        R"("freegame": 1, "freeindx": 3, "freespin": 14)",
-        R"("freegame": 1, "freeindx": 3, "freespin": 14, "freekind": 0)",
-        R"("freegame": 1, "freeindx": 3, "freespin": 14, "freekind": 4)",
-        R"("freegame": 1, "freeindx": 3, "freespin": 14, "freekind": 2, "totwin": -500)"));
+    testing::Values(R"("freegame": 1, "freeindx": 3, "freespin": 14)",
+                    R"("freegame": 1, "freeindx": 3, "freespin": 14, "freekind": 0)",
+                    R"("freegame": 1, "freeindx": 3, "freespin": 14, "freekind": 4)"));
 
 // A choice whose popup cannot be made takes the error path instead of waiting for ever.
 TEST_F(Slot44Test, AChoiceWhosePopupCannotBeMadeFails) {

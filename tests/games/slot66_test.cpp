@@ -80,6 +80,35 @@ class Slot66Test : public GameTest {
     return m_machine->GetNode().Find("Front/Clock/Face/Fill")->Get<Slider>()->Value();
   }
 
+  // Six coins start a coin respin of `respins`; the reels then spin for the next answer.
+  void StartCoinRespin(const std::map<int, int64_t>& coins, int respins,
+                       const std::string& members = "") {
+    std::vector<int> board(15, 1);
+    for (const auto& [cell, prize] : coins) board[cell] = C;
+    SpinTo(board, members +
+                      fmt::format(R"("freegame": 1, "freespin": {}, "freeindx": 0, )"
+                                  R"("freekind": 2, )",
+                                  respins) +
+                      ExtrasJson(CoinBoard(coins)));
+  }
+  // Plays the next answer up to its result or its failure.
+  void PlayNext(const std::string& members) {
+    m_handler.Script(std::string(kCells) + members);
+    ASSERT_TRUE(RunUntil([&] {
+      return m_machine->GetCurrentState() == SlotState::SpinState && Game().IsCoinRespin();
+    }));
+    m_handler.TakeLog();
+    RunFor(1);
+  }
+
+  static constexpr char kCells[] = R"("syms": [1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4], )";
+  inline static const std::map<int, int64_t> kCoins = {{0, 5000}, {3, 2000}, {6, 3000},
+                                                       {7, 4000}, {9, 1000}, {12, 2000}};
+  inline static const std::string kLastAnswer =
+      R"("freegame": 1, "freespin": 1, "freeindx": 1, "freekind": 2, )"
+      R"("pays": [{"line": -1, "pay": 170}], )" +
+      ExtrasJson(CoinBoard(kCoins));
+
   Ref<SlotUI> m_ui;
 };
 
@@ -152,6 +181,61 @@ TEST(Slot66Rules, AllJackpotNumbersTakeTheStepOfTheGrandJackpot) {
                        Case{999'999'999, 4}, Case{5'000'000'000, 0}, Case{99'999'999'999, -3},
                        Case{999'999'999'999, -5}, Case{1'000'000'000'000, -7}}) {
     EXPECT_EQ(Slot66_JackpotUI::SizeStepFor(c.grand), c.step) << c.grand;
+  }
+}
+
+// Damage that would send a result to the wrong board, to a symbol that does not exist or to a
+// wrong payment makes an answer fail as a lost one does.
+TEST(Slot66Rules, AnAnswerMustFitTheBoardAndTheRunThatItGoesOnWith) {
+  using Context = Slot66::AnswerContext;
+  const Context plain{};
+  const Context coinRun{.coinBoard = true, .runGoesOn = true, .carried = 500};
+  const Context freeRun{.runGoesOn = true, .carried = 700};
+  const auto run = [](int kind, int awarded, int played) {
+    return fmt::format(R"("freegame": 1, "freekind": {}, "freespin": {}, "freeindx": {})", kind,
+                       awarded, played);
+  };
+  std::vector<int64_t> shifted = CoinBoard({{0, 5000}, {3, 2000}});
+  shifted.erase(shifted.begin());  // Cell 14 takes the prize of cell 0.
+  std::vector<int64_t> masked = CoinBoard({{0, 5000}});
+  masked[Slot66::kMysteryMask] = int64_t{1} << Slot66::kCells;
+  const std::string coins = ExtrasJson(CoinBoard({{0, 5000}, {3, 2000}}));
+  struct Case {
+    std::string members;
+    Context context;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"", plain, true},  // A plain spin may leave its counters out.
+      {run(2, 3, 0) + ", " + coins, plain, true},
+      {run(1, 3, 0), plain, true},
+      {run(7, 3, 0), plain, false},  // A kind that names no feature.
+      {R"("freegame": 2, "freekind": 1, "freespin": 3, "freeindx": 0)", plain, false},
+      {run(2, 3, 1) + R"(, "totwin": 500, )" + coins, coinRun, true},
+      {R"("freegame": 1, "freespin": 3, "freeindx": 1, "totwin": 500)", coinRun, false},
+      {run(0, 3, 1) + R"(, "totwin": 500)", coinRun, false},
+      {run(1, 3, 1) + R"(, "totwin": 500)", coinRun, false},
+      {R"("freekind": 2, "freespin": 3, "freeindx": 1, "totwin": 500)", coinRun, false},
+      {run(2, 3, 4) + R"(, "totwin": 500)", coinRun, false},
+      {run(2, 3, -1) + R"(, "totwin": 500)", coinRun, false},
+      {run(2, 3, 1) + R"(, "totwin": 600)", coinRun, false},   // Not the run's win so far.
+      {run(2, 3, 1) + R"(, "totwin": "500")", coinRun, true},  // As text, as the model takes it.
+      {run(2, 3, 1) + R"(, "totwin": true)", coinRun, false},
+      {run(2, 3, 1) + R"(, "totwin": 500, )" + ExtrasJson(shifted), coinRun, false},
+      {run(2, 3, 1) + R"(, "totwin": 500, )" + ExtrasJson(masked), coinRun, false},
+      {run(2, 3, 1) + R"(, "totwin": 500, "extras": [4096, null, 0])", coinRun, false},
+      {run(2, 3, 1) + R"(, "totwin": 500, "extras": 7)", coinRun, false},
+      {run(2, 3, 1) + R"(, "totwin": 500)", coinRun, true},  // No board: paid as a plain win.
+      {run(1, 3, 1), freeRun, true},
+      {run(1, 3, 1) + R"(, "totwin": 700)", freeRun, true},
+      {run(1, 3, 1) + R"(, "totwin": 600)", freeRun, false},  // Re-entry took another sum.
+      {run(2, 3, 1) + ", " + coins, freeRun, false},
+      {"", freeRun, false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Json> answer = Json::Parse("{" + c.members + "}");
+    ASSERT_TRUE(answer) << c.members;
+    EXPECT_EQ(Slot66::AnswerFits(*answer, c.context), c.fits) << c.members;
   }
 }
 
@@ -249,6 +333,50 @@ TEST_F(Slot66Test, TheCoinRespinSpinsTheEmptyCellsOnly) {
   EXPECT_EQ(slowsAt.at(1), slowsAt.at(11));
   EXPECT_LT(slowsAt.at(5), slowsAt.at(1));
   EXPECT_FALSE(slowsAt.contains(7));
+}
+
+// An answer inside the coin respin that lost its kind would be played on the main reels, and
+// one whose board lost its first entry would show a prize as a symbol; both fail as lost ones,
+// with the board still spinning and no exception.
+TEST_F(Slot66Test, ACoinRespinAnswerThatLostItsKindFails) {
+  StartCoinRespin(kCoins, 3);
+  PlayNext(R"("freegame": 1, "freespin": 3, "freeindx": 1, )" + ExtrasJson(CoinBoard(kCoins)));
+  EXPECT_THAT(m_handler.TakeLog({"failure"}),
+              ElementsAre("failure The result of the spin could not be read."));
+  EXPECT_EQ(m_machine->reelController()->GetCount(), 15);
+}
+
+TEST_F(Slot66Test, ACoinRespinAnswerWhoseBoardLostAnEntryFails) {
+  std::vector<int64_t> shifted = CoinBoard(kCoins);
+  shifted.erase(shifted.begin());  // Cell 14 takes the 5,000 of cell 0.
+  StartCoinRespin(kCoins, 3);
+  PlayNext(R"("freegame": 1, "freespin": 3, "freeindx": 1, "freekind": 2, )" + ExtrasJson(shifted));
+  EXPECT_THAT(m_handler.TakeLog({"failure"}),
+              ElementsAre("failure The result of the spin could not be read."));
+}
+
+// The end of the coin respin pays the win that the run carried, the trigger's own pay among it,
+// and the last board; a carried win that the answers played do not come to is not paid.
+TEST_F(Slot66Test, TheCoinRespinPaysTheWinThatTheRunCarried) {
+  StartCoinRespin(kCoins, 1, R"("pays": [{"line": -1, "pay": 30}], )");
+  PlayNext(kLastAnswer + R"(, "totwin": 30)");
+  std::vector<std::string> paid;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (std::string& line : m_handler.TakeLog({"earn", "failure"})) paid.push_back(line);
+        return !paid.empty();
+      },
+      180));
+  RunFor(1);
+  for (std::string& line : m_handler.TakeLog({"earn", "failure"})) paid.push_back(line);
+  EXPECT_THAT(paid, ElementsAre("earn 200"));
+}
+
+TEST_F(Slot66Test, TheCoinRespinRefusesACarriedWinThatTheRunDidNotComeTo) {
+  StartCoinRespin(kCoins, 1, R"("pays": [{"line": -1, "pay": 30}], )");
+  PlayNext(kLastAnswer + R"(, "totwin": 999999)");
+  EXPECT_THAT(m_handler.TakeLog({"failure", "earn"}),
+              ElementsAre("failure The result of the spin could not be read."));
 }
 
 // Five coins by the coin board's cell 1 slow cell 2 with the coin effect, as on the main reels.
@@ -447,6 +575,25 @@ TEST_F(Slot66EnteringTest, ASpinBeforeTheIntroIsOverIsRefused) {
   ASSERT_TRUE(answer);
   EXPECT_FALSE(*answer);
 }
+
+// Re-entry into a run whose kind, counters or board the enter answer lost cannot go on: the first
+// spin leaves, once, and asks the server for nothing.
+class Slot66ReentryTest : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Slot66ReentryTest, ARunThatCannotBeReadIsLeftAtTheFirstSpin) {
+  StartEntering(66, GetParam());
+  RunToState(SlotState::IdleState);
+  RunFor(3);
+  EXPECT_THAT(m_handler.TakeLog({"failure", "request next", "request spin"}),
+              ElementsAre("failure The running feature could not be read."));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, Slot66ReentryTest,
+    testing::Values(R"("freegame": 1, "freespin": 3, "freeindx": 1, "freekind": 0)",
+                    R"("freegame": 1, "freespin": 3, "freeindx": 4, "freekind": 1)",
+                    R"("freegame": 1, "freespin": 3, "freeindx": 1, "freekind": 2, )"
+                    R"("extras": [5000, 0, 0])"));
 
 }  // namespace
 }  // namespace lumora

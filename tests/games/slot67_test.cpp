@@ -135,6 +135,59 @@ TEST_F(Slot67Test, TheSuperRespinSpinsOnlyTheOpenCellsInPlay) {
   EXPECT_EQ(Board().GetReel(3).GetSymbol(0, /*includeSticky=*/true).ID(), H1);
 }
 
+// A negative cell value, damaged on its way, holds nothing: the cell lands blank and spins again.
+TEST_F(Slot67Test, ADamagedCellValueHoldsNothing) {
+  const std::string extras =
+      R"("extras": [256, 0, 0, -1, 0, 256, 0, 0, 0, 0, 256, 0, 0, 0, 0, 256, 0, 0, 0, 0,
+                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 256])";
+  Cells base(30, 1);
+  for (const int cell : {0, 3, 5, 10, 15}) base[cell] = H1;
+  SpinTo(base, R"("respin": 3, "respin_main": 1, )" + extras);
+  RunToState(SlotState::EndResultState);
+  ASSERT_TRUE(Game().IsSuperRespin());
+  EXPECT_EQ(Board().GetReel(3).GetSymbol(0).ID(), Slot67::SYMBOL_INDEX_BLANK);
+  EXPECT_EQ(Game().previousExtras().Get(3), 0);
+
+  std::vector<int> spun;
+  Board().onSpin.Subscribe(this, [&](int cell, Reel&) { spun.push_back(cell); });
+  m_handler.Script(R"("syms": [)" + fmt::format("{}", fmt::join(base, ",")) +
+                   R"(], "respin": 2, "respin_main": 1, )" + extras);
+  RunToState(SlotState::SpinState);
+  RunToState(SlotState::EndResultState);
+  EXPECT_THAT(spun, testing::Contains(3));
+}
+
+// An answer on the board that wins free games is still one of the board's: its cells land on
+// what its `extras` hold, and so do those of the run's last answer.
+TEST_F(Slot67Test, FreeGamesWonOnTheBoardLeaveItsCellsAsTheAnswersGiveThem) {
+  const std::string trigger =
+      R"("extras": [256, 0, 0, 0, 0, 256, 0, 0, 0, 0, 256, 0, 0, 0, 0, 256, 0, 0, 0, 0,
+                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 256])";
+  const std::string more =
+      R"("extras": [256, 0, 0, 0, 0, 256, 0, 256, 0, 0, 256, 0, 0, 0, 0, 256, 0, 0, 0, 0,
+                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 256])";
+  Cells base(30, 1);
+  for (const int cell : {0, 5, 10, 15}) base[cell] = H1;
+  SpinTo(base, R"("respin": 3, "respin_main": 1, )" + trigger);
+  RunToState(SlotState::EndResultState);
+  ASSERT_TRUE(Game().IsSuperRespin());
+  const std::string syms = fmt::format(R"("syms": [{}], )", fmt::join(Cells(30, 4), ","));
+  m_handler.Script(syms + R"("respin": 2, "respin_main": 1, "freegame": 1, "freespin": 3, )" +
+                   more);
+  RunToState(SlotState::SpinState);
+  RunToState(SlotState::EndResultState);
+  ASSERT_TRUE(Game().IsSuperRespin());
+  EXPECT_EQ(Board().GetReel(7).GetSymbol(0).ID(), H1);
+  EXPECT_EQ(Board().GetReel(4).GetSymbol(0).ID(), Slot67::SYMBOL_INDEX_BLANK);
+
+  m_handler.Script(syms + R"("respin": 0, "freegame": 1, "freespin": 3, )" + more);
+  RunToState(SlotState::SpinState);
+  RunToState(SlotState::EndResultState);
+  EXPECT_EQ(Board().GetReel(7).GetSymbol(0, /*includeSticky=*/true).ID(), H1);
+  EXPECT_EQ(Board().GetReel(4).GetSymbol(0, /*includeSticky=*/true).ID(),
+            Slot67::SYMBOL_INDEX_BLANK);
+}
+
 // A thunderbolt answer keeps the rows that it names, and any count but 1 and 2 is four rows. While
 // its wilds drop a stop changes nothing; the wilds then stand in the reels.
 TEST_F(Slot67Test, AThunderboltsRowsAndItsWildsOutlastAStop) {
@@ -190,7 +243,13 @@ TEST_F(Slot67Test, TheBoardStopsItsCellsInGroupsOfItsOrder) {
 // As the slot scene does it: the machine, then the slot screen's modules, then the entry.
 class Slot67ReentryTest : public GameTest {
  protected:
-  void SetUp() override {
+  static constexpr char kFullList[] =
+      "512, 0, 0, 0, 0, 512, 0, 16384, 0, 0, 512, 0, 0, 0, 0, 512, 0, 0, 0, 0, "
+      "0, 0, 512, 0, 0, 0, 0, 0, 0, 0, 1, 1, 512, 7, 3";
+
+  void SetUp() override { Reenter(kFullList); }
+
+  void Reenter(const std::string& extras) {
     const std::string bundleName = SlotUtil::GetAssetBundleName(67);
     const std::shared_ptr<Bundle> bundle = LoadBundle(bundleName);
     AssetBundleManager::Instance().AddAssetBundleInfo(bundleName, bundle, bundle->Names());
@@ -198,9 +257,7 @@ class Slot67ReentryTest : public GameTest {
     m_handler.enterAnswer =
         WithMembers(*Json::Parse(R"({"payline": 1, "paylines": [[0, 1, 2, 3, 4]],
                          "betrange": [{"unlockLevel": 1000, "betIndex": 0, "bets": [10, 20]}]})"),
-                    R"("respin": 2, "respin_main": 1, "reflag": 1,
-           "extras": [512, 0, 0, 0, 0, 512, 0, 16384, 0, 0, 512, 0, 0, 0, 0, 512, 0, 0, 0, 0,
-                      0, 0, 512, 0, 0, 0, 0, 0, 0, 0, 1, 1, 512, 7, 3])");
+                    R"("respin": 2, "respin_main": 1, "reflag": 1, "extras": [)" + extras + "]");
     m_handler.plainSpin = JsonObject{{"kind", 67}, {"bet", 10}};
     ASSERT_TRUE(m_model.ParseEnterData(m_handler.enterAnswer));
     m_model.SetPrevBetRange(1, true);
@@ -233,6 +290,26 @@ TEST_F(Slot67ReentryTest, TheBoardComesBackAsTheAnswerLeftIt) {
   EXPECT_EQ(mystery.ID(), Slot67::SYMBOL_INDEX_MYSTERY);
   EXPECT_EQ(mystery.GetOverwriteStateInfo(SymbolState::NORMAL).overwriteParam.index, 3);
   EXPECT_EQ(game.superRespin()->mode(), "super_respin_high1");
+}
+
+// A list that ends with the rows in play still gives them; the grade, which it lacks, stays 0.
+class Slot67ShortReentryTest : public Slot67ReentryTest {
+ protected:
+  void SetUp() override {
+    Reenter(
+        "0, 0, 0, 0, 0, 256, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+        "0, 0, 256, 0, 0, 0, 0, 0, 0, 0, 0, 1");
+  }
+};
+
+TEST_F(Slot67ShortReentryTest, AListWithoutTheGradeStillGivesTheRows) {
+  Slot67& game = *m_machine.As<Slot67>();
+  ASSERT_TRUE(game.IsSuperRespin());
+  EXPECT_EQ(game.expandReelCount(), 1);
+  EXPECT_EQ(game.respinHighGrade(), 0);
+  const Slot67_IndvReelController& board = *game.superRespin()->reelController;
+  EXPECT_EQ(board.GetReel(22).GetSymbol(0).ID(), H1);
+  EXPECT_EQ(board.GetReel(5).GetSymbol(0).ID(), H1);
 }
 
 // A stop asked for before the Skyhall's reel has moved still brings it to its prize.
@@ -279,42 +356,37 @@ TEST_F(Slot67Test, TheSkyhallsReelEasesFromTheSpinSpeedByItsCurvesRise) {
   }
 }
 
-// The MINI amount sets the size of all four numbers.
+// The MINI amount sets the size of all four numbers: their template scale less a tenth from ten
+// digits and three twentieths from eleven. A list without the four amounts is passed over:
+// neither the numbers nor their size change.
 TEST_F(Slot67Test, LongJackpotsShrinkAllFourNumbers) {
-  const Ref<Node> display = m_machine->GetNode().Find("Front/Jackpots");
-  const auto fontSize = [&](int tier) {
-    return display->Find("Group0/Tier" + std::to_string(tier) + "/Amount")
-        ->Get<AnimatedNumberCount>()
-        ->text()
-        ->FontSize();
-  };
-  ASSERT_TRUE(display->Find("Group0/Tier0/Amount")->Get<Slot67_AnimatedNumberCount>());
-  const float base = fontSize(0);
-  const std::pair<Coins, float> cases[] = {
-      {999'999'999, 0}, {2'500'000'000, 3.6f}, {25'000'000'000, 5.4f}};
-  for (const auto& [mini, smaller] : cases) {
-    m_model.progs.Set(Progs{mini * 100, mini * 10, mini * 2, mini});
-    RunFor(1);
-    EXPECT_FLOAT_EQ(fontSize(0), base - smaller) << mini;
-    EXPECT_FLOAT_EQ(fontSize(3), base - smaller) << mini;
-  }
-}
-
-// A list without the four amounts is passed over: neither the numbers nor their size change.
-TEST_F(Slot67Test, AShortJackpotListIsNotShown) {
   const Ref<Node> display = m_machine->GetNode().Find("Front/Jackpots");
   const auto amount = [&](int tier) {
     return display->Find("Group0/Tier" + std::to_string(tier) + "/Amount")
         ->Get<AnimatedNumberCount>();
   };
-  m_model.progs.Set(Progs{5'000, 1'000, 200, 50});
-  RunFor(1);
-  const float size = amount(0)->text()->FontSize();
+  ASSERT_TRUE(display->Find("Group0/Tier0/Amount")->Get<Slot67_AnimatedNumberCount>());
+  const Vec3 base = amount(0)->GetNode().LocalScale();
+  const std::pair<Coins, float> cases[] = {{999'999'999, 0},         {1'000'000'000, -0.1f},
+                                           {2'500'000'000, -0.1f},   {10'000'000'000, -0.15f},
+                                           {25'000'000'000, -0.15f}, {5'000, 0}};
+  for (const auto& [mini, step] : cases) {
+    m_model.progs.Set(Progs{mini * 4, mini * 3, mini * 2, mini});
+    RunFor(1);
+    for (const int tier : {0, 3}) {
+      EXPECT_FLOAT_EQ(amount(tier)->GetNode().LocalScale().x, base.x + step) << mini;
+      EXPECT_FLOAT_EQ(amount(tier)->GetNode().LocalScale().y, base.y + step) << mini;
+    }
+    EXPECT_FLOAT_EQ(amount(0)->text()->FontSize(), amount(3)->text()->FontSize());
+  }
+  const float fontSize = amount(0)->text()->FontSize();
+
   m_model.progs.Set(Progs{25'000'000'000, 20'000'000'000, 15'000'000'000});
   RunFor(1);
-  EXPECT_EQ(amount(0)->GetNumber(), 5'000);
-  EXPECT_EQ(amount(2)->GetNumber(), 200);
-  EXPECT_FLOAT_EQ(amount(0)->text()->FontSize(), size);
+  EXPECT_EQ(amount(0)->GetNumber(), 20'000);
+  EXPECT_EQ(amount(2)->GetNumber(), 10'000);
+  EXPECT_FLOAT_EQ(amount(0)->GetNode().LocalScale().x, base.x);
+  EXPECT_FLOAT_EQ(amount(0)->text()->FontSize(), fontSize);
 }
 
 // The jackpot popup always offers collect, even for no coins, and share to a signed-in player.

@@ -142,6 +142,45 @@ TEST_F(Slot68ReentryTest, ARespinRunComesBackWithItsHeldCellsAndNothingElse) {
   EXPECT_TRUE(m_machine->GetNode().Find("Front/Top/Respin")->IsActiveSelf());
 }
 
+// What the run had won before the player left is paid with the board at its end; an answer that
+// carries another sum than the one that re-entry began from fails.
+class Slot68ResumedRespinTest : public GameTest {
+ protected:
+  std::vector<std::string> EndTheRunCarrying(int totwin) {
+    Enter(68, R"("respin": 1, "totwin": 300, )" + Extras({{0, {B, 170}}}));
+    m_handler.AnswerWaiting(
+        fmt::format(R"("syms": [{}, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2], )"
+                    R"("totwin": {}, "pays": [{{"line": -1, "pay": 170}}], {})",
+                    B, totwin, Extras({{0, {B, 170}}})));
+    std::vector<std::string> log;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          for (std::string& line : m_handler.TakeLog({"earn", "failure"})) log.push_back(line);
+          return !log.empty();
+        },
+        120));
+    return log;
+  }
+};
+
+TEST_F(Slot68ResumedRespinTest, TheRunsEndPaysWhatItHadWonBeforeThePlayerLeft) {
+  EXPECT_THAT(EndTheRunCarrying(300), ElementsAre("earn 470"));
+}
+
+TEST_F(Slot68ResumedRespinTest, AnAnswerCarryingAnotherSumFails) {
+  EXPECT_THAT(EndTheRunCarrying(200),
+              ElementsAre("failure The result of the spin could not be read."));
+}
+
+// An id that the game does not have, as a list that lost an entry gives, is an empty cell.
+TEST_F(Slot68ReentryTest, ACellOfASymbolThatTheGameDoesNotHaveComesBackEmpty) {
+  Enter(68, R"("respin": 2, )" + Extras({{0, {B, 60}}, {3, {20000, 0}}}));
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::SpinState; }));
+  const Ref<ReelController> cells = m_machine->reelController();
+  EXPECT_FALSE(cells->GetReel(Slot68::CellReelOf(0)).isSpin());
+  EXPECT_TRUE(cells->GetReel(Slot68::CellReelOf(3)).isSpin());
+}
+
 // ---- The machine
 
 class Slot68Test : public GameTest {
@@ -217,6 +256,35 @@ TEST_F(Slot68Test, APrizeIsWrittenInFiveDigitsAtMost) {
   EXPECT_EQ(TextOf(*bag), "250K");
   bag->SetText(12'345);
   EXPECT_EQ(TextOf(*bag), "12345");
+}
+
+// A trigger whose `extras` lost its first entry names the prize of cell 0 as the id of cell 14:
+// the answer fails as a lost one, and no symbol is made of it.
+TEST_F(Slot68Test, AnAnswerThatNamesNoSymbolOfTheGameFails) {
+  std::vector<int> board(15, 1);
+  for (const int cell : {0, 3, 6, 9, 10, 12}) board[cell] = B;
+  std::vector<int64_t> extras(30, 0);
+  for (const int cell : {0, 3, 6, 9, 10, 12}) {
+    extras[cell] = B;
+    extras[Slot68::BUCKS_VALUE_INDEX + cell] = 20000;
+  }
+  extras.erase(extras.begin());
+  m_handler.TakeLog();
+  SpinTo(board, fmt::format(R"("respin": 1, "extras": [{}])", fmt::join(extras, ", ")));
+  RunFor(2);
+  EXPECT_THAT(m_handler.TakeLog({"failure"}),
+              ElementsAre("failure The result of the spin could not be read."));
+}
+
+// A mystery bag whose cell the answer names nothing for has no symbol to become.
+TEST_F(Slot68Test, AMysteryBagWithoutItsCellsEntryFails) {
+  std::vector<int> board(15, 1);
+  board[4] = M;
+  m_handler.TakeLog();
+  SpinTo(board, Extras({{9, {kMini, 0}}}));
+  RunFor(2);
+  EXPECT_THAT(m_handler.TakeLog({"failure"}),
+              ElementsAre("failure The result of the spin could not be read."));
 }
 
 // The mystery bag of a result is what `extras` names for its cell, in the model's result too.

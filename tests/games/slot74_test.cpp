@@ -515,11 +515,9 @@ TEST_P(Slot74ReentryTest, ARunThatCannotBeResumedFailsTheVisit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, Slot74ReentryTest,
-    testing::Values(
-        R"("freegame": 1, "freespin": 10, "freeindx": 3)",
-        R"("freegame": 1, "freespin": 10, "freeindx": 3, "freekind": 0)",
-        R"("freegame": 1, "freespin": 10, "freeindx": 3, "freekind": 6)",
-        R"("freegame": 1, "freespin": 10, "freeindx": 3, "freekind": 2, "totwin": -1)"));
+    testing::Values(R"("freegame": 1, "freespin": 10, "freeindx": 3)",
+                    R"("freegame": 1, "freespin": 10, "freeindx": 3, "freekind": 0)",
+                    R"("freegame": 1, "freespin": 10, "freeindx": 3, "freekind": 6)"));
 
 }  // namespace
 }  // namespace lumora

@@ -6,17 +6,21 @@
 #include <map>
 #include <set>
 
+#include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot76/slot76_displays.h"
 #include "games/slot76/slot76_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/render/world_text.h"
 #include "platform/scene/fault.h"
+#include "platform/services/facebook.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -180,10 +184,89 @@ TEST_F(Slot76Test, AMarkedWildIsLaidAsTheNextFreeGameStarts) {
   EXPECT_FALSE(Reels()->delaySpinStop);
 }
 
+// A spin refused because the reels still turn leaves the count of ready reels to the spin under
+// way: the last reel to get ready still releases the hold on the stops.
+TEST_F(Slot76Test, ARefusedSpinDoesNotHoldTheStopsForEver) {
+  Start(R"("freegame": 1, "freespin": 5, "freeindx": 1)");
+  std::vector<int> board(20, 1);
+  m_handler.Script(fmt::format(R"("syms": [{}], "freegame": 1, "freespin": 5, "freeindx": 2, {})",
+                               fmt::join(board, ","), WildMarks({7})));
+  RunToState(SlotState::ResultState);
+  int refused = 0;
+  Reels()->onReady.Subscribe(this, [&](int reelIndex, Reel& /*reel*/) {
+    if (reelIndex != 0) return;
+    m_machine->Spin(
+        SpinOptions{.onCompleteCallback = {this, [&](bool ok) { refused += ok ? 0 : 1; }}});
+  });
+  m_handler.Script(fmt::format(R"("syms": [{}], "freegame": 1, "freespin": 5, "freeindx": 3)",
+                               fmt::join(board, ",")));
+  ASSERT_TRUE(RunUntil([&] { return Reels()->delaySpinStop; }));
+  RunToState(SlotState::ResultState);
+  Reels()->onReady.Unsubscribe(this);
+  EXPECT_EQ(refused, 1);
+  EXPECT_FALSE(Reels()->delaySpinStop);
+  EXPECT_TRUE(Reels()->GetReel(2).IsStickySymbol(2));
+}
+
+// A reel's cue goes by the answer's symbols on the reels before it: a reel that holds two of them
+// lights both or neither, never the upper one alone.
+TEST_F(Slot76Test, AReelWithTwoOfTheSymbolsLightsBothOrNeither) {
+  Start();
+  constexpr int SCATTER = Slot76::SYMBOL_INDEX_SCATTER;
+  constexpr int BONUS = Slot76::SYMBOL_INDEX_BONUS;
+  struct Case {
+    std::map<int, int> cells;  // Server cells, from the top left.
+    int reel;
+    int lit;  // Of that reel, in ETC_1 as it lands.
+  };
+  const Case cases[] = {
+      {{{2, SCATTER}, {12, SCATTER}}, 2, 0},
+      {{{0, SCATTER}, {2, SCATTER}, {12, SCATTER}}, 2, 2},
+      {{{1, BONUS}, {3, BONUS}, {13, BONUS}}, 3, 0},
+      {{{1, BONUS}, {7, BONUS}, {3, BONUS}, {13, BONUS}}, 3, 2},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> board(20, 1);
+    for (const auto& [cell, id] : c.cells) board[cell] = id;
+    int lit = -1;
+    Reels()->onSlowdownEnd.Subscribe(this, [&](int reelIndex, Reel& reel) {
+      if (reelIndex != c.reel) return;
+      lit = 0;
+      for (int row = 0; row < reel.activeSymbolCount(); ++row) {
+        lit += reel.GetSymbol(row).GetState() == SymbolState::ETC_1 ? 1 : 0;
+      }
+    });
+    SpinTo(board);
+    RunToState(SlotState::ResultState);
+    Reels()->onSlowdownEnd.Unsubscribe(this);
+    EXPECT_EQ(lit, c.lit) << fmt::format("{}", fmt::join(board, " "));
+  }
+}
+
+// The wild and the high symbol sound once in every spin, also in spins that the button starts.
+TEST_F(Slot76Test, EveryButtonSpinSoundsItsWinningWild) {
+  Start();
+  std::vector<int> board(20, 1);
+  board[5] = WILD;
+  for (int spin = 0; spin < 2; ++spin) {
+    RunToState(SlotState::IdleState);
+    ASSERT_TRUE(RunUntil([&] { return !IsPlaying("sfxWildWin"); }));
+    m_handler.Script(fmt::format(R"("syms": [{}], "pays": [{{"line": 1, "pay": 30, "pos": 224}}])",
+                                 fmt::join(board, ",")));
+    m_machine->Spin(SpinOptions{});
+    RunToState(SlotState::ResultState);
+    EXPECT_TRUE(RunUntil([&] { return IsPlaying("sfxWildWin"); })) << spin;
+  }
+}
+
 // Back in running free games, the wilds that the last answer marked are laid at once, each over
-// its cell, and only those.
+// its cell, and only those: a negative entry, damaged on its way, marks none.
 TEST_F(Slot76Test, ComingBackIntoFreeGamesLaysTheMarkedWilds) {
-  Start(R"("freegame": 1, "freespin": 5, "freeindx": 2, )" + WildMarks({7, 19}));
+  std::vector<int64_t> marks(20, 0);
+  marks[7] = marks[19] = WILD;
+  marks[2] = -1;
+  Start(fmt::format(R"("freegame": 1, "freespin": 5, "freeindx": 2, "extras": [{}])",
+                    fmt::join(marks, ", ")));
   ASSERT_TRUE(RunUntil([&] { return Reels()->GetReel(2).IsStickySymbol(2); }));
   EXPECT_TRUE(Reels()->GetReel(4).IsStickySymbol(0));  // Cell 19: the bottom row of reel 4.
   EXPECT_EQ(Reels()->GetReel(4).GetSymbol(0, /*includeSticky=*/true).ID(), WILD);
@@ -269,12 +352,15 @@ TEST_F(Slot76Test, FreeGamesThatGoOnAfterTheBonusEndOnTheirOwnBoard) {
   EXPECT_EQ(CellsIn(SymbolState::HIT), (Cells{0, 7, 19}));
 }
 
-// The count of free games left follows the model while it shows, and only then: once the run is
-// over its binding is let go, and the next run binds it once more.
+// The count of free games left follows the model while it shows, never below none, and only then:
+// once the run is over its binding is let go, and the next run binds it once more.
 TEST_F(Slot76Test, TheFreeGamesCountIsBoundOnlyWhileItShows) {
   Start(R"("freegame": 1, "freespin": 4, "freeindx": 3)");
   EXPECT_TRUE(Find("Front/FreeGames").IsActiveSelf());
   EXPECT_EQ(TextOf("Front/FreeGames/Count"), "1");
+  m_model.freeSpinCount.Set(6);  // More played than awarded.
+  EXPECT_EQ(TextOf("Front/FreeGames/Count"), "0");
+  m_model.freeSpinCount.Set(3);
   m_handler.Script(R"("syms": [1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 8],
                       "freegame": 1, "freespin": 4, "freeindx": 4)");
   ASSERT_TRUE(RunUntil([&] { return !Find("Front/FreeGames").IsActiveSelf(); }, 90));
@@ -325,6 +411,54 @@ TEST_F(Slot76Test, CoinsLockWithTheirValuesAndStandStillThroughTheRespins) {
       EXPECT_NE(reel.GetSymbolIncludeExtraSymbols(index).ID(), CON) << cell << " " << index;
     }
   }
+}
+
+// As a share begins the result's buttons and Space go dead; the popup closes once it answers.
+TEST_F(Slot76Test, AShareUnderWayLeavesNoButtonToTap) {
+  Start();
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopupWith<Slot76_FreeGameResultPopup>(
+      Slot76::ID_POPUP_FREEGAME_RESULT, [](Slot76_FreeGameResultPopup& popup) {
+        popup.Init(5'000, 400, Slot76_FreeGameResultPopup::PopupType::TYPE_FREE, 30);
+      }));
+  RunFor(4);
+  const Ref<Slot76_FreeGameResultPopup> popup =
+      PopupManager::Instance().GetPopup<Slot76_FreeGameResultPopup>();
+  ASSERT_TRUE(popup);
+  ASSERT_THAT(ShownButtons(popup->GetNode()), testing::ElementsAre("Share", "Collect"));
+  const auto usable = [&](std::string_view name) {
+    return popup->GetNode()
+        .Find(fmt::format("Body/Panel/Buttons/{}", name))
+        ->GetInChildren<Button>()
+        ->Interactable();
+  };
+  EXPECT_TRUE(usable("Collect"));
+  popup->OnShareButton();
+  EXPECT_FALSE(usable("Collect"));
+  EXPECT_FALSE(usable("Share"));
+  EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 5));
+}
+
+// A bonus that paid nothing still offers Collect, and the result of a smaller win than the total
+// bet no share.
+TEST_F(Slot76Test, TheBonusResultOffersCollectWhateverItPaid) {
+  Start();
+  const auto buttons = [&](Coins coins) {
+    const RoutineHandle showing = m_machine->StartRoutine(ShowPopupWith<Slot76_FreeGameResultPopup>(
+        Slot76::ID_POPUP_FREEGAME_RESULT, [coins](Slot76_FreeGameResultPopup& popup) {
+          popup.Init(coins, 400, Slot76_FreeGameResultPopup::PopupType::TYPE_FREE, 6);
+        }));
+    RunFor(4);
+    const auto shown =
+        ShownButtons(PopupManager::Instance().GetPopup<Slot76_FreeGameResultPopup>()->GetNode());
+    EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
+    return shown;
+  };
+  EXPECT_THAT(buttons(0), testing::ElementsAre("Collect"));
+  EXPECT_THAT(buttons(300), testing::ElementsAre("Collect"));
 }
 
 // The bonus goes on to its end when a popup cannot be opened: the fault is reported, and the

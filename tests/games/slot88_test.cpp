@@ -275,6 +275,42 @@ TEST_F(Slot88Test, AnExpandedBoardHoldsTheStopsUntilTheTopRowIsOpen) {
   EXPECT_TRUE(Game().IsReelExpand());
 }
 
+// A grow that is stopped midway lets the reels stop all the same.
+TEST_F(Slot88Test, AGrowStoppedMidwayLetsTheStopsGo) {
+  SpinTo(std::vector<int>(25, kLow), R"("extras": [1])");
+  ASSERT_TRUE(RunUntil([&] { return m_model.spinResult.has_value(); }));
+  const double answered = Clock::Time();
+  RunFor(0.5);
+  ASSERT_TRUE(Game().NormalReels()->delaySpinStop);
+  m_machine->StopRoutine(Slot88::kReelAddRoutine);
+  RunFor(0.1);
+  EXPECT_FALSE(Game().NormalReels()->delaySpinStop);
+  ASSERT_TRUE(RunUntil([&] { return !Game().NormalReels()->GetReel(0).isSpin(); }, 10));
+  EXPECT_LT(Clock::Time() - answered, 2.0);
+  RunToState(SlotState::IdleState);
+}
+
+// The count at a respin's end weighs its own win: a big one is shown by its popup, and the win
+// display does not count it again afterwards.
+TEST_F(Slot88Test, ABigWinAtTheRespinsEndIsCountedOnce) {
+  const CellIds ids = {{5, kCoin}, {6, kCoin}, {7, kCoin}, {8, kCoin}, {10, kCoin}, {12, kCoin}};
+  const CellPrizes prizes = {{5, 500}, {6, 500}, {7, 500}, {8, 500}, {10, 500}, {12, 500}};
+  StartRespin(ids, prizes);
+  m_handler.TakeLog();
+  m_handler.Script(
+      fmt::format(R"("syms": [{}], "respin": 0, )", fmt::join(BoardOf(ids, kBlank), ",")) +
+      ExtrasOf(ids, prizes) + R"(, "pays": [{"line": -1, "pay": 3000, "pos": 0}])");
+  ASSERT_TRUE(RunUntil([&] { return !Game().IsRespinReel(); }, 120));
+  RunToState(SlotState::IdleState);
+  const std::vector<std::string> log = m_handler.TakeLog({"popup", "win", "earn"});
+  const auto popup = std::ranges::find(log, "popup closed");
+  ASSERT_NE(popup, log.end()) << testing::PrintToString(log);
+  EXPECT_THAT(log, testing::Contains(testing::StartsWith("popup big win 3000")));
+  EXPECT_THAT(std::vector<std::string>(popup, log.end()),
+              testing::Not(testing::Contains("win 3000")));
+  EXPECT_THAT(log, testing::Contains("earn 3000"));
+}
+
 class Slot88EnteringTest : public GameTest {
  protected:
   Slot88& Game() const { return *m_machine.As<Slot88>(); }
@@ -353,6 +389,18 @@ TEST_F(Slot88EnteringTest, ReentryReadsNoCellPastTheBoard) {
   StartEntering(88, R"("respin": 2, )" + ExtrasOf(ids, prizes, 61));
   ASSERT_TRUE(RunUntil([&] { return Game().IsRespinReel(); }));
   EXPECT_EQ(Game().RespinReels()->GetReel(5).GetSymbol(0).ID(), kCoin);
+}
+
+// An id of the enter answer in the lanterns' range that names no symbol is left out, and its cell
+// spins.
+TEST_F(Slot88EnteringTest, ReentryLeavesOutAnIdThatNamesNoSymbol) {
+  const CellIds ids = {{5, kCoin}, {6, 10000}, {7, kCoin}, {8, kCoin}, {9, kCoin}, {10, kCoin}};
+  CellPrizes prizes;
+  for (const auto& [cell, id] : ids) prizes[cell] = 100;
+  StartEntering(88, R"("respin": 2, )" + ExtrasOf(ids, prizes));
+  ASSERT_TRUE(RunUntil([&] { return Game().IsRespinReel(); }));
+  EXPECT_EQ(Game().RespinReels()->GetReel(5).GetSymbol(0).ID(), kCoin);
+  EXPECT_NE(Game().RespinReels()->GetReel(6).GetSymbol(0).ID(), 10000);
 }
 
 // During the intro a spin is dropped, and whoever asked hears nothing.

@@ -8,6 +8,7 @@
 #include "games/slot89/slot89_parts.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/skeleton.h"
+#include "platform/scene/live_objects.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
@@ -227,6 +228,26 @@ TEST_F(Slot89Test, TheSpreadTurnsServedTargetsWildAndLeavesTheOthers) {
   const int turned = (shown[5] == W) + (shown[9] == W) + (shown[3] == W);
   EXPECT_EQ(turned, 2);
   if (shown[5] == W) EXPECT_GT(At(5).value(), 0);  // The new wild takes its cell's gold.
+}
+
+// Movers come only from a template that carries one; any other is reported and gives none, and
+// leaves nothing behind in the scene.
+TEST_F(Slot89Test, MoversOfATemplateThatCannotBeMadeAreNone) {
+  const std::string bundle = m_model.assetBundleName;
+  EXPECT_FALSE(Slot89::MakeMovers(bundle, "NoSuchTemplate", 3));
+  EXPECT_FALSE(Slot89::MakeMovers(bundle, Slot89::POPUP_JACKPOT, 3));
+  EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("NoSuchTemplate"),
+                                        testing::HasSubstr(Slot89::POPUP_JACKPOT)));
+  // Once the bundle has read the template.
+  const int64_t objects = LiveObjectCount();
+  EXPECT_FALSE(Slot89::MakeMovers(bundle, Slot89::POPUP_JACKPOT, 3));
+  EXPECT_EQ(TakeFaults().size(), 1u);
+  EXPECT_EQ(LiveObjectCount(), objects);
+  std::optional<ObjectPool<Slot89_CurveMotion>> movers =
+      Slot89::MakeMovers(bundle, Slot89::MOVE_WILD, 1);
+  ASSERT_TRUE(movers);
+  EXPECT_TRUE(movers->Get());
+  EXPECT_TRUE(movers->Get());  // Grown by one.
 }
 
 // The first jackpot marked 2 is the one won; without the long layout there is none.

@@ -174,6 +174,28 @@ TEST_F(SlotTest, RespinsAreBookedAtTheirEndWhereTheRoundSaysSo) {
   EXPECT_EQ(Profit(), 4000 - kTotalBet);
 }
 
+// Free spins won with the start of a respin run that its game credits at its end begin with that
+// end, where the run is booked; the end's own win waits for the free spins.
+TEST_F(SlotTest, ARespinRunPaidAtEndIsBookedWhereTheFreeSpinsItWonBegin) {
+  Deal("free-spins-won-with-respins-paid-at-end");
+  EXPECT_EQ(Profit(), -kTotalBet);
+  Result("next");
+  EXPECT_EQ(Profit(), 1000 - kTotalBet);
+  Result("next");
+  EXPECT_EQ(Profit(), 5000 - kTotalBet);
+}
+
+// Unless the free spins take it, the answer that ends such a run by beginning free spins is the
+// run's last: it is booked with the run, and tells of the run's total before it.
+TEST_F(SlotTest, ARespinRunPaidAtEndThatBeginsFreeSpinsIsBookedWithItsLastAnswer) {
+  Deal("free-spins-won-during-respins-paid-at-end");
+  EXPECT_EQ(Profit(), -kTotalBet);
+  EXPECT_EQ(ValuesOf(Result("next"), {"freespin", "totwin"}), J("[1, 1000]"));
+  EXPECT_EQ(Profit(), 3000 - kTotalBet);
+  EXPECT_EQ(ValuesOf(Result("next"), {"totwin"}), J("[0]"));
+  EXPECT_EQ(Profit(), 5000 - kTotalBet);
+}
+
 TEST_F(SlotTest, ARespinKeepsTheLastFreeSpinFromEndingItsRun) {
   Deal("respin-in-last-free-spin");
   EXPECT_EQ(ValuesOf(Result("next"), {"freeindx", "respin", "respin_freegame"}), J("[1, 1, 1]"));

@@ -236,8 +236,12 @@ Round ReadPlainSpin(const Source& source, const Game& game) {
 }
 
 Round ReadRound(const std::string& name, const Source& source, const Game& game) {
-  source.AllowOnly({"weight", "creditRespinsAtEnd", "signedIn", "shares", "freeSpinMode", "spins",
-                    "rest", "finally", "choice", "tap", "untapped"});
+  source.AllowOnly({"weight", "creditRespinsAtEnd", "freeSpinsTakeTheRespinEnd", "signedIn",
+                    "shares", "freeSpinMode", "spins", "rest", "finally", "choice", "tap",
+                    "untapped"});
+  if (source["freeSpinsTakeTheRespinEnd"].Flag() && !source["creditRespinsAtEnd"].Flag()) {
+    source["freeSpinsTakeTheRespinEnd"].Fail("needs \"creditRespinsAtEnd\"");
+  }
   if (name.empty()) source.Fail("needs a name");
   std::vector<std::string> shares;
   for (const Source& feed : source["shares"].Items()) shares.push_back(feed.Text());
@@ -248,6 +252,7 @@ Round ReadRound(const std::string& name, const Source& source, const Game& game)
   return {.name = name,
           .weight = source["weight"].AtLeast(0, 1),
           .creditRespinsAtEnd = source["creditRespinsAtEnd"].Flag(),
+          .freeSpinsTakeTheRespinEnd = source["freeSpinsTakeTheRespinEnd"].Flag(),
           .signedIn = source["signedIn"].Flag(),
           .shares = std::move(shares),
           .script = std::move(script)};

@@ -6,6 +6,7 @@
 #include "games/slot02/slot2_volcano_hud.h"
 #include "platform/templates/binder.h"
 #include "slot/app/paytable/slot_paytable_popup.h"
+#include "slot/kit/board/landing_cue.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/show_popup.h"
@@ -43,6 +44,8 @@ void Slot2::Bind(Binder& b) {
 // ---- Entering and leaving
 
 void Slot2::OnSlotMachineEnter() {
+  m_wild = IdOfRole(*this, SymbolRole::Wild);
+  m_scatter = IdOfRole(*this, SymbolRole::Scatter);
   VeskSlotMachine::OnSlotMachineEnter();
   PrepareWilds();
   SoundManager::Instance().AddCachedAudioClip(
@@ -118,7 +121,7 @@ void Slot2::OnEndReelAcc() { StopSound("_reelAccel"); }
 
 void Slot2::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   VeskSlotMachine::OnReelSlowdownEndHandler(reelIndex, reel);
-  if (ShowsSymbol(reel, kScatter)) PlaySound("_scatterSFX");
+  if (ShowsSymbol(reel, m_scatter)) PlaySound("_scatterSFX");
 }
 
 Routine Slot2::EndSpinState() {

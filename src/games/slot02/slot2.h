@@ -17,9 +17,6 @@ class Slot2_VolcanoHUD;
 // other positive number is the multiplier.
 class Slot2 final : public VeskSlotMachine {
  public:
-  static constexpr int kWild = 2048;
-  static constexpr int kScatter = 4096;
-
   void Bind(Binder& b) override;
 
   // Ignored until the intro is over. The spin button does not come this way.
@@ -95,6 +92,9 @@ class Slot2 final : public VeskSlotMachine {
   std::optional<ObjectPool<Skeleton>> m_WildObjectPool;
   std::vector<std::vector<Vec3>> m_SymbolPos;  // By reel and row, within the reel.
   RoutineHandle m_fallDuringSpin;
+  // The data file's wild and scatter.
+  int m_wild = 0;
+  int m_scatter = 0;
   int64_t m_multiPlier = 0;
   bool m_SwapWildPostType = true;  // The wilds fall after the reels have stopped.
   bool _isCloseIntroPopup = false;

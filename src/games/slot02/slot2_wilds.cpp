@@ -49,7 +49,7 @@ void Slot2::PrepareWilds() {
 void Slot2::ReadExtras(const Extras& extras) {
   const Board board = model->board();
   for (int index = 0; index < extras.size(); ++index) {
-    if (extras[index] != kWild) {
+    if (extras[index] != m_wild) {
       if (extras[index] >= 1) m_multiPlier = extras[index];
     } else if (index < board.CellCount()) {
       OnRainingWild(board.FromServerIndex(index));
@@ -171,7 +171,7 @@ void Slot2::OnReelSlowdownReachedStopLine(Reel& reel) {
 }
 
 void Slot2::TurnWild(int reel, int row) {
-  m_ReelController->GetReel(reel).SetSymbol(row, kWild).SetState(SymbolState::WILD);
+  m_ReelController->GetReel(reel).SetSymbol(row, m_wild).SetState(SymbolState::WILD);
 }
 
 }  // namespace lumora

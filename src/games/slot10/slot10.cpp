@@ -4,6 +4,7 @@
 #include "games/slot10/slot10_vertical_spin.h"
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
+#include "slot/kit/board/landing_cue.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/popups/show_popup.h"
 
@@ -39,6 +40,7 @@ std::vector<int> Slot10::GetSymbolCount(int symbol) const {
 // ---- Entering
 
 void Slot10::OnSlotMachineEnter() {
+  m_wild = IdOfRole(*this, SymbolRole::Wild);
   StepSkipSlotMachine::OnSlotMachineEnter();
   m_RespinMultiplier.clear();
   m_ScatterReelCount = 0;
@@ -138,7 +140,7 @@ Routine Slot10::RespinCoroutine(SpinResult spinData) {
 }
 
 Routine Slot10::OpenRespinPopup() {
-  m_RespinMultiplier = GetSymbolCount(WILD_SYMBOL_INDEX);
+  m_RespinMultiplier = GetSymbolCount(m_wild);
   ShowWildCount(DISPLAY_MODE::WILD_NORMAL);
   if (!IsFreeSpin()) SoundManager::Instance().PlayBGM(Sound("RespinBGM").audioClip);
 

@@ -15,9 +15,6 @@ class Slot10 final : public StepSkipSlotMachine {
  public:
   using DISPLAY_MODE = Slot10_TopDisplay::DISPLAY_MODE;
 
-  static constexpr int WILD_SYMBOL_INDEX = 512;
-  static constexpr int SCATTER_SYMBOL_INDEX = 1024;
-
   Slot10() : StepSkipSlotMachine(kBriefWinDisplay, WinDisplay::HitsOnly) {}
   void Bind(Binder& b) override;
 
@@ -95,6 +92,7 @@ class Slot10 final : public StepSkipSlotMachine {
   SFXAudioClipInfo m_SpinSFX;  // The two that were drawn for this spin.
   SFXAudioClipInfo m_StartSFX;
 
+  int m_wild = 0;  // The data file's wild.
   bool m_bCompleteEntry = false;
   std::vector<int> m_RespinMultiplier;  // The reel of each wild; their number is the multiplier.
   int m_ScatterReelCount = 0;           // Middle reels in a row, from the first, with a scatter.

@@ -36,10 +36,10 @@ ReelStrips Slot10::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   // After a re-entry, the wilds of a respin are known only from its answer.
   if (reelIndex == 0 && model->isRespin() && !model->isRespinTrigger() &&
       m_RespinMultiplier.empty()) {
-    m_RespinMultiplier = GetSymbolCount(WILD_SYMBOL_INDEX);
+    m_RespinMultiplier = GetSymbolCount(m_wild);
     ShowWildCount(DISPLAY_MODE::WILD_REELSPIN);
   }
-  const auto isWild = [](int id) { return id == WILD_SYMBOL_INDEX; };
+  const auto isWild = [this](int id) { return id == m_wild; };
   if (IsMiddleReel(reelIndex) &&
       std::ranges::all_of(model->spinResult->symbols[reelIndex], isWild)) {
     m_VerticalSpins[reelIndex]->SetSpinOverOnce();
@@ -60,11 +60,11 @@ void Slot10::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   const bool wildsCount = !spin.IsReelStickyOnce() || spin.IsOverSpinOnce();
   bool hasScatter = false;
   for (const auto& [cell, symbol] : VisibleSymbols(reel)) {
-    if (symbol->ID() & SCATTER_SYMBOL_INDEX) {
+    if (symbol->scatter) {
       if (!scattersCount) continue;
       LightLandedSymbol(*symbol, "ScatterWaitSFX");
       hasScatter = true;
-    } else if ((symbol->ID() & WILD_SYMBOL_INDEX) && wildsCount) {
+    } else if (symbol->wild && wildsCount) {
       LightLandedSymbol(*symbol, "WildWaitSFX");
       m_AppearWild = true;
     }
@@ -95,7 +95,7 @@ void Slot10::OnReelEndHandler(int reelIndex, Reel& /*reel*/) {
 void Slot10::DismissScatters(int reelIndex) {
   for (int earlier = 1; earlier < reelIndex; ++earlier) {
     for (const auto& [cell, symbol] : VisibleSymbols(m_ReelController->GetReel(earlier))) {
-      if (symbol->ID() != SCATTER_SYMBOL_INDEX) continue;
+      if (!symbol->scatter) continue;
       symbol->SetState(SymbolState::NORMAL);
       SetOffWaitReel(earlier);
       if (!model->isRespin()) m_TopDisplay->SetDisplayMode(DISPLAY_MODE::NORMAL);
@@ -110,7 +110,7 @@ void Slot10::OnLastReelEnd() {
   if (model->isRespinStart) {
     m_TopDisplay->SetDisplayMode(DISPLAY_MODE::WAITING_WILD);
   } else if (model->isRespin()) {
-    if (m_RespinMultiplier.empty()) m_RespinMultiplier = GetSymbolCount(WILD_SYMBOL_INDEX);
+    if (m_RespinMultiplier.empty()) m_RespinMultiplier = GetSymbolCount(m_wild);
     ShowWildCount(DISPLAY_MODE::WILD_NORMAL);
   }
   if (model->isRespinEnd) {

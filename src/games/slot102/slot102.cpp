@@ -58,6 +58,7 @@ void Slot102::OnSlotMachineEnter() {
   SetBackgrounds(false);
   longWildIndex.fill(0);
   isHitWinIndexArray.fill(false);
+  initSymbolPosition();
   initParticleBG();
   initNormalWildList();
   SetDimReel(-1);
@@ -90,13 +91,7 @@ Routine Slot102::EnterState() {
 void Slot102::HandlingReentryFreespins() {
   if (prevFreespinsHandleType != ReentryFreespinsType::CONTINUE) return;
   SetMode(freespinMode, /*force=*/true);
-  wildMoveStartInfo.clear();
-  const Extras& extras = model->enterExtras;
-  for (int cell = 0; kWildBlock + cell < extras.size(); ++cell) {
-    if (extras[kWildBlock + cell] <= 0) continue;
-    wildMoveStartInfo.push_back(
-        {.startIndex = cell, .startMul = static_cast<int>(extras.Get(kMultiplierBlock + cell, 0))});
-  }
+  wildMoveStartInfo = WildsOn(model->enterExtras);
   SetBackgrounds(true);
   ShowFreeSpinCounts();
   OnWinSpin(model->totalFreespinWinCoin.Get(), winDurationTime);

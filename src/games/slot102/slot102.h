@@ -66,6 +66,9 @@ class Slot102 final : public VeskSlotMachine {
   static std::vector<wildMovePos> MovesInto(int64_t movePos, int index,
                                             const std::vector<wildStartIndex>& recorded,
                                             int endMul);
+  // The wilds that a result's (or the enter answer's) `extras` leave on the board, cell by cell.
+  // The list is read only as far as it goes, and no further than the board's cells.
+  static std::vector<wildStartIndex> WildsOn(const Extras& extras);
   // The multiplied part of a result: pay less pay before the multiplier, of the pays with a
   // multiplier of 2 or more.
   static Coins MulWinCoinOf(const SpinResult& result);
@@ -141,8 +144,12 @@ class Slot102 final : public VeskSlotMachine {
   Routine AwaitStopGate();
   void SetBackgrounds(bool freeSpins);
 
-  // Cells: column + 5 x row from the top; the engine's rows count from the bottom.
+  // Cells: column + 5 x row from the top; the engine's rows count from the bottom. The places of
+  // the cells, and of two rows below the board, are taken on entering, while the reels stand
+  // still: the wilds of free spins fly while they turn.
+  void initSymbolPosition();
   Vec3 CellPosition(int cell) const;
+  static int WildCellsIn(const Extras& extras);
   Symbol& SymbolOfCell(int cell) const;
 
   // Wild objects and their labels.
@@ -165,6 +172,7 @@ class Slot102 final : public VeskSlotMachine {
   void normalWildAdd();
   Routine OpenNormalWildPopup();
   Routine ShowNormalWildAni();
+  void LetWildsAppear();  // Once a popup.
 
   // Moving wilds.
   void setWildSartIndex();
@@ -198,12 +206,14 @@ class Slot102 final : public VeskSlotMachine {
 
   IntroGate m_intro{IntroGate::Holding::SpinsWithoutAnswer};
   StopGate m_stopGate;
+  bool m_wildsAppear = false;  // The wild chance's wilds have begun to appear.
   bool _isMulCount = false;
   bool isMoveWild = false;
   Coins winCoins = 0;
   Coins oriWinCoins = 0;
   Coins mulWinCoins = 0;
   std::array<int, kCells> longWildIndex{};  // By reel + 5 x row from the bottom.
+  std::array<Vec3, kCells + 2 * kReels> initSymbolPos{};
   std::vector<Ref<Node>> particleBG;
   std::array<bool, kReels> isHitWinIndexArray{};
   std::vector<wildMovePos> wildMoveObject;

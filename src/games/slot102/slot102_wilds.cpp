@@ -2,6 +2,7 @@
 // and the wilds that move in free spins.
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "app/framework/extensions/scene_object_extension.h"
 #include "framework/bundles/asset_bundle_manager.h"
@@ -45,6 +46,17 @@ const TallSymbol& Slot102::TallWild() {
 }
 
 // ---- Positions and labels
+
+void Slot102::initSymbolPosition() {
+  for (int i = 0; i < std::ssize(initSymbolPos); ++i) {
+    const Reel& reel = m_ReelController->GetReel(ReelOf(i));
+    const int position = reel.extraSymbolCount() + EngineRow(i);
+    const float y = position >= 0 && position < reel.SymbolListCount()
+                        ? reel.GetSymbolIncludeExtraSymbols(position).GetNode().LocalPosition().y
+                        : 0;
+    initSymbolPos[i] = {reel.GetNode().LocalPosition().x, y, 0};
+  }
+}
 
 Vec3 Slot102::CellPosition(int cell) const {
   const Reel& reel = m_ReelController->GetReel(ReelOf(cell));
@@ -244,13 +256,22 @@ void Slot102::normalWildAdd() {
   }
 }
 
+// The popup's close lets the wilds appear. A popup that could not be made, or was closed without
+// its close, lets them appear as the wait for it ends, so that the reels are never held for good.
 Routine Slot102::OpenNormalWildPopup() {
   PlaySound("NormalWildAddinit");
+  m_wildsAppear = false;
   co_await ShowNewPopupWith<Slot102_NormalWildPopup>(
       *this, PopupEntry{.templateName = "Normal_Intro", .dim = 0},
       [this](Slot102_NormalWildPopup& popup) {
-        popup.Init(kWildChancePopupSeconds, {this, [this] { StartRoutine(ShowNormalWildAni()); }});
+        popup.Init(kWildChancePopupSeconds, {this, [this] { LetWildsAppear(); }});
       });
+  LetWildsAppear();
+}
+
+void Slot102::LetWildsAppear() {
+  if (std::exchange(m_wildsAppear, true)) return;
+  StartRoutine(ShowNormalWildAni());
 }
 
 // The wilds appear one after another, top row first; then the reels may stop.
@@ -282,15 +303,23 @@ void Slot102::OnReelSlowdownReachedStopLine(Reel& reel) {
 
 // ---- Moving wilds
 
-void Slot102::setWildSartIndex() {
-  if (GetMode() != freespinMode || !model->spinResult) return;
-  wildMoveStartInfo.clear();
-  const Extras& extras = model->spinResult->extras;
-  for (int cell = 0; kWildBlock + cell < extras.size(); ++cell) {
+std::vector<Slot102::wildStartIndex> Slot102::WildsOn(const Extras& extras) {
+  std::vector<wildStartIndex> wilds;
+  for (int cell = 0; cell < WildCellsIn(extras); ++cell) {
     if (extras[kWildBlock + cell] <= 0) continue;
-    wildMoveStartInfo.push_back(
+    wilds.push_back(
         {.startIndex = cell, .startMul = static_cast<int>(extras.Get(kMultiplierBlock + cell, 0))});
   }
+  return wilds;
+}
+
+int Slot102::WildCellsIn(const Extras& extras) {
+  return std::clamp(extras.size() - kWildBlock, 0, kCells);
+}
+
+void Slot102::setWildSartIndex() {
+  if (GetMode() != freespinMode || !model->spinResult) return;
+  wildMoveStartInfo = WildsOn(model->spinResult->extras);
 }
 
 std::vector<Slot102::wildMovePos> Slot102::MovesInto(int64_t movePos, int index,
@@ -329,8 +358,8 @@ void Slot102::setWildMoveObejct(int64_t movePos, int index) {
   const Extras& extras = model->spinResult->extras;
   const int endMul = static_cast<int>(extras.Get(kMultiplierBlock + index, 0));
   for (wildMovePos move : MovesInto(movePos, index, wildMoveStartInfo, endMul)) {
-    move.go = NewMovingWild(CellPosition(move.startIndex));
-    move.endPos = CellPosition(index);
+    move.go = NewMovingWild(initSymbolPos[move.startIndex]);
+    move.endPos = initSymbolPos[index];
     wildMoveObject.push_back(move);
   }
 }
@@ -339,7 +368,7 @@ void Slot102::setReelOutwildMoveObject() {
   const Vec3 firstReel = m_ReelController->GetReel(0).GetNode().LocalPosition();
   for (const wildStartIndex& wild : wildMoveStartInfo) {
     if (ReelOf(wild.startIndex) != 0) continue;
-    const Vec3 from = CellPosition(wild.startIndex);
+    const Vec3 from = initSymbolPos[wild.startIndex];
     wildMoveObject.push_back({.startIndex = wild.startIndex,
                               .endPos = {firstReel.x - kOffBoard, from.y, 0},
                               .startMul = wild.startMul,
@@ -355,7 +384,7 @@ Routine Slot102::setMoveWild() {
   wildMoveObject.clear();
   removeWildMoveFrame();
   const Extras extras = model->spinResult->extras;
-  for (int cell = 0; kWildBlock + cell < extras.size(); ++cell) {
+  for (int cell = 0; cell < WildCellsIn(extras); ++cell) {
     if (extras[kWildBlock + cell] > 0) setWildMoveObejct(extras[kWildBlock + cell], cell);
   }
   setReelOutwildMoveObject();

@@ -56,7 +56,7 @@ void Slot104::OnSlotMachineEnter() {
   CoinMoveObject.clear();
   isBigSymbol.fill(false);
   initWinbox();
-  setTopGauge(model->betExtras.Get(1), model->betExtras.Get(0) + 1);
+  setTopGauge(model->betExtras.Get(1), StationIconOf(model->betExtras.Get(0)));
   m_betProgressIsNewer = true;
   isReSpin = false;
   VeskSlotMachine::OnSlotMachineEnter();
@@ -81,7 +81,7 @@ Routine Slot104::introAni() {
 }
 
 void Slot104::OnBetChange(Coins value) {
-  setTopGauge(model->betExtras.Get(1), model->betExtras.Get(0) + 1);
+  setTopGauge(model->betExtras.Get(1), StationIconOf(model->betExtras.Get(0)));
   m_betProgressIsNewer = true;
   VeskSlotMachine::OnBetChange(value);
 }
@@ -181,18 +181,22 @@ Coins Slot104::WinAmountOf(const SpinResult& result) const {
   const bool lines = winCoinsType != ResultWincoinsType::ALL;
   const Coins w = lines ? result.totalWinCoinExceptNotExistLine : result.totalWinCoin;
   const bool keepsRespinWin = keepWinCoinWhileRespin && model->isRespin();
+  // The run's win so far. A start that also wins free spins leaves it to those in the model's
+  // totals: then it is this result's own.
+  const Coins respinSoFar = model->isRespinStart && model->isFreeSpinStart.Get()
+                                ? result.totalWinCoin + result.totalJackpotCoin
+                                : model->totalRespinWinCoin.Get();
   if (multiplyType != ResultMultiplyAnimationType::NONE) {
     const Coins b = lines ? result.totalOriWinCoinExceptNotExistLine : result.totalOriWinCoin;
     if (model->isFreeSpin.Get()) return CoinsLessPlus(b, w, model->totalFreespinWinCoin.Get());
-    if (keepsRespinWin) return CoinsLessPlus(b, w, model->totalRespinWinCoin.Get());
+    if (keepsRespinWin) return CoinsLessPlus(b, w, respinSoFar);
     return b;
   }
   const Coins b = lines ? result.totalWinCoinExceptNotExistLine : result.totalEarnCoin;
   if (model->isFreeSpin.Get()) {
     return CoinsLessPlus(b, result.totalEarnCoin, model->totalFreespinWinCoin.Get());
   }
-  if (keepsRespinWin)
-    return CoinsLessPlus(b, result.totalEarnCoin, model->totalRespinWinCoin.Get());
+  if (keepsRespinWin) return CoinsLessPlus(b, result.totalEarnCoin, respinSoFar);
   return b;
 }
 
@@ -211,7 +215,10 @@ Routine Slot104::ResultState() {
   RemoveSpentStickySymbols();
   ResetSymbolsForResult();
   // The run's start keeps its win for the run's end, whether or not a win display counts it.
-  if (model->isRespinStart) _respinWinCoin = WinAmountOf(result);
+  if (model->isRespinStart) {
+    _respinWinCoin = WinAmountOf(result);
+    m_respinPaysItsStart = IsBaseGameRespin();
+  }
 
   Coins win = WinOf(result);
   WeighWin(win);
@@ -236,6 +243,10 @@ Routine Slot104::ResultState() {
     } else if (model->isRespinEnd) {
       EarnCoin(result.totalEarnCoin + _respinWinCoin);
     }
+  } else if (model->isRespinEnd && m_respinPaysItsStart) {
+    // Free spins won with the run's start begin with its end, whose own win is theirs: the run,
+    // played in the base game, still pays its start's.
+    EarnCoin(_respinWinCoin);
   }
 
   if (model->isRespinStart) {
@@ -249,14 +260,16 @@ Routine Slot104::ResultState() {
   if (model->isRespinEnd) {
     isReSpin = false;
     _respinWinCoin = 0;
-    const bool inFreeSpins = model->isFreeSpin.Get();
+    m_respinPaysItsStart = false;
+    // A run that started on the last free spin ends them too: back to the base game's.
+    const bool inFreeSpins = model->FreeSpinsContinue();
     if (inFreeSpins) {
       PlayFreespinBGM();
     } else {
       PlayNormalBGM();
     }
     setBG(!inFreeSpins);
-    PlayTopIcon(static_cast<int>(result.extras.Get(0)) + 1, "_stop");
+    PlayTopIcon(StationIconOf(result.extras.Get(0)), "_stop");
     co_await reSetTopGauge();
   }
   m_State = SlotState::EndResultState;

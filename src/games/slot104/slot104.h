@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -56,9 +57,14 @@ class Slot104 : public VeskSlotMachine {
   static float GaugeSliderValue(int64_t gauge) {
     return static_cast<float>(gauge) / 1000.0f * 936.0f + 64.0f;
   }
+  // The icon (1..5) of the station being filled, extras[0] (0..4); a station out of range shows
+  // the nearest.
+  static int StationIconOf(int64_t station) {
+    return static_cast<int>(std::clamp<int64_t>(station, 0, kStations - 1)) + 1;
+  }
   // The station that a respin start has completed: extras[0], or 5 when it is 0.
   static int CompletedStation(int64_t station) {
-    return station == 0 ? 5 : static_cast<int>(station);
+    return station == 0 ? kStations : static_cast<int>(std::clamp<int64_t>(station, 1, kStations));
   }
   // The ten points of the coins' path.
   static std::array<Vec3, 10> bezierCurve(Vec3 start, Vec3 control, Vec3 end);
@@ -118,6 +124,8 @@ class Slot104 : public VeskSlotMachine {
   Routine introAni();
   // The win of the spin that starts a respin run, as the win display counts it.
   Coins WinAmountOf(const SpinResult& result) const;
+  // A respin run of the base game, though free spins may have been won with its start.
+  bool IsBaseGameRespin() const { return !model->isFreeSpin.Get() || model->isRespinMain(); }
 
   // ---- Tall symbols, win display and cell effects (slot104_tall.cpp)
   void addExtraBigSymol(int reelIndex, ReelStrips& strip) const;
@@ -179,6 +187,7 @@ class Slot104 : public VeskSlotMachine {
   IntroGate _isSlotIntro{IntroGate::Holding::NoArgumentSpins};
   bool isReSpin = false;
   Coins _respinWinCoin = 0;
+  bool m_respinPaysItsStart = false;  // The run's end credits `_respinWinCoin`.
   int reSpinSymbolID = 0;
   std::array<bool, kReels> isBigSymbol{};
   std::array<bool, kReels> isPlayStopSFX{};

@@ -1,6 +1,7 @@
 // The gauge above the reels: the bet's progress towards the next oasis, the coins that fly into it,
 // and its drain at the end of a respin run.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -49,9 +50,12 @@ void Slot104::setTopGauge(int64_t gaugeValue, int64_t iconIdex) {
   if (!model->isRespinStart) PlayTopIcon(static_cast<int>(iconIdex), "_stop");
 }
 
+// A target beyond the bar's range (a server gauge below 0 or above 1000) is taken as the end of the
+// bar that it lies past: the bar could never reach it, and the animation would not end.
 Routine Slot104::updateTopGauge(float gaugeValue) {
   const Ref<Slider> slider = SliderOf(topGauge);
   if (!slider) co_return;
+  gaugeValue = std::clamp(gaugeValue, slider->Min(), slider->Max());
   const float step = std::abs(gaugeValue - slider->Value()) / kRiseSteps;
   if (gaugeValue > slider->Value()) {
     while (slider && slider->Value() < gaugeValue) {
@@ -70,12 +74,13 @@ Routine Slot104::updateTopGauge(float gaugeValue) {
 Routine Slot104::reSetTopGauge() {
   const Ref<Slider> slider = SliderOf(topGauge);
   if (!slider) co_return;
+  const float empty = std::clamp(kGaugeEmpty, slider->Min(), slider->Max());
   const float step = slider->Value() / kDrainSteps;
-  while (slider && slider->Value() > kGaugeEmpty && step > 0) {
+  while (slider && slider->Value() > empty && step > 0) {
     slider->SetValue(slider->Value() - step);
     co_await NextFrame();
   }
-  if (slider) slider->SetValue(kGaugeEmpty);
+  if (slider) slider->SetValue(empty);
 }
 
 bool Slot104::isMoveCoin() const {
@@ -118,7 +123,8 @@ Routine Slot104::moveCoin() {
   if (TopCoin) TopCoin->Play("win");
   const SpinResult& result = *m_CurrentSpinResult;
   const int64_t gauge = result.extras.Get(1);
-  setTopGauge(gauge == 0 ? static_cast<int64_t>(kGaugeFull) : gauge, result.extras.Get(0) + 1);
+  setTopGauge(gauge == 0 ? static_cast<int64_t>(kGaugeFull) : gauge,
+              StationIconOf(result.extras.Get(0)));
   co_await Seconds(kAfterTheGauge);
   if (TopCoin) TopCoin->Play("loop", /*loop=*/true);
 }

@@ -2,6 +2,7 @@
 // start of a run with its map and intro, the held cells and the columns that stop together, the
 // end that copies the board back, and the return into a run left unfinished.
 
+#include <limits>
 #include <string>
 
 #include "framework/sound/sound_manager.h"
@@ -228,13 +229,17 @@ void Slot104::HandlingReentryRespin() {
   for (int a = 0; kFirstCellExtra + a < model->enterExtras.size(); ++a) {
     const int reel = (a % kReels) * kRows + a / kReels;
     if (!_reelControllerRespin || reel >= _reelControllerRespin->GetCount()) continue;
+    // A cell that names no symbol of the game shows as empty.
     const int64_t id = model->enterExtras[kFirstCellExtra + a];
+    const bool known = id >= 1 && id <= std::numeric_limits<int>::max() &&
+                       model->DefinesSymbol(static_cast<int>(id));
     _reelControllerRespin->GetReel(reel).ReplaceSymbol(
-        0, id >= 1 ? static_cast<int>(id) : EMPTY_SYMBOL_ID);
+        0, known ? static_cast<int>(id) : EMPTY_SYMBOL_ID);
   }
-  // The run's win so far, which its end pays with its own: outside free spins the server tells it
-  // with the run's total.
-  if (!model->isFreeSpin.Get()) _respinWinCoin = model->totalFreespinWinCoin.Get();
+  // The run's win so far, which its end pays with its own: for a run of the base game the server
+  // tells it with the run's total, also where free spins were won with its start.
+  m_respinPaysItsStart = IsBaseGameRespin();
+  if (m_respinPaysItsStart) _respinWinCoin = model->totalFreespinWinCoin.Get();
   ShowRespinBoard();
 }
 

@@ -225,8 +225,9 @@ void Slot104::DoSkipHitAllSymbols() {
   if (m_SpinWinCoin != 0) OnWinSpin(m_SpinWinCoin, 0);
 }
 
+// A pay on no payline has no boxes, in the replay as in the first showing.
 void Slot104::OnReplayTurn(const PaylineHitInfo& pay, bool /*isFirstRound*/) {
-  if (IsRespinEndResult()) showWinBox(&pay);
+  if (IsRespinEndResult() && pay.IsOnPayline()) showWinBox(&pay);
 }
 
 // The engine's scatter display, with the compasses' own sound.

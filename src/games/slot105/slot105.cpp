@@ -1,6 +1,7 @@
 #include "games/slot105/slot105.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "framework/json/json_wrapper.h"
 #include "framework/sound/sound_manager.h"
@@ -68,6 +69,27 @@ int Cell(const SpinResult& result, int reel, int serverRow) {
 }
 int Extra(const SpinResult& result, int index) {
   return static_cast<int>(result.extras.Get(index, 0));
+}
+
+// The idol that ends a respin: four reels wide where one side column is full, five where both are.
+struct EndForm {
+  int form = Slot105::kBigForm;
+  float x = 0;
+};
+EndForm EndFormOf(const SpinResult& result) {
+  const auto full = [&result](int reel) {
+    const int id = Cell(result, reel, 0);
+    return id != Slot105::kEmptyRespinCell && Cell(result, reel, 1) == id &&
+           Cell(result, reel, 2) == id;
+  };
+  const bool left = full(0);
+  const bool right = full(kReels - 1);
+  return {.form = left && right   ? Slot105::kWidestForm
+                  : left || right ? Slot105::kWideForm
+                                  : Slot105::kBigForm,
+          .x = left == right ? 0
+               : left        ? -kWideOffset
+                             : kWideOffset};
 }
 
 }  // namespace
@@ -185,6 +207,49 @@ bool Slot105::checkSameRow(int row, int symbolid) const {
   return true;
 }
 
+// ---- The answer's ids
+
+bool Slot105::IsShown(int64_t id, int form) const {
+  if (id <= 0 || id > std::numeric_limits<int32_t>::max() - kWidestForm) return false;
+  const int symbol = static_cast<int>(id);
+  return model->DefinesSymbol(symbol) && (form == 0 || model->DefinesSymbol(form + symbol));
+}
+
+// An answer that would make the game show an id that is none of its symbols fails as one that
+// could not be read. A value that the answer leaves out, or gives as 0, names no symbol: the game
+// shows a filler in its place.
+bool Slot105::CanShow(const SpinResult& result) const {
+  const auto extra = [&result](int index) { return result.extras.Get(index, 0); };
+  const auto noneOrShown = [this](int64_t id, int form) { return id == 0 || IsShown(id, form); };
+  const auto boardShown = [this, &result] {
+    return std::ranges::all_of(result.symbols, [this](const SharedList<int>& column) {
+      return std::ranges::all_of(column, [this](int id) { return IsShown(id); });
+    });
+  };
+  if (!isChangeReel) {
+    if (!boardShown()) return false;
+    for (int reel = 1; reel <= 3; ++reel) {
+      for (int row = 0; row < kRows; ++row) {
+        const int id = Cell(result, reel, row);
+        if (id == kBlank && !noneOrShown(extra(0), kBigForm)) return false;
+        if (id == kPlaceholderB && !noneOrShown(extra(1), kBigForm)) return false;
+      }
+    }
+    if (!model->isRespinStart) return true;
+    const bool second = Cell(result, kCentreReel, 1) == kPlaceholderB;
+    return noneOrShown(extra(second ? 1 : 0), kBigForm);
+  }
+  for (int k = 0; k < kRespinReels; ++k) {
+    const int64_t cell = extra(RespinCellIndex(k));
+    if (cell != kEmptyRespinCell && !noneOrShown(cell, 0)) return false;
+  }
+  if (!noneOrShown(extra(kRespinFillerCell), 0)) return false;
+  if (!model->isRespinEnd) return true;
+  // The board comes back with the idol in its centre.
+  const int centre = Cell(result, kCentreReel, 1);
+  return boardShown() && IsShown(centre, kBigForm) && IsShown(centre, EndFormOf(result).form);
+}
+
 // ---- A spin
 
 ReelFlags Slot105::RespinFlags() const {
@@ -238,8 +303,12 @@ Routine Slot105::SpinState() {
 }
 
 void Slot105::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
-  const bool parsed = model->ParseSpinData(jsonData);
-  if (parsed && model->spinResult) {
+  bool parsed = model->ParseSpinData(jsonData);
+  if (parsed && (!model->spinResult || !CanShow(*model->spinResult))) {
+    model->spinResult.reset();
+    parsed = false;
+  }
+  if (parsed) {
     if (isChangeReel) {
       RewriteRespinStrips(*model->spinResult);
     } else {
@@ -503,17 +572,9 @@ Routine Slot105::PartialReveal(SpinResult result) {
   if (revealed) co_await Seconds(kRevealWait);
 }
 
-// The idol that ends a respin: four reels wide where one side column is full, five where both are.
 Routine Slot105::RespinEndBigSymbol(SpinResult result) {
-  const auto full = [&result](int reel) {
-    const int id = Cell(result, reel, 0);
-    return id != kEmptyRespinCell && Cell(result, reel, 1) == id && Cell(result, reel, 2) == id;
-  };
-  const bool left = full(0);
-  const bool right = full(kReels - 1);
   const int c = Cell(result, kCentreReel, 1);
-  const int form = left && right ? kWidestForm : left || right ? kWideForm : kBigForm;
-  const float x = left == right ? 0 : left ? -kWideOffset : kWideOffset;
+  const auto [form, x] = EndFormOf(result);
   if (_reelControllerBigSymbol) {
     Symbol& big = _reelControllerBigSymbol->GetReel(kCentreReel).SetSymbol(1, form + c);
     Vec3 at = big.GetNode().WorldPosition();
@@ -695,11 +756,14 @@ void Slot105::changeNormalReel(const SpinResult& result) {
 void Slot105::HandlingReentryRespin() {
   StartRoutine(changeRespinReel());
   const Extras& enter = model->enterExtras;
-  reSpinSymbolID = static_cast<int>(enter.Get(kReentrySymbolCell, 0));
+  // The enter answer cannot be refused: an id that the game cannot show is left out.
+  const int64_t symbol = enter.Get(kReentrySymbolCell, 0);
+  reSpinSymbolID = IsShown(symbol, kBigForm) ? static_cast<int>(symbol) : 0;
   for (const int c : {0, kReels - 1}) {
     Reel& reel = _reelControllerNormal->GetReel(c);
     for (int r = 0; r < kRows; ++r) {
-      reel.SetSymbol(ReelRowOf(r), static_cast<int>(enter.Get(GridIndex(c, r), 0)));
+      const int64_t id = enter.Get(GridIndex(c, r), 0);
+      reel.SetSymbol(ReelRowOf(r), IsShown(id) ? static_cast<int>(id) : 0);
     }
   }
   makeReelClean();
@@ -721,53 +785,48 @@ void Slot105::HandlingReentryRespin() {
 
 // ---- Free spins
 
-// The player picks one of five kinds; the answer to the pick is the run's first spin. An answer
-// that holds no spin asks the server for the next one instead.
+// The pick and the server's answer to it, which the popup waits for as well as the machine.
+struct Slot105::FreeGameChoice {
+  bool sent = false;
+  bool answered = false;
+  Json reply;
+  Ref<Slot105_FreespinPopup> popup;
+};
+
+// The player picks one of five kinds; the answer to the pick is the run's first spin. A popup that
+// could not be made picks nothing, and the default kind is sent instead.
 Routine Slot105::OpenFreeGamePopup() {
   co_await Seconds(kBeforeChoice);
   SoundManager::Instance().StopBGM();
   defaultMiniGameChoice = Random::Range(1, 5);
   PlaySound("sfxFreegamePopup", {.delay = kSoundDelay});
-  struct Choice {
-    Json reply;
-    bool answered = false;
-    Ref<Slot105_FreespinPopup> popup;
-  };
-  const auto state = std::make_shared<Choice>();
-  const AnswerCallback onReply(this, [state](const Json& reply) {
-    state->reply = reply;
-    state->answered = true;
-    if (state->popup) state->popup->ReceiveChoiceResult();
+  const auto choice = std::make_shared<FreeGameChoice>();
+  const Callback<int> onChoice(this, [this, choice](int kind) {
+    if (!std::exchange(choice->sent, true)) StartRoutine(SendFreeGameChoice(kind, choice));
   });
-  const Callback<int> onChoice(this,
-                               [this, onReply](int kind) { RequestSlotChoice(kind, onReply); });
-  StartRoutine(ShowNewPopupWith<Slot105_FreespinPopup>(
+  co_await ShowNewPopupWith<Slot105_FreespinPopup>(
       *this, PopupEntry{.templateName = SLOT_FREESPIN_POPUP_ID, .dim = kResultDim},
-      [this, state, onChoice](Slot105_FreespinPopup& popup) {
-        state->popup = popup;
+      [this, choice, onChoice](Slot105_FreespinPopup& popup) {
+        choice->popup = popup;
         popup.Reset(defaultMiniGameChoice, onChoice, kPopupSeconds);
-      }));
-  co_await Until([state] { return state->answered; });
+      });
+  onChoice(defaultMiniGameChoice);
+  co_await Until([choice] { return choice->answered; });
   OnFreespinDisplayActive(false);
   m_ReelController->GetReel(kCentreReel).GetSymbol(1).SetState(SymbolState::SPIN);
   co_await Seconds(kBeforeAnswerSpin);
   if (m_State == SlotState::EnterState) m_State = SlotState::IdleState;
-  m_nextAfterEmptyChoice = state->reply.IsNull();
-  Spin({.enableAutoPay = false, .jsonData = state->reply});
+  SpinAnswer(*this, choice->reply);
   SoundManager::Instance().PlayBGM(freespinBGM, {.fadeIn = true, .fadeInTime = kMusicFade});
   co_await NextFrame();
 }
 
-void Slot105::RequestSpin(const SpinDebug& developer, Callback<bool> onCompleteCallback) {
-  if (!std::exchange(m_nextAfterEmptyChoice, false)) {
-    VeskSlotMachine::RequestSpin(developer, std::move(onCompleteCallback));
-    return;
-  }
-  RequestSlotNext(AnswerCallback(this,
-                                 [this, onCompleteCallback](const Json& answer) {
-                                   ReceiveSpinAnswer(answer, onCompleteCallback);
-                                 }),
-                  developer);
+// An answer that holds no spin is reported, and the game is left: the server has dealt the run's
+// first spin already, and only entering again resumes the run with it.
+Routine Slot105::SendFreeGameChoice(int kind, std::shared_ptr<FreeGameChoice> choice) {
+  choice->reply = co_await SendChoice(this, kind);
+  choice->answered = true;
+  if (choice->popup) choice->popup->ReceiveChoiceResult();
 }
 
 Routine Slot105::FreeSpinsResultPopupCoroutine(Coins /*winCoins*/) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/audio/sound_clip.h"
@@ -71,13 +73,19 @@ class Slot105 final : public OffersPendingChoice<VeskSlotMachine> {
   void HandlingReentryRespin() override;
 
   Routine OpenFreeGamePopup() override;
-  void RequestSpin(const SpinDebug& developer, Callback<bool> onCompleteCallback) override;
   using VeskSlotMachine::FreeSpinsResultPopupCoroutine;
   Routine FreeSpinsResultPopupCoroutine(Coins winCoins) override;
 
   void PlayNormalBGM() override;
 
  private:
+  struct FreeGameChoice;
+
+  // Whether every id that the answer makes the game show is one of its symbols.
+  bool CanShow(const SpinResult& result) const;
+  // An id of the answer that names a symbol, with its big form where `form` asks for one.
+  bool IsShown(int64_t id, int form = 0) const;
+  Routine SendFreeGameChoice(int kind, std::shared_ptr<FreeGameChoice> choice);
   void InitRespinReel();
   void PlayRespinBGM();
   void RewriteStrips(const SpinResult& result);
@@ -117,7 +125,6 @@ class Slot105 final : public OffersPendingChoice<VeskSlotMachine> {
   bool bRemoved = false;
   bool m_accelerated = false;  // The anticipation's delay is given once a spin.
   int m_nType = -1;
-  bool m_nextAfterEmptyChoice = false;  // The answer to the choice held no spin.
 };
 
 }  // namespace lumora

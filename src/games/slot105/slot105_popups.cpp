@@ -49,7 +49,6 @@ Routine Slot105_FreespinPopup::Waiting() {
   co_await Seconds(kLoopAfterSound);
   ShowOf(saIntro, false);
   if (loopWaiting && !HasPicked()) loopWaiting->SetActive(true);
-  EnableSpace();
 }
 
 void Slot105_FreespinPopup::SetButtons(bool interactable) {

@@ -29,6 +29,8 @@ class Slot105_FreespinPopup final : public AnsweredChoicePopup {
   void SetButtons(bool interactable);
 
  protected:
+  // Space picks only once the intro has played.
+  Style GetStyle() const override { return {.spaceAfter = kSelectionShowAfter + kLoopAfterSound}; }
   Pick GetPick() const override { return {.choices = 5, .shownFor = kPickShownFor}; }
   void ShowPick(int choice) override;
   void OnClosing() override;

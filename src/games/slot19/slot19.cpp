@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "framework/bundles/asset_bundle_manager.h"
+#include "framework/popups/popup_manager.h"
 #include "games/slot19/slot19_popups.h"
 #include "platform/templates/binder.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/displays/showing.h"
-#include "slot/kit/popups/show_popup.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -198,10 +198,7 @@ Routine Slot19::OpenFreeGamePopup() {
   co_await Seconds(kFreeGamePopupDelay);
   StopScatterSFX();
   offScatterSymbol();
-  co_await ShowPopup<Slot19_FreespinsPopup>(std::string(kFreespinsPopup), Ref<Slot19>(*this),
-                                            model->freeSpins.Get(), nAutoCloseTimeForPopup);
-  HideNodes({titleUI});
-  PlayFreespinBGM();
+  co_await ShowRunPopup(RunPopupKind::Start);
 }
 
 void Slot19::offScatterSymbol() {
@@ -221,11 +218,23 @@ Routine Slot19::OpenFreespinsResultPopup() {
   co_await ShowRunPopup(RunPopupKind::Result);
 }
 
+void Slot19::OnRunPopupOpening(RunPopupKind kind) {
+  if (kind != RunPopupKind::Start) return;
+  const Ref<Slot19_FreespinsPopup> popup = PopupManager::Instance()
+                                               .GetCachedPopup(std::string(kFreespinsPopup))
+                                               .As<Slot19_FreespinsPopup>();
+  if (popup) popup->SetMachine(Ref<Slot19>(*this));
+}
+
 void Slot19::OnRunPopupClosed(RunPopupKind kind) {
-  if (kind != RunPopupKind::Result) return;
-  ShowNodes({titleUI});
-  m_removals.EndRun();
-  HideNodes({freeUI});
+  if (kind == RunPopupKind::Start) {
+    HideNodes({titleUI});
+    PlayFreespinBGM();
+  } else if (kind == RunPopupKind::Result) {
+    ShowNodes({titleUI});
+    m_removals.EndRun();
+    HideNodes({freeUI});
+  }
 }
 
 }  // namespace lumora

@@ -35,7 +35,7 @@ class Slot19 : public SlotMachine {
 
   void Bind(Binder& b) override;
 
-  // The start popup is handed the machine, whose meters it brings up as it ends.
+  // The start popup comes a moment after the farmhouses.
   Routine OpenFreeGamePopup() override;
   // The extra popup takes a frame more.
   Routine OpenExtraPopup() override;
@@ -76,6 +76,8 @@ class Slot19 : public SlotMachine {
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;
   void LoadSymbols() override;
   RunPopups GetRunPopups() const override;
+  // The start popup is handed the machine, whose meters it brings up as it ends.
+  void OnRunPopupOpening(RunPopupKind kind) override;
   void OnRunPopupClosed(RunPopupKind kind) override;
 
  private:

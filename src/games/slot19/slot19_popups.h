@@ -18,6 +18,11 @@ class Slot19_FreespinsPopup final : public AnnouncementPopup {
   using AnnouncementPopup::Init;
   void Init(Ref<Slot19> machine, int freeSpins, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
+  // The machine that the next opening for a run brings up.
+  void SetMachine(Ref<Slot19> machine) { m_slotMachine = std::move(machine); }
+  void OpenForRun(const RunPopupFacts& facts) override {
+    Init(m_slotMachine, facts.spins, facts.closeAfter);
+  }
 
  protected:
   Style GetStyle() const override;

@@ -14,7 +14,6 @@
 #include "slot/kit/board/strip_rewrite.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/displays/showing.h"
-#include "slot/kit/popups/show_popup.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -263,37 +262,29 @@ void Slot20::RestoreSymbolsAfterFreeSpins() {
 
 // ---- The popups, made from the bundle for each showing
 
-Routine Slot20::OpenFreeGamePopup() {
-  const int spins = model->freeSpins.Get();
-  const bool isStart = model->isFreeSpinStart.Get();
-  co_await ShowNewPopupWith<Slot20_FreespinsPopup>(
-      *this, {.templateName = "FreespinPopup", .dim = kFreeGamePopupDim},
-      [spins, isStart, sound = Sound("_freegamePopup")](Slot20_FreespinsPopup& popup) {
-        PlaySFX(sound);
-        popup.Init(spins, isStart, SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
-      });
-  ShowNodes({_freespinStatus});
-}
-
-Routine Slot20::OpenExtraPopup() {
-  const int spins =
-      model->isExtraFreeSpinStart.Get() ? model->extraFreeSpins.Get() : model->freeSpins.Get();
-  co_await ShowNewPopup<Slot20_FreespinsPopup>(
-      *this, {.templateName = "FreespinPopup", .dim = kExtraPopupDim}, spins,
-      model->isFreeSpinStart.Get(), kExtraPopupSeconds);
-}
-
 RunPopups Slot20::GetRunPopups() const {
-  return {.result = {.templateName = "FreespinResultPopup",
+  return {.start = {.templateName = "FreespinPopup",
+                    .cached = false,
+                    .dim = kFreeGamePopupDim,
+                    .closeAfter = SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME,
+                    .sound = "_freegamePopup"},
+          .extra = {.templateName = "FreespinPopup",
+                    .cached = false,
+                    .dim = kExtraPopupDim,
+                    .closeAfter = kExtraPopupSeconds},
+          .result = {.templateName = "FreespinResultPopup",
                      .cached = false,
                      .dim = kResultPopupDim,
                      .sound = "_totalWinPopup"}};
 }
 
 void Slot20::OnRunPopupClosed(RunPopupKind kind) {
-  if (kind != RunPopupKind::Result) return;
-  ResetFreespinWildData();
-  HideNodes({_freespinStatus});
+  if (kind == RunPopupKind::Start) {
+    ShowNodes({_freespinStatus});
+  } else if (kind == RunPopupKind::Result) {
+    ResetFreespinWildData();
+    HideNodes({_freespinStatus});
+  }
 }
 
 // ---- Sounds

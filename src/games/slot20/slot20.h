@@ -44,10 +44,6 @@ class Slot20 : public VeskSlotMachine {
   int64_t wildCollectedSymbol() const { return _wildCollectedSymbol; }
   const Slot20_RevealQueue& revealQueue() const { return *_wildCollectedAddNewList; }
 
-  // The start and the extra form follow whether the run starts with this spin.
-  Routine OpenFreeGamePopup() override;
-  Routine OpenExtraPopup() override;
-
  protected:
   void OnSlotMachineEnter() override;
   Routine SpinState() override;

@@ -32,10 +32,10 @@ void Slot30::Bind(Binder& b) {
   b.Field("txtPayInfo3", txtPayInfo3);
 }
 
-void Slot30::OnCreate() {
-  VeskSlotMachine::OnCreate();
+void Slot30::OnSlotMachineEnter() {
+  m_scatter = IdOfRole(*this, SymbolRole::Scatter);
   m_scatters = LandingCue({
-      .symbol = IsId(SCATTER_SYMBOL_INDEX),
+      .symbol = IsId(m_scatter),
       .lights =
           [this](const LandingTally& t) {
             static const LandingTest inBaseGame = CountBefore({0, 0, 0, 1, 2});
@@ -46,9 +46,6 @@ void Slot30::OnCreate() {
       .sounds = {Sound("sfxScatter")},
       .quietOnForcedStop = false,
   });
-}
-
-void Slot30::OnSlotMachineEnter() {
   // The start popup opens before the run's display and mode are switched on.
   activeFreespinHudAfterPopup = true;
   VeskSlotMachine::OnSlotMachineEnter();
@@ -121,7 +118,7 @@ void Slot30::OnReelEndHandler(int reelIndex, Reel& reel) {
   }
   for (int position = 0; position < kRetriggerPositions; ++position) {
     const Ref<Symbol> symbol = reel.FindSymbol(position);
-    if (symbol && symbol->ID() == SCATTER_SYMBOL_INDEX) {
+    if (symbol && symbol->scatter) {
       ++nExtraFreespinsCnt;
       break;
     }
@@ -155,7 +152,7 @@ Routine Slot30::ResultState() {
   if (model->isFreeSpin.Get()) {
     StopLoopHitSymbolsAndDrawPaylines();
     if (model->isFreeSpinStart.Get()) {
-      showMiniSymbol(SCATTER_SYMBOL_INDEX);
+      showMiniSymbol(m_scatter);
       showPayInfo(true);
       if (txtPayInfo1) txtPayInfo1->SetText(std::to_string(nScatterCnt));
       if (txtPayInfo3) txtPayInfo3->SetText(StringUtil::ToComma(win));
@@ -178,7 +175,7 @@ Routine Slot30::PlayOutWilds(SpinResult result) {
 
 Routine Slot30::ShowScatterWin(SpinResult result) {
   for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController)) {
-    if (cell.col <= kLastReel && symbol && symbol->ID() == SCATTER_SYMBOL_INDEX) {
+    if (cell.col <= kLastReel && symbol && symbol->scatter) {
       symbol->SetState(SymbolState::HIT);
     }
   }
@@ -207,8 +204,7 @@ void Slot30::OnReplayPayHit(const PaylineHitInfo& pay) {
   for (const SymbolCoord cell : CellsOf(pay.reelPositionList)) {
     const Ref<Symbol> symbol = m_ReelController->FindSymbol(cell);
     if (!symbol) continue;
-    const int id = symbol->ID();
-    if (id != HIDDEN_PAY_SYMBOL_INDEX && id < FIRST_WILD_SYMBOL_INDEX) showMiniSymbol(id);
+    if (!symbol->wild) showMiniSymbol(symbol->ID());
   }
   showPayInfo(true);
   if (txtPayInfo1) txtPayInfo1->SetText(std::to_string(reels));

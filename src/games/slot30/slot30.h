@@ -14,9 +14,9 @@ class Text;
 // on show: its symbol, its reels and its amount before multipliers.
 class Slot30 : public VeskSlotMachine {
  public:
-  static constexpr int SCATTER_SYMBOL_INDEX = 4096;
-  static constexpr int HIDDEN_PAY_SYMBOL_INDEX = 2048;  // Never shown as the paying symbol.
-  static constexpr int FIRST_WILD_SYMBOL_INDEX = 8192;  // This and every id above: the run's wilds.
+  // This and every id above: the run's own wilds, which a win plays out. The data file calls the
+  // base game's wild below it a wild too.
+  static constexpr int FIRST_WILD_SYMBOL_INDEX = 8192;
 
   static constexpr float kWildPlayOutSeconds = 2;
   static constexpr float kPopupStartPause = 2;
@@ -41,7 +41,6 @@ class Slot30 : public VeskSlotMachine {
   int nExtraFreespinsCnt = 0;  // Reels of this spin with a scatter, and then their award.
 
  protected:
-  void OnCreate() override;
   void OnSlotMachineEnter() override;
 
   Routine SpinState() override;
@@ -69,6 +68,7 @@ class Slot30 : public VeskSlotMachine {
   Ref<Text> txtPayInfo1;
   Ref<Text> txtPayInfo2;
   Ref<Text> txtPayInfo3;
+  int m_scatter = 0;  // The data file's scatter.
   bool bMsgTurn = false;
   bool bSpinOn = false;
 

@@ -97,13 +97,12 @@ void Slot44::OnSlotMachineEnter() {
 }
 
 // A choice that was left open when the player went is offered again.
-// Back in a run, the run's kind tells its mode. A kind that is none of the three, or a run's total
-// that the answer gave as a negative number, cannot be resumed: the player is told, and the game
-// stays where it is, behind the alert, until the player has left it.
+// Back in a run, the run's kind tells its mode. A kind that is none of the three cannot be resumed:
+// the player is told, and the game stays where it is, behind the alert, until the player has left
+// it.
 void Slot44::HandlingReentryFreespins() {
   if (IsChoicePending(*this)) return;
-  if (m_runs.ModeOfChoice(model->freekind.Get()).empty() ||
-      !std::in_range<int64_t>(model->totalFreespinWinCoin.Get())) {
+  if (m_runs.ModeOfChoice(model->freekind.Get()).empty()) {
     preventStateTransition = true;
     slotHandler->OnSlotFailure("The run of free spins could not be resumed.");
     return;

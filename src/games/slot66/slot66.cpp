@@ -1,6 +1,7 @@
 #include "games/slot66/slot66.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/core/requests/request_kinds.h"
 #include "framework/bundles/asset_bundle_manager.h"
@@ -151,7 +152,17 @@ Routine Slot66::OpenBetguidePopup() {
   co_await ShowPopup<Slot66_BetguidePopup>(SLOT_BETGUIDE_POPUP_ID, kBetguideSeconds);
 }
 
+// A run whose kind or counters the enter answer lost cannot be played on; the first spin
+// then leaves the game, to come back into the run later.
 void Slot66::HandlingReentryFreespins() {
+  if (model->isFreeSpin.Get()) {
+    const int kind = model->freekind.Get();
+    const bool counted = model->freeSpins.Get() >= 1 && model->freeSpinCount.Get() >= 0 &&
+                         model->freeSpinCount.Get() <= model->freeSpins.Get();
+    m_unreadableRun =
+        (kind != 1 && kind != 2) || !counted || (kind == 2 && !IsCoinBoard(model->enterExtras));
+    if (m_unreadableRun) return;
+  }
   if (prevFreespinsHandleType == ReentryFreespinsType::CONTINUE) {
     SetMode(freespinMode, /*force=*/true);
     if (model->isFreeSpin.Get() && model->freekind.Get() == 1) {
@@ -176,6 +187,7 @@ void Slot66::HandlingReentryFreespins() {
     if (retrigger && model->isFreeSpinStart.Get()) retriggerCoinRespin_ = true;
     Slot66_totalWinCoinExceptNotExistLine = model->totalFreespinWinCoin.Get();
   }
+  if (model->freekind.Get() == 2) m_coinRunWon = model->totalFreespinWinCoin.Get();
 }
 
 // The board as the run left it: each cell's row from its entry, blanks around it.
@@ -252,7 +264,8 @@ void Slot66::OnPrizeSymbolPlaced(PrizeSymbol& /*prize*/, Symbol& symbol, int ree
 }
 
 Prize Slot66::PrizeOf(int64_t coins) const {
-  return {.times = coins, .per = static_cast<int64_t>(std::max<Coins>(model->lineBet.Get(), 1))};
+  return {.times = std::max<int64_t>(coins, 0),
+          .per = static_cast<int64_t>(std::max<Coins>(model->lineBet.Get(), 1))};
 }
 
 Ref<Reel> Slot66::FindReelOf(const Symbol& symbol) const {
@@ -404,6 +417,13 @@ void Slot66::Spin(SpinOptions options) {
     VeskSlotMachine::Spin(std::move(options));  // Refused.
     return;
   }
+  if (m_unreadableRun) {
+    if (options.onCompleteCallback) options.onCompleteCallback(false);
+    if (!std::exchange(m_unreadableRunReported, true)) {
+      slotHandler->OnSlotFailure("The running feature could not be read.");
+    }
+    return;
+  }
   RemoveAllStickySymbols();
   if (IsCoinRespin()) {
     if (!retriggerCoinRespin_) options.reelIndexFlag = HeldCoinMask(options.reelIndexFlag);
@@ -497,11 +517,29 @@ void Slot66::SetStopDelays(ReelController& reels, ReelFlags spinning, float firs
   }
 }
 
+// The board that spun takes the result, whatever the answer says; an answer that does not fit
+// it is not read at all.
 void Slot66::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
+  const bool coinBoard = CoinRespinReel && m_ReelController == CoinRespinReel->reels();
+  const bool runGoesOn = model->FreeSpinsContinue();
+  const AnswerContext context{.coinBoard = coinBoard,
+                              .runGoesOn = runGoesOn,
+                              .carried = coinBoard || !runGoesOn
+                                             ? m_coinRunWon
+                                             : std::optional(model->totalFreespinWinCoin.Get())};
+  if (!AnswerFits(jsonData, context)) {
+    if (onCompleteCallback) onCompleteCallback(false);
+    return;
+  }
   ReadAnswerKeys(jsonData);
   const bool parsed = model->ParseSpinData(jsonData);
   if (parsed) {
-    if (IsCoinRespin()) {
+    const bool coinAnswer = model->isFreeSpin.Get() && model->freekind.Get() == 2;
+    m_coinRunWon.reset();
+    if (coinAnswer) {
+      m_coinRunWon = Slot66_totalWinCoinExceptNotExistLine + model->spinResult->totalEarnCoin;
+    }
+    if (coinBoard) {
       SetCoinBoardStrips();
     } else {
       SetResultStrips();
@@ -522,8 +560,9 @@ void Slot66::ReadAnswerKeys(const Json& jsonData) {
     for (const Json& pay : jsonData["pays"].Items()) {
       const PaylineHitInfo info = PaylineHitInfo::Parse(pay, model->board());
       if (info.line == -4) {
+        const int64_t pos = pay["pos"].AsInt(0);
         Slot66_wheelHitDataList.push_back(
-            {.number = static_cast<int>(pay["pos"].AsInt(0)), .wheelHitInfo = info});
+            {.number = std::in_range<int>(pos) ? static_cast<int>(pos) : 0, .wheelHitInfo = info});
       }
     }
   } catch (const std::exception&) {  // The model's parse decides whether the spin goes on.

@@ -109,6 +109,18 @@ class Slot66 : public VeskSlotMachine, public PrizeSymbolListener {
   // The coins that the server gives a cell, as line bets.
   Prize PrizeOf(int64_t coins) const;
 
+  // What the game knows of its own play as an answer comes.
+  struct AnswerContext {
+    bool coinBoard = false;        // The coin board spun.
+    bool runGoesOn = false;        // A run of free spins or coin respins was under way.
+    std::optional<Coins> carried;  // The run's win before this answer.
+  };
+  // Whether an answer can be played from there; one that cannot fails as a lost answer does.
+  static bool AnswerFits(const Json& answer, const AnswerContext& context);
+  // Whether the cells' entries of `extras` are coins that the coin board shows, and its mystery
+  // entry names cells of the board.
+  static bool IsCoinBoard(const Extras& extras);
+
   // Whether an id or a mask entry has any bit of `mask`.
   static bool HasBit(int64_t id, int mask) { return (id & mask) != 0; }
 
@@ -260,6 +272,12 @@ class Slot66 : public VeskSlotMachine, public PrizeSymbolListener {
   float firstReelStopDelayCoinRespin = 0.3f;
   float nextReelStopDelayCoinRespin = 0.1f;
   std::vector<Slot66_WheelHitInfo> Slot66_wheelHitDataList;
+  // The win that the coin respin has come to, by the answers played: what the next one must
+  // carry.
+  std::optional<Coins> m_coinRunWon;
+  // Re-entry found a run that the game cannot play, so it can only be left.
+  bool m_unreadableRun = false;
+  bool m_unreadableRunReported = false;
 };
 
 }  // namespace lumora

@@ -306,6 +306,12 @@ bool Slot67::FreeGamesRun() const { return model->isFreeSpin.Get() != model->isF
 
 bool Slot67::RespinRuns() const { return model->isRespin() != model->isRespinEnd; }
 
+// A super respin played inside free games, as their free spin started it: their total holds its
+// wins. One that wins free games of its own began outside them, before any was played.
+bool Slot67::IsRespinInFreeGames() const {
+  return model->isRespinFreegame() || (!model->isRespinMain() && model->freeSpinCount.Get() > 0);
+}
+
 // ---- Sounds
 
 void Slot67::PlayNormalAutoBGM() {
@@ -410,14 +416,13 @@ void Slot67::HandlingReentryRespin() {
   VeskSlotMachine::HandlingReentryRespin();
   if (!model->isRespin() || !SuperRespin || !SuperRespin->reelController) return;
   ChangeReel(true, false);
-  const Extras& extras = model->enterExtras;
+  m_bRespinInFreeGames = IsRespinInFreeGames();
+  const Extras extras = WithoutDamagedCells(model->enterExtras);
   if (extras) {
     m_ExpandReelCount = 0;
     m_RespinHighGrade = 0;
-    if (extras.size() > kGradeIndex) {
-      m_ExpandReelCount = static_cast<int>(extras[kExpandIndex]);
-      m_RespinHighGrade = static_cast<int>(extras[kGradeIndex]);
-    }
+    if (extras.size() > kExpandIndex) m_ExpandReelCount = static_cast<int>(extras[kExpandIndex]);
+    if (extras.size() > kGradeIndex) m_RespinHighGrade = static_cast<int>(extras[kGradeIndex]);
     const Slot67_IndvReelController& board = *SuperRespin->reelController;
     for (int c = 0; c < extras.size() && c < board.GetCount(); ++c) {
       Reel& reel = board.GetReel(c);

@@ -109,6 +109,8 @@ class Slot67 : public VeskSlotMachine {
   static int CellsInPlay(int expand);
   // Each vertical run of occupied cells as its length in its top cell, the run's other cells 0.
   static std::vector<int> MergedRuns(std::vector<int> occupied, int expand);
+  // The list with every negative cell value read as 0.
+  static Extras WithoutDamagedCells(const Extras& extras);
   // The free neighbours of a cell, above, below, left and right: -1 where none.
   static std::array<int, 4> NeighboursOf(int cell);
 
@@ -195,6 +197,7 @@ class Slot67 : public VeskSlotMachine {
   Routine OpenBoardAfterDelay();
   bool FreeGamesRun() const;
   bool RespinRuns() const;
+  bool IsRespinInFreeGames() const;
 
   // ---- Thunderbolt wilds
   Routine ThunderBoltCoroutine();
@@ -259,6 +262,7 @@ class Slot67 : public VeskSlotMachine {
   std::vector<bool> m_MergedHighHitInfo;
   Extras prevExtras;
   bool m_bTransing = false;
+  bool m_bRespinInFreeGames = false;  // The super respin under way was won in free games.
   bool m_bRandomWild = false;
   bool m_bRandomWildSpin = false;
   std::vector<Vec2> m_SymbolPos;

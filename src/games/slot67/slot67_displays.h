@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/counting/animated_number_count.h"
+#include "platform/base/geometry.h"
 #include "slot/kit/displays/jackpot_hud.h"
 
 namespace lumora {
@@ -16,11 +19,21 @@ class Slot67_JackpotUI final : public JackpotHUD {
   static constexpr int kJackpots = 4;  // A list without all four amounts is not shown.
 
   Slot67_JackpotUI();
+  void OnInitSlotUI(SlotUI& slotUI) override;
+
+  // What the numbers' scale gains, on x and y, for a MINI amount: 0, -0.1 from ten digits and
+  // -0.15 from eleven.
+  static float ScaleStepFor(Coins mini);
 
   // "win" loops on the tier's skeleton.
   void PlayWinAni(int targetIdx);
   // The loop ends after its current pass.
   void PlayStopAni(int targetIdx);
+
+ private:
+  void SizeNumbers(const Progs& progs);
+
+  std::vector<Vec2> m_JackpotFontSize;  // The numbers' scales as the template has them.
 };
 
 }  // namespace lumora

@@ -38,6 +38,7 @@ std::string RunPrefix(int length) {
 Routine Slot67::ResultState() {
   const SpinResult spinData = BeginResult();
   const bool useWinSkip = m_bUseWinSkip;
+  if (model->isRespinTrigger()) m_bRespinInFreeGames = IsRespinInFreeGames();
 
   const bool onBoard = IsSuperRespin();
   if (onBoard) {
@@ -87,6 +88,14 @@ Routine Slot67::ResultState() {
     } else {
       EarnCoin(spinData.totalEarnCoin);
     }
+  } else if (onBoard && model->isRespinEnd && !m_bRespinInFreeGames) {
+    // Free games won during the super respin wait for its end, and the respin still pays its own
+    // run: the free games' total starts after it.
+    const Coins shown = Slot67_totalWinCoinExceptNotExistLine + win;
+    OnWinSpin(shown, 0);
+    EarnCoin(shown);
+    model->totalFreespinWinCoin.Set(
+        CoinsLessPlus(model->totalFreespinWinCoin.Get(), spinData.totalEarnCoin, 0));
   }
 
   if (model->isRespinTrigger()) {

@@ -33,6 +33,17 @@ bool IsHeld(int64_t value) { return (value & Slot67::SYMBOL_INDEX_STICKY) != 0; 
 
 }  // namespace
 
+// A cell's value is a symbol's bits, or 0 for none: a negative one was damaged on its way, and read
+// as bits it would put a high symbol or a mystery where the server holds none.
+Extras Slot67::WithoutDamagedCells(const Extras& extras) {
+  if (!extras) return extras;
+  Extras cleaned = extras.Clone();
+  for (int cell = 0; cell < kCells && cell < cleaned.size(); ++cell) {
+    if (cleaned[cell] < 0) cleaned[cell] = 0;
+  }
+  return cleaned;
+}
+
 // ---- Spin
 
 void Slot67::Spin(SpinOptions options) {
@@ -144,9 +155,12 @@ void Slot67::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
   m_bRandomWild = false;
   m_bRandomWildSpin = false;
   if (parsed && model->spinResult) {
+    model->spinResult->extras = WithoutDamagedCells(model->spinResult->extras);
     const SpinResult& result = *model->spinResult;
+    // On the board every answer is one of the board's, also one that wins free games: the cells
+    // cannot land on the reels' columns.
     if (model->isRespin() && SuperRespin && SuperRespin->reelController &&
-        (freeGamesBefore || !model->isFreeSpinStart.Get())) {
+        (IsSuperRespin() || freeGamesBefore || !model->isFreeSpinStart.Get())) {
       if (!IsSuperRespin()) {
         GiveBaseStrips(result, /*rewrite=*/false);
         m_bTransing = true;

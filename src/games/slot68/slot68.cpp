@@ -1,6 +1,8 @@
 #include "games/slot68/slot68.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "app/framework/scenes/vesk_scene.h"
 #include "framework/json/json_wrapper.h"
@@ -117,6 +119,10 @@ void Slot68::OnSlotMachineEnter() {
   _loopSymolList.clear();
   if (_wildMoveLayer) _wildMoveLayer->SetActive(false);
   _animator = GetNode().Get<Animator>();
+  // What an interrupted respin run has won is paid at its end. The model took it for free spins'.
+  if (model->isRespinTrigger() && !model->isFreeSpin.Get()) {
+    model->totalRespinWinCoin.Set(model->totalFreespinWinCoin.Get());
+  }
   m_scatter = LandingCue({.symbol = OfRole(*this, SymbolRole::Scatter),
                           .lights = CountBefore(kAlarmsBefore),
                           .countsUnlit = true,
@@ -189,7 +195,7 @@ void Slot68::HandlingReentryFreespins() {
 }
 
 // Back into running respins: the board as `enterExtras` leave it, every other cell empty. Here an
-// id of 1 or less is an empty cell, which holds nothing.
+// id of 1 or less is an empty cell, which holds nothing, and so is one that the game does not have.
 void Slot68::HandlingReentryRespin() {
   DisableIntroAnimation();
   Extras extras = model->enterExtras.Clone();
@@ -198,7 +204,7 @@ void Slot68::HandlingReentryRespin() {
     Reel* reel = CellReel(CellReelOf(cell));
     if (!reel) continue;
     const int64_t id = extras.Get(cell, 0);
-    if (id > 1) {
+    if (id > 1 && std::in_range<int>(id) && model->DefinesSymbol(static_cast<int>(id))) {
       Symbol& shown = reel->SetSymbol(0, static_cast<int>(id));
       if (id == BUCKS_SYMBOL_ID) {
         if (const Ref<Slot68_BucksSymbol> bag = shown.GetNode().Get<Slot68_BucksSymbol>()) {
@@ -295,9 +301,38 @@ Routine Slot68::SpinState() {
   co_await Inline(VeskSlotMachine::SpinState());
 }
 
+bool Slot68::NamesKnownSymbols(const Json& answer) const {
+  if (answer.Has("extras") && !answer["extras"].IsArray()) return false;
+  const JsonArray& extras = answer["extras"].Items();
+  for (int cell = 0; cell < std::min<int>(kCells, std::ssize(extras)); ++cell) {
+    const int64_t id = JsonWrapper::GetLong(extras[cell]);
+    if (id != 0 && !(std::in_range<int>(id) && model->DefinesSymbol(static_cast<int>(id)))) {
+      return false;
+    }
+  }
+  // A mystery bag of the result is what its cell's entry names, so it needs one.
+  const JsonArray& symbols = answer["syms"].Items();
+  for (int cell = 0; cell < std::min<int>(kCells, std::ssize(symbols)); ++cell) {
+    if (JsonWrapper::GetLong(symbols[cell]) != BUCKS_SYMBOL_MYSTERY) continue;
+    if (cell >= std::ssize(extras) || JsonWrapper::GetLong(extras[cell]) == 0) return false;
+  }
+  return true;
+}
+
+// Respins outside free spins are paid together at their end, from what the model summed, which
+// re-entry began from the enter answer's "totwin"; the server's sum must be the same.
+bool Slot68::CarriesTheRunsWin(const Json& answer) const {
+  if (!model->isRespinTrigger() || model->isFreeSpin.Get() || !answer.Has("totwin")) return true;
+  const int64_t totwin = JsonWrapper::GetLong(answer, "totwin", -1);
+  return totwin >= 0 && static_cast<Coins>(totwin) == model->totalRespinWinCoin.Get();
+}
+
 // A mystery bag in the answer shows what `extras` says of its cell, in the model's result too.
+// An answer whose cells name a symbol that the game does not have, as a list that lost an entry
+// does, fails as a lost answer.
 void Slot68::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
-  const bool parsed = model->ParseSpinData(jsonData);
+  const bool parsed =
+      NamesKnownSymbols(jsonData) && CarriesTheRunsWin(jsonData) && model->ParseSpinData(jsonData);
   if (!parsed || !model->spinResult) {
     if (onCompleteCallback) onCompleteCallback(false);
     return;
@@ -333,7 +368,8 @@ void Slot68::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
       for (int row = 0; row < result.symbols[column].size(); ++row) revealed(column, row);
     }
     SetResultStrips(strips);
-    _prevWinCoin = JsonWrapper::GetULong(jsonData, "totwin");
+    _prevWinCoin =
+        static_cast<Coins>(std::max<int64_t>(JsonWrapper::GetLong(jsonData, "totwin"), 0));
   }
   if (onCompleteCallback) onCompleteCallback(true);
 }

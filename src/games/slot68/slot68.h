@@ -162,6 +162,11 @@ class Slot68 : public VeskSlotMachine, public PrizeSymbolListener {
   void ShowReels(bool respin);
 
   // ---- The spin
+  // Whether every cell's entry of the answer's `extras` is empty or a symbol of the game, and
+  // names one for each mystery bag of the result.
+  bool NamesKnownSymbols(const Json& answer) const;
+  // Whether an answer inside respins carries the win that the run has come to.
+  bool CarriesTheRunsWin(const Json& answer) const;
   Routine ShowWildSymbolsIntro();
   // The ids that the cell reels show, held copies first, by cell reel.
   Extras CellReelIds() const;

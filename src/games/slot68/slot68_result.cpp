@@ -73,7 +73,8 @@ Routine Slot68::ResultState() {
       if (model->isFreeSpinStart.Get()) PlaySound("sfxAlaram");
       co_await FreespinCoroutine(result);
     }
-  } else if (!model->isFreeSpinStart.Get() && !model->isRespinStart) {
+  } else if (!model->isFreeSpinStart.Get() && !model->isRespinTrigger()) {
+    // A respin's own win is paid with the run's total at its end, and only there.
     EarnCoin(respinEnd ? model->totalRespinWinCoin.Get() : result.totalEarnCoin);
   }
 

@@ -123,13 +123,11 @@ Routine Slot74::EnterState() {
   co_await Inline(VeskSlotMachine::EnterState());
 }
 
-// Back in a run, its kind tells its strips. A kind that names none of the five, or a run's total
-// that the answer gave as a negative number, cannot be resumed.
+// Back in a run, its kind tells its strips. A kind that names none of the five cannot be resumed.
 void Slot74::HandlingReentryFreespins() {
   if (prevFreespinsHandleType != ReentryFreespinsType::CONTINUE || IsChoicePending(*this)) return;
   const int kind = model->freekind.Get();
-  if (kind < 1 || kind > Slot74_GoldenSymbolInfo::kTiers ||
-      !std::in_range<int64_t>(model->totalFreespinWinCoin.Get())) {
+  if (kind < 1 || kind > Slot74_GoldenSymbolInfo::kTiers) {
     RefuseReentry();
     return;
   }

@@ -46,7 +46,7 @@ constexpr PopupEntry kPopups[] = {
 };
 
 // Scatters are looked for on reels 0, 2 and 4, and bonus lanterns on reels 1 to 3, each reel once
-// enough of them stood on the earlier ones.
+// the answer holds enough of them on the earlier ones.
 const std::vector<int> kScattersBefore = {0, kNever, 1, kNever, 2};
 const std::vector<int> kBonusesBefore = {kNever, 0, 1, 2, kNever};
 
@@ -139,15 +139,25 @@ void Slot76::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
 
 void Slot76::AddPopups() { CachePopups(*this, kPopups); }
 
+// A reel's cue goes by what the answer holds on the reels before it, never by its own symbols: a
+// reel with two of them lights both or neither.
 void Slot76::OnSlotMachineEnter() {
-  m_scatterCue = LandingCue({.symbol = HasBit(SYMBOL_INDEX_SCATTER),
-                             .lights = CountBefore(kScattersBefore),
-                             .countsUnlit = true,
-                             .state = std::nullopt});
-  m_bonusCue = LandingCue({.symbol = HasBit(SYMBOL_INDEX_BONUS),
-                           .lights = CountBefore(kBonusesBefore),
-                           .countsUnlit = true,
-                           .state = std::nullopt});
+  const std::vector<Reach> earlierReels(kColumns, Reach::EarlierReels);
+  m_scatterCue =
+      LandingCue({.symbol = HasBit(SYMBOL_INDEX_SCATTER),
+                  .lights = ReelMinimum(kScattersBefore, earlierReels,
+                                        [this](int last) {
+                                          return GetResultSymbolCount(last, SYMBOL_INDEX_SCATTER);
+                                        }),
+                  .countsUnlit = true,
+                  .state = std::nullopt});
+  m_bonusCue =
+      LandingCue({.symbol = HasBit(SYMBOL_INDEX_BONUS),
+                  .lights = ReelMinimum(
+                      kBonusesBefore, earlierReels,
+                      [this](int last) { return GetResultSymbolCount(last, SYMBOL_INDEX_BONUS); }),
+                  .countsUnlit = true,
+                  .state = std::nullopt});
   VeskSlotMachine::OnSlotMachineEnter();
   m_readyHandler.Cancel();
   m_readyHandler = normalReelController->onReady.Subscribe(
@@ -224,8 +234,9 @@ void Slot76::ShowFreeSpinsLeft(bool shown) {
   if (!shown || !freespinCount) return;
   const Ref<Text> text = CountTextOf(freespinCount);
   if (!text) return;
+  // An answer that counts more played than awarded leaves none, not fewer than none.
   m_freeSpinsLeft = model->freeSpinCount.SubscribeDistinct(text.Get(), [this, text](int played) {
-    text->SetText(std::to_string(model->freeSpins.Get() - played));
+    text->SetText(std::to_string(std::max(model->freeSpins.Get() - played, 0)));
   });
 }
 
@@ -271,8 +282,6 @@ void Slot76::HideOpacityPanel() {
 void Slot76::Spin() {
   if (!isIntroAnimationComplete) return;
   StopMuteLoop();
-  isWildWinSFXPlay = false;
-  isHigh1WinSFXPlay = false;
   VeskSlotMachine::Spin();
 }
 
@@ -293,8 +302,17 @@ void Slot76::Spin(SpinOptions options) {
   }
   m_scatterCue.Reset();
   m_bonusCue.Reset();
-  m_readyReels = 0;
   VeskSlotMachine::Spin(std::move(options));
+}
+
+// Only a spin that the engine accepts starts the count of ready reels, which releases the hold on
+// the stops: one refused while the reels still turn leaves the count of the spin under way. The
+// wild and high symbols sound once in every spin, whichever button or routine started it.
+void Slot76::OnReelsStarted(ReelFlags reelIndexFlag) {
+  VeskSlotMachine::OnReelsStarted(reelIndexFlag);
+  m_readyReels = 0;
+  isWildWinSFXPlay = false;
+  isHigh1WinSFXPlay = false;
 }
 
 // On the board each cell reel stops on its one symbol of the result; on the reels a column of four
@@ -363,6 +381,17 @@ void Slot76::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   CheckScatterWaitAnimation(reelIndex, reel);
   CheckBonusWaitAnimation(reelIndex, reel);
   CheckWildWaitAnimation(reelIndex, reel);
+}
+
+int Slot76::GetResultSymbolCount(int lastReel, int symbolId) const {
+  if (!model->spinResult) return 0;
+  const SharedList<SharedList<int>>& columns = model->spinResult->symbols;
+  int count = 0;
+  for (int reel = 0; reel <= lastReel && reel < columns.size(); ++reel) {
+    count += static_cast<int>(
+        std::ranges::count_if(columns[reel], [symbolId](int id) { return (id & symbolId) != 0; }));
+  }
+  return count;
 }
 
 void Slot76::CheckScatterWaitAnimation(int reelIndex, Reel& reel) {

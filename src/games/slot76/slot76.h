@@ -151,6 +151,7 @@ class Slot76 : public SetsRunBoardAside<VeskSlotMachine> {
   Routine EndResultState() override;
 
   void SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) override;
+  void OnReelsStarted(ReelFlags reelIndexFlag) override;
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
   void OnReelReadyHandler(int reelIndex, Reel& reel) override;
   void ResetSymbols(bool hideHighlightSymbols = true) override;
@@ -180,6 +181,8 @@ class Slot76 : public SetsRunBoardAside<VeskSlotMachine> {
   void ChangeHIGHSymbolReel(int reel);
   bool IsHighSymbolBigWin(const SpinResult& result);
   Routine HitHighSymbolWaitAnimation(SpinResult result);
+  // The answer's symbols on reels 0 to `lastReel` that share a bit with `symbolId`.
+  int GetResultSymbolCount(int lastReel, int symbolId) const;
   void CheckScatterWaitAnimation(int reelIndex, Reel& reel);
   void CheckBonusWaitAnimation(int reelIndex, Reel& reel);
   RowsByReel RowsOf(const std::function<bool(const Symbol&)>& matches) const;

@@ -11,8 +11,10 @@ namespace {
 constexpr float kStickyHold = 1;  // The reels wait while the board dims.
 constexpr int kReelThatHidesThePanels = 1;
 
+// An entry is a symbol's bits: a negative one, damaged on its way, marks nothing.
 bool MarksWild(const Extras& extras, int cell) {
-  return (extras.Get(cell, 0) & Slot76::SYMBOL_INDEX_WILD) != 0;
+  const int64_t entry = extras.Get(cell, 0);
+  return entry > 0 && (entry & Slot76::SYMBOL_INDEX_WILD) != 0;
 }
 
 bool IsCell(int cell) { return cell >= 0 && cell < Slot76::MAX_REEL_COUNT; }

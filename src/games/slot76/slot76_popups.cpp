@@ -38,6 +38,14 @@ void Slot76_Popup<Role>::Click() const {
   PlaySFX(ButtonClickSFX);
 }
 
+template <class Role>
+void Slot76_Popup<Role>::ShareWithButtonsOff() {
+  if (this->IsLocked()) return;
+  this->SetButtonsUsable(false);
+  this->m_EnableSpaceKey = false;
+  this->Share();
+}
+
 LUMORA_COMPONENT(Slot76_FreeGameStartPopup);
 LUMORA_COMPONENT(Slot76_FreeGameCompletePopup);
 LUMORA_COMPONENT(Slot76_FreeGameResultPopup);
@@ -94,8 +102,9 @@ void Slot76_FreeGameResultPopup::Bind(Binder& b) {
 }
 
 GamePopup::Style Slot76_FreeGameResultPopup::GetStyle() const {
-  Style style = WithEntrance(
-      {.amount = Amount::Written, .onSpace = SpaceAction::Share, .buttons = ButtonRule::ByWin});
+  Style style = WithEntrance({.amount = Amount::Written,
+                              .onSpace = SpaceAction::Share,
+                              .buttons = ButtonRule::CollectAndShareByBet});
   style.amountFadeInAfter = kEntranceDelay + coinTextDelayTime;
   style.amountFadeIn = kAmountFade;
   return style;
@@ -121,9 +130,11 @@ void Slot76_FreeGameResultPopup::OnCollectButton() {
 }
 
 void Slot76_FreeGameResultPopup::OnShareButton() {
-  Share();
+  ShareWithButtonsOff();
   Click();
 }
+
+void Slot76_FreeGameResultPopup::onSpaceInput() { ShareWithButtonsOff(); }
 
 // ---- The jackpot
 
@@ -173,8 +184,10 @@ void Slot76_JackpotPopup::OnCollectButton() {
 }
 
 void Slot76_JackpotPopup::OnShareButton() {
-  Share();
+  ShareWithButtonsOff();
   Click();
 }
+
+void Slot76_JackpotPopup::onSpaceInput() { ShareWithButtonsOff(); }
 
 }  // namespace lumora

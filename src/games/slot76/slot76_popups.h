@@ -34,6 +34,9 @@ class Slot76_Popup : public Role {
   Routine Opening() override;
   virtual SFXAudioClipInfo EntranceSound() const { return {}; }
   void Click() const;
+  // The buttons and Space go dead as a share begins, and the popup closes once it answers (at
+  // once where no share is offered).
+  void ShareWithButtonsOff();
 };
 
 // Free games start: the start button or Space.
@@ -61,8 +64,9 @@ class Slot76_FreeGameCompletePopup final : public Slot76_Popup<GamePopup> {
   Style GetStyle() const override { return WithEntrance({}); }
 };
 
-// What the free games, or the respin bonus, won: collect, and share from a win of the total bet
-// unless the player is a guest. Space shares where sharing is offered, and closes otherwise.
+// What the free games, or the respin bonus, won: collect, also for a bonus that paid nothing, and
+// share from a win of the total bet unless the player is a guest. Space shares where sharing is
+// offered, and closes otherwise.
 class Slot76_FreeGameResultPopup final : public Slot76_Popup<ResultPopup> {
  public:
   enum class PopupType { TYPE_FREE = 0, TYPE_BONUS = 1 };
@@ -75,6 +79,7 @@ class Slot76_FreeGameResultPopup final : public Slot76_Popup<ResultPopup> {
   void OpenForRun(const RunPopupFacts& facts) override;
   void OnCollectButton();
   void OnShareButton();
+  void onSpaceInput() override;
 
   SFXAudioClipInfo sfxFreePopupCong;
   SFXAudioClipInfo sfxBonusPopupCong;
@@ -96,6 +101,7 @@ class Slot76_JackpotPopup final : public Slot76_Popup<JackpotWinPopup> {
             CloseCallback onCloseCallback = {});
   void OnCollectButton();
   void OnShareButton();
+  void onSpaceInput() override;
 
   // "Jackpot_" and the kind's name.
   static std::string SkinOf(int kind);

@@ -117,13 +117,6 @@ void Slot84_TopUI::Bind(Binder& b) {
   b.Field("m_FreespinWinCount", m_FreespinWinCount);
 }
 
-// The counters stand in the order of the jackpots' types, and `progs` hold GRAND first: counter j
-// shows the entry that is j from the end of the list.
-void Slot84_TopUI::ShowAmount(int counter, Coins /*amount*/, bool isFirst) {
-  const Progs& progs = slot->model->progs.Get();
-  JackpotHUD::ShowAmount(counter, progs[progs.size() - 1 - counter], isFirst);
-}
-
 void Slot84_TopUI::OnWinSpin(Coins value, float durationTime) {
   if (!slot || !slot->model->isFreeSpin.Get() || !m_FreespinWinCount) return;
   m_FreespinWinCount->duration = durationTime;

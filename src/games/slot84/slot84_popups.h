@@ -86,6 +86,7 @@ class Slot84_TopUI final : public JackpotHUD {
   static constexpr char kWinFlag[] = "Win_On";
   static constexpr char kRestState[] = "Idle";
 
+  Slot84_TopUI() { readsFromEnd = true; }
   void Bind(Binder& b) override;
   void OnWinSpin(Coins value, float durationTime) override;
 
@@ -93,9 +94,6 @@ class Slot84_TopUI final : public JackpotHUD {
   void PlayJackpotWinAni(int targetIdx);
   void StopJackpotWinAni();
   void ShowJackpotUI(bool bShow);
-
- protected:
-  void ShowAmount(int counter, Coins amount, bool isFirst) override;
 
  private:
   std::vector<Ref<Animator>> m_JackpotAniArray;  // By jackpot type.

@@ -172,7 +172,7 @@ void Slot88::Spin(SpinOptions options) {
     return;
   }
   StopScatterLoop();
-  StartRoutine(ReelAddAnimation(false));
+  StartRoutine(ReelAddAnimation(false), kReelAddRoutine);
   if (isRespinReel) options.reelIndexFlag = HoldRespinCells();
   VeskSlotMachine::Spin(std::move(options));
 }
@@ -184,7 +184,7 @@ void Slot88::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
     onCompleteCallback(false);
     return;
   }
-  StartRoutine(ReelAddAnimation(IsReelExpand()));
+  StartRoutine(ReelAddAnimation(IsReelExpand()), kReelAddRoutine);
   if (isRespinReel) {
     SetRespinStrips();
   } else {
@@ -212,8 +212,9 @@ void Slot88::SetNormalStrips() {
 Routine Slot88::ResultState() {
   const SpinResult result = BeginResult();
   if (isRespinReel) {
+    // No verdict of an earlier result holds here; the count at the respin's end gives its own.
+    WeighWin(0);
     co_await RespinReelDownEnd();
-    WeighWin(0);  // The count at the end of the respin weighs its own win.
   } else {
     StartBigWin(result);
   }

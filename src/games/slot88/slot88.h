@@ -65,6 +65,8 @@ class Slot88 : public VeskSlotMachine, public PrizeSymbolListener {
   static constexpr std::string_view RESPIN_COUNT2 = "Respin2";
   static constexpr std::string_view RESPIN_COUNT1 = "Respin1";
   static constexpr std::string_view RESPIN_COMPLETE = "Complete";
+  // The name of the routines that grow and shrink the board.
+  static constexpr std::string_view kReelAddRoutine = "ReelAddAnimation";
 
   // ---- Rules, for the sequences and their tests
 

@@ -1,5 +1,7 @@
 // The expanding board: the top row comes into play for the spins that the server marks.
 
+#include <utility>
+
 #include "games/slot88/slot88.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/skeleton.h"
@@ -13,6 +15,24 @@ constexpr float kLightningFor = 0.4f;
 constexpr float kMaskScale = 0.2152917f;
 constexpr float kMaskTween = 0.15f;
 constexpr float kStopsHeldAfterMask = 0.5f;
+
+// Holds the stops of a set of reels for as long as it lives, so that a routine that is stopped
+// midway lets them go too.
+class StopsHeld {
+ public:
+  explicit StopsHeld(Ref<ReelController> reels) : m_reels(std::move(reels)) {
+    if (m_reels) m_reels->delaySpinStop = true;
+  }
+  StopsHeld(const StopsHeld&) = delete;
+  StopsHeld& operator=(const StopsHeld&) = delete;
+  ~StopsHeld() { Release(); }
+  void Release() {
+    if (m_reels) std::exchange(m_reels, nullptr)->delaySpinStop = false;
+  }
+
+ private:
+  Ref<ReelController> m_reels;
+};
 
 }  // namespace
 
@@ -30,7 +50,7 @@ bool Slot88::IsReelExpand() const {
 Routine Slot88::ReelAddAnimation(bool isOn) {
   if (isRespinReel) co_return;
   if (isOn) {
-    m_ReelController->delaySpinStop = true;
+    StopsHeld held(m_ReelController);
     co_await Seconds(kGrowAfter);
     PlaySFX("sfxReelExpandLightning");
     if (reelAddLighning) {
@@ -48,7 +68,7 @@ Routine Slot88::ReelAddAnimation(bool isOn) {
       ScaleTo(normalMaskTop, Vec3{scale.x, kMaskScale, scale.y}, kMaskTween);
     }
     co_await Seconds(kStopsHeldAfterMask);
-    m_ReelController->delaySpinStop = false;
+    held.Release();
   } else {
     if (reelAddAnimation) reelAddAnimation->SetBool("ReelADD", false);
     co_await Seconds(reelResetDelayTime);

@@ -246,12 +246,13 @@ Routine Slot88::ShowRecentryRespinReel() {
 }
 
 // The held lanterns of the enter answer, with their prizes, on the normal board first. What a
-// longer answer holds past the prizes names no cell.
+// longer answer holds past the prizes names no cell, and an id in the lanterns' range that names no
+// symbol is left out.
 Routine Slot88::ChangeBonusSymbol() {
   if (enterExtras.size() > kFullExtras - 1) {
     for (int n = 0; n <= enterExtras.size() - kCellPrizesStart - 1 && n < kCells; ++n) {
       const int64_t id = enterExtras[kCellIdsStart + n];
-      if (!IsBonusId(id)) continue;
+      if (!IsBonusId(id) || !model->DefinesSymbol(static_cast<int>(id))) continue;
       Reel& reel = normalReelController->GetReel(n % kColumns);
       Symbol& shown = reel.SetSymbolIncludeExtraSymbols(
           reel.activeSymbolCount() - n / kColumns - 1 + reel.extraSymbolCount(),

@@ -10,6 +10,7 @@
 #include "games/slot89/slot89_parts.h"
 #include "platform/animation/particle_emitter.h"
 #include "platform/animation/skeleton.h"
+#include "platform/scene/fault.h"
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
@@ -192,15 +193,25 @@ Slot89::JackpotType Slot89::GetJackpotType() const {
 
 // ---- Entering
 
+std::optional<ObjectPool<Slot89_CurveMotion>> Slot89::MakeMovers(const std::string& bundle,
+                                                                 const std::string& name,
+                                                                 int size) {
+  const Ref<Node> original =
+      AssetBundleManager::Instance().GetSceneObject(bundle, name, /*instantiate=*/false);
+  if (!original || !original->Get<Slot89_CurveMotion>()) {
+    ReportFault("The movers \"" + name + "\" cannot be made from the bundle " + bundle);
+    return std::nullopt;
+  }
+  return ObjectPool<Slot89_CurveMotion>(size, [bundle, name]() -> Ref<Slot89_CurveMotion> {
+    const Ref<Node> made = AssetBundleManager::Instance().GetSceneObject(bundle, name);
+    return made ? made->Get<Slot89_CurveMotion>() : nullptr;
+  });
+}
+
 void Slot89::InitObjPool() {
-  const auto pool = [bundle = model->assetBundleName](const char* name, int size) {
-    return ObjectPool<Slot89_CurveMotion>(size, [bundle, name] {
-      return AssetBundleManager::Instance().GetSceneObject(bundle, name)->Get<Slot89_CurveMotion>();
-    });
-  };
-  m_moveWildPool.emplace(pool(MOVE_WILD, kWildPoolSize));
-  m_moveCoinPool.emplace(pool(MOVE_COIN, kCoinPoolSize));
-  m_moveJackpotPool.emplace(pool(MOVE_JACKPOT, kJackpotPoolSize));
+  m_moveWildPool = MakeMovers(model->assetBundleName, MOVE_WILD, kWildPoolSize);
+  m_moveCoinPool = MakeMovers(model->assetBundleName, MOVE_COIN, kCoinPoolSize);
+  m_moveJackpotPool = MakeMovers(model->assetBundleName, MOVE_JACKPOT, kJackpotPoolSize);
 }
 
 void Slot89::OnSlotMachineEnter() {
@@ -382,6 +393,7 @@ Routine Slot89::StartWildFeatureCoroutine() {
       Symbol* to = SymbolAt(flight.target.column, ROW - 1 - flight.target.row);
       if (!from || !to) continue;
       const Ref<Slot89_CurveMotion> mover = m_moveWildPool->Get();
+      if (!mover) continue;
       Node& node = mover->GetNode();
       const Vec3 start = from->GetNode().WorldPosition();
       node.SetParent(GetNode(), Placement::KeepLocal);
@@ -448,27 +460,31 @@ Routine Slot89::StartMoveObjCoroutineInBonus() {
   if (pots) co_await Seconds(kCoinFlights);
 }
 
+// Without a mover the jar's pot still fills.
 Routine Slot89::MoveJackpotSymbolCoroutine(MoveType entry) {
-  Symbol* symbol = SymbolAt(entry.col, entry.row);
-  if (!symbol || !m_moveJackpotPool) co_return;
+  const Ref<Symbol> symbol(SymbolAt(entry.col, entry.row));
+  if (!symbol) co_return;
   symbol->SetState(SymbolState::ETC_4);
   co_await Seconds(kJarLift);
-  const Ref<Slot89_CurveMotion> mover = m_moveJackpotPool->Get();
+  const Ref<Slot89_CurveMotion> mover = m_moveJackpotPool ? m_moveJackpotPool->Get() : nullptr;
   const JackpotType type = GetJackpotSymbolType(entry.id);
   const Vec3 pot = _jackpotUI ? _jackpotUI->GetNextPotPosition(static_cast<int>(type)) : Vec3{};
-  Node& node = mover->GetNode();
-  if (const Ref<Skeleton> art = node.Get<Skeleton>()) {
-    art->SetSkin(type == JackpotType::NONE ? "default" : kJackpotNames[static_cast<int>(type)]);
-    art->Play("collect_coin", /*loop=*/true);
+  if (mover && symbol) {
+    Node& node = mover->GetNode();
+    if (const Ref<Skeleton> art = node.Get<Skeleton>()) {
+      art->SetSkin(type == JackpotType::NONE ? "default" : kJackpotNames[static_cast<int>(type)]);
+      art->Play("collect_coin", /*loop=*/true);
+    }
+    const Vec3 start = symbol->GetNode().WorldPosition();
+    node.SetWorldPosition({start.x, start.y, node.WorldPosition().z});
+    node.SetParent(GetNode(), Placement::KeepWorld);
+    ScaleTo(Ref<Node>(&node), kJarScale, kJarShrink).Ease(Ease::InSine);
+    mover->Play({pot.x, pot.y, node.WorldPosition().z});
   }
-  const Vec3 start = symbol->GetNode().WorldPosition();
-  node.SetWorldPosition({start.x, start.y, node.WorldPosition().z});
-  node.SetParent(GetNode(), Placement::KeepWorld);
-  ScaleTo(Ref<Node>(&node), kJarScale, kJarShrink).Ease(Ease::InSine);
-  mover->Play({pot.x, pot.y, node.WorldPosition().z});
   co_await Seconds(kJarShrink);
   if (_jackpotUI) _jackpotUI->UpdateItemCount(static_cast<int>(type));
   if (!mover) co_return;
+  Node& node = mover->GetNode();
   mover->Stop();
   node.SetLocalScale(1);
   node.SetLocalPosition({});
@@ -485,6 +501,7 @@ Routine Slot89::MoveCoinSymbolCoroutine(MoveType entry) {
   Symbol* symbol = SymbolAt(entry.col, entry.row);
   if (!symbol || !m_moveCoinPool) co_return;
   const Ref<Slot89_CurveMotion> mover = m_moveCoinPool->Get();
+  if (!mover) co_return;
   Node& node = mover->GetNode();
   const Vec3 start = symbol->GetNode().WorldPosition();
   node.SetWorldPosition({start.x, start.y, node.WorldPosition().z});

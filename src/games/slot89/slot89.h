@@ -111,6 +111,12 @@ class Slot89 final : public VeskSlotMachine, public PrizeSymbolListener {
 
   static JackpotType GetJackpotSymbolType(int id);
 
+  // Movers made from a template of the bundle. A template that is missing, or carries no mover, is
+  // reported and gives none: the flights are then left out, and what they end in still happens.
+  static std::optional<ObjectPool<Slot89_CurveMotion>> MakeMovers(const std::string& bundle,
+                                                                  const std::string& name,
+                                                                  int size);
+
   void Bind(Binder& b) override;
 
   // A symbol that a reel has just taken: a coin shows the server's coins on a result row and a

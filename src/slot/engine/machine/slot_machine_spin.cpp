@@ -49,12 +49,21 @@ void SlotMachine::RequestSpin(const SpinDebug& developer, Callback<bool> onCompl
   }
 }
 
+namespace {
+
+// An answer whose board the reels cannot show: damage on the way, and no fault of the game's.
+struct UnshownBoard {};
+
+}  // namespace
+
 void SlotMachine::ReceiveSpinAnswer(const Json& jsonData, Callback<bool> onCompleteCallback) {
   const char* problem = "The result of the spin could not be read.";
   try {
     if (!jsonData.IsNull()) SpinHandler(jsonData, onCompleteCallback);
     if (HasFreshResult()) return;
     if (model->spinResult) problem = "The server repeated the last spin.";
+  } catch (const UnshownBoard&) {
+    problem = "The result of the spin names a symbol that the game does not have.";
   } catch (...) {
     ReportCurrentException();
   }
@@ -69,10 +78,14 @@ void SlotMachine::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCal
   onCompleteCallback(parsed);
 }
 
+// A board that names a symbol the game does not have cannot be shown: the answer fails.
 void SlotMachine::SetResultStrips(const ReelStripsHelper& stripsHelper) {
   const SharedList<SharedList<int>> columns = model->spinResult.value().symbols;
   for (int i = 0; i < m_ReelController->GetCount(); ++i) {
     const ReelStrips strips = OnSpinHandler(i, stripsHelper.CreateReelStrips(i, columns[i]));
+    for (int row = 0; row < columns[i].size() && row < strips.length(); ++row) {
+      if (!model->DefinesSymbol(strips.GetInfo(row).id)) throw UnshownBoard();
+    }
     m_ReelController->GetReel(i).SetReelStrips(strips);
   }
 }

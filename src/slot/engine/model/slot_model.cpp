@@ -84,6 +84,25 @@ bool IsSoundSpinAnswer(const Json& answer) {
          (!answer.Has("extras") || IsListOf(answer["extras"], isExtra));
 }
 
+// An enter answer tells of a run only where one is unfinished, so each of these may be absent; one
+// that is there must be usable, or the run would be resumed at a moment, or with a total, that the
+// server never gave.
+bool IsSoundEnterAnswer(const Json& answer) {
+  constexpr std::string_view kCounters[] = {"freekind", "freespin",    "freeindx",
+                                            "respin",   "respin_main", "respin_freegame"};
+  const auto isFreeGame = [](const Json& value) {
+    return IsWholeWithin(value, 0, BaseSlotModel::FreegameType::CHOICE);
+  };
+  const auto isExtra = [](const Json& extra) {
+    return IsWholeWithin(extra, -kLargestAmount, kLargestAmount);
+  };
+  return IsAbsentOr(answer, "freegame", isFreeGame) &&
+         std::ranges::all_of(kCounters,
+                             [&](auto key) { return IsAbsentOr(answer, key, IsCount); }) &&
+         IsAbsentOr(answer, "totwin", IsAmount) &&
+         (!answer.Has("extras") || IsListOf(answer["extras"], isExtra));
+}
+
 // Leaves `extras` as it is when the answer has none.
 void ReadExtras(const Json& answer, Extras& extras) {
   Extras read;
@@ -118,7 +137,7 @@ void CollectHitCells(SpinResult& result, int reelCount) {
 }  // namespace
 
 bool SlotModel::ParseEnterData(const Json& answer) {
-  if (answer.IsNull()) return false;
+  if (answer.IsNull() || !IsSoundEnterAnswer(answer)) return false;
   paylineCount = JsonWrapper::GetInt(answer, "payline");
   if (!ReadPaylines(answer)) return false;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/base/enum_names.h"
+#include "platform/scene/fault.h"
 #include "slot/engine/machine/slot_machine.h"
 
 namespace lumora {
@@ -73,6 +75,15 @@ std::function<bool(int)> HasBit(int mask) {
 
 std::function<bool(int)> OfRole(const SlotMachine& machine, SymbolRole role) {
   return [ids = machine.SymbolIdsOf(role)](int each) { return std::ranges::count(ids, each) > 0; };
+}
+
+int IdOfRole(const SlotMachine& machine, SymbolRole role) {
+  const std::vector<int> ids = machine.SymbolIdsOf(role);
+  if (ids.size() != 1) {
+    throw Fault("The data file gives " + std::to_string(ids.size()) + " symbols the role " +
+                std::string(EnumName(role)) + ", where the game reads one");
+  }
+  return ids.front();
 }
 
 void LandingCue::Reset() {

@@ -73,6 +73,9 @@ std::function<bool(int)> IsId(int id);
 std::function<bool(int)> HasBit(int mask);
 // The symbols that the game's data file gives that role.
 std::function<bool(int)> OfRole(const SlotMachine& machine, SymbolRole role);
+// The one symbol that the data file gives that role, for a game that writes its id into a board or
+// reads it in an answer. A fault where the file gives the role to none or to several.
+int IdOfRole(const SlotMachine& machine, SymbolRole role);
 
 struct LandingRule {
   std::function<bool(int id)> symbol;

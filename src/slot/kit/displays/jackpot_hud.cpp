@@ -72,14 +72,18 @@ void JackpotHUD::OnProgs(const Progs& progs) {
       ShowAmount(counter, slot->model->totalBet.Get() * betCounter.multiple, isFirst);
       continue;
     }
-    if (progs.Has(counter)) ShowAmount(counter, progs[counter], isFirst);
+    if (progs.Has(counter)) ShowAmount(counter, EntryFor(progs, counter), isFirst);
   }
+}
+
+Coins JackpotHUD::EntryFor(const Progs& progs, int counter) const {
+  return progs[readsFromEnd ? progs.size() - 1 - counter : counter];
 }
 
 void JackpotHUD::SizeFonts(const Progs& progs) {
   if (fontStepsBy == kAllCounters) return;
   if (!progs.Has(fontStepsBy)) return;
-  const Coins amount = progs[fontStepsBy];
+  const Coins amount = EntryFor(progs, fontStepsBy);
   for (int counter = 0; counter < std::ssize(m_JackpotAncArray); ++counter) {
     if (const Ref<Text> text = m_JackpotAncArray[counter]->text()) {
       text->SetFontSize(FontSizeFor(counter, amount));

@@ -25,7 +25,9 @@ class Skeleton;
 // - smaller type for long amounts (`fontSteps`), by each counter's amount or by one counter's
 //   for all (`fontStepsBy`);
 // - a counter that shows the total bet times `betCounter.multiple` in place of an entry;
-// - a least length of the list (`minAmounts`), below which it is passed over.
+// - a least length of the list (`minAmounts`), below which it is passed over;
+// - counters that read the list from its end (`readsFromEnd`), for counters that stand in the
+//   opposite order to the list's.
 class JackpotHUD : public SlotUIModule {
  public:
   static constexpr int kNoTier = -1;
@@ -95,6 +97,7 @@ class JackpotHUD : public SlotUIModule {
 
   bool countsFirst = false;
   int minAmounts = 0;  // A shorter list is not shown at all, and the next one is still the first.
+  bool readsFromEnd = false;         // Counter i shows the entry i from the end of the list.
   bool hidesWonAmount = false;       // The highlight takes the place of the tier's amount.
   bool hidesOtherHighlights = true;  // Else they stay shown, in their set-up pose.
   std::string m_HighlightName = "win";
@@ -106,6 +109,8 @@ class JackpotHUD : public SlotUIModule {
 
  private:
   void OnProgs(const Progs& progs);
+  // The entry that `counter` shows; the list has it.
+  Coins EntryFor(const Progs& progs, int counter) const;
   void SizeFonts(const Progs& progs);
   void Blink(bool fade);
   Routine BlinkSeq();

@@ -203,14 +203,17 @@ TEST_F(SpinTest, AnAnswerWithoutContentIsReported) {
   EXPECT_THAT(m_handler.TakeLog({"failure"}), SizeIs(1));
 }
 
-TEST_F(SpinTest, AReelThatCannotShowItsSymbolIsReported) {
+// A board that names a symbol the game does not have was damaged on its way: the answer fails as
+// one that cannot be read, and is never paid. It is no fault of the game's.
+TEST_F(SpinTest, ABoardWithASymbolTheGameLacksFailsTheAnswer) {
   EnterAndRest();
   m_handler.Script(R"("syms": [1, 1, 1, 1, 1, 1, 1, 1, 99], "pays": [)" + LinePay(0, 50) + "]");
   m_machine->Spin();
   RunFor(10);
   EXPECT_THAT(m_handler.TakeLog({"failure", "earn"}),
-              ElementsAre("failure A reel has stopped working."));
-  EXPECT_THAT(TakeFaults(), SizeIs(1));
+              ElementsAre("failure The result of the spin names a symbol that the game does not "
+                          "have."));
+  EXPECT_THAT(TakeFaults(), SizeIs(0));
 }
 
 class BrokenGame : public SlotMachine {

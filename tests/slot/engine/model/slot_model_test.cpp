@@ -62,10 +62,16 @@ TEST_F(SlotModelTest, RefusesAnEnterAnswerThatCannotBePlayed) {
   EXPECT_FALSE(m_model.ParseEnterData(nullptr));
   for (const char* change :
        {R"("paylines": null)", R"("paylines": [3])", R"("betrange": null)", R"("betrange": [])",
-        R"("betrange": [{"unlockLevel": 9}])", R"("betrange": [{"bets": []}])"}) {
+        R"("betrange": [{"unlockLevel": 9}])", R"("betrange": [{"bets": []}])",
+        // What it tells of an unfinished run, damaged on the way.
+        R"("totwin": -5)", R"("totwin": "x")", R"("freeindx": "text")", R"("freekind": null)",
+        R"("freespin": -1)", R"("freegame": 9)", R"("extras": [1, true])", R"("extras": 3)"}) {
     EXPECT_FALSE(m_model.ParseEnterData(EnterAnswer(change))) << change;
   }
   EXPECT_TRUE(m_model.ParseEnterData(EnterAnswer(R"("betrange": [{"bets": [7]}, {}])")));
+  EXPECT_TRUE(m_model.ParseEnterData(
+      EnterAnswer(R"("freegame": 1, "freespin": 8, "freeindx": "3", "totwin": 1200)")));
+  EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 1200u);
 }
 
 TEST_F(SlotModelTest, TheLevelSelectsTheFirstRangeThatIsStillLocked) {

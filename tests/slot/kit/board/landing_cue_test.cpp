@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/scene/fault.h"
+#include "tests/slot/engine/machine_test.h"
+
 namespace lumora {
 namespace {
 
@@ -236,6 +239,20 @@ TEST(LandingCueTest, ANewSpinStartsAtTheFirstReelLanded) {
   EXPECT_EQ(cue.tally().reels, 0);
   cue.Reset();
   EXPECT_THAT(cue.Tally(0, scatter).lit, testing::ElementsAre(true));
+}
+
+class SymbolRoleTest : public MachineTest {
+ protected:
+  SymbolRoleTest() { EnterAndRest(); }
+};
+
+TEST_F(SymbolRoleTest, TheDataFileNamesTheSymbolsOfARole) {
+  const auto isScatter = OfRole(*m_machine, SymbolRole::Scatter);
+  EXPECT_TRUE(isScatter(MachineTest::kScatter));
+  EXPECT_FALSE(isScatter(MachineTest::kExtra));
+  EXPECT_EQ(IdOfRole(*m_machine, SymbolRole::Scatter), MachineTest::kScatter);
+  // No symbol is wild here: there is no one id to read.
+  EXPECT_THROW(IdOfRole(*m_machine, SymbolRole::Wild), Fault);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class TestJackpotHUD final : public JackpotHUD {
   using JackpotHUD::m_JackpotSkelArray;
   using JackpotHUD::m_TierGroups;
   using JackpotHUD::panelTurn;
+  using JackpotHUD::readsFromEnd;
 };
 
 class JackpotHUDTest : public MachineTest {
@@ -117,6 +118,21 @@ TEST_F(JackpotHUDTest, AShortListLeavesTheCountersPastItsEndAlone) {
   SetProgs(Progs(std::vector<Coins>{}));
   RunFor(1.5);
   EXPECT_THAT(Shown(), ElementsAre("7000", "6000", "2000", "1000"));
+}
+
+TEST_F(JackpotHUDTest, CountersCanReadTheListFromItsEnd) {
+  m_hud->readsFromEnd = true;
+  m_hud->fontSteps = {{.atLeast = 1'000, .by = 4}};
+  m_hud->fontStepsBy = 0;
+  SetProgs({4000, 3000, 2000, 1000});
+  Init();
+  EXPECT_THAT(Shown(), ElementsAre("1000", "2000", "3000", "4000"));
+  // Counter 0's amount, the last entry, picks the step for every counter.
+  EXPECT_EQ(m_hud->m_JackpotAncArray[3]->text()->FontSize(), kBaseFontSize - 4);
+  SetProgs({7000, 600});
+  RunFor(1.5);
+  EXPECT_THAT(Shown(), ElementsAre("600", "7000", "3000", "4000"));
+  EXPECT_EQ(m_hud->m_JackpotAncArray[3]->text()->FontSize(), kBaseFontSize);
 }
 
 TEST_F(JackpotHUDTest, FirstCountingBetCounterAndFontStepsAreValues) {
