@@ -175,8 +175,8 @@ TEST_F(Slot47Test, ALanternThatTheGameDoesNotHaveIsLeftOut) {
   RunToState(SlotState::SpinState);  // The run's next spin.
 }
 
-// A run that goes on but names a kind that the game does not have, or a total that no run can have
-// won, is not played: the player is told, and the game goes no further.
+// A run that goes on but names a kind that the game does not have is not played: the player is
+// told, and the game goes no further.
 class Slot47ReentryTest : public Slot47Test, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Slot47ReentryTest, ARunThatCannotBeResumedFailsTheVisit) {
@@ -193,8 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, Slot47ReentryTest,
     testing::Values(R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 0)",
                     R"("freegame": 1, "freekind": 0, "freespin": 8, "freeindx": 3, "totwin": 0)",
-                    R"("freegame": 1, "freekind": 3, "freespin": 8, "freeindx": 3, "totwin": 0)",
-                    R"("freegame": 1, "freekind": 2, "freespin": 8, "freeindx": 3, "totwin": -1)"));
+                    R"("freegame": 1, "freekind": 3, "freespin": 8, "freeindx": 3, "totwin": 0)"));
 
 // A firework lights as it lands while three can still be had: on the first three reels always, on
 // the fourth after one lit before it, on the last after two.

@@ -477,16 +477,6 @@ INSTANTIATE_TEST_SUITE_P(
                     // Beyond any int: no multiplier, and no box.
                     Boxes{"[0, 40, 4294967306, 10]", {{40, -0.8f}, {10, 0.8f}}}));
 
-// A run whose total no run can have won is not resumed: the player is told, and nothing is spun.
-TEST_F(Slot51Test, ARunWithATotalBelowNothingIsNotResumed) {
-  StartEntering(51, R"("freegame": 1, "freekind": 3, "freespin": 10, "freeindx": 3, "totwin": -1,
-                       "extras": [0, 40, 15, 10, 0, 10])");
-  RunFor(6);
-  const std::vector<std::string> log = m_handler.TakeLog({"failure", "request"});
-  EXPECT_THAT(log, Contains(testing::HasSubstr("could not be resumed")));
-  EXPECT_THAT(log, Not(Contains(StartsWith("request next"))));
-}
-
 TEST_F(Slot51Test, ThePickRunsOverTheBoxesAndEndsOnTheChosenOne) {
   Enter(51);
   const struct {

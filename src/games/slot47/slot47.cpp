@@ -87,14 +87,13 @@ bool Slot47::IsKind(int kind) const {
   return kind >= kFirstKind && kind <= kLastKind && kind < model->reelStripList().size();
 }
 
-// A run that goes on plays on the strips of its kind. One of a kind that the game does not have,
-// or with a total that no run can have won, cannot be played on: the player is told, and the game
-// stays behind the alert until it is left.
+// A run that goes on plays on the strips of its kind. One of a kind that the game does not have
+// cannot be played on: the player is told, and the game stays behind the alert until it is left.
 void Slot47::HandlingReentryFreespins() {
   if (IsChoicePending(*this)) return;
   if (prevFreespinsHandleType == ReentryFreespinsType::CONTINUE) {
     const int kind = model->freekind.Get();
-    if (!IsKind(kind) || !std::in_range<int64_t>(model->totalFreespinWinCoin.Get())) {
+    if (!IsKind(kind)) {
       preventStateTransition = true;
       slotHandler->OnSlotFailure("The run of free spins could not be resumed.");
       return;

@@ -115,15 +115,7 @@ Routine Slot51::EnterState() {
 }
 
 // A run that goes on gets its boxes back, in the place of the title, as its choice had left them.
-// One with a total that no run can have won is not played: the player is told, and the game stays
-// behind the alert until it is left.
 void Slot51::HandlingReentryFreespins() {
-  if (prevFreespinsHandleType == ReentryFreespinsType::CONTINUE &&
-      !std::in_range<int64_t>(model->totalFreespinWinCoin.Get())) {
-    preventStateTransition = true;
-    slotHandler->OnSlotFailure("The run of free spins could not be resumed.");
-    return;
-  }
   VeskSlotMachine::HandlingReentryFreespins();
   if (prevFreespinsHandleType != ReentryFreespinsType::CONTINUE) return;
   SetMultiplyBox(model->enterExtras);
