@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "games/slot47/slot47_popups.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
@@ -158,6 +159,17 @@ TEST_F(Slot47Test, TheLanternParadeHangsTheLanternsThatItsResultNames) {
   for (int reel = 0; reel < 5; ++reel) {
     EXPECT_FALSE(m_machine->reelController()->GetReel(reel).ContainsStickySymbols()) << reel;
   }
+}
+
+// The run's music comes with its spins, not with its mode: a run resumed on entering is silent
+// until its first spin.
+TEST_F(Slot47Test, AResumedRunsMusicStartsWithItsFirstSpin) {
+  StartEntering(47, R"("freegame": 1, "freekind": 1, "freespin": 8, "freeindx": 2, "totwin": 0)");
+  EXPECT_TRUE(PlaysKind(1));
+  EXPECT_FALSE(SoundManager::Instance().HasBGM());
+  RunToState(SlotState::SpinState);
+  RunFor(0.2);
+  EXPECT_TRUE(SoundManager::Instance().HasBGM());
 }
 
 // A value that names no symbol of the game hangs nothing on its reel, and the others still hang.
