@@ -63,6 +63,7 @@ void Slot47::OnSlotMachineEnter() {
                            .lights = MissesAtMost(kMostScatterMisses),
                            .state = SymbolState::APPEAR,
                            .sounds = {Sound("_sndScatterAppear")},
+                           .soundPerSymbol = true,
                            .quietOnForcedStop = false});
   Watch(m_scatters);
   VeskSlotMachine::OnSlotMachineEnter();
