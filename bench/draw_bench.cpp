@@ -63,7 +63,10 @@ void DrawBusyFrame(benchmark::State& state) {
     display.DrawScene();
     return display.Device().ReadPixels();
   };
+  // With every raster, as the yardstick below.
+  display.GetAtlas().SetRasterizing(Atlas::Rasterizing::BeforeDrawing);
   draw();
+  display.GetAtlas().SetRasterizing(Atlas::Rasterizing::InBackground);
   for (auto _ : state) benchmark::DoNotOptimize(draw());
 }
 BENCHMARK(DrawBusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -83,24 +86,31 @@ constexpr const char* kYardstick = R"({
        {"repeat": 3, "as": "row", "position": [0, "${row * 1.7 - 1.7}"], "size": [1.8, 1.6],
         "components": {"Sprite": {"picture": "${symbols[row]}"}}}]}]})";
 
-// Its frames' median and 99th percentile in ms, as counters.
+// Its frames' median and 99th percentile in ms, and the screens a frame fills on average, as
+// counters.
 void DrawYardstick(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   Runtime runtime{{}};
   Library::SetBuiltIn(FilesInMemory({{"yardstick.json", kYardstick}}));
   Instantiate(*Library::BuiltIn().Template("yardstick"));
   Display display(GlDevice::OpenOffscreen({Screen::Width(), Screen::Height()}));
-  // The first frame waits for every raster; the others draw them from the atlas.
+  // The first frame waits for every raster; the others draw them from the atlas. A display paints
+  // them in the background, and on a busy machine the painting could outlast all the frames,
+  // which would then draw a screen with nothing on it.
+  display.GetAtlas().SetRasterizing(Atlas::Rasterizing::BeforeDrawing);
   display.DrawScene();
   display.Device().Finish();
   display.GetAtlas().SetRasterizing(Atlas::Rasterizing::InBackground);
   std::vector<double> frames;
   frames.reserve(static_cast<size_t>(state.max_iterations));
+  const double screen = static_cast<double>(Screen::Width()) * Screen::Height();
+  double filled = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     display.DrawScene();
     display.Device().Finish();
     frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    filled += display.Device().FilledPixels(display.List()) / screen;
   }
   std::ranges::sort(frames);
   const auto at = [&](double share) {
@@ -110,6 +120,7 @@ void DrawYardstick(benchmark::State& state) {
   };
   state.counters["median_ms"] = at(0.5);
   state.counters["p99_ms"] = at(0.99);
+  state.counters["fill"] = filled / static_cast<double>(frames.size());
 }
 // As many frames as 10 s of a display.
 BENCHMARK(DrawYardstick)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);

@@ -50,8 +50,14 @@ std::string Attempt(const std::function<void()>& action) {
 void Runner::PlayRound(int kind, const sandbox::GameListing::Round& round) {
   const Json title = JsonObject{{"slot", kind}, {"round", round.name}};
   if (m_conditions.faultRate > 0) {
-    Run(title, [&](Session& session) {
-      PlayRoughly(session, kind, kRoughPlaysOfARound, round.name, round.ways.front());
+    const sandbox::Way& way = round.ways.front();
+    int answers = 0;
+    const bool isOk = Run(title, [&](Session& session) {
+      answers = PlayRoughly(session, kind, kRoughPlaysOfARound, round.name, way);
+    });
+    if (!isOk || answers <= 1) return;
+    Run(Json(title).Set("manner", "resumed"), [&](Session& session) {
+      PlayRoughlyWithRestarts(session, kind, kRoughPlaysOfARound, round.name, way, answers);
     });
     return;
   }
@@ -99,8 +105,8 @@ void Runner::PlaySpins(int kind, int spins) {
       session.house.Server().settings.roundOneIn = usual.roundOneIn;
       session.house.Server().settings.sendAheadOneIn = usual.sendAheadOneIn;
     }
-    if (session.saboteur.IsAtWork()) return PlayRoughly(session, kind, spins, "");
-    autoplay::PlaySpins(session, kind, spins);
+    if (!session.saboteur.IsAtWork()) return autoplay::PlaySpins(session, kind, spins);
+    PlayRoughly(session, kind, spins, "");
   });
 }
 

@@ -15,7 +15,7 @@ class Runner {
   explicit Runner(Conditions conditions) : m_conditions(std::move(conditions)) {}
 
   // Each way through it: patiently, hastily, and if it is a run, with restarts. A game's first run
-  // is also given up.
+  // is also given up. Under faults, its first way is played roughly, and with restarts.
   void PlayRound(int kind, const sandbox::GameListing::Round& round);
   void PlaySpins(int kind, int spins);
   void PlayJourney(const Journey& journey);

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/popups/popup_manager.h"
+#include "games/slot101/slot101_popups.h"
+#include "platform/input/input.h"
+#include "platform/scene/service.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -16,6 +20,7 @@ using testing::ElementsAre;
 constexpr int kReels = 5;
 constexpr int kLotus = 512;
 constexpr int kCap = 65536;
+constexpr int kChime = 256;
 constexpr double kTeaserAnimation = 2.2;  // The template's "change_Win".
 
 int Cell(int reel, int rowFromTop) { return reel + kReels * rowFromTop; }
@@ -33,6 +38,33 @@ class Slot101Test : public GameTest {
   }
   Slot101& Machine() const { return *m_machine.As<Slot101>(); }
   bool ReelsSpin() const { return m_machine->reelController()->IsSpin(); }
+  static Ref<Slot101_FreespinPopup> ChoicePopup() {
+    return PopupManager::Instance().GetPopup<Slot101_FreespinPopup>();
+  }
+
+  // Three chimes bring the choice.
+  void SpinToChoice() {
+    SpinTo(Board({{Cell(0, 0), kChime}, {Cell(2, 1), kChime}, {Cell(4, 2), kChime}}),
+           R"("freegame": 2)");
+  }
+  // The answer to a pick: the run's first spin.
+  static std::string FirstSpinOf(int spins) {
+    return Syms(Board()) + fmt::format(R"(, "freegame": 1, "freespin": {}, "freeindx": 1)", spins);
+  }
+  // The requests and failures from now until the next request for a spin of the run.
+  std::vector<std::string> LogUntilTheRunGoesOn() {
+    std::vector<std::string> lines;
+    const bool goesOn = RunUntil(
+        [&] {
+          for (std::string& line : m_handler.TakeLog({"request", "failure"})) {
+            lines.push_back(std::move(line));
+          }
+          return !lines.empty() && lines.back() == "request next";
+        },
+        30);
+    EXPECT_TRUE(goesOn);
+    return lines;
+  }
 };
 
 // Reel 2 of three moons: the teaser holds the reels through taps, the reel stands as one stacked
@@ -161,6 +193,83 @@ TEST_F(Slot101Test, TheLastReelsRunUpSoundPlaysWhenAsked) {
   EXPECT_FALSE(IsPlaying("ReelAccelSFX"));
   Machine().PlayReelAccelSFX();
   EXPECT_TRUE(IsPlaying("ReelAccelSFX"));
+}
+
+// A choice popup that cannot be made is reported, and the default pick, 15 spins, goes to the
+// server; its answer is the run's first spin.
+TEST_F(Slot101Test, AChoicePopupThatCannotBeMadeSendsTheDefault) {
+  Enter(101);
+  PopupManager::Instance().RemovePopupCache("Slot101FreespinPopup");
+  m_handler.TakeLog();
+  SpinToChoice();
+  m_handler.Script(FirstSpinOf(15));
+  EXPECT_THAT(LogUntilTheRunGoesOn(),
+              ElementsAre("request spin", "request choice 1", "request next"));
+  EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("Slot101FreespinPopup")));
+  EXPECT_EQ(m_model.mode.Get(), "freespin15");
+  EXPECT_EQ(Machine().freespinTypeForTest(), 1);
+  EXPECT_EQ(m_model.freeSpinCount.Get(), 1);
+  EXPECT_EQ(m_model.freeSpins.Get(), 15);
+}
+
+// An answer to the pick that holds no spin is reported, and nothing more is asked for: the server
+// has dealt the run's first spin already, and entering again resumes the run with it.
+TEST_F(Slot101Test, AnEmptyAnswerToTheChoiceIsReported) {
+  Enter(101);
+  SpinToChoice();
+  ASSERT_TRUE(RunUntil([] { return bool(ChoicePopup()); }, 30));
+  m_handler.ScriptEmptyAnswer();
+  m_handler.TakeLog();
+  ChoicePopup()->OnChoice(2);
+  RunFor(10);
+  EXPECT_THAT(m_handler.TakeLog({"request", "failure"}),
+              ElementsAre("request choice 2", testing::StartsWith("failure ")));
+  EXPECT_FALSE(ReelsSpin());
+}
+
+// A popup that closes once the pick has gone, before its answer, leaves the game waiting for that
+// answer, which is then spun as the run's first spin.
+TEST_F(Slot101Test, AChoicePopupClosedBeforeTheAnswerStillWaitsForIt) {
+  Enter(101);
+  SpinToChoice();
+  ASSERT_TRUE(RunUntil([] { return bool(ChoicePopup()); }, 30));
+  m_handler.TakeLog();
+  ChoicePopup()->OnChoice(3);
+  RunFor(Slot101_FreespinPopup::kPickShownFor + 0.1);
+  EXPECT_THAT(m_handler.TakeLog({"request"}), ElementsAre("request choice 3"));
+  ChoicePopup()->Close();
+  RunFor(2);
+  EXPECT_FALSE(ChoicePopup());
+  EXPECT_THAT(m_handler.TakeLog({"request", "failure"}), testing::IsEmpty());
+  m_handler.AnswerWaiting(FirstSpinOf(5));
+  EXPECT_THAT(LogUntilTheRunGoesOn(), ElementsAre("request next"));
+  EXPECT_EQ(m_model.mode.Get(), "freespin5");
+  EXPECT_EQ(m_model.freeSpinCount.Get(), 1);
+}
+
+// Space picks nothing in the popup's first 0.5 s, and one of 1 to 3 after them.
+TEST_F(Slot101Test, SpaceWaitsHalfASecondOnTheChoice) {
+  Enter(101);
+  SpinToChoice();
+  ASSERT_TRUE(RunUntil([] { return bool(ChoicePopup()); }, 30));
+  const Ref<Slot101_FreespinPopup> popup = ChoicePopup();
+  const auto pressSpace = [this] {
+    Service<InputFeed>().PressKey(Key::Space);
+    RunFor(0.05);
+    Service<InputFeed>().ReleaseKey(Key::Space);
+    RunFor(0.05);
+  };
+  RunFor(0.2);
+  pressSpace();
+  EXPECT_FALSE(popup->HasPicked());
+  RunFor(0.3);
+  pressSpace();
+  EXPECT_TRUE(popup->HasPicked());
+  m_handler.TakeLog();
+  RunFor(Slot101_FreespinPopup::kPickShownFor + 0.1);
+  const std::vector<std::string> requests = m_handler.TakeLog({"request"});
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_THAT(requests[0], testing::MatchesRegex("request choice [1-3]"));
 }
 
 }  // namespace

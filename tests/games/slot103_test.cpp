@@ -144,5 +144,28 @@ TEST_F(Slot103Test, AForcedStopStopsBothSetsOnceTheAnswerIsThere) {
   EXPECT_TRUE(Colossal().IsForceStop());
 }
 
+// An answer that names a symbol the game lacks, on the main board or on the colossal reels, fails
+// as an answer, and the reels keep the strips they had.
+class Slot103UnknownSymbolTest : public Slot103Test, public testing::WithParamInterface<int> {};
+
+TEST_P(Slot103UnknownSymbolTest, FailsTheAnswer) {
+  const int cell = GetParam();
+  std::vector<int> syms = Answer();
+  syms[cell] = 7;
+  const Reel& reel = cell < Slot103::MAIN_CELL_COUNT
+                         ? m_machine->reelController()->GetReel(cell % 5)
+                         : Colossal().GetReel(cell % 5);
+  const std::vector<ReelStripsSymbolInfo> before =
+      reel.GetReelStrips().reelStripsSymbolInfoList.ToVector();
+  SpinTo(syms);
+  RunFor(3);
+  EXPECT_THAT(m_handler.TakeLog({"failure"}), ElementsAre(testing::StartsWith("failure ")));
+  EXPECT_FALSE(m_model.spinResult);
+  EXPECT_EQ(reel.GetReelStrips().reelStripsSymbolInfoList.ToVector(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainAndColossalCells, Slot103UnknownSymbolTest,
+                         testing::Values(0, 19, 20, 27));
+
 }  // namespace
 }  // namespace lumora

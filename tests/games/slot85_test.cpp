@@ -17,6 +17,7 @@
 #include "games/slot85/slot85_pick.h"
 #include "games/slot85/slot85_popups.h"
 #include "games/slot85/slot85_wheel.h"
+#include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -311,6 +312,30 @@ TEST_F(Slot85Test, ThePickBoardPicksOnAStopAndAfterItsFrames) {
   EXPECT_GT(frames, 2600);  // 3,000 frames from the opening, of which some 340 before it was ready.
   EXPECT_LT(frames, 2800);
   EXPECT_TRUE(RunUntil([&] { return !board(); }, 10));
+}
+
+// As the board completes, the coins still face down are set at once to where their shine ends.
+TEST_F(Slot85Test, ThePickBoardSettlesTheCoinsLeftFaceDown) {
+  Enter(85);
+  SpinTo(Board({{Cell(1, 1), Slot85::SYMBOL_COIN}}),
+         R"("extras": [5], "pays": [{"line": -3, "pos": 2, "pay": 200}])");
+  RunToState(SlotState::ResultState);
+  const auto board = [] { return PopupManager::Instance().GetPopup<Slot85_PickPopup>(); };
+  ASSERT_TRUE(RunUntil([&] { return board() && board()->IsReady(); }, 10));
+  while (board()->hits() < Slot85_PickPopup::MAX_CHOICE) board()->PickItem();
+  const Ref<Skeleton> panel = Hud().GetNode().Get<Skeleton>();
+  ASSERT_TRUE(
+      RunUntil([&] { return panel->Current() && panel->Current()->Name() == "pickResult"; }, 3));
+  int faceDown = 0;
+  for (const Ref<Skeleton>& coin :
+       board()->GetNode().GetAllInChildren<Skeleton>(Inactive::Include)) {
+    if (coin->Skin() != "default") continue;
+    ++faceDown;
+    ASSERT_TRUE(coin->Current());
+    EXPECT_EQ(coin->Current()->Name(), "Default");
+    EXPECT_TRUE(coin->Current()->IsComplete());
+  }
+  EXPECT_GE(faceDown, 12 - 9);
 }
 
 // The wheel's music gives way to the game's again after the wheel, without a pick.

@@ -100,6 +100,36 @@ TEST_F(Slot87Test, APrizeIsReadWithinTheExtrasAndKeptInWholeCoins) {
   RunToState(SlotState::IdleState);
 }
 
+// A prize that reads negative was damaged on its way: its lantern shows 0 and the meter keeps the
+// others' coins alone.
+TEST_F(Slot87Test, ANegativePrizeAddsNothingToTheMeter) {
+  Cells board = Plain();
+  board[1] = L;
+  board[8] = L;
+  SpinTo(board, ExtrasWith({{1, -500}, {8, 120}, {3, -70}}));
+  RunToState(SlotState::ResultState);
+  ASSERT_TRUE(RunUntil([this] { return Meter().currentBonus() != kMeterOfBet; }, 2));
+  EXPECT_EQ(Meter().currentBonus(), kMeterOfBet + 120);
+  EXPECT_EQ(LanternAt(1)->prize().At(kLineBet), 0);
+  RunToState(SlotState::IdleState);
+}
+
+// A stop while the prizes fly skips no part of the win display: the pays are shown in full and
+// then replayed, a cell at a time.
+TEST_F(Slot87Test, AStopDuringTheFlightsLeavesTheWinDisplayWhole) {
+  m_machine->resultSkipType = ResultSkipType::CLEAR;
+  Cells board = Plain();
+  board[0] = board[1] = board[2] = 16;
+  board[8] = L;
+  SpinTo(board, ExtrasWith({{8, 50}}) + R"(, "pays": [{"line": 0, "pay": 30, "pos": 7}])");
+  RunToState(SlotState::ResultState);
+  RunFor(0.05);
+  m_machine->StopSpin(false);
+  RunToState(SlotState::IdleState);
+  RunFor(0.1);
+  EXPECT_THAT(CellsIn(SymbolState::HIT), testing::ElementsAre(0));
+}
+
 // The ferry's pay empties the meter; its number and the collect look stay until the next spin.
 TEST_F(Slot87Test, TheFerryPaysTheMeterOutAndItsLookLastsUntilTheNextSpin) {
   Cells board = Plain();

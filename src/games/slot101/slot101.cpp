@@ -72,6 +72,15 @@ ReelStrips OnlySymbol(ReelStrips strips, int id) {
 
 }  // namespace
 
+// Shared with the popup's callbacks, which may outlive the routine that opened it.
+struct Slot101::FreeGameChoice {
+  bool sent = false;
+  int chosen = 0;
+  bool answered = false;
+  Json answer;
+  Ref<Slot101_FreespinPopup> popup;
+};
+
 LUMORA_COMPONENT(Slot101);
 
 void Slot101::Bind(Binder& b) {
@@ -429,33 +438,25 @@ void Slot101::RestoreSymbolsAfterFreeSpins() {
 }
 
 // The player picks 15, 8 or 5 spins; the server's answer to the pick is the run's first spin, and
-// its strips come from the set of the pick.
+// its strips come from the set of the pick. A popup that could not be made, or that closed before
+// the answer came, picks nothing more: the default goes to the server if nothing was sent, and the
+// answer is waited for either way.
 Routine Slot101::OpenFreeGamePopup() {
   PlaySound("FreeSpinPopupSFX");
-  // Shared with the callbacks, which may outlive this routine.
-  struct Choice {
-    Json answer;
-    bool answered = false;
-    int chosen = 0;
-    Ref<Slot101_FreespinPopup> popup;
-  };
-  const auto state = std::make_shared<Choice>();
-  const AnswerCallback onAnswer(this, [state](const Json& reply) {
-    state->answer = reply;
-    state->answered = true;
-    if (state->popup) state->popup->ReceiveChoiceResult();
-  });
-  const Callback<int> onChoice(this, [this, state, onAnswer](int choice) {
+  const auto state = std::make_shared<FreeGameChoice>();
+  const Callback<int> onChoice(this, [this, state](int choice) {
+    if (std::exchange(state->sent, true)) return;
     state->chosen = choice;
     freespinType = choice;  // The strip-rewrite hook takes this set from now on.
-    RequestSlotChoice(choice, onAnswer);
+    StartRoutine(SendFreeGameChoice(choice, state));
   });
   co_await ShowPopupWith<Slot101_FreespinPopup>(
       SLOT_FREESPIN_POPUP_ID, [state, onChoice](Slot101_FreespinPopup& popup) {
         state->popup = popup;
         popup.Init(kDefaultChoice, onChoice, SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
       });
-  if (!state->answered) co_await NextFrame();
+  onChoice(kDefaultChoice);
+  co_await Until([state] { return state->answered; });
   const int chosen = state->chosen;
   const Json answer = state->answer;
 
@@ -473,8 +474,15 @@ Routine Slot101::OpenFreeGamePopup() {
   ResetSymbols(true);
   SoundManager::Instance().PlayBGM(freespinBGM);
   if (m_State == SlotState::EnterState) m_State = SlotState::IdleState;  // Or no spin starts.
-  // Without an answer this asks the server for the run's next spin.
-  Spin({.enableAutoPay = false, .jsonData = answer});
+  SpinAnswer(*this, answer);
+}
+
+// An answer that holds no spin is reported, and the game is left: the server has dealt the run's
+// first spin already, and only entering again resumes the run with it.
+Routine Slot101::SendFreeGameChoice(int choice, std::shared_ptr<FreeGameChoice> state) {
+  state->answer = co_await SendChoice(this, choice);
+  state->answered = true;
+  if (state->popup) state->popup->ReceiveChoiceResult();
 }
 
 Routine Slot101::OpenExtraPopup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/base/json.h"
@@ -91,6 +92,10 @@ class Slot101 final : public OffersPendingChoice<VeskSlotMachine> {
   static ReelStrips ChangeHIGHSymbolReel(ReelStrips strips);
   Routine changeWildForStack(SpinResult spinData);
   Routine keepWinAni(Ref<Symbol> sym, int id);
+
+  // ---- The choice
+  struct FreeGameChoice;
+  Routine SendFreeGameChoice(int choice, std::shared_ptr<FreeGameChoice> state);
 
   std::string ModeOfStripSet(int index) const;
   // The length of a run, read from its strip set's name: 15 of "freespin15".

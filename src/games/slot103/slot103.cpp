@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
@@ -42,6 +43,14 @@ void BlankTallRuns(int count, IdAt idAt, Blank blank) {
     }
     previous = id;
   }
+}
+
+// The first `rows` entries of a strip are those of the answer, on which its reel lands.
+bool LandsOnKnownSymbols(const BaseSlotModel& model, const ReelStrips& strip, int rows) {
+  for (int row = 0; row < rows && row < strip.length(); ++row) {
+    if (!model.DefinesSymbol(strip.GetInfo(row).id)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -144,6 +153,8 @@ Routine Slot103::SpinState() {
   co_await SlotMachine::SpinState();
 }
 
+// An answer whose board names a symbol that the game lacks fails, as the engine's own strips do,
+// and leaves both sets on the strips they had.
 void Slot103::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
   if (!model->ParseSpinData(jsonData)) {
     onCompleteCallback(false);
@@ -151,36 +162,55 @@ void Slot103::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallbac
   }
   std::vector<int> syms;
   for (const Json& id : jsonData["syms"].Items()) syms.push_back(static_cast<int>(id.AsInt()));
-  MainSpinHandler(syms);
-  ColossalSpinHandler(syms);
+  const std::optional<std::vector<ReelStrips>> main = MainSpinHandler(syms);
+  const std::optional<std::vector<ReelStrips>> colossal = ColossalSpinHandler(syms);
+  if (!main || !colossal) {
+    model->spinResult.reset();  // The spin is then reported as one that could not be read.
+    onCompleteCallback(false);
+    return;
+  }
+  for (int reel = 0; reel < std::ssize(*main); ++reel) {
+    m_ReelController->GetReel(reel).SetReelStrips((*main)[reel]);
+  }
+  for (int reel = 0; reel < std::ssize(*colossal); ++reel) {
+    _colossalReel->GetReel(reel).SetReelStrips((*colossal)[reel]);
+  }
   onCompleteCallback(true);
 }
 
-void Slot103::MainSpinHandler(const std::vector<int>& syms) {
+std::optional<std::vector<ReelStrips>> Slot103::MainSpinHandler(const std::vector<int>& syms) {
   const int columns = model->reelColumn();
   SharedList<SharedList<int>> lists = ColumnsOf(syms, 0, MAIN_CELL_COUNT, columns,
                                                 static_cast<int>(syms.size()) / model->reelRow());
   ChangeSymbol(lists);
+  std::vector<ReelStrips> strips;
   for (int reel = 0; reel < m_ReelController->GetCount(); ++reel) {
-    ReelStrips strip = OwnCopy(m_ReelStripsHelper.CreateReelStrips(reel, lists.Get(reel)));
+    const SharedList<int> column = lists.Get(reel);
+    ReelStrips strip = OwnCopy(m_ReelStripsHelper.CreateReelStrips(reel, column));
     ChangeSymbol(reel, strip);
-    m_ReelController->GetReel(reel).SetReelStrips(OnSpinHandler(reel, strip));
+    strips.push_back(OnSpinHandler(reel, strip));
+    if (!LandsOnKnownSymbols(*model, strips.back(), column.size())) return std::nullopt;
   }
+  return strips;
 }
 
 // The colossal reels stop on strips of the main reels' current mode, carved large.
-void Slot103::ColossalSpinHandler(const std::vector<int>& syms) {
+std::optional<std::vector<ReelStrips>> Slot103::ColossalSpinHandler(const std::vector<int>& syms) {
   const int columns = model->reelColumn();
   SharedList<SharedList<int>> lists =
       ColumnsOf(syms, MAIN_CELL_COUNT, static_cast<int>(syms.size()), columns,
                 static_cast<int>(syms.size()) / model->reelRow());
   ChangeSymbol(lists);
+  std::vector<ReelStrips> strips;
   for (int reel = 0; reel < _colossalReel->GetCount(); ++reel) {
-    ReelStrips strip = OwnCopy(m_ReelStripsHelper.CreateReelStrips(reel, lists.Get(reel)));
+    const SharedList<int> column = lists.Get(reel);
+    ReelStrips strip = OwnCopy(m_ReelStripsHelper.CreateReelStrips(reel, column));
     ChangeSymbol(reel, strip);
     ConvertToColossal(strip);
-    _colossalReel->GetReel(reel).SetReelStrips(OnSpinHandler(reel, strip));
+    strips.push_back(OnSpinHandler(reel, strip));
+    if (!LandsOnKnownSymbols(*model, strips.back(), column.size())) return std::nullopt;
   }
+  return strips;
 }
 
 // ---- The stop of both sets

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "slot/engine/machine/slot_machine.h"
@@ -62,8 +63,10 @@ class Slot103 final : public SlotMachine {
   void OnForceStopHandler() override;
 
  private:
-  void MainSpinHandler(const std::vector<int>& syms);
-  void ColossalSpinHandler(const std::vector<int>& syms);
+  // The strips of each set for the answer's "syms", not yet given to the reels; none when a reel
+  // would land on a symbol that the game lacks.
+  std::optional<std::vector<ReelStrips>> MainSpinHandler(const std::vector<int>& syms);
+  std::optional<std::vector<ReelStrips>> ColossalSpinHandler(const std::vector<int>& syms);
   Routine ColossalReelStopCourotine();
 
   Ref<Slot103_ColossalReelController> _colossalReel;

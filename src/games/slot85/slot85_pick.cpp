@@ -26,6 +26,7 @@ constexpr float kShineStep = 0.2f;
 constexpr float kShineRest = 4;
 constexpr float kBeforeReveal = 1;
 constexpr float kRevealSeconds = 2;
+constexpr float kRevealSettle = 1;
 constexpr float kTextShowsAfter = 0.3333f;
 constexpr float kTextFade = 0.16667f;
 constexpr float kMusicFadeIn = 0.5f;
@@ -205,7 +206,11 @@ Routine Slot85_PickPopup::ChoiceCompleteCoroutine() {
     TextSetGray(i);
     _buttonList[i]->SetEnabled(true);
     _buttonList[i]->SetInteractable(false);
-    if (coin && coin->Skin() == kDefaultSkin) coin->Play(NameOf(SkelCoinType::Default));
+    // A coin still face down is set at once to where its shine ends.
+    if (coin && coin->Skin() == kDefaultSkin) {
+      coin->Play(NameOf(SkelCoinType::Default));
+      coin->AdvanceBy(kRevealSettle);
+    }
   }
   if (_jackpotCallback) _jackpotCallback(true);
   co_await Seconds(kRevealSeconds);

@@ -21,14 +21,17 @@ namespace {
 constexpr char kWheelEnd[] = "WheelEnd";
 constexpr int kLeastMarkedScatters = 3;
 
+Ref<Node> SceneNode() {
+  const Ref<VeskScene> scene = VeskScene::runningScene();
+  return scene ? &scene->GetNode() : nullptr;
+}
+
 // The wheel stands in front of the running machine, or of the scene without one.
 Ref<Node> WheelParent() {
-  const Ref<VeskScene> scene = VeskScene::runningScene();
+  const Ref<Node> scene = SceneNode();
   if (!scene) return nullptr;
-  if (const Ref<Slot85> machine = scene->GetNode().GetInChildren<Slot85>()) {
-    return &machine->GetNode();
-  }
-  return &scene->GetNode();
+  if (const Ref<Slot85> machine = scene->GetInChildren<Slot85>()) return &machine->GetNode();
+  return scene;
 }
 
 }  // namespace
@@ -291,12 +294,13 @@ void Slot85_WheelIntro::Open(int scatterCount, WheelInfo wheelInfo, float autoCl
   _wheelInfo = std::move(wheelInfo);
   _scatterCount = scatterCount;
   if (!_wheel && _wheelTemplate) {
-    _wheel = Ref<Slot85_Wheel>(&Instantiate(*_wheelTemplate, WheelParent()));
+    _wheel = Ref<Slot85_Wheel>(&Instantiate(*_wheelTemplate, SceneNode()));
     _wheel->GetNode().SetActive(false);
   }
   Init(autoCloseDelay, std::move(onCloseCallback));
+  // This one stands in front of the scene itself.
   if (_wheel) {
-    _wheel->GetNode().SetParent(WheelParent(), Placement::KeepLocal);
+    _wheel->GetNode().SetParent(SceneNode(), Placement::KeepLocal);
     _wheel->GetNode().SetActive(true);
   }
 }

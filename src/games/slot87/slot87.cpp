@@ -149,6 +149,7 @@ Routine Slot87::ResultState() {
   const SpinResult result = BeginResult();
   co_await AccumulateBonus(WinOf(result));
   co_await CollectBonus();
+  m_IsResultSkip = false;  // A stop while the prizes fly is not meant for the win display.
   co_await Inline(ShowWinsBesideBigWin(result));
   EndWinDisplay();
   co_await Inline(SettleResult(result));

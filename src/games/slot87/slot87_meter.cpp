@@ -1,5 +1,6 @@
 #include "games/slot87/slot87_meter.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -144,10 +145,13 @@ void Slot87_HUD::CancelCollectAnim() {
 }
 
 // Every prize of the board adds to the meter, those of cells without a lantern included, as the
-// server counts them.
+// server counts them. A prize is never negative: one that reads so was damaged, and adds nothing,
+// as its lantern shows nothing.
 void Slot87_HUD::AccumulateBonus(const SpinResult& spinResult) {
   int64_t sum = 0;
-  for (int cell = 0; cell < Slot87::kBoardCells; ++cell) sum += spinResult.extras.Get(cell, 0);
+  for (int cell = 0; cell < Slot87::kBoardCells; ++cell) {
+    sum += std::max<int64_t>(spinResult.extras.Get(cell, 0), 0);
+  }
   m_currentBonus += sum;
   SetBonusText(m_currentBonus, true);
   PlayCoin();

@@ -17,6 +17,18 @@ namespace {
 constexpr double kCalmSeconds = 1;
 constexpr double kLongestStruggle = 3600;
 constexpr int kMostVisitsInVain = 200;
+constexpr double kAskServerEvery = 0.25;
+constexpr float kLongestHesitation = 0.6f;
+
+// When the client is killed in a run of the dealt round: after its trigger, at each choice, and
+// once more on reaching `middle` answers.
+struct Restarts {
+  int kind = 0;
+  std::string round;
+  int middle = 0;
+  int answersBefore = 0;  // Those that earlier launches got, in this run.
+  double nextAsking = 0;
+};
 
 class RoughPlay {
  public:
@@ -28,6 +40,7 @@ class RoughPlay {
   void Recover() {
     const double start = m_session.Now();
     for (double calmSince = start; m_session.Now() - calmSince < kCalmSeconds; m_seat.Glance()) {
+      if (RestartIfDue()) calmSince = m_session.Now();
       // Some alerts can only end the program. A person starts it again.
       if (Runtime::Current().IsQuitRequested()) m_session.Launch();
       // The pack's scene is left by its own buttons.
@@ -43,14 +56,29 @@ class RoughPlay {
 
   void Spin(int kind, const std::string& round = {}) {
     Recover();
+    if (!round.empty()) m_round = {kind, round};
+    NoteAnswers();
     for (int visits = 0; Seat::Kind() != kind; ++visits) {
       if (visits == kMostVisitsInVain) m_session.Disappoint("the game cannot be entered again");
       Service<LaunchOptions>().slotKind = kind;
       Lumora::Instance().EnterLaunchSlot();
       Recover();
     }
-    if (!round.empty()) m_session.house.DealNext(kind, round);
+    if (!round.empty()) {
+      m_session.house.DealNext(kind, round);
+      if (m_restarts) m_restarts->answersBefore = 0;
+    }
     m_seat.Spin();
+  }
+
+  void RestartInRuns(int kind, const std::string& round, int answers) {
+    m_restarts = Restarts{.kind = kind, .round = round, .middle = m_session.whim.Range(2, answers)};
+  }
+
+  // The most answers that a run of the dealt round took, as far as the player has seen.
+  int MostAnswers() {
+    NoteAnswers();
+    return m_mostAnswers;
   }
 
   // Each tap of the way by its button's name, which the player prefers to the button's rivals;
@@ -63,6 +91,7 @@ class RoughPlay {
 
   void ExpectRecovery(int kind) {
     m_session.saboteur.Stop();
+    m_restarts.reset();
     Recover();
     if (kind != 0) ExpectPlayable(kind);
 
@@ -81,6 +110,42 @@ class RoughPlay {
     return IsSceneShown(Constants::Scene::LOBBY) && !m_session.popups.Top() && !IsPopupComing();
   }
 
+  void NoteAnswers() {
+    if (m_round.second.empty()) return;
+    const std::optional<sandbox::DealtRound> dealt = m_session.house.LastRound();
+    if (dealt && dealt->kind == m_round.first && dealt->name == m_round.second)
+      m_mostAnswers = std::max(m_mostAnswers, dealt->answers);
+  }
+
+  std::optional<sandbox::DealtRound> RunningRound() const {
+    std::optional<sandbox::DealtRound> dealt = m_session.house.LastRound();
+    if (!dealt || dealt->kind != m_restarts->kind || dealt->name != m_restarts->round ||
+        dealt->state != sandbox::DealtRound::State::Running) {
+      return std::nullopt;
+    }
+    return dealt;
+  }
+
+  // Kills the client and launches it into the game again, if the run has come so far.
+  bool RestartIfDue() {
+    if (!m_restarts || m_session.Now() < m_restarts->nextAsking) return false;
+    Restarts& restarts = *m_restarts;
+    restarts.nextAsking = m_session.Now() + kAskServerEvery;
+    std::optional<sandbox::DealtRound> dealt = RunningRound();
+    if (!dealt || dealt->answers <= restarts.answersBefore) return false;
+    const bool isDue =
+        restarts.answersBefore == 0 || dealt->awaitsChoice ||
+        (restarts.answersBefore < restarts.middle && dealt->answers >= restarts.middle);
+    if (!isDue) return false;
+
+    m_session.Wait(m_session.whim.Range(0.0f, kLongestHesitation));
+    if (!(dealt = RunningRound())) return false;
+    restarts.answersBefore = dealt->answers;
+    m_session.Launch(restarts.kind);
+    m_session.Shot("resumed");
+    return true;
+  }
+
   // What the faults left behind may spoil one more spin, which ends the visit.
   void ExpectPlayable(int kind) {
     constexpr int kTries = 2;
@@ -95,14 +160,30 @@ class RoughPlay {
 
   Session& m_session;
   Seat m_seat;
+  std::optional<Restarts> m_restarts;
+  std::pair<int, std::string> m_round;  // The kind and the round dealt.
+  int m_mostAnswers = 0;
 };
 
 }  // namespace
 
-void PlayRoughly(Session& session, int kind, int spins, const std::string& round,
-                 const sandbox::Way& way) {
+int PlayRoughly(Session& session, int kind, int spins, const std::string& round,
+                const sandbox::Way& way) {
   RoughPlay play(session);
   play.PreferTaps(way);
+  session.Launch();
+  for (int spin = 0; spin < spins; ++spin) play.Spin(kind, round);
+  play.Recover();
+  const int answers = play.MostAnswers();
+  play.ExpectRecovery(kind);
+  return answers;
+}
+
+void PlayRoughlyWithRestarts(Session& session, int kind, int spins, const std::string& round,
+                             const sandbox::Way& way, int answers) {
+  RoughPlay play(session);
+  play.PreferTaps(way);
+  play.RestartInRuns(kind, round, answers);
   session.Launch();
   for (int spin = 0; spin < spins; ++spin) play.Spin(kind, round);
   play.Recover();

@@ -55,6 +55,7 @@ double GrowthPercent(double from, double to) {
 
 Measures::Measures(FrameTiming timing) : m_timing(timing) {
   if (IsOn()) m_framesByTime.resize(kHistogramSteps);
+  if (m_timing == FrameTiming::Drawn) m_fillByTime.resize(kHistogramSteps);
 }
 
 void Measures::TimeFrame(const std::function<void()>& step) {
@@ -76,13 +77,15 @@ void Measures::TimeFrame(const std::function<void()>& step) {
     BuildOffscreenFrame();
   }
   const std::chrono::duration<double, std::milli> took = SteadyClock::now() - start;
-  const auto slot = static_cast<size_t>(took.count() / kHistogramStepMs);
-  ++m_framesByTime[std::min(slot, kHistogramSteps - 1)];
+  const size_t slot =
+      std::min(static_cast<size_t>(took.count() / kHistogramStepMs), kHistogramSteps - 1);
+  ++m_framesByTime[slot];
   // Counted once the frame is timed.
   if (isDrawn) {
     const double overdraw = OffscreenOverdraw();
     m_overdrawSum += overdraw;
     m_overdrawMost = std::max(m_overdrawMost, overdraw);
+    m_fillByTime[slot] += overdraw;
   }
   ++m_frames;
   m_longestMs = std::max(m_longestMs, took.count());
@@ -90,16 +93,32 @@ void Measures::TimeFrame(const std::function<void()>& step) {
   if (std::exchange(isProcessFirst, false)) m_firstFrameSeconds = ProcessSeconds();
 }
 
-// The upper end of the step that holds it: never less than the truth.
-double Measures::Percentile(double share) const {
+size_t Measures::PercentileStep(double share) const {
   const auto rank = static_cast<int64_t>(std::ceil(share * static_cast<double>(m_frames)));
   int64_t below = 0;
   for (size_t step = 0; step < m_framesByTime.size(); ++step) {
     below += m_framesByTime[step];
-    if (below >= rank)
-      return std::min(static_cast<double>(step + 1) * kHistogramStepMs, m_longestMs);
+    if (below >= rank) return step;
   }
-  return m_longestMs;
+  return m_framesByTime.size();
+}
+
+// The upper end of the step that holds it: never less than the truth.
+double Measures::Percentile(double share) const {
+  const size_t step = PercentileStep(share);
+  if (step == m_framesByTime.size()) return m_longestMs;
+  return std::min(static_cast<double>(step + 1) * kHistogramStepMs, m_longestMs);
+}
+
+// The mean fill of the drawn frames in `step` and the steps above it.
+double Measures::FillFrom(size_t step) const {
+  double filled = 0;
+  int64_t frames = 0;
+  for (; step < m_fillByTime.size(); ++step) {
+    filled += m_fillByTime[step];
+    frames += m_framesByTime[step];
+  }
+  return frames == 0 ? 0 : filled / static_cast<double>(frames);
 }
 
 void Measures::SetBaseline() {
@@ -107,6 +126,7 @@ void Measures::SetBaseline() {
   m_frames = 0;
   m_longestMs = 0;
   m_overdrawSum = m_overdrawMost = 0;
+  std::ranges::fill(m_fillByTime, 0);
   m_baseline = Take();
 }
 
@@ -157,7 +177,8 @@ void Measures::Report(Json& line) const {
   }
   if (m_timing == FrameTiming::Drawn && m_frames > 0) {
     line.Set("overdraw", Rounded(m_overdrawSum / static_cast<double>(m_frames), 100))
-        .Set("overdraw_max", Rounded(m_overdrawMost, 100));
+        .Set("overdraw_max", Rounded(m_overdrawMost, 100))
+        .Set("fill_p99", Rounded(FillFrom(PercentileStep(0.99)), 100));
   }
   if (m_firstFrameSeconds) line.Set("first_frame_s", Rounded(*m_firstFrameSeconds, 1000));
 }

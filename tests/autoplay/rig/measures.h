@@ -42,7 +42,8 @@ class Measures {
   // "frame_ms_p99", "frame_ms_max", "rss_mb", "peak_rss_mb", "objects", the growth of both since
   // a baseline that was set, "first_frame_s" for the process's first frame, and for drawn frames
   // "overdraw" and "overdraw_max": the pixels filled in a frame over the screen's, on average and
-  // at the most.
+  // at the most, and "fill_p99": the same on average over the frames that took as long as the
+  // 99th percentile or longer.
   void Report(Json& line) const;
 
  private:
@@ -57,7 +58,10 @@ class Measures {
   static Sample Take();
   static Mean MeanOf(std::span<const Sample> samples);
 
+  // The step of the histogram that holds the frame at `share` of them, from the fastest.
+  size_t PercentileStep(double share) const;
   double Percentile(double share) const;
+  double FillFrom(size_t step) const;
 
   FrameTiming m_timing;
   std::vector<int64_t> m_framesByTime;  // In steps of `kHistogramStepMs`; the last holds the rest.
@@ -65,6 +69,7 @@ class Measures {
   double m_longestMs = 0;
   double m_overdrawSum = 0;  // Of the drawn frames, in screens.
   double m_overdrawMost = 0;
+  std::vector<double> m_fillByTime;  // Of the drawn frames of each step, in screens.
   std::optional<Sample> m_baseline;
   std::vector<Sample> m_memorySamples;
   std::optional<double> m_firstFrameSeconds;

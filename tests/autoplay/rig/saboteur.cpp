@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "platform/base/compression.h"
@@ -55,16 +56,22 @@ struct Place {
   }
 };
 
-// Of a list only the ends are taken, so that a long one does not draw all the harm.
-void CollectPlaces(Json& holder, const std::string& path, std::vector<Place>& places) {
-  for (size_t index = 0; index < holder.Size(); ++index) {
-    if (holder.IsArray() && index > 0 && index + 1 < holder.Size()) continue;
+// Of a list the ends are taken and one entry between them, so that a long one does not draw all
+// the harm.
+void CollectPlaces(Json& holder, const std::string& path, RandomGenerator& random,
+                   std::vector<Place>& places) {
+  const size_t size = holder.Size();
+  const size_t middle = holder.IsArray() && size > 2
+                            ? static_cast<size_t>(random.Range(1, static_cast<int>(size) - 1))
+                            : 0;
+  for (size_t index = 0; index < size; ++index) {
+    if (holder.IsArray() && index > 0 && index + 1 < size && index != middle) continue;
     const std::string key =
         holder.IsObject() ? holder.Members()[index].first : std::to_string(index);
     if (key == "userid") continue;
     const Place place{&holder, index, path + "/" + key};
     places.push_back(place);
-    CollectPlaces(place.Value(), place.path, places);
+    CollectPlaces(place.Value(), place.path, random, places);
   }
 }
 
@@ -73,6 +80,44 @@ Json Shortened(const Json& value) {
   JsonArray items = value.Items();
   items.resize(items.size() / 2);
   return items;
+}
+
+Json Retyped(const Json& value, RandomGenerator& random) {
+  std::vector<Json> others{Json(), true, 7, "text", JsonArray{}, JsonObject{}};
+  std::erase_if(others, [&](const Json& other) { return other.GetKind() == value.GetKind(); });
+  return others[random.Range(0, static_cast<int>(others.size()))];
+}
+
+// Below zero, beyond what any count or amount reaches, or an index one or two past the end.
+Json OutOfRange(const Json& value, RandomGenerator& random) {
+  constexpr int64_t kHuge[] = {int64_t{1} << 40, int64_t{1} << 53,
+                               std::numeric_limits<int64_t>::max()};
+  const int step = random.Range(1, 3);
+  switch (random.Range(0, 3)) {
+    case 0:
+      if (value.IsInteger()) {
+        const int64_t number = value.AsInt();
+        if (number > 0) return -number;
+        return number > std::numeric_limits<int64_t>::min() + step ? number - step : number + step;
+      }
+      return value.AsDouble() > 0 ? -value.AsDouble() : value.AsDouble() - step;
+    case 1: {
+      const int64_t huge = kHuge[random.Range(0, static_cast<int>(std::size(kHuge)))];
+      return value.IsInteger() ? Json(huge) : Json(static_cast<double>(huge));
+    }
+    default:
+      if (value.IsInteger()) {
+        const int64_t number = value.AsInt();
+        return number < std::numeric_limits<int64_t>::max() - step ? number + step : number - step;
+      }
+      return value.AsDouble() + step;
+  }
+}
+
+// No game has these: its symbols are powers of two, some plus 10000, 20000 or 30000 from 32 on,
+// and 99999, and its modes and tables are few.
+Json UndefinedId(RandomGenerator& random) {
+  return random.Range(0, 2) == 0 ? 20000 + random.Range(1, 32) : 987654;
 }
 
 }  // namespace
@@ -186,26 +231,28 @@ void Saboteur::DamageBytes(std::string& bytes) {
 
 std::string Saboteur::SpoilField(Harm harm, Json& data) {
   std::vector<Place> places;
-  CollectPlaces(data, "", places);
-  if (harm == Harm::FieldShortened) {
-    std::erase_if(places, [](const Place& place) {
-      return !place.Value().IsString() && !place.Value().IsArray();
-    });
-  }
+  CollectPlaces(data, "", m_random, places);
+  std::erase_if(places, [harm](const Place& place) {
+    const Json& value = place.Value();
+    switch (harm) {
+      case Harm::FieldShortened: return !value.IsString() && !value.IsArray();
+      case Harm::NumberOutOfRange:
+      case Harm::IdUndefined: return !value.IsNumber();
+      default: return false;
+    }
+  });
   if (places.empty()) return "";
 
   const Place& place = places[m_random.Range(0, static_cast<int>(places.size()))];
-  if (harm == Harm::FieldDropped) {
-    place.Drop();
-  } else if (harm == Harm::FieldShortened) {
-    place.Value() = Shortened(place.Value());
-  } else {
-    std::vector<Json> others{Json(), true, 7, "text", JsonArray{}, JsonObject{}};
-    std::erase_if(others,
-                  [&](const Json& other) { return other.GetKind() == place.Value().GetKind(); });
-    place.Value() = others[m_random.Range(0, static_cast<int>(others.size()))];
+  Json& value = place.Value();
+  switch (harm) {
+    case Harm::FieldDropped: place.Drop(); return " " + place.path;
+    case Harm::FieldShortened: value = Shortened(value); break;
+    case Harm::NumberOutOfRange: value = OutOfRange(value, m_random); break;
+    case Harm::IdUndefined: value = UndefinedId(m_random); break;
+    default: value = Retyped(value, m_random); break;
   }
-  return " " + place.path;
+  return fmt::format(" {} = {:.40}", place.path, value.Dump());
 }
 
 }  // namespace lumora::autoplay

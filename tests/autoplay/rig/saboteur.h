@@ -24,6 +24,8 @@ class Saboteur {
     FieldDropped,
     FieldRetyped,
     FieldShortened,
+    NumberOutOfRange,  // Made negative, huge, or shifted by a step or two.
+    IdUndefined,       // In place of a number, an id that no game defines.
     Count,
   };
 

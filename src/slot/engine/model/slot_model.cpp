@@ -286,6 +286,8 @@ bool SlotModel::ReadPaylines(const Json& answer) {
     if (!line.IsArray()) return false;
     auto cells = SharedList<int>::OfSize(0);
     for (const Json& cell : line.Items()) {
+      // A line through a cell that the board does not have cannot be drawn or paid.
+      if (!IsWholeWithin(cell, 0, board().CellCount() - 1)) return false;
       cells.push_back(
           SlotUtil::ConvertPosIndex(JsonWrapper::GetInt(cell), reelColumn(), reelRow()));
     }
@@ -311,10 +313,10 @@ bool SlotModel::ReadSymbols(const Json& answer, SpinResult& result) const {
   return true;
 }
 
-// False when the answer announces amounts and has none.
+// False when the answer announces amounts and has none, or has one that is no amount.
 bool SlotModel::ReadProgs(const Json& answer, Progs& read) {
   if (JsonWrapper::GetInt(answer, "progn") <= 0) return true;
-  if (!answer.Has("progs")) return false;
+  if (!answer.Has("progs") || !IsListOf(answer["progs"], IsAmount)) return false;
   read = CalcProgs(answer["progs"]);
   progs.Set(read);
   return true;

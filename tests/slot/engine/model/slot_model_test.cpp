@@ -61,8 +61,9 @@ TEST_F(SlotModelTest, EnteringTurnsThePaylinesOverAndSelectsTheRangesBet) {
 TEST_F(SlotModelTest, RefusesAnEnterAnswerThatCannotBePlayed) {
   EXPECT_FALSE(m_model.ParseEnterData(nullptr));
   for (const char* change :
-       {R"("paylines": null)", R"("paylines": [3])", R"("betrange": null)", R"("betrange": [])",
-        R"("betrange": [{"unlockLevel": 9}])", R"("betrange": [{"bets": []}])",
+       {R"("paylines": null)", R"("paylines": [3])", R"("paylines": [[0, 6, 15]])",
+        R"("paylines": [[0, -1]])", R"("paylines": [[0, "x"]])", R"("betrange": null)",
+        R"("betrange": [])", R"("betrange": [{"unlockLevel": 9}])", R"("betrange": [{"bets": []}])",
         // What it tells of an unfinished run, damaged on the way.
         R"("totwin": -5)", R"("totwin": "x")", R"("freeindx": "text")", R"("freekind": null)",
         R"("freespin": -1)", R"("freegame": 9)", R"("extras": [1, true])", R"("extras": 3)"}) {
@@ -112,6 +113,11 @@ TEST_F(SlotModelTest, ReadsABetAnswer) {
   ASSERT_TRUE(m_model.ParseBetData(WithMembers({}, R"("kind": 31, "bet": 20, "extras": [])")));
   EXPECT_THAT(m_model.betExtras.ToVector(), ElementsAre(0, -1));
   EXPECT_THAT(m_model.vars, IsEmpty());
+
+  // A jackpot below 0 would be read unsigned as about 1.8e19, and shown.
+  EXPECT_FALSE(
+      m_model.ParseBetData(WithMembers({}, R"("kind": 31, "progn": 2, "progs": [9, -1])")));
+  EXPECT_THAT(m_model.progs.Get().ToVector(), ElementsAre(900, 800));
 }
 
 TEST_F(SlotModelTest, DealsTheSymbolsOutToTheReels) {
