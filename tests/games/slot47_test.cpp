@@ -1,3 +1,5 @@
+#include "games/slot47/slot47.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -5,6 +7,7 @@
 #include <vector>
 
 #include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "games/slot47/slot47_popups.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
@@ -100,6 +103,22 @@ TEST_F(Slot47Test, AnEmptyAnswerTakesTheErrorPath) {
   EXPECT_FALSE(PlaysKind(2));
 }
 
+// Where the pick cannot be shown, the player is told, and nothing is sent or spun; the run waits
+// for the next visit.
+TEST_F(Slot47Test, APickThatCannotBeShownFailsTheVisit) {
+  Enter(47);
+  PopupManager::Instance().RemovePopupCache(Slot47::SLOT_FREESPIN_POPUP_ID);
+  SpinTo({F, 1, 2, 4, 8, 1, 2, F, 8, 2, 1, 2, 4, 8, F},
+         fmt::format(R"("freegame": 2, "freespin": {})", kTriggeredSpins));
+  m_handler.TakeLog();
+  RunFor(20);
+  EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr(Slot47::SLOT_FREESPIN_POPUP_ID)));
+  EXPECT_THAT(m_handler.TakeLog({"failure", "request"}),
+              ElementsAre(testing::HasSubstr("could not be shown")));
+  EXPECT_FALSE(PlaysKind(1));
+  EXPECT_FALSE(PlaysKind(2));
+}
+
 // A pick that the player left open is offered again on entering; the spins that its answer brings
 // beyond those that the trigger awarded are told as extra, and only those.
 TEST_F(Slot47Test, APickLeftOpenIsOfferedAgainOnEntering) {
@@ -141,6 +160,52 @@ TEST_F(Slot47Test, TheLanternParadeHangsTheLanternsThatItsResultNames) {
     EXPECT_FALSE(m_machine->reelController()->GetReel(reel).ContainsStickySymbols()) << reel;
   }
 }
+
+// The run's music comes with its spins, not with its mode: a run resumed on entering is silent
+// until its first spin.
+TEST_F(Slot47Test, AResumedRunsMusicStartsWithItsFirstSpin) {
+  StartEntering(47, R"("freegame": 1, "freekind": 1, "freespin": 8, "freeindx": 2, "totwin": 0)");
+  EXPECT_TRUE(PlaysKind(1));
+  EXPECT_FALSE(SoundManager::Instance().HasBGM());
+  RunToState(SlotState::SpinState);
+  RunFor(0.2);
+  EXPECT_TRUE(SoundManager::Instance().HasBGM());
+}
+
+// A value that names no symbol of the game hangs nothing on its reel, and the others still hang.
+TEST_F(Slot47Test, ALanternThatTheGameDoesNotHaveIsLeftOut) {
+  Enter(47, R"("freegame": 1, "freekind": 2, "freespin": 8, "freeindx": 2, "totwin": 0)");
+  m_handler.AnswerWaiting(fmt::format(R"("syms": [{}], "freegame": 1, "freekind": 2, "freespin": 8,
+                                         "freeindx": 3, "extras": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                                   7, 2048, 1099511629824, 0, -2])",
+                                      fmt::join(std::vector<int>(15, 1), ",")));
+  RunToState(SlotState::ResultState);
+  RunFor(0.5);
+  const ReelController& reels = *m_machine->reelController();
+  for (const int reel : {0, 2, 3, 4}) EXPECT_FALSE(reels.GetReel(reel).ContainsStickySymbols());
+  EXPECT_EQ(reels.GetReel(1).GetSymbol(0, /*includeSticky=*/true).ID(), 16384);
+  RunToState(SlotState::SpinState);  // The run's next spin.
+}
+
+// A run that goes on but names a kind that the game does not have is not played: the player is
+// told, and the game goes no further.
+class Slot47ReentryTest : public Slot47Test, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Slot47ReentryTest, ARunThatCannotBeResumedFailsTheVisit) {
+  StartEntering(47, GetParam());
+  RunFor(6);
+  const std::vector<std::string> log = m_handler.TakeLog({"failure", "request"});
+  EXPECT_THAT(log, testing::Contains(testing::HasSubstr("could not be resumed")));
+  EXPECT_THAT(log, testing::Not(testing::Contains(testing::StartsWith("request next"))));
+  EXPECT_FALSE(PlaysKind(1));
+  EXPECT_FALSE(PlaysKind(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, Slot47ReentryTest,
+    testing::Values(R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 0)",
+                    R"("freegame": 1, "freekind": 0, "freespin": 8, "freeindx": 3, "totwin": 0)",
+                    R"("freegame": 1, "freekind": 3, "freespin": 8, "freeindx": 3, "totwin": 0)"));
 
 // A firework lights as it lands while three can still be had: on the first three reels always, on
 // the fourth after one lit before it, on the last after two.

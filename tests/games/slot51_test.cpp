@@ -308,8 +308,9 @@ TEST_F(Slot51Test, TheRunsResultOffersCloseBesideShareOrOK) {
   EXPECT_EQ(shownButtons(299), (Names{"Close", "OK"}));
 }
 
-// An answer without a spin, or one without the six values of the choice, leaves the game, whose
-// run waits for the next visit; nothing is revealed and no spin starts.
+// An answer without a spin, or one without the six values of the choice or with one that no count
+// or multiplier can be, leaves the game, whose run waits for the next visit; nothing is revealed
+// and no spin starts.
 class Slot51UnreadableTest : public Slot51Test, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Slot51UnreadableTest, AnAnswerThatCannotBeReadLeavesTheGame) {
@@ -327,8 +328,12 @@ TEST_P(Slot51UnreadableTest, AnAnswerThatCannotBeReadLeavesTheGame) {
   EXPECT_FALSE(m_machine->reelController()->IsSpin());
 }
 
-// No spin at all, and five of the six values.
-INSTANTIATE_TEST_SUITE_P(Answers, Slot51UnreadableTest, testing::Values("", "[0, 40, 15, 10, 0]"));
+// No spin at all; five of the six values; a count below 0 or beyond any int; a golden pot's spins
+// beyond the count after the choice; a multiplier below 0.
+INSTANTIATE_TEST_SUITE_P(Answers, Slot51UnreadableTest,
+                         testing::Values("", "[0, 40, 15, 10, 0]", "[0, 40, 15, 10, 0, -10]",
+                                         "[0, 40, 15, 10, 0, 4294967306]",
+                                         "[1, 40, 15, 10, 12, 10]", "[0, 40, -15, 10, 0, 10]"));
 
 struct Strikes {
   const char* extras;
@@ -462,13 +467,15 @@ TEST_P(Slot51ReentryTest, TheBoxesOfARunComeBackOnEntering) {
   EXPECT_FALSE(Find("Front/Logo").IsActiveSelf()) << "the boxes stand in the title's place";
 }
 
-INSTANTIATE_TEST_SUITE_P(Extras, Slot51ReentryTest,
-                         testing::Values(Boxes{"[0, 5, 3, 2, 0, 20]",
-                                               {{5, -1.2f}, {3, 0}, {2, 1.2f}}},
-                                         Boxes{"[0, 40, 0, 10]", {{40, -0.8f}, {10, 0.8f}}},
-                                         Boxes{"[0, 40, 0, 0]", {{40, 0}}},
-                                         Boxes{"[0, 10, 8]", {{10, -0.8f}, {8, 0.8f}}},
-                                         Boxes{"[0, 15]", {{15, 0}}}, Boxes{"[1]", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Extras, Slot51ReentryTest,
+    testing::Values(Boxes{"[0, 5, 3, 2, 0, 20]", {{5, -1.2f}, {3, 0}, {2, 1.2f}}},
+                    Boxes{"[0, 40, 0, 10]", {{40, -0.8f}, {10, 0.8f}}},
+                    Boxes{"[0, 40, 0, 0]", {{40, 0}}},
+                    Boxes{"[0, 10, 8]", {{10, -0.8f}, {8, 0.8f}}}, Boxes{"[0, 15]", {{15, 0}}},
+                    Boxes{"[1]", {}},
+                    // Beyond any int: no multiplier, and no box.
+                    Boxes{"[0, 40, 4294967306, 10]", {{40, -0.8f}, {10, 0.8f}}}));
 
 TEST_F(Slot51Test, ThePickRunsOverTheBoxesAndEndsOnTheChosenOne) {
   Enter(51);

@@ -1,5 +1,7 @@
 #include "games/slot47/slot47.h"
 
+#include <utility>
+
 #include "framework/json/json_wrapper.h"
 #include "games/slot47/slot47_popups.h"
 #include "platform/routines/signal.h"
@@ -61,6 +63,7 @@ void Slot47::OnSlotMachineEnter() {
                            .lights = MissesAtMost(kMostScatterMisses),
                            .state = SymbolState::APPEAR,
                            .sounds = {Sound("_sndScatterAppear")},
+                           .soundPerSymbol = true,
                            .quietOnForcedStop = false});
   Watch(m_scatters);
   VeskSlotMachine::OnSlotMachineEnter();
@@ -81,21 +84,32 @@ Routine Slot47::EnterState() {
   if (m_State == SlotState::EnterState) m_State = SlotState::IdleState;
 }
 
-// A run that goes on plays on the strips of its kind.
+bool Slot47::IsKind(int kind) const {
+  return kind >= kFirstKind && kind <= kLastKind && kind < model->reelStripList().size();
+}
+
+// A run that goes on plays on the strips of its kind. One of a kind that the game does not have
+// cannot be played on: the player is told, and the game stays behind the alert until it is left.
 void Slot47::HandlingReentryFreespins() {
   if (IsChoicePending(*this)) return;
   if (prevFreespinsHandleType == ReentryFreespinsType::CONTINUE) {
     const int kind = model->freekind.Get();
-    if (kind >= 0 && kind < model->reelStripList().size()) {
-      freespinMode = model->reelStripList()[kind].id;
+    if (!IsKind(kind)) {
+      preventStateTransition = true;
+      slotHandler->OnSlotFailure("The run of free spins could not be resumed.");
+      return;
     }
+    freespinMode = model->reelStripList()[kind].id;
   }
   VeskSlotMachine::HandlingReentryFreespins();
 }
 
+// Only the normal music comes with a mode: a run's music starts with its next spin, and after the
+// normal music it must start anew there.
 void Slot47::OnChangeMode(const std::string& mode) {
-  VeskSlotMachine::OnChangeMode(mode);
-  if (mode == normalMode) PlayNormalBGM();
+  if (mode != normalMode) return;
+  PlayNormalBGM();
+  _pauseFreespinBGM = true;
 }
 
 // ---- The spin
@@ -136,12 +150,15 @@ Routine Slot47::ResultState() {
 Routine Slot47::AddStickySymbol(SpinResult result) {
   const Board board = model->board();
   for (int column = 0; column < m_ReelController->GetCount(); ++column) {
-    const auto value = static_cast<int>(TableValue(result.extras, board, {column, 0}));
-    if (value == 0) continue;
+    const int64_t value = TableValue(result.extras, board, {column, 0});
+    // A value that names no symbol of the game is dropped, as 0 is.
+    if (value == 0 || !std::in_range<int>(value)) continue;
+    const int id = StickyIdOf(static_cast<int>(value));
+    if (!model->DefinesSymbol(id)) continue;
     Reel& reel = m_ReelController->GetReel(column);
     const Vec3 centre = reel.GetNode().WorldPosition();
-    reel.AddStickySymbol(0, StickyIdOf(value), Vec2(centre.x, centre.y + kStickyRaise),
-                         /*overwrite=*/true, /*isLocalPosition=*/false);
+    reel.AddStickySymbol(0, id, Vec2(centre.x, centre.y + kStickyRaise), /*overwrite=*/true,
+                         /*isLocalPosition=*/false);
   }
   PlayStickySFX();
   co_await Seconds(kStickyPause);
@@ -171,12 +188,14 @@ Routine Slot47::OpenFreeGamePopup() {
         PlaySound("_sndFSChoicePopup");
       }));
   co_await Until([choice, showing] { return choice.IsSet() || !showing.IsRunning(); });
-  if (!choice.IsSet()) co_return;  // The popup could not be shown; that has been reported.
+  if (!choice.IsSet()) {
+    // Without its popup the kind cannot be picked; the run waits for the next visit.
+    slotHandler->OnSlotFailure("The choice of free spins could not be shown.");
+    co_await Reply<Json>{};
+  }
 
   const int kind = choice.Get();
-  if (kind >= 0 && kind < model->reelStripList().size()) {
-    freespinMode = model->reelStripList()[kind].id;
-  }
+  if (IsKind(kind)) freespinMode = model->reelStripList()[kind].id;
   // The answer is waited for even when the popup has closed itself meanwhile.
   const Json answer = co_await SendChoice(this, kind);
   _freespinChoiceData = answer;

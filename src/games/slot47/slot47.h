@@ -18,6 +18,9 @@ class Slot47 final : public VeskSlotMachine {
   static constexpr char SLOT_FREESPIN_POPUP_ID[] = "Slot47_FreespinChoicePopup";
   static constexpr char SLOT_FREESPIN_EXTRA_POPUP_ID[] = "Slot47_FreespinExtraPopup";
   static constexpr char SLOT_FREESPIN_RESULT_POPUP_ID[] = "Slot47_FreespinResultPopup";
+  // The kinds that the choice sends, each the index of its strips in the model's list.
+  static constexpr int kFirstKind = 1;
+  static constexpr int kLastKind = 2;
   static constexpr int kStickyKind = 2;
 
   void Bind(Binder& b) override;
@@ -60,6 +63,7 @@ class Slot47 final : public VeskSlotMachine {
   void StopSpinBGM();
   void StopFreespinBGM();
   bool InStickyKind() const;
+  bool IsKind(int kind) const;
 
   int _norWinSndIdx = 0;
   int _spinBGMIdx = 0;

@@ -115,17 +115,17 @@ Routine Slot47_FreespinChoicePopup::RestartedAutoClose() {
   Close();
 }
 
-void Slot47_FreespinChoicePopup::OnClosing() {
-  SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFadeOut);
-}
-
+// The answer fades the popup out before it goes; the timer's close, which no answer came before,
+// takes it away at once. Its music goes with it either way.
 Routine Slot47_FreespinChoicePopup::Outro() {
-  if (!_spnMotion) co_return;
-  const float length = _spnMotion->LengthOf("down");
-  _spnMotion->Play("down");
-  co_await Seconds(kFadeStartShare * length);
-  if (_imgBG) FadeTo(_imgBG, 0, kFadeShare * length);
-  co_await Seconds((kCloseShare - kFadeStartShare) * length);
+  if (m_answered && _spnMotion) {
+    const float length = _spnMotion->LengthOf("down");
+    _spnMotion->Play("down");
+    co_await Seconds(kFadeStartShare * length);
+    if (_imgBG) FadeTo(_imgBG, 0, kFadeShare * length);
+    co_await Seconds((kCloseShare - kFadeStartShare) * length);
+  }
+  SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFadeOut);
   if (_imgBG) KillTweens(*_imgBG);
 }
 
@@ -160,8 +160,10 @@ void Slot47_FreespinResultPopup::Init(Coins winCoin, Coins totalBet, int resultK
   ResultPopup::Init(winCoin, totalBet, autoCloseDelay, std::move(onCloseCallback));
 }
 
-// From the total bet on, the texts come in over the animated background.
+// From the total bet on, the texts come in over the animated background. The buttons and Space
+// are live from the start.
 Routine Slot47_FreespinResultPopup::Opening() {
+  co_await Inline(ResultPopup::Opening());
   const bool animated = m_resultKind == 1 && _spnBG_2;
   ShowNodes({_objBG_1}, !animated);
   if (_spnBG_2) {
@@ -174,7 +176,10 @@ Routine Slot47_FreespinResultPopup::Opening() {
     co_await Seconds(kContentAfterShare * _spnBG_2->LengthOf("win"));
   }
   ShowNodes({_content});
-  co_await ResultPopup::Opening();
+}
+
+void Slot47_FreespinResultPopup::OnClosing() {
+  if (_spnBG_2) _spnBG_2->ClearTracks();
 }
 
 // ---- The counter

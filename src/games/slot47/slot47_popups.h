@@ -36,7 +36,6 @@ class Slot47_FreespinChoicePopup final : public ChoicePopup {
   }
   Routine Opening() override;
   Routine Outro() override;
-  void OnClosing() override;
 
  private:
   void RequestChoiceResult(int freeKind);
@@ -96,6 +95,7 @@ class Slot47_FreespinResultPopup final : public ResultPopup {
             .amountFormat = {.prefix = "$"}};
   }
   Routine Opening() override;
+  void OnClosing() override;
 
  private:
   Ref<Node> _objBG_1;

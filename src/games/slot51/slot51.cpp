@@ -1,6 +1,8 @@
 #include "games/slot51/slot51.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "framework/json/json_wrapper.h"
 #include "framework/sound/sound_manager.h"
@@ -29,6 +31,25 @@ int RandomMysteryId() {
 }
 
 Extras ExtrasOf(const Json& answer) { return JsonWrapper::GetLongArray(answer, "extras"); }
+
+bool IsCount(int64_t value, int64_t least = 0) {
+  return value >= least && value <= std::numeric_limits<int>::max();
+}
+
+// The six values of the choice are counts and multipliers, the golden pot's spins among those
+// after the choice; the run's spins and the number of the next are counts too.
+bool CanBeRevealed(const Extras& extras, const Json& answer) {
+  constexpr int kAdded = 4;
+  constexpr int kAfter = 5;
+  constexpr int kFirstSpin = 1;
+  if (extras.size() < Slot51::kChoiceExtras) return false;
+  for (int i = 0; i < Slot51::kChoiceExtras; ++i) {
+    if (!IsCount(extras[i])) return false;
+  }
+  return extras[kAdded] <= extras[kAfter] &&
+         IsCount(JsonWrapper::GetLong(answer, "freespin", -1)) &&
+         IsCount(JsonWrapper::GetLong(answer, "freeindx", -1), kFirstSpin);
+}
 
 }  // namespace
 
@@ -156,7 +177,7 @@ Routine Slot51::ResultState() {
     model->isExtraFreeSpinStart.Set(true);
     model->extraFreeSpins.Set(_extraFSCount);
   }
-  const SpinResult& fresh = model->spinResult.value();
+  const SpinResult fresh = model->spinResult.value();
   if (model->isFreeSpinStart.Get()) _isGoldenBonus = fresh.extras.Get(0) == 1;
   if (model->isFreeSpin.Get() && !model->isFreeSpinStart.Get() && _multiplyBox) {
     const auto pay = std::ranges::find_if(
@@ -277,12 +298,13 @@ Routine Slot51::OpenFreeGamePopup() {
   SetMultiplyBox(m_choice.extras);
 }
 
-// A failed answer, one without a spin or one that lacks the six values of the choice leaves the
-// game, whose run is offered again at the next visit.
+// A failed answer, one without a spin or one that lacks the six values of the choice, or gives a
+// count or multiplier that none can be, leaves the game, whose run is offered again at the next
+// visit.
 Routine Slot51::AnswerChoice(int choice) {
   const Json answer = co_await SendChoice(this, choice);
   const Extras extras = ExtrasOf(answer);
-  if (extras.size() < kChoiceExtras) {
+  if (!CanBeRevealed(extras, answer)) {
     slotHandler->OnSlotFailure("The answer to the choice could not be read.");
     co_return;
   }
@@ -298,9 +320,12 @@ Routine Slot51::AnswerChoice(int choice) {
                                      extras[3]);
 }
 
+// A value that no multiplier can be has no box.
 void Slot51::SetMultiplyBox(const Extras& extras) {
   if (!_multiplyBox || extras.size() < 2) return;
-  const auto multiplier = [&extras](int i) { return static_cast<int>(extras.Get(i)); };
+  const auto multiplier = [&extras](int i) {
+    return std::in_range<int>(extras.Get(i)) ? static_cast<int>(extras.Get(i)) : 0;
+  };
   _multiplyBox->SetMultiplys(multiplier(1), extras.size() >= 3 ? multiplier(2) : 0,
                              extras.size() >= 4 ? multiplier(3) : 0);
 }

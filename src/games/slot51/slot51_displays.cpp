@@ -29,6 +29,7 @@ constexpr float kFadeSeconds = 0.25f;
 }  // namespace
 
 LUMORA_COMPONENT(Slot51_MultiplyBox);
+LUMORA_COMPONENT(Slot51_AnimatedNumberCount);
 LUMORA_COMPONENT(Slot51_InstantWinCoinHUD);
 LUMORA_COMPONENT(Slot51_SlotUIModule);
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/counting/animated_number_count.h"
 #include "framework/sound/sound_map.h"
 #include "slot/app/screen/slot_ui_module.h"
 #include "slot/kit/displays/dropping_instant_win_hud.h"
@@ -53,6 +54,9 @@ class Slot51_MultiplyBox final : public Component {
   SFXAudioClipInfo _stop;
   std::vector<MultiplyObject> _selectedMulObjects;
 };
+
+// The counting text of the instant win.
+class Slot51_AnimatedNumberCount final : public AnimatedNumberCount {};
 
 // A counted win that pops in flattened, stays, and fades away.
 class Slot51_InstantWinCoinHUD final : public DroppingInstantWinHUD {
