@@ -381,7 +381,7 @@ TEST_F(Slot61Test, ThePickRevealsTheServersFreeGame) {
   ASSERT_TRUE(RunUntil([] { return !OpenPopup<Slot61_PopupFreeSpin>(); }, 3));
 }
 
-TEST_F(Slot61Test, AnUntouchedPickPicksAfterTwentyFiveSecondsAndShowsTheWholeReveal) {
+TEST_F(Slot61Test, AnUntouchedPickPicksAfterTwentyFiveSecondsAndClosesByItsTimer) {
   const std::vector<int> pagodas = Board(
       {kScatter, 1, 2, 4}, {{Slot61::CellOf(2, 1), kScatter}, {Slot61::CellOf(4, 2), kScatter}});
   SpinTo(pagodas, R"("freegame": 1, "freespin": 5, "freeindx": 0, "freekind": 1)");
@@ -393,14 +393,13 @@ TEST_F(Slot61Test, AnUntouchedPickPicksAfterTwentyFiveSecondsAndShowsTheWholeRev
   EXPECT_FALSE(pick.isAutoPickOn());
   RunFor(2.1f);
   EXPECT_EQ(std::ranges::count(pick.revealed(), "Pickwoman"), 1);
-  // 30 s after it opened it is still revealing: the others, then the fade.
-  RunFor(4);
+  // The first of the other cards turns 2 s after the pick, the second 3 s later; the timer of
+  // 30 s from the opening closes the popup between the two, before the fade-out.
+  RunFor(2);
   ASSERT_TRUE(OpenPopup<Slot61_PopupFreeSpin>());
-  ASSERT_TRUE(RunUntil([&] { return std::ranges::count(pick.revealed(), "") == 0; }, 4));
-  EXPECT_EQ(std::ranges::count(pick.revealed(), "defaultRed") +
-                std::ranges::count(pick.revealed(), "defaultBlue"),
-            2);
-  ASSERT_TRUE(RunUntil([] { return !OpenPopup<Slot61_PopupFreeSpin>(); }, 5));
+  EXPECT_EQ(std::ranges::count(pick.revealed(), ""), 1);
+  RunFor(0.4f);
+  EXPECT_FALSE(OpenPopup<Slot61_PopupFreeSpin>());
 }
 
 TEST_F(Slot61Test, AnOutcomeOutsideTheKindsRevealsAPlainCard) {

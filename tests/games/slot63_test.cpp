@@ -100,6 +100,17 @@ TEST_F(Slot63Test, ANuggetWithoutAnEntryShowsNothingToWin) {
   EXPECT_EQ(AmountAt(14), "0");
 }
 
+// A cell holds a 32-bit value: one beyond it would show one amount on the nugget and pay another.
+TEST_F(Slot63Test, AnAnswerWhoseCellNoNuggetCanHoldFails) {
+  Cells board(15, 1);
+  board[2] = N;
+  m_handler.TakeLog();
+  SpinTo(board, R"("extras": [0,0,4294967298,0,0,0,0,0,0,0,0,0,0,0,0])");
+  RunFor(2);
+  EXPECT_THAT(m_handler.TakeLog({"failure"}),
+              ElementsAre("failure The result of the spin could not be read."));
+}
+
 // The jackpot popup is locked for its first second: a timer that runs out sooner closes it as the
 // lock ends, instead of being lost.
 TEST_F(Slot63Test, AnEarlyTimerClosesTheJackpotPopupAfterItsLock) {

@@ -103,12 +103,11 @@ void Slot61_PopupFreeSpin::OnClickItem(int selectedItemIndex) {
   if (m_pick.Take(selectedItemIndex)) Pick(selectedItemIndex);
 }
 
-// The reveal outlasts the popup's timer, which therefore stops here: the popup closes when the
-// reveal has been seen.
+// The popup's timer runs on from its opening: a late pick, such as the one taken after 25 s, is
+// closed by it during the reveal.
 void Slot61_PopupFreeSpin::Pick(int card) {
   isButtonAni = false;
   isAutoPick = false;
-  StopRoutine(kAutoCloseRoutine);
   StartRoutine(PlayPickAnimCoroutine(card));
 }
 

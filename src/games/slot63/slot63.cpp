@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "framework/json/json_wrapper.h"
 #include "framework/sound/sound_manager.h"
@@ -125,8 +126,28 @@ void Slot63::Spin(SpinOptions options) {
   SlotMachine::Spin(std::move(options));
 }
 
+// A cell's entry is a nugget's value in total bets or a jackpot, a 32-bit number that the nugget
+// shows and the payout pays alike. An answer whose cell holds another, as a damaged one may, is
+// not read at all.
+bool Slot63::CellsFit(const Json& answer) const {
+  if (!answer.Has("extras") || !answer["extras"].IsArray()) return true;
+  const auto& entries = answer["extras"].Items();
+  const size_t cells = std::min(entries.size(), static_cast<size_t>(m_ReelController->GetCount()));
+  for (size_t cell = 0; cell < cells; ++cell) {
+    if (!entries[cell].IsNumber()) continue;  // The model refuses these itself.
+    const int64_t entry = JsonWrapper::GetLong(entries[cell]);
+    if (entry < std::numeric_limits<int32_t>::min() || entry > std::numeric_limits<int32_t>::max())
+      return false;
+  }
+  return true;
+}
+
 // "totwin" is the respin win that the server carries; 0 when the answer has none.
 void Slot63::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
+  if (!CellsFit(jsonData)) {
+    if (onCompleteCallback) onCompleteCallback(false);
+    return;
+  }
   Slot63_totalRespinWinCoinExceptNotExistLine = JsonWrapper::GetULong(jsonData, "totwin");
   SlotMachine::SpinHandler(jsonData, std::move(onCompleteCallback));
 }

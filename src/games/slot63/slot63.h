@@ -123,6 +123,7 @@ class Slot63 : public SlotMachine, public PrizeSymbolListener, public SymbolStat
   // that the run was entered with.
   Extras HeldBoard() const;
   ReelFlags EmptyCellsOf(const Extras& extras) const;
+  bool CellsFit(const Json& answer) const;
   Coins RespinWin() const { return Slot63_totalRespinWinCoinExceptNotExistLine; }
   Coins ProgAt(const SpinResult& result, int jackpotIndex) const;
   JackpotCelebration Celebration(int fanfarePlays);
