@@ -13,6 +13,7 @@
 #include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
 #include "platform/services/facebook.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
@@ -350,6 +351,32 @@ TEST_F(Slot72Test, TheResultOffersShareFromTheTotalBetToASignedInPlayer) {
   EXPECT_THAT(offered(300), ElementsAre(true, true, false));
   EXPECT_THAT(offered(299), ElementsAre(false, true, false));
   EXPECT_THAT(offered(0), ElementsAre(false, true, false));
+}
+
+// A share under way leaves neither button nor Space live; the popup closes once the share answers.
+TEST_F(Slot72Test, AShareUnderWayLeavesNoButtonToTap) {
+  Enter(72);
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot72_FreespinsResultPopup>(
+      std::string(Slot72::SLOT_RESULT_POPUP_ID), Coins{5000}, Coins{300}, 30.0f));
+  RunFor(2);
+  const Ref<Slot72_FreespinsResultPopup> popup =
+      PopupManager::Instance().GetPopup<Slot72_FreespinsResultPopup>();
+  ASSERT_TRUE(popup);
+  const auto usable = [&](std::string_view name) {
+    return popup->GetNode()
+        .Find(fmt::format("Body/Panel/Buttons/{}", name))
+        ->GetInChildren<Button>()
+        ->Interactable();
+  };
+  ASSERT_TRUE(usable("Collect"));
+  popup->OnShare();
+  EXPECT_FALSE(usable("Collect"));
+  EXPECT_FALSE(usable("Share"));
+  EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 5));
 }
 
 }  // namespace
