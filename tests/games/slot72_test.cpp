@@ -231,6 +231,34 @@ TEST_F(Slot72Test, GoldIsCollectedOneRhinoAtATime) {
   EXPECT_EQ(TextOf("Front/FreeGames/Gold/Count"), "7");
 }
 
+// A count below the gold rhinos of the game itself cannot be the count after it: it is dropped, and
+// the count and the strips stay as they were.
+TEST_F(Slot72Test, ACountBelowTheGameOwnGoldIsDropped) {
+  Enter(72, std::string(kRunUnderWay) + R"(, "extras": [0, 5])");
+  std::vector<int> board = kPlain;
+  board[1] = G;
+  board[13] = G;
+  for (const int count : {1, -4}) {
+    m_handler.AnswerWaiting(RunAnswer(board, 4, count));
+    RunToState(SlotState::EndResultState);
+    EXPECT_EQ(Machine().GoldHighCount(), 5) << count;
+    EXPECT_EQ(TextOf("Front/FreeGames/Gold/Count"), "5") << count;
+    EXPECT_FALSE(StripsHold(Slot72::SYMBOL_ID_MID4)) << count;
+    EXPECT_TRUE(StripsHold(Slot72::SYMBOL_ID_MID3)) << count;
+    RunToState(SlotState::SpinState);
+  }
+}
+
+// A spin asked for while the intro still plays is refused, and says so.
+TEST_F(Slot72Test, ASpinDuringTheIntroIsRefusedAndSaysSo) {
+  StartEntering(72);
+  ASSERT_TRUE(RunUntil([this] { return m_machine->GetCurrentState() == SlotState::EnterState; }));
+  std::optional<bool> answered;
+  Machine().Spin({.onCompleteCallback = Callback<bool>::Unowned([&](bool ok) { answered = ok; })});
+  EXPECT_EQ(answered, false);
+  EXPECT_FALSE(m_machine->reelController()->IsSpin());
+}
+
 // The panel counts down the games still to play as each is spun.
 TEST_F(Slot72Test, ThePanelCountsTheGamesLeft) {
   Enter(72, kRunUnderWay);

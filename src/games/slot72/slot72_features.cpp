@@ -139,7 +139,8 @@ Routine Slot72::CollectGoldHighCoroutine(SpinResult result) {
   const int collected = static_cast<int>(result.extras[1]);
   const auto isGold = [](int id) { return id == SYMBOL_ID_HIGH2; };
   const int gold = CountInResult(result, isGold);
-  if (gold == 0) co_return;
+  // The count after this game holds its own gold: one below it is no count, and is dropped.
+  if (gold == 0 || collected < gold) co_return;
 
   m_ReelController->SetSymbolsStateOnAllReels(SYMBOL_ID_SCATTER, SymbolState::NORMAL);
   int count = collected - gold;
