@@ -194,6 +194,14 @@ TEST_F(Slot72Test, ReentryRestoresTheGoldCountAndItsStrips) {
   EXPECT_EQ(TextOf("Front/FreeGames/Collect/Count"), "7");
 }
 
+// A negative count on re-entry is dropped: none collected, and the strips as they are.
+TEST_F(Slot72Test, ReentryDropsANegativeGoldCount) {
+  Enter(72, std::string(kRunUnderWay) + R"(, "extras": [0, -3])");
+  EXPECT_EQ(Machine().GoldHighCount(), 0);
+  EXPECT_EQ(TextOf("Front/FreeGames/Gold/Count"), "0");
+  EXPECT_TRUE(StripsHold(Slot72::SYMBOL_ID_MID4));
+}
+
 // Two gold rhinos in a free game count up one at a time to the server's 7, turn into rhinos on
 // the reels, and turn the elephants of the strips too. A game without gold keeps the count.
 TEST_F(Slot72Test, GoldIsCollectedOneRhinoAtATime) {

@@ -1,5 +1,6 @@
 // The multiplier wilds, the rhinos' hits and the gold collection, and the free games around them.
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -234,7 +235,9 @@ void Slot72::HandlingReentryFreespins() {
   VeskSlotMachine::HandlingReentryFreespins();
   m_GoldHighCount = 0;
   ChangeBG(model->isFreeSpin.Get());
-  if (const Extras& extras = model->enterExtras; extras && extras.size() >= 2) {
+  // A count below none is no count: it is dropped.
+  if (const Extras& extras = model->enterExtras;
+      extras && extras.size() >= 2 && extras[1] >= 0 && extras[1] <= INT32_MAX) {
     m_GoldHighCount = static_cast<int>(extras[1]);
     ChangeReelStrip();
   }
