@@ -301,6 +301,28 @@ TEST_F(Slot71Test, TheRunTotalCountsFromItsFadeInAndThePopupFadesOut) {
   EXPECT_FALSE(showing.IsRunning());
 }
 
+// The mystery of the strips shows the answer's symbol; a symbol that the game does not have is
+// no face for it, and the strips keep the mystery.
+TEST_F(Slot71Test, AMysteryFaceThatTheGameDoesNotHaveIsDropped) {
+  SpinTo(kPlain, R"("vars": [7])");
+  RunToState(SlotState::IdleState);
+  for (const Ref<Reel>& reel : m_machine->reelController()->Reels()) {
+    const ReelStrips strip = reel->GetReelStrips();
+    for (int i = 0; i < strip.length(); ++i) EXPECT_NE(strip.GetInfo(i).id, 7);
+  }
+  SpinTo(kPlain, R"("vars": [64])");
+  RunToState(SlotState::IdleState);
+  bool shows64 = false;
+  for (const Ref<Reel>& reel : m_machine->reelController()->Reels()) {
+    const ReelStrips strip = reel->GetReelStrips();
+    for (int i = 0; i < strip.length(); ++i) {
+      EXPECT_NE(strip.GetInfo(i).id, Slot71::m_MysterySymbolID);
+      shows64 = shows64 || strip.GetInfo(i).id == 64;
+    }
+  }
+  EXPECT_TRUE(shows64);
+}
+
 // Entry 0 of `progs` is the jackpot of nine lanterns, shown at the top.
 TEST_F(Slot71Test, TheAmountsAreShownTheOtherWayRound) {
   EXPECT_EQ(AmountOf("Nine"), "9,000");

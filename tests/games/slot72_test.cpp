@@ -13,6 +13,7 @@
 #include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
 #include "platform/services/facebook.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
@@ -193,6 +194,14 @@ TEST_F(Slot72Test, ReentryRestoresTheGoldCountAndItsStrips) {
   EXPECT_EQ(TextOf("Front/FreeGames/Collect/Count"), "7");
 }
 
+// A negative count on re-entry is dropped: none collected, and the strips as they are.
+TEST_F(Slot72Test, ReentryDropsANegativeGoldCount) {
+  Enter(72, std::string(kRunUnderWay) + R"(, "extras": [0, -3])");
+  EXPECT_EQ(Machine().GoldHighCount(), 0);
+  EXPECT_EQ(TextOf("Front/FreeGames/Gold/Count"), "0");
+  EXPECT_TRUE(StripsHold(Slot72::SYMBOL_ID_MID4));
+}
+
 // Two gold rhinos in a free game count up one at a time to the server's 7, turn into rhinos on
 // the reels, and turn the elephants of the strips too. A game without gold keeps the count.
 TEST_F(Slot72Test, GoldIsCollectedOneRhinoAtATime) {
@@ -228,6 +237,34 @@ TEST_F(Slot72Test, GoldIsCollectedOneRhinoAtATime) {
   RunToState(SlotState::EndResultState);
   EXPECT_EQ(Machine().GoldHighCount(), 7);
   EXPECT_EQ(TextOf("Front/FreeGames/Gold/Count"), "7");
+}
+
+// A count below the gold rhinos of the game itself cannot be the count after it: it is dropped, and
+// the count and the strips stay as they were.
+TEST_F(Slot72Test, ACountBelowTheGameOwnGoldIsDropped) {
+  Enter(72, std::string(kRunUnderWay) + R"(, "extras": [0, 5])");
+  std::vector<int> board = kPlain;
+  board[1] = G;
+  board[13] = G;
+  for (const int count : {1, -4}) {
+    m_handler.AnswerWaiting(RunAnswer(board, 4, count));
+    RunToState(SlotState::EndResultState);
+    EXPECT_EQ(Machine().GoldHighCount(), 5) << count;
+    EXPECT_EQ(TextOf("Front/FreeGames/Gold/Count"), "5") << count;
+    EXPECT_FALSE(StripsHold(Slot72::SYMBOL_ID_MID4)) << count;
+    EXPECT_TRUE(StripsHold(Slot72::SYMBOL_ID_MID3)) << count;
+    RunToState(SlotState::SpinState);
+  }
+}
+
+// A spin asked for while the intro still plays is refused, and says so.
+TEST_F(Slot72Test, ASpinDuringTheIntroIsRefusedAndSaysSo) {
+  StartEntering(72);
+  ASSERT_TRUE(RunUntil([this] { return m_machine->GetCurrentState() == SlotState::EnterState; }));
+  std::optional<bool> answered;
+  Machine().Spin({.onCompleteCallback = Callback<bool>::Unowned([&](bool ok) { answered = ok; })});
+  EXPECT_EQ(answered, false);
+  EXPECT_FALSE(m_machine->reelController()->IsSpin());
 }
 
 // The panel counts down the games still to play as each is spun.
@@ -350,6 +387,32 @@ TEST_F(Slot72Test, TheResultOffersShareFromTheTotalBetToASignedInPlayer) {
   EXPECT_THAT(offered(300), ElementsAre(true, true, false));
   EXPECT_THAT(offered(299), ElementsAre(false, true, false));
   EXPECT_THAT(offered(0), ElementsAre(false, true, false));
+}
+
+// A share under way leaves neither button nor Space live; the popup closes once the share answers.
+TEST_F(Slot72Test, AShareUnderWayLeavesNoButtonToTap) {
+  Enter(72);
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot72_FreespinsResultPopup>(
+      std::string(Slot72::SLOT_RESULT_POPUP_ID), Coins{5000}, Coins{300}, 30.0f));
+  RunFor(2);
+  const Ref<Slot72_FreespinsResultPopup> popup =
+      PopupManager::Instance().GetPopup<Slot72_FreespinsResultPopup>();
+  ASSERT_TRUE(popup);
+  const auto usable = [&](std::string_view name) {
+    return popup->GetNode()
+        .Find(fmt::format("Body/Panel/Buttons/{}", name))
+        ->GetInChildren<Button>()
+        ->Interactable();
+  };
+  ASSERT_TRUE(usable("Collect"));
+  popup->OnShare();
+  EXPECT_FALSE(usable("Collect"));
+  EXPECT_FALSE(usable("Share"));
+  EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 5));
 }
 
 }  // namespace

@@ -188,11 +188,16 @@ void Slot71::PlayScatterHitSFX() {
   }
 }
 
-// The mystery symbol of the strips shows the symbol of the answer.
+// The mystery symbol of the strips shows the symbol of the answer. A symbol that the game does not
+// have cannot be shown: the mystery then keeps its own face.
 ReelStrips Slot71::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   static constexpr int kMysteries[] = {m_MysterySymbolID};
-  reelStrips = ShowMysteriesOfAnswer(m_ReelStripsHelper, kMysteries, model->mysterySymbols,
-                                     std::move(reelStrips));
+  const SharedList<int64_t>& faces = model->mysterySymbols;
+  if (faces.size() > 0 && faces[0] == static_cast<int>(faces[0]) &&
+      model->DefinesSymbol(static_cast<int>(faces[0]))) {
+    reelStrips =
+        ShowMysteriesOfAnswer(m_ReelStripsHelper, kMysteries, faces, std::move(reelStrips));
+  }
   return VeskSlotMachine::OnSpinHandler(reelIndex, std::move(reelStrips));
 }
 

@@ -118,7 +118,10 @@ bool Slot72::IsOutsideFreeGames() const {
 }
 
 void Slot72::Spin(SpinOptions options) {
-  if (m_State == SlotState::EnterState) return;
+  if (m_State == SlotState::EnterState) {
+    options.onCompleteCallback(false);  // Refused: whoever waits on it hears so.
+    return;
+  }
   if (IsOutsideFreeGames()) {
     SoundManager& music = SoundManager::Instance();
     if (music.HasBGM()) {

@@ -1,5 +1,6 @@
 // The multiplier wilds, the rhinos' hits and the gold collection, and the free games around them.
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -139,7 +140,8 @@ Routine Slot72::CollectGoldHighCoroutine(SpinResult result) {
   const int collected = static_cast<int>(result.extras[1]);
   const auto isGold = [](int id) { return id == SYMBOL_ID_HIGH2; };
   const int gold = CountInResult(result, isGold);
-  if (gold == 0) co_return;
+  // The count after this game holds its own gold: one below it is no count, and is dropped.
+  if (gold == 0 || collected < gold) co_return;
 
   m_ReelController->SetSymbolsStateOnAllReels(SYMBOL_ID_SCATTER, SymbolState::NORMAL);
   int count = collected - gold;
@@ -233,7 +235,9 @@ void Slot72::HandlingReentryFreespins() {
   VeskSlotMachine::HandlingReentryFreespins();
   m_GoldHighCount = 0;
   ChangeBG(model->isFreeSpin.Get());
-  if (const Extras& extras = model->enterExtras; extras && extras.size() >= 2) {
+  // A count below none is no count: it is dropped.
+  if (const Extras& extras = model->enterExtras;
+      extras && extras.size() >= 2 && extras[1] >= 0 && extras[1] <= INT32_MAX) {
     m_GoldHighCount = static_cast<int>(extras[1]);
     ChangeReelStrip();
   }

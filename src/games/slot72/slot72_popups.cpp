@@ -82,6 +82,11 @@ GamePopup::Style Slot72_ExtraPopup::GetStyle() const {
 
 // ---- The total
 
+void Slot72_FreespinsResultPopup::EnableButton(bool bEnable) {
+  m_EnableSpaceKey = bEnable;
+  SetButtonsUsable(bEnable);
+}
+
 void Slot72_FreespinsResultPopup::Bind(Binder& b) {
   ResultPopup::Bind(b);
   b.Field("ButtonClickSFX", ButtonClickSFX);
@@ -103,8 +108,10 @@ void Slot72_FreespinsResultPopup::OfferButtons(const OfferedButtons& buttons) {
   OfferButton(m_OK, false);
 }
 
+// The buttons and Space stay off while a share is under way: the popup closes when it answers.
 void Slot72_FreespinsResultPopup::OnShare() {
   if (IsLocked()) return;
+  EnableButton(false);
   PlaySFX(ButtonClickSFX);
   if (IsOffered(m_Share)) {
     Share();
@@ -115,6 +122,7 @@ void Slot72_FreespinsResultPopup::OnShare() {
 
 void Slot72_FreespinsResultPopup::OnClose() {
   if (IsLocked()) return;
+  EnableButton(false);
   PlaySFX(ButtonClickSFX);
   Close();
 }

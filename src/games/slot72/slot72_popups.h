@@ -62,6 +62,8 @@ class Slot72_FreespinsResultPopup final : public ResultPopup {
 
   void OnShare();
   void OnClose();
+  // Space and both buttons.
+  void EnableButton(bool bEnable);
   void onSpaceInput() override { OnShare(); }
 
  protected:
