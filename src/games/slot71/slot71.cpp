@@ -192,12 +192,8 @@ void Slot71::PlayScatterHitSFX() {
 // have cannot be shown: the mystery then keeps its own face.
 ReelStrips Slot71::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   static constexpr int kMysteries[] = {m_MysterySymbolID};
-  const SharedList<int64_t>& faces = model->mysterySymbols;
-  if (faces.size() > 0 && faces[0] == static_cast<int>(faces[0]) &&
-      model->DefinesSymbol(static_cast<int>(faces[0]))) {
-    reelStrips =
-        ShowMysteriesOfAnswer(m_ReelStripsHelper, kMysteries, faces, std::move(reelStrips));
-  }
+  reelStrips = ShowMysteriesOfAnswer(*model, m_ReelStripsHelper, kMysteries, model->mysterySymbols,
+                                     std::move(reelStrips));
   return VeskSlotMachine::OnSpinHandler(reelIndex, std::move(reelStrips));
 }
 

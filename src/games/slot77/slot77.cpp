@@ -187,7 +187,7 @@ void Slot77::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
 // Every reel of the spin, the first included, shows the bud as the answer's symbol.
 ReelStrips Slot77::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   static constexpr int kMysteries[] = {mysterySymbolID};
-  reelStrips = ShowMysteriesOfAnswer(m_ReelStripsHelper, kMysteries, model->mysterySymbols,
+  reelStrips = ShowMysteriesOfAnswer(*model, m_ReelStripsHelper, kMysteries, model->mysterySymbols,
                                      std::move(reelStrips));
   return VeskSlotMachine::OnSpinHandler(reelIndex, std::move(reelStrips));
 }

@@ -164,11 +164,10 @@ Routine Slot78::SpinState() {
 ReelStrips Slot78::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   const SharedList<SlotDataMysterySymbols>& mysteries = model->mysterySymbolsList();
   const Extras& extras = model->spinResult ? model->spinResult->extras : Extras();
-  if (extras && extras[0] > 0 && std::in_range<int>(extras[0]) &&
-      model->DefinesSymbol(static_cast<int>(extras[0])) && !mysteries.empty()) {
+  if (extras && extras[0] > 0 && !mysteries.empty()) {
     const int mystery = mysteries[0].id;
-    reelStrips = ShowMysteriesOfAnswer(m_ReelStripsHelper, std::span(&mystery, 1), {extras[0]},
-                                       std::move(reelStrips));
+    reelStrips = ShowMysteriesOfAnswer(*model, m_ReelStripsHelper, std::span(&mystery, 1),
+                                       {extras[0]}, std::move(reelStrips));
   }
   return VeskSlotMachine::OnSpinHandler(reelIndex, std::move(reelStrips));
 }

@@ -161,7 +161,7 @@ ReelStrips Slot79::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
   for (const SlotDataMysterySymbols& mystery : model->mysterySymbolsList()) {
     mysteries.push_back(mystery.id);
   }
-  reelStrips = ShowMysteriesOfAnswer(m_ReelStripsHelper, mysteries, model->mysterySymbols,
+  reelStrips = ShowMysteriesOfAnswer(*model, m_ReelStripsHelper, mysteries, model->mysterySymbols,
                                      std::move(reelStrips));
   if (reelIndex == 0) {
     bGoodSignTrigger = false;

@@ -1,6 +1,7 @@
 #include "slot/kit/board/strip_rewrite.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/scene/random.h"
 #include "slot/engine/reels/reel.h"
@@ -55,12 +56,14 @@ void Substitute(ReelStrips& strip, const std::map<int, int>& substitutes, int fr
   }
 }
 
-ReelStrips ShowMysteriesOfAnswer(ReelStripsHelper& helper, std::span<const int> mysteries,
-                                 const SharedList<int64_t>& vars, ReelStrips strip) {
+ReelStrips ShowMysteriesOfAnswer(const BaseSlotModel& model, ReelStripsHelper& helper,
+                                 std::span<const int> mysteries, const SharedList<int64_t>& vars,
+                                 ReelStrips strip) {
   const int pairs = std::min(static_cast<int>(mysteries.size()), vars.size());
   if (pairs == 0) return strip;
   strip = OwnCopy(strip);
   for (int i = 0; i < pairs; ++i) {
+    if (!std::in_range<int>(vars[i]) || !model.DefinesSymbol(static_cast<int>(vars[i]))) continue;
     const int face = static_cast<int>(vars[i]);
     helper.AddMysterySymbol(mysteries[i], face);
     strip.ChangeID(mysteries[i], face);

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "slot/engine/model/base_slot_model.h"
 #include "slot/engine/model/shared_list.h"
 #include "slot/engine/reels/reel_strips.h"
 
@@ -62,9 +63,11 @@ void Overwrite(ReelStrips& strip, int keep, std::span<const int> ids);
 // mystery i of `mysteries` shows entry i, as far as both lists go. Each pair goes to `helper`, for
 // the strips that it builds from now on, and onto `strip` (as a copy of its own), which the helper
 // built before it had the pair, so that the first reel of a spin shows what the others show. An
-// entry shows the face where its origin is the mystery. Without a pair the strip is left as it is.
-ReelStrips ShowMysteriesOfAnswer(ReelStripsHelper& helper, std::span<const int> mysteries,
-                                 const SharedList<int64_t>& vars, ReelStrips strip);
+// entry shows the face where its origin is the mystery. Without a pair the strip is left as it is,
+// and a face that is no symbol of the game pairs with nothing: that mystery keeps its own face.
+ReelStrips ShowMysteriesOfAnswer(const BaseSlotModel& model, ReelStripsHelper& helper,
+                                 std::span<const int> mysteries, const SharedList<int64_t>& vars,
+                                 ReelStrips strip);
 
 // Ids taken off the strips: some until the end of the run that they were given for, some for as
 // long as the visit lasts.

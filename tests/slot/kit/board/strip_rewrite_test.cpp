@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "slot/engine/model/slot_model.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/engine/reels/reel_strips_helper.h"
 #include "tests/slot/engine/board_test.h"
@@ -182,11 +183,17 @@ TEST_F(PlaceholderSymbolTest, EveryPlaceholderOfTheReelBecomesOneOfTheChoices) {
 
 // The answer's "vars" give each mystery its face on this spin: the strip that was built before the
 // helper knew it (the first reel's) shows that face, and so does every strip built after it; a
-// mystery that the answer leaves out stays as it is.
+// mystery that the answer leaves out, or gives a face that is no symbol of the game, stays as it
+// is.
 TEST(StripRewriteTest, MysteriesShowTheFacesOfTheAnswer) {
   constexpr int kFirst = 0x10000;
   constexpr int kSecond = 0x20000;
   constexpr int kFace = 8;
+  SlotModel model;
+  SlotDataInfo info;
+  info.symbolList = SharedList<SlotDataSymbolInfo>::OfSize(0);
+  for (const int id : {kPlain, kFace, kFirst, kSecond}) info.symbolList.push_back({.id = id});
+  model.Init(info, "slot_1", 0, 1);
   const std::vector<int> mysteries = {kFirst, kSecond};
   const auto stripWithMysteries = [] {
     return ReelStrips(
@@ -198,7 +205,7 @@ TEST(StripRewriteTest, MysteriesShowTheFacesOfTheAnswer) {
   const ReelStrips first = stripWithMysteries();
 
   const ReelStrips shown =
-      ShowMysteriesOfAnswer(helper, mysteries, SharedList<int64_t>{kFace}, first);
+      ShowMysteriesOfAnswer(model, helper, mysteries, SharedList<int64_t>{kFace}, first);
   EXPECT_THAT(IdsOf(shown), testing::ElementsAre(kFace, kPlain, kSecond, kFace));
   EXPECT_EQ(shown.GetInfo(0).originID, kFirst);
   EXPECT_THAT(IdsOf(first), testing::ElementsAre(kFirst, kPlain, kSecond, kFirst))
@@ -206,9 +213,11 @@ TEST(StripRewriteTest, MysteriesShowTheFacesOfTheAnswer) {
   EXPECT_EQ(helper.ConvertMysterySymbol(kFirst), kFace) << "for the strips built later";
   EXPECT_EQ(helper.ConvertMysterySymbol(kSecond), kSecond);
 
-  for (const SharedList<int64_t>& none : {SharedList<int64_t>{}, SharedList<int64_t>::OfSize(0)}) {
+  for (const SharedList<int64_t>& none :
+       {SharedList<int64_t>{}, SharedList<int64_t>::OfSize(0), SharedList<int64_t>{987654},
+        SharedList<int64_t>{int64_t{1} << 40}}) {
     ReelStripsHelper fresh;
-    EXPECT_THAT(IdsOf(ShowMysteriesOfAnswer(fresh, mysteries, none, stripWithMysteries())),
+    EXPECT_THAT(IdsOf(ShowMysteriesOfAnswer(model, fresh, mysteries, none, stripWithMysteries())),
                 testing::ElementsAre(kFirst, kPlain, kSecond, kFirst));
     EXPECT_EQ(fresh.ConvertMysterySymbol(kFirst), kFirst);
   }
