@@ -333,11 +333,10 @@ bool Slot60::CarriesSoundEarn(const Json& answer) const {
 // respins going for ever.
 bool Slot60::CarriesPlayableScript(const Json& answer) const {
   constexpr int kCoinFeatureLine = -3;
-  const bool startsBonus =
-      JsonWrapper::GetLong(answer, "jackpot") != 0 ||
-      std::ranges::any_of(answer["pays"].Items(), [](const Json& pay) {
-        return JsonWrapper::GetLong(pay, "line") == kCoinFeatureLine;
-      });
+  const bool startsBonus = JsonWrapper::GetLong(answer, "jackpot") != 0 ||
+                           std::ranges::any_of(answer["pays"].Items(), [](const Json& pay) {
+                             return JsonWrapper::GetLong(pay, "line") == kCoinFeatureLine;
+                           });
   if (!startsBonus || !answer.Has("extras")) return true;
   const std::vector<int64_t> script = JsonWrapper::GetLongArray(answer, "extras");
   if (std::ssize(script) < EXTRAS_LANDINGS_INDEX) return false;
@@ -352,7 +351,8 @@ bool Slot60::CarriesPlayableScript(const Json& answer) const {
   for (size_t k = EXTRAS_LANDINGS_INDEX; k + 1 < script.size(); k += 2) {
     const int64_t respins = script[k];
     const int64_t mask = script[k + 1];
-    if (respins < 1 || respins > COIN_SPINS_AFTER_LANDING || mask < 0 || (mask & ~kEveryCell) != 0) {
+    if (respins < 1 || respins > COIN_SPINS_AFTER_LANDING || mask < 0 ||
+        (mask & ~kEveryCell) != 0) {
       return false;
     }
   }
