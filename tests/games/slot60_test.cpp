@@ -190,6 +190,62 @@ TEST_F(Slot60Test, TheGrandWithoutLandingsFillsTheBoardWithGrandCoins) {
   EXPECT_EQ(Game().mainGrid()->GetReel(2).GetSymbol(0).ID(), Slot60::GRAND_COIN_INDEX);
 }
 
+// The spin is credited with "earn", and the coin bonus plays its script: an answer whose earn or
+// script was damaged fails as a lost answer, before the reels are told where to stop.
+class Slot60DamagedAnswerTest : public Slot60Test,
+                                public testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(Slot60DamagedAnswerTest, FailsTheSpin) {
+  const auto& [members, fails] = GetParam();
+  SpinTo({C1, 1, 2, 4, 8, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2}, members);
+  RunFor(3);
+  EXPECT_EQ(m_handler.TakeLog({"failure"}).size(), fails ? 1u : 0u) << members;
+  EXPECT_EQ(m_model.spinResult.has_value(), !fails) << members;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, Slot60DamagedAnswerTest,
+    testing::Values(
+        std::pair{R"("pays": [], "earn": "0")", false},
+        std::pair{R"("pays": [])", false},  // Nothing paid: no earn is none.
+        std::pair{R"("pays": [{"line": 0, "pay": 40, "pos": 7}], "earn": 40)", false},
+        std::pair{R"("pays": [{"line": 0, "pay": 40, "pos": 7}])", true},
+        std::pair{R"("pays": [], "earn": "-40")", true},
+        std::pair{R"("pays": [], "earn": "4x")", true},
+        std::pair{R"("pays": [], "earn": "")", true},
+        std::pair{R"("pays": [], "earn": 1e300)", true},
+        std::pair{R"("pays": [], "earn": true)", true},
+        std::pair{R"("pays": [], "earn": "18446744073709551000")", true},
+        // Scripts of the coin bonus.
+        std::pair{"", false},
+        std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
+                   0, 0, 0, 0, 0, 0, 0, 0, 0, 65536, 3, 16384])",
+                  false},
+        std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
+                   0, 0, 0, 0, 0, 0, 0, 0, 65536])",
+                  true},  // A cell lost.
+        std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
+                   0, 0, 0, 0, 0, 0, 0, 0, 0, 20000, 1, 16384])",
+                  true},  // No coin of the game.
+        std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
+                   0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 1, 16384])",
+                  true},  // No coin at all.
+        std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
+                   0, 0, 0, 0, 0, 0, 0, 0, 0, 65536, 4, 16384])",
+                  true},  // The fourth respin after a landing never comes.
+        std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
+                   0, 0, 0, 0, 0, 0, 0, 0, 0, 65536, 900000000, 16384])",
+                  true},
+        std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
+                   0, 0, 0, 0, 0, 0, 0, 0, 0, 65536, 0, 16384])",
+                  true},
+        std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
+                   0, 0, 0, 0, 0, 0, 0, 0, 0, 65536, 1, 32768])",
+                  true},  // A cell beyond the board's 15.
+        std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
+                   0, 0, 0, 0, 0, 0, 0, 0, 0, 65536, 1, -1])",
+                  true}));
+
 // An answer without the jackpots' amounts has not reached the GRAND: its coins are collected.
 TEST_F(Slot60Test, AnAnswerWithoutTheGrandsAmountHasNotReachedIt) {
   SpinTo({C1, 1, 2, 4, 8, 16, 1, C2, 2, 4, 8, 16, 1, 2, 4},

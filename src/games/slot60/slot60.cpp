@@ -1,6 +1,8 @@
 #include "games/slot60/slot60.h"
 
 #include <algorithm>
+#include <charconv>
+#include <utility>
 
 #include "framework/counting/animated_number_count.h"
 #include "framework/json/json_wrapper.h"
@@ -52,6 +54,23 @@ enum TopInfoPart {
 };
 
 constexpr int kPlainSymbols[] = {1, 2, 4, 8, 16, 32, 64, 128};
+
+// A whole amount, sent as a number or as text, that every reader of JSON takes exactly.
+std::optional<Coins> AmountOf(const Json& value) {
+  constexpr int64_t kLargestAmount = (int64_t{1} << 53) - 1;
+  int64_t number = 0;
+  if (value.IsInteger()) {
+    number = value.AsInt();
+  } else if (value.IsString() && !value.AsString().empty()) {
+    const std::string& text = value.AsString();
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  } else {
+    return std::nullopt;
+  }
+  if (number < 0 || number > kLargestAmount) return std::nullopt;
+  return static_cast<Coins>(number);
+}
 
 // The high symbols' win sounds, by the symbol with its lowest bit cleared.
 constexpr std::pair<int, const char*> kHighSymbolSounds[] = {{32, "High_1_SymbolSFX"},
@@ -264,7 +283,8 @@ Routine Slot60::SpinState() {
 // column as big symbols, and the right reel its last column. The result keeps that layout, so what
 // reads it later sees three reels.
 void Slot60::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
-  const bool parsed = model->ParseSpinData(jsonData);
+  const bool parsed = CarriesSoundEarn(jsonData) && CarriesPlayableScript(jsonData) &&
+                      model->ParseSpinData(jsonData);
   ReelStripsHelper strips = reelStripsHelper().Fresh(kNormalStrips);
   Slot60_earn = 0;
   Slot60_totwin = 0;
@@ -287,12 +307,56 @@ void Slot60::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
     }
     SetResultStrips(strips);
     if (GetEdition().readsEarn) {
-      Slot60_earn = JsonWrapper::GetULong(jsonData, "earn");
+      Slot60_earn = AmountOf(jsonData["earn"]).value_or(0);
       Slot60_totwin = JsonWrapper::GetULong(jsonData, "totwin");
       model->totalFreespinWinCoin.Set(Slot60_totwin + Slot60_earn);
     }
   }
   onCompleteCallback(parsed);
+}
+
+// The spin is credited with "earn": one that is not a whole amount, or is lost from an answer
+// that pays, would credit what the server did not pay.
+bool Slot60::CarriesSoundEarn(const Json& answer) const {
+  if (!GetEdition().readsEarn) return true;
+  if (!answer.Has("earn")) {
+    return std::ranges::none_of(answer["pays"].Items(), [](const Json& pay) {
+      return JsonWrapper::GetULong(pay, "pay") != 0;
+    });
+  }
+  return AmountOf(answer["earn"]).has_value();
+}
+
+// The coin bonus's script: a coin the game has, or none, in each of the 15 cells, and landings on
+// the first to third respin after the counter starts again, in cells of the board. Anything else
+// was damaged on its way, and would land a symbol that the reels cannot show or keep the
+// respins going for ever.
+bool Slot60::CarriesPlayableScript(const Json& answer) const {
+  constexpr int kCoinFeatureLine = -3;
+  const bool startsBonus = JsonWrapper::GetLong(answer, "jackpot") != 0 ||
+                           std::ranges::any_of(answer["pays"].Items(), [](const Json& pay) {
+                             return JsonWrapper::GetLong(pay, "line") == kCoinFeatureLine;
+                           });
+  if (!startsBonus || !answer.Has("extras")) return true;
+  const std::vector<int64_t> script = JsonWrapper::GetLongArray(answer, "extras");
+  if (std::ssize(script) < EXTRAS_LANDINGS_INDEX) return false;
+  for (int cell = 0; cell < COIN_CELLS; ++cell) {
+    const int64_t id = script[cell];
+    if (id != 0 && (!std::in_range<int>(id) || !IsCoin(static_cast<int>(id)) ||
+                    !model->DefinesSymbol(static_cast<int>(id)))) {
+      return false;
+    }
+  }
+  constexpr int64_t kEveryCell = (int64_t{1} << COIN_CELLS) - 1;
+  for (size_t k = EXTRAS_LANDINGS_INDEX; k + 1 < script.size(); k += 2) {
+    const int64_t respins = script[k];
+    const int64_t mask = script[k + 1];
+    if (respins < 1 || respins > COIN_SPINS_AFTER_LANDING || mask < 0 ||
+        (mask & ~kEveryCell) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // The result's rows stay; the placeholders beyond them become plain symbols.

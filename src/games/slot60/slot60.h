@@ -129,6 +129,8 @@ class Slot60 : public VeskSlotMachine {
   void HandlingReentryFreespins() override;
   void LoadSymbols() override;
 
+  bool CarriesSoundEarn(const Json& answer) const;
+  bool CarriesPlayableScript(const Json& answer) const;
   // The coins that the spin earned, as the answer tells them.
   Coins SpinEarn(const SpinResult& result) const;
   // The spin's own win as the win meter counts it, before the coin bonus.
