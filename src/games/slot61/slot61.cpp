@@ -177,6 +177,7 @@ void Slot61::Spin(SpinOptions options) {
 void Slot61::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
   const bool parsed = model->ParseSpinData(jsonData);
   if (parsed) {
+    CheckBoardSymbols();
     ReelStripsHelper strips = reelStripsHelper().Fresh(ReelStripsHelper::kDefaultMode);
     const int respinSymbol = std::exchange(reSpinSymbolID, 0);
     if (isChangeReel) {

@@ -212,6 +212,7 @@ bool Slot62::HasFullWildColumn() const {
 void Slot62::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
   const bool parsed = model->ParseSpinData(jsonData);
   if (parsed) {
+    CheckBoardSymbols();
     const SpinResult& result = model->spinResult.value();
     const bool hasWilds = CalculationWildCount() > 0;
     for (int reel = 0; reel < m_ReelController->GetCount(); ++reel) {

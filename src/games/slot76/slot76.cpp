@@ -322,6 +322,7 @@ void Slot76::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
     if (onCompleteCallback) onCompleteCallback(false);
     return;
   }
+  CheckBoardSymbols();
   const SpinResult& result = *model->spinResult;
   if (isRespinReel) {
     RespinReelStripsInit();

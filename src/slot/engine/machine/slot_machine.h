@@ -305,6 +305,8 @@ class SlotMachine : public BaseSlotMachine {
   // For a game that makes its result strips itself: the first `rows` that a strip lands on must be
   // symbols of the game, or the answer fails as one that cannot be read.
   void CheckLandingSymbols(const ReelStrips& strips, int rows) const;
+  // The same of the answer's board as it came, for a game that shows it as it is.
+  void CheckBoardSymbols() const;
   // The reels have been asked to start, before the answer is asked for or read. A game with a
   // second set of reels starts it here.
   virtual void OnReelsStarted(ReelFlags /*reelIndexFlag*/) {}

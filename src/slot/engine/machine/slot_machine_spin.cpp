@@ -88,6 +88,14 @@ void SlotMachine::SetResultStrips(const ReelStripsHelper& stripsHelper) {
   }
 }
 
+void SlotMachine::CheckBoardSymbols() const {
+  for (const SharedList<int>& column : model->spinResult.value().symbols) {
+    for (const int id : column) {
+      if (!model->DefinesSymbol(id)) throw UnshownBoard();
+    }
+  }
+}
+
 void SlotMachine::CheckLandingSymbols(const ReelStrips& strips, int rows) const {
   for (int row = 0; row < rows && row < strips.length(); ++row) {
     if (!model->DefinesSymbol(strips.GetInfo(strips.stopSymbolIndex + row).id)) {

@@ -186,6 +186,11 @@ bool SlotModel::ParseBetData(const Json& answer) {
 
 bool SlotModel::ParseSpinData(const Json& answer) {
   if (StrictInt(answer["kind"]) != kind() || !IsSoundSpinAnswer(answer)) return false;
+  // No spin is played at a bet above every bet on offer.
+  if (betList.size() > 0 &&
+      JsonWrapper::GetULong(answer, "bet") > *std::ranges::max_element(betList)) {
+    return false;
+  }
   SpinResult result{.kind = kind(), .ts = JsonWrapper::GetULong(answer, "ts")};
   if (!ReadSymbols(answer, result)) return false;
   result.version = JsonWrapper::GetString(answer, "version");
