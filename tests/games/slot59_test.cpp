@@ -16,7 +16,7 @@ namespace {
 constexpr int S = 1024;  // The ice block, a scatter.
 
 // A run under way whose meter has counted `counted` ice blocks, with `played` of 10 spins played.
-std::string RunWithCount(int counted, int played = 3) {
+std::string RunWithCount(int64_t counted, int played = 3) {
   return fmt::format(
       R"("freegame": 1, "freespin": 10, "freeindx": {}, "totwin": 250, "extras": [{}])", played,
       counted);
@@ -98,12 +98,22 @@ TEST_F(Slot59Test, ReentryRebuildsTheMeterAndTheWildReelsFromTheCount) {
   }
 }
 
-// A count beyond the meter fills it and no more; a missing one is none.
+// A count beyond the meter fills it and no more, also one too large for an int; a missing one is
+// none.
+void ExpectAFullMeter(const Slot59& machine) {
+  EXPECT_EQ(machine.verticalWildCount(), 5);
+  EXPECT_EQ(machine.scatterCount(), 20);
+  EXPECT_EQ(machine.SpinningReels(), 0u);
+}
+
 TEST_F(Slot59Test, ReentryBoundsTheCountByTheMeter) {
   Enter(59, RunWithCount(40));
-  EXPECT_EQ(Machine().verticalWildCount(), 5);
-  EXPECT_EQ(Machine().scatterCount(), 20);
-  EXPECT_EQ(Machine().SpinningReels(), 0u);
+  ExpectAFullMeter(Machine());
+}
+
+TEST_F(Slot59Test, ReentryFillsTheMeterForACountTooLargeForAnInt) {
+  Enter(59, RunWithCount((int64_t{1} << 32) + 4));
+  ExpectAFullMeter(Machine());
 }
 
 TEST_F(Slot59Test, ReentryWithoutACountStartsTheMeterEmpty) {

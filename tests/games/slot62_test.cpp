@@ -165,6 +165,24 @@ TEST_F(Slot62Test, TheOpeningAndTheDropFollowTheWildCount) {
   }
 }
 
+// A value beyond the three levels, also one whose low bits would read as none, makes no wild:
+// the reels land on the rest, and no intro waits for a lantern that no wild takes.
+TEST_F(Slot62Test, AValueBeyondTheLevelsIsNoWild) {
+  std::vector<int64_t> values(2 * Slot62::kCells + 1, 0);
+  values[1] = 1;
+  values[3] = 5;
+  values[8] = int64_t{1} << 32;
+  values[Slot62::kCells + 12] = (int64_t{1} << 32) + 2;
+  SpinTo(kPlain, fmt::format(R"("extras": [{}])", fmt::join(values, ",")));
+  RunToState(SlotState::ResultState);
+  std::vector<int> oneWild = kPlain;
+  oneWild[1] = W;
+  EXPECT_EQ(ShownIds(), oneWild);
+  EXPECT_EQ(Machine().IntroTypeShown(), Slot62::kNoIntro);
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(ShownIds(), oneWild);
+}
+
 TEST_F(Slot62Test, TheStopWaitsForTheIntro) {
   SpinTo(kPlain, Extras(Levels({{1, 1}, {8, 1}})));
   ASSERT_TRUE(RunUntil([this] { return Machine().IsPlayingBonus(); }));

@@ -117,8 +117,7 @@ void Slot59::HandlingReentryFreespins() {
   setChangeBG(false);
   ScatterCnt = VerticalWildCnt = CurrentVerticalWildCnt = 0;
   SetAnticipation(ReelAccEffect::ReelAccType::NONE);
-  const int counted =
-      std::clamp(static_cast<int>(model->enterExtras.Get(0, 0)), 0, MeterCapacity());
+  const int counted = CountOnMeter(model->enterExtras);
   for (int i = 0; i < counted; ++i) {
     LightMeter(ScatterCnt);
     if (i % kLightsPerGroup == kLightsPerGroup - 1) {
@@ -281,8 +280,10 @@ void Slot59::HitSymbols(const RowsByReel& hitIndexList, bool showHighlightSymbol
 
 // ---- The meter
 
-int Slot59::ScatterCountOf(const SpinResult& result) const {
-  return static_cast<int>(result.extras.Get(0, 0));
+// The server's count, bounded by the meter before it is narrowed, so that a count too large for
+// an int fills the meter rather than wrapping round to a small one.
+int Slot59::CountOnMeter(const Extras& extras) const {
+  return static_cast<int>(std::clamp<int64_t>(extras.Get(0, 0), 0, MeterCapacity()));
 }
 
 void Slot59::LightMeter(int scatter) {
@@ -308,7 +309,7 @@ void Slot59::FreezeReel(int group) {
 // whole result has been counted.
 Routine Slot59::showAddScatterAni() {
   const std::optional<SpinResult>& result = model->spinResult;
-  const int counted = result ? std::min(ScatterCountOf(*result), MeterCapacity()) : 0;
+  const int counted = result ? CountOnMeter(result->extras) : 0;
   for (int reel = kReels - 1; reel >= 0; --reel) {
     if (IsVerticalWild(reel) || reel >= m_ReelController->GetCount()) continue;
     for (const SymbolInCell& each :

@@ -91,7 +91,7 @@ class Slot59 : public VeskSlotMachine {
   void HideReelLights();
   void ShowReelLight(int reel);
   void SetAnticipation(ReelAccEffect::ReelAccType type);
-  int ScatterCountOf(const SpinResult& result) const;
+  int CountOnMeter(const Extras& extras) const;
   int Groups() const { return static_cast<int>(m_groups.size()); }
 
   Ref<Node> normalBG;

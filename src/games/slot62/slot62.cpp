@@ -175,8 +175,11 @@ ReelStrips Slot62::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
 
 // ---- The wilds of a result
 
+// A cell's level, 0 for one that is not wild. A value beyond the three levels is dropped: the
+// reels could not land on it, and the intro would wait for a lantern that no wild takes.
 int64_t Slot62::CellValue(const Extras& extras, int element) {
-  return element < extras.size() - 1 ? extras[element] : 0;
+  const int64_t value = element < extras.size() - 1 ? extras[element] : 0;
+  return value >= 1 && value <= kMostLevel ? value : 0;
 }
 
 int Slot62::CalculationWildCount() {
@@ -185,7 +188,7 @@ int Slot62::CalculationWildCount() {
   const Extras& extras = model->spinResult->extras;
   int count = 0;
   for (int element = 0; element < extras.size() - 1; ++element) {
-    const int64_t value = extras[element];
+    const int64_t value = CellValue(extras, element);
     int& cell = wildList[element % kCells];
     if (value > 0 && cell == 0) {
       cell = static_cast<int>(value);

@@ -29,6 +29,7 @@ class Slot62 : public VeskSlotMachine {
   static constexpr int kReels = 5;
   static constexpr int kRows = 3;
   static constexpr int kCells = kReels * kRows;
+  static constexpr int kMostLevel = 3;  // The ×3 wild.
 
   // The opening of the bonus intro.
   enum IntroType { kNoIntro = 0, kFirecracker = 1, kRainbow = 2, kFirework = 3 };
@@ -90,7 +91,7 @@ class Slot62 : public VeskSlotMachine {
  private:
   // Some reel whose three rows are wild in the second block.
   bool HasFullWildColumn() const;
-  // A cell's value in `extras`: every element but the last stands for a cell.
+  // A cell's level in `extras`: every element but the last stands for a cell.
   static int64_t CellValue(const Extras& extras, int element);
   Node& CoinHolder() const;
   Skeleton& Coin(int index) const;
