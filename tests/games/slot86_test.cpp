@@ -76,6 +76,21 @@ TEST_F(Slot86Test, LinesUpTheLaterReelsFromTheServersBoard) {
   }
 }
 
+// An answer that cannot be read is not looked at for a line-up: the reels keep their own pace.
+TEST_F(Slot86Test, AnAnswerThatCannotBeReadHoldsNoReelBack) {
+  Enter(86);
+  const float second = StopDelay(1);
+  SpinToAnswer({1, 2, 4, 1, 2, 4, 1, 2, 4});
+  RunToState(SlotState::IdleState);
+  m_handler.TakeLog();
+  m_handler.Script(R"("syms": [1, 2, 4, 32, 2, 4, 1, 2, 4], "totwin": -5)");
+  m_machine->Spin();
+  RunFor(1.0);
+  EXPECT_THAT(m_handler.TakeLog({"failure"}), testing::SizeIs(1));
+  EXPECT_FALSE(Machine().appearWildReel0());
+  EXPECT_FLOAT_EQ(StopDelay(1), second);
+}
+
 // The largest pay before wilds first; two of one size keep the server's order.
 TEST_F(Slot86Test, SortsThePaysByTheirPayBeforeWilds) {
   Enter(86);
