@@ -163,6 +163,7 @@ TEST_F(SlotModelTest, RefusesASpinAnswerWithACounterOrAnAmountItCannotUse) {
                              R"("totwin": -5)",
                              R"("totwin": 9007199254740992)",
                              R"("bet": -20)",
+                             R"("bet": 1099511627776)",
                              R"("coin": -1)",
                              R"("progs": [100, -1])",
                              R"("progs": 7)",
