@@ -155,6 +155,7 @@ void Slot67::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
   m_bRandomWild = false;
   m_bRandomWildSpin = false;
   if (parsed && model->spinResult) {
+    CheckBoardSymbols();
     model->spinResult->extras = WithoutDamagedCells(model->spinResult->extras);
     const SpinResult& result = *model->spinResult;
     // On the board every answer is one of the board's, also one that wins free games: the cells

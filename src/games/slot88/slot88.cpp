@@ -184,6 +184,7 @@ void Slot88::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
     onCompleteCallback(false);
     return;
   }
+  CheckBoardSymbols();
   StartRoutine(ReelAddAnimation(IsReelExpand()), kReelAddRoutine);
   if (isRespinReel) {
     SetRespinStrips();

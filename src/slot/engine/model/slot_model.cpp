@@ -138,6 +138,8 @@ void CollectHitCells(SpinResult& result, int reelCount) {
 
 bool SlotModel::ParseEnterData(const Json& answer) {
   if (answer.IsNull() || !IsSoundEnterAnswer(answer)) return false;
+  // The total bet is the line bet times this, so there is no playing without one.
+  if (!IsWholeWithin(answer["payline"], 1, kLargestCount)) return false;
   paylineCount = JsonWrapper::GetInt(answer, "payline");
   if (!ReadPaylines(answer)) return false;
 

@@ -62,8 +62,9 @@ TEST_F(SlotModelTest, RefusesAnEnterAnswerThatCannotBePlayed) {
   EXPECT_FALSE(m_model.ParseEnterData(nullptr));
   for (const char* change :
        {R"("paylines": null)", R"("paylines": [3])", R"("paylines": [[0, 6, 15]])",
-        R"("paylines": [[0, -1]])", R"("paylines": [[0, "x"]])", R"("betrange": null)",
-        R"("betrange": [])", R"("betrange": [{"unlockLevel": 9}])", R"("betrange": [{"bets": []}])",
+        R"("paylines": [[0, -1]])", R"("payline": -20)", R"("payline": 0)",
+        R"("paylines": [[0, "x"]])", R"("betrange": null)", R"("betrange": [])",
+        R"("betrange": [{"unlockLevel": 9}])", R"("betrange": [{"bets": []}])",
         // What it tells of an unfinished run, damaged on the way.
         R"("totwin": -5)", R"("totwin": "x")", R"("freeindx": "text")", R"("freekind": true)",
         R"("freespin": -1)", R"("freegame": 9)", R"("extras": [1, true])", R"("extras": 3)"}) {
