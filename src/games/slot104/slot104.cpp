@@ -148,6 +148,7 @@ void Slot104::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallbac
     onCompleteCallback(false);
     return;
   }
+  CheckBoardSymbols();
   m_betProgressIsNewer = false;
   const SpinResult& result = *model->spinResult;
   if (IsRespinBoardShown()) {

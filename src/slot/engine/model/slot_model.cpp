@@ -178,6 +178,7 @@ bool SlotModel::ParseBetInfo(const Json& answer) {
 
 bool SlotModel::ParseBetData(const Json& answer) {
   if (answer.IsNull() || JsonWrapper::GetInt(answer, "kind") != kind()) return false;
+  if (!IsAbsentOr(answer, "bet", IsAmount) || !IsBetOnOffer(answer)) return false;
   gauge.Set(JsonWrapper::GetInt(answer, "gauge"));
   ReadLineBet(answer);
   if (Progs read; !ReadProgs(answer, read)) return false;
@@ -186,13 +187,15 @@ bool SlotModel::ParseBetData(const Json& answer) {
   return true;
 }
 
+// No spin is played at a bet above every bet on offer.
+bool SlotModel::IsBetOnOffer(const Json& answer) const {
+  return betList.size() == 0 ||
+         JsonWrapper::GetULong(answer, "bet") <= *std::ranges::max_element(betList);
+}
+
 bool SlotModel::ParseSpinData(const Json& answer) {
   if (StrictInt(answer["kind"]) != kind() || !IsSoundSpinAnswer(answer)) return false;
-  // No spin is played at a bet above every bet on offer.
-  if (betList.size() > 0 &&
-      JsonWrapper::GetULong(answer, "bet") > *std::ranges::max_element(betList)) {
-    return false;
-  }
+  if (!IsBetOnOffer(answer)) return false;
   SpinResult result{.kind = kind(), .ts = JsonWrapper::GetULong(answer, "ts")};
   if (!ReadSymbols(answer, result)) return false;
   result.version = JsonWrapper::GetString(answer, "version");

@@ -28,6 +28,7 @@ class SlotModel : public BaseSlotModel {
 
  private:
   bool ReadPaylines(const Json& answer);
+  bool IsBetOnOffer(const Json& answer) const;
   bool ReadSymbols(const Json& answer, SpinResult& result) const;
   bool ReadProgs(const Json& answer, Progs& read);
   void ReadLineBet(const Json& answer);

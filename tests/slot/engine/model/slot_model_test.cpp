@@ -115,6 +115,10 @@ TEST_F(SlotModelTest, ReadsABetAnswer) {
   EXPECT_THAT(m_model.betExtras.ToVector(), ElementsAre(0, -1));
   EXPECT_THAT(m_model.vars, IsEmpty());
 
+  // A bet above every bet on offer, or below 0, was damaged on its way.
+  EXPECT_FALSE(m_model.ParseBetData(WithMembers({}, R"("kind": 31, "bet": 1099511627776)")));
+  EXPECT_FALSE(m_model.ParseBetData(WithMembers({}, R"("kind": 31, "bet": -20)")));
+  EXPECT_EQ(m_model.lineBet.Get(), 20u);
   // A jackpot below 0 would be read unsigned as about 1.8e19, and shown.
   EXPECT_FALSE(
       m_model.ParseBetData(WithMembers({}, R"("kind": 31, "progn": 2, "progs": [9, -1])")));
