@@ -52,7 +52,9 @@ void SlotMachine::RequestSpin(const SpinDebug& developer, Callback<bool> onCompl
 namespace {
 
 // An answer whose board the reels cannot show: damage on the way, and no fault of the game's.
-struct UnshownBoard {};
+struct UnshownBoard {
+  const char* problem = "The result of the spin names a symbol that the game does not have.";
+};
 
 }  // namespace
 
@@ -62,8 +64,8 @@ void SlotMachine::ReceiveSpinAnswer(const Json& jsonData, Callback<bool> onCompl
     if (!jsonData.IsNull()) SpinHandler(jsonData, onCompleteCallback);
     if (HasFreshResult()) return;
     if (model->spinResult) problem = "The server repeated the last spin.";
-  } catch (const UnshownBoard&) {
-    problem = "The result of the spin names a symbol that the game does not have.";
+  } catch (const UnshownBoard& unshown) {
+    problem = unshown.problem;
   } catch (...) {
     ReportCurrentException();
   }
@@ -78,10 +80,14 @@ void SlotMachine::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCal
   onCompleteCallback(parsed);
 }
 
-// A board that names a symbol the game does not have cannot be shown: the answer fails.
+// A board that names a symbol the game does not have cannot be shown, nor one in a mode that has
+// no strips (a damaged counter of an earlier answer can lead there): the answer fails.
 void SlotMachine::SetResultStrips(const ReelStripsHelper& stripsHelper) {
   const SharedList<SharedList<int>> columns = model->spinResult.value().symbols;
   for (int i = 0; i < m_ReelController->GetCount(); ++i) {
+    if (!stripsHelper.HasStripOf(i)) {
+      throw UnshownBoard{"The result of the spin comes in a mode that the game does not have."};
+    }
     const ReelStrips strips = OnSpinHandler(i, stripsHelper.CreateReelStrips(i, columns[i]));
     CheckLandingSymbols(strips, columns[i].size());
     m_ReelController->GetReel(i).SetReelStrips(strips);

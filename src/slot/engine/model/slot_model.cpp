@@ -138,10 +138,11 @@ void CollectHitCells(SpinResult& result, int reelCount) {
 
 bool SlotModel::ParseEnterData(const Json& answer) {
   if (answer.IsNull() || !IsSoundEnterAnswer(answer)) return false;
-  // The total bet is the line bet times this, so there is no playing without one.
-  if (!IsWholeWithin(answer["payline"], 1, kLargestCount)) return false;
-  paylineCount = JsonWrapper::GetInt(answer, "payline");
   if (!ReadPaylines(answer)) return false;
+  // The total bet is the line bet times this, so there is no playing without one, nor with more
+  // than the board has lines or ways: no bet could then be afforded.
+  if (!IsWholeWithin(answer["payline"], 1, MostPaylines())) return false;
+  paylineCount = JsonWrapper::GetInt(answer, "payline");
 
   // The ranges before a malformed one will do, but there is no playing without any bet.
   ParseBetInfo(answer);
@@ -287,6 +288,12 @@ void SlotModel::SetDefaultLinebet() {
     if (budget >= paylineCount * betList[i]) betindex.Set(i);
   }
   lineBet.Set(betList.Get(betindex.Get(), lineBet.Get()));
+}
+
+int64_t SlotModel::MostPaylines() const {
+  int64_t ways = 1;
+  for (int col = 0; col < board().columns && ways < kLargestCount; ++col) ways *= board().rows;
+  return std::min(std::max<int64_t>(ways, paylines.size()), kLargestCount);
 }
 
 bool SlotModel::ReadPaylines(const Json& answer) {

@@ -28,6 +28,8 @@ class SlotModel : public BaseSlotModel {
 
  private:
   bool ReadPaylines(const Json& answer);
+  // The most lines a bet can be laid on: the lines the answer draws, or the ways of the board.
+  int64_t MostPaylines() const;
   bool IsBetOnOffer(const Json& answer) const;
   bool ReadSymbols(const Json& answer, SpinResult& result) const;
   bool ReadProgs(const Json& answer, Progs& read);

@@ -118,9 +118,14 @@ ReelStrips ReelStripsHelper::AppendReelStrips(ReelStrips reelStrips, bool findAn
   return reelStrips;
 }
 
+bool ReelStripsHelper::HasStripOf(int reelIndex) const {
+  const auto strips = m_ReelStripsDic.find(mode);
+  return strips != m_ReelStripsDic.end() && strips->second.Get(reelIndex);
+}
+
 const SharedList<int>& ReelStripsHelper::StripOf(int reelIndex) const {
   const auto strips = m_ReelStripsDic.find(mode);
-  if (strips == m_ReelStripsDic.end() || !strips->second.Get(reelIndex)) {
+  if (!HasStripOf(reelIndex)) {
     throw Fault("Reel " + std::to_string(reelIndex) + " has no strip in the mode \"" + mode + "\"");
   }
   return strips->second[reelIndex];

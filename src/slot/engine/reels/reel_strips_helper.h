@@ -45,6 +45,8 @@ class ReelStripsHelper {
   // With `findAndMerge`, fills the strip up to the length of the mode's; without, appends all of
   // it.
   ReelStrips AppendReelStrips(ReelStrips reelStrips, bool findAndMerge) const;
+  // Whether the mode has a strip for the reel.
+  bool HasStripOf(int reelIndex) const;
 
   std::string mode;
 

@@ -216,6 +216,26 @@ TEST_F(SpinTest, ABoardWithASymbolTheGameLacksFailsTheAnswer) {
   EXPECT_THAT(TakeFaults(), SizeIs(0));
 }
 
+// A damaged counter of an earlier answer can leave the game in a mode that has no strips: the next
+// answer fails as one that cannot be shown, and is no fault of the game's.
+class ModeSwitcher : public SlotMachine {
+ public:
+  using SlotMachine::SetMode;
+};
+
+TEST_F(SpinTest, AnAnswerInAModeWithoutStripsFailsTheAnswer) {
+  ModeSwitcher& game = AddMachine<ModeSwitcher>();
+  EnterAndRest();
+  game.SetMode("nowhere");
+  m_handler.Script(R"("pays": [)" + LinePay(0, 50) + "]");
+  m_machine->Spin();
+  RunFor(10);
+  EXPECT_THAT(m_handler.TakeLog({"failure", "earn"}),
+              ElementsAre("failure The result of the spin comes in a mode that the game does not "
+                          "have."));
+  EXPECT_THAT(TakeFaults(), SizeIs(0));
+}
+
 class BrokenGame : public SlotMachine {
   Routine BucksCoroutine(SpinResult result) override {
     co_await Seconds(static_cast<float>(result.extras[0]));

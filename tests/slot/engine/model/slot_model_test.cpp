@@ -63,14 +63,16 @@ TEST_F(SlotModelTest, RefusesAnEnterAnswerThatCannotBePlayed) {
   for (const char* change :
        {R"("paylines": null)", R"("paylines": [3])", R"("paylines": [[0, 6, 15]])",
         R"("paylines": [[0, -1]])", R"("payline": -20)", R"("payline": 0)",
-        R"("paylines": [[0, "x"]])", R"("betrange": null)", R"("betrange": [])",
-        R"("betrange": [{"unlockLevel": 9}])", R"("betrange": [{"bets": []}])",
+        // More lines than the board has ways: no bet could be afforded.
+        R"("payline": 244)", R"("paylines": [[0, "x"]])", R"("betrange": null)",
+        R"("betrange": [])", R"("betrange": [{"unlockLevel": 9}])", R"("betrange": [{"bets": []}])",
         // What it tells of an unfinished run, damaged on the way.
         R"("totwin": -5)", R"("totwin": "x")", R"("freeindx": "text")", R"("freekind": true)",
         R"("freespin": -1)", R"("freegame": 9)", R"("extras": [1, true])", R"("extras": 3)"}) {
     EXPECT_FALSE(m_model.ParseEnterData(EnterAnswer(change))) << change;
   }
   EXPECT_TRUE(m_model.ParseEnterData(EnterAnswer(R"("betrange": [{"bets": [7]}, {}])")));
+  EXPECT_TRUE(m_model.ParseEnterData(EnterAnswer(R"("payline": 243)")));
   EXPECT_TRUE(m_model.ParseEnterData(
       EnterAnswer(R"("freegame": 1, "freespin": 8, "freeindx": "3", "totwin": 1200)")));
   EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 1200u);
