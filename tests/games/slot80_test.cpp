@@ -10,6 +10,7 @@
 #include "games/slot80/slot80_pick.h"
 #include "games/slot80/slot80_reels.h"
 #include "platform/render/world_text.h"
+#include "platform/scene/clock.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/engine/symbols/symbol.h"
 #include "tests/games/game_test.h"
@@ -395,6 +396,27 @@ TEST_F(Slot80Test, AJackpotAmountCountsFrameByFrameAndFits) {
   count.SetNumber(uint64_t{123'456'789'012'345}, 0.0f);
   EXPECT_LT(text.characterSize, Slot80_JackpotTextLimitter::MAX_SCALE);
   EXPECT_LT((15 * 0.209f + 4 * 0.076f) * text.characterSize, Slot80_JackpotTextLimitter::Limit);
+}
+
+// Its in-between amounts are rounded, a half to the even neighbour: a quarter of the way from 0 to
+// 6 is 1.5, shown as 2 where a cut would show 1.
+TEST_F(Slot80Test, AJackpotAmountRoundsItsInBetweenAmounts) {
+  EnterGame();
+  const Ref<Node> amount = m_machine->GetNode().Find("Stage/Jackpots/JP6/Amount");
+  ASSERT_TRUE(amount);
+  Slot80_JackpotTextCount& count = *amount->Get<Slot80_JackpotTextCount>();
+  count.SetNumber(uint64_t{0}, 0.0f);
+  const float frame = Clock::SmoothDelta();
+  ASSERT_GT(frame, 0);
+  std::vector<std::string> told;
+  count.EventAnimated.Subscribe(amount.Get(),
+                                [&](const std::string& text) { told.push_back(text); });
+  count.SetNumber(uint64_t{6}, 4 * frame);
+  while (count.IsRunning) Step();
+  count.EventAnimated.Unsubscribe(amount.Get());
+  ASSERT_GE(told.size(), 2U);
+  EXPECT_EQ(told[0], "0");
+  EXPECT_EQ(told[1], "2");
 }
 
 // The first five progressives start again from the pay's "prog"; the last two have no bit.

@@ -169,10 +169,13 @@ class Slot80_SymbolTextSortingOrder final : public Component {
 
 // ---- The jackpot board
 
-// An amount of the jackpot board: the shared counter, whose every counting frame is also told as
-// the amount with separators, and whose end is told without the counter.
+// An amount of the jackpot board: the shared counter, whose in-between amounts are rounded rather
+// than cut, whose every counting frame is also told as the amount with separators, and whose end is
+// told without the counter.
 class Slot80_JackpotTextCount final : public NumberCount {
  public:
+  Slot80_JackpotTextCount() { rounding = Count::Rounding::HalfToEven; }
+
   Event<const std::string&> EventAnimated;
   Event<> EventComplete;
 

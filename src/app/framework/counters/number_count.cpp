@@ -57,7 +57,7 @@ Routine NumberCount::CountToTarget() {
   co_await Seconds(delay);
   EventAnimated.Raise();
   if (CurrentNum != m_target) {
-    Count count(CurrentNum, m_target, Count::Rounding::TowardZero);
+    Count count(CurrentNum, m_target, rounding);
     while (count.Elapsed() < m_seconds) {
       CurrentNum = count.Amount(m_seconds);
       count.Advance();

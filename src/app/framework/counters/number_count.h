@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/counting/count.h"
 #include "framework/text/string_util.h"
 #include "platform/events/event.h"
 #include "platform/scene/component.h"
@@ -71,6 +72,9 @@ class NumberCount : public Component {
 
   void OnActivate() override;
   void OnDeactivate() override;
+
+  // How an amount between the start and the target is made whole.
+  Count::Rounding rounding = Count::Rounding::TowardZero;
 
  private:
   Routine CountToTarget();
