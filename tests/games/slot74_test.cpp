@@ -459,6 +459,17 @@ TEST_F(Slot74Test, ThePickBoardRevealsTheLanternsLeft) {
     RunFor(0.1);
   }
   ASSERT_TRUE(board.IsComplete());
+  const auto cheers = [&] {
+    return std::ranges::count_if(board.wonItems(), [](const Ref<Skeleton>& skel) {
+      const auto playing = skel->Current();
+      return playing && playing->Name() == "Win";
+    });
+  };
+  // The three stand still for 2 s before they cheer.
+  RunFor(1.7);
+  EXPECT_EQ(cheers(), 0);
+  RunFor(0.5);
+  EXPECT_EQ(cheers(), 3);
   ASSERT_TRUE(RunUntil(
       [] { return static_cast<bool>(PopupManager::Instance().GetPopup<Slot74_JackpotPopup>()); },
       20));

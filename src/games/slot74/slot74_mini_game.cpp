@@ -105,7 +105,8 @@ Routine Slot74_MiniGameHUD::Run(Ref<Slot74> machine, int jackpotType, Coins jack
   co_await RunSequence(
       jackpotType, {.pacing = {.idleSeconds = IdleSecondsOfCounter(), .stepSeconds = kStepSeconds},
                     .takeStepSkip = std::move(takeStepSkip),
-                    .afterWinSeconds = kAfterWin});
+                    .winDelaySeconds = kBeforeWin,
+                    .afterWinSeconds = 0});
   machine->StartJackpotBoard();
   // The lanterns left show the rest of the order, so that every jackpot stands three times.
   RevealRest();

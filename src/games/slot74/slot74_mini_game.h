@@ -19,7 +19,7 @@ class Slot74_MiniGameHUD final : public JackpotPickBoard {
  public:
   static constexpr int MAX_CHOICE = 3;
   static constexpr char SLOT74_JACKPOT_POPUP[] = "Slot74_JackpotPopup";
-  static constexpr float kAfterWin = 2;
+  static constexpr float kBeforeWin = 2;  // From the third match to its cheer and the board.
   static constexpr float kBeforePopup = 1;
   static constexpr float kPopupSeconds = 30;
   // The lanterns float up and down, a row of three after another, until picked.

@@ -277,8 +277,8 @@ bool JackpotPickBoard::FlipItem() {
   return false;
 }
 
-Routine JackpotPickBoard::PlayWinAni() {
-  co_await Seconds(m_winPlayTime);
+Routine JackpotPickBoard::PlayWinAni(std::optional<float> delaySeconds) {
+  co_await Seconds(delaySeconds.value_or(m_winPlayTime));
   SoundManager::Instance().PlayFX(PickWin);
   for (int i = 0; i < std::ssize(m_JackpotItemSceneObjectList); ++i) {
     Skeleton& item = *m_JackpotItemSceneObjectList[i];
@@ -351,7 +351,8 @@ void JackpotPickBoard::EnableLayoutGroup(bool enable) {
   for (const Ref<Layout>& row : m_RowItemRoot) row->SetEnabled(enable);
 }
 
-Routine JackpotPickBoard::PickUntilComplete(Pacing pacing, std::function<bool()> takeStepSkip) {
+Routine JackpotPickBoard::PickUntilComplete(Pacing pacing, std::function<bool()> takeStepSkip,
+                                            std::optional<float> winDelaySeconds) {
   const auto stepSkipped = [&takeStepSkip] { return takeStepSkip && takeStepSkip(); };
   co_await Until([this] { return m_IsMinigameReady || m_IsComplete; });
   double idle = 0;
@@ -372,14 +373,14 @@ Routine JackpotPickBoard::PickUntilComplete(Pacing pacing, std::function<bool()>
     co_await NextFrame();
     idle += Clock::Delta();
   }
-  if (!m_JackpotItemSceneObjectList.empty()) co_await PlayWinAni();
+  if (!m_JackpotItemSceneObjectList.empty()) co_await PlayWinAni(winDelaySeconds);
 }
 
 Routine JackpotPickBoard::RunSequence(int jackpotType, Sequence sequence) {
   Show();
   Play(jackpotType, nullptr);
   if (sequence.afterPlay) co_await sequence.afterPlay();
-  co_await PickUntilComplete(sequence.pacing, sequence.takeStepSkip);
+  co_await PickUntilComplete(sequence.pacing, sequence.takeStepSkip, sequence.winDelaySeconds);
   co_await Seconds(sequence.afterWinSeconds);
 }
 

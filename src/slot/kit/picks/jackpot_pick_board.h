@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ class JackpotPickBoard : public Component {
     std::function<bool()> takeStepSkip;
     // Runs after `Play`, while the board's intro plays.
     std::function<Routine()> afterPlay;
+    // From the last reveal to the win; once the last matched item has turned when unset.
+    std::optional<float> winDelaySeconds;
     float afterWinSeconds = kAfterWinSeconds;
   };
 
@@ -70,8 +73,9 @@ class JackpotPickBoard : public Component {
   // Picks the first item still face down and usable, in board order, with sound. False when none
   // is.
   bool FlipItem();
-  // The win of the three matched items, once the last of them has turned.
-  Routine PlayWinAni();
+  // The win of the three matched items, once the last of them has turned, or `delaySeconds` after
+  // the last reveal.
+  Routine PlayWinAni(std::optional<float> delaySeconds = std::nullopt);
   void HideJackpotItem();
   // Turns every item still face down to the next tier of the order, silently, as no pick.
   void RevealRest();
@@ -81,7 +85,8 @@ class JackpotPickBoard : public Component {
   // Waits for the board to be ready, makes picks for the player after the idle time and on each
   // step skip, until the board is complete; then plays the win. Never waits for ever on a board
   // that cannot finish: with no item left to pick, it ends the board.
-  Routine PickUntilComplete(Pacing pacing, std::function<bool()> takeStepSkip);
+  Routine PickUntilComplete(Pacing pacing, std::function<bool()> takeStepSkip,
+                            std::optional<float> winDelaySeconds = std::nullopt);
   // Show, Play, the game's `afterPlay`, the picks and the win, and `afterWinSeconds`.
   Routine RunSequence(int jackpotType, Sequence sequence);
 
