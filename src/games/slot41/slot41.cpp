@@ -42,6 +42,8 @@ void Slot41::Bind(Binder& b) {
 
 void Slot41::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
                   const Ref<ISlotUiHandler>& uiHandler) {
+  // Its boards name the pieces of its mega symbols, which are no symbols of their own.
+  slotModel.boardNamesSymbols = false;
   StepSkipSlotMachine::Init(slotModel, handler, uiHandler);
   ResetWildWaitBG();
 }

@@ -24,4 +24,9 @@ bool BaseSlotModel::DefinesSymbol(int id) const {
   return std::ranges::count(symbolInfoList(), id, &SlotDataSymbolInfo::id) > 0;
 }
 
+bool BaseSlotModel::DefinesBoardId(int id) const {
+  return DefinesSymbol(id) ||
+         std::ranges::count(mysterySymbolsList(), id, &SlotDataMysterySymbols::id) > 0;
+}
+
 }  // namespace lumora

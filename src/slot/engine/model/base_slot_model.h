@@ -68,6 +68,11 @@ class BaseSlotModel : public Object {
   int reelRow() const { return m_SlotInfo.general.reelRowCount; }
   Board board() const { return {reelColumn(), reelRow()}; }
   bool DefinesSymbol(int id) const;
+  // A symbol or a mystery symbol of the game.
+  bool DefinesBoardId(int id) const;
+  // The spin answers' "syms" are ids of the game's symbols or mystery symbols, and an answer that
+  // names another is refused. A game whose boards carry ids of its own making turns it off.
+  bool boardNamesSymbols = true;
 
   int remainFreeSpins() const { return freeSpins.Get() - freeSpinCount.Get(); }
   // A run is in progress and its last spin is still to come.

@@ -325,6 +325,8 @@ bool SlotModel::ReadSymbols(const Json& answer, SpinResult& result) const {
     const std::optional<int> id = StrictInt(cells[i]);
     const int reel = i % reelColumn();
     if (!id || !result.symbols.Has(reel)) return false;
+    // A board that names what the game does not have was damaged on the way.
+    if (boardNamesSymbols && !DefinesBoardId(*id)) return false;
     result.symbols[reel].push_back(*id);
   }
   return true;

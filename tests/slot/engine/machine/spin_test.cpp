@@ -204,8 +204,20 @@ TEST_F(SpinTest, AnAnswerWithoutContentIsReported) {
 }
 
 // A board that names a symbol the game does not have was damaged on its way: the answer fails as
-// one that cannot be read, and is never paid. It is no fault of the game's.
+// one that cannot be read, and is never paid. It is no fault of the game's. The model refuses it.
 TEST_F(SpinTest, ABoardWithASymbolTheGameLacksFailsTheAnswer) {
+  EnterAndRest();
+  m_handler.Script(R"("syms": [1, 1, 1, 1, 1, 1, 1, 1, 99], "pays": [)" + LinePay(0, 50) + "]");
+  m_machine->Spin();
+  RunFor(10);
+  EXPECT_THAT(m_handler.TakeLog({"failure", "earn"}),
+              ElementsAre("failure The result of the spin could not be read."));
+  EXPECT_THAT(TakeFaults(), SizeIs(0));
+}
+
+// For a game whose boards carry ids of its own making, the reels refuse what they cannot show.
+TEST_F(SpinTest, ABoardOfOwnIdsWithASymbolTheGameLacksFailsTheAnswer) {
+  m_model.boardNamesSymbols = false;
   EnterAndRest();
   m_handler.Script(R"("syms": [1, 1, 1, 1, 1, 1, 1, 1, 99], "pays": [)" + LinePay(0, 50) + "]");
   m_machine->Spin();

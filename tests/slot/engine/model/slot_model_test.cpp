@@ -34,11 +34,18 @@ Json SpinAnswer(const std::string& changes = "") {
                  changes);
 }
 
+// Symbols with the ids from `first` to `last`, and one mystery symbol, 65536.
+SlotDataInfo GameData(int rows, int columns, int first, int last) {
+  SlotDataInfo data{.general = {.kind = 31, .reelRowCount = rows, .reelColumnCount = columns}};
+  for (int id = first; id <= last; ++id) data.symbolList.push_back({.id = id});
+  data.mysterySymbolList.push_back({.id = 65536, .symbolIdList = {1, 2}});
+  return data;
+}
+
 class SlotModelTest : public PlatformTest {
  protected:
   SlotModelTest() {
-    m_model.Init({.general = {.kind = 31, .reelRowCount = 3, .reelColumnCount = 5}}, "slot_31",
-                 100'000, 100);
+    m_model.Init(GameData(3, 5, 0, 14), "slot_31", 100'000, 100);
     EXPECT_TRUE(m_model.ParseEnterData(EnterAnswer()));
     m_model.SetPrevBetRange(60, true);
   }
@@ -161,45 +168,36 @@ TEST_F(SlotModelTest, RefusesASpinAnswerWithACounterOrAnAmountItCannotUse) {
     answer.Erase(key);
     EXPECT_FALSE(m_model.ParseSpinData(answer)) << key << " lost";
   }
-  for (const char* change : {R"("freeindx": "text")",
-                             R"("freeindx": true)",
-                             R"("freekind": null)",
-                             R"("freespin": -1)",
-                             R"("freegame": 3)",
-                             R"("respin": 7.5)",
-                             R"("totwin": -5)",
-                             R"("totwin": 9007199254740992)",
-                             R"("bet": -20)",
-                             R"("bet": 1099511627776)",
-                             R"("coin": -1)",
-                             R"("progs": [100, -1])",
-                             R"("progs": 7)",
-                             R"("pays": [7])",
-                             R"("pays": [{"line": 0}])",
-                             R"("pays": [{"line": 0, "pay": -30}])",
-                             R"("pays": [{"line": 0, "pay": 30, "ori": "x"}])",
-                             R"("pays": [{"pay": 30}])",
-                             R"("pays": {})",
-                             R"("extras": [1, "x", 3])",
-                             R"("extras": 7)",
-                             R"("extras": [1, -9007199254740992])",
-                             R"("gauge": "full")"}) {
+  for (const char* change :
+       {R"("freeindx": "text")", R"("freeindx": true)", R"("freekind": null)", R"("freespin": -1)",
+        R"("freegame": 3)", R"("respin": 7.5)", R"("totwin": -5)", R"("totwin": 9007199254740992)",
+        R"("bet": -20)", R"("bet": 1099511627776)", R"("coin": -1)", R"("progs": [100, -1])",
+        R"("progs": 7)", R"("pays": [7])", R"("pays": [{"line": 0}])",
+        R"("pays": [{"line": 0, "pay": -30}])", R"("pays": [{"line": 0, "pay": 30, "ori": "x"}])",
+        R"("pays": [{"pay": 30}])", R"("pays": {})", R"("extras": [1, "x", 3])", R"("extras": 7)",
+        R"("extras": [1, -9007199254740992])", R"("gauge": "full")",
+        // A board that names what the game does not have.
+        R"("syms": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20001])"}) {
     EXPECT_FALSE(m_model.ParseSpinData(SpinAnswer(std::string(R"("ts": 78, )") + change)))
         << change;
     EXPECT_EQ(m_model.spinResult->ts, 77u) << change;
   }
   // Numbers sent as text stay readable, and negative extras are a game's own business.
   for (const char* change : {R"("freeindx": "0", "totwin": "120")", R"("extras": [-1, 5])",
-                             R"("pays": [{"line": -2, "pay": "40", "pos": -1}])"}) {
+                             R"("pays": [{"line": -2, "pay": "40", "pos": -1}])",
+                             R"("syms": [65536, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14])"}) {
     EXPECT_TRUE(m_model.ParseSpinData(SpinAnswer(change))) << change;
   }
+  // A game whose boards carry ids of its own making reads them all.
+  m_model.boardNamesSymbols = false;
+  EXPECT_TRUE(m_model.ParseSpinData(
+      SpinAnswer(R"("syms": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20001])")));
 }
 
 // Reels of one row each take one cell apiece, so a short board leaves the last reels without one.
 TEST(SlotModelOneRowTest, RefusesABoardShortOfTheReels) {
   SlotModel model;
-  model.Init({.general = {.kind = 31, .reelRowCount = 1, .reelColumnCount = 9}}, "slot_31", 100'000,
-             100);
+  model.Init(GameData(1, 9, 1, 9), "slot_31", 100'000, 100);
   ASSERT_TRUE(model.ParseEnterData(
       EnterAnswer(R"("paylines": [[0, 1, 2, 3, 4, 5, 6, 7, 8]], "payline": 1)")));
   EXPECT_TRUE(model.ParseSpinData(SpinAnswer(R"("syms": [1, 2, 3, 4, 5, 6, 7, 8, 9])")));
