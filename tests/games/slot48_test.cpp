@@ -305,6 +305,24 @@ TEST_F(Slot48Test, AnUntouchedPickClosesByItselfAndAddedSpinsReachTheCounterFirs
   EXPECT_EQ(CounterText(), "9");
 }
 
+// A pick that cannot be shown is reported, and the run starts as after the pick's timer: the
+// counter, and then the first free spin.
+TEST_F(Slot48Test, APickThatCannotBeShownStartsTheRunAllTheSame) {
+  PopupManager::Instance().RemovePopupCache(Slot48::SLOT_FREESPIN_POPUP_ID);
+  SpinTo(MoonsIn({0, 7, 14}), R"("freegame": 1, "freespin": 3, "freeindx": 0, "extras": [3, 5])");
+  m_handler.Script(R"("syms": [1,2,4,8,16, 1,2,4,8,16, 1,2,4,8,16, 1,2,4,8,16], "freegame": 1,
+                      "freespin": 3, "freeindx": 1, "totwin": 0)");
+  m_handler.TakeLog();
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        return testing::Value(m_handler.TakeLog({"request"}), testing::Contains("request next"));
+      },
+      20));
+  EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr(Slot48::SLOT_FREESPIN_POPUP_ID)));
+  EXPECT_TRUE(Counter().IsActiveSelf());
+  EXPECT_EQ(CounterText(), "2");  // Left after the spin that is under way.
+}
+
 // Space picks one of the four, as a tap does.
 TEST_F(Slot48Test, SpacePicksACat) {
   SpinTo(MoonsIn({0, 7, 14}), R"("freegame": 1, "freespin": 5, "freeindx": 0, "extras": [9, 5])");

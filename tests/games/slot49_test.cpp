@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/framework/widgets/point_event_trigger.h"
+#include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot49/slot49_displays.h"
@@ -274,6 +275,31 @@ TEST_F(Slot49Test, TheStartPopupTakesSpaceOnceItsButtonHasFadedIn) {
   EXPECT_TRUE(isUp());
   pressSpace();
   EXPECT_TRUE(RunUntil([&] { return !isUp(); }, 2));
+}
+
+// The jackpot offers share to a player who is signed in from the total bet on, as the free-spin
+// result does; collect for any win.
+TEST_F(Slot49Test, TheJackpotOffersShareFromTheTotalBetToASignedInPlayer) {
+  const auto offered = [this](Coins coins) {
+    m_machine->StartRoutine(ShowPopupWith<Slot49_JackpotPopup>(
+        std::string(Slot49::SLOT_JACKPOT_POPUP_ID),
+        [coins](Slot49_JackpotPopup& popup) { popup.Init(coins, 300, 0, 30, {}, {}); }));
+    RunFor(1);
+    Popup& popup = *PopupManager::Instance().GetPopup<Slot49_JackpotPopup>();
+    const auto shown = [&popup](const std::string& button) {
+      return popup.GetNode().Find("Body/Panel/Buttons/" + button)->IsActiveSelf();
+    };
+    std::vector<bool> buttons = {shown("Share"), shown("Collect"), shown("OK")};
+    popup.Close();
+    RunFor(1);
+    return buttons;
+  };
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_THAT(offered(300), testing::ElementsAre(true, true, false));
+  EXPECT_THAT(offered(299), testing::ElementsAre(false, true, false));
 }
 
 class Slot49WinPopupTest : public Slot49Test {

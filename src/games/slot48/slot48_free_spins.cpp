@@ -88,7 +88,10 @@ Routine Slot48::OpenFreeGamePopup() {
         SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFadeOut);
         PlaySound("_sndFSChoicePopup");
       });
-  while (!context->done) co_await NextFrame();
+  // The popup calls back as it closes. One that could not be shown has been reported and never
+  // will: the run starts as after the pick's timer.
+  if (!context->done) co_await NextFrame();
+  if (!context->done) onClose(AutoClosePopup::CloseType::AUTO);
   co_await Seconds(context->waitTime);
 }
 

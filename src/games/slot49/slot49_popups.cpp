@@ -69,12 +69,13 @@ void Slot49_FreespinExtraPopup::OnClosing() {
 
 // ---- The jackpot
 
-void Slot49_JackpotPopup::Init(Coins winCoin, Coins /*totalBet*/, float jackpotDuration,
+// Its buttons go by the total bet, as the free-spin result's do.
+void Slot49_JackpotPopup::Init(Coins winCoin, Coins totalBet, float jackpotDuration,
                                float autoCloseDelay, Callback<> onSkipCallback,
                                CloseCallback onCloseCallback) {
   _onSkip = std::move(onSkipCallback);
   if (m_CoinsText) m_CoinsText->duration = jackpotDuration;
-  JackpotWinPopup::Init(winCoin, autoCloseDelay, std::move(onCloseCallback));
+  ResultPopup::Init(winCoin, totalBet, autoCloseDelay, std::move(onCloseCallback));
 }
 
 void Slot49_JackpotPopup::Close() {
