@@ -35,6 +35,7 @@ TEST(Slot64Rules, AHeartsPrizeIsTheEntryOfItsCell) {
   EXPECT_EQ(Slot64::PrizeOf(extras, 4, 0), 14);
   EXPECT_EQ(Slot64::PrizeOf(Extras(std::vector<int64_t>{5}), 4, 0), 0) << "a short list";
   EXPECT_EQ(Slot64::PrizeOf(Extras(), 0, 2), 0);
+  EXPECT_EQ(Slot64::PrizeOf(Extras(std::vector<int64_t>{-40}), 0, 2), 0) << "a negative prize";
   EXPECT_EQ(Slot64::PrizeText(7), "7");
   EXPECT_EQ(Slot64::PrizeText(123456789), "123456789") << "whole numbers keep every digit";
 }

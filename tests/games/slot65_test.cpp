@@ -234,6 +234,18 @@ TEST_F(Slot65EntryTest, ACountAloneHasNoPay) {
   EXPECT_EQ(m_machine.As<Slot65>()->BonusPay(), 0);
 }
 
+// A negative count or pay is read as none.
+TEST_F(Slot65EntryTest, NegativeExtrasAreNone) {
+  Enter(65,
+        R"("freegame": 1, "freespin": 8, "freeindx": 1, "totwin": 0, "extras": [-3, -500, -800])");
+  const Slot65& machine = *m_machine.As<Slot65>();
+  EXPECT_EQ(machine.ExtraCount(), 0);
+  EXPECT_EQ(machine.BonusPay(), 0);
+  EXPECT_EQ(machine.NextPay(), 0);
+  EXPECT_EQ(TextOf("Front/ExtraCount/Count"), "0");
+  EXPECT_EQ(TextOf("Front/FreeGames/Free/BonusPay/Amount"), "0");
+}
+
 // A spin asked for while the intro plays is refused, and the one who asked is told so.
 TEST_F(Slot65EntryTest, ASpinDuringTheIntroIsRefusedAndSaysSo) {
   StartEntering(65);

@@ -60,7 +60,8 @@ bool Slot64::isHeartBonus(const SpinResult& result) {
 
 int64_t Slot64::PrizeOf(const Extras& extras, int reel, int i) {
   const int rowFromTop = kRows - 1 - i;
-  return extras ? extras.Get(reel + kReels * rowFromTop, 0) : 0;
+  const int64_t prize = extras ? extras.Get(reel + kReels * rowFromTop, 0) : 0;
+  return std::max<int64_t>(prize, 0);  // A negative prize is no prize.
 }
 
 std::string Slot64::PrizeText(int64_t prize) { return std::to_string(prize); }

@@ -36,7 +36,7 @@ class Slot64 : public VeskSlotMachine {
   // A pay on the heart-bonus line.
   static bool isHeartBonus(const SpinResult& result);
   // The prize of the heart on `reel` at position `i`, counted from the bottom: entry reel + 5 x
-  // row of `extras`, rows from the top. 0 where `extras` has no entry.
+  // row of `extras`, rows from the top. 0 where `extras` has no entry or a negative one.
   static int64_t PrizeOf(const Extras& extras, int reel, int i);
   // How a heart's prize is written on it.
   static std::string PrizeText(int64_t prize);

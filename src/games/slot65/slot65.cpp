@@ -220,11 +220,13 @@ void Slot65::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
   }
 }
 
+// A negative count or pay is none.
 void Slot65::ParseExtras(const Extras& extras) {
   if (!extras) return;
-  _bonusPay = extras.Get(1);
-  if (extras.size() > 2) _nextPay = extras[2];
-  const int64_t count = extras.Get(0);
+  const auto at = [&extras](int i) { return std::max<int64_t>(extras.Get(i), 0); };
+  _bonusPay = at(1);
+  if (extras.size() > 2) _nextPay = at(2);
+  const int64_t count = at(0);
   _extraChanged =
       _extraCount < count || (count == _extraCount && model->isExtraFreeSpinStart.Get());
   _extraNextCount = count;
@@ -474,10 +476,9 @@ void Slot65::ShowJackpotEffect(const SpinResult& result) {
 }
 
 // The spin's coins count up in the common coin-up under the jackpot's music, then the jackpot's
-// own popup shows what the jackpot pays.
+// own popup shows what the jackpot pays. The bags' pay is one of the spin's and is counted once.
 Routine Slot65::BucksCoroutine(SpinResult result) {
-  Coins coins = result.totalEarnCoin;
-  if (!model->isFreeSpin.Get()) coins += _scatterPay;
+  const Coins coins = result.totalEarnCoin;
   ShowJackpotEffect(result);
   StartLoopHitSymbolsAndDrawPaylines();
   PlayBucksSFX();
