@@ -1,5 +1,6 @@
 #include "games/slot39/slot39_wheel_popup.h"
 
+#include <numeric>
 #include <string>
 
 #include "framework/counting/animated_number_count.h"
@@ -37,6 +38,12 @@ LUMORA_COMPONENT(Slot39_WheelPopup);
 int Slot39_WheelPopup::getType(int64_t value) {
   if (value >= kGrandPrize) return 0;
   return value >= kMajorPrize ? 1 : 2;
+}
+
+std::optional<int64_t> Slot39_WheelPopup::PrizeMultiplier(int64_t value) {
+  const int64_t whole = std::accumulate(kMultipliers.begin(), kMultipliers.end(), int64_t{0});
+  if (value < 0 || value > whole) return std::nullopt;
+  return value;
 }
 
 void Slot39_WheelPopup::Bind(Binder& b) {
@@ -84,7 +91,7 @@ bool Slot39_WheelPopup::showWheel(int cnt, int type, const SpinResult& spinData,
   m_fPopupAge = 0;
   m_popupType = kNoPanel;
   m_ScatterCnt = cnt;
-  m_totalMul = spinData.extras.Get(0);
+  m_totalMul = PrizeMultiplier(spinData.extras.Get(0)).value_or(-1);
   m_OnCompleteCallback = std::move(onComplete);
   if (type == kIntro) BeginRun(totalBet);
   m_WheelSpinCnt = std::max(m_WheelSpinCnt, 1);  // A wheel first met in a run that goes on.
@@ -150,11 +157,19 @@ void Slot39_WheelPopup::ShowPopup(int Type) {
       break;
     default:
       if (TotalCoinCountText) {
-        TotalCoinCountText->SetNumber(static_cast<int64_t>(m_totalbet) * m_totalMul, true);
+        TotalCoinCountText->SetNumber(static_cast<int64_t>(m_totalbet) * TotalMultiplier(), true);
       }
       break;
   }
   m_EnableSpaceKey = true;
+}
+
+// A run's prize that the server sent out of range is dropped for the prizes that this wheel won.
+int64_t Slot39_WheelPopup::TotalMultiplier() const {
+  if (m_totalMul >= 0) return m_totalMul;
+  int64_t won = 0;
+  for (const SelectedItem& item : m_selectedItemList) won += item.stopValue;
+  return won;
 }
 
 // The prizes won so far, in the middle slots for a few and from the first for many.
