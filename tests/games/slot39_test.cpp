@@ -1,5 +1,6 @@
 #include "games/slot39/slot39.h"
 
+#include <optional>
 #include <set>
 
 #include "framework/counting/animated_number_count.h"
@@ -236,6 +237,34 @@ TEST_F(Slot39EntryTest, TheFreeSpinPanelTellsTheSpinAndThePrizesSoFar) {
   EXPECT_FALSE(machine.Find("Front/Jackpot")->IsActiveSelf());
   EXPECT_EQ(machine.Find("Front/FreePanel/Scatter")->Get<Text>()->GetText(), "300");
   EXPECT_EQ(machine.Find("Front/FreePanel/Spin")->Get<Text>()->GetText(), "4/8");
+}
+
+// Entered again in a run whose wheels have won 30 line bets, the next wheel takes the values that
+// make them as played and won, and turns for its own alone; where none add up to it, for all.
+TEST_F(Slot39EntryTest, AResumedRunsNextWheelPlaysOnlyItsOwnValues) {
+  Enter(39, R"("freegame": 1, "freespin": 8, "freeindx": 3, "extras": [30])");
+  Slot39_WheelPopup& wheel = *m_machine->GetNode().Find("Front/Wheel")->Get<Slot39_WheelPopup>();
+  const struct {
+    std::optional<int64_t> resumedAt;  // None: as the game was entered.
+    std::vector<int64_t> extras;
+    const char* spins;
+    size_t won;
+  } cases[] = {
+      {std::nullopt, {50, 10, 20, 20}, "1", 2},
+      {0, {20, 20}, "1", 0},
+      {25, {50, 10, 20, 20}, "3", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extras.size());
+    if (c.resumedAt) wheel.ResumeRun(10, *c.resumedAt);
+    SpinResult result;
+    result.extras = Extras(c.extras);
+    ASSERT_TRUE(wheel.showWheel(6, Slot39_WheelPopup::kLaterIntro, result, 10, {}));
+    EXPECT_EQ(m_machine->GetNode().Find("Front/Wheel/Body/Panel1/Cnt")->Get<Text>()->GetText(),
+              c.spins);
+    EXPECT_EQ(wheel.selectedItems().size(), c.won);
+    wheel.endWheel();
+  }
 }
 
 // A prize out of range on re-entry leaves the panel as it was.

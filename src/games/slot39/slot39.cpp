@@ -63,6 +63,9 @@ void Slot39::HandlingReentryFreespins() {
     spinText->SetText(fmt::format("{}/{}", model->freeSpinCount.Get() + 1, model->freeSpins.Get()));
   }
   WritePrize(model->enterExtras.Get(0));
+  const std::optional<int64_t> prize =
+      Slot39_WheelPopup::PrizeMultiplier(model->enterExtras.Get(0));
+  if (m_Wheel && prize) m_Wheel->ResumeRun(model->lineBet.Get(), *prize);
   VeskSlotMachine::HandlingReentryFreespins();
 }
 

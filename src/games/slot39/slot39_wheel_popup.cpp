@@ -94,6 +94,7 @@ bool Slot39_WheelPopup::showWheel(int cnt, int type, const SpinResult& spinData,
   m_totalMul = PrizeMultiplier(spinData.extras.Get(0)).value_or(-1);
   m_OnCompleteCallback = std::move(onComplete);
   if (type == kIntro) BeginRun(totalBet);
+  if (m_resumedPrize) TakeResumedValues(spinData.extras);
   m_WheelSpinCnt = std::max(m_WheelSpinCnt, 1);  // A wheel first met in a run that goes on.
   m_ResultQueue.clear();
   for (int i = m_WheelSpinCnt; i < spinData.extras.size(); ++i) {
@@ -111,8 +112,38 @@ bool Slot39_WheelPopup::showWheel(int cnt, int type, const SpinResult& spinData,
 void Slot39_WheelPopup::BeginRun(Coins totalBet) {
   m_totalbet = totalBet;
   m_WheelSpinCnt = 1;
+  m_resumedPrize.reset();
   m_selectedItemList.clear();
   initMulText();
+}
+
+void Slot39_WheelPopup::ResumeRun(Coins totalBet, int64_t prizeSoFar) {
+  BeginRun(totalBet);
+  m_resumedPrize = prizeSoFar;
+}
+
+// The run's values come in the order played, and the prize so far is what the played ones add up
+// to: the shortest such head of the list was played before the game was entered again, and its
+// prizes are won. Where no head adds up to it, every value is played.
+void Slot39_WheelPopup::TakeResumedValues(const Extras& values) {
+  const int64_t prize = *std::exchange(m_resumedPrize, std::nullopt);
+  int64_t sum = 0;
+  int played = 0;
+  while (sum < prize && played + 1 < values.size()) sum += values[++played];
+  if (sum != prize) return;
+  for (int i = 1; i <= played; ++i) {
+    m_stopValue = values[i];
+    const std::optional<int> segment = getStopIndex();
+    if (!segment) {
+      BeginRun(m_totalbet);
+      return;
+    }
+    m_selectArray[*segment] = 1;
+    if (const Ref<Node> win = SegmentPart(*segment, "Win")) win->SetActive(true);
+    m_selectedItemList.push_back(
+        {.type = getType(m_stopValue), .stopIndex = *segment, .stopValue = m_stopValue});
+  }
+  m_WheelSpinCnt = played + 1;
 }
 
 void Slot39_WheelPopup::initMulText() {

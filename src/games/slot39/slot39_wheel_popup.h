@@ -46,6 +46,9 @@ class Slot39_WheelPopup final : public Component {
   // A run of free spins begins: its prizes start afresh, whether or not its first spin lights the
   // wheel, so that a run whose first wheel comes later does not carry the last run's prizes.
   void BeginRun(Coins totalBet);
+  // A run that goes on after the game was entered again, with the prize that its wheels have won
+  // so far in line bets: its next wheel takes the values that add up to that prize as played.
+  void ResumeRun(Coins totalBet, int64_t prizeSoFar);
   // The buttons: the next spin, and the end.
   void spinStart();
   void endWheel();
@@ -69,6 +72,7 @@ class Slot39_WheelPopup final : public Component {
   void initMulText();
   void showBlock();
   int64_t TotalMultiplier() const;
+  void TakeResumedValues(const Extras& values);
   void ActOnPanel();
   Ref<Node> SegmentPart(int segment, std::string_view name) const;
   void SetPanelText(int panel, std::string_view name, const std::string& text) const;
@@ -99,6 +103,7 @@ class Slot39_WheelPopup final : public Component {
   int m_ScatterCnt = 0;
   int64_t m_totalMul = 0;  // -1 where the server's was dropped.
   int m_WheelSpinCnt = 0;
+  std::optional<int64_t> m_resumedPrize;  // Of a resumed run, until its first wheel.
   Callback<> m_OnCompleteCallback;
   Coins m_totalbet = 0;
   bool m_EnableSpaceKey = false;
