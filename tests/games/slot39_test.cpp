@@ -1,8 +1,10 @@
 #include "games/slot39/slot39.h"
 
+#include <optional>
 #include <set>
 
 #include "framework/counting/animated_number_count.h"
+#include "framework/popups/popup_manager.h"
 #include "games/slot39/slot39_popups.h"
 #include "games/slot39/slot39_wheel_popup.h"
 #include "platform/ui/canvas.h"
@@ -144,6 +146,26 @@ TEST_F(Slot39Test, ANewRunStartsItsPrizesAfresh) {
   EXPECT_EQ(Wheel().selectedItems()[0].stopIndex, 6);
 }
 
+// A run's prize below 0 or above all twelve prizes together is dropped: the last panel counts the
+// prizes that the wheel won.
+TEST_F(Slot39Test, ARunsPrizeOutOfRangeIsDropped) {
+  for (const int64_t prize : {int64_t{-5}, int64_t{761}, int64_t{1} << 53}) {
+    SCOPED_TRACE(prize);
+    ASSERT_TRUE(Open({prize, 30}, Slot39_WheelPopup::kIntro));
+    SpinAndLand();
+    ASSERT_EQ(Wheel().popupType(), Slot39_WheelPopup::kTotal);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          return Part("Front/Wheel/Body/Panel3/Coins")->Get<AnimatedNumberCount>()->GetNumber() ==
+                 300;
+        },
+        1));
+    Wheel().endWheel();
+  }
+  EXPECT_EQ(Slot39_WheelPopup::PrizeMultiplier(760), 760);
+  EXPECT_EQ(Slot39_WheelPopup::PrizeMultiplier(0), 0);
+}
+
 // A panel left alone acts by itself after 30 s.
 TEST_F(Slot39Test, APanelLeftAloneActsAfterThirtySeconds) {
   ASSERT_TRUE(Open({30, 30}, Slot39_WheelPopup::kIntro));
@@ -215,6 +237,66 @@ TEST_F(Slot39EntryTest, TheFreeSpinPanelTellsTheSpinAndThePrizesSoFar) {
   EXPECT_FALSE(machine.Find("Front/Jackpot")->IsActiveSelf());
   EXPECT_EQ(machine.Find("Front/FreePanel/Scatter")->Get<Text>()->GetText(), "300");
   EXPECT_EQ(machine.Find("Front/FreePanel/Spin")->Get<Text>()->GetText(), "4/8");
+}
+
+// Entered again in a run whose wheels have won 30 line bets, the next wheel takes the values that
+// make them as played and won, and turns for its own alone; where none add up to it, for all.
+TEST_F(Slot39EntryTest, AResumedRunsNextWheelPlaysOnlyItsOwnValues) {
+  Enter(39, R"("freegame": 1, "freespin": 8, "freeindx": 3, "extras": [30])");
+  Slot39_WheelPopup& wheel = *m_machine->GetNode().Find("Front/Wheel")->Get<Slot39_WheelPopup>();
+  const struct {
+    std::optional<int64_t> resumedAt;  // None: as the game was entered.
+    std::vector<int64_t> extras;
+    const char* spins;
+    size_t won;
+  } cases[] = {
+      {std::nullopt, {50, 10, 20, 20}, "1", 2},
+      {0, {20, 20}, "1", 0},
+      {25, {50, 10, 20, 20}, "3", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extras.size());
+    if (c.resumedAt) wheel.ResumeRun(10, *c.resumedAt);
+    SpinResult result;
+    result.extras = Extras(c.extras);
+    ASSERT_TRUE(wheel.showWheel(6, Slot39_WheelPopup::kLaterIntro, result, 10, {}));
+    EXPECT_EQ(m_machine->GetNode().Find("Front/Wheel/Body/Panel1/Cnt")->Get<Text>()->GetText(),
+              c.spins);
+    EXPECT_EQ(wheel.selectedItems().size(), c.won);
+    wheel.endWheel();
+  }
+}
+
+// A prize out of range on re-entry leaves the panel as it was.
+TEST_F(Slot39EntryTest, APrizeOutOfRangeOnEntryIsNotWritten) {
+  Enter(39, R"("freegame": 1, "freespin": 8, "freeindx": 3, "extras": [-30])");
+  EXPECT_EQ(m_machine->GetNode().Find("Front/FreePanel/Scatter")->Get<Text>()->GetText(), "0");
+}
+
+// A wheel lit on the run's last spin turns after the run's result, and then the base game's
+// panels come back.
+TEST_F(Slot39EntryTest, AWheelOnTheLastSpinGivesTheBaseGameItsPanelsBack) {
+  Enter(39, R"("freegame": 1, "freespin": 1, "freeindx": 0, "extras": [0])");
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::SpinState; }, 5));
+  m_handler.AnswerWaiting(
+      R"("syms": [128, 1, 128, 2, 128, 4, 128, 8, 128, 16, 1, 2, 4, 8, 128], "freegame": 1,
+         "freespin": 1, "freeindx": 1, "totwin": 200, "extras": [20, 20],
+         "pays": [{"line": -3, "pay": 200, "pos": 0}])");
+  ASSERT_TRUE(RunUntil(
+      [] { return bool(PopupManager::Instance().GetPopup<Slot39_FreeSpinResultPopup>()); }, 20));
+  RunFor(2);
+  PopupManager::Instance().GetPopup<Slot39_FreeSpinResultPopup>()->Close();
+  const Node& machine = m_machine->GetNode();
+  Slot39_WheelPopup& wheel = *machine.Find("Front/Wheel")->Get<Slot39_WheelPopup>();
+  ASSERT_TRUE(RunUntil([&] { return wheel.popupType() == Slot39_WheelPopup::kLaterIntro; }, 10));
+  EXPECT_TRUE(machine.Find("Front/FreePanel")->IsActiveSelf());
+  wheel.spinStart();
+  ASSERT_TRUE(RunUntil([&] { return wheel.popupType() == Slot39_WheelPopup::kTotal; }, 40));
+  wheel.endWheel();
+  RunToState(SlotState::IdleState);
+  EXPECT_FALSE(machine.Find("Front/FreePanel")->IsActiveSelf());
+  EXPECT_TRUE(machine.Find("Front/Lanterns")->IsActiveSelf());
+  EXPECT_TRUE(machine.Find("Front/Jackpot")->IsActiveSelf());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <set>
 #include <vector>
@@ -131,6 +132,20 @@ TEST_F(Slot40Test, ValuesGoOutInBoardOrderAndTheJackpotAddsNothing) {
   EXPECT_THAT(m_opened, ElementsAre("MinigamePopup"));
 }
 
+// A value below 0 that is not the jackpot's can only be damage: it is dropped, and the counter and
+// the result popup's sum add up the others. (The model refuses an answer with a value beyond 2^53.)
+TEST_F(Slot40Test, AValueOutOfRangeIsDropped) {
+  PlayBonus({5, -7, -1, 4, -3});
+  EXPECT_EQ(m_popup->revealedValues(), (std::vector<int64_t>{5, 0, 0, 4, 0}));
+  EXPECT_EQ(m_total->GetNumber(), 9);
+  EXPECT_THAT(m_log, ElementsAre());
+  constexpr int64_t kHuge = std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(Slot40::SumOfBonusValues(Extras{5, -7, kHuge, 4, kHuge, -2}), 9);
+  EXPECT_EQ(Slot40::BonusValue(-2), -2);
+  EXPECT_EQ(Slot40::BonusValue((int64_t{1} << 53) - 1), (int64_t{1} << 53) - 1);
+  EXPECT_EQ(Slot40::BonusValue(int64_t{1} << 53), std::nullopt);
+}
+
 // The bonus game hides the reels, their backdrop and their highlight panel, and gives them back
 // when it closes.
 TEST_F(Slot40Test, TheReelsComeBackAfterTheBonusGame) {
@@ -188,6 +203,21 @@ TEST_F(Slot40Test, ARunEnteredAgainShowsItsTitleAndCounterAtOnce) {
   for (const char* path : {"Front/Logo", "Front/Banner"}) {
     EXPECT_FALSE(machine.Find(path)->IsActiveInScene()) << path;
   }
+}
+
+// At a run's end the scatters on the reels light, also where the run was entered again and no
+// symbols were saved.
+TEST_F(Slot40Test, TheRunsEndLightsItsScattersAlsoWithoutSavedSymbols) {
+  Enter(40, R"("freegame": 1, "freespin": 1, "freeindx": 0, "totwin": 0)");
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::SpinState; }, 5));
+  m_handler.AnswerWaiting(
+      fmt::format(R"("syms": [{}], "freegame": 1, "freespin": 1, "freeindx": 1)",
+                  fmt::join(std::vector<int>{1, 2, 4, 8, 1, 2, S, S, S, 4, 8, 1, 2, 4, 8}, ",")));
+  ASSERT_TRUE(RunUntil(
+      [] { return bool(PopupManager::Instance().GetPopup<Slot40_FreespinResultPopup>()); }, 20));
+  RunFor(2);
+  PopupManager::Instance().GetPopup<Slot40_FreespinResultPopup>()->Close();
+  ASSERT_TRUE(RunUntil([&] { return CellsIn(SymbolState::HIT) == std::vector<int>{6, 7, 8}; }, 3));
 }
 
 // The popups write amounts as "$##,###": the dollar sign alone for 0. The run's result offers

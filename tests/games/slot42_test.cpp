@@ -106,8 +106,8 @@ TEST_F(Slot42Test, TheReelStopSetsTakeTurnsFromSpinToSpin) {
   EXPECT_EQ(sets, (std::vector<bool>{true, false, true}));
 }
 
-// A scatter waits while no more than one stopped reel lacked one, and every scatter waits on the
-// spin that starts free spins.
+// A scatter waits while no more than one stopped reel lacked one, the landing reel's scatters all
+// counted, and every scatter waits on the spin that starts free spins.
 TEST_F(Slot42Test, ScattersWaitWhileThreeMayStillComeAndAllOfThemWhenTheRunStarts) {
   const struct {
     std::vector<int> board;
@@ -116,6 +116,8 @@ TEST_F(Slot42Test, ScattersWaitWhileThreeMayStillComeAndAllOfThemWhenTheRunStart
   } cases[] = {
       {With(kPlain, {{0, S}, {12, S}, {4, S}}), "", {0, 12}},
       {With(kPlain, {{5, S}, {1, S}, {13, S}}), "", {1, 5, 13}},
+      // Two on the third reel after two reels without: both, for two of three reels hold one.
+      {With(kPlain, {{2, S}, {12, S}}), "", {2, 12}},
       {With(kPlain, {{0, S}, {12, S}, {4, S}}), R"("freegame": 1, "freespin": 10)", {0, 4, 12}},
   };
   std::set<int> seen;

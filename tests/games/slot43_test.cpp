@@ -68,6 +68,16 @@ TEST_F(Slot43Test, ValuedCellsLightAndChangeWhileStarsFlyToThem) {
   EXPECT_THAT(ShownIds(), ElementsAreArray({S, 1, 2, 4, 8, 1, 2, S, 8, W, 2, 4, 8, 16, 1}));
 }
 
+// A value above 1024 that names no symbol of the game, or none that fits an id, changes nothing:
+// that cell keeps its symbol, and the others change.
+TEST_F(Slot43Test, AValueThatNamesNoSymbolChangesNothing) {
+  const std::vector<int> board = {S, 1, 2, 4, 8, 1, 2, 4, 8, 16, 2, 4, 8, 16, 1};
+  SpinTo(board,
+         R"("extras": [0, 20001, 0, 987654, 0, 0, 0, 2048, 0, 0, 0, 0, 0, 0, 9007199254740991])");
+  RunToState(SlotState::IdleState);
+  EXPECT_THAT(ShownIds(), ElementsAreArray({S, 1, 2, 4, 8, 1, 2, S, 8, 16, 2, 4, 8, 16, 1}));
+}
+
 // Without `extras` nothing stands back or changes; with a short list the cells it leaves out have
 // no value.
 TEST_F(Slot43Test, AMissingOrShortListChangesNothingItDoesNotName) {

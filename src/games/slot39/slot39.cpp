@@ -63,6 +63,9 @@ void Slot39::HandlingReentryFreespins() {
     spinText->SetText(fmt::format("{}/{}", model->freeSpinCount.Get() + 1, model->freeSpins.Get()));
   }
   WritePrize(model->enterExtras.Get(0));
+  const std::optional<int64_t> prize =
+      Slot39_WheelPopup::PrizeMultiplier(model->enterExtras.Get(0));
+  if (m_Wheel && prize) m_Wheel->ResumeRun(model->lineBet.Get(), *prize);
   VeskSlotMachine::HandlingReentryFreespins();
 }
 
@@ -71,9 +74,11 @@ void Slot39::SetFreespins(bool active, int cnt, int totalCnt) {
   if (spinText) spinText->SetText(fmt::format("{}/{}", cnt, totalCnt));
 }
 
+// A prize out of range is dropped, and the panel keeps what it showed.
 void Slot39::WritePrize(int64_t multiplier) {
-  if (!scatterText) return;
-  const auto prize = static_cast<int64_t>(model->lineBet.Get()) * multiplier;
+  const std::optional<int64_t> inLineBets = Slot39_WheelPopup::PrizeMultiplier(multiplier);
+  if (!scatterText || !inLineBets) return;
+  const auto prize = static_cast<int64_t>(model->lineBet.Get()) * *inLineBets;
   scatterText->SetText(StringUtil::ToUnit(prize, 1000, 2, 0, 4));
 }
 
@@ -305,7 +310,13 @@ void Slot39::OnRunPopupClosed(RunPopupKind kind) {
 // ---- The wheel
 
 // The run's first wheel starts the prizes afresh; the prize so far goes on the panel as it closes.
+// A wheel on the run's last spin comes after its result, and the base game's panels come back.
 Routine Slot39::WheelCoroutine(SpinResult result) {
+  co_await Inline(PlayWheel(std::move(result)));
+  if (model->isFreeSpinEnd.Get()) ShowFreeSpinPanel(false);
+}
+
+Routine Slot39::PlayWheel(SpinResult result) {
   const int count = getScaaterCnt();
   const bool isFirst = model->isFreeSpinStart.Get();
   if (isFirst) {

@@ -62,6 +62,7 @@ class Slot39 final : public VeskSlotMachine {
   Routine ShowFreeScatterSymbols();
   Routine LightScatters(SymbolState state, bool withSound);
   Routine WheelCoroutine(SpinResult result);
+  Routine PlayWheel(SpinResult result);
   void ShowFreeSpinPanel(bool isFreeSpin);
   void WritePrize(int64_t multiplier);
 

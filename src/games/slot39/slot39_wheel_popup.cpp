@@ -1,5 +1,6 @@
 #include "games/slot39/slot39_wheel_popup.h"
 
+#include <numeric>
 #include <string>
 
 #include "framework/counting/animated_number_count.h"
@@ -37,6 +38,12 @@ LUMORA_COMPONENT(Slot39_WheelPopup);
 int Slot39_WheelPopup::getType(int64_t value) {
   if (value >= kGrandPrize) return 0;
   return value >= kMajorPrize ? 1 : 2;
+}
+
+std::optional<int64_t> Slot39_WheelPopup::PrizeMultiplier(int64_t value) {
+  const int64_t whole = std::accumulate(kMultipliers.begin(), kMultipliers.end(), int64_t{0});
+  if (value < 0 || value > whole) return std::nullopt;
+  return value;
 }
 
 void Slot39_WheelPopup::Bind(Binder& b) {
@@ -84,9 +91,10 @@ bool Slot39_WheelPopup::showWheel(int cnt, int type, const SpinResult& spinData,
   m_fPopupAge = 0;
   m_popupType = kNoPanel;
   m_ScatterCnt = cnt;
-  m_totalMul = spinData.extras.Get(0);
+  m_totalMul = PrizeMultiplier(spinData.extras.Get(0)).value_or(-1);
   m_OnCompleteCallback = std::move(onComplete);
   if (type == kIntro) BeginRun(totalBet);
+  if (m_resumedPrize) TakeResumedValues(spinData.extras);
   m_WheelSpinCnt = std::max(m_WheelSpinCnt, 1);  // A wheel first met in a run that goes on.
   m_ResultQueue.clear();
   for (int i = m_WheelSpinCnt; i < spinData.extras.size(); ++i) {
@@ -104,8 +112,38 @@ bool Slot39_WheelPopup::showWheel(int cnt, int type, const SpinResult& spinData,
 void Slot39_WheelPopup::BeginRun(Coins totalBet) {
   m_totalbet = totalBet;
   m_WheelSpinCnt = 1;
+  m_resumedPrize.reset();
   m_selectedItemList.clear();
   initMulText();
+}
+
+void Slot39_WheelPopup::ResumeRun(Coins totalBet, int64_t prizeSoFar) {
+  BeginRun(totalBet);
+  m_resumedPrize = prizeSoFar;
+}
+
+// The run's values come in the order played, and the prize so far is what the played ones add up
+// to: the shortest such head of the list was played before the game was entered again, and its
+// prizes are won. Where no head adds up to it, every value is played.
+void Slot39_WheelPopup::TakeResumedValues(const Extras& values) {
+  const int64_t prize = *std::exchange(m_resumedPrize, std::nullopt);
+  int64_t sum = 0;
+  int played = 0;
+  while (sum < prize && played + 1 < values.size()) sum += values[++played];
+  if (sum != prize) return;
+  for (int i = 1; i <= played; ++i) {
+    m_stopValue = values[i];
+    const std::optional<int> segment = getStopIndex();
+    if (!segment) {
+      BeginRun(m_totalbet);
+      return;
+    }
+    m_selectArray[*segment] = 1;
+    if (const Ref<Node> win = SegmentPart(*segment, "Win")) win->SetActive(true);
+    m_selectedItemList.push_back(
+        {.type = getType(m_stopValue), .stopIndex = *segment, .stopValue = m_stopValue});
+  }
+  m_WheelSpinCnt = played + 1;
 }
 
 void Slot39_WheelPopup::initMulText() {
@@ -150,11 +188,19 @@ void Slot39_WheelPopup::ShowPopup(int Type) {
       break;
     default:
       if (TotalCoinCountText) {
-        TotalCoinCountText->SetNumber(static_cast<int64_t>(m_totalbet) * m_totalMul, true);
+        TotalCoinCountText->SetNumber(static_cast<int64_t>(m_totalbet) * TotalMultiplier(), true);
       }
       break;
   }
   m_EnableSpaceKey = true;
+}
+
+// A run's prize that the server sent out of range is dropped for the prizes that this wheel won.
+int64_t Slot39_WheelPopup::TotalMultiplier() const {
+  if (m_totalMul >= 0) return m_totalMul;
+  int64_t won = 0;
+  for (const SelectedItem& item : m_selectedItemList) won += item.stopValue;
+  return won;
 }
 
 // The prizes won so far, in the middle slots for a few and from the first for many.

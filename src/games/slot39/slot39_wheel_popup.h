@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -31,6 +32,9 @@ class Slot39_WheelPopup final : public Component {
     int64_t stopValue = 0;
   };
   static int getType(int64_t value);
+  // The run's prize so far, in line bets, as the server sends it: none where it is below 0 or
+  // above every segment's prize together, which a run that wins each segment once cannot exceed.
+  static std::optional<int64_t> PrizeMultiplier(int64_t value);
 
   void Bind(Binder& b) override;
 
@@ -42,6 +46,9 @@ class Slot39_WheelPopup final : public Component {
   // A run of free spins begins: its prizes start afresh, whether or not its first spin lights the
   // wheel, so that a run whose first wheel comes later does not carry the last run's prizes.
   void BeginRun(Coins totalBet);
+  // A run that goes on after the game was entered again, with the prize that its wheels have won
+  // so far in line bets: its next wheel takes the values that add up to that prize as played.
+  void ResumeRun(Coins totalBet, int64_t prizeSoFar);
   // The buttons: the next spin, and the end.
   void spinStart();
   void endWheel();
@@ -64,6 +71,8 @@ class Slot39_WheelPopup final : public Component {
   std::optional<int> getStopIndex() const;
   void initMulText();
   void showBlock();
+  int64_t TotalMultiplier() const;
+  void TakeResumedValues(const Extras& values);
   void ActOnPanel();
   Ref<Node> SegmentPart(int segment, std::string_view name) const;
   void SetPanelText(int panel, std::string_view name, const std::string& text) const;
@@ -75,7 +84,9 @@ class Slot39_WheelPopup final : public Component {
   Ref<Node> m_Body;  // What shows while the wheel is open.
   SFXAudioClipInfo startWheelSFX, stopWheelSFX, winWheelSFX;
 
-  std::vector<int> mulArray = {250, 10, 30, 100, 20, 15, 200, 10, 30, 60, 20, 15};
+  static constexpr std::array<int, kSegments> kMultipliers = {250, 10, 30, 100, 20, 15,
+                                                              200, 10, 30, 60,  20, 15};
+  std::vector<int> mulArray = {kMultipliers.begin(), kMultipliers.end()};
   std::vector<int> m_selectArray = std::vector<int>(kSegments);
   int m_hitIndex = 0;
   bool m_isSpin = false;
@@ -90,8 +101,9 @@ class Slot39_WheelPopup final : public Component {
   std::vector<SelectedItem> m_selectedItemList;
   std::deque<int64_t> m_ResultQueue;
   int m_ScatterCnt = 0;
-  int64_t m_totalMul = 0;
+  int64_t m_totalMul = 0;  // -1 where the server's was dropped.
   int m_WheelSpinCnt = 0;
+  std::optional<int64_t> m_resumedPrize;  // Of a resumed run, until its first wheel.
   Callback<> m_OnCompleteCallback;
   Coins m_totalbet = 0;
   bool m_EnableSpaceKey = false;

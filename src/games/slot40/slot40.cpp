@@ -176,6 +176,22 @@ bool Slot40::IsJackpot(const SpinResult& result) {
   return result.extras && std::ranges::find(result.extras, kJackpotValue) != result.extras.end();
 }
 
+std::optional<int64_t> Slot40::BonusValue(int64_t value) {
+  static constexpr int64_t kLargestAmount = (int64_t{1} << 53) - 1;
+  if (value == kJackpotValue || (value >= 0 && value <= kLargestAmount)) return value;
+  return std::nullopt;
+}
+
+int64_t Slot40::SumOfBonusValues(const Extras& values) {
+  int64_t sum = 0;
+  for (const int64_t value : values) {
+    if (const std::optional<int64_t> kept = BonusValue(value); kept && *kept != kJackpotValue) {
+      sum += *kept;
+    }
+  }
+  return sum;
+}
+
 // The bonus game comes before any payline is drawn. A jackpot opens no big-win popup; while a
 // big-win popup is up, a bonus game's symbols are lit in place of the replayed pays.
 Routine Slot40::ResultState() {
@@ -275,6 +291,14 @@ Routine Slot40::AddFreeSpins() {
   co_await ShowScatterSymbols();
   ShowFreeSpinCounts();
   co_await OpenExtraPopup();
+}
+
+// The run ends on the symbols that started it, and its scatters light with their sound, whether
+// or not symbols were saved.
+void Slot40::RestoreSymbolsAfterFreeSpins() {
+  LoadSymbols();
+  HideHighlightPanel();
+  StartRoutine(ShowScatterSymbols());
 }
 
 // The extra popup tells of the spins added, and of the run's where none were.

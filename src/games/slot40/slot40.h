@@ -31,6 +31,11 @@ class Slot40 final : public VeskSlotMachine {
 
   // The result's `extras` exist and hold the jackpot's value.
   static bool IsJackpot(const SpinResult& result);
+  // A pepper's value as the bonus game adds it up: the jackpot's, or an amount from 0 to 2^53 - 1.
+  // Anything else can only be damage, and is dropped.
+  static std::optional<int64_t> BonusValue(int64_t value);
+  // The values that the bonus game adds up, the dropped ones left out.
+  static int64_t SumOfBonusValues(const Extras& values);
   // The reels and their backdrop.
   void ShowReelController(bool active);
 
@@ -51,6 +56,7 @@ class Slot40 final : public VeskSlotMachine {
   Routine ResultState() override;
   Routine StartFreeSpins() override;
   Routine AddFreeSpins() override;
+  void RestoreSymbolsAfterFreeSpins() override;
   Routine OpenExtraPopup() override;
   RunPopups GetRunPopups() const override;
   void OnRunPopupClosed(RunPopupKind kind) override;

@@ -355,7 +355,7 @@ Routine Slot40_MinigamePopup::EndGame() {
     for (int row = 0; row < kRows; ++row) {
       const BonusSymbol record = GetBonusSymbol(reel, row);
       if (!record) continue;
-      const int64_t value = _extraSymbolList.Get(valueIndex++, 0);
+      const int64_t value = Slot40::BonusValue(_extraSymbolList.Get(valueIndex++, 0)).value_or(0);
       m_revealed.push_back(value);
       m_revealedCells.push_back({reel, row});
       if (value == Slot40::kJackpotValue) {

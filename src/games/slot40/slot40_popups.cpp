@@ -1,7 +1,6 @@
 #include "games/slot40/slot40_popups.h"
 
-#include <numeric>
-
+#include "games/slot40/slot40.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/text.h"
 
@@ -25,8 +24,7 @@ void Slot40_MinigameResultPopup::Bind(Binder& b) {
 
 void Slot40_MinigameResultPopup::Init(const SpinResult& spinData, float autoCloseDelay,
                                       CloseCallback onCloseCallback) {
-  const Extras& values = spinData.extras;
-  _lineBet->SetText(std::to_string(std::accumulate(values.begin(), values.end(), int64_t{0})));
+  _lineBet->SetText(std::to_string(Slot40::SumOfBonusValues(spinData.extras)));
   ResultPopup::Init(spinData.totalWinCoin, ResultButtons::OK, autoCloseDelay,
                     std::move(onCloseCallback));
 }

@@ -48,13 +48,16 @@ void Slot42::OnSlotMachineEnter() {
   sound.AddCachedAudioClip(Sounds("ReelStopFreespinSFX"));
 
   // Scatters light while three may still come, higher for each one so far; all of them on the
-  // spin that starts free spins. A forced stop lights none.
+  // spin that starts free spins. A forced stop lights none. The landing reel's scatters count
+  // together, so that two on one reel light alike.
   m_waitingScatters = LandingCue({
       .symbol = OfRole(*this, SymbolRole::Scatter),
       .lights =
           [this](const LandingTally& t) {
             if (m_ReelController->IsForceStop()) return false;
-            return StartsFreeSpins() || t.reel - t.symbols <= kMissesAllowed;
+            const int stopped = t.reel + 1;
+            const int found = t.before + t.onReel;
+            return StartsFreeSpins() || stopped - found <= kMissesAllowed;
           },
       .countsUnlit = true,
       .sounds = Sounds("ScatterWaitSFX"),

@@ -223,7 +223,9 @@ Routine Slot43::setTransWild() {
     if (effect.go) effect.go->SetActive(false);
   }
   m_stars->Clear();
+  // A value that names no symbol of the game can only be damage: that cell keeps its symbol.
   for (const TableCell& each : CellsOfTable(result.extras, board, IsAbove(kLeastTransformId - 1))) {
+    if (!IsTransformId(each.value) || !model->DefinesSymbol(static_cast<int>(each.value))) continue;
     Reel& reel = m_ReelController->GetReel(each.cell.col);
     reel.GetSymbol(each.cell.row).RemoveAllOverwriteState();
     reel.SetSymbol(each.cell.row, static_cast<int>(each.value)).SetState(SymbolState::ETC_1);
