@@ -254,6 +254,22 @@ TEST_F(Slot73Test, RandomWildsLandOnTheirCellsAndShortExtrasThrowNothing) {
   RunToState(SlotState::IdleState);
 }
 
+// A cell whose id the game does not define throws nothing there, and the others still land.
+TEST_F(Slot73Test, RandomWildsOfIdsTheGameDoesNotDefineAreDropped) {
+  EnterWithGauge(0);
+  std::string extras = "2, 0";
+  for (int cell = 0; cell < 15; ++cell) {
+    extras += cell == 6 ? ", 2048" : cell == 7 ? ", 20001" : cell == 8 ? ", -5" : ", 0";
+  }
+  SpinTo(Plain(), fmt::format(R"("extras": [{}])", extras));
+  RunToState(SlotState::ResultState);
+  ASSERT_TRUE(RunUntil([this] { return ShownIds()[6] == W; }, 10));
+  RunToState(SlotState::IdleState);
+  Cells expected = Plain();
+  expected[6] = W;
+  EXPECT_EQ(ShownIds(), expected);
+}
+
 TEST_F(Slot73Test, RandomWildsDoNotComeWithAJackpot) {
   EnterWithGauge(0);
   std::string extras = "2, 0";
