@@ -363,6 +363,36 @@ TEST_F(Slot73Test, SpaceClosesNoPopupOfTheFreeGames) {
   EXPECT_TRUE(popups[1].IsRunning());
 }
 
+// The start's "loop" begins a second in, with its button, and the total's at its appear time (1.2 s
+// in its template), whenever their "start" ends.
+TEST_F(Slot73Test, TheRunsPopupsLoopFromTheirButtonsTime) {
+  EnterWithGauge(0);
+  Ref<Popup> shown[2];
+  m_machine->StartRoutine(ShowPopupWith<Slot73_FreespinsPopup>(Slot73::SLOT_FREESPIN_POPUP_ID,
+                                                               [&](Slot73_FreespinsPopup& popup) {
+                                                                 shown[0] = &popup;
+                                                                 popup.Init(30.0f);
+                                                               }));
+  m_machine->StartRoutine(
+      ShowPopupWith<Slot73_TotalPopup>(Slot73::SLOT_TOTAL_POPUP_ID, [&](Slot73_TotalPopup& popup) {
+        shown[1] = &popup;
+        popup.Init(Coins{500}, Coins{10}, 30.0f);
+      }));
+  ASSERT_TRUE(RunUntil([&shown] { return shown[0] && shown[1]; }, 1));
+  const auto playing = [&shown](int i) {
+    const auto current = shown[i]->GetNode().Find("Body")->Get<Skeleton>()->Current();
+    return current ? current->Name() : "";
+  };
+  RunFor(0.8f);
+  EXPECT_NE(playing(0), "loop");
+  EXPECT_NE(playing(1), "loop");
+  RunFor(0.3f);
+  EXPECT_EQ(playing(0), "loop");
+  EXPECT_NE(playing(1), "loop");
+  RunFor(0.2f);
+  EXPECT_EQ(playing(1), "loop");
+}
+
 // In a run the box shows the run's total less the jackpot, since the total holds the line win.
 TEST_F(Slot73Test, InARunTheJackpotSpinsLineWinShowsAsTheRunsTotalLessTheJackpot) {
   EnterWithGauge(0);
