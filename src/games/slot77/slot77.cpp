@@ -174,8 +174,12 @@ void Slot77::OnChangeMode(const std::string& mode) {
 
 // ---- Spinning
 
+// The refusal is told, so that whoever asked does not wait for an answer that never comes.
 void Slot77::Spin(SpinOptions options) {
-  if (model->isRespinTrigger() && options.reelIndexFlag == kAllReels) return;
+  if (model->isRespinTrigger() && options.reelIndexFlag == kAllReels) {
+    options.onCompleteCallback(false);
+    return;
+  }
   VeskSlotMachine::Spin(std::move(options));
 }
 
