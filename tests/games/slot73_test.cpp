@@ -254,6 +254,22 @@ TEST_F(Slot73Test, RandomWildsLandOnTheirCellsAndShortExtrasThrowNothing) {
   RunToState(SlotState::IdleState);
 }
 
+// A cell whose id the game does not define throws nothing there, and the others still land.
+TEST_F(Slot73Test, RandomWildsOfIdsTheGameDoesNotDefineAreDropped) {
+  EnterWithGauge(0);
+  std::string extras = "2, 0";
+  for (int cell = 0; cell < 15; ++cell) {
+    extras += cell == 6 ? ", 2048" : cell == 7 ? ", 20001" : cell == 8 ? ", -5" : ", 0";
+  }
+  SpinTo(Plain(), fmt::format(R"("extras": [{}])", extras));
+  RunToState(SlotState::ResultState);
+  ASSERT_TRUE(RunUntil([this] { return ShownIds()[6] == W; }, 10));
+  RunToState(SlotState::IdleState);
+  Cells expected = Plain();
+  expected[6] = W;
+  EXPECT_EQ(ShownIds(), expected);
+}
+
 TEST_F(Slot73Test, RandomWildsDoNotComeWithAJackpot) {
   EnterWithGauge(0);
   std::string extras = "2, 0";
@@ -345,6 +361,36 @@ TEST_F(Slot73Test, SpaceClosesNoPopupOfTheFreeGames) {
   RunFor(1);
   EXPECT_TRUE(popups[0].IsRunning());
   EXPECT_TRUE(popups[1].IsRunning());
+}
+
+// The start's "loop" begins a second in, with its button, and the total's at its appear time (1.2 s
+// in its template), whenever their "start" ends.
+TEST_F(Slot73Test, TheRunsPopupsLoopFromTheirButtonsTime) {
+  EnterWithGauge(0);
+  Ref<Popup> shown[2];
+  m_machine->StartRoutine(ShowPopupWith<Slot73_FreespinsPopup>(Slot73::SLOT_FREESPIN_POPUP_ID,
+                                                               [&](Slot73_FreespinsPopup& popup) {
+                                                                 shown[0] = &popup;
+                                                                 popup.Init(30.0f);
+                                                               }));
+  m_machine->StartRoutine(
+      ShowPopupWith<Slot73_TotalPopup>(Slot73::SLOT_TOTAL_POPUP_ID, [&](Slot73_TotalPopup& popup) {
+        shown[1] = &popup;
+        popup.Init(Coins{500}, Coins{10}, 30.0f);
+      }));
+  ASSERT_TRUE(RunUntil([&shown] { return shown[0] && shown[1]; }, 1));
+  const auto playing = [&shown](int i) {
+    const auto current = shown[i]->GetNode().Find("Body")->Get<Skeleton>()->Current();
+    return current ? current->Name() : "";
+  };
+  RunFor(0.8f);
+  EXPECT_NE(playing(0), "loop");
+  EXPECT_NE(playing(1), "loop");
+  RunFor(0.3f);
+  EXPECT_EQ(playing(0), "loop");
+  EXPECT_NE(playing(1), "loop");
+  RunFor(0.2f);
+  EXPECT_EQ(playing(1), "loop");
 }
 
 // In a run the box shows the run's total less the jackpot, since the total holds the line win.

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,13 +146,16 @@ TEST_F(Slot77Test, EveryReelShowsTheBudAsTheAnswersSymbol) {
 }
 
 // A respin holds the reels that show a blossom and spins the others; the spin button asks for
-// nothing meanwhile.
+// nothing meanwhile, and is told so.
 TEST_F(Slot77Test, ARespinHoldsTheReelsOfBlossoms) {
   Enter(77);
   SpinTo(Board({{Cell(0, 1), kBlossom}, {Cell(2, 0), kTimesTwo}}), R"("respin": 1)");
   RunToState(SlotState::IdleState);
   m_handler.TakeLog();
-  m_machine->Spin();
+  std::optional<bool> accepted;
+  m_machine->Spin(
+      SpinOptions{.onCompleteCallback = Callback<bool>::Unowned([&](bool ok) { accepted = ok; })});
+  EXPECT_EQ(accepted, false) << "the refusal is told";
   RunFor(0.1f);
   EXPECT_THAT(m_handler.TakeLog({"request"}), IsEmpty());
   m_handler.Script(fmt::format(R"("syms": [{}])", fmt::join(Board(), ",")));

@@ -60,6 +60,9 @@ Routine Slot73::AnimateFixedWild() {
   const Extras extras = m_CurrentSpinResult ? m_CurrentSpinResult->extras : Extras{};
   m_FeatureSymbolIdList = FeatureSymbolsOf(extras, model->reelColumn(), model->reelRow());
   std::vector<RandomWildInfo> wilds = WildsOf(m_FeatureSymbolIdList);
+  // An id that the game does not define is dropped: there is no such symbol to throw.
+  std::erase_if(
+      wilds, [this](const RandomWildInfo& wild) { return !model->DefinesSymbol(wild.symbolId); });
   if (m_FrogPot) StartRoutine(m_FrogPot->AnimateRandomFeatureOmberlyScatter());
   co_await Seconds(_randomWildScatterDelay);
   IListExtensions::Shuffle(wilds);

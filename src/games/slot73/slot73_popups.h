@@ -8,7 +8,8 @@ namespace lumora {
 
 class AnimatedNumberCount;
 
-// The free spins start: "start", then its button pops in as "loop" begins. Space does nothing.
+// The free spins start: "start", and a second later its button pops in as "loop" begins. Space
+// does nothing.
 class Slot73_FreespinsPopup final : public AnnouncementPopup {
  public:
   static constexpr float kAppear = 1;
@@ -21,6 +22,7 @@ class Slot73_FreespinsPopup final : public AnnouncementPopup {
   Style GetStyle() const override {
     return {.intro = "start",
             .loop = "loop",
+            .loopAfter = kAppear,
             .buttonsShownAfter = kAppear,
             .buttonEntrance = Entrance::PopIn,
             .onSpace = SpaceAction::None};
@@ -42,7 +44,8 @@ class Slot73_ExtraPopup final : public AnnouncementPopup {
   }
 };
 
-// The run's total, counted up from 0: the close button pops in after the template's appear time,
+// The run's total, counted up from 0: the close button pops in after the template's appear time, as
+// "loop" begins,
 // whatever the total, and with it the share button for a player who is not a guest and a total
 // above 0. Share counts once an opening, and closes the popup when it reports back. Space does
 // nothing.
@@ -58,6 +61,7 @@ class Slot73_TotalPopup final : public ResultPopup {
   Style GetStyle() const override {
     return {.intro = "start",
             .loop = "loop",
+            .loopAfter = m_TimeForAppear,
             .buttonsShownAfter = m_TimeForAppear,
             .buttonEntrance = Entrance::PopIn,
             .onSpace = SpaceAction::None,

@@ -85,6 +85,11 @@ void Slot77::Bind(Binder& b) {
 // ---- Entering, the intro and the modes
 
 void Slot77::OnSlotMachineEnter() {
+  // What an interrupted respin has won ("totwin" of the enter answer), which the model took for
+  // free spins', is the respin's so far: its big win at the end shows all of it.
+  if (model->isRespinTrigger() && !model->isFreeSpin.Get()) {
+    model->totalRespinWinCoin.Set(model->totalFreespinWinCoin.Get());
+  }
   // The first seed counts on reel 1, the second on reel 2, the third on reel 3.
   m_seeds = LandingCue({.symbol = OfRole(*this, SymbolRole::Scatter),
                         .lights = [](const LandingTally& t) { return t.symbols + 1 == t.reel; },
@@ -174,8 +179,12 @@ void Slot77::OnChangeMode(const std::string& mode) {
 
 // ---- Spinning
 
+// The refusal is told, so that whoever asked does not wait for an answer that never comes.
 void Slot77::Spin(SpinOptions options) {
-  if (model->isRespinTrigger() && options.reelIndexFlag == kAllReels) return;
+  if (model->isRespinTrigger() && options.reelIndexFlag == kAllReels) {
+    options.onCompleteCallback(false);
+    return;
+  }
   VeskSlotMachine::Spin(std::move(options));
 }
 

@@ -30,7 +30,7 @@ class Slot77 final : public VeskSlotMachine {
   void Bind(Binder& b) override;
 
   using VeskSlotMachine::Spin;
-  // During a respin a request for every reel is ignored: the idle state spins the open ones.
+  // During a respin a request for every reel is refused: the idle state spins the open ones.
   void Spin(SpinOptions options) override;
 
   Routine OpenFreeGamePopup() override;
