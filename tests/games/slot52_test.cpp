@@ -231,6 +231,29 @@ TEST_F(Slot52Test, TheBoardCoversEveryItemAgainBeforeItGoes) {
   EXPECT_FALSE(Board().GetNode().IsActiveSelf());
 }
 
+// The items take picks as soon as the board shows, before they have faded in and before Space
+// does; the board's music stops at once as its popup closes.
+TEST_F(Slot52Test, TheBoardTakesPicksAsItShowsAndItsMusicStopsAtOnce) {
+  EnterWithGauge(0);
+  SpinTo({1, 1, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32},
+         fmt::format(R"("pays": [{{"line": -2, "pay": 200, "bucks": 3}}], {})", kProgs));
+  ASSERT_TRUE(RunUntil([this] { return Board().GetNode().IsActiveSelf(); }));
+  RunFor(0.1);
+  EXPECT_FALSE(Board().IsSpaceKeyEnabled());
+  ASSERT_TRUE(Board().onClick(0));
+  for (int i = 1; i < 9 && !Board().IsComplete(); ++i) {
+    RunFor(0.1);
+    EXPECT_TRUE(Board().onClick(i)) << i;
+  }
+  ASSERT_TRUE(Board().IsComplete());
+  ASSERT_TRUE(RunUntil([this] { return Board().IsJackpotPopupShown(); }));
+  EXPECT_TRUE(SoundManager::Instance().HasBGM());
+  PopupManager::Instance().GetPopup<Slot52_JackpotPopup>()->Close();
+  ASSERT_TRUE(RunUntil([this] { return !Board().IsJackpotPopupShown(); }));
+  EXPECT_FALSE(SoundManager::Instance().HasBGM());
+  RunToState(SlotState::IdleState);
+}
+
 TEST_F(Slot52Test, TheBatteryShowsTheEnteredGauge) {
   EnterWithGauge(9000);
   RunToState(SlotState::IdleState);
