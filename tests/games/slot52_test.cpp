@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -251,6 +253,29 @@ TEST_F(Slot52Test, TheBoardTakesPicksAsItShowsAndItsMusicStopsAtOnce) {
   PopupManager::Instance().GetPopup<Slot52_JackpotPopup>()->Close();
   ASSERT_TRUE(RunUntil([this] { return !Board().IsJackpotPopupShown(); }));
   EXPECT_FALSE(SoundManager::Instance().HasBGM());
+  RunToState(SlotState::IdleState);
+}
+
+// Storms on the first two reels light as they land and stay lit while the chain may go on; once
+// the third reel stops without one, they are put back to normal.
+TEST_F(Slot52Test, AChainThatBreaksOnTheThirdReelPutsTheEarlierOnesOut) {
+  EnterWithGauge(0);
+  std::vector<Cells> normal;
+  std::vector<Cells> hit;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&](int /*reel*/, Reel& /*stopped*/) {
+    normal.push_back(CellsIn(SymbolState::NORMAL));
+    hit.push_back(CellsIn(SymbolState::HIT));
+  });
+  SpinTo({16384, 16384, 1, 2, 4, 1, 2, 4, 8, 1, 2, 4, 8, 16, 32});
+  RunToState(SlotState::ResultState);
+  ASSERT_EQ(normal.size(), 5u);
+  const auto has = [](const Cells& cells, int cell) { return std::ranges::count(cells, cell) > 0; };
+  EXPECT_TRUE(has(hit[0], 0));
+  EXPECT_TRUE(has(hit[1], 1));
+  EXPECT_FALSE(has(normal[1], 0));  // The first reel's storm, at rest, is not put out.
+  EXPECT_TRUE(has(normal[3], 0));
+  EXPECT_TRUE(has(normal[3], 1));
+  EXPECT_FALSE(Machine().scatterReels()[2]);
   RunToState(SlotState::IdleState);
 }
 
