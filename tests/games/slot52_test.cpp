@@ -279,6 +279,25 @@ TEST_F(Slot52Test, AChainThatBreaksOnTheThirdReelPutsTheEarlierOnesOut) {
   RunToState(SlotState::IdleState);
 }
 
+// In a run the win box holds the run's total: the jackpot's popup counts it to the total with the
+// jackpot in it, never down to the spin's win alone.
+TEST_F(Slot52Test, InARunTheJackpotCountsTheBoxToTheRunsTotal) {
+  Enter(52,
+        fmt::format(R"("freegame": 1, "freespin": 5, "freeindx": 2, "totwin": 1000, {})", kProgs));
+  m_handler.AnswerWaiting(fmt::format(
+      R"("syms": [1, 1, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32], "freegame": 1, "freespin": 5,
+         "freeindx": 3, "totwin": 1600, "pays": [{{"line": -2, "pay": 600, "bucks": 2}}], {})",
+      kProgs));
+  ASSERT_TRUE(RunUntil([this] { return Board().IsSpaceKeyEnabled(); }, 30));
+  m_handler.TakeLog();
+  while (!Board().IsComplete()) {
+    Press(Key::Space);
+    RunFor(0.1);
+  }
+  ASSERT_TRUE(RunUntil([this] { return Board().IsJackpotPopupShown(); }));
+  EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 1600"));
+}
+
 TEST_F(Slot52Test, TheBatteryShowsTheEnteredGauge) {
   EnterWithGauge(9000);
   RunToState(SlotState::IdleState);
