@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -229,6 +231,71 @@ TEST_F(Slot52Test, TheBoardCoversEveryItemAgainBeforeItGoes) {
   EXPECT_EQ(covered, 9);
   RunFor(0.3);
   EXPECT_FALSE(Board().GetNode().IsActiveSelf());
+}
+
+// The items take picks as soon as the board shows, before they have faded in and before Space
+// does; the board's music stops at once as its popup closes.
+TEST_F(Slot52Test, TheBoardTakesPicksAsItShowsAndItsMusicStopsAtOnce) {
+  EnterWithGauge(0);
+  SpinTo({1, 1, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32},
+         fmt::format(R"("pays": [{{"line": -2, "pay": 200, "bucks": 3}}], {})", kProgs));
+  ASSERT_TRUE(RunUntil([this] { return Board().GetNode().IsActiveSelf(); }));
+  RunFor(0.1);
+  EXPECT_FALSE(Board().IsSpaceKeyEnabled());
+  ASSERT_TRUE(Board().onClick(0));
+  for (int i = 1; i < 9 && !Board().IsComplete(); ++i) {
+    RunFor(0.1);
+    EXPECT_TRUE(Board().onClick(i)) << i;
+  }
+  ASSERT_TRUE(Board().IsComplete());
+  ASSERT_TRUE(RunUntil([this] { return Board().IsJackpotPopupShown(); }));
+  EXPECT_TRUE(SoundManager::Instance().HasBGM());
+  PopupManager::Instance().GetPopup<Slot52_JackpotPopup>()->Close();
+  ASSERT_TRUE(RunUntil([this] { return !Board().IsJackpotPopupShown(); }));
+  EXPECT_FALSE(SoundManager::Instance().HasBGM());
+  RunToState(SlotState::IdleState);
+}
+
+// Storms on the first two reels light as they land and stay lit while the chain may go on; once
+// the third reel stops without one, they are put back to normal.
+TEST_F(Slot52Test, AChainThatBreaksOnTheThirdReelPutsTheEarlierOnesOut) {
+  EnterWithGauge(0);
+  std::vector<Cells> normal;
+  std::vector<Cells> hit;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&](int /*reel*/, Reel& /*stopped*/) {
+    normal.push_back(CellsIn(SymbolState::NORMAL));
+    hit.push_back(CellsIn(SymbolState::HIT));
+  });
+  SpinTo({16384, 16384, 1, 2, 4, 1, 2, 4, 8, 1, 2, 4, 8, 16, 32});
+  RunToState(SlotState::ResultState);
+  ASSERT_EQ(normal.size(), 5u);
+  const auto has = [](const Cells& cells, int cell) { return std::ranges::count(cells, cell) > 0; };
+  EXPECT_TRUE(has(hit[0], 0));
+  EXPECT_TRUE(has(hit[1], 1));
+  EXPECT_FALSE(has(normal[1], 0));  // The first reel's storm, at rest, is not put out.
+  EXPECT_TRUE(has(normal[3], 0));
+  EXPECT_TRUE(has(normal[3], 1));
+  EXPECT_FALSE(Machine().scatterReels()[2]);
+  RunToState(SlotState::IdleState);
+}
+
+// In a run the win box holds the run's total: the jackpot's popup counts it to the total with the
+// jackpot in it, never down to the spin's win alone.
+TEST_F(Slot52Test, InARunTheJackpotCountsTheBoxToTheRunsTotal) {
+  Enter(52,
+        fmt::format(R"("freegame": 1, "freespin": 5, "freeindx": 2, "totwin": 1000, {})", kProgs));
+  m_handler.AnswerWaiting(fmt::format(
+      R"("syms": [1, 1, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32], "freegame": 1, "freespin": 5,
+         "freeindx": 3, "totwin": 1600, "pays": [{{"line": -2, "pay": 600, "bucks": 2}}], {})",
+      kProgs));
+  ASSERT_TRUE(RunUntil([this] { return Board().IsSpaceKeyEnabled(); }, 30));
+  m_handler.TakeLog();
+  while (!Board().IsComplete()) {
+    Press(Key::Space);
+    RunFor(0.1);
+  }
+  ASSERT_TRUE(RunUntil([this] { return Board().IsJackpotPopupShown(); }));
+  EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 1600"));
 }
 
 TEST_F(Slot52Test, TheBatteryShowsTheEnteredGauge) {

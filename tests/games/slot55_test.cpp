@@ -196,6 +196,16 @@ TEST_F(Slot55Test, TheReplayLightRunsOverEveryReel) {
   EXPECT_EQ(CellsIn(SymbolState::HIT), (Cells{0, 1, 2}));
 }
 
+// Spins added to a run light the scatters that won them before the popup of the added spins opens.
+TEST_F(Slot55Test, AddedSpinsShowTheirScattersBeforeTheirPopup) {
+  Enter(55, R"("freegame": 1, "freespin": 10, "freeindx": 3)");
+  m_handler.AnswerWaiting(R"("syms": [2048, 1, 2, 4, 8, 4, 8, 2048, 16, 1, 16, 32, 64, 2, 2048],
+                              "freegame": 1, "freespin": 15, "freeindx": 4,
+                              "pays": [{"line": -1, "pos": 16513, "pay": 200}])");
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot55_FreespinPopup>()); }, 30));
+  EXPECT_EQ(CellsIn(SymbolState::HIT), (Cells{0, 7, 14}));
+}
+
 // Back in a run, the counter of the spins left takes the title's place.
 TEST_F(Slot55Test, ReentryIntoARunShowsTheSpinsLeftInTheTitlesPlace) {
   Enter(55, R"("freegame": 1, "freespin": 10, "freeindx": 3)");

@@ -55,6 +55,13 @@ class Slot56Test : public GameTest {
   }
   // A board of ordinary symbols that pays nothing on its rows.
   static Cells Plain() { return {1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2, 8, 16, 1, 2, 4}; }
+  // An answer of two comets, on the first and the third reels, with these further members.
+  static std::string Comets(const std::string& members) {
+    Cells board = Plain();
+    board[5] = C;
+    board[12] = C;
+    return fmt::format(R"("syms": [{}], {})", fmt::join(board, ","), members);
+  }
 };
 
 // The cells that `extras` name turn into their symbols, all at once; a cell of 0 keeps its own.
@@ -270,6 +277,52 @@ TEST_F(Slot56Test, TheWheelAndRetriggerPopupsCloseByThemselves) {
   share(Argument());
   RunFor(0.1);
   EXPECT_TRUE(closed);
+}
+
+// A multiplier that does not agree with the answer's own totals (x3 named, the win doubled) never
+// shows a multiplied amount that was not paid: the instant win ends on the win itself.
+TEST_F(Slot56Test, TheMultipliedWinShownIsTheWinPaid) {
+  Enter(56);
+  const Ref<Slot56_InstantWinCoinHUD> display =
+      Find("Front/InstantWin").Get<Slot56_InstantWinCoinHUD>();
+  SpinTo(Plain(), R"("freegame": 1, "freespin": 10, "freeindx": 2, "extras": [2, 3], )"
+                  R"("pays": [{"line": 0, "pos": 7, "pay": 200, "ori": 100}])");
+  ASSERT_TRUE(RunUntil([this] { return Shows("Front/MultiEffect"); }, 30));
+  EXPECT_EQ(display->m_InstantWinCoinsText->GetNumber(), 200);
+}
+
+// Back in a run after a restart no wheel has been seen: two comets that add 5 spins turn the small
+// wheel onto its 5, the third segment, rather than look up the run's whole 15.
+TEST_F(Slot56Test, AnExtraWheelAfterReentryFindsTheSpinsItAdds) {
+  Enter(56, R"("freegame": 1, "freespin": 10, "freeindx": 3, "extras": [2, 2])");
+  m_handler.AnswerWaiting(
+      Comets(R"("freegame": 1, "freespin": 15, "freeindx": 4, "extras": [2, 2])"));
+  ASSERT_TRUE(RunUntil([this] { return Shows("Front/Wheel/Failed"); }, 60));
+  for (int child = 1; child <= 8; ++child) {
+    EXPECT_EQ(Shows(fmt::format("Front/Wheel/Failed/{}", child)), child != 3 && child != 7)
+        << child;
+  }
+}
+
+// An extra wheel stands in for the start wheel while it turns; the next run's start wheel is the
+// start wheel again, with its own segments.
+TEST_F(Slot56Test, TheStartWheelComesBackAfterAnExtraWheel) {
+  Enter(56, R"("freegame": 1, "freespin": 10, "freeindx": 3, "extras": [2, 2])");
+  m_handler.Script(fmt::format(R"("syms": [{}], "freegame": 1, "freespin": 15, "freeindx": 15, )"
+                               R"("extras": [2, 2])",
+                               fmt::join(Plain(), ",")));
+  m_handler.AnswerWaiting(
+      Comets(R"("freegame": 1, "freespin": 15, "freeindx": 4, "extras": [2, 2])"));
+  ASSERT_TRUE(RunUntil([this] { return Shows("Front/Wheel/OfTwo"); }, 60));
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot56_FreespinsResultPopup>()); }, 60));
+  RunFor(1);
+  Popup<Slot56_FreespinsResultPopup>()->Close();
+  RunToState(SlotState::IdleState);
+  SpinTo({P, 2, P, 8, P, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2, 8, 16, 1, 2, 4},
+         R"("freegame": 1, "freespin": 10, "freeindx": 0, "extras": [2, 2])");
+  ASSERT_TRUE(RunUntil([this] { return Shows("Front/Wheel/Needle"); }, 60));
+  EXPECT_TRUE(Shows("Front/Wheel/Start"));
+  EXPECT_FALSE(Shows("Front/Wheel/OfTwo"));
 }
 
 // The instant win stays `DURATION` from its latest showing.

@@ -254,8 +254,12 @@ void Slot52::OnBonusGameComplete() {
   }
 }
 
+// The spin's win, jackpot included; in a run the box holds the run's total, which it counts to
+// instead of dropping to this spin's share.
 void Slot52::jackpotWinCount() {
-  if (m_CurrentSpinResult) OnWinSpin(m_CurrentSpinResult->totalWinCoin, kJackpotCountSeconds);
+  if (!m_CurrentSpinResult) return;
+  OnWinSpin(ShownInBox(*m_CurrentSpinResult, m_CurrentSpinResult->totalWinCoin),
+            kJackpotCountSeconds);
 }
 
 // ---- Free spins

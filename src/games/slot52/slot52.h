@@ -44,7 +44,8 @@ class Slot52 : public VeskSlotMachine {
   Coins GetJackpotCoin();
   // A wild stands somewhere in the result.
   bool IsMoveEffect() const;
-  // Counts the spin's win up in the win box as the bonus game shows its popup.
+  // Counts the spin's win up in the win box as the bonus game shows its popup (in a run, the
+  // run's total with it).
   void jackpotWinCount();
 
   int currentStep() const { return m_battery.currentStep(); }

@@ -178,7 +178,7 @@ void Slot52_BonusGame::onClose() {
   if (m_closing || !IsComplete()) return;
   m_closing = true;
   if (m_broadcastCongrat) m_broadcastCongrat->PlayCong();
-  SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFade);
+  SoundManager::Instance().StopBGM();
   StartRoutine(reSet());
 }
 

@@ -25,7 +25,6 @@ class Slot52_BonusGame final : public JackpotPickBoard {
   static constexpr int kKinds = 4;
   static constexpr float kSpaceAfter = 1;
   static constexpr float kResetSeconds = 0.2f;
-  static constexpr float kMusicFade = 0.3f;
   // The popup that the board opens, kept ready by the machine while the game is on show.
   static constexpr std::string_view kJackpotPopup = "JackpotPopup";
 

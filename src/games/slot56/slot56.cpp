@@ -128,6 +128,7 @@ void Slot56::Bind(Binder& b) {
 
 void Slot56::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
+  if (!m_startWheel) m_startWheel = anmWheel;
   static constexpr PopupEntry kPopups[] = {{kFreespinsPopup, kFreespinsPopup, kOwnPopupDim},
                                            {kWheelPopup, kWheelPopup, kOwnPopupDim},
                                            {kRetriggerPopup, kRetriggerPopup, kOwnPopupDim},
@@ -252,9 +253,10 @@ Routine Slot56::ShowMultipliedWin(SpinResult result) {
   fixedMultiplyValue = multiplier;
   OnWinSpin(model->totalFreespinWinCoin.Get(), kMultipliedCount);
   if (InstantWin) {
+    // The server's multiplied win: the multiplier times the win before it, where the answer agrees
+    // with itself, and never an amount that was not paid where it does not.
     InstantWin->SetNodeActive(true);
-    InstantWin->ShowInstantWinCoins(result.totalOriWinCoin * static_cast<Coins>(multiplier),
-                                    kMultipliedCount);
+    InstantWin->ShowInstantWinCoins(result.totalWinCoin, kMultipliedCount);
   }
   PlayMultiplySFX();
   if (InstantWin) {
@@ -468,6 +470,8 @@ Routine Slot56::showDualBonusFeature(int type) {
 Routine Slot56::showDualSpin() {
   if (txtFreeSpinCnt) txtFreeSpinCnt->SetText("");
   xFreespins = 0;
+  // An extra wheel of an earlier run may stand in its place.
+  if (m_startWheel) anmWheel = m_startWheel;
   FadeInFigure(anmDoor, "win", kDoorFadeAfter, kDoorFadeSeconds);
   ShowNodes({objFreeMul, objFreeCnt, NodeOf(txtFreeSpinCnt)});
   co_await Seconds(kDoorSeconds);
@@ -498,7 +502,9 @@ Routine Slot56::showExtraDualSpin() {
   const PrizeSegments& wheel = small ? kExtraWheelOfTwo : kExtraWheelOfMore;
   if (anmWheel) anmWheel->Play(small ? "stop3" : "stop2");
   const int freeSpin = model->spinResult ? model->spinResult->freeSpin : 0;
-  const int added = xFreespins != 0 ? freeSpin - xFreespins : freeSpin;
+  // Without a wheel seen in this visit (back in the run after a restart), the spins added are the
+  // model's: the run's whole total would land on a segment of spins that were not added.
+  const int added = xFreespins != 0 ? freeSpin - xFreespins : model->extraFreeSpins.Get();
   const int segment = wheel.First(added).value_or(0);
   xFreespins = freeSpin;
   const float extra = segment >= kFacing ? segment * kExtraTurnPerSegment : 0;

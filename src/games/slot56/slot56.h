@@ -81,6 +81,7 @@ class Slot56 final : public VeskSlotMachine {
   Ref<Skeleton> anmWheel;
   Ref<Skeleton> anmWheel_EXTRA_2Scatter;
   Ref<Skeleton> anmWheel_EXTRA_3Scatter;
+  Ref<Skeleton> m_startWheel;  // `anmWheel` as the template gives it; an extra wheel replaces it.
   Ref<Node> objNeedle;
   Ref<Skeleton> fire1;
   Ref<Skeleton> fire2;

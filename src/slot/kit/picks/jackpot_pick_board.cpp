@@ -80,6 +80,7 @@ void JackpotPickBoard::Bind(Binder& b) {
   b.Field("introSoundAt", introSoundAt);
   b.Field("settleSeconds", settleSeconds);
   b.Field("musicWithIntro", musicWithIntro);
+  b.Field("musicFadesIn", musicFadesIn);
   b.Field("shineEveryFrames", shineEveryFrames);
   b.Field("shineName", shineName);
   b.Field("greysOthers", greysOthers);
@@ -142,7 +143,7 @@ bool JackpotPickBoard::Deal(int jackpotType) {
 Routine JackpotPickBoard::StartSeq(int jackpotType) {
   if (!Deal(jackpotType)) co_return;
   EnableLayoutGroup(true);
-  if (musicWithIntro) SoundManager::Instance().PlayBGM(PickBG.audioClip, {.fadeIn = true});
+  if (musicWithIntro) SoundManager::Instance().PlayBGM(PickBG.audioClip, {.fadeIn = musicFadesIn});
 
   float introLength = 0;
   if (m_JackpotIntro) {

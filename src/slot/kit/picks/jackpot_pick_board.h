@@ -146,7 +146,8 @@ class JackpotPickBoard : public Component {
   float itemsFadeIn = 0;        // Over which the items fade in as they show; 0: at the intro's end.
   float introSoundAt = -1;      // Seconds into the intro for `PickIntro`; -1 for none.
   float settleSeconds = 0;      // After the intro, before the board is ready.
-  bool musicWithIntro = false;  // The music fades in with the intro, else starts when ready.
+  bool musicWithIntro = false;  // The music starts with the intro, else when ready.
+  bool musicFadesIn = true;     // Where it starts with the intro, it fades in.
   // So often an idle item hides its first child and plays `shineName` on its second; 0: never.
   int shineEveryFrames = 0;
   std::string shineName = "loop";
