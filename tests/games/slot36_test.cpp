@@ -58,6 +58,17 @@ class Slot36Test : public GameTest {
   }
 };
 
+// A board that names a symbol the game lacks fails as an answer, and nothing of it is staged.
+TEST_F(Slot36Test, ABoardWithASymbolTheGameLacksFailsTheAnswer) {
+  std::vector<int> board(15, 1);
+  board[14] = 4098;
+  SpinTo(board);
+  RunFor(3);
+  EXPECT_THAT(m_handler.TakeLog({"failure"}),
+              testing::ElementsAre(testing::StartsWith("failure ")));
+  EXPECT_FALSE(m_model.spinResult);
+}
+
 // The reels that `bucks` marks nudge by three, up or down, reel 3 only where it alone is marked;
 // each lands with its stack in view.
 TEST_F(Slot36Test, TheMarkedReelsNudgeTheirStacksIn) {

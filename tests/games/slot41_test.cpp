@@ -316,5 +316,21 @@ TEST_F(Slot41Test, AColumnIsMergedIntoTheStripWithItsMegaSymbolsWhole) {
   EXPECT_EQ(cut.GetInfo(47).originID, 256 | kRow2);
 }
 
+// Back in a pending bonus spin the machine holds the feature's total, and the respin mode comes
+// back where the template asks for it alone.
+class Slot41ReentryTest : public GameTest, public testing::WithParamInterface<ReentryRespinType> {};
+
+TEST_P(Slot41ReentryTest, TheRespinModeComesBackWhereTheTemplateAsks) {
+  const ReentryRespinType type = GetParam();
+  m_beforeInit = [type](SlotMachine& machine) { machine.prevRespinHandleType = type; };
+  Enter(41, R"("respin": 1, "respin_main": 1, "totwin": 120)");
+  EXPECT_EQ(m_machine.As<Slot41>()->totwin(), 120u);
+  EXPECT_EQ(m_model.mode.Get() == "respin", type == ReentryRespinType::STICKY_SYMBOLS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, Slot41ReentryTest,
+                         testing::Values(ReentryRespinType::NONE,
+                                         ReentryRespinType::STICKY_SYMBOLS));
+
 }  // namespace
 }  // namespace lumora

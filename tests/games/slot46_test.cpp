@@ -67,6 +67,37 @@ TEST_F(Slot46Test, RespinsHoldTheJackpotSymbolsOfTheRunOnly) {
   EXPECT_TRUE(Reels().GetReel(4).IsStickySymbol(0));
 }
 
+// Nests in a respin start the egg bonus, whose answer holds prizes where it marks jackpot symbols
+// otherwise. Eggs worth 128 and 256 coins are no jackpot symbols: they count for no cell, stick
+// nowhere, and the next respin spins their reels. The board's jackpot symbol counts once more.
+TEST_F(Slot46Test, AnEggPrizeIsNeverTakenForAJackpotSymbol) {
+  SpinTo({H, 1, 2, 4, 8, 16, 2, 1, 4},
+         R"("respin": 1, "respin_main": 1, "extras": [0, 0, 0, 0, 256, 0, 0, 0, 0, 0, 0, 0, 0])");
+  m_handler.Script(R"("syms": [256, 1, 512, 2, 512, 4, 512, 8, 16], "respin": 1, "respin_main": 1,
+                      "extras": [0, 0, 0, 0, 0, 128, 0, 256, 0, 0, 0, 0, 0],
+                      "pays": [{"line": -1, "pay": 384}])");
+  m_handler.Script(R"("syms": [256, 2, 4, 8, 16, 1, 2, 4, 8])");
+  RunToState(SlotState::EndResultState);
+  RunToState(SlotState::SpinState);
+  RunToState(SlotState::EndResultState);
+  ASSERT_TRUE(Game().isBonusEnd());
+  EXPECT_THAT(Game().bucksIdxArr(), ElementsAre(2, 0, 0, 0, 0, 0, 0, 0, 0));
+
+  RunToState(SlotState::SpinState);
+  RunToState(SlotState::EndResultState);
+  EXPECT_FALSE(Game().isBonusEnd());
+  EXPECT_THAT(Game().bucksIdxArr(), ElementsAre(2, 0, 0, 0, 0, 0, 0, 0, 0));
+  EXPECT_FALSE(Reels().GetReel(1).IsStickySymbol(0));
+  EXPECT_FALSE(Reels().GetReel(3).IsStickySymbol(0));
+
+  std::vector<int> moved;
+  Reels().onSpin.Subscribe(this, [&](int reel, Reel&) { moved.push_back(reel); });
+  RunToState(SlotState::SpinState);
+  RunToState(SlotState::ResultState);
+  EXPECT_THAT(moved, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+  RunToState(SlotState::IdleState);
+}
+
 // The last answer of a run takes the stuck symbols away; five or more of them light, four do not.
 TEST_F(Slot46Test, TheRunEndsWithItsEggsLitFromFiveOn) {
   const std::pair<Cells, bool> cases[] = {

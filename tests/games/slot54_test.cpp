@@ -192,6 +192,28 @@ TEST_F(Slot54Test, ThunderReelsDoubleTheWin) {
   EXPECT_EQ(wins.back().substr(0, 6), "win 40");
 }
 
+// With a jackpot in the same spin only the line win is doubled: the win box never shows more than
+// the spin pays, and ends on what it pays.
+TEST_F(Slot54Test, ThunderReelsLeaveAJackpotUndoubled) {
+  Enter(54);
+  const Cells board = {8, 8, S, 4, 1, 1, 2, 1, W, 2, 2, 4, 4, 1, 8};
+  SpinTo(board, R"("extras": [3, 0], "jackpot": 1, "progs": [5000],
+                   "pays": [{"line": 1, "pos": 992, "pay": 40, "ori": 20},
+                            {"line": -2, "pay": 5000, "ori": 5000}])");
+  std::vector<std::string> wins;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const std::string& line : m_handler.TakeLog({"win"})) wins.push_back(line);
+        return m_machine->GetCurrentState() == SlotState::IdleState;
+      },
+      120));
+  ASSERT_FALSE(wins.empty());
+  for (const std::string& line : wins) {
+    EXPECT_LE(std::stoull(line.substr(4)), 5040u) << line;
+  }
+  EXPECT_EQ(std::stoull(wins.back().substr(4)), 5040u);
+}
+
 // In a run an orb turns wild as it lands, silently and without charging the head. Feature 3 then
 // finds the wild it became, and only this spin's share of the run's total is doubled.
 TEST_F(Slot54Test, InFreeSpinsOrbsTurnWildAndThunderFindsThem) {

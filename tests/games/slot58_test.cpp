@@ -182,6 +182,24 @@ TEST_F(Slot58Test, TheLadderEndsWithItsJackpotAndResultPanel) {
   }
 }
 
+// A ladder whose prize is 0 still ends on a panel that the player can collect, with nothing to
+// share.
+TEST_F(Slot58Test, ALadderThatPaysNothingIsCollected) {
+  SpinTo({D, D, 1, D, 2, D, 4, 8, 1},
+         fmt::format(R"({}, "earn": "0", "extras": [0, 2048, 0, 0, 5, 0, 0, 0, 5])", kProgs));
+  ASSERT_TRUE(RunUntil([] { return bool(OpenPopup<Slot58_JackpotBonusFeaturePopup>()); }, 20));
+  Slot58_JackpotBonusFeaturePopup& ladder = *OpenPopup<Slot58_JackpotBonusFeaturePopup>();
+  RunFor(5);
+  ladder.onSelect(1);
+  const Ref<Node> result = ladder.GetNode().Find("Body/Panel/BonusResultPopup");
+  ASSERT_TRUE(RunUntil([&] { return result->IsActiveInScene(); }, 5));
+  EXPECT_EQ(result->Find("Total")->Get<Text>()->GetText(), "$ 0");
+  EXPECT_TRUE(result->Find("Buttons/Collect")->IsActiveInScene());
+  EXPECT_FALSE(result->Find("Buttons/Share")->IsActiveInScene());
+  ladder.Close();
+  RunToState(SlotState::IdleState);
+}
+
 // The result panel that nothing in the game opens: the prize, its line bets, and the buttons after
 // 0.3 s; a guest collects.
 TEST_F(Slot58Test, TheResultPanelShowsThePrizeAndItsLineBets) {

@@ -12,6 +12,7 @@
 #include "games/slot83/slot83_displays.h"
 #include "games/slot83/slot83_wheel_info.h"
 #include "platform/animation/skeleton.h"
+#include "platform/device/preferences.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/screen.h"
 #include "platform/templates/binder.h"
@@ -323,6 +324,37 @@ TEST_F(Slot83Test, ARespinInFreeSpinsLeavesTheRunItsBoard) {
   ASSERT_TRUE(RunUntil([&] { return Game().prevRespinCount() == 12; }, 300));
   ASSERT_TRUE(RunUntil([&] { return Game().prevRespinCount() == 0; }, 300));
   EXPECT_EQ(ShownIds(), wheel);
+
+  ASSERT_TRUE(RunUntil([&] { return m_model.isFreeSpinEnd.Get(); }, 300));
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(ShownIds(), trigger);
+}
+
+// After a restart inside a run of free spins the device alone keeps the run's board. A respin that
+// the coins start in the run has no board of its own: it ends on the board it played, and the
+// run's end puts the run's board back.
+TEST_F(Slot83Test, AfterARestartARespinOfCoinsLeavesTheRunItsBoard) {
+  const Cells trigger{512, 1, 2, 4, 8, 1, 2, 512, 4, 8, 1, 2, 4, 8, 512};
+  // Reel after reel, from the bottom row up.
+  Service<Preferences>().SetString("FREESPIN_LAST_SYMBOL_KEY:83",
+                                   "1,1,512,2,2,1,4,512,2,8,4,4,512,8,8,");
+  // The run's answers, scripted before the game is entered, which resumes the run at once.
+  m_handler.plainSpin = JsonObject{{"kind", 83}, {"bet", 10}};
+  const auto script = [&](const Cells& board, const std::string& more) {
+    m_handler.Script(fmt::format(R"("syms": [{}], {})", fmt::join(board, ","), more));
+  };
+  const Cells coins{kCoin, 4, kCoin, 8, 16, 4, kCoin, kCoin, 16, 8, kCoin, 4, kCoin, 16, 8};
+  script(coins, R"("freegame": 1, "freespin": 3, "freeindx": 2, "respin": 12,
+                   "respin_freegame": 1)");
+  script(Cells(15, 1), R"("freegame": 1, "freespin": 3, "freeindx": 2, "respin": 1,
+                          "respin_freegame": 1)");
+  script(Cells(15, 2), R"("freegame": 1, "freespin": 3, "freeindx": 2, "respin": 0)");
+  script(Cells(15, 16), R"("freegame": 1, "freespin": 3, "freeindx": 3)");
+  Enter(83, R"("freegame": 1, "freespin": 3, "freeindx": 1, "totwin": 0)");
+  ASSERT_TRUE(RunUntil([&] { return Game().prevRespinCount() == 12; }, 300));
+  ASSERT_TRUE(RunUntil([&] { return Game().prevRespinCount() == 0; }, 300));
+  const Cells last{2, 2, 2, 8, 16, 2, 2, 2, 16, 8, 2, 2, 2, 16, 8};
+  EXPECT_EQ(ShownIds(), last);
 
   ASSERT_TRUE(RunUntil([&] { return m_model.isFreeSpinEnd.Get(); }, 300));
   RunToState(SlotState::IdleState);

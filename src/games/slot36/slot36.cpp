@@ -120,9 +120,12 @@ Routine Slot36::SpinState() {
   co_await Inline(VeskSlotMachine::SpinState());
 }
 
+// The game makes its result strips itself, past the machine's own check: a board that names a
+// symbol the game lacks fails as an answer.
 void Slot36::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
   const bool parsed = model->ParseSpinData(jsonData);
   if (parsed) {
+    CheckBoardSymbols();
     _freeEnableReel = false;
     const SharedList<SharedList<int>> columns = model->spinResult.value().symbols;
     for (int i = 0; i < m_ReelController->GetCount(); ++i) {

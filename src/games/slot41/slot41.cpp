@@ -312,9 +312,9 @@ Routine Slot41::OpenRespinResultPopup(Coins winCoins) {
 }
 
 // Re-entered during the feature, the bonus spin that follows pays the total that the feature had.
+// The respin mode comes back where the template asks for it.
 void Slot41::HandlingReentryRespin() {
   StepSkipSlotMachine::HandlingReentryRespin();
-  SetRespinMode(/*force=*/true);
   Slot41_totwin = model->totalFreespinWinCoin.Get();
   OnWinSpin(Slot41_totwin, 0);
 }

@@ -137,7 +137,7 @@ void Slot46::Spin(SpinOptions options) {
   ResetJackpotDisplay();
   SetBonusInActive();
   if (model->isRespinTrigger() && model->spinResult) {
-    options.reelIndexFlag = m_held.SpinFlags(model->spinResult->extras);
+    options.reelIndexFlag = m_held.SpinFlags(JackpotMarksOf(*model->spinResult));
   }
   VeskSlotMachine::Spin(std::move(options));
 }

@@ -42,6 +42,12 @@ class Slot46 : public VeskSlotMachine {
     return id == JACKPOT_SYMBOL_INDEX || id == JACKPOT_RESPIN_SYMBOL_INDEX;
   }
   static bool IsEgg(int id) { return id >= BONUS_EGG_INDEX && id < BLANK_SYMBOL_INDEX; }
+  // Nests on the reels of the egg line: the answer's `extras` hold the eggs' prizes then.
+  static bool StartsEggBonus(const SpinResult& result);
+  // The answer's jackpot symbols by cell, from entry 4 on, as `extras` marks them: 128 or 256 where
+  // a cell holds one. In an answer that starts the egg bonus, whose entries are prizes, a prize is
+  // never taken for a jackpot symbol: the board tells which cells hold one.
+  static Extras JackpotMarksOf(const SpinResult& result);
 
   void Bind(Binder& b) override;
   void Init(BaseSlotModel& slotModel, ISlotHandler& handler,

@@ -1,6 +1,7 @@
 // The jackpot respin and its prizes, and the egg bonus.
 
 #include <algorithm>
+#include <vector>
 
 #include "framework/counting/animated_number_count.h"
 #include "framework/sound/sound_manager.h"
@@ -49,16 +50,31 @@ void Slot46::UpdateBucksCount() {
   for (int reel = 0; reel < NUM_COLUMNS; ++reel) _bucksCount += IsJackpotSymbol(ResultIdAt(reel));
 }
 
+bool Slot46::StartsEggBonus(const SpinResult& result) {
+  return std::ranges::all_of(
+      kBonusReels, [&](int reel) { return result.symbols.Get(reel).Get(0) == BONUS_SYMBOL_INDEX; });
+}
+
+Extras Slot46::JackpotMarksOf(const SpinResult& result) {
+  if (!StartsEggBonus(result)) return result.extras;
+  std::vector<int64_t> marks(EXTRA_SYMBOL_START_INDEX + NUM_COLUMNS, 0);
+  for (int reel = 0; reel < NUM_COLUMNS; ++reel) {
+    const int id = result.symbols.Get(reel).Get(0);
+    if (IsJackpotSymbol(id)) marks[EXTRA_SYMBOL_START_INDEX + reel] = id;
+  }
+  return Extras(marks);
+}
+
 // Marks of an earlier spin that no respin followed belong to no run: a run counts from the
-// answer that starts it, so that its newly landed symbols stick.
+// answer that starts it, so that its newly landed symbols stick. The egg spin lands the answer
+// that started it once more, whose marks are counted already.
 void Slot46::UpdateBucksInfo() {
-  if (!model->spinResult || !model->spinResult->extras) return;
+  if (!model->spinResult || !model->spinResult->extras || _isBonusEnd) return;
   if (model->isRespinStart || !model->isRespin()) ResetBucksInfo();
-  const Extras& extras = model->spinResult->extras;
-  for (int index = EXTRA_SYMBOL_START_INDEX; index < extras.size(); ++index) {
+  const Extras marks = JackpotMarksOf(*model->spinResult);
+  for (int index = EXTRA_SYMBOL_START_INDEX; index < marks.size(); ++index) {
     const int reel = index - EXTRA_SYMBOL_START_INDEX;
-    if (reel < NUM_COLUMNS && IsJackpotSymbol(static_cast<int>(extras[index])))
-      ++_bucksIdxArr[reel];
+    if (reel < NUM_COLUMNS && IsJackpotSymbol(static_cast<int>(marks[index]))) ++_bucksIdxArr[reel];
   }
 }
 
@@ -94,6 +110,10 @@ Routine Slot46::PlayRespinAnim() {
 
 // Only what landed in this answer is stuck; the symbols from before are stuck already.
 Routine Slot46::ShowStickySymbolsForRespin(Extras extras, int startIndex, bool showHighlightPanel) {
+  if (m_CurrentSpinResult && StartsEggBonus(*m_CurrentSpinResult)) {
+    extras = JackpotMarksOf(*m_CurrentSpinResult);
+    startIndex = EXTRA_SYMBOL_START_INDEX;
+  }
   const Board board = model->board();
   for (int cell = 0; cell < std::min(NUM_COLUMNS, board.CellCount()); ++cell) {
     if (_bucksIdxArr[cell] != 1) continue;
@@ -175,8 +195,7 @@ int64_t Slot46::PrizeOf(int reel) const {
 
 void Slot46::UpdateBonusInfo() {
   if (_hasBonus || !model->spinResult) return;
-  if (std::ranges::all_of(kBonusReels,
-                          [this](int reel) { return ResultIdAt(reel) == BONUS_SYMBOL_INDEX; })) {
+  if (StartsEggBonus(*model->spinResult)) {
     _hasBonus = true;
     _isBonusStart = true;
   }

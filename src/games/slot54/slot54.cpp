@@ -51,7 +51,6 @@ constexpr float kAfterFeature = 1.5f;
 
 constexpr float kMultiplyPause = 0.5f;
 constexpr float kMultiplyShortening = 0.4f;
-constexpr Coins kFeatureMultiplier = 2;
 constexpr float kJackpotLineWinCount = 0.2f;
 
 constexpr float kBeforeFreeSpinPopup = 1.5f;
@@ -339,14 +338,16 @@ Routine Slot54::HitSymbolsAndDrawPaylinesCoroutine(SpinResult result, bool showI
 }
 
 // Feature 3's wins are doubled: a reel with a wild turns into a column of double wilds, and the
-// win box and the instant win show twice the win. In a run only this spin's share is doubled.
+// win box and the instant win show the doubled win. In a run only this spin's share is doubled.
+// What the doubling leaves alone, such as a jackpot paid in the same spin, is not doubled: the
+// server's total is the base win with the part that carries the multiplier doubled.
 Routine Slot54::MultiplySymbolsCoroutine(SpinResult spinData) {
   if (multiplyType == ResultMultiplyAnimationType::NONE) co_return;
   const Coins base = spinData.totalOriWinCoin;
   if (spinData.totalWinCoin == base || nFeatureType != static_cast<int>(Feature::WildColumns)) {
     co_return;
   }
-  const Coins doubled = base * kFeatureMultiplier;
+  const Coins doubled = spinData.totalWinCoin;
   Coins shown = doubled;
   if (model->totalFreespinWinCoin.Get() != 0 && model->isFreeSpin.Get()) {
     shown = CoinsLessPlus(model->totalFreespinWinCoin.Get(), spinData.totalWinCoin, doubled);

@@ -134,14 +134,15 @@ class Slot58_CardBonusFeaturePopup final : public GamePopup {
   FixedOutcomePick m_pick;
 };
 
-// The ladder, the grand jackpot and the result panel: "$ " and the prize at once, shared by a
-// signed-in player.
+// The ladder, the grand jackpot and the result panel: "$ " and the prize at once, collected, and
+// shared by a signed-in player. A prize of 0 is collected too, so that the panel never waits out
+// its timer without a button.
 inline GamePopup::Style PrizePanelStyle() {
   return {.intro = "",
           .loop = "",
           .amount = GamePopup::Amount::Written,
           .onSpace = GamePopup::SpaceAction::None,
-          .buttons = ButtonRule::ShareAnyWin,
+          .buttons = ButtonRule::CollectAndShareAnyWin,
           .amountFormat = {.prefix = "$ "}};
 }
 

@@ -60,6 +60,7 @@ void Slot83::OnSlotMachineEnter() {
   activeFreespinHudAfterPopup = true;
   _prevRespinCnt = 0;
   m_boardSavedForRespin = false;
+  m_respinReentered = false;
   _wheelInfo = WheelInfo();
   VeskSlotMachine::OnSlotMachineEnter();
   InitObjPool();

@@ -159,6 +159,8 @@ class Slot83 : public SetsRunBoardAside<VeskSlotMachine> {
   ScatterLoop _loopScatterCoroutine;     // The scatters lit after a run, until the next spin.
   // The wheel kept the board as it started the coin respin, for the respin's end to put back.
   bool m_boardSavedForRespin = false;
+  // The respin was under way as the game was entered: what the wheel kept is on the device alone.
+  bool m_respinReentered = false;
 };
 
 }  // namespace lumora

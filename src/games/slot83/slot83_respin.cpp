@@ -128,11 +128,18 @@ Routine Slot83::RespinEndCoroutine() {
   if (type != JackpotType::NONE) co_await OpenJackpotPopup(type, GetJackpotCoin());
   UpdateJackpotProgressNumber();
   ShowRespinReels(/*respinOnly=*/false);
-  // The board goes back that the wheel kept as it started this respin, in memory or, after a
-  // restart, on the device; a board that an earlier run kept in memory stays where it is.
-  if (std::exchange(m_boardSavedForRespin, false) || !HasSavedSymbols()) {
+  // The board goes back that the wheel kept as it started this respin, in memory or, where the
+  // respin was under way before a restart, on the device. A respin that began in this visit
+  // without the wheel has no board of its own: what the device holds then is the board of a run
+  // that was resumed, which the run's end puts back, and a board that an earlier run kept in
+  // memory stays where it is.
+  const bool reentered = std::exchange(m_respinReentered, false);
+  if (std::exchange(m_boardSavedForRespin, false) || (reentered && !HasSavedSymbols())) {
     LoadSymbols();
     if (HasSavedSymbols()) StartRoutine(ShowScatterSymbolsMute());
+  } else {
+    StopLoopHitSymbolsAndDrawPaylines();
+    ClearPaylines();
   }
   KeepRunBoardAgain();
 }
@@ -178,6 +185,7 @@ Routine Slot83::OpenJackpotPopup(JackpotType type, Coins /*coins*/) {
 // ---- Coming back into a running respin
 
 void Slot83::HandlingReentryRespin() {
+  m_respinReentered = true;
   _prevRespinCnt = model->respin;
   SetMode(BONUS_MODE, /*force=*/true);
   if (_reelHUD) _reelHUD->SetMode(BONUS_MODE);
