@@ -199,6 +199,21 @@ TEST_F(Slot34Test, TheBoardWishesLuckCallsOutTheLinesAndEndsAPaylessSpinOnGameOv
   EXPECT_EQ(BoardText("LinePays/Text"), "LINE 3 PAY 16K");
 }
 
+// A pay off the lines (a jackpot's or a scatter's) takes its turn in the replay but is not called
+// out as a line of its own.
+TEST_F(Slot34Test, TheBoardCallsOutNoLineForAPayOffTheLines) {
+  SpinTo(kPlain, R"("pays": [{"line": -1, "pos": 4433, "pay": 50},
+                             {"line": 2, "pos": 224, "pay": 30}])");
+  RunToState(SlotState::IdleState);
+  std::set<std::string> called;
+  for (float t = 0; t < 4 * m_machine->symbolAnimationTime + 1; t += 0.05f) {
+    RunFor(0.05f);
+    if (Messages() == std::vector<std::string>{"LinePays"})
+      called.insert(BoardText("LinePays/Text"));
+  }
+  EXPECT_THAT(called, ElementsAre("LINE 3 PAY 30"));
+}
+
 TEST_F(Slot34Test, LinePaysAreShortFromTenThousandOn) {
   const std::pair<Coins, const char*> cases[] = {
       {0, "0"},

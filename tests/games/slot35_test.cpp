@@ -5,6 +5,7 @@
 
 #include "framework/counting/animated_number_count.h"
 #include "games/slot35/slot35_popups.h"
+#include "platform/animation/skeleton.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 #include "tests/support/screenshot.h"
@@ -151,6 +152,27 @@ TEST_F(Slot35Test, APickRevealsTheNextKindAndATileCountsOnce) {
   EXPECT_LT(picks, 24);
   Machine().OnPickTile(83);
   EXPECT_EQ(board.picks(), picks);
+}
+
+// A tile plays "select" and then its kind's reveal; the three of the kind loop their glow 0.833 s
+// after the last tile's reveal has begun, itself 0.667 s after its pick.
+TEST_F(Slot35Test, TheTilesRevealTheirKindAndTheThreeGlowAfterTheLastReveal) {
+  SpinToBoard("4, 20, 400");
+  const Slot35_PickBoard& board = *Machine().pickBoard();
+  const auto playing = [](const Ref<Skeleton>& item) {
+    const auto current = item->Current();
+    return current ? current->Name() : std::string();
+  };
+  PickToTheEnd();
+  const Ref<Skeleton> last = board.revealedItems().back();
+  EXPECT_EQ(playing(last), "select");
+  RunFor(0.75f);
+  EXPECT_EQ(playing(last), "1x2");
+  RunFor(0.6f);  // 1.35 s after the pick.
+  for (const Ref<Skeleton>& won : board.wonItems()) EXPECT_NE(playing(won), "eff");
+  RunFor(0.3f);
+  ASSERT_EQ(board.wonItems().size(), 3U);
+  for (const Ref<Skeleton>& won : board.wonItems()) EXPECT_EQ(playing(won), "eff");
 }
 
 // A stop press picks a tile for the player.

@@ -96,6 +96,25 @@ TEST_F(Slot38Test, ABonusListThatDoesNotFitPlaysNoReel) {
   }
 }
 
+// A value that no bonus symbol can show counts nothing: a multiplier beyond any symbol id (which
+// as a 32-bit number would read as 10) and a negative one other than the jackpot's and the
+// respin's. A reel's total may pass what 32 bits hold.
+TEST_F(Slot38Test, BonusValuesThatNameNoSymbolCountNothing) {
+  const Cells board{1, B, 2, 4, 8, B, 1, B, 2, 4, 2, 4, 8, 1, 2};
+  SpinTo(board, R"("extras": [1099511627786, -30, 20])");
+  RunToState(SlotState::ResultState);
+  RunToState(SlotState::IdleState);
+  EXPECT_THAT(Game().scoreList, ElementsAre(0, 0, 20, 0, 0));
+  EXPECT_THAT(ReelTotals(), ElementsAre("0", "0", "20", "", ""));
+
+  SpinTo(board, R"("extras": [2147480000, -2, 2147480000, -2, 7])");
+  RunToState(SlotState::ResultState);
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(Game().activeReelCount, 1);
+  EXPECT_THAT(Game().scoreList, ElementsAre(4294960000LL, 0, 0, 0, 0));
+  EXPECT_THAT(ReelTotals(), ElementsAre("4294960000", "", "", "", ""));
+}
+
 // A reel asked to sit a spin out does not move; one asked to run past its stop while it spins
 // stops two entries further on, and the same asked while it is idle changes nothing.
 TEST_F(Slot38Test, AReelSitsASpinOutOrRunsPastItsStop) {

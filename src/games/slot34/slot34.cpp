@@ -273,10 +273,11 @@ void Slot34::DoSkipHitAllSymbols() {
 }
 
 // The message board calls out each line that the replay draws (every replay passes over the pays
-// off the lines where the lines alone are marked).
+// off the lines where the lines alone are marked). A pay off the lines, such as the jackpot's, has
+// no line to call out: the board keeps its last message for it, rather than "LINE -1".
 void Slot34::OnReplayTurn(const PaylineHitInfo& pay, bool /*isFirstRound*/) {
   const bool paylinesOnly = hitSymbolsAllType == ResultHitSymbolsAllType::PAYLINES;
-  if (m_paylines && m_TopDisplay && !PassesOverInReplay(pay, paylinesOnly)) {
+  if (m_paylines && m_TopDisplay && pay.IsOnPayline() && !PassesOverInReplay(pay, paylinesOnly)) {
     m_TopDisplay->SetLinePay(pay.line + 1, pay.pay);
   }
 }

@@ -43,6 +43,12 @@ std::vector<int> Slot35_PickBoard::MakeResultQueue(int jackpotType) {
   return Slot35::DrawRevealOrder(jackpotType);
 }
 
+std::string Slot35_PickBoard::AnimationFor(const std::string& name, int tier) const {
+  static constexpr const char* kRevealOfKind[Slot35::kKinds] = {"2x1", "3x1", "1x2", "3x2"};
+  if (name != revealName || tier < 0 || tier >= Slot35::kKinds) return name;
+  return kRevealOfKind[tier];
+}
+
 // The buttons go by rows of the board, a tile of each group in a row.
 Ref<Button> Slot35_PickBoard::TileOf(int index) const {
   const int group = index / kTileIdGroup;

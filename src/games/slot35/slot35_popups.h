@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "slot/kit/displays/counting_on_instant_win_hud.h"
@@ -63,6 +64,8 @@ class Slot35_PickBoard final : public JackpotPickBoard {
 
  protected:
   std::vector<int> MakeResultQueue(int jackpotType) override;
+  // The reveal that follows a tile's "select" is its kind's own: "2x1", "3x1", "1x2" or "3x2".
+  std::string AnimationFor(const std::string& name, int tier) const override;
 
  private:
   Ref<Button> TileOf(int index) const;

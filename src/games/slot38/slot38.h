@@ -52,9 +52,9 @@ class Slot38 final : public VeskSlotMachine {
   Routine SpinBonusReel();
   void ShowSymbolMultiple();
 
-  int respinCount = 0;         // The respins in `extras`.
-  int activeReelCount = 0;     // The bonus reels, from the left.
-  std::vector<int> scoreList;  // The total of each reel's bonus stops.
+  int respinCount = 0;             // The respins in `extras`.
+  int activeReelCount = 0;         // The bonus reels, from the left.
+  std::vector<int64_t> scoreList;  // The total of each reel's bonus stops.
 
  protected:
   void OnSlotMachineEnter() override;

@@ -2,6 +2,7 @@
 // of `extras` round after round, and roll back down onto the spin's columns.
 
 #include <algorithm>
+#include <limits>
 
 #include "framework/counting/animated_number_count.h"
 #include "games/slot38/slot38.h"
@@ -27,6 +28,17 @@ constexpr float kAfterRoundsSeconds = 1;
 constexpr int kMiddleRow = 1;
 constexpr int kFirstSharedStartSound = 3;  // Reels 3 and 4 start with the sounds 2 and 3.
 constexpr float kTotalAboveComet = 0.21f;
+// The largest multiplier whose symbol id (2048 plus it) is still a number of the game's.
+constexpr int64_t kLargestMultiplier =
+    std::numeric_limits<int>::max() - Slot38_VerticalSpin::kBonusSymbolBase;
+
+// A value that names nothing the bonus reels can show, a negative one other than the jackpot's
+// and the respin's, or a multiplier beyond any symbol id, is dropped: the reel stops where its
+// row's first column is and counts nothing.
+int64_t UsableBonusValue(int64_t value) {
+  if (value == Slot38::SYMBOL_JACKPOT || value == Slot38::SYMBOL_RESPIN) return value;
+  return value < 0 || value > kLargestMultiplier ? 0 : value;
+}
 
 }  // namespace
 
@@ -68,7 +80,7 @@ void Slot38::SetupBonusGame() {
   scoreList.assign(kReels, 0);
   if (!IsNormalSpin() && m_info.freeSpinCount) m_info.freeSpinCount->GetNode().SetActive(false);
   _extras.clear();
-  for (const int64_t value : model->spinResult->extras) _extras.push_back(value);
+  for (const int64_t value : model->spinResult->extras) _extras.push_back(UsableBonusValue(value));
   respinCount = static_cast<int>(std::ranges::count(_extras, SYMBOL_RESPIN));
   activeReelCount = static_cast<int>(_extras.size()) / (respinCount + 1);
   const int bonusReels =
@@ -76,8 +88,7 @@ void Slot38::SetupBonusGame() {
   if (activeReelCount > bonusReels) activeReelCount = 0;
   const int played = activeReelCount * (respinCount + 1);
   for (int position = 0; position < played; ++position) {
-    if (_extras[position] > 0)
-      scoreList[position % activeReelCount] += static_cast<int>(_extras[position]);
+    if (_extras[position] > 0) scoreList[position % activeReelCount] += _extras[position];
   }
 }
 
