@@ -109,6 +109,20 @@ TEST(Slot81RulesTest, ATotalBeyondTheCellsEndsWithTheirStamps) {
   EXPECT_EQ(Slot81::TotalStampsOf({}, 5, 3), 0);
 }
 
+// A count that no board holds, below 0 or beyond an int, is none: cut down to an int it would
+// have looked like a small one.
+TEST(Slot81RulesTest, StampCountsOutOfRangeAreNone) {
+  Extras total = StampsOf(0, {{8, 1}});
+  for (const int64_t broken : {(int64_t{1} << 40) + 1, int64_t{-3}}) {
+    total[0] = broken;
+    EXPECT_EQ(Slot81::TotalStampsOf(total, 5, 3), 0) << broken;
+    EXPECT_TRUE(Slot81::StampStepsOf(total, ColumnsOf(kPlain), 5, 3).empty()) << broken;
+  }
+  Extras cell = StampsOf(1, {});
+  cell[1 + 8] = (int64_t{1} << 32) + 1;
+  EXPECT_TRUE(Slot81::StampStepsOf(cell, ColumnsOf(kPlain), 5, 3).empty());
+}
+
 // ---- The machine
 
 class Slot81Test : public GameTest {
@@ -288,6 +302,12 @@ TEST_F(Slot81Test, ReentryIntoARunRestoresTheWildBoard) {
   EXPECT_TRUE(Shown("Front/TopUI/WildBoard"));
   EXPECT_TRUE(Shown("Stage/Board/Rims/Free"));
   EXPECT_FALSE(Shown("Stage/Board/Rims/Normal"));
+}
+
+// A count below 0 is dropped: the board starts from 0.
+TEST_F(Slot81Test, ReentryDropsAWildCountBelowZero) {
+  EnterGame(R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250, "extras": [-5])");
+  EXPECT_EQ(WildCount(), "0");
 }
 
 // A win counts for the time of its tier: the lower bound belongs to the tier, the upper one to the

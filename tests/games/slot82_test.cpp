@@ -42,7 +42,8 @@ class Slot82Test : public GameTest {
     return fmt::format(R"("syms": [{}])", fmt::join(board, ","));
   }
   // A free spin of a run of `spins` of which it is the `index`th.
-  static std::string FreeSpin(int spins, int index, int multiplier = 0, int retriggers = 0) {
+  static std::string FreeSpin(int spins, int index, int64_t multiplier = 0,
+                              int64_t retriggers = 0) {
     return fmt::format(R"("freegame": 1, "freespin": {}, "freeindx": {}, "extras": [{}, {}])",
                        spins, index, multiplier, retriggers);
   }
@@ -118,20 +119,21 @@ TEST_F(Slot82Test, TheLandingCuesGoByTheReelsThatSoundedScatters) {
 
 // Multiplier 1 shows no badge; 77 plays the high sound, any other above 1 the low one.
 TEST_F(Slot82Test, TheMultiplierBadgeShowsAboveOne) {
-  Enter(82, FreeSpin(4, 1));
+  Enter(82, FreeSpin(5, 1));
   const Ref<Node> badge = m_machine->GetNode().Find("Front/Multiplier");
   ASSERT_TRUE(badge);
   const struct {
-    int multiplier;
+    int64_t multiplier;
     const char* sound;  // None: no badge.
     const char* other;
   } cases[] = {{1, nullptr, nullptr},
                {3, "m_LowMultiSFX", "m_HighMultiSFX"},
-               {77, "m_HighMultiSFX", "m_LowMultiSFX"}};
+               {77, "m_HighMultiSFX", "m_LowMultiSFX"},
+               {(int64_t{1} << 32) + 3, nullptr, nullptr}};  // Beyond an int: none.
   int index = 2;
   for (const auto& c : cases) {
     AwaitRequest();
-    m_handler.AnswerWaiting(Syms(Board()) + ", " + FreeSpin(4, index++, c.multiplier));
+    m_handler.AnswerWaiting(Syms(Board()) + ", " + FreeSpin(5, index++, c.multiplier));
     RunToState(SlotState::EndSpinState);
     ASSERT_TRUE(RunUntil([&] { return !badge->IsActiveSelf(); }, 1));
     if (!c.sound) {
@@ -230,6 +232,24 @@ TEST_F(Slot82Test, RetriggersRaiseTheBadgeThenCountOn) {
   EXPECT_EQ(Machine().retriggerNum(), 2);
   EXPECT_EQ(badge->Get<Skeleton>()->Current()->Name(), "count");
   EXPECT_FALSE(IsPlaying("m_RetriggerAllSFX"));
+}
+
+// A retrigger count beyond an int is none, in a run and on coming back into one: cut down to an
+// int, 2^32 + 1 would read as a first retrigger.
+TEST_F(Slot82Test, ARetriggerCountBeyondAnIntIsNone) {
+  constexpr int64_t kBeyond = (int64_t{1} << 32) + 1;
+  Enter(82,
+        fmt::format(R"("freegame": 1, "freespin": 4, "freeindx": 1, "extras": [0, {}])", kBeyond));
+  const Ref<Node> badge = m_machine->GetNode().Find("Front/Retrigger");
+  ASSERT_TRUE(badge);
+  RunFor(3);
+  EXPECT_EQ(Machine().retriggerNum(), 0);
+  AwaitRequest();
+  m_handler.AnswerWaiting(Syms(Lanterns()) + ", " + FreeSpin(4, 2, 0, kBeyond));
+  AwaitRequest();
+  EXPECT_EQ(Machine().retriggerNum(), 0);
+  EXPECT_FALSE(Machine().isRetrigger());
+  EXPECT_FALSE(badge->IsActiveSelf());
 }
 
 // A run that was retriggered along the way still ends: its counter and badge go once its total

@@ -5,6 +5,7 @@
 
 #include "app/framework/scenes/vesk_scene.h"
 #include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "games/slot89/slot89_parts.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/skeleton.h"
@@ -310,6 +311,30 @@ TEST_F(Slot89Test, TheJackpotPopupWearsTheSkinOfItsTier) {
     ASSERT_TRUE(shown) << skin;
     EXPECT_EQ(shown->IsActiveInScene(), std::string_view(skin) == "minor") << skin;
   }
+}
+
+// The start and the result of a run fade the music out over half a second as they open.
+TEST_F(Slot89Test, TheRunsPopupsFadeTheMusicOverHalfASecond) {
+  SoundManager& sound = SoundManager::Instance();
+  const auto fadesForHalfASecond = [&]<class T>(const char* name) {
+    ASSERT_TRUE(RunUntil([] { return bool(PopupManager::Instance().GetPopup<T>()); }, 30)) << name;
+    RunFor(0.35f);
+    EXPECT_TRUE(sound.HasBGM()) << name;  // Still fading.
+    RunFor(0.3f);
+    EXPECT_FALSE(sound.HasBGM()) << name;
+  };
+  RunFor(3.5f);  // The normal music comes after the intro.
+  ASSERT_TRUE(sound.HasBGM());
+  Cells board = Plain();
+  board[0] = board[7] = board[14] = Slot89::SYMBOL_SCATTER_ID;
+  SpinTo(board, R"("freegame": 1, "freespin": 1, "freeindx": 0, "freekind": 1)");
+  m_handler.Script(R"("syms": [1,2,4,8,16, 2,4,8,16,1, 4,8,16,1,2], "freegame": 1, "freespin": 1,
+                      "freeindx": 1, "freekind": 1, "totwin": 0)");
+  fadesForHalfASecond.operator()<Slot89_FreespinStartPopup>("start");
+  ASSERT_TRUE(
+      RunUntil([] { return !PopupManager::Instance().GetPopup<Slot89_FreespinStartPopup>(); }, 40));
+  sound.PlayBGM(m_machine->freespinBGM);  // Nothing brings music back after the start.
+  fadesForHalfASecond.operator()<Slot89_FreespinEndPopup>("result");
 }
 
 TEST_F(Slot89Test, TheShortLayoutWinsNoJackpot) {

@@ -132,7 +132,7 @@ Routine Slot81::EnterState() {
 void Slot81::HandlingReentryFreespins() {
   VeskSlotMachine::HandlingReentryFreespins();
   if (!model->isFreeSpin.Get()) return;
-  SetWildCount(static_cast<int>(model->enterExtras.Get(0, 0)));
+  SetWildCount(StampCount(model->enterExtras.Get(0, 0)));
   if (m_WildBoard) m_WildBoard->SetActive(true);
 }
 

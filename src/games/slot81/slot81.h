@@ -75,6 +75,8 @@ class Slot81 final : public VeskSlotMachine {
                                              int columns, int rows);
   // The stamps of a spin, or 0 when `extras` is shorter than a cell each and the total.
   static int TotalStampsOf(const Extras& extras, int columns, int rows);
+  // A count of stamps from the answer; one below 0 or beyond an int is none.
+  static int StampCount(int64_t value);
 
   // The result's cells on reels 0 to `reelIndex` whose id shares a bit with `symbolID`.
   int GetResultSymbolCount(int symbolID, int reelIndex) const;

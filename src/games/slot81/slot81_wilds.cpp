@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "games/slot81/slot81.h"
 #include "platform/animation/skeleton.h"
@@ -26,9 +27,13 @@ constexpr float kCountLastWait = 1.5f;
 
 }  // namespace
 
+int Slot81::StampCount(int64_t value) {
+  return value >= 0 && std::in_range<int>(value) ? static_cast<int>(value) : 0;
+}
+
 int Slot81::TotalStampsOf(const Extras& extras, int columns, int rows) {
   if (extras.size() < columns * rows + 1) return 0;
-  return static_cast<int>(extras[0]);
+  return StampCount(extras[0]);
 }
 
 std::vector<Slot81::StampStep> Slot81::StampStepsOf(const Extras& extras,
@@ -39,7 +44,7 @@ std::vector<Slot81::StampStep> Slot81::StampStepsOf(const Extras& extras,
   const Board board{.columns = columns, .rows = rows};
   int most = 0;
   for (int cell = 0; cell < columns * rows; ++cell) {
-    most = std::max(most, static_cast<int>(extras.Get(1 + cell, 0)));
+    most = std::max(most, StampCount(extras.Get(1 + cell, 0)));
   }
   // A total beyond the stamps of the cells would never be reached: the steps end with the cells.
   int played = 0;
@@ -48,7 +53,7 @@ std::vector<Slot81::StampStep> Slot81::StampStepsOf(const Extras& extras,
     for (int reel = 0; reel < columns; ++reel) {
       for (int row = 0; row < rows; ++row) {
         const int stamps =
-            static_cast<int>(extras.Get(1 + board.ServerIndex({.col = reel, .row = row}), 0));
+            StampCount(extras.Get(1 + board.ServerIndex({.col = reel, .row = row}), 0));
         if (step >= stamps) continue;
         ++played;
         const SharedList<int> column = symbols.Get(reel);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/framework/animation/skeleton_bone_chaser.h"
 #include "framework/screen/device.h"
@@ -45,6 +46,13 @@ constexpr float kAfterProgress = 0.5f;
 // Scatters wait from reel 3 on only after as many reels before have sounded one: 1 on reel 3,
 // 2 on reel 4. Reels beyond never wait.
 constexpr int kScatterReelsNeeded[] = {0, 0, 0, 1, 2};
+
+// A count of the answer's: one below 0 or beyond an int is none, rather than cut down to a small
+// one.
+int CountIn(const Extras& extras, int index) {
+  const int64_t value = extras.Get(index, 0);
+  return value >= 0 && std::in_range<int>(value) ? static_cast<int>(value) : 0;
+}
 
 void PlayOnce(const Ref<Skeleton>& skeleton, std::string_view name) {
   if (skeleton) skeleton->Play(name);
@@ -107,7 +115,7 @@ Routine Slot82::DelayedPlayNormalBGM() {
 // once the machine is idle, so that its result is played and counted like any spin of the run.
 Routine Slot82::EnterState() {
   co_await IntroReel();
-  if (const int retriggers = static_cast<int>(model->enterExtras.Get(1));
+  if (const int retriggers = CountIn(model->enterExtras, 1);
       model->enterExtras.size() >= 2 && retriggers > m_RetriggerNum) {
     m_ChoiceContinue = true;
     m_IsRetrigger = true;
@@ -227,7 +235,7 @@ Routine Slot82::EndSpinState() {
 }
 
 Routine Slot82::MultiplyBadgeCoroutine(SpinResult spinData) {
-  const int multiplier = static_cast<int>(spinData.extras.Get(0));
+  const int multiplier = CountIn(spinData.extras, 0);
   if (multiplier <= 1) co_return;
   m_IsMulti = true;
   PlayOnce(m_MultiAni, "m_in");
@@ -278,8 +286,7 @@ Routine Slot82::ResultState() {
       HideRetriggerBadge();
     }
     // The last spin still carries the run's count, which retriggers nothing once the run is over.
-    if (const int retriggers = static_cast<int>(result.extras.Get(1));
-        !runEnds && retriggers > m_RetriggerNum) {
+    if (const int retriggers = CountIn(result.extras, 1); !runEnds && retriggers > m_RetriggerNum) {
       m_RetriggerNum = retriggers;
       m_IsRetrigger = true;
       SoundManager::Instance().PauseBGM();
@@ -313,7 +320,7 @@ Routine Slot82::FreespineChoiceCoroutine() {
 
 Routine Slot82::RetriggerChoiceCoroutine() {
   co_await Seconds(kBeforeRetriggerChoice);
-  const int retriggers = model->spinResult ? static_cast<int>(model->spinResult->extras.Get(1)) : 0;
+  const int retriggers = model->spinResult ? CountIn(model->spinResult->extras, 1) : 0;
   if (retriggers != 0) {
     m_RetriggerNum = retriggers;
     co_await RetriggerBadgeCoroutine(retriggers);

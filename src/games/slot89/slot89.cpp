@@ -578,17 +578,18 @@ Routine Slot89::OpenTestJackpotPopup() {
 // ---- The run's popups
 
 RunPopups Slot89::GetRunPopups() const {
-  return {
-      .start = {.templateName = POPUP_FREE_START, .cached = false, .music = PopupMusic::FadeOut},
-      .result = {.templateName = POPUP_FREE_END, .cached = false, .music = PopupMusic::FadeOut}};
+  return {.start = {.templateName = POPUP_FREE_START, .cached = false},
+          .result = {.templateName = POPUP_FREE_END, .cached = false}};
 }
 
+// Both fade the music out over half a second as they open.
 void Slot89::OnRunPopupOpening(RunPopupKind kind) {
   if (kind == RunPopupKind::Start) {
     m_ReelController->SetSymbolsStateOnAllReels(SymbolState::NORMAL, false);
   } else if (kind == RunPopupKind::Result && _jackpotUI) {
     _jackpotUI->SetBonusTrigger(false);
   }
+  if (kind != RunPopupKind::Extra) SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFade);
 }
 
 // Free spins and bonus spins each have a popup of their own; a run of another kind has none.
