@@ -73,4 +73,10 @@ void ExpectSettled(Session& session) {
                   ledger.gems, static_cast<int64_t>(shown->coins - ledger.coins)));
 }
 
+void AskForTheBalance(Session& session) {
+  if (!IsSceneShown(Constants::Scene::SLOT) || Wallet() == session.house.Ledger()) return;
+  ChangeBet(session);
+  session.WaitUntil("the requests to end", IsCalm, kPatience);
+}
+
 }  // namespace lumora::autoplay

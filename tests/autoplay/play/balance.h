@@ -15,4 +15,8 @@ std::optional<sandbox::Balance> ShownBalance();
 // ahead or predefined.
 void ExpectSettled(Session& session);
 
+// In a game whose wallet differs from the ledger, changes the bet, whose answer tells the balance
+// again. Faults may have spoiled it into another amount that no client can tell from a true one.
+void AskForTheBalance(Session& session);
+
 }  // namespace lumora::autoplay

@@ -146,7 +146,9 @@ class RoughPlay {
     return true;
   }
 
-  // What the faults left behind may spoil one more spin, which ends the visit.
+  // What the faults left behind may spoil one more spin, which ends the visit. A spin refused for
+  // a balance that they spoiled into a smaller amount is tried again once an answer has told the
+  // balance again.
   void ExpectPlayable(int kind) {
     constexpr int kTries = 2;
     for (int tries = 0; tries < kTries; ++tries) {
@@ -154,6 +156,7 @@ class RoughPlay {
       const bool hasStarted = !m_seat.IsAtRest();
       Recover();
       if (hasStarted && Seat::Kind() == kind) return;
+      if (!hasStarted) AskForTheBalance(m_session);
     }
     m_session.Disappoint("the game cannot be played after the faults have stopped");
   }
