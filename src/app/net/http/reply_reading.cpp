@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "app/net/http/my_http.h"
 #include "framework/json/json_wrapper.h"
 #include "framework/text/string_util.h"
@@ -35,6 +37,16 @@ std::string DescribeFailure(const HttpResponse& response) {
     case HttpOutcome::TimedOut: return "httpClient request Timed Out";
   }
   return "httpClient unknown Error";
+}
+
+// The wallet takes the balance as it stands: a whole number of coins from 0 to 2^53, the largest
+// that every reader of the answer takes exactly.
+bool IsSoundBalance(const Json& balance) {
+  constexpr int64_t kLargest = int64_t{1} << 53;
+  if (balance.IsInteger()) return balance.AsInt() >= 0 && balance.AsInt() <= kLargest;
+  const double amount = balance.AsDouble(-1);
+  return balance.IsNumber() && amount >= 0 && amount <= static_cast<double>(kLargest) &&
+         amount == std::floor(amount);
 }
 
 std::string DecryptPayload(const Json& json, const ICrypto& crypto) {
@@ -87,8 +99,8 @@ void GetDecryptedJson(Json& json, const ICrypto& crypto, ErrorData& error) {
     if (text.empty())
       return error.SetError("decrypted data null", ClientError::DECRYPTED_DATA_NULL);
     if (auto payload = Json::Parse(text, Json::Comments::Refuse, &problem)) {
-      // The wallet takes it as it stands, so one that is no number was damaged on the way.
-      if (payload->Has("balance") && !(*payload)["balance"].IsNumber())
+      // One that cannot be a balance was damaged on the way.
+      if (payload->Has("balance") && !IsSoundBalance((*payload)["balance"]))
         return error.SetError("invalid balance", ClientError::INVALID_BALANCE);
       json.Set(MyHTTP::JSON_DATA, std::move(*payload));
       return;

@@ -168,6 +168,9 @@ TEST_P(SenderTest, TellsWhatIsWrongWithAReplyAndDoesNotRetryIt) {
       {Sealed("[1]"), -1, "Response Data cat not be null.\n{"},
       {Sealed(R"({"balance": "text"})"), 10007, "invalid balance\n"},
       {Sealed(R"({"balance": null})"), 10007, "invalid balance\n"},
+      {Sealed(R"({"balance": -5})"), 10007, "invalid balance\n"},
+      {Sealed(R"({"balance": 2.5})"), 10007, "invalid balance\n"},
+      {Sealed(R"({"balance": 9007199254740993})"), 10007, "invalid balance\n"},
   };
   for (const auto& [body, code, message] : cases) {
     SCOPED_TRACE(body);
