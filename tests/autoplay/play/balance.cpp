@@ -73,10 +73,6 @@ void ExpectSettled(Session& session) {
                   ledger.gems, static_cast<int64_t>(shown->coins - ledger.coins)));
 }
 
-void AskForTheBalance(Session& session) {
-  if (!IsSceneShown(Constants::Scene::SLOT) || Wallet() == session.house.Ledger()) return;
-  ChangeBet(session);
-  session.WaitUntil("the requests to end", IsCalm, kPatience);
-}
+bool WalletHoldsTheLedger(Session& session) { return Wallet() == session.house.Ledger(); }
 
 }  // namespace lumora::autoplay

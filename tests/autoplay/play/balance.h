@@ -15,8 +15,8 @@ std::optional<sandbox::Balance> ShownBalance();
 // ahead or predefined.
 void ExpectSettled(Session& session);
 
-// In a game whose wallet differs from the ledger, changes the bet, whose answer tells the balance
-// again. Faults may have spoiled it into another amount that no client can tell from a true one.
-void AskForTheBalance(Session& session);
+// Whether the wallet holds the ledger's coins and gems. Faults may have spoiled the balance of a
+// login into another amount that no client can tell from a true one; the lobby tells it again.
+bool WalletHoldsTheLedger(Session& session);
 
 }  // namespace lumora::autoplay

@@ -147,8 +147,8 @@ class RoughPlay {
   }
 
   // What the faults left behind may spoil one more spin, which ends the visit. A spin refused for
-  // a balance that they spoiled into a smaller amount is tried again once an answer has told the
-  // balance again.
+  // a balance that they spoiled into a smaller amount is tried again after a visit to the lobby,
+  // which tells the balance again, as a person would go there.
   void ExpectPlayable(int kind) {
     constexpr int kTries = 2;
     for (int tries = 0; tries < kTries; ++tries) {
@@ -156,7 +156,11 @@ class RoughPlay {
       const bool hasStarted = !m_seat.IsAtRest();
       Recover();
       if (hasStarted && Seat::Kind() == kind) return;
-      if (!hasStarted) AskForTheBalance(m_session);
+      if (!hasStarted && Seat::Kind() == kind && !WalletHoldsTheLedger(m_session)) {
+        Player player(m_session);
+        player.Tap(Class("LobbyButton"));
+        player.WaitForScene(Constants::Scene::LOBBY);
+      }
     }
     m_session.Disappoint("the game cannot be played after the faults have stopped");
   }
