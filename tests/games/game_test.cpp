@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "platform/templates/binder.h"
+#include "platform/ui/button.h"
 #include "slot/engine/model/slot_data_list.h"
 #include "slot/engine/model/slot_util.h"
 #include "slot/kit/sound/sounds.h"
@@ -100,6 +101,11 @@ std::vector<std::string> GameTest::ShownButtons(const Node& popup) {
     if (button->IsActiveSelf()) shown.push_back(button->Name());
   }
   return shown;
+}
+
+bool GameTest::IsButtonUsable(const Node& popup, std::string_view name) {
+  const Ref<Node> button = popup.Find("Body/Panel/Buttons/" + std::string(name));
+  return button && button->GetInChildren<Button>()->Interactable();
 }
 
 }  // namespace lumora

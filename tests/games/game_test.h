@@ -35,6 +35,8 @@ class GameTest : public FrameworkTest {
   bool IsPlaying(std::string_view field, int index) const;
   // The names of a popup's buttons that are shown, in their order.
   static std::vector<std::string> ShownButtons(const Node& popup);
+  // Whether the popup's button of that name takes presses.
+  static bool IsButtonUsable(const Node& popup, std::string_view name);
 
   SlotModel m_model;
   ScriptedHandler m_handler;

@@ -402,12 +402,7 @@ TEST_F(Slot72Test, AShareUnderWayLeavesNoButtonToTap) {
   const Ref<Slot72_FreespinsResultPopup> popup =
       PopupManager::Instance().GetPopup<Slot72_FreespinsResultPopup>();
   ASSERT_TRUE(popup);
-  const auto usable = [&](std::string_view name) {
-    return popup->GetNode()
-        .Find(fmt::format("Body/Panel/Buttons/{}", name))
-        ->GetInChildren<Button>()
-        ->Interactable();
-  };
+  const auto usable = [&](std::string_view name) { return IsButtonUsable(popup->GetNode(), name); };
   ASSERT_TRUE(usable("Collect"));
   popup->OnShare();
   EXPECT_FALSE(usable("Collect"));

@@ -429,12 +429,7 @@ TEST_F(Slot76Test, AShareUnderWayLeavesNoButtonToTap) {
       PopupManager::Instance().GetPopup<Slot76_FreeGameResultPopup>();
   ASSERT_TRUE(popup);
   ASSERT_THAT(ShownButtons(popup->GetNode()), testing::ElementsAre("Share", "Collect"));
-  const auto usable = [&](std::string_view name) {
-    return popup->GetNode()
-        .Find(fmt::format("Body/Panel/Buttons/{}", name))
-        ->GetInChildren<Button>()
-        ->Interactable();
-  };
+  const auto usable = [&](std::string_view name) { return IsButtonUsable(popup->GetNode(), name); };
   EXPECT_TRUE(usable("Collect"));
   popup->OnShareButton();
   EXPECT_FALSE(usable("Collect"));
