@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/gl/raster_threads.h"
 #include "platform/render/layer_keeper.h"
 
 namespace lumora {
@@ -269,6 +270,8 @@ void GlDevice::Open(const std::string& title, glm::ivec2 size, bool visible) {
   if (!m_context) Fail("cannot start OpenGL");
   if (visible) SDL_GL_SetSwapInterval(1);
   m_state = std::make_unique<State>();
+  SpreadRasterThreads();
+  Prepare(Size());
 }
 
 GlDevice::~GlDevice() {
@@ -399,6 +402,62 @@ void GlDevice::DrawLayered(const DrawList& list) {
     ClearScreen(list.Background());
   }
   DrawBatches(list, plan.onScreen);
+}
+
+// A driver readies its pipeline for each way of drawing when that is first used, and again for
+// the first frame drawn into a new texture as large as the screen. Done in a frame, that takes
+// several frames' time (with software OpenGL on two cores, the first frame drawn and the first
+// that fills the layer each took some 15 and 35 ms more than the next). So the layer is opened
+// here, and each way of drawing onto the screen and into the layer is used once, on a triangle too
+// small to cover a pixel; the copy of the layer goes to a corner that the first frame covers.
+void GlDevice::Prepare(glm::ivec2 size) {
+  State& state = *m_state;
+  const Functions& gl = state.gl;
+  const LayerFunctions& layerGl = state.layerGl;
+  GLuint texture = 0;
+  gl.GenTextures(1, &texture);
+  gl.BindTexture(GL_TEXTURE_2D, texture);
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // Of a side that is a power of two, as the atlas's pages are.
+  constexpr int kSide = 4;
+  const std::vector<Pixel> clear(kSide * kSide);
+  gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                clear.data());
+  const DrawList::Vertex corner[3] = {{.position = {-1, -1, 0, 1}},
+                                      {.position = {-0.999F, -1, 0, 1}},
+                                      {.position = {-1, -0.999F, 0, 1}}};
+  const uint32_t indices[3] = {0, 1, 2};
+  gl.BufferData(GL_ARRAY_BUFFER, sizeof(corner), corner, GL_STREAM_DRAW);
+  gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STREAM_DRAW);
+  gl.Viewport(0, 0, size.x, size.y);
+  gl.Enable(GL_SCISSOR_TEST);
+  gl.Scissor(0, 0, size.x, size.y);
+  const auto drawEachWay = [&] {
+    for (const bool blending : {true, false}) {
+      blending ? gl.Enable(GL_BLEND) : gl.Disable(GL_BLEND);
+      for (const GLuint program : {state.plainProgram, state.colorProgram, state.effectProgram}) {
+        gl.UseProgram(program);
+        gl.DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, BufferOffset(0));
+      }
+    }
+  };
+  drawEachWay();
+  if (state.hasLayers && OpenLayer(size)) {
+    layerGl.BindFramebuffer(GL_FRAMEBUFFER, state.layerFramebuffer);
+    gl.BindTexture(GL_TEXTURE_2D, texture);
+    drawEachWay();
+    gl.Disable(GL_SCISSOR_TEST);
+    layerGl.BindFramebuffer(GL_READ_FRAMEBUFFER, state.layerFramebuffer);
+    layerGl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    layerGl.BlitFramebuffer(0, 0, kSide, kSide, 0, 0, kSide, kSide, GL_COLOR_BUFFER_BIT,
+                            GL_NEAREST);
+    layerGl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  gl.Enable(GL_BLEND);
+  gl.Finish();
+  gl.DeleteTextures(1, &texture);
 }
 
 bool GlDevice::OpenLayer(glm::ivec2 size) {

@@ -54,6 +54,7 @@ class GlDevice {
   void Open(const std::string& title, glm::ivec2 size, bool visible);
   void ClearScreen(const Color& background);
   void DrawLayered(const DrawList& list);
+  void Prepare(glm::ivec2 size);
   bool OpenLayer(glm::ivec2 size);
   void DrawBatches(const DrawList& list, std::span<const IndexRange> ranges);
 
