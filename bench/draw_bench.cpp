@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/render/display.h"
@@ -124,6 +126,51 @@ void DrawYardstick(benchmark::State& state) {
 }
 // As many frames as 10 s of a display.
 BENCHMARK(DrawYardstick)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+
+// The screen covered once by a grid of tiles, `range(0)` across, each an emoji or, with
+// `range(1)`, a panel of one colour: what the same pixels cost as fewer or more triangles. Its
+// frames' median in ms, the screens they fill, and the triangles, as counters.
+void DrawTiles(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto across = static_cast<int>(state.range(0));
+  const int down = std::max(1, across * 750 / 1334);
+  const std::string picture =
+      state.range(1) != 0 ? R"({"panel": "#528"})" : R"("${symbols[row % 3]}")";
+  const std::string scene = fmt::format(R"({{
+    "params": {{"symbols": ["🍒", "🔔", "💎"], "w": {}, "h": {}}},
+    "children": [
+      {{"position": [0, 0, -10], "components": {{"Camera": {{}}}}}},
+      {{"repeat": {}, "position": ["${{(i + 0.5) * w - 6.67}}", 0], "children": [
+        {{"repeat": {}, "as": "row", "position": [0, "${{(row + 0.5) * h - 3.75}}"], "size": ["${{w}}", "${{h}}"],
+         "components": {{"Sprite": {{"picture": {}}}}}}}]}}]}})",
+                                        13.34 / across, 7.5 / down, across, down, picture);
+  Runtime runtime{{}};
+  Library::SetBuiltIn(FilesInMemory({{"tiles.json", scene}}));
+  Instantiate(*Library::BuiltIn().Template("tiles"));
+  Display display(GlDevice::OpenOffscreen({Screen::Width(), Screen::Height()}));
+  display.GetAtlas().SetRasterizing(Atlas::Rasterizing::BeforeDrawing);
+  display.DrawScene();
+  display.Device().Finish();
+  std::vector<double> frames;
+  const double screen = static_cast<double>(Screen::Width()) * Screen::Height();
+  double filled = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    display.DrawScene();
+    display.Device().Finish();
+    frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    filled += display.Device().FilledPixels(display.List()) / screen;
+  }
+  std::ranges::sort(frames);
+  state.counters["median_ms"] = frames[frames.size() / 2];
+  state.counters["fill"] = filled / static_cast<double>(frames.size());
+  state.counters["triangles"] = static_cast<double>(display.List().Indices().size() / 3);
+}
+BENCHMARK(DrawTiles)
+    ->ArgsProduct({{1, 4, 16, 48}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200);
 
 }  // namespace
 }  // namespace lumora
