@@ -90,15 +90,13 @@ constexpr const char* kYardstick = R"({
 
 // Its frames' median and 99th percentile in ms, and the screens a frame fills on average, as
 // counters.
-void DrawYardstick(benchmark::State& state) {
+// Draws the instantiated scene as a display does, each frame waited for, and gives its frames'
+// median and 99th percentile in ms and the screens a frame fills on average, as counters. The
+// first frame waits for every raster; the others draw them from the atlas. A display paints them
+// in the background, and on a busy machine the painting could outlast all the frames, which would
+// then draw a screen with nothing on it.
+void TimeDrawnFrames(benchmark::State& state, Display& display) {
   using Clock = std::chrono::steady_clock;
-  Runtime runtime{{}};
-  Library::SetBuiltIn(FilesInMemory({{"yardstick.json", kYardstick}}));
-  Instantiate(*Library::BuiltIn().Template("yardstick"));
-  Display display(GlDevice::OpenOffscreen({Screen::Width(), Screen::Height()}));
-  // The first frame waits for every raster; the others draw them from the atlas. A display paints
-  // them in the background, and on a busy machine the painting could outlast all the frames,
-  // which would then draw a screen with nothing on it.
   display.GetAtlas().SetRasterizing(Atlas::Rasterizing::BeforeDrawing);
   display.DrawScene();
   display.Device().Finish();
@@ -124,14 +122,21 @@ void DrawYardstick(benchmark::State& state) {
   state.counters["p99_ms"] = at(0.99);
   state.counters["fill"] = filled / static_cast<double>(frames.size());
 }
+
+void DrawYardstick(benchmark::State& state) {
+  Runtime runtime{{}};
+  Library::SetBuiltIn(FilesInMemory({{"yardstick.json", kYardstick}}));
+  Instantiate(*Library::BuiltIn().Template("yardstick"));
+  Display display(GlDevice::OpenOffscreen({Screen::Width(), Screen::Height()}));
+  TimeDrawnFrames(state, display);
+}
 // As many frames as 10 s of a display.
 BENCHMARK(DrawYardstick)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 
 // The screen covered once by a grid of tiles, `range(0)` across, each an emoji or, with
-// `range(1)`, a panel of one colour: what the same pixels cost as fewer or more triangles. Its
-// frames' median in ms, the screens they fill, and the triangles, as counters.
+// `range(1)`, a panel of one colour: what the same pixels cost as fewer or more triangles. The
+// counters of `TimeDrawnFrames`, and the triangles.
 void DrawTiles(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   const auto across = static_cast<int>(state.range(0));
   const int down = std::max(1, across * 750 / 1334);
   const std::string picture =
@@ -148,22 +153,7 @@ void DrawTiles(benchmark::State& state) {
   Library::SetBuiltIn(FilesInMemory({{"tiles.json", scene}}));
   Instantiate(*Library::BuiltIn().Template("tiles"));
   Display display(GlDevice::OpenOffscreen({Screen::Width(), Screen::Height()}));
-  display.GetAtlas().SetRasterizing(Atlas::Rasterizing::BeforeDrawing);
-  display.DrawScene();
-  display.Device().Finish();
-  std::vector<double> frames;
-  const double screen = static_cast<double>(Screen::Width()) * Screen::Height();
-  double filled = 0;
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    display.DrawScene();
-    display.Device().Finish();
-    frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    filled += display.Device().FilledPixels(display.List()) / screen;
-  }
-  std::ranges::sort(frames);
-  state.counters["median_ms"] = frames[frames.size() / 2];
-  state.counters["fill"] = filled / static_cast<double>(frames.size());
+  TimeDrawnFrames(state, display);
   state.counters["triangles"] = static_cast<double>(display.List().Indices().size() / 3);
 }
 BENCHMARK(DrawTiles)
