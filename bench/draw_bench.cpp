@@ -88,8 +88,6 @@ constexpr const char* kYardstick = R"({
        {"repeat": 3, "as": "row", "position": [0, "${row * 1.7 - 1.7}"], "size": [1.8, 1.6],
         "components": {"Sprite": {"picture": "${symbols[row]}"}}}]}]})";
 
-// Its frames' median and 99th percentile in ms, and the screens a frame fills on average, as
-// counters.
 // Draws the instantiated scene as a display does, each frame waited for, and gives its frames'
 // median and 99th percentile in ms and the screens a frame fills on average, as counters. The
 // first frame waits for every raster; the others draw them from the atlas. A display paints them
