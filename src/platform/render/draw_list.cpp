@@ -836,20 +836,35 @@ void DrawList::HideCovered() {
 
   h.indices.clear();
   h.batches.clear();
+  const auto meets = [&](const uint32_t* triangle, const PixelRect& clip) {
+    return !IsEmpty(
+        Footprint({h.points[triangle[0]], h.points[triangle[1]], h.points[triangle[2]]}, clip));
+  };
   for (size_t b = 0; b < m_batches.size(); ++b) {
     const Batch& batch = m_batches[b];
     const Hiding::Shown& shown = h.shown[b];
-    const auto first = static_cast<uint32_t>(h.indices.size());
+    // What shows of the batch, back to front.
+    std::span<const uint32_t> triangles;
     if (shown.whole) {
-      const auto from = m_indices.begin() + batch.firstIndex;
-      h.indices.insert(h.indices.end(), from, from + batch.indexCount);
+      triangles = std::span(m_indices).subspan(batch.firstIndex, batch.indexCount);
     } else {
       // Kept front to back, so back to front again.
-      h.indices.insert(h.indices.end(), h.kept.rend() - shown.end, h.kept.rend() - shown.begin);
+      h.triangles.assign(h.kept.rend() - shown.end, h.kept.rend() - shown.begin);
+      triangles = h.triangles;
     }
-    const auto count = static_cast<uint32_t>(h.indices.size()) - first;
-    if (count == 0) continue;
+    // Drawn within `clip`; a piece takes only the triangles that meet it.
     const auto add = [&](const PixelRect& clip) {
+      const auto first = static_cast<uint32_t>(h.indices.size());
+      if (!shown.pieces) {
+        h.indices.insert(h.indices.end(), triangles.begin(), triangles.end());
+      } else {
+        for (size_t at = 0; at + 3 <= triangles.size(); at += 3) {
+          const uint32_t* triangle = &triangles[at];
+          if (meets(triangle, clip)) h.indices.insert(h.indices.end(), triangle, triangle + 3);
+        }
+      }
+      const auto count = static_cast<uint32_t>(h.indices.size()) - first;
+      if (count == 0) return;
       if (!h.batches.empty()) {
         Batch& last = h.batches.back();
         if (last.texture == batch.texture && last.clip == clip && last.effect == batch.effect &&

@@ -104,7 +104,8 @@ class DrawList {
   void Clear(const Color& color);
   // Leaves out what opaque quads drawn later hide: a triangle that lies wholly under one is
   // dropped, and a batch of which large parts are hidden is drawn only within the rectangles that
-  // show. What reaches the screen stays the same to the pixel. Done once the frame is complete.
+  // show, each with only the triangles that meet it. What reaches the screen stays the same to
+  // the pixel. Done once the frame is complete.
   void HideCovered();
   // The pixels that the batches fill from `from` up to `to`, counted once for each time they are
   // filled.
@@ -182,8 +183,9 @@ class DrawList {
       uint32_t begin = 0, end = 0;                    // Or the triangles of `kept` from here.
       std::optional<std::vector<glm::ivec4>> pieces;  // The clips it is drawn in, if not its own.
     };
-    std::vector<Vec2> points;    // Of each vertex on the screen.
-    std::vector<uint32_t> kept;  // Front to back.
+    std::vector<Vec2> points;         // Of each vertex on the screen.
+    std::vector<uint32_t> kept;       // Front to back.
+    std::vector<uint32_t> triangles;  // The kept of the batch at hand, back to front.
     // At most as many as a cell has bits, each marked in the cells of the screen it overlaps.
     static constexpr int kCells = 16;
     void ClearCovers(Vec2 screenSize);

@@ -258,6 +258,31 @@ TEST_F(FrameTest, WhatOpaqueQuadsHideIsNotFilled) {
   }
 }
 
+// A batch drawn only in the pieces that an opaque quad in front of it leaves sends each piece only
+// the triangles that meet it, and the picture stays as it was: four squares of one batch, two on
+// either side of the quad.
+TEST_F(FrameTest, EachPieceOfABatchIsSentOnlyTheTrianglesThatMeetIt) {
+  std::string scene;
+  for (const char* x : {"-1.75", "-1.25", "1.25", "1.75"}) {
+    scene += std::string(R"({"size": 0.5, "position": [)") + x +
+             R"(, 0], "components": {"Sprite": {"picture": "🟦"}}},)";
+  }
+  Show(scene + R"({"size": [1, 2], "components": {"Sprite": {"picture": "#f00"}}})");
+  Atlas atlas(Service<Fonts>());
+  DrawList list(atlas);
+  BuildFrame(list);
+  size_t pieces = 0, triangles = 0;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.texture == DrawList::kNoTexture) continue;
+    ++pieces;
+    triangles += batch.indexCount / 3;
+  }
+  EXPECT_EQ(pieces, 2u);
+  EXPECT_EQ(triangles, 8u) << "each square's two triangles, once";
+  for (const float x : {-1.75f, -1.25f, 1.25f, 1.75f}) EXPECT_EQ(At(x), "012") << x;
+  EXPECT_EQ(At(0), "200");
+}
+
 // `top` laid over `bottom` as blending lays it, both premultiplied, to the nearest byte.
 Pixel Over(Pixel top, Pixel bottom) {
   const auto mix = [&](uint8_t over, uint8_t under) {
