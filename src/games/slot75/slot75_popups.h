@@ -100,7 +100,7 @@ class Slot75_FreespinsPopup final : public AnnouncementPopup {
   Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
 };
 
-// Closes itself after its delay, fading out over a second; it would loop from 3 s on.
+// Closes itself after its delay, fading out over a second; it loops from 3 s on, through the fade.
 class Slot75_RespinPopup final : public GamePopup {
   Style GetStyle() const override {
     return {.intro = "",
