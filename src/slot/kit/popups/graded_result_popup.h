@@ -31,10 +31,10 @@ class GradedResultPopup : public ResultPopup {
     return {.lockedFor = 1,
             .buttonsShownAfter = 1,
             .fadeOut = 0.2f,
-            .hidesButtonsOnClose = true,
             .holdsWhileSharing = true,
             .buttons = ButtonRule::ByWinClass};
   }
+  void OnClosing() override { HideButtons(); }
 
   // Where not, a BAD run counts its amount to 0 like any other.
   bool hidesAmountWithoutWin = true;
