@@ -194,6 +194,8 @@ TEST_F(Slot89PartsTest, SeparatorsAreNotDrawn) {
   count->numberFormat = AnimatedNumber::NumberFormat::COMMA;
   count->SetNumber(1'234'567, false);
   EXPECT_EQ(count->GetEmojiString(), SpriteDigitTags("1234567", kPictureDigits));
+  EXPECT_EQ(count->GetEmoji(','), "");
+  EXPECT_EQ(count->GetEmoji('7'), "<sprite=7>");
 }
 
 // ---- The machine

@@ -118,6 +118,10 @@ class Slot89_SpriteNumberCount final : public AnimatedSpriteDigitCount {
     glyphs = kPictureDigits;
     glyphs[glyphs.find(',')] = '\0';  // A place kept, so that the others keep their sprites.
   }
+  // The tag of one character, or nothing.
+  std::string GetEmoji(char character) const {
+    return SpriteDigitTags(std::string_view(&character, 1), glyphs);
+  }
 };
 
 // The start of free spins, or of bonus spins and respins: a picture by the count of spins.
