@@ -18,6 +18,7 @@
 #include "slot/engine/reels/reel.h"
 #include "slot/engine/symbols/symbol.h"
 #include "tests/games/game_test.h"
+#include "tests/slot/engine/board_test.h"
 
 namespace lumora {
 namespace {
@@ -76,6 +77,25 @@ TEST(Slot60Rules, CoinGridCellsAndJackpots) {
 TEST(Slot60Rules, HeldReelsAreNoReelsToStart) {
   const int active[] = {0, -1, 2, -1};
   EXPECT_EQ(Slot60::ActiveReelFlags(active), FlagOfReel(0) | FlagOfReel(2));
+}
+
+// The game's own controller tells every chosen reel to stop in the same frame, and they land
+// together; the engine's stops them one after another.
+class Slot60ControllerTest : public BoardTest {};
+
+TEST_F(Slot60ControllerTest, StopsEveryChosenReelAtOnce) {
+  for (const auto& [controller, together] :
+       {std::pair{"Slot60_ReelController", true}, std::pair{"ReelController", false}}) {
+    MakeBoard({.params = fmt::format(R"("controller": "{}")", controller)});
+    std::set<double> landings;
+    m_reels->onSlowdownEnd.Subscribe(this, [&](int, Reel&) { landings.insert(Clock::Time()); });
+    Start(Plain());
+    RunFor(0.5);
+    m_reels->StopSpin(ReelStop{});
+    RunToRest();
+    EXPECT_EQ(landings.size(), together ? 1u : 5u) << controller;
+    EXPECT_EQ(Shown(), Plain()) << controller;
+  }
 }
 
 class Slot60Test : public GameTest {
