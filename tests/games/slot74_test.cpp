@@ -566,6 +566,33 @@ TEST_F(Slot74Test, TheEndAndJackpotPopupsTakePressesAtOnce) {
   EXPECT_THAT(usable(jackpot), ElementsAre("Collect"));
 }
 
+// Each stop press on the board picks one lantern; the cheer of the last match follows it by 2 s.
+TEST_F(Slot74Test, AStopPressPicksOneLanternAndTheCheerFollowsTheMatch) {
+  EnterGame(std::string(kBets) + ", " + kProgs);
+  Slot74_MiniGameHUD& board = *m_machine->GetNode().Find("Front/Picks")->Get<Slot74_MiniGameHUD>();
+  SpinTo({1, 2, 4, 8, 16, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16},
+         R"("progn": 4, "progs": [200000, 50000, 15000, 5000],
+            "pays": [{"line": -2, "pay": 15000, "prog": 16000, "jackpot": 4}])");
+  ASSERT_TRUE(RunUntil([&] { return board.IsMinigameReady(); }, 20));
+  for (int press = 1; press <= 12 && !board.IsComplete(); ++press) {
+    m_machine->StopSpin(/*forceStop=*/true);
+    RunFor(0.2);
+    EXPECT_EQ(std::ssize(board.revealedTiers()), press);
+  }
+  ASSERT_TRUE(board.IsComplete());
+  const auto cheers = [&] {
+    return std::ranges::count_if(board.wonItems(), [](const Ref<Skeleton>& skel) {
+      const auto playing = skel->Current();
+      return playing && playing->Name() == "Win";
+    });
+  };
+  RunFor(1.7);  // 1.9 s after the match.
+  EXPECT_EQ(cheers(), 0);
+  RunFor(0.15);
+  EXPECT_EQ(cheers(), 3);
+  ASSERT_TRUE(RunUntil([this] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 60));
+}
+
 // A stop pressed during a jackpot spin's line win ends its wait, but the box goes on counting:
 // it shows the win at once only for a skip of the result.
 TEST_F(Slot74Test, AStopDuringAJackpotSpinsLineWinLetsTheBoxCount) {

@@ -128,6 +128,8 @@ Routine Slot74_MiniGameHUD::PickUntilMatched(std::function<bool()> takeStepSkip)
         LogWarning("A jackpot board ran out of lanterns before its last match");
         break;
       }
+      // The last match's cheer is timed from the match itself.
+      if (IsComplete()) break;
       co_await Seconds(kStepSeconds);
       stepSkipped();
     }
