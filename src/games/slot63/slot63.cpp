@@ -71,6 +71,11 @@ void Slot63::OnSlotMachineEnter() {
   nextReelStopDelay =
       m_ReelController->GetReelStopDelay(std::min(1, m_ReelController->GetCount() - 1));
   CachePopups(*this, kPopups);
+  SoundManager& sounds = SoundManager::Instance();
+  sounds.AddCachedAudioClip(Sounds("NuggetWaitSFXList"));
+  for (const char* sound : {"JackpotWaitSFX", "WildWaitSFX", "BuckPaidSFX"}) {
+    sounds.AddCachedAudioClip(Sound(sound));
+  }
   m_held = HeldCells({.cellCount = m_ReelController->GetCount(), .holds = HoldsNugget});
   m_bCompleteEntry = true;
 }
