@@ -269,6 +269,26 @@ TEST_P(Slot72ReentryCountTest, ReentryDropsAValueThatIsNoCount) {
 
 INSTANTIATE_TEST_SUITE_P(Values, Slot72ReentryCountTest, testing::Values("-3", "4294967301"));
 
+// An entry that brought no count leaves none to check against: the next collection counts on to
+// the server's count, and a count below the game's own gold still fails.
+TEST_F(Slot72Test, AfterAnEntryWithoutACountTheServerCountIsTaken) {
+  Enter(72, std::string(kRunUnderWay) + R"(, "extras": [0])");
+  std::vector<int> board = kPlain;
+  board[1] = G;
+  board[13] = G;
+  m_handler.AnswerWaiting(RunAnswer(board, 4, 7));
+  ASSERT_TRUE(RunUntil([&] { return Machine().GoldHighCount() == 7; }));
+  EXPECT_THAT(m_handler.TakeLog({"failure"}), testing::IsEmpty());
+  EXPECT_EQ(TextOf("Front/FreeGames/Gold/Count"), "7");
+  EXPECT_FALSE(StripsHold(Slot72::SYMBOL_ID_MID3));
+
+  RunToState(SlotState::SpinState);
+  m_handler.AnswerWaiting(RunAnswer(board, 5, 8));  // 7 held, two more: only 9 can follow.
+  RunFor(3);
+  EXPECT_THAT(m_handler.TakeLog({"failure"}), ElementsAre(testing::StartsWith("failure ")));
+  EXPECT_EQ(Machine().GoldHighCount(), 7);
+}
+
 // A spin asked for while the intro still plays is refused, and says so.
 TEST_F(Slot72Test, ASpinDuringTheIntroIsRefusedAndSaysSo) {
   StartEntering(72);

@@ -86,7 +86,8 @@ class Slot72 final : public VeskSlotMachine {
   Routine Slot72_MultiplySymbolsCoroutine(SpinResult result);
   Routine Slot72_RhinoHitSymbolsCoroutine(SpinResult result);
   Routine CollectGoldHighCoroutine(SpinResult result);
-  // Whether the result's gold, if it collects any, is counted on from the count held.
+  // Whether the result's gold, if it collects any, is counted on from the count held (or, where
+  // none is held, from a count that the server can have).
   bool CountsGoldOnFromHeld(const SpinResult& result) const;
   // A step that lights symbols one at a time waits this long after each, at least 0.2 s of it.
   Routine HoldSymbolStep(float seconds, bool isLast);
@@ -120,6 +121,9 @@ class Slot72 final : public VeskSlotMachine {
 
   bool m_bCompleteEntry = false;
   int m_GoldHighCount = 0;
+  // Whether the count above is the server's: an entry that brought none leaves it unknown, and the
+  // next collection takes the server's count as it comes.
+  bool m_GoldHighCountHeld = true;
   float m_oriOrthographicSize = 0;
   Vec3 m_oriCameraPos{};
   Vec3 m_oriFreeTopPos{};

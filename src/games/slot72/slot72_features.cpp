@@ -147,7 +147,9 @@ bool Slot72::CountsGoldOnFromHeld(const SpinResult& result) const {
   const int gold = CountInResult(result, [](int id) { return id == SYMBOL_ID_HIGH2; });
   if (gold == 0) return true;  // Nothing is collected, whatever the count says.
   const std::optional<int> collected = GoldCountOf(result.extras);
-  return collected && static_cast<int64_t>(*collected) == int64_t{m_GoldHighCount} + gold;
+  if (!collected) return false;
+  if (!m_GoldHighCountHeld) return *collected >= gold;
+  return static_cast<int64_t>(*collected) == int64_t{m_GoldHighCount} + gold;
 }
 
 // A count that does not add this game's gold to the count held would skip the panel's steps or
@@ -185,6 +187,7 @@ Routine Slot72::CollectGoldHighCoroutine(SpinResult result) {
     co_await Inline(HoldSymbolStep(symbolAnimationTime, count >= *collected));
   }
   m_GoldHighCount = *collected;
+  m_GoldHighCountHeld = true;
   ChangeReelStrip();
   m_IsStepSkip = false;
   ResetSymbols(true);
@@ -258,6 +261,7 @@ Routine Slot72::StartFreeSpins() {
   co_await ShowScatterSymbols();
   ResetSymbols(true);
   m_GoldHighCount = 0;
+  m_GoldHighCountHeld = true;
   co_await Inline(AnnounceFreeSpins());
   co_await Seconds(freeSpinStartDelay);
 }
@@ -267,7 +271,9 @@ void Slot72::HandlingReentryFreespins() {
   m_GoldHighCount = 0;
   ChangeBG(model->isFreeSpin.Get());
   // A value that no count can be is dropped.
-  if (const std::optional<int> collected = GoldCountOf(model->enterExtras)) {
+  const std::optional<int> collected = GoldCountOf(model->enterExtras);
+  m_GoldHighCountHeld = collected.has_value();
+  if (collected) {
     m_GoldHighCount = *collected;
     ChangeReelStrip();
   }
