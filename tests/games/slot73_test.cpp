@@ -61,6 +61,7 @@ TEST(Slot73RulesTest, TheFeatureIsTheFirstExtraAndNoneWithoutExtras) {
 }
 
 // The last line -2 pay that matches an amount names the jackpot; a pay of no amount names none.
+// The amounts are the model's: the answer need not carry them.
 TEST(Slot73RulesTest, TheJackpotIsTheProgsEntryThatALineMinus2PayEquals) {
   const std::pair<std::vector<PaylineHitInfo>, JackpotType> cases[] = {
       {{Pay(-2, 50000)}, JackpotType::GRAND},
@@ -71,7 +72,9 @@ TEST(Slot73RulesTest, TheJackpotIsTheProgsEntryThatALineMinus2PayEquals) {
       {{Pay(-2, 8000), Pay(-2, 1)}, JackpotType::MAJOR},
       {{}, JackpotType::NONE}};
   for (const auto& [pays, type] : cases) {
-    EXPECT_EQ(Slot73::JackpotTypeOf(ResultWith(pays)), type) << pays.size();
+    SpinResult result = ResultWith(pays);
+    const Progs progs = std::exchange(result.progs, Progs());
+    EXPECT_EQ(Slot73::JackpotTypeOf(progs, result), type) << pays.size();
   }
 }
 

@@ -143,7 +143,7 @@ Coins Slot52::GetJackpotCoin() {
   for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
     if (pay.line == JackpotPay::kJackpotLine) m_jackpotType = JackpotTypeOfBucks(pay.bucks);
   }
-  return FindJackpotPay(*model->spinResult).coins;
+  return FindJackpotPay(model->progs.Get(), model->spinResult->paylineHitDataList).coins;
 }
 
 bool Slot52::IsMoveEffect() const {
