@@ -343,7 +343,10 @@ Routine Slot73::ResultState() {
   const Coins win = WinOf(result);
   if (IsBigWin(win)) {
     co_await WaitForFlights();
-    co_await Inline(CelebrateBigWinOverReplay(win));
+    // The pays replay behind the popup from its opening, and only until it closes.
+    StartLoopHitSymbolsAndDrawPaylines();
+    co_await OpenBigwinPopup(win);
+    StopLoopHitSymbolsAndDrawPaylines();
   }
   m_IsResultSkip = false;
   if (win == 0) co_await WaitUnlessSkipped(noHitWaitTime);
