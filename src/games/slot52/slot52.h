@@ -76,6 +76,8 @@ class Slot52 : public VeskSlotMachine {
   Routine IntroAnimation();
   Routine setMoveEffect();
   Routine BonusgameSequence(Coins jackpotCoin);
+  // The line win of a jackpot spin, before the wilds' flight and the board.
+  Routine ShowJackpotLineWin(SpinResult result);
 
  private:
   // Empty again after a bonus game, so that the next flight shows the gauge's step anew.
