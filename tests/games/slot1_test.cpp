@@ -97,14 +97,16 @@ TEST_F(Slot1Test, ACoinSpinShowsTheLinesAndThenTheRest) {
               ElementsAre("instant 80", "popup jackpot 980", "earn 980"));
 }
 
-// The run's popups are kept under the game's own ids while it is on show, and dropped as it is left.
+// The run's popups are kept under the game's own ids, and dropped as the game is left.
 TEST_F(Slot1Test, TheRunPopupsAreKeptUnderTheGamesIds) {
   constexpr std::string_view kPopups[] = {"Slot1FreespinsPopup", "Slot1FreespinsResultPopup"};
   PopupManager& popups = PopupManager::Instance();
-  for (const std::string_view id : kPopups) EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
+  for (const std::string_view id : kPopups)
+    EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
   m_machine->Exit(/*forceExit=*/true);
   RunFor(1);
-  for (const std::string_view id : kPopups) EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
+  for (const std::string_view id : kPopups)
+    EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
 }
 
 TEST_F(Slot1Test, TheWinPopupShowsItsWinInLineBets) {

@@ -137,15 +137,17 @@ TEST_F(Slot6Test, AnOrdinaryWinIsMarkedOnlyByTheReplayWhichSweepsAlongIt) {
   EXPECT_THAT(CellsIn(SymbolState::HIT), ElementsAre(3, 4, 5));
 }
 
-// The game's popups are kept under its own ids while it is on show, and dropped as it is left.
+// The game's popups are kept under its own ids, and dropped as the game is left.
 TEST_F(Slot6Test, ThePopupsAreKeptUnderTheGamesIds) {
   constexpr std::string_view kPopups[] = {"Slot6JackpotPopup", "Slot6FreespinsPopup",
                                           "Slot6FreespinsResultPopup"};
   PopupManager& popups = PopupManager::Instance();
-  for (const std::string_view id : kPopups) EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
+  for (const std::string_view id : kPopups)
+    EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
   m_machine->Exit(/*forceExit=*/true);
   RunFor(1);
-  for (const std::string_view id : kPopups) EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
+  for (const std::string_view id : kPopups)
+    EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
 }
 
 }  // namespace
