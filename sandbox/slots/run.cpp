@@ -123,8 +123,12 @@ Run::Answer Run::Play(Chance& chance) {
     m_held = answer.win;
   }
 
-  AddSights(step.see, step, outcome, answer.sights);
-  if (IsOver()) AddSights(m_script->finally, step, outcome, answer.sights);
+  // A result that shows the run's total, or follows its last answer, ends a run of more than one.
+  const bool isInRun = m_inFreeSpins || respinWasPending || m_counters.respinPending;
+  const bool endsRun = IsOver() && Answers() > 1;
+  AddSights(step.see, step, outcome, answer.sights, endsRun);
+  if (IsOver()) AddSights(m_script->finally, step, outcome, answer.sights, endsRun);
+  answer.winBox = WinBox(step, outcome, isInRun);
   if (endIsTheRuns) m_total = 0;
   return answer;
 }
@@ -173,14 +177,28 @@ uint64_t Run::ValueOf(const Term& term, const Step& step, const Outcome& outcome
 }
 
 void Run::AddSights(const std::vector<PlannedSight>& planned, const Step& step,
-                    const Outcome& outcome, std::vector<Sight>& sights) const {
+                    const Outcome& outcome, std::vector<Sight>& sights, bool endRun) const {
+  const bool isFinally = &planned == &m_script->finally;
   for (const PlannedSight& plan : planned) {
     Sight& sight = sights.emplace_back(Sight{.answer = Answers() - 1, .popup = plan.popup});
+    bool showsTotal = false;
     for (const std::vector<Term>& terms : plan.amounts) {
       uint64_t& amount = sight.amounts.emplace_back();
-      for (const Term& term : terms) amount += ValueOf(term, step, outcome);
+      for (const Term& term : terms) {
+        amount += ValueOf(term, step, outcome);
+        showsTotal = showsTotal || term.kind == Term::Kind::Total;
+      }
     }
+    sight.endsRun = endRun && (isFinally || showsTotal);
   }
+}
+
+// The spin's win, or in a run the run's total so far, unless the answer says otherwise.
+Coins Run::WinBox(const Step& step, const Outcome& outcome, bool isInRun) const {
+  if (!step.winBox) return isInRun ? m_total : outcome.Win();
+  Coins amount = 0;
+  for (const Term& term : *step.winBox) amount += ValueOf(term, step, outcome);
+  return amount;
 }
 
 }  // namespace lumora::sandbox

@@ -99,7 +99,8 @@ class RoundReader {
 
   Step ReadStep(const Source& source) const {
     source.AllowOnly({"mode", "board", "overlay", "lineWin", "multiplier", "pays", "extras",
-                      "enterExtras", "freeSpins", "respin", "freeKind", "gauge", "send", "see"});
+                      "enterExtras", "freeSpins", "respin", "freeKind", "gauge", "send", "see",
+                      "winBox"});
     Step step{.mode = ReadMode(source["mode"]),
               .board = ReadBoard(source["board"]),
               .overlay = ReadBoard(source["overlay"]),
@@ -116,6 +117,7 @@ class RoundReader {
       step.enterExtras = ReadExtras(source["enterExtras"], m_game.jackpots.size());
     if (source["freeKind"]) step.freeKind = source["freeKind"].Int();
     if (source["gauge"]) step.gauge = source["gauge"].Int();
+    if (source["winBox"]) step.winBox = ReadTerms(source["winBox"].Text(), source["winBox"]);
     return step;
   }
 
@@ -208,6 +210,13 @@ class RoundReader {
     return ReadAmount(word, place, m_game.jackpots.size());
   }
 
+  std::vector<Term> ReadTerms(const std::string& sum, const Source& place) const {
+    std::vector<Term> terms;
+    for (const std::string& term : Words(sum, "+")) terms.push_back(ReadTerm(term, place));
+    if (terms.empty()) place.Fail("names no amount");
+    return terms;
+  }
+
   std::vector<PlannedSight> ReadSights(const Source& list) const {
     std::vector<PlannedSight> sights;
     for (const Source& line : list.Items()) {
@@ -215,8 +224,7 @@ class RoundReader {
       if (words.empty()) line.Fail("names no popup");
       PlannedSight& sight = sights.emplace_back(PlannedSight{words.front()});
       for (auto amount = words.begin() + 1; amount != words.end(); ++amount) {
-        std::vector<Term>& terms = sight.amounts.emplace_back();
-        for (const std::string& term : Words(*amount, "+")) terms.push_back(ReadTerm(term, line));
+        sight.amounts.push_back(ReadTerms(*amount, line));
       }
     }
     return sights;
