@@ -7,11 +7,10 @@ namespace lumora::sandbox {
 Json DealtRound::ToJson() const {
   JsonArray seen;
   for (const Sight& sight : sights) {
-    seen.push_back(
-        JsonObject{{"answer", sight.answer},
-                   {"popup", sight.popup},
-                   {"amounts", sight.amounts},
-                   {"endsRun", sight.endsRun}});
+    seen.push_back(JsonObject{{"answer", sight.answer},
+                              {"popup", sight.popup},
+                              {"amounts", sight.amounts},
+                              {"endsRun", sight.endsRun}});
   }
   return JsonObject{{"kind", kind},
                     {"name", name},

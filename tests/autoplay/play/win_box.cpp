@@ -28,8 +28,8 @@ std::optional<std::string> WinBoxDiffers(const std::string& text, uint64_t due,
                                          const std::string& when, const std::string& payer) {
   // A box that draws no number shows no amount, not even 0.
   if (FirstAmount(text) && ShowsAmount(text, due)) return std::nullopt;
-  return fmt::format("the win box showed {} {}, where {} {}", text.empty() ? "nothing" : text,
-                     when, payer, fmt::group_digits(due));
+  return fmt::format("the win box showed {} {}, where {} {}", text.empty() ? "nothing" : text, when,
+                     payer, fmt::group_digits(due));
 }
 
 }  // namespace lumora::autoplay
