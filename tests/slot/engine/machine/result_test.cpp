@@ -275,6 +275,47 @@ TEST_F(MultiplyTest, InFreeSpinsTheWinGrowsToTheRunsTotal) {
       ElementsAre("win 380", "win 420", "instant 40", "win 500", "instant 120", "earn 500"));
 }
 
+class WinBoxProbe final : public SlotMachine {
+ public:
+  using SlotMachine::MakeResultCurrent;
+  using SlotMachine::ShowWinAmounts;
+};
+
+// A game may keep a spin's own amount off the reels; in a run the box still shows the total, and
+// keeps it without a count only after a spin that won nothing at all.
+TEST_F(MachineTest, InARunTheBoxKeepsItsTotalOnlyAfterASpinThatWonNothing) {
+  WinBoxProbe& machine = AddMachine<WinBoxProbe>();
+  EnterAndRest();
+  struct Case {
+    const char* name;
+    bool inRun;
+    SpinResult spin;
+    WinAmounts amounts;
+    std::vector<std::string> shown;
+  };
+  const SpinResult lineWin{.totalEarnCoin = 50, .totalWinCoin = 50, .totalOriWinCoin = 50};
+  const SpinResult jackpotAlone{.totalEarnCoin = 900, .totalJackpotCoin = 900};
+  const Case cases[] = {
+      {"a plain spin", false, lineWin, {50, 50}, {"win 50", "instant 50"}},
+      {"a plain spin, its amount kept off the reels", false, lineWin, {0, 50}, {"win 50"}},
+      {"a plain spin that won nothing", false, {}, {0, 0}, {}},
+      {"a spin in a run", true, lineWin, {50, 300}, {"win 300", "instant 50"}},
+      {"a spin in a run, its amount kept off the reels", true, lineWin, {0, 300}, {"win 300"}},
+      {"a jackpot alone in a run, kept off the reels", true, jackpotAlone, {0, 1200}, {"win 1200"}},
+      {"a spin in a run that won nothing", true, {}, {0, 300}, {}},
+  };
+  uint64_t ts = 1;
+  for (const Case& c : cases) {
+    m_model.spinResult = c.spin;
+    m_model.spinResult->ts = ts++;
+    machine.MakeResultCurrent();
+    m_model.isFreeSpin.Set(c.inRun);
+    m_handler.TakeLog();
+    machine.ShowWinAmounts(c.amounts);
+    EXPECT_EQ(m_handler.TakeLog({"win", "instant"}), c.shown) << c.name;
+  }
+}
+
 class NormalSpinProbe final : public SlotMachine {
  public:
   using SlotMachine::IsNormalSpin;
