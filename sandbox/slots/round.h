@@ -59,8 +59,9 @@ struct Step {
   std::optional<int> gauge;
   Json send;
   std::vector<PlannedSight> see;
-  // What the WIN box shows once this answer has been told, where the game's rule is not the
-  // usual one (the spin's win, or in a run the run's total so far). Each is the sum of its terms.
+  // What the WIN box shows once this answer has been told, where the game's rule is not the usual
+  // one: the spin's win, or in a run the run's total so far (kept after a spin that won nothing).
+  // A sum of terms.
   std::optional<std::vector<Term>> winBox;
 };
 

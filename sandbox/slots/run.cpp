@@ -30,6 +30,7 @@ Json Run::Save() const {
                     {"freeKind", m_freeKind},
                     {"inFreeSpins", m_inFreeSpins},
                     {"total", m_total},
+                    {"winBox", m_winBox},
                     {"held", m_held},
                     {"lastBoard", m_lastBoard},
                     {"enterExtras", m_enterExtras},
@@ -53,6 +54,7 @@ std::optional<Run> Run::Restore(const Game& game, const Json& saved) {
   run.m_freeKind = IntOf(saved["freeKind"]);
   run.m_inFreeSpins = saved["inFreeSpins"].AsBool();
   run.m_total = saved["total"].AsInt();
+  run.m_winBox = saved["winBox"].AsInt();
   run.m_held = saved["held"].AsInt();
   for (const Json& symbol : saved["lastBoard"].Items()) run.m_lastBoard.push_back(IntOf(symbol));
   run.m_enterExtras = saved["enterExtras"];
@@ -128,7 +130,7 @@ Run::Answer Run::Play(Chance& chance) {
   const bool endsRun = IsOver() && Answers() > 1;
   AddSights(step.see, step, outcome, answer.sights, endsRun);
   if (IsOver()) AddSights(m_script->finally, step, outcome, answer.sights, endsRun);
-  answer.winBox = WinBox(step, outcome, isInRun);
+  m_winBox = answer.winBox = WinBoxAfter(step, outcome, isInRun);
   if (endIsTheRuns) m_total = 0;
   return answer;
 }
@@ -193,12 +195,16 @@ void Run::AddSights(const std::vector<PlannedSight>& planned, const Step& step,
   }
 }
 
-// The spin's win, or in a run the run's total so far, unless the answer says otherwise.
-Coins Run::WinBox(const Step& step, const Outcome& outcome, bool isInRun) const {
-  if (!step.winBox) return isInRun ? m_total : outcome.Win();
-  Coins amount = 0;
-  for (const Term& term : *step.winBox) amount += ValueOf(term, step, outcome);
-  return amount;
+// The spin's win; in a run the run's total so far, or what the box showed before after a spin that
+// won nothing. An answer may name what it shows instead.
+Coins Run::WinBoxAfter(const Step& step, const Outcome& outcome, bool isInRun) const {
+  if (step.winBox) {
+    Coins amount = 0;
+    for (const Term& term : *step.winBox) amount += ValueOf(term, step, outcome);
+    return amount;
+  }
+  if (!isInRun) return outcome.Win();
+  return outcome.Win() != 0 ? m_total : m_winBox;
 }
 
 }  // namespace lumora::sandbox

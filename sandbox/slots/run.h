@@ -49,7 +49,7 @@ class Run {
   uint64_t ValueOf(const Term& term, const Step& step, const Outcome& outcome) const;
   void AddSights(const std::vector<PlannedSight>& planned, const Step& step, const Outcome& outcome,
                  std::vector<Sight>& sights, bool endRun = false) const;
-  Coins WinBox(const Step& step, const Outcome& outcome, bool isInRun) const;
+  Coins WinBoxAfter(const Step& step, const Outcome& outcome, bool isInRun) const;
 
   const Game* m_game;
   const Round* m_round;
@@ -62,6 +62,7 @@ class Run {
   bool m_inFreeSpins = false;
   Coins m_total = 0;  // As the client counts it.
   Coins m_held = 0;
+  Coins m_winBox = 0;  // What the WIN box shows after the last answer.
   Board m_lastBoard;
   Json m_enterExtras;
   Json m_told;  // The counters of the last result as it was sent.
