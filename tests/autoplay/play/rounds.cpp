@@ -24,6 +24,9 @@ constexpr double kAskServerEvery = 0.25;
 // Growth of memory is measured from here, when the caches have filled.
 constexpr int kSpinsBeforeBaseline = 1000;
 const std::string kShareFeed = "share/feed";
+constexpr double kWinBoxLook = 0.1;
+constexpr double kWinBoxStill = 0.5;
+constexpr double kLongestWinBoxCount = 10;
 
 // A round at the machine, from its order to the verdict.
 class RoundPlay {
@@ -67,7 +70,7 @@ class RoundPlay {
 
   DealtRound Finish() {
     seat.Play();
-    m_winBoxAtRest = ReadWinBox();
+    m_winBoxAtRest = ReadWinBoxOnceStill();
     m_session.Shot("rest");
     const DealtRound round = Dealt();
     if (round.state != DealtRound::State::Finished) {
@@ -116,6 +119,19 @@ class RoundPlay {
                                          fmt::join(seen[i]->texts, " ")));
       }
     }
+  }
+
+  // A count may run on into the rest. It is read once it stands, as a person would.
+  std::string ReadWinBoxOnceStill() const {
+    std::string text = ReadWinBox();
+    for (double still = 0, waited = 0; still < kWinBoxStill && waited < kLongestWinBoxCount;
+         waited += kWinBoxLook) {
+      m_session.Wait(kWinBoxLook);
+      std::string now = ReadWinBox();
+      still = now == text ? still + kWinBoxLook : 0;
+      text = std::move(now);
+    }
+    return text;
   }
 
   // At rest, and behind the result of a run, the WIN box shows the spin's win or the run's total
