@@ -241,16 +241,18 @@ TEST_F(MultiplyTest, AFixedMultiplierNeedsNoExtrasAndAnnouncesNoGroups) {
   m_machine->fixedMultiplyValue = 2;
   SpinMultiplied(ResultMultiplyAnimationType::ALL, "");
   RunToRest();
+  // The fixed multiplier accounts for less than the answer's ×5: the box still ends on the win.
   EXPECT_THAT(m_handler.TakeLog({"win", "step"}),
               ElementsAre("win 17", "step first", "win 24", "win 34", "win 54",
-                          "step lines [0, 0, 1]", "step done", "step last"));
+                          "step lines [0, 0, 1]", "step done", "win 78", "step last"));
   EXPECT_FALSE(m_lastStep.datas);
 }
 
 TEST_F(MultiplyTest, MultipliersThatTheAnswerLacksAreSkippedAndTheWinIsPaid) {
   SpinMultiplied(ResultMultiplyAnimationType::SYMBOL, R"(, "extras": [4])");
   RunToRest();
-  EXPECT_THAT(m_handler.TakeLog({"win", "earn"}), ElementsAre("win 17", "win 38", "earn 78"));
+  EXPECT_THAT(m_handler.TakeLog({"win", "earn"}),
+              ElementsAre("win 17", "win 38", "win 78", "earn 78"));
 }
 
 // The middle line's first multiplier symbol has none in its cell, so the line's ×5 is all the
