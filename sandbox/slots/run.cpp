@@ -199,9 +199,12 @@ void Run::AddSights(const std::vector<PlannedSight>& planned, const Step& step,
 // won nothing. An answer may name what it shows instead.
 Coins Run::WinBoxAfter(const Step& step, const Outcome& outcome, bool isInRun) const {
   if (step.winBox) {
-    Coins amount = 0;
-    for (const Term& term : *step.winBox) amount += ValueOf(term, step, outcome);
-    return amount;
+    Coins added = 0;
+    Coins takenAway = 0;
+    for (const Term& term : *step.winBox) {
+      (term.isTakenAway ? takenAway : added) += ValueOf(term, step, outcome);
+    }
+    return added > takenAway ? added - takenAway : 0;
   }
   if (!isInRun) return outcome.Win();
   return outcome.Win() != 0 ? m_total : m_winBox;

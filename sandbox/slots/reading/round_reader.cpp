@@ -117,7 +117,7 @@ class RoundReader {
       step.enterExtras = ReadExtras(source["enterExtras"], m_game.jackpots.size());
     if (source["freeKind"]) step.freeKind = source["freeKind"].Int();
     if (source["gauge"]) step.gauge = source["gauge"].Int();
-    if (source["winBox"]) step.winBox = ReadTerms(source["winBox"].Text(), source["winBox"]);
+    if (source["winBox"]) step.winBox = ReadDifference(source["winBox"]);
     return step;
   }
 
@@ -213,6 +213,21 @@ class RoundReader {
   std::vector<Term> ReadTerms(const std::string& sum, const Source& place) const {
     std::vector<Term> terms;
     for (const std::string& term : Words(sum, "+")) terms.push_back(ReadTerm(term, place));
+    if (terms.empty()) place.Fail("names no amount");
+    return terms;
+  }
+
+  // "total-jackpotWin+40x": terms after a minus are taken away.
+  std::vector<Term> ReadDifference(const Source& place) const {
+    std::vector<Term> terms;
+    bool isTakenAway = false;
+    for (const std::string& part : Words(place.Text(), "-")) {
+      for (Term& term : ReadTerms(part, place)) {
+        term.isTakenAway = isTakenAway;
+        terms.push_back(term);
+      }
+      isTakenAway = true;
+    }
     if (terms.empty()) place.Fail("names no amount");
     return terms;
   }
