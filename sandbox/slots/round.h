@@ -64,6 +64,7 @@ struct Step {
   // one: the spin's win, or in a run the run's total so far (kept after a spin that won nothing).
   // A sum of terms, of which some may be taken away.
   std::optional<std::vector<Term>> winBox;
+  std::optional<std::vector<Term>> winBoxInEdition;  // The same, for the high-roller edition.
 };
 
 struct Script {

@@ -198,10 +198,12 @@ void Run::AddSights(const std::vector<PlannedSight>& planned, const Step& step,
 // The spin's win; in a run the run's total so far, or what the box showed before after a spin that
 // won nothing. An answer may name what it shows instead.
 Coins Run::WinBoxAfter(const Step& step, const Outcome& outcome, bool isInRun) const {
-  if (step.winBox) {
+  const std::optional<std::vector<Term>>& declared =
+      m_game->IsHighRoller() && step.winBoxInEdition ? step.winBoxInEdition : step.winBox;
+  if (declared) {
     Coins added = 0;
     Coins takenAway = 0;
-    for (const Term& term : *step.winBox) {
+    for (const Term& term : *declared) {
       (term.isTakenAway ? takenAway : added) += ValueOf(term, step, outcome);
     }
     return added > takenAway ? added - takenAway : 0;

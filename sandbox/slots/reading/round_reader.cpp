@@ -100,7 +100,7 @@ class RoundReader {
   Step ReadStep(const Source& source) const {
     source.AllowOnly({"mode", "board", "overlay", "lineWin", "multiplier", "pays", "extras",
                       "enterExtras", "freeSpins", "respin", "freeKind", "gauge", "send", "see",
-                      "winBox"});
+                      "winBox", "winBoxInEdition"});
     Step step{.mode = ReadMode(source["mode"]),
               .board = ReadBoard(source["board"]),
               .overlay = ReadBoard(source["overlay"]),
@@ -118,6 +118,7 @@ class RoundReader {
     if (source["freeKind"]) step.freeKind = source["freeKind"].Int();
     if (source["gauge"]) step.gauge = source["gauge"].Int();
     if (source["winBox"]) step.winBox = ReadDifference(source["winBox"]);
+    if (source["winBoxInEdition"]) step.winBoxInEdition = ReadDifference(source["winBoxInEdition"]);
     return step;
   }
 
