@@ -81,6 +81,17 @@ TEST_F(Slot3Test, ARespinThatIsStartedAndStoppedAtOnceIsStillPaid) {
   EXPECT_THAT(m_handler.TakeLog({"earn"}), ElementsAre("earn 50"));
 }
 
+// Left during a respin, the game comes back to the run's total so far as the server sends it
+// ("totwin"), and pays it with the rest of the run at the run's end, as the server books it.
+TEST_F(Slot3Test, ARespinEnteredAgainPaysWhatItHadWonBeforeWithItsEnd) {
+  Enter(3, std::string(kHeld) + R"(, "respin": 1, "respin_main": 1, "reflag": 1, "totwin": 120)");
+  m_handler.Script(std::string(kHeld) + R"(, "syms": [256,256,1,4,8, 2,1,1,256,1, 4,8,1,1,2],
+                                            "pays": [{"line": 0, "pos": 7, "pay": 50}])");
+  RunToState(SlotState::ResultState);
+  RunToState(SlotState::IdleState);
+  EXPECT_THAT(m_handler.TakeLog({"earn"}), ElementsAre("earn 170"));
+}
+
 TEST_F(Slot3Test, SpinSoundsTakeTurnsAndAWinThatIsAllMultipliedStartsSilent) {
   Enter(3);
   const std::pair<const char*, const char*> spins[] = {
