@@ -630,6 +630,7 @@ class SlotMachine : public BaseSlotMachine {
 
   SlotState m_State = SlotState::IdleState;
   std::optional<SpinResult> m_CurrentSpinResult;  // The one presented last.
+  bool m_multipliersCountTheBox = false;  // This spin's multiplier step counts the box itself.
   RoutineHandle m_HitSymbolsAndDrawPaylinesSeq;
   bool m_IsResultSkip = false;
   bool _isBigwin = false;                        // Of the result being presented.
