@@ -56,7 +56,6 @@ Routine SlotMachine::MultiplySymbolsCoroutine(SpinResult spinData) {
   const std::optional<MultiplyGroups>& announced = plan->announced;
   WinAmounts amounts = AmountsBeforeMultipliers(spinData);
   std::vector<MultiplyData> lit;
-  m_multipliersCountTheBox = false;
   for (const auto& [reel, group] : groups) {
     if (reel >= model->reelColumn()) break;
     for (const MultiplyData& data : group.datas) {
@@ -67,16 +66,16 @@ Routine SlotMachine::MultiplySymbolsCoroutine(SpinResult spinData) {
     if (multiplyType == REEL) co_await MultiplyStep(std::exchange(lit, {}), announced);
   }
   if (multiplyType == ALL) co_await MultiplyStep(lit, announced);
-  if (m_multipliersCountTheBox) EndMultipliedWin(spinData, amounts);
+  EndMultipliedWin(spinData);
   DispatchOnProcessEndMultiplyEffect();
 }
 
 // The steps add what the multipliers on the reels account for. Where that falls short of what the
-// spin paid, or goes beyond it, the box that they counted still ends on the win.
-void SlotMachine::EndMultipliedWin(const SpinResult& result, const WinAmounts& counted) {
+// spin paid, or goes beyond it, the box still ends on the win.
+void SlotMachine::EndMultipliedWin(const SpinResult& result) {
   const Coins end = CoinsLessPlus(AmountsBeforeMultipliers(result).shown, result.totalOriWinCoin,
                                   result.totalWinCoin);
-  if (counted.shown != end) OnWinSpin(end);
+  if (m_shownWin != end) OnWinSpin(end);
 }
 
 Extras SlotMachine::MultiplierGridOf(const SpinResult& result) const {
@@ -153,7 +152,6 @@ void SlotMachine::ShowMultiplier(const MultiplyData& data, WinAmounts& amounts) 
   amounts.instant += data.coins;
   amounts.shown += data.coins;
   OnWinSpin(amounts.shown);
-  m_multipliersCountTheBox = true;
   ShowInstantWinCoins(amounts.instant);
   data.symbol->SetState(SymbolState::MULTIPLY,
                         MultiplyLookOf(data.multiplyValue, convertMultiplyValueToStateIndexList));
