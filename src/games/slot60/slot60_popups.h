@@ -45,9 +45,9 @@ class Slot60_JackpotPopup final : public JackpotWinPopup {
   Style GetStyle() const override;
 };
 
-// The four jackpots, two at a time: GRAND and MAJOR, then MINOR and MINI, each pair for 3 s. A
-// jackpot being paid holds its pair and loops its highlight, and greys the frames, until the reels
-// next start.
+// The four jackpots, two at a time from the first amounts on: GRAND and MAJOR, then MINOR and
+// MINI, each pair for 3 s. A jackpot being paid holds its pair and loops its highlight, and greys
+// the frames, until the reels next start, which begin the turns again from GRAND and MAJOR.
 class Slot60_JackpotHUD final : public JackpotHUD {
  public:
   Slot60_JackpotHUD();
