@@ -103,7 +103,8 @@ struct Harmed {
 class SaboteurHarms : public PlatformTest {
  protected:
   // Sends `count` requests one after the other, each answered with `kAnswer` in the envelope.
-  std::vector<Harmed> Send(Saboteur& saboteur, int count, float timeLimit = kTimeLimit);
+  std::vector<Harmed> Send(Saboteur& saboteur, int count, float timeLimit = kTimeLimit,
+                           const std::string& proto = "spin");
 
   const std::string m_reply =
       Json(JsonObject{{"proto", "spin"},
@@ -118,7 +119,8 @@ std::string PathIn(const std::string& spoil) {
   return at == std::string::npos ? "" : spoil.substr(at + 1, spoil.find(" = ") - at - 1);
 }
 
-std::vector<Harmed> SaboteurHarms::Send(Saboteur& saboteur, int count, float timeLimit) {
+std::vector<Harmed> SaboteurHarms::Send(Saboteur& saboteur, int count, float timeLimit,
+                                        const std::string& proto) {
   const std::string iv = FromHex(sandbox::Settings().ivHex).value();
   const std::string key = envelope::CipherKey(kSessionId);
   int reached = 0;
@@ -129,7 +131,7 @@ std::vector<Harmed> SaboteurHarms::Send(Saboteur& saboteur, int count, float tim
   for (int i = 0; i < count; ++i) {
     auto exchange = std::make_shared<HttpExchange>();
     exchange->request.url = "https://server.example/slot/spin.php";
-    exchange->request.form = {{"proto", "spin"}, {"sessid", kSessionId}};
+    exchange->request.form = {{"proto", proto}, {"sessid", kSessionId}};
     exchange->settings.requestTimeoutSeconds = timeLimit;
     const int harmsBefore = saboteur.HarmCount();
     const int reachedBefore = reached;
@@ -406,7 +408,8 @@ TEST_F(SaboteurHarms, NoTimeLimitToPass) {
   EXPECT_GT(late, 15);
 }
 
-// Only a harm that leaves the answer readable with another value in it can have changed an amount.
+// Only a harm that leaves the answer readable with another value in it can have changed an amount,
+// until the balance is told again.
 TEST_F(SaboteurHarms, TellsOfChangedValues) {
   Saboteur saboteur(16, 0.5, FromHex(sandbox::Settings().ivHex).value());
   EXPECT_FALSE(saboteur.HasChangedValues());
@@ -416,6 +419,17 @@ TEST_F(SaboteurHarms, TellsOfChangedValues) {
     EXPECT_EQ(harmed.hadChangedValues, hasChanged) << harmed.kind;
   }
   EXPECT_TRUE(hasChanged);
+
+  saboteur.Stop();
+  Send(saboteur, 1, kTimeLimit, "bonus/collect");
+  EXPECT_TRUE(saboteur.HasChangedValues());
+  for (const char* proto : {"login", "lobby/tolobby"}) {
+    Saboteur told(16, 1.0, FromHex(sandbox::Settings().ivHex).value());
+    while (!told.HasChangedValues()) Send(told, 1);
+    told.Stop();
+    Send(told, 1, kTimeLimit, proto);
+    EXPECT_FALSE(told.HasChangedValues()) << proto;
+  }
 }
 
 // Over many answers: entries between a list's ends, numbers that no game can use, and never the

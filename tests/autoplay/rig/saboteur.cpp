@@ -21,6 +21,8 @@ using Harm = Saboteur::Harm;
 constexpr float kLongestDelay = 20;
 constexpr int kDamagedBytes = 3;
 constexpr size_t kHarmsReported = 6;
+// Their answers tell the client its balance again.
+constexpr std::string_view kTellingBalance[] = {"login", "lobby/tolobby"};
 
 // Without `UnknownAccount`, which makes the client start another.
 constexpr sandbox::ErrorCode kErrorCodes[] = {
@@ -198,7 +200,12 @@ class Saboteur::Transport final : public HttpTransport {
 
   void Start(std::shared_ptr<HttpExchange> exchange) override {
     const Harm harm = m_saboteur.ChooseHarm(*exchange);
-    if (harm == Harm::None) return m_sound->Start(std::move(exchange));
+    if (harm == Harm::None) {
+      if (std::ranges::find(kTellingBalance, FieldOf(exchange->request, "proto")) !=
+          std::end(kTellingBalance))
+        m_tellingBalance.push_back(exchange);
+      return m_sound->Start(std::move(exchange));
+    }
 
     const auto behind = std::make_shared<HttpExchange>(*exchange);
     if (ReachesServer(harm)) m_sound->Start(behind);
@@ -208,6 +215,10 @@ class Saboteur::Transport final : public HttpTransport {
 
   void Poll() override {
     m_sound->Poll();
+    for (const std::shared_ptr<HttpExchange>& exchange : m_tellingBalance) {
+      if (exchange->IsOver() && exchange->response.IsSuccess()) m_saboteur.m_hasChangedValues = false;
+    }
+    std::erase_if(m_tellingBalance, [](const auto& exchange) { return exchange->IsOver(); });
     for (const Harmed& call : m_harmed) {
       if (call.exchange->IsOver() || Clock::RealTime() < call.due) continue;
       if (ReachesServer(call.harm) && !call.behind->IsOver()) continue;
@@ -228,6 +239,7 @@ class Saboteur::Transport final : public HttpTransport {
   Saboteur& m_saboteur;
   std::unique_ptr<HttpTransport> m_sound;
   std::vector<Harmed> m_harmed;
+  std::vector<std::shared_ptr<HttpExchange>> m_tellingBalance;  // Whole on their way.
 };
 
 std::unique_ptr<HttpTransport> Saboteur::Wrap(std::unique_ptr<HttpTransport> sound) {

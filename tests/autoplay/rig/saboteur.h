@@ -53,8 +53,9 @@ class Saboteur {
   bool IsAtWork() const { return m_rate > 0; }
   void Stop() { m_rate = 0; }
   int HarmCount() const { return m_harmCount; }
-  // Whether a value inside an answer that the client could still read was changed: such a value
-  // may have been an amount, which no client can tell from a true one.
+  // Whether a value inside an answer that the client could still read was changed since a whole
+  // answer to a login, or to a return to the lobby, told the client its balance again: such a
+  // value may have been an amount, which no client can tell from a true one.
   bool HasChangedValues() const { return m_hasChangedValues; }
   // The last few, for a failure's message.
   std::string RecentHarms() const;
