@@ -96,7 +96,7 @@ struct Harmed {
   std::optional<Json> answer;
   HttpResponse response;
   bool hasReachedServer = false;
-  double seconds = 0;  // Until the response came.
+  double seconds = 0;             // Until the response came.
   bool hadChangedValues = false;  // What the saboteur said after it.
 };
 
@@ -159,7 +159,8 @@ std::vector<Harmed> SaboteurHarms::Send(Saboteur& saboteur, int count, float tim
     if (one.kind == "SeveralFields") {
       for (size_t at = entry.find("; "); at != std::string::npos;) {
         const size_t end = entry.find("; ", at + 2);
-        const std::string spoil = entry.substr(at + 2, end == std::string::npos ? end : end - at - 2);
+        const std::string spoil =
+            entry.substr(at + 2, end == std::string::npos ? end : end - at - 2);
         one.spoils.emplace_back(spoil.substr(0, spoil.find(' ')), PathIn(spoil));
         at = end;
       }
@@ -382,7 +383,8 @@ TEST_F(SaboteurHarms, EveryKind) {
       EXPECT_EQ((*reply)["proto"], "spin");
       EXPECT_EQ(reply->Has("error"), kind != "CodeWithoutError");
       EXPECT_EQ(reply->Has("errorCode"), kind != "ErrorWithoutCode");
-      EXPECT_NE((*reply)["errorCode"].AsInt(), static_cast<int>(sandbox::ErrorCode::UnknownAccount));
+      EXPECT_NE((*reply)["errorCode"].AsInt(),
+                static_cast<int>(sandbox::ErrorCode::UnknownAccount));
       // Over the server's answer, or in place of it.
       EXPECT_EQ(harmed.answer == kAnswer, kind == "CodeWithoutError");
     } else {

@@ -29,12 +29,18 @@ constexpr sandbox::ErrorCode kErrorCodes[] = {
     sandbox::ErrorCode::InvalidRequest, sandbox::ErrorCode::InvalidId,
     sandbox::ErrorCode::AlreadyClaimed, sandbox::ErrorCode::GameServerFailure};
 
-// The client forgets its account on this answer, so it must hear it as the server gave it.
 bool IsInEnvelope(const HttpResponse& response) {
   const std::optional<Json> reply = Json::Parse(response.body);
   return reply && reply->IsObject() && reply->Has("data");
 }
 
+// An answer with the data that the client reads, and no error.
+bool IsWholeAnswer(const HttpResponse& response) {
+  const std::optional<Json> reply = Json::Parse(response.body);
+  return response.IsSuccess() && IsInEnvelope(response) && (*reply)["error"].AsString().empty();
+}
+
+// The client forgets its account on this answer, so it must hear it as the server gave it.
 bool ForgetsAccount(const HttpResponse& response) {
   const std::optional<Json> reply = Json::Parse(response.body);
   return reply && reply->IsObject() &&
@@ -59,8 +65,8 @@ HttpResponse Status(int status) {
                                 : status == 500 ? "Internal Server Error"
                                 : status == 502 ? "Bad Gateway"
                                                 : "Service Unavailable";
-  return HttpResponse::Answer(status, fmt::format("<html><body><h1>{} {}</h1></body></html>",
-                                                  status, text));
+  return HttpResponse::Answer(
+      status, fmt::format("<html><body><h1>{} {}</h1></body></html>", status, text));
 }
 
 // A value inside an answer, and the object or list that holds it.
@@ -143,7 +149,8 @@ Json OutOfRange(const Json& value, RandomGenerator& random) {
 // keeps only those.
 Json AsText(const Json& value, RandomGenerator& random) {
   constexpr int64_t kBeyond32Bits = int64_t{1} << 32;
-  const bool fitsIn32Bits = value.IsInteger() && value.AsInt() >= 0 && value.AsInt() < kBeyond32Bits;
+  const bool fitsIn32Bits =
+      value.IsInteger() && value.AsInt() >= 0 && value.AsInt() < kBeyond32Bits;
   if (fitsIn32Bits && random.Range(0, 2) == 0) return std::to_string(value.AsInt() + kBeyond32Bits);
   return value.Dump();
 }
@@ -180,7 +187,8 @@ Json Reordered(const Json& value, RandomGenerator& random) {
     std::swap(items[i], items[random.Range(0, static_cast<int>(i) + 1)]);
   if (items != value.Items()) return items;
   // Nothing moved: two entries that differ change places.
-  const auto other = std::ranges::find_if(items, [&](const Json& item) { return item != items[0]; });
+  const auto other =
+      std::ranges::find_if(items, [&](const Json& item) { return item != items[0]; });
   std::swap(items[0], *other);
   return items;
 }
@@ -216,7 +224,8 @@ class Saboteur::Transport final : public HttpTransport {
   void Poll() override {
     m_sound->Poll();
     for (const std::shared_ptr<HttpExchange>& exchange : m_tellingBalance) {
-      if (exchange->IsOver() && exchange->response.IsSuccess()) m_saboteur.m_hasChangedValues = false;
+      if (exchange->IsOver() && IsWholeAnswer(exchange->response))
+        m_saboteur.m_hasChangedValues = false;
     }
     std::erase_if(m_tellingBalance, [](const auto& exchange) { return exchange->IsOver(); });
     for (const Harmed& call : m_harmed) {
@@ -281,7 +290,8 @@ HttpResponse Saboteur::Spoil(Harm harm, const HttpRequest& request, HttpResponse
       fmt::format("{} {}", EnumName(harm), proto.empty() ? url.substr(url.rfind('/') + 1) : proto));
 
   const auto errorCode = [this] {
-    return static_cast<int>(kErrorCodes[m_random.Range(0, static_cast<int>(std::size(kErrorCodes)))]);
+    return static_cast<int>(
+        kErrorCodes[m_random.Range(0, static_cast<int>(std::size(kErrorCodes)))]);
   };
   switch (harm) {
     case Harm::RequestLost:
@@ -300,9 +310,8 @@ HttpResponse Saboteur::Spoil(Harm harm, const HttpRequest& request, HttpResponse
       return response;
     case Harm::BodyEmpty: response.body.clear(); return response;
     case Harm::BodyCut:
-      response.body.resize(response.body.size() < 2
-                               ? 0
-                               : m_random.Range(1, static_cast<int>(response.body.size())));
+      response.body.resize(
+          response.body.size() < 2 ? 0 : m_random.Range(1, static_cast<int>(response.body.size())));
       return response;
     case Harm::BodyNotJson: return HttpResponse::Answer(200, "<html><body>OK</body></html>");
     case Harm::ServerError: {
@@ -331,7 +340,8 @@ HttpResponse Saboteur::Spoil(Harm harm, const HttpRequest& request, HttpResponse
   std::optional<Json> data = Json::Parse(plain.value_or(""));
   if (!data) return response;
 
-  const std::string spoilt = harm == Harm::SeveralFields ? SpoilFields(*data) : SpoilField(harm, *data);
+  const std::string spoilt =
+      harm == Harm::SeveralFields ? SpoilFields(*data) : SpoilField(harm, *data);
   if (spoilt.empty()) return response;
   m_log.back() += spoilt;
   m_hasChangedValues = true;
