@@ -318,10 +318,9 @@ bool SlotModel::ReadSymbols(const Json& answer, SpinResult& result) const {
   if (answer["syms"].Items().empty() || reelColumn() <= 0 || reelRow() <= 0) return false;
   const JsonArray& cells = answer["syms"].Items();
   const int cellCount = static_cast<int>(cells.size());
-  // A short board would leave reels without a column, such as every reel of one row past its end;
-  // a long one would put more cells on its first reels than they have rows, to be shown but not
-  // paid.
-  if (cellCount != reelColumn() * reelRow()) return false;
+  // A short board would leave reels without a column, such as every reel of one row past its end.
+  if (cellCount < reelColumn() * reelRow()) return false;
+  if (boardHasOnlyItsCells && cellCount > reelColumn() * reelRow()) return false;
   result.symbols = SharedList<SharedList<int>>::OfSize(cellCount / reelRow());
   for (int i = 0; i < cellCount; ++i) {
     const std::optional<int> id = StrictInt(cells[i]);

@@ -195,6 +195,10 @@ TEST_F(SlotModelTest, RefusesASpinAnswerWithACounterOrAnAmountItCannotUse) {
   m_model.boardNamesSymbols = false;
   EXPECT_TRUE(m_model.ParseSpinData(
       SpinAnswer(R"("syms": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20001])")));
+  // And one whose answers carry a second set of reels after the board reads those.
+  m_model.boardHasOnlyItsCells = false;
+  EXPECT_TRUE(m_model.ParseSpinData(
+      SpinAnswer(R"("syms": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 1, 2, 3, 4])")));
 }
 
 // Reels of one row each take one cell apiece, so a short board leaves the last reels without one.
