@@ -8,6 +8,7 @@
 #include "games/slot56/slot56_popups.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/clock.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
@@ -103,6 +104,29 @@ TEST_F(Slot56Test, TheWitchTurnsTheCellsThatTheAnswerNames) {
   EXPECT_FALSE(Shows("Stage/Board/DarkWall"));
   RunToState(SlotState::IdleState);
   EXPECT_EQ(ShownIds(), Plain());
+}
+
+// The dark wall comes and goes at an even pace, and the witch is left where she stands: her own
+// animation takes her away as the wall goes.
+TEST_F(Slot56Test, TheDarkWallFadesEvenlyAndTheWitchStays) {
+  Look();
+  Enter(56);
+  Cells extras(22, 0);
+  extras[2 + 7] = W;
+  SpinTo(Plain(), fmt::format(R"("extras": [{}])", fmt::join(extras, ",")));
+  ASSERT_TRUE(RunUntil([this] { return Shows("Stage/Board/DarkWall"); }, 20));
+  const Ref<Sprite> wall = Find("Stage/Board/DarkWall").Get<Sprite>();
+  const double shown = Clock::Time();
+  RunFor(0.25);
+  EXPECT_NEAR(wall->color.a, 0.7 * (Clock::Time() - shown) / 0.5, 0.03);
+  ASSERT_TRUE(RunUntil([this] { return !Shows("Stage/Board/DarkWall"); }, 10));
+  const double gone = Clock::Time();
+  RunFor(0.25);
+  EXPECT_NEAR(wall->color.a, 0.7 * (1 - (Clock::Time() - gone) / 0.5), 0.03);
+  EXPECT_TRUE(Find("Front/Witch").IsActiveSelf());
+  RunFor(0.5);
+  Shot("slot56-witch-gone");
+  RunToState(SlotState::IdleState);
 }
 
 // Potions turn the start wheel onto the run's 10 spins, the third segment, and the one facing it;

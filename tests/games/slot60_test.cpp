@@ -18,6 +18,7 @@
 #include "slot/engine/reels/reel.h"
 #include "slot/engine/symbols/symbol.h"
 #include "tests/games/game_test.h"
+#include "tests/slot/engine/board_test.h"
 
 namespace lumora {
 namespace {
@@ -76,6 +77,25 @@ TEST(Slot60Rules, CoinGridCellsAndJackpots) {
 TEST(Slot60Rules, HeldReelsAreNoReelsToStart) {
   const int active[] = {0, -1, 2, -1};
   EXPECT_EQ(Slot60::ActiveReelFlags(active), FlagOfReel(0) | FlagOfReel(2));
+}
+
+// The game's own controller tells every chosen reel to stop in the same frame, and they land
+// together; the engine's stops them one after another.
+class Slot60ControllerTest : public BoardTest {};
+
+TEST_F(Slot60ControllerTest, StopsEveryChosenReelAtOnce) {
+  for (const auto& [controller, together] :
+       {std::pair{"Slot60_ReelController", true}, std::pair{"ReelController", false}}) {
+    MakeBoard({.params = fmt::format(R"("controller": "{}")", controller)});
+    std::set<double> landings;
+    m_reels->onSlowdownEnd.Subscribe(this, [&](int, Reel&) { landings.insert(Clock::Time()); });
+    Start(Plain());
+    RunFor(0.5);
+    m_reels->StopSpin(ReelStop{});
+    RunToRest();
+    EXPECT_EQ(landings.size(), together ? 1u : 5u) << controller;
+    EXPECT_EQ(Shown(), Plain()) << controller;
+  }
 }
 
 class Slot60Test : public GameTest {
@@ -229,22 +249,32 @@ INSTANTIATE_TEST_SUITE_P(
                   true},  // No coin of the game.
         std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
                    0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 1, 16384])",
-                  true},  // No coin at all.
+                  false},  // A symbol of the game that is no coin: it stays no longer than a filler.
         std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
                    0, 0, 0, 0, 0, 0, 0, 0, 0, 65536, 4, 16384])",
                   true},  // The fourth respin after a landing never comes.
         std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
                    0, 0, 0, 0, 0, 0, 0, 0, 0, 65536, 900000000, 16384])",
                   true},
+        // A landing on no respin, and cells beyond the board's 15, land nothing.
         std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
                    0, 0, 0, 0, 0, 0, 0, 0, 0, 65536, 0, 16384])",
-                  true},
+                  false},
         std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
                    0, 0, 0, 0, 0, 0, 0, 0, 0, 65536, 1, 32768])",
-                  true},  // A cell beyond the board's 15.
+                  false},
         std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
                    0, 0, 0, 0, 0, 0, 0, 0, 0, 65536, 1, -1])",
-                  true}));
+                  false},
+        // No more landings than the board has cells.
+        std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
+                   0, 0, 0, 0, 0, 0, 0, 0, 0, 65536, 1, 16384, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0,
+                   1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0])",
+                  false},  // 15.
+        std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
+                   0, 0, 0, 0, 0, 0, 0, 0, 0, 65536, 1, 16384, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0,
+                   1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0])",
+                  true}));  // 16.
 
 // An answer without the jackpots' amounts has not reached the GRAND: its coins are collected.
 TEST_F(Slot60Test, AnAnswerWithoutTheGrandsAmountHasNotReachedIt) {
@@ -254,6 +284,51 @@ TEST_F(Slot60Test, AnAnswerWithoutTheGrandsAmountHasNotReachedIt) {
   EXPECT_EQ(Game().collectedTotal(), 3 * m_model.totalBet.Get());
   EXPECT_THAT(Game().stopCoinReelSymbols(),
               testing::Not(testing::Contains(Slot60::GRAND_COIN_INDEX)));
+}
+
+// A GRAND of 0 is no GRAND to reach: the coins are collected, and no GRAND popup shows.
+TEST_F(Slot60Test, AGrandOfNothingIsNotReached) {
+  SpinTo({C1, 1, 2, 4, 8, 16, 1, C2, 2, 4, 8, 16, 1, 2, 4},
+         R"("progn": 4, "progs": [0, 400, 200, 100], "pays": [{"line": -3, "pay": 90}],
+            "earn": "90")");
+  bool grandShown = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        grandShown = grandShown || bool(Showing<Slot60_JackpotPopup>());
+        return bool(Showing<Slot60_FreeSpinsResultPopup>());
+      },
+      80));
+  EXPECT_FALSE(grandShown);
+  EXPECT_EQ(Game().collectedTotal(), 3 * m_model.totalBet.Get());
+  EXPECT_THAT(Game().stopCoinReelSymbols(),
+              testing::Not(testing::Contains(Slot60::GRAND_COIN_INDEX)));
+}
+
+// The coin grid's reels that respin land one after another, in their order.
+TEST_F(Slot60Test, TheCoinCellsLandOneAfterAnother) {
+  SpinTo({C1, 1, 2, 4, 8, 16, 1, C2, 2, 4, 8, 16, 1, 2, 4},
+         R"("progn": 4, "progs": [90000, 400, 200, 100], "pays": [{"line": -3, "pay": 90}],
+            "earn": "90")");
+  std::vector<std::pair<int, double>> landed;  // Of the first respin.
+  Game().coinGrid()->onSlowdownEnd.Subscribe(this, [&](int reel, Reel&) {
+    if (landed.size() < 13) landed.emplace_back(reel, Clock::Time());
+  });
+  ASSERT_TRUE(RunUntil([&] { return landed.size() == 13; }, 80));
+  Game().coinGrid()->onSlowdownEnd.Unsubscribe(this);
+  for (size_t i = 1; i < landed.size(); ++i) {
+    EXPECT_LT(landed[i - 1].first, landed[i].first) << i;
+    EXPECT_LT(landed[i - 1].second, landed[i].second) << i;
+  }
+}
+
+// Scatters that pay off the paylines light no cells: the other symbols stay as they are.
+TEST_F(Slot60Test, AScatterWinAloneGreysNothing) {
+  SpinTo({1024, 1, 2, 4, 8, 16, 1024, 1, 2, 4, 8, 16, 1, 2, 4},
+         R"("pays": [{"line": -1, "pay": 50, "pos": 65}], "earn": "50")");
+  RunToState(SlotState::ResultState);
+  RunFor(0.5);
+  EXPECT_THAT(CellsIn(SymbolState::NO_HIT), testing::IsEmpty());
+  RunToState(SlotState::IdleState);
 }
 
 // Value texts follow the bet: 2 x a total bet on a 2 x coin.

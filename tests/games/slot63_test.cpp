@@ -100,16 +100,22 @@ TEST_F(Slot63Test, ANuggetWithoutAnEntryShowsNothingToWin) {
   EXPECT_EQ(AmountAt(14), "0");
 }
 
-// A cell holds a 32-bit value: one beyond it would show one amount on the nugget and pay another.
-TEST_F(Slot63Test, AnAnswerWhoseCellNoNuggetCanHoldFails) {
+// A cell holds a 32-bit value: one beyond it would show one amount on the nugget and pay another,
+// whether it comes as a number or as text, which the model reads as the same number.
+class Slot63CellTest : public Slot63Test, public testing::WithParamInterface<std::string> {};
+
+TEST_P(Slot63CellTest, AnAnswerWhoseCellNoNuggetCanHoldFails) {
   Cells board(15, 1);
   board[2] = N;
   m_handler.TakeLog();
-  SpinTo(board, R"("extras": [0,0,4294967298,0,0,0,0,0,0,0,0,0,0,0,0])");
+  SpinTo(board, R"("extras": [0,0,)" + GetParam() + ",0,0,0,0,0,0,0,0,0,0,0,0]");
   RunFor(2);
   EXPECT_THAT(m_handler.TakeLog({"failure"}),
               ElementsAre("failure The result of the spin could not be read."));
 }
+
+INSTANTIATE_TEST_SUITE_P(Slot63, Slot63CellTest,
+                         testing::Values("4294967298", R"("4294967298")", R"("-2147483649")"));
 
 // The jackpot popup is locked for its first second: a timer that runs out sooner closes it as the
 // lock ends, instead of being lost.
@@ -285,11 +291,23 @@ TEST_F(Slot63Test, TheJackpotDisplayHighlightsAWonJackpot) {
   const auto isLit = [&](int tier) {
     return display->Find("Tier" + std::to_string(tier) + "/Won")->IsActiveSelf();
   };
+  // The tiers drawn over the mask, which dims the rest of the display.
+  const auto overMask = [&] {
+    std::vector<int> over;
+    for (int tier = 0; tier < 4; ++tier) {
+      if (display->Find("Tier" + std::to_string(tier))->SiblingIndex() >
+          display->Find("Mask")->SiblingIndex()) {
+        over.push_back(tier);
+      }
+    }
+    return over;
+  };
 
   hud.SetJackpotState(1, /*bLoop=*/true);
   EXPECT_TRUE(IsShown("Front/Jackpots/Mask"));
   EXPECT_TRUE(isLit(1));
   EXPECT_FALSE(isLit(0));
+  EXPECT_THAT(overMask(), ElementsAre(1));
   RunFor(0.17f);
   EXPECT_NEAR(amountScale(1), 0.9f, 0.02f);
   EXPECT_EQ(amountScale(0), 1);
@@ -299,6 +317,7 @@ TEST_F(Slot63Test, TheJackpotDisplayHighlightsAWonJackpot) {
   hud.SetJackpotState(0, /*bLoop=*/false);
   EXPECT_EQ(amountScale(1), 1);
   EXPECT_TRUE(isLit(0));
+  EXPECT_THAT(overMask(), ElementsAre(0));
   hud.SetJackpotState(-1, true);
   EXPECT_FALSE(IsShown("Front/Jackpots/Mask"));
   EXPECT_FALSE(isLit(0));

@@ -13,6 +13,7 @@
 #include "platform/animation/skeleton.h"
 #include "platform/ui/canvas_group.h"
 #include "slot/kit/displays/sprite_digits.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -492,6 +493,123 @@ TEST_F(Slot74Test, ThePickBoardRevealsTheLanternsLeft) {
                                  std::pair<const std::string, int>("Mini", 3),
                                  std::pair<const std::string, int>("Minor", 3)));
   EXPECT_EQ(cheering, 3);
+
+  // The popup's close puts every lantern back to rest, so that none cheers at the next jackpot.
+  RunFor(0.5);
+  PopupManager::Instance().GetPopup<Slot74_JackpotPopup>()->Close();
+  ASSERT_TRUE(RunUntil([this] { return m_machine->GetCurrentState() == SlotState::IdleState; }));
+  for (int item = 0; item < 12; ++item) {
+    const Ref<Skeleton> skel = m_machine->GetNode()
+                                   .Find("Front/Picks/Items/Row" + std::to_string(item / 3) +
+                                         "/Item" + std::to_string(item % 3))
+                                   ->Get<Skeleton>();
+    const auto playing = skel->Current();
+    ASSERT_TRUE(playing) << item;
+    EXPECT_EQ(playing->Name(), "Default") << item;
+    EXPECT_FALSE(playing->loop) << item;
+    EXPECT_EQ(skel->Skin(), "default") << item;
+  }
+}
+
+// The board picks for the player once the machine's counter, 0.1 a frame from the board's
+// opening, passes 300: after 3,000 frames, the board's intro among them.
+TEST_F(Slot74Test, TheBoardPicksForThePlayerAfter3000Frames) {
+  EnterGame(std::string(kBets) + ", " + kProgs);
+  Slot74_MiniGameHUD& board = *m_machine->GetNode().Find("Front/Picks")->Get<Slot74_MiniGameHUD>();
+  SpinTo({1, 2, 4, 8, 16, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16},
+         R"("progn": 4, "progs": [200000, 50000, 15000, 5000],
+            "pays": [{"line": -2, "pay": 15000, "prog": 16000, "jackpot": 4}])");
+  ASSERT_TRUE(RunUntil([&] { return board.GetNode().IsActiveSelf(); }, 20));
+  int frames = 0;
+  while (board.revealedTiers().empty() && frames < 4000) {
+    Step();
+    ++frames;
+  }
+  EXPECT_GE(frames, 3000);
+  EXPECT_LE(frames, 3002);
+  ASSERT_TRUE(RunUntil([this] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 60));
+}
+
+// The end and jackpot popups take their buttons' presses from the opening, while the amount
+// still waits to show.
+TEST_F(Slot74Test, TheEndAndJackpotPopupsTakePressesAtOnce) {
+  EnterGame();
+  const auto usable = [this](auto show) {
+    m_machine->StartRoutine(show());
+    RunFor(0.2f);
+    const Ref<Popup> popup = PopupManager::Instance().GetPopup<Popup>();
+    EXPECT_TRUE(popup);
+    if (!popup) return std::vector<std::string>{};
+    std::vector<std::string> buttons;
+    for (const std::string& name : ShownButtons(popup->GetNode())) {
+      if (IsButtonUsable(popup->GetNode(), name)) buttons.push_back(name);
+    }
+    popup->Close();
+    RunFor(1);
+    return buttons;
+  };
+  const auto end = [this](Coins win) {
+    return [this, win] {
+      return ShowNewPopupWith<Slot74_FreeSpinEndPopup>(
+          *m_machine, Slot74::POPUP_FREE_END,
+          [win](Slot74_FreeSpinEndPopup& popup) { popup.Init(win, 12000, 30, {}, win < 12000); });
+    };
+  };
+  const auto jackpot = [this] {
+    return ShowNewPopupWith<Slot74_JackpotPopup>(
+        *m_machine, Slot74::POPUP_JACKPOT, [](Slot74_JackpotPopup& popup) {
+          popup.Init(Slot74::JackpotType::Mini, 5000, 12000, 30, {}, false);
+        });
+  };
+  EXPECT_THAT(usable(end(30000)), ElementsAre("Collect"));
+  EXPECT_THAT(usable(end(0)), ElementsAre("OK"));
+  EXPECT_THAT(usable(jackpot), ElementsAre("Collect"));
+}
+
+// Each stop press on the board picks one lantern; the cheer of the last match follows it by 2 s.
+TEST_F(Slot74Test, AStopPressPicksOneLanternAndTheCheerFollowsTheMatch) {
+  EnterGame(std::string(kBets) + ", " + kProgs);
+  Slot74_MiniGameHUD& board = *m_machine->GetNode().Find("Front/Picks")->Get<Slot74_MiniGameHUD>();
+  SpinTo({1, 2, 4, 8, 16, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16},
+         R"("progn": 4, "progs": [200000, 50000, 15000, 5000],
+            "pays": [{"line": -2, "pay": 15000, "prog": 16000, "jackpot": 4}])");
+  ASSERT_TRUE(RunUntil([&] { return board.IsMinigameReady(); }, 20));
+  for (int press = 1; press <= 12 && !board.IsComplete(); ++press) {
+    m_machine->StopSpin(/*forceStop=*/true);
+    RunFor(0.2);
+    EXPECT_EQ(std::ssize(board.revealedTiers()), press);
+  }
+  ASSERT_TRUE(board.IsComplete());
+  const auto cheers = [&] {
+    return std::ranges::count_if(board.wonItems(), [](const Ref<Skeleton>& skel) {
+      const auto playing = skel->Current();
+      return playing && playing->Name() == "Win";
+    });
+  };
+  RunFor(1.7);  // 1.9 s after the match.
+  EXPECT_EQ(cheers(), 0);
+  RunFor(0.15);
+  EXPECT_EQ(cheers(), 3);
+  ASSERT_TRUE(RunUntil([this] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 60));
+}
+
+// A stop pressed during a jackpot spin's line win ends its wait, but the box goes on counting:
+// it shows the win at once only for a skip of the result.
+TEST_F(Slot74Test, AStopDuringAJackpotSpinsLineWinLetsTheBoxCount) {
+  EnterGame(std::string(kBets) + ", " + kProgs);
+  SpinTo({64, 64, 64, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16, 1, 2},
+         R"("progn": 4, "progs": [200000, 50000, 15000, 5000],
+            "pays": [{"line": 0, "pay": 300, "pos": 7, "length": 3},
+                     {"line": -2, "pay": 15000, "prog": 16000, "jackpot": 4}])");
+  RunToState(SlotState::ResultState);
+  RunFor(0.5);
+  m_machine->StopSpin(/*forceStop=*/true);
+  RunFor(0.5);
+  const std::vector<std::string> log = m_handler.TakeLog({"win"});
+  EXPECT_THAT(log, testing::Contains(testing::StartsWith("win ")));
+  EXPECT_THAT(log, testing::Not(testing::Contains(testing::HasSubstr("at once"))));
+  // The wait ended: the guardian opens for the board.
+  EXPECT_TRUE(RunUntil([this] { return Guardian().state() == Slot74_Top::SkelState::Open; }, 1.5));
 }
 
 // A start popup that cannot be made takes the error path instead of waiting for ever.

@@ -10,6 +10,9 @@
 #include "games/slot75/slot75_displays.h"
 #include "games/slot75/slot75_popups.h"
 #include "platform/animation/skeleton.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_state.h"
+#include "platform/ui/text.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -53,9 +56,10 @@ class Slot75Test : public GameTest {
   }
 
   // The spin that wins a lion's run, up to the lions.
-  void SpinToLions() {
+  void SpinToLions(const std::string& more = "") {
     Enter(75);
-    SpinTo(Board({{0, 4096}, {6, 4096}, {12, 4096}}), R"("freegame": 2)");
+    SpinTo(Board({{0, 4096}, {6, 4096}, {12, 4096}}),
+           R"("freegame": 2)" + (more.empty() ? "" : ", " + more));
     ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot75_SelectPopup>()); }, 20));
     RunFor(0.1);
   }
@@ -95,6 +99,53 @@ TEST_F(Slot75Test, OnlyTheFirstPickOfTheLitLionsIsSent) {
   EXPECT_EQ(Machine().Select(), 5);
   EXPECT_EQ(m_model.mode.Get(), "freegame_05");
 }
+
+// The lions keep their colours while they take no pick, before they are lit and after the pick.
+TEST_F(Slot75Test, LionsThatTakeNoPickStillShowTheirColours) {
+  SpinToLions();
+  const Ref<Slot75_SelectPopup> lions = Popup<Slot75_SelectPopup>();
+  const auto expectLit = [&](const char* when) {
+    const std::vector<Ref<Button>> buttons =
+        lions->GetNode().GetAllInChildren<Button>(Inactive::Include);
+    ASSERT_EQ(buttons.size(), 3u);
+    for (const Ref<Button>& button : buttons) {
+      CanvasState state;
+      button->Modify(state);
+      EXPECT_EQ(state.brightness, 1) << when;
+      EXPECT_EQ(state.saturation, 1) << when;
+    }
+  };
+  ASSERT_TRUE(lions->IsTouched());
+  expectLit("before they are lit");
+  ASSERT_TRUE(RunUntil([&] { return !lions->IsTouched(); }, 3));
+  ScriptAnswerToPick(5);
+  lions->OnSelect(5);
+  RunFor(0.5);
+  ASSERT_TRUE(lions->IsTouched());
+  expectLit("after the pick");
+}
+
+// A count of spins added that is below 1, or that no run can hold, is none: the badge stays empty
+// and silent, at the lions and on entering a run.
+class Slot75SpinsAddedTest : public Slot75Test,
+                             public testing::WithParamInterface<std::tuple<int64_t, bool>> {};
+
+TEST_P(Slot75SpinsAddedTest, ACountOutOfRangeIsNone) {
+  const auto& [count, atTheLions] = GetParam();
+  if (atTheLions) {
+    SpinToLions(Extras({0, count}));
+  } else {
+    Enter(75, FreeSpin(15, 2, Extras({0, count})));
+    RunFor(2);
+  }
+  EXPECT_EQ(Component<Slot75_ExtraBadge>("Front/ExtraBadge")->ExtraFreeCount(), 0);
+  EXPECT_FALSE(Component<Text>("Front/ExtraBadge/Count")->GetNode().IsActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, Slot75SpinsAddedTest,
+                         testing::Combine(testing::Values(int64_t{-3}, int64_t{2147483648},
+                                                          int64_t{4294967297}),
+                                          testing::Bool()));
 
 // Left alone, the lions pick 3 when the timer runs out: ten spins and the blue wild.
 TEST_F(Slot75Test, UntouchedLionsPickThreeAtTheEndOfTheirTime) {

@@ -4,12 +4,14 @@
 #include <fmt/ranges.h>
 
 #include "app/framework/scenes/vesk_scene.h"
+#include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot89/slot89_parts.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/skeleton.h"
 #include "platform/scene/live_objects.h"
+#include "platform/services/facebook.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
@@ -184,6 +186,18 @@ TEST_F(Slot89PartsTest, UnitAmountsKeepTheirPointAndLetter) {
   EXPECT_EQ(count->GetEmojiString(), SpriteDigitTags("2B", kPictureDigits));
 }
 
+// The picture digits draw no thousands separators: a comma amount is its digits alone.
+TEST_F(Slot89PartsTest, SeparatorsAreNotDrawn) {
+  Node& node = Node::Create("Amount");
+  node.Add<Text>();
+  const Ref<Slot89_SpriteNumberCount> count = node.Add<Slot89_SpriteNumberCount>();
+  count->numberFormat = AnimatedNumber::NumberFormat::COMMA;
+  count->SetNumber(1'234'567, false);
+  EXPECT_EQ(count->GetEmojiString(), SpriteDigitTags("1234567", kPictureDigits));
+  EXPECT_EQ(count->GetEmoji(','), "");
+  EXPECT_EQ(count->GetEmoji('7'), "<sprite=7>");
+}
+
 // ---- The machine
 
 class Slot89Test : public GameTest {
@@ -311,6 +325,43 @@ TEST_F(Slot89Test, TheJackpotPopupWearsTheSkinOfItsTier) {
     ASSERT_TRUE(shown) << skin;
     EXPECT_EQ(shown->IsActiveInScene(), std::string_view(skin) == "minor") << skin;
   }
+}
+
+// The jackpot popup shows share and collect as it opens, and takes their presses from 2 s on,
+// as its open loop begins. Its close waits for the loop to come round, and it goes 2 s after it.
+TEST_F(Slot89Test, TheJackpotPopupsButtonsShowAtOnceAndWakeAtTwoSeconds) {
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  Ref<Slot89_JackpotPopup> popup;
+  m_machine->StartRoutine(ShowNewPopupWith<Slot89_JackpotPopup>(
+      Machine(), Slot89::POPUP_JACKPOT, [&](Slot89_JackpotPopup& shown) {
+        popup = shown;
+        shown.Init(static_cast<int>(JackpotType::grand), Coins{1'234'567}, 30);
+      }));
+  ASSERT_TRUE(RunUntil([&] { return bool(popup); }, 2));
+  RunFor(0.1);
+  const Node& node = popup->GetNode();
+  EXPECT_THAT(ShownButtons(node), testing::ElementsAre("Share", "Collect"));
+  EXPECT_FALSE(IsButtonUsable(node, "Share"));
+  EXPECT_FALSE(IsButtonUsable(node, "Collect"));
+  EXPECT_NE(popup->_skel->Current()->Name(), "Open");
+  RunFor(2);
+  EXPECT_THAT(ShownButtons(node), testing::ElementsAre("Share", "Collect"));
+  EXPECT_TRUE(IsButtonUsable(node, "Share"));
+  EXPECT_TRUE(IsButtonUsable(node, "Collect"));
+  ASSERT_EQ(popup->_skel->Current()->Name(), "Open");
+  RunFor(0.25);  // A quarter into the loop.
+  popup->Close();
+  RunFor(0.1);
+  EXPECT_EQ(popup->_skel->Current()->Name(), "Open");
+  RunFor(0.8);
+  EXPECT_EQ(popup->_skel->Current()->Name(), "Toclose");
+  RunFor(1.0);
+  EXPECT_TRUE(PopupManager::Instance().GetPopup<Slot89_JackpotPopup>());
+  RunFor(0.2);
+  EXPECT_FALSE(PopupManager::Instance().GetPopup<Slot89_JackpotPopup>());
 }
 
 // The start and the result of a run fade the music out over half a second as they open.

@@ -316,7 +316,7 @@ Routine Slot56::WitchMagicSymbolChangeCoroutine(SpinResult spinData) {
   PlaySound("WitchWildChange");
   co_await Seconds(kAfterChangeSeconds);
   DarkWallVisible(false);
-  HideNodes({NodeOf(darkWall), NodeOf(aniWitchMagic)});
+  HideNodes({NodeOf(darkWall)});
   co_await NextFrame();
 }
 
@@ -346,9 +346,9 @@ void Slot56::DarkWallVisible(bool show) {
   KillTweens(*darkWall);
   if (show) {
     darkWall->SetNodeActive(true);
-    ColorTo(*darkWall, Color{1, 1, 1, kDarkWallAlpha}, kDarkWallFade);
+    ColorTo(*darkWall, Color{1, 1, 1, kDarkWallAlpha}, kDarkWallFade).Ease(Ease::Linear);
   } else {
-    FadeTo(*darkWall, 0, kDarkWallFade);
+    FadeTo(*darkWall, 0, kDarkWallFade).Ease(Ease::Linear);
   }
 }
 

@@ -327,10 +327,11 @@ bool Slot60::CarriesSoundEarn(const Json& answer) const {
   return AmountOf(answer["earn"]).has_value();
 }
 
-// The coin bonus's script: a coin the game has, or none, in each of the 15 cells, and landings on
-// the first to third respin after the counter starts again, in cells of the board. Anything else
-// was damaged on its way, and would land a symbol that the reels cannot show or keep the
-// respins going for ever.
+// The coin bonus's script: a symbol the game has, or none, in each of the 15 cells, and no more
+// landings than the board has cells, each on at most the third respin after the counter starts
+// again. Anything else was damaged on its way, and would land a symbol that the reels cannot show
+// or keep the respins going for as long as the list is long. Cells of a mask beyond the board's
+// and landings on no respin land nothing.
 bool Slot60::CarriesPlayableScript(const Json& answer) const {
   constexpr int kCoinFeatureLine = -3;
   const bool startsBonus = JsonWrapper::GetLong(answer, "jackpot") != 0 ||
@@ -342,19 +343,14 @@ bool Slot60::CarriesPlayableScript(const Json& answer) const {
   if (std::ssize(script) < EXTRAS_LANDINGS_INDEX) return false;
   for (int cell = 0; cell < COIN_CELLS; ++cell) {
     const int64_t id = script[cell];
-    if (id != 0 && (!std::in_range<int>(id) || !IsCoin(static_cast<int>(id)) ||
-                    !model->DefinesSymbol(static_cast<int>(id)))) {
+    if (id != 0 && (!std::in_range<int>(id) || !model->DefinesSymbol(static_cast<int>(id)))) {
       return false;
     }
   }
-  constexpr int64_t kEveryCell = (int64_t{1} << COIN_CELLS) - 1;
+  if ((std::ssize(script) - EXTRAS_LANDINGS_INDEX) / 2 > COIN_CELLS) return false;
   for (size_t k = EXTRAS_LANDINGS_INDEX; k + 1 < script.size(); k += 2) {
     const int64_t respins = script[k];
-    const int64_t mask = script[k + 1];
-    if (respins < 1 || respins > COIN_SPINS_AFTER_LANDING || mask < 0 ||
-        (mask & ~kEveryCell) != 0) {
-      return false;
-    }
+    if (!std::in_range<int>(respins) || respins > COIN_SPINS_AFTER_LANDING) return false;
   }
   return true;
 }
@@ -524,7 +520,8 @@ Routine Slot60::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
     PlayWinAndStopSFXSequence();
     PlayHighSymbolSound(hits);
   } else if (scatterWinPay != 0) {
-    if (spinData.hitReelIndexList) HitSymbols(spinData.hitReelIndexList, true, 0, 0, false);
+    // No cells to light: the other symbols keep their colours.
+    HitSymbols({}, /*showHighlightSymbols=*/true, 0, 0, /*ignoreStickySymbols=*/false);
     DrawPaylinesAll();
     PlayWinAndStopSFXSequence();
   }

@@ -269,9 +269,10 @@ int Slot60::ResultIdOfCoinReel(const SpinResult& result, int reel, bool big) con
   return at(2, reel - BIG_CENTRE_REEL - 1);
 }
 
-// An answer without the GRAND's amount has not reached it.
+// An answer without the GRAND's amount, or with none to pay, has not reached it.
 bool Slot60::ReachesGrand(const SpinResult& result) const {
-  return result.progs.Has(GRAND) && result.totalWinCoin >= result.progs[GRAND];
+  return result.progs.Has(GRAND) && result.progs[GRAND] != 0 &&
+         result.totalWinCoin >= result.progs[GRAND];
 }
 
 Coins Slot60::Prog(int jackpot) const {

@@ -71,6 +71,11 @@ void Slot63::OnSlotMachineEnter() {
   nextReelStopDelay =
       m_ReelController->GetReelStopDelay(std::min(1, m_ReelController->GetCount() - 1));
   CachePopups(*this, kPopups);
+  SoundManager& sounds = SoundManager::Instance();
+  sounds.AddCachedAudioClip(Sounds("NuggetWaitSFXList"));
+  for (const char* sound : {"JackpotWaitSFX", "WildWaitSFX", "BuckPaidSFX"}) {
+    sounds.AddCachedAudioClip(Sound(sound));
+  }
   m_held = HeldCells({.cellCount = m_ReelController->GetCount(), .holds = HoldsNugget});
   m_bCompleteEntry = true;
 }
@@ -128,13 +133,12 @@ void Slot63::Spin(SpinOptions options) {
 
 // A cell's entry is a nugget's value in total bets or a jackpot, a 32-bit number that the nugget
 // shows and the payout pays alike. An answer whose cell holds another, as a damaged one may, is
-// not read at all.
+// not read at all. An entry is taken as the model reads it, a number written as text included.
 bool Slot63::CellsFit(const Json& answer) const {
   if (!answer.Has("extras") || !answer["extras"].IsArray()) return true;
   const auto& entries = answer["extras"].Items();
   const size_t cells = std::min(entries.size(), static_cast<size_t>(m_ReelController->GetCount()));
   for (size_t cell = 0; cell < cells; ++cell) {
-    if (!entries[cell].IsNumber()) continue;  // The model refuses these itself.
     const int64_t entry = JsonWrapper::GetLong(entries[cell]);
     if (entry < std::numeric_limits<int32_t>::min() || entry > std::numeric_limits<int32_t>::max())
       return false;

@@ -25,6 +25,23 @@ struct ScaleStep {
 constexpr ScaleStep kAmountPulse[] = {
     {0.9f, 0.1667f, 0}, {1.1f, 0.3333f, 0.1667f}, {0.9f, 0.3333f, 1.5f}, {1, 0.1667f, 1.8333f}};
 
+void MoveOnTop(Node& node) {
+  if (const Ref<Node> parent = node.Parent()) node.SetSiblingIndex(parent->ChildCount());
+}
+
+// Draws `node` above `mask`: where it lies within one of the mask's siblings, that whole sibling
+// rises on top of them, else the node does among its own.
+void RaiseAbove(const Ref<Node>& mask, Node& node) {
+  const Ref<Node> layer = mask ? mask->Parent() : nullptr;
+  for (Node* branch = &node; layer && branch; branch = branch->Parent().Get()) {
+    if (branch->Parent() == layer) {
+      MoveOnTop(*branch);
+      return;
+    }
+  }
+  MoveOnTop(node);
+}
+
 }  // namespace
 
 LUMORA_COMPONENT(Slot63_NuggetSymbol);
@@ -152,7 +169,7 @@ void Slot63_JackpotHUD::OnInitSlotUI(SlotUI& slotUI) {
 void Slot63_JackpotHUD::SetJackpotState(int targetIndex, bool bLoop) {
   if (m_Mask) {
     m_Mask->SetActive(targetIndex >= 0);
-    if (targetIndex >= 0) m_Mask->SetSiblingIndex(m_Mask->Parent()->ChildCount());
+    if (targetIndex >= 0) MoveOnTop(*m_Mask);
   }
   const int count = static_cast<int>(m_JackpotSkelArray.size());
   for (int jackpot = 0; jackpot < count; ++jackpot) {
@@ -163,10 +180,9 @@ void Slot63_JackpotHUD::SetJackpotState(int targetIndex, bool bLoop) {
     skeleton->SetToSetupPose();
     skeleton->GetNode().SetActive(jackpot == targetIndex);
     if (jackpot != targetIndex) continue;
-    skeleton->GetNode().SetSiblingIndex(skeleton->GetNode().Parent()->ChildCount());
+    RaiseAbove(m_Mask, skeleton->GetNode());
     if (jackpot < static_cast<int>(m_JackpotAncArray.size()) && m_JackpotAncArray[jackpot]) {
-      Node& amount = m_JackpotAncArray[jackpot]->GetNode();
-      amount.SetSiblingIndex(amount.Parent()->ChildCount());
+      RaiseAbove(m_Mask, m_JackpotAncArray[jackpot]->GetNode());
     }
     const std::string name =
         jackpot < static_cast<int>(m_SkelAniNameArray.size()) ? m_SkelAniNameArray[jackpot] : "win";

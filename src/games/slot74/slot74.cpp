@@ -157,7 +157,9 @@ void Slot74::OnBetChange(Coins value) {
   VeskSlotMachine::OnBetChange(value);
 }
 
-// The reels leave a symbol that lands in its landing look, so that look has a golden one too.
+// The reels leave a symbol that lands in its landing look until its next state, which for one that
+// wins nothing comes only with the next spin: so that look has a golden one too, or a golden
+// symbol would rest in its plain face.
 void Slot74::SetGoldenLook(Symbol& symbol, bool golden) {
   if (golden) {
     for (const SymbolState state :

@@ -5,20 +5,19 @@
 #include "framework/sound/sound_manager.h"
 #include "games/slot74/slot74.h"
 #include "games/slot74/slot74_popups.h"
-#include "platform/scene/clock.h"
+#include "platform/animation/skeleton.h"
+#include "platform/base/log.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
+#include "platform/ui/button.h"
 #include "slot/kit/popups/show_popup.h"
 
 namespace lumora {
 namespace {
 
-// The picks are made for the player after as many frames as the machine's counter, growing by
-// 0.1 a frame, takes to pass its limit.
-float IdleSecondsOfCounter() {
-  const float frames = Slot74::JACKPOT_CHOICE_AUTO_CLOSE_TIME / 0.1f;
-  return frames / static_cast<float>(std::max(Clock::TargetFrameRate(), 1));
-}
+// The machine's pick counter grows by 0.1 a frame; past `JACKPOT_CHOICE_AUTO_CLOSE_TIME` it picks
+// for the player, that is after this many frames.
+constexpr int kAutoPickFrames = static_cast<int>(Slot74::JACKPOT_CHOICE_AUTO_CLOSE_TIME * 10);
 
 }  // namespace
 
@@ -102,11 +101,10 @@ void Slot74_MiniGameHUD::OnFrame() {
 
 Routine Slot74_MiniGameHUD::Run(Ref<Slot74> machine, int jackpotType, Coins jackpotCoin,
                                 Coins keepCoin, std::function<bool()> takeStepSkip) {
-  co_await RunSequence(
-      jackpotType, {.pacing = {.idleSeconds = IdleSecondsOfCounter(), .stepSeconds = kStepSeconds},
-                    .takeStepSkip = std::move(takeStepSkip),
-                    .winDelaySeconds = kBeforeWin,
-                    .afterWinSeconds = 0});
+  Show();
+  Play(jackpotType, nullptr);
+  co_await PickUntilMatched(std::move(takeStepSkip));
+  if (!revealedItems().empty()) co_await PlayWinAni(kBeforeWin);
   machine->StartJackpotBoard();
   // The lanterns left show the rest of the order, so that every jackpot stands three times.
   RevealRest();
@@ -116,6 +114,28 @@ Routine Slot74_MiniGameHUD::Run(Ref<Slot74> machine, int jackpotType, Coins jack
   ResetGame();
   Hide();
   if (!machine->model->isRespinEnd) SoundManager::Instance().ResumeBGM();
+}
+
+// The counter starts as the board opens, intro and all, and grows by one step a pass, so by
+// frames and not by time. Past its limit, and on each stop press, a lantern is picked for the
+// player; a press before the board takes picks is spent on nothing.
+Routine Slot74_MiniGameHUD::PickUntilMatched(std::function<bool()> takeStepSkip) {
+  const auto stepSkipped = [&takeStepSkip] { return takeStepSkip && takeStepSkip(); };
+  int counter = 0;
+  while (!IsComplete()) {
+    if (counter > kAutoPickFrames || stepSkipped()) {
+      if (IsMinigameReady() && !FlipItem()) {
+        LogWarning("A jackpot board ran out of lanterns before its last match");
+        break;
+      }
+      // The last match's cheer is timed from the match itself.
+      if (IsComplete()) break;
+      co_await Seconds(kStepSeconds);
+      stepSkipped();
+    }
+    co_await NextFrame();
+    ++counter;
+  }
 }
 
 // The pick music ends; the spin's win counts up, and the jackpot's popup follows.
@@ -131,8 +151,19 @@ Routine Slot74_MiniGameHUD::OpenJackpotPopup(Ref<Slot74> machine, int jackpotTyp
       [this, jackpotType, jackpotCoin, totalBet](Slot74_JackpotPopup& popup) {
         SoundManager::Instance().PlayFX(_sfxJackpotPopup);
         popup.Init(static_cast<Slot74::JackpotType>(jackpotType), jackpotCoin, totalBet,
-                   kPopupSeconds, {}, false);
+                   kPopupSeconds, {this, [this] { ReturnItemsToRest(); }}, false);
       });
+}
+
+// Every lantern stops its cheer and shows its cover again.
+void Slot74_MiniGameHUD::ReturnItemsToRest() {
+  for (const Ref<Button>& button : m_Buttons) {
+    const Ref<Skeleton> face = button ? FaceOf(*button) : nullptr;
+    if (!face) continue;
+    face->Play(kRestAnimation, /*loop=*/false);
+    face->SetSkin(kCoverSkin);
+    face->SetToSetupPose();
+  }
 }
 
 }  // namespace lumora

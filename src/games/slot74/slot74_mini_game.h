@@ -26,11 +26,14 @@ class Slot74_MiniGameHUD final : public JackpotPickBoard {
   static constexpr float kFloatSeconds = 2.5f;
   static constexpr float kFloatRowDelay = 0.3f;
   static constexpr int kFloatRow = 3;
+  static constexpr char kRestAnimation[] = "Default";
+  static constexpr char kCoverSkin[] = "default";
 
   void Bind(Binder& b) override;
 
-  // The whole game: the board, the picks (the player's, or the board's after `idleSeconds` and on
-  // each stop press), the coin-up of `keepCoin`, and the jackpot's popup with `jackpotCoin`.
+  // The whole game: the board, the picks (the player's, or the board's once the machine's counter
+  // has passed its limit and on each stop press), the coin-up of `keepCoin`, and the jackpot's
+  // popup with `jackpotCoin`, whose close returns every lantern to rest.
   Routine Run(Ref<Slot74> machine, int jackpotType, Coins jackpotCoin, Coins keepCoin,
               std::function<bool()> takeStepSkip);
 
@@ -49,6 +52,8 @@ class Slot74_MiniGameHUD final : public JackpotPickBoard {
 
  private:
   void StartFloat(int item);
+  Routine PickUntilMatched(std::function<bool()> takeStepSkip);
+  void ReturnItemsToRest();
 
   Routine OpenJackpotPopup(Ref<Slot74> machine, int jackpotType, Coins jackpotCoin, Coins keepCoin);
 

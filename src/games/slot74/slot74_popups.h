@@ -113,11 +113,9 @@ class Slot74_FreeSpinRetriggerPopup final : public GamePopup {
 };
 
 // The amount of the game's results shows 0.8 s after the opening, and counts from there; the
-// buttons come with it: share unless a guest, collect for a win, OK for none.
+// buttons are there from the opening: share unless a guest, collect for a win, OK for none.
 inline constexpr GamePopup::Style kSlot74ResultStyle{.intro = "",
                                                      .loop = "",
-                                                     .lockedFor = 0.8f,
-                                                     .buttonsShownAfter = 0.8f,
                                                      .onSpace = GamePopup::SpaceAction::Share,
                                                      .amountAfter = 0.8f,
                                                      .buttons = ButtonRule::ShareAndCollectOrOK};

@@ -174,8 +174,12 @@ void Slot74::SettleFirstPickRetrigger() {
 }
 
 // The line win of a jackpot spin, without the jackpot: in a run, the run's total less the jackpot.
+// Its wait ends early on a stop press, made during it or as the reels stopped, and the amounts go
+// on counting; only a skip of the result shows the box's amount at once.
 Routine Slot74::ShowJackpotLineWin(SpinResult result, Coins runLessJackpot) {
+  const bool stopPressed = m_IsStepSkip;
   PrepareSkipHitAllSymbols();
+  m_IsStepSkip = stopPressed;
   if (!result.hitReelIndexList) {
     co_await Seconds(kJackpotWithoutHits);
     co_return;
@@ -192,8 +196,10 @@ Routine Slot74::ShowJackpotLineWin(SpinResult result, Coins runLessJackpot) {
   CountUpWin(amounts);
   if (LoopsDuringWinDisplay()) StartLoopHitSymbolsAndDrawPaylines();
   co_await Inline(HoldStep(Slot74_WinDurationTime));
-  if (m_IsResultSkip) StopWinSFX();
-  DoSkipHitAllSymbols();
+  if (m_IsResultSkip) {
+    StopWinSFX();
+    if (m_SpinWinCoin != 0) OnWinSpin(m_SpinWinCoin, 0);
+  }
 }
 
 // After the pick board: the spin's win in the box and the jackpot over the reels, and the music of

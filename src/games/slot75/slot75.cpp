@@ -1,6 +1,7 @@
 #include "games/slot75/slot75.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/sound/sound_manager.h"
 #include "games/slot75/slot75_displays.h"
@@ -44,6 +45,14 @@ bool HasScatterPay(const SpinResult& result) {
 
 void StopMusic() { SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFadeOut); }
 
+// The spins added so far, from entry 1 of a payload: below 1 is none, and so is a count that no
+// run can hold.
+int ExtraSpinsOf(const Extras& extras) {
+  const int64_t count = extras.Get(1);
+  return count >= 1 && std::in_range<int>(count) ? static_cast<int>(count) : 0;
+}
+
+
 }  // namespace
 
 LUMORA_COMPONENT(Slot75);
@@ -86,8 +95,8 @@ Routine Slot75::EnterState() {
     m_bEnterySlot = false;
     co_return;
   }
-  if (const int64_t extra = model->enterExtras.Get(1); extra > 0) {
-    m_ExtraBadge->SetExtraFreeCount(static_cast<int>(extra));
+  if (const int extra = ExtraSpinsOf(model->enterExtras); extra > 0) {
+    m_ExtraBadge->SetExtraFreeCount(extra);
     m_ExtraBadge->StartRoutine(m_ExtraBadge->PlayExtraBadge());
   }
   co_await Inline(VeskSlotMachine::EnterState());
@@ -406,7 +415,7 @@ Routine Slot75::OpenFreeGamePopup() {
   OnBottomUiActive(false, kBarsSeconds);
   OnTopUiActive(false, kBarsSeconds);
   const Extras extras = model->spinResult ? model->spinResult->extras : model->enterExtras;
-  m_ExtraBadge->SetExtraFreeCount(static_cast<int>(extras.Get(1)));
+  m_ExtraBadge->SetExtraFreeCount(ExtraSpinsOf(extras));
   if (m_bEnterySlot) {
     m_FreespinTotalCoin = model->totalFreespinWinCoin.Get();
     OnWinSpin(m_FreespinTotalCoin);

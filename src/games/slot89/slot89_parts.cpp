@@ -252,8 +252,9 @@ void Slot89_JackpotPopup::Init(int type, Coins winCoin, float autoCloseDelay,
   }
 }
 
+// The close plays once the open loop has come round, and the popup goes 2 s after the close.
 Routine Slot89_JackpotPopup::Outro() {
-  if (_skel) _skel->Play("Toclose");
+  if (_skel) _skel->Queue("Toclose");
   co_await NextFrame();
   co_await Seconds(kEndClose);
 }

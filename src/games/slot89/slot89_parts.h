@@ -110,10 +110,18 @@ class Slot89_JackpotHUD final : public JackpotHUD {
 };
 
 // A counting amount in the shared picture digits, whose glyphs hold the point and every unit
-// letter: "1.5M" keeps its point, and a billion reads "B".
+// letter: "1.5M" keeps its point, and a billion reads "B". Thousands separators are not drawn:
+// 1,234,567 is seven digits.
 class Slot89_SpriteNumberCount final : public AnimatedSpriteDigitCount {
  public:
-  Slot89_SpriteNumberCount() { glyphs = kPictureDigits; }
+  Slot89_SpriteNumberCount() {
+    glyphs = kPictureDigits;
+    glyphs[glyphs.find(',')] = '\0';  // A place kept, so that the others keep their sprites.
+  }
+  // The tag of one character, or nothing.
+  std::string GetEmoji(char character) const {
+    return SpriteDigitTags(std::string_view(&character, 1), glyphs);
+  }
 };
 
 // The start of free spins, or of bonus spins and respins: a picture by the count of spins.
@@ -166,7 +174,8 @@ class Slot89_JackpotPopup final : public JackpotWinPopup {
   Style GetStyle() const override {
     return {.intro = "toOpen",
             .loop = "Open",
-            .buttonsShownAfter = 2,
+            .loopAfter = 2,
+            .buttonsUsableAfter = 2,
             .onSpace = SpaceAction::None,
             .amountAfter = 0.3f,
             .buttons = ButtonRule::ShareAndCollect};
