@@ -410,6 +410,34 @@ TEST_F(SaboteurHarms, NoTimeLimitToPass) {
   EXPECT_GT(late, 15);
 }
 
+// A server that never answers.
+class SilentServer final : public HttpTransport {
+ public:
+  void Start(std::shared_ptr<HttpExchange> /*exchange*/) override {}
+  void Poll() override {}
+};
+
+// On a faulty network a request that nothing answers ends at the client's time limit, as on a real
+// one, whether or not it was harmed.
+TEST_F(SaboteurHarms, KeepsTheTimeLimit) {
+  Saboteur saboteur(17, 1e-9, FromHex(sandbox::Settings().ivHex).value());
+  const std::unique_ptr<HttpTransport> transport = saboteur.Wrap(std::make_unique<SilentServer>());
+  auto exchange = std::make_shared<HttpExchange>();
+  exchange->request.form = {{"proto", "user/inbox"}, {"sessid", kSessionId}};
+  exchange->settings.requestTimeoutSeconds = kTimeLimit;
+  const double start = Clock::RealTime();
+  transport->Start(exchange);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        transport->Poll();
+        return exchange->IsOver();
+      },
+      30));
+  EXPECT_EQ(saboteur.HarmCount(), 0);
+  EXPECT_EQ(exchange->response.outcome, HttpOutcome::TimedOut);
+  EXPECT_GE(Clock::RealTime() - start, kTimeLimit);
+}
+
 // Only a harm that leaves the answer readable with another value in it can have changed an amount,
 // until the balance is told again.
 TEST_F(SaboteurHarms, TellsOfChangedValues) {

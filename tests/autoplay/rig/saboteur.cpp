@@ -21,6 +21,7 @@ using Harm = Saboteur::Harm;
 constexpr float kLongestDelay = 20;
 constexpr int kDamagedBytes = 3;
 constexpr size_t kHarmsReported = 6;
+constexpr const char* kTimedOut = "The time allowed has passed";
 // Their answers tell the client its balance again.
 constexpr std::string_view kTellingBalance[] = {"login", "lobby/tolobby"};
 
@@ -204,7 +205,7 @@ Json UndefinedId(RandomGenerator& random) {
 class Saboteur::Transport final : public HttpTransport {
  public:
   Transport(Saboteur& saboteur, std::unique_ptr<HttpTransport> sound)
-      : m_saboteur(saboteur), m_sound(std::move(sound)) {}
+      : m_saboteur(saboteur), m_sound(std::move(sound)), m_keepsTimeLimits(saboteur.IsAtWork()) {}
 
   void Start(std::shared_ptr<HttpExchange> exchange) override {
     const Harm harm = m_saboteur.ChooseHarm(*exchange);
@@ -212,6 +213,11 @@ class Saboteur::Transport final : public HttpTransport {
       if (std::ranges::find(kTellingBalance, FieldOf(exchange->request, "proto")) !=
           std::end(kTellingBalance))
         m_tellingBalance.push_back(exchange);
+      // A faulty network keeps the client's time limit as a real one does, also for a request
+      // that the way to the server left unanswered for good.
+      if (m_keepsTimeLimits && exchange->settings.requestTimeoutSeconds > 0) {
+        m_timed.push_back({exchange, Clock::RealTime() + exchange->settings.requestTimeoutSeconds});
+      }
       return m_sound->Start(std::move(exchange));
     }
 
@@ -228,6 +234,11 @@ class Saboteur::Transport final : public HttpTransport {
         m_saboteur.m_hasChangedValues = false;
     }
     std::erase_if(m_tellingBalance, [](const auto& exchange) { return exchange->IsOver(); });
+    for (const auto& [exchange, due] : m_timed) {
+      if (!exchange->IsOver() && Clock::RealTime() >= due)
+        exchange->response = HttpResponse::Failure(kTimedOut, HttpOutcome::TimedOut);
+    }
+    std::erase_if(m_timed, [](const auto& call) { return call.first->IsOver(); });
     for (const Harmed& call : m_harmed) {
       if (call.exchange->IsOver() || Clock::RealTime() < call.due) continue;
       if (ReachesServer(call.harm) && !call.behind->IsOver()) continue;
@@ -249,6 +260,8 @@ class Saboteur::Transport final : public HttpTransport {
   std::unique_ptr<HttpTransport> m_sound;
   std::vector<Harmed> m_harmed;
   std::vector<std::shared_ptr<HttpExchange>> m_tellingBalance;  // Whole on their way.
+  bool m_keepsTimeLimits;
+  std::vector<std::pair<std::shared_ptr<HttpExchange>, double>> m_timed;  // And when they end.
 };
 
 std::unique_ptr<HttpTransport> Saboteur::Wrap(std::unique_ptr<HttpTransport> sound) {
@@ -297,8 +310,7 @@ HttpResponse Saboteur::Spoil(Harm harm, const HttpRequest& request, HttpResponse
     case Harm::RequestLost:
     case Harm::ReplyLost: return HttpResponse::Failure("The connection was lost");
     case Harm::ReplyLate: return response;
-    case Harm::ReplyTimedOut:
-      return HttpResponse::Failure("The time allowed has passed", HttpOutcome::TimedOut);
+    case Harm::ReplyTimedOut: return HttpResponse::Failure(kTimedOut, HttpOutcome::TimedOut);
     case Harm::Http404: return Status(404);
     case Harm::Http500: return Status(500);
     case Harm::Http502: return Status(502);
