@@ -227,6 +227,32 @@ TEST_F(Slot101Test, AnEmptyAnswerToTheChoiceIsReported) {
   EXPECT_FALSE(ReelsSpin());
 }
 
+// Counts in the answer to the pick that the model refuses (beyond 32 bits, below 0, not a number,
+// not whole) fail it before they reach the model or the counter: nothing is spun or shown.
+class Slot101DamagedCountTest : public Slot101Test,
+                                public testing::WithParamInterface<const char*> {};
+
+TEST_P(Slot101DamagedCountTest, FailsTheAnswerBeforeItIsShown) {
+  Enter(101);
+  SpinToChoice();
+  ASSERT_TRUE(RunUntil([] { return bool(ChoicePopup()); }, 30));
+  m_handler.Script(Syms(Board()) + R"(, "freegame": 1, )" + GetParam());
+  m_handler.TakeLog();
+  ChoicePopup()->OnChoice(2);
+  RunFor(10);
+  EXPECT_THAT(m_handler.TakeLog({"request", "failure", "counter"}),
+              ElementsAre("request choice 2", testing::StartsWith("failure ")));
+  EXPECT_EQ(m_model.freeSpins.Get(), 0);
+  EXPECT_EQ(m_model.freeSpinCount.Get(), 0);
+  EXPECT_FALSE(ReelsSpin());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, Slot101DamagedCountTest,
+                         testing::Values(R"("freespin": 4294967304, "freeindx": 1)",
+                                         R"("freespin": 8, "freeindx": -1)",
+                                         R"("freespin": "eight", "freeindx": 1)",
+                                         R"("freespin": 8.5, "freeindx": 1)"));
+
 // A popup that closes once the pick has gone, before its answer, leaves the game waiting for that
 // answer, which is then spun as the run's first spin.
 TEST_F(Slot101Test, AChoicePopupClosedBeforeTheAnswerStillWaitsForIt) {

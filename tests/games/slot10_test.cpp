@@ -1,5 +1,6 @@
 #include "games/slot10/slot10.h"
 
+#include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/ui/text.h"
 #include "tests/games/game_test.h"
@@ -90,6 +91,18 @@ TEST_F(Slot10Test, EveryReelRewindsOntoHourglassesBeforeTheFirstFreeSpin) {
   RunFor(Slot10::SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME);
   RunToState(SlotState::EndResultState);
   EXPECT_EQ(ShownIds(), Cells(15, 256));
+}
+
+// The run's popups are kept under the game's own ids, and dropped as the game is left.
+TEST_F(Slot10Test, TheRunPopupsAreKeptUnderTheGamesIds) {
+  constexpr std::string_view kPopups[] = {"Slot10FreespinsPopup", "Slot10FreespinsResultPopup"};
+  PopupManager& popups = PopupManager::Instance();
+  for (const std::string_view id : kPopups)
+    EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
+  m_machine->Exit(/*forceExit=*/true);
+  RunFor(1);
+  for (const std::string_view id : kPopups)
+    EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "games/slot11/slot11.h"
 
+#include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot11/slot11_displays.h"
 #include "platform/animation/skeleton.h"
@@ -179,6 +180,19 @@ TEST_F(Slot11Test, AfterAJackpotInFreeSpinsTheBoxShowsTheRunsTotal) {
       RunUntil([this] { return m_machine->GetCurrentState() == SlotState::EndResultState; }, 150));
   EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 800"));
   EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 800);
+}
+
+// The game's popups are kept under its own ids, and dropped as the game is left.
+TEST_F(Slot11Test, ThePopupsAreKeptUnderTheGamesIds) {
+  constexpr std::string_view kPopups[] = {"Slot11FreespinsPopup", "Slot11FreespinsResultPopup",
+                                          "Slot11JackpotPopup"};
+  PopupManager& popups = PopupManager::Instance();
+  for (const std::string_view id : kPopups)
+    EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
+  m_machine->Exit(/*forceExit=*/true);
+  RunFor(1);
+  for (const std::string_view id : kPopups)
+    EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
 }
 
 }  // namespace

@@ -222,5 +222,17 @@ TEST_F(Slot13Test, TheRunsPopupsOpenWithTheirSoundsAndMusic) {
   EXPECT_FALSE(freePanel.IsActiveSelf());
 }
 
+// The run's popups are kept under the game's own ids, and dropped as the game is left.
+TEST_F(Slot13Test, TheRunPopupsAreKeptUnderTheGamesIds) {
+  constexpr std::string_view kPopups[] = {"Slot13FreespinsPopup", "Slot13FreespinsResultPopup"};
+  PopupManager& popups = PopupManager::Instance();
+  for (const std::string_view id : kPopups)
+    EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
+  m_machine->Exit(/*forceExit=*/true);
+  RunFor(1);
+  for (const std::string_view id : kPopups)
+    EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
+}
+
 }  // namespace
 }  // namespace lumora

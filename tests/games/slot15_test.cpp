@@ -143,5 +143,18 @@ INSTANTIATE_TEST_SUITE_P(Editions, Slot15JackpotSpinTest,
                                          JackpotSpinCase{1015, {"earn 5101"}}),
                          [](const auto& info) { return std::to_string(info.param.kind); });
 
+// The game's popups are kept under its own ids, and dropped as the game is left.
+TEST_F(Slot15Test, ThePopupsAreKeptUnderTheGamesIds) {
+  constexpr std::string_view kPopups[] = {"Slot15FreespinsPopup", "Slot15FreespinsResultPopup",
+                                          "Slot15JackpotPopup"};
+  PopupManager& popups = PopupManager::Instance();
+  for (const std::string_view id : kPopups)
+    EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
+  m_machine->Exit(/*forceExit=*/true);
+  RunFor(1);
+  for (const std::string_view id : kPopups)
+    EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
+}
+
 }  // namespace
 }  // namespace lumora

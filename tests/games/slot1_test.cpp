@@ -1,3 +1,4 @@
+#include "framework/popups/popup_manager.h"
 #include "games/slot01/slot1_popups.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/text.h"
@@ -94,6 +95,18 @@ TEST_F(Slot1Test, ACoinSpinShowsTheLinesAndThenTheRest) {
   EXPECT_THAT(play(80, 900), ElementsAre("instant 80", "popup big win 900", "earn 980"));
   EXPECT_THAT(play(80, 900, R"(, "jackpot": 1)"),
               ElementsAre("instant 80", "popup jackpot 980", "earn 980"));
+}
+
+// The run's popups are kept under the game's own ids, and dropped as the game is left.
+TEST_F(Slot1Test, TheRunPopupsAreKeptUnderTheGamesIds) {
+  constexpr std::string_view kPopups[] = {"Slot1FreespinsPopup", "Slot1FreespinsResultPopup"};
+  PopupManager& popups = PopupManager::Instance();
+  for (const std::string_view id : kPopups)
+    EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
+  m_machine->Exit(/*forceExit=*/true);
+  RunFor(1);
+  for (const std::string_view id : kPopups)
+    EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
 }
 
 TEST_F(Slot1Test, TheWinPopupShowsItsWinInLineBets) {

@@ -154,5 +154,15 @@ TEST_F(Slot26Test, CoveredSymbolsStayDarkUntilTheNextSpin) {
   EXPECT_THAT(CellsIn(SymbolState::NO_HIT), testing::IsEmpty());
 }
 
+// The engine's win display holds its full time: a stop press with the reels at rest, which no
+// result skip of this game takes, does not end it.
+TEST_F(Slot26Test, AStopPressLeavesTheWinDisplayItsTime) {
+  ShowBlocks({1, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64}, {{0, 1, 2}});
+  ASSERT_EQ(m_machine->GetCurrentState(), SlotState::ResultState);
+  m_machine->StopSpin(/*forceStop=*/true);
+  RunFor(0.8f);  // Within the count-up and the pause after it.
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::ResultState);
+}
+
 }  // namespace
 }  // namespace lumora

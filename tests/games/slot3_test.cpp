@@ -2,6 +2,7 @@
 #include "framework/sound/sound_manager.h"
 #include "games/slot03/slot3_popups.h"
 #include "games/slot03/slot3_reel_effector.h"
+#include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/text.h"
 #include "tests/games/game_test.h"
@@ -81,6 +82,17 @@ TEST_F(Slot3Test, ARespinThatIsStartedAndStoppedAtOnceIsStillPaid) {
   EXPECT_THAT(m_handler.TakeLog({"earn"}), ElementsAre("earn 50"));
 }
 
+// Left during a respin, the game comes back to the run's total so far as the server sends it
+// ("totwin"), and pays it with the rest of the run at the run's end, as the server books it.
+TEST_F(Slot3Test, ARespinEnteredAgainPaysWhatItHadWonBeforeWithItsEnd) {
+  Enter(3, std::string(kHeld) + R"(, "respin": 1, "respin_main": 1, "reflag": 1, "totwin": 120)");
+  m_handler.Script(std::string(kHeld) + R"(, "syms": [256,256,1,4,8, 2,1,1,256,1, 4,8,1,1,2],
+                                            "pays": [{"line": 0, "pos": 7, "pay": 50}])");
+  RunToState(SlotState::ResultState);
+  RunToState(SlotState::IdleState);
+  EXPECT_THAT(m_handler.TakeLog({"earn"}), ElementsAre("earn 170"));
+}
+
 TEST_F(Slot3Test, SpinSoundsTakeTurnsAndAWinThatIsAllMultipliedStartsSilent) {
   Enter(3);
   const std::pair<const char*, const char*> spins[] = {
@@ -108,6 +120,22 @@ TEST_F(Slot3Test, TheWinPopupGivesTheWinInLineBets) {
   EXPECT_EQ(lineBets->GetText(), "2,500");
   popup->Init(25'000, 0, 30);
   EXPECT_EQ(lineBets->GetText(), "0");
+}
+
+// The free-spin popup's loop takes over as its start button pops in: its time to appear and 0.5 s
+// after the opening.
+TEST_F(Slot3Test, TheFreeSpinsLoopStartsWithTheButton) {
+  Enter(3);
+  const Ref<Slot3_FreespinsPopup> popup = Make<Slot3_FreespinsPopup>("FreespinsPopup");
+  const Ref<Skeleton> body = popup->GetNode().Find("Body")->Get<Skeleton>();
+  popup->Init(false, 10, 30);
+  RunFor(0.85);
+  ASSERT_NE(body->Current(), nullptr);
+  EXPECT_EQ(body->Current()->Name(), "start");
+  RunFor(0.1);
+  ASSERT_NE(body->Current(), nullptr);
+  EXPECT_EQ(body->Current()->Name(), "loop");
+  EXPECT_TRUE(body->Current()->loop);
 }
 
 TEST_F(Slot3Test, ThePagedPaytableWrapsAtBothEnds) {

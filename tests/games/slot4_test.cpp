@@ -1,3 +1,4 @@
+#include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/scene/clock.h"
 #include "tests/games/game_test.h"
@@ -82,6 +83,18 @@ TEST_F(Slot4Test, ASkippedResultLeavesTheNextWinDisplayWhole) {
   };
   EXPECT_LT(secondsOfResult(/*skipped=*/true), 1.0);
   EXPECT_GE(secondsOfResult(/*skipped=*/false), m_machine->winDurationTime);
+}
+
+// The run's popups are kept under the game's own ids, and dropped as the game is left.
+TEST_F(Slot4Test, TheRunPopupsAreKeptUnderTheGamesIds) {
+  constexpr std::string_view kPopups[] = {"Slot4FreespinsPopup", "Slot4FreespinsResultPopup"};
+  PopupManager& popups = PopupManager::Instance();
+  for (const std::string_view id : kPopups)
+    EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
+  m_machine->Exit(/*forceExit=*/true);
+  RunFor(1);
+  for (const std::string_view id : kPopups)
+    EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/services/facebook.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
@@ -296,6 +297,57 @@ TEST_F(Slot52Test, InARunTheJackpotCountsTheBoxToTheRunsTotal) {
   }
   ASSERT_TRUE(RunUntil([this] { return Board().IsJackpotPopupShown(); }));
   EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 1600"));
+}
+
+// Before the board, a jackpot spin lights the cells of its hit list, also where the jackpot is
+// the whole win, and its line win shows in the win box alone, never over the reels.
+TEST_F(Slot52Test, AJackpotSpinLightsItsHitListAndShowsItsLineWinInTheBoxAlone) {
+  EnterWithGauge(0);
+  const std::pair<const char*, Cells> cases[] = {
+      {R"({"line": 1, "pay": 40, "pos": 224}, {"line": -2, "pay": 600, "bucks": 2})", {5, 6, 7}},
+      {R"({"line": -2, "pay": 600, "bucks": 2, "pos": 7})", {0, 1, 2}}};
+  for (const auto& [pays, lit] : cases) {
+    SpinTo({1, 1, 2, 4, 8, 8, 8, 8, 4, 16, 2, 4, 8, 16, 32},
+           fmt::format(R"("pays": [{}], {})", pays, kProgs));
+    RunToState(SlotState::ResultState);
+    RunFor(0.5);
+    EXPECT_EQ(CellsIn(SymbolState::HIT), lit) << pays;
+    const Text& instant = *m_machine->GetNode().Find("Front/InstantWin")->Get<Text>();
+    bool popped = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          popped = popped || instant.GetText() == "40";
+          return Board().IsSpaceKeyEnabled();
+        },
+        10));
+    EXPECT_FALSE(popped) << pays;
+    while (!Board().IsComplete()) {
+      Press(Key::Space);
+      RunFor(0.1);
+    }
+    ASSERT_TRUE(RunUntil([this] { return Board().IsJackpotPopupShown(); }));
+    RunFor(1.1);
+    Board().onClose();
+    RunToState(SlotState::IdleState);
+  }
+}
+
+// A jackpot spin's big line win: its popup opens at once, the pays replay behind it from a
+// symbol animation on, and the replay goes on after it closes.
+TEST_F(Slot52Test, ABigLineWinBeforeTheBoardReplaysBehindItsPopupAndAfter) {
+  EnterWithGauge(0);
+  m_handler.TakeLog();
+  SpinTo({1, 1, 2, 4, 8, 8, 8, 8, 4, 16, 2, 4, 8, 16, 32},
+         fmt::format(R"("pays": [{{"line": 1, "pay": 50000000, "pos": 224}},
+                                {{"line": -2, "pay": 600, "bucks": 2}}], {})",
+                     kProgs));
+  const auto logs = [this](std::string_view line) {
+    return std::ranges::count(m_handler.TakeLog({"popup", "replay"}), std::string(line)) > 0;
+  };
+  ASSERT_TRUE(RunUntil([&] { return logs("popup big win 50000000"); }, 10));
+  ASSERT_TRUE(RunUntil([&] { return logs("popup closed"); }, 2));
+  m_machine->reelController()->SetSymbolsStateOnAllReels(SymbolState::NORMAL);
+  EXPECT_TRUE(RunUntil([this] { return CellsIn(SymbolState::HIT) == Cells{5, 6, 7}; }, 2));
 }
 
 TEST_F(Slot52Test, TheBatteryShowsTheEnteredGauge) {

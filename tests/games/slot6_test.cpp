@@ -1,5 +1,6 @@
 #include "games/slot06/slot6.h"
 
+#include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot06/slot6_jackpot_hud.h"
 #include "games/slot06/slot6_vertical_spin.h"
@@ -134,6 +135,19 @@ TEST_F(Slot6Test, AnOrdinaryWinIsMarkedOnlyByTheReplayWhichSweepsAlongIt) {
   EXPECT_THAT(CellsIn(SymbolState::ETC_2), ElementsAre(3, 4));
   RunFor(0.7f);
   EXPECT_THAT(CellsIn(SymbolState::HIT), ElementsAre(3, 4, 5));
+}
+
+// The game's popups are kept under its own ids, and dropped as the game is left.
+TEST_F(Slot6Test, ThePopupsAreKeptUnderTheGamesIds) {
+  constexpr std::string_view kPopups[] = {"Slot6JackpotPopup", "Slot6FreespinsPopup",
+                                          "Slot6FreespinsResultPopup"};
+  PopupManager& popups = PopupManager::Instance();
+  for (const std::string_view id : kPopups)
+    EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
+  m_machine->Exit(/*forceExit=*/true);
+  RunFor(1);
+  for (const std::string_view id : kPopups)
+    EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
 }
 
 }  // namespace

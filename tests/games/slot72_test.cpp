@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -34,7 +35,7 @@ const std::vector<int> kPlain = {1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2}
 // Three of eight free games played, and 250 won so far.
 constexpr char kRunUnderWay[] = R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)";
 
-std::string RunAnswer(const std::vector<int>& board, int played, int gold) {
+std::string RunAnswer(const std::vector<int>& board, int played, int64_t gold) {
   return fmt::format(R"("syms": [{}], "freegame": 1, "freespin": 8, "freeindx": {}, "totwin": 250,
                         "extras": [0, {}])",
                      fmt::join(board, ","), played, gold);
@@ -194,14 +195,6 @@ TEST_F(Slot72Test, ReentryRestoresTheGoldCountAndItsStrips) {
   EXPECT_EQ(TextOf("Front/FreeGames/Collect/Count"), "7");
 }
 
-// A negative count on re-entry is dropped: none collected, and the strips as they are.
-TEST_F(Slot72Test, ReentryDropsANegativeGoldCount) {
-  Enter(72, std::string(kRunUnderWay) + R"(, "extras": [0, -3])");
-  EXPECT_EQ(Machine().GoldHighCount(), 0);
-  EXPECT_EQ(TextOf("Front/FreeGames/Gold/Count"), "0");
-  EXPECT_TRUE(StripsHold(Slot72::SYMBOL_ID_MID4));
-}
-
 // Two gold rhinos in a free game count up one at a time to the server's 7, turn into rhinos on
 // the reels, and turn the elephants of the strips too. A game without gold keeps the count.
 TEST_F(Slot72Test, GoldIsCollectedOneRhinoAtATime) {
@@ -239,22 +232,61 @@ TEST_F(Slot72Test, GoldIsCollectedOneRhinoAtATime) {
   EXPECT_EQ(TextOf("Front/FreeGames/Gold/Count"), "7");
 }
 
-// A count below the gold rhinos of the game itself cannot be the count after it: it is dropped, and
-// the count and the strips stay as they were.
-TEST_F(Slot72Test, ACountBelowTheGameOwnGoldIsDropped) {
+// With 5 held and two gold rhinos landing, only 7 can follow: a count below the game's own gold, a
+// jump past a step, a drop that would take the strips back and a value beyond 32 bits (whose low
+// half reads 7) each fail the answer, and the count, the panel and the strips stay as they were.
+class Slot72HeldCountTest : public Slot72Test, public testing::WithParamInterface<int64_t> {};
+
+TEST_P(Slot72HeldCountTest, AGoldCountThatDoesNotAddThisGameToTheHeldOneFailsTheAnswer) {
+  const int64_t count = GetParam();
   Enter(72, std::string(kRunUnderWay) + R"(, "extras": [0, 5])");
   std::vector<int> board = kPlain;
   board[1] = G;
   board[13] = G;
-  for (const int count : {1, -4}) {
-    m_handler.AnswerWaiting(RunAnswer(board, 4, count));
-    RunToState(SlotState::EndResultState);
-    EXPECT_EQ(Machine().GoldHighCount(), 5) << count;
-    EXPECT_EQ(TextOf("Front/FreeGames/Gold/Count"), "5") << count;
-    EXPECT_FALSE(StripsHold(Slot72::SYMBOL_ID_MID4)) << count;
-    EXPECT_TRUE(StripsHold(Slot72::SYMBOL_ID_MID3)) << count;
-    RunToState(SlotState::SpinState);
-  }
+  m_handler.AnswerWaiting(RunAnswer(board, 4, count));
+  RunFor(3);
+  EXPECT_THAT(m_handler.TakeLog({"failure"}), ElementsAre(testing::StartsWith("failure ")));
+  EXPECT_FALSE(m_model.spinResult);
+  EXPECT_EQ(Machine().GoldHighCount(), 5);
+  EXPECT_EQ(TextOf("Front/FreeGames/Gold/Count"), "5");
+  EXPECT_EQ(NextMarked(), "Mid3");
+  EXPECT_FALSE(StripsHold(Slot72::SYMBOL_ID_MID4));
+  EXPECT_TRUE(StripsHold(Slot72::SYMBOL_ID_MID3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, Slot72HeldCountTest,
+                         testing::Values(1, -4, 9, 4, (int64_t{1} << 32) + 7));
+
+// On entering, a value that no count can be is dropped, as it is in a spin: none collected.
+class Slot72ReentryCountTest : public Slot72Test, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Slot72ReentryCountTest, ReentryDropsAValueThatIsNoCount) {
+  Enter(72, std::string(kRunUnderWay) + R"(, "extras": [0, )" + GetParam() + "]");
+  EXPECT_EQ(Machine().GoldHighCount(), 0);
+  EXPECT_EQ(TextOf("Front/FreeGames/Gold/Count"), "0");
+  EXPECT_TRUE(StripsHold(Slot72::SYMBOL_ID_MID4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, Slot72ReentryCountTest, testing::Values("-3", "4294967301"));
+
+// An entry that brought no count leaves none to check against: the next collection counts on to
+// the server's count, and a count below the game's own gold still fails.
+TEST_F(Slot72Test, AfterAnEntryWithoutACountTheServerCountIsTaken) {
+  Enter(72, std::string(kRunUnderWay) + R"(, "extras": [0])");
+  std::vector<int> board = kPlain;
+  board[1] = G;
+  board[13] = G;
+  m_handler.AnswerWaiting(RunAnswer(board, 4, 7));
+  ASSERT_TRUE(RunUntil([&] { return Machine().GoldHighCount() == 7; }));
+  EXPECT_THAT(m_handler.TakeLog({"failure"}), testing::IsEmpty());
+  EXPECT_EQ(TextOf("Front/FreeGames/Gold/Count"), "7");
+  EXPECT_FALSE(StripsHold(Slot72::SYMBOL_ID_MID3));
+
+  RunToState(SlotState::SpinState);
+  m_handler.AnswerWaiting(RunAnswer(board, 5, 8));  // 7 held, two more: only 9 can follow.
+  RunFor(3);
+  EXPECT_THAT(m_handler.TakeLog({"failure"}), ElementsAre(testing::StartsWith("failure ")));
+  EXPECT_EQ(Machine().GoldHighCount(), 7);
 }
 
 // A spin asked for while the intro still plays is refused, and says so.
@@ -408,6 +440,22 @@ TEST_F(Slot72Test, AShareUnderWayLeavesNoButtonToTap) {
   EXPECT_FALSE(usable("Collect"));
   EXPECT_FALSE(usable("Share"));
   EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 5));
+}
+
+// The timer closes the start and the result at once: they fade only when the player closes them.
+TEST_F(Slot72Test, ThePopupsTimerClosesThemAtOnce) {
+  Enter(72);
+  const auto openFor = [this](Routine showing) {
+    const RoutineHandle handle = m_machine->StartRoutine(std::move(showing));
+    RunFor(2.05);
+    const bool open = handle.IsRunning();
+    RunFor(1);
+    return open;
+  };
+  EXPECT_FALSE(openFor(ShowPopup<Slot72_FreespinsResultPopup>(
+      std::string(Slot72::SLOT_RESULT_POPUP_ID), Coins{500}, Coins{300}, 2.0f)));
+  EXPECT_FALSE(openFor(ShowPopup<Slot72_FreespinsPopup>(
+      std::string(Slot72::SLOT_FREESPINS_POPUP_ID), 10, 2.0f)));
 }
 
 }  // namespace

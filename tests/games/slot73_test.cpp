@@ -61,6 +61,7 @@ TEST(Slot73RulesTest, TheFeatureIsTheFirstExtraAndNoneWithoutExtras) {
 }
 
 // The last line -2 pay that matches an amount names the jackpot; a pay of no amount names none.
+// The amounts are the model's: the answer need not carry them.
 TEST(Slot73RulesTest, TheJackpotIsTheProgsEntryThatALineMinus2PayEquals) {
   const std::pair<std::vector<PaylineHitInfo>, JackpotType> cases[] = {
       {{Pay(-2, 50000)}, JackpotType::GRAND},
@@ -71,7 +72,9 @@ TEST(Slot73RulesTest, TheJackpotIsTheProgsEntryThatALineMinus2PayEquals) {
       {{Pay(-2, 8000), Pay(-2, 1)}, JackpotType::MAJOR},
       {{}, JackpotType::NONE}};
   for (const auto& [pays, type] : cases) {
-    EXPECT_EQ(Slot73::JackpotTypeOf(ResultWith(pays)), type) << pays.size();
+    SpinResult result = ResultWith(pays);
+    const Progs progs = std::exchange(result.progs, Progs());
+    EXPECT_EQ(Slot73::JackpotTypeOf(progs, result), type) << pays.size();
   }
 }
 
@@ -391,6 +394,30 @@ TEST_F(Slot73Test, TheRunsPopupsLoopFromTheirButtonsTime) {
   EXPECT_NE(playing(1), "loop");
   RunFor(0.2f);
   EXPECT_EQ(playing(1), "loop");
+}
+
+// The pays replay behind the big-win popup from its opening, and no longer once it has closed,
+// also on the spin that starts the run, whose popup then shows over resting symbols.
+TEST_F(Slot73Test, ThePaysReplayBehindTheBigWinPopupFromItsOpeningUntilItCloses) {
+  EnterWithGauge(0);
+  RunToState(SlotState::IdleState);
+  Cells board = Plain();
+  for (const int cell : {5, 6, 7, 8}) board[cell] = 128;
+  for (const int cell : {0, 2, 14}) board[cell] = S;
+  m_handler.TakeLog();
+  SpinTo(board, R"("freegame": 1, "freespin": 3, "freeindx": 0,
+                   "pays": [{"line": 1, "pay": 50000000, "pos": 480}])");
+  const auto logs = [this](std::string_view line) {
+    return std::ranges::count(m_handler.TakeLog({"popup"}), std::string(line)) > 0;
+  };
+  ASSERT_TRUE(RunUntil([&] { return logs("popup big win 50000000"); }, 10));
+  RunFor(0.4);  // Of the popup's second.
+  EXPECT_THAT(CellsIn(SymbolState::HIT), ElementsAre(5, 6, 7, 8));
+  ASSERT_TRUE(RunUntil([&] { return logs("popup closed"); }, 2));
+  ASSERT_TRUE(RunUntil(
+      [] { return bool(PopupManager::Instance().GetPopup<Slot73_FreespinsPopup>()); }, 10));
+  RunFor(1.5);
+  EXPECT_THAT(CellsIn(SymbolState::HIT), IsEmpty());  // The popup put every symbol back.
 }
 
 // In a run the box shows the run's total less the jackpot, since the total holds the line win.

@@ -177,6 +177,21 @@ TEST_F(Slot74Test, ABetChangeTurnsTheGoldenLookOnAndOff) {
 
 constexpr char kPlainBoard[] = R"("syms": [1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2])";
 
+// A scatter that a stopped spin lands is heard as one that lands by itself.
+TEST_F(Slot74Test, AStoppedSpinStillSoundsItsScatters) {
+  EnterGame();
+  SpinTo({4096, 4096, 2, 4, 8, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16});
+  RunFor(0.2);
+  m_machine->StopSpin(true);
+  bool heard = false;
+  EXPECT_TRUE(RunUntil([&] {
+    heard = heard || IsPlaying("ScatterWaitSFX");
+    return m_machine->GetCurrentState() == SlotState::ResultState;
+  }));
+  EXPECT_TRUE(heard);
+  RunToState(SlotState::IdleState);
+}
+
 class Slot74PickTest : public Slot74Test {
  protected:
   // Three scrolls, and the pick of the start popup's item.
@@ -562,7 +577,8 @@ TEST_F(Slot74Test, TheEndAndJackpotPopupsTakePressesAtOnce) {
         });
   };
   EXPECT_THAT(usable(end(30000)), ElementsAre("Collect"));
-  EXPECT_THAT(usable(end(0)), ElementsAre("OK"));
+  // Collect is never taken away; OK joins it where nothing was won.
+  EXPECT_THAT(usable(end(0)), ElementsAre("Collect", "OK"));
   EXPECT_THAT(usable(jackpot), ElementsAre("Collect"));
 }
 

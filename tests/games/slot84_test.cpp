@@ -216,6 +216,35 @@ TEST_F(Slot84Test, TakingTheDoubleWildsShareOutOfTheWinStopsAtNothing) {
   EXPECT_THAT(m_handler.TakeLog({"win", "earn"}), ElementsAre("win 0", "win 30", "earn 80"));
 }
 
+// Under a big win the win sound plays only where a multiplier changed the pays; a double wild's
+// pay of its own does not bring it.
+TEST_F(Slot84Test, ABigWinSoundsOnlyWhereAMultiplierChangedItsPays) {
+  Enter(84);
+  struct Case {
+    const char* name;
+    std::string pays;
+    bool sounds;
+  };
+  const Case cases[] = {
+      {"double wild's own pay", fmt::format(R"({{"line": 1, "pos": {}, "pay": 3000}},
+                                              {{"line": -5, "pos": 128, "pay": 100}})",
+                                            kMiddleThree),
+       false},
+      {"multiplied", fmt::format(R"({{"line": 1, "pos": {}, "pay": 3000, "ori": 1500, "mul": 2}})",
+                                 kMiddleThree),
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpinTo(With(kPlain, {{7, W2}}), R"("pays": [)" + c.pays + "]");
+    RunToState(SlotState::ResultState);
+    RunFor(0.1f);
+    ASSERT_TRUE(Machine().isMultiplyWild());
+    EXPECT_EQ(IsPlaying("winSFX"), c.sounds);
+    RunToState(SlotState::IdleState);
+  }
+}
+
 // A doubled win counts as it stood before the double wild first, then doubled, in the doubled
 // lines' style.
 TEST_F(Slot84Test, ADoubledWinIsCountedTwiceAndTheFirstCountStays) {

@@ -155,13 +155,18 @@ void Slot1::HandlingReentryFreespins() {
 }
 
 RunPopups Slot1::GetRunPopups() const {
-  return {.start = {.templateName = "Slot1_FreespinsPopup", .keepsCount = true},
+  return {.start = {.templateName = "Slot1_FreespinsPopup",
+                    .id = "Slot1FreespinsPopup",
+                    .keepsCount = true},
           .extra = {.templateName = "Slot1_FreespinsPopup",
+                    .id = "Slot1FreespinsPopup",
                     .closeAfter = 3,
                     .keepsCount = true,
                     .sound = "MorePopupSFX",
                     .soundAhead = kPauseBeforeExtraPopup},
-          .result = {.templateName = "Slot1_FreespinsResultPopup", .sound = "TotalPopupSFX"}};
+          .result = {.templateName = "Slot1_FreespinsResultPopup",
+                     .id = "Slot1FreespinsResultPopup",
+                     .sound = "TotalPopupSFX"}};
 }
 
 // The start is heard in two sounds, a second apart.

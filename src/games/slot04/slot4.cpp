@@ -65,15 +65,18 @@ Routine Slot4::ResultState() {
 RunPopups Slot4::GetRunPopups() const {
   // The scatters fall silent as spins are announced.
   return {.start = {.templateName = "Slot4_FreespinsPopup",
+                    .id = "Slot4FreespinsPopup",
                     .keepsCount = true,
                     .sound = "FreespinPopupSFX",
                     .stopsScatterSound = true},
           .extra = {.templateName = "Slot4_FreespinsPopup",
+                    .id = "Slot4FreespinsPopup",
                     .closeAfter = kExtraPopupSeconds,
                     .keepsCount = true,
                     .sound = "FreespinPopupSFX",
                     .stopsScatterSound = true},
           .result = {.templateName = "Slot4_FreespinsResultPopup",
+                     .id = "Slot4FreespinsResultPopup",
                      .sound = "FreespinWinSFX",
                      .noWinSound = "FreespinEndSFX"}};
 }

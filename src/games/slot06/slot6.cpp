@@ -246,16 +246,19 @@ void Slot6::SetFreespins(bool active, int cnt, int totalCnt) {
 void Slot6::ShowSpinsLeft(int spins) { freeSpinCount->SetText(std::to_string(spins)); }
 
 RunPopups Slot6::GetRunPopups() const {
-  return {
-      .start = {.templateName = "Slot6_FreespinsPopup",
-                .keepsCount = true,
-                .sound = "FreespinPopupSFX",
-                .music = PopupMusic::Pause},
-      .extra = {.templateName = "Slot6_FreespinsPopup",
-                .closeAfter = kExtraPopupSeconds,
-                .keepsCount = true,
-                .sound = "FreespinPopupSFX"},
-      .result = {.templateName = "Slot6_FreespinsResultPopup", .sound = "FreespinResultPopupSFX"}};
+  return {.start = {.templateName = "Slot6_FreespinsPopup",
+                    .id = "Slot6FreespinsPopup",
+                    .keepsCount = true,
+                    .sound = "FreespinPopupSFX",
+                    .music = PopupMusic::Pause},
+          .extra = {.templateName = "Slot6_FreespinsPopup",
+                    .id = "Slot6FreespinsPopup",
+                    .closeAfter = kExtraPopupSeconds,
+                    .keepsCount = true,
+                    .sound = "FreespinPopupSFX"},
+          .result = {.templateName = "Slot6_FreespinsResultPopup",
+                     .id = "Slot6FreespinsResultPopup",
+                     .sound = "FreespinResultPopupSFX"}};
 }
 
 // The spins left are shown as soon as the popup sounds.

@@ -198,10 +198,14 @@ Routine Slot10::OpenExtraPopup() {
 
 RunPopups Slot10::GetRunPopups() const {
   return {.start = {.templateName = "Slot10_FreespinsPopup",
+                    .id = "Slot10FreespinsPopup",
                     .keepsCount = true,
                     .music = PopupMusic::Pause},
-          .extra = {.templateName = "Slot10_FreespinsPopup", .closeAfter = kExtraPopupSeconds},
+          .extra = {.templateName = "Slot10_FreespinsPopup",
+                    .id = "Slot10FreespinsPopup",
+                    .closeAfter = kExtraPopupSeconds},
           .result = {.templateName = "Slot10_FreespinsResultPopup",
+                     .id = "Slot10FreespinsResultPopup",
                      .sound = "FreespinWinSFX",
                      .noWinSound = ""}};
 }

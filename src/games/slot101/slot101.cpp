@@ -1,8 +1,11 @@
 #include "games/slot101/slot101.h"
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
 
-#include "framework/json/json_wrapper.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot101/slot101_popups.h"
 #include "platform/animation/particle_emitter.h"
@@ -68,6 +71,22 @@ ReelStrips OnlySymbol(ReelStrips strips, int id) {
   strips.reelStripsSymbolInfoList.Edit().clear();
   strips.reelStripsSymbolInfoList.push_back({.id = id, .originID = 0, .value = 0});
   return strips;
+}
+
+// A count of the answer as the slot model takes one: a whole number from 0 on, sent as a number or
+// as text. None where it is missing or is no count, for which the model refuses the answer.
+std::optional<int> CountIn(const Json& answer, std::string_view key) {
+  const Json& value = answer[key];
+  int64_t number = -1;
+  if (value.IsInteger()) {
+    number = value.AsInt();
+  } else if (value.IsString()) {
+    const std::string& text = value.AsString();
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  }
+  if (number < 0 || number > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(number);
 }
 
 }  // namespace
@@ -460,12 +479,19 @@ Routine Slot101::OpenFreeGamePopup() {
   const int chosen = state->chosen;
   const Json answer = state->answer;
 
+  // Counts that the model would refuse with the answer reach neither the model nor the display.
+  const std::optional<int> awarded = CountIn(answer, "freespin");
+  const std::optional<int> played = CountIn(answer, "freeindx");
+  if (!awarded || !played) {
+    if (slotHandler) slotHandler->OnSlotFailure("The answer to the choice could not be read.");
+    co_await Until([] { return false; });  // The game is left; entering again resumes the run.
+  }
+
   preFreeSpinCount = SpinsOfStripSet(chosen);
   SetMode(ModeOfStripSet(chosen));
-  const int awarded = static_cast<int>(JsonWrapper::GetInt(answer, "freespin"));
-  bGotFirstRetrigger = awarded != preFreeSpinCount;
-  m_nFreeSpinCntGetFromChoice = awarded;
-  m_nFreeSpinIndexGetFromChoice = static_cast<int>(JsonWrapper::GetInt(answer, "freeindx"));
+  bGotFirstRetrigger = *awarded != preFreeSpinCount;
+  m_nFreeSpinCntGetFromChoice = *awarded;
+  m_nFreeSpinIndexGetFromChoice = *played;
   model->freeSpins.Set(preFreeSpinCount);
   model->freeSpinCount.Set(m_nFreeSpinIndexGetFromChoice);
   SetFreespins(true, m_nFreeSpinIndexGetFromChoice, preFreeSpinCount);

@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kMusicFadeSeconds = 0.3f;
 constexpr float kExtraPopupSeconds = 3.5f;
-constexpr std::string_view kJackpotPopup = "Slot11_JackpotPopup";
+constexpr std::string_view kJackpotPopup = "Slot11JackpotPopup";
 
 }  // namespace
 
@@ -125,7 +125,7 @@ void Slot11::OnSlotMachineEnter() {
   for (const auto& [cell, symbol] : VisibleSymbols(*m_ReelController, {.fromTop = true})) {
     m_SymbolPos[cell.col].push_back(symbol->GetNode().LocalPosition());
   }
-  CachePopup(*this, {.id = kJackpotPopup});
+  CachePopup(*this, {.id = kJackpotPopup, .templateName = "Slot11_JackpotPopup"});
 }
 
 void Slot11::OnSlotMachineExit() {
@@ -232,12 +232,15 @@ Routine Slot11::OpenJackpotPopup(JACKPOT_TYPE jackpotType, Coins winCoins) {
 RunPopups Slot11::GetRunPopups() const {
   // The start shows the full moon in place of a count.
   return {.start = {.templateName = "Slot11_FreespinsPopup",
+                    .id = "Slot11FreespinsPopup",
                     .keepsCount = true,
                     .sound = "FreespinPopupSFX"},
           .extra = {.templateName = "Slot11_FreespinsPopup",
+                    .id = "Slot11FreespinsPopup",
                     .closeAfter = kExtraPopupSeconds,
                     .sound = "ExtraspinPopupSFX"},
           .result = {.templateName = "Slot11_FreespinsResultPopup",
+                     .id = "Slot11FreespinsResultPopup",
                      .sound = "FreespinWinSFX",
                      .noWinSound = ""}};
 }

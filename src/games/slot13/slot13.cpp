@@ -98,11 +98,16 @@ Routine Slot13::OpenJackpotPopup(SpinResult result) {
 RunPopups Slot13::GetRunPopups() const {
   // The art of both forms tells no number of spins.
   return {.start = {.templateName = "Slot13_FreespinsPopup",
+                    .id = "Slot13FreespinsPopup",
                     .keepsCount = true,
                     .sound = "FreegameStep2",
                     .music = PopupMusic::StopThenFreeSpinMusic},
-          .extra = {.templateName = "Slot13_FreespinsPopup", .closeAfter = 3, .keepsCount = true},
+          .extra = {.templateName = "Slot13_FreespinsPopup",
+                    .id = "Slot13FreespinsPopup",
+                    .closeAfter = 3,
+                    .keepsCount = true},
           .result = {.templateName = "Slot13_FreespinsResultPopup",
+                     .id = "Slot13FreespinsResultPopup",
                      .sound = "TotalPopupSFX",
                      .music = PopupMusic::Stop}};
 }

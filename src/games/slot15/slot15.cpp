@@ -24,7 +24,7 @@ constexpr float kMultipleSoundDelay = 1;
 constexpr float kPopupDim15 = 0.6f;
 constexpr float kExtraPopupAfterSound = 2;
 constexpr float kExtraPopupSeconds = 3;
-constexpr std::string_view kJackpotPopup = "Slot15_JackpotPopup";
+constexpr std::string_view kJackpotPopup = "Slot15JackpotPopup";
 
 }  // namespace
 
@@ -53,7 +53,8 @@ void Slot15::OnSlotMachineEnter() {
   });
   Watch(m_scatters);
   VeskSlotMachine::OnSlotMachineEnter();
-  CachePopup(*this, {.id = kJackpotPopup, .dim = kPopupDim15});
+  CachePopup(*this,
+             {.id = kJackpotPopup, .templateName = "Slot15_JackpotPopup", .dim = kPopupDim15});
   AddCachedAllSound();
 }
 
@@ -219,17 +220,20 @@ Routine Slot15::PlayWinSFXCoroutine() {
 RunPopups Slot15::GetRunPopups() const {
   // The announcements tell no count: the counter panel above the reels does.
   return {.start = {.templateName = "Slot15_FreespinsPopup",
+                    .id = "Slot15FreespinsPopup",
                     .dim = kPopupDim15,
                     .keepsCount = true,
                     .sound = "FreegameStep2",
                     .music = PopupMusic::StopThenFreeSpinMusic},
           .extra = {.templateName = "Slot15_FreespinsPopup",
+                    .id = "Slot15FreespinsPopup",
                     .dim = kPopupDim15,
                     .closeAfter = kExtraPopupSeconds,
                     .keepsCount = true,
                     .sound = "MorePopupSFX",
                     .soundAhead = kExtraPopupAfterSound},
           .result = {.templateName = "Slot15_FreespinsResultPopup",
+                     .id = "Slot15FreespinsResultPopup",
                      .dim = kPopupDim15,
                      .sound = "TotalPopupSFX",
                      .music = PopupMusic::Stop}};

@@ -16,7 +16,7 @@ constexpr float kNoDim = 0;
 LUMORA_COMPONENT(Slot26);
 
 void Slot26::Bind(Binder& b) {
-  StepSkipSlotMachine::Bind(b);
+  SlotMachine::Bind(b);
   b.Field("_bigSymbolLayer", _bigSymbolLayer);
   b.Field("bigSymbols", bigSymbols);
 }
@@ -24,7 +24,7 @@ void Slot26::Bind(Binder& b) {
 // ---- Entering and leaving
 
 void Slot26::OnSlotMachineEnter() {
-  StepSkipSlotMachine::OnSlotMachineEnter();
+  SlotMachine::OnSlotMachineEnter();
   CachePopup(*this, {.id = POPUP_PAYTABLE, .dim = kNoDim});
   Imsi_InitSlotPaytableUI();
   InitBigSymbolInfo();
@@ -33,7 +33,7 @@ void Slot26::OnSlotMachineEnter() {
 
 void Slot26::OnSlotMachineExit() {
   RemoveAllBigSymbol();
-  StepSkipSlotMachine::OnSlotMachineExit();  // Also drops the popups that were cached.
+  SlotMachine::OnSlotMachineExit();  // Also drops the popups that were cached.
 }
 
 void Slot26::Imsi_InitSlotPaytableUI() { TakeOverPaytableButtons({this, &Slot26::OpenPaytable}); }
@@ -45,7 +45,7 @@ void Slot26::OpenPaytable() { StartRoutine(ShowPopup<Slot26_PaytablePopup>(POPUP
 
 void Slot26::Spin(SpinOptions options) {
   RemoveAllBigSymbol();
-  StepSkipSlotMachine::Spin(std::move(options));
+  SlotMachine::Spin(std::move(options));
 }
 
 // The big pictures come first; the big-win popup follows the whole win display, on reels without

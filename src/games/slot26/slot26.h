@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/pools/object_pool_group.h"
-#include "slot/app/machines/step_skip_slot_machine.h"
+#include "slot/engine/machine/slot_machine.h"
 #include "slot/engine/model/slot_data_info.h"
 #include "slot/kit/sound/sounds.h"
 
@@ -16,7 +16,7 @@ namespace lumora {
 // wild fills a block of cells that pays (two cells of a reel, a whole reel, or three, four or all
 // five reels), one big picture is laid over the block for the rest of the result. Free spins start
 // on reels stacked with orbs; the big-win popup follows the win display.
-class Slot26 : public StepSkipSlotMachine {
+class Slot26 : public SlotMachine {
  public:
   // The base symbols that grow. A big picture's id is its base id plus its type.
   static constexpr int SYMBOL_HIGH1_INDEX = 128;

@@ -143,7 +143,7 @@ Coins Slot52::GetJackpotCoin() {
   for (const PaylineHitInfo& pay : model->spinResult->paylineHitDataList) {
     if (pay.line == JackpotPay::kJackpotLine) m_jackpotType = JackpotTypeOfBucks(pay.bucks);
   }
-  return FindJackpotPay(*model->spinResult).coins;
+  return FindJackpotPay(model->progs.Get(), model->spinResult->paylineHitDataList).coins;
 }
 
 bool Slot52::IsMoveEffect() const {
@@ -161,12 +161,12 @@ bool Slot52::IsMoveEffect() const {
 Routine Slot52::ResultState() {
   const SpinResult result = BeginResult();
   if (const Coins jackpotCoin = GetJackpotCoin(); jackpotCoin != 0) {
-    co_await Inline(ShowLineWinBeforeJackpot(result, jackpotCoin, symbolAnimationTime,
-                                             /*replayBehindBigWin=*/true));
+    co_await Inline(ShowJackpotLineWin(result));
     co_await setMoveEffect();
     co_await BonusgameSequence(jackpotCoin);
     co_await MultiplySymbolsCoroutine(result);
     co_await BucksCoroutine(result);
+    co_await Inline(AwaitBigWin());
   } else {
     StartBigWin(result);
     co_await HitSymbolsAndDrawPaylinesCoroutine(result);
@@ -180,6 +180,34 @@ Routine Slot52::ResultState() {
     PlaySound("FreegameAlarm");
   }
   co_await Inline(SettleResult(result, result.totalEarnCoin));
+}
+
+// The cells of the hit list light, also where the jackpot is the whole win, and the win box
+// shows the win without the jackpot, which the board's popup shows. A big win shows in its popup,
+// and a symbol animation later the pays replay behind it and go on after it.
+Routine Slot52::ShowJackpotLineWin(SpinResult result) {
+  WeighWin(0);
+  if (!model->spinResult || !result.hitReelIndexList) co_return;
+  HitSymbols(result.hitReelIndexList, /*showHighlightSymbols=*/true);
+  const Coins line = result.totalWinCoinExceptNotExistLine;
+  const Coins shown = ShownInBox(result, line);
+  WeighWin(line);
+  PrepareSkipHitAllSymbols();
+  if (!_isBigwin) {
+    m_SpinWinCoin = shown;
+    OnWinSpin(shown, m_WinTiming.countUp);
+    StartRoutine(PlayWinSFXCoroutine());
+    co_await Inline(HoldStep(symbolAnimationTime));
+    DoSkipHitAllSymbols();
+    co_return;
+  }
+  // The popup counts in the box too, which must not give the jackpot away yet.
+  const Coins runTotal = model->totalFreespinWinCoin.Get();
+  model->totalFreespinWinCoin.Set(shown);
+  StartBigWin(line);
+  co_await Seconds(symbolAnimationTime);
+  co_await Inline(AwaitBigWin());
+  model->totalFreespinWinCoin.Set(runTotal);
 }
 
 // The cells of the win are lit without lines, and the instant win stays out; a wild's flight

@@ -39,8 +39,8 @@ class Slot52 : public VeskSlotMachine {
   static int GetGuageStep(int64_t gauge) { return kBatteryScale.StepOf(gauge); }
   // Charges the battery to the step of `gauge`; nothing below 1 or at the step it shows.
   void BatteryAni(int64_t gauge);
-  // The amount of the last line -2 pay that equals a `progs` value, or 0. Every line -2 pay sets
-  // the jackpot kind.
+  // The amount of the last line -2 pay that equals one of the model's `progs`, or 0. Every line -2
+  // pay sets the jackpot kind.
   Coins GetJackpotCoin();
   // A wild stands somewhere in the result.
   bool IsMoveEffect() const;
@@ -76,6 +76,8 @@ class Slot52 : public VeskSlotMachine {
   Routine IntroAnimation();
   Routine setMoveEffect();
   Routine BonusgameSequence(Coins jackpotCoin);
+  // The line win of a jackpot spin, before the wilds' flight and the board.
+  Routine ShowJackpotLineWin(SpinResult result);
 
  private:
   // Empty again after a bonus game, so that the next flight shows the gauge's step anew.

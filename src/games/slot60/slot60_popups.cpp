@@ -34,6 +34,7 @@ GamePopup::Style Slot60_JackpotPopup::GetStyle() const {
   return {.intro = known ? kTierAnimations[JACKPOT_STATE] : kTierAnimations[GRAND],
           .lockedFor = 1,
           .onSpace = SpaceAction::None,
+          .holdsWhileSharing = true,
           .buttons = ButtonRule::ShareAnyWin};
 }
 
@@ -43,6 +44,8 @@ Slot60_JackpotHUD::Slot60_JackpotHUD() {
   m_BlinkDelay = kRollingDelay;
   m_BlinkDuration = kFadeTime;
   m_TierGroups = {0, 0, 1, 1};
+  turnsFromFirstAmounts = true;
+  firstTurnRepeats = false;
 }
 
 void Slot60_JackpotHUD::Bind(Binder& b) {
@@ -60,10 +63,10 @@ void Slot60_JackpotHUD::SetJackpotState(int tier) {
   if (tier != kNoTier) ShowWonTier(tier);
 }
 
-// The pairs take turns again from the next spin on.
+// A held pair gives way as the next spin starts: the turns begin again from GRAND and MAJOR.
 void Slot60_JackpotHUD::OnSpinStart() {
   JackpotHUD::OnSpinStart();
-  blink = true;
+  if (!blink) StartTurns();
 }
 
 }  // namespace lumora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,9 @@ class Slot72 final : public VeskSlotMachine {
   // The strips of free games with that many gold rhinos.
   static std::string_view StripModeFor(int goldCount);
 
+  // The gold count that `extras` entry 1 gives, where it has one that a count can be.
+  static std::optional<int> GoldCountOf(const Extras& extras);
+
   int GoldHighCount() const { return m_GoldHighCount; }
 
  protected:
@@ -58,6 +62,7 @@ class Slot72 final : public VeskSlotMachine {
   Routine ResultState() override;
   Routine EndResultState() override;
 
+  void SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) override;
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;
 
@@ -81,6 +86,9 @@ class Slot72 final : public VeskSlotMachine {
   Routine Slot72_MultiplySymbolsCoroutine(SpinResult result);
   Routine Slot72_RhinoHitSymbolsCoroutine(SpinResult result);
   Routine CollectGoldHighCoroutine(SpinResult result);
+  // Whether the result's gold, if it collects any, is counted on from the count held (or, where
+  // none is held, from a count that the server can have).
+  bool CountsGoldOnFromHeld(const SpinResult& result) const;
   // A step that lights symbols one at a time waits this long after each, at least 0.2 s of it.
   Routine HoldSymbolStep(float seconds, bool isLast);
   // Cross-fades a cell to another symbol.
@@ -113,6 +121,9 @@ class Slot72 final : public VeskSlotMachine {
 
   bool m_bCompleteEntry = false;
   int m_GoldHighCount = 0;
+  // Whether the count above is the server's: an entry that brought none leaves it unknown, and the
+  // next collection takes the server's count as it comes.
+  bool m_GoldHighCountHeld = true;
   float m_oriOrthographicSize = 0;
   Vec3 m_oriCameraPos{};
   Vec3 m_oriFreeTopPos{};

@@ -134,26 +134,60 @@ Routine Slot72::Slot72_RhinoHitSymbolsCoroutine(SpinResult result) {
   co_await Seconds(symbolAnimationTime);
 }
 
+std::optional<int> Slot72::GoldCountOf(const Extras& extras) {
+  if (!extras || extras.size() < 2) return std::nullopt;
+  const int64_t count = extras[1];
+  if (count < 0 || count > INT32_MAX) return std::nullopt;
+  return static_cast<int>(count);
+}
+
+bool Slot72::CountsGoldOnFromHeld(const SpinResult& result) const {
+  if (!model->isFreeSpin.Get() || model->isFreeSpinStart.Get()) return true;
+  if (!result.extras || result.extras.size() < 2) return true;
+  const int gold = CountInResult(result, [](int id) { return id == SYMBOL_ID_HIGH2; });
+  if (gold == 0) return true;  // Nothing is collected, whatever the count says.
+  const std::optional<int> collected = GoldCountOf(result.extras);
+  if (!collected) return false;
+  if (!m_GoldHighCountHeld) return *collected >= gold;
+  return static_cast<int64_t>(*collected) == int64_t{m_GoldHighCount} + gold;
+}
+
+// A count that does not add this game's gold to the count held would skip the panel's steps or
+// take the strips back: the answer cannot be shown, and the next entry brings the server's count.
+void Slot72::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
+  if (!model->ParseSpinData(jsonData)) {
+    onCompleteCallback(false);
+    return;
+  }
+  if (!CountsGoldOnFromHeld(model->spinResult.value())) {
+    model->spinResult.reset();  // The spin is then reported as one that could not be read.
+    onCompleteCallback(false);
+    return;
+  }
+  SetResultStrips();
+  onCompleteCallback(true);
+}
+
 // Each gold rhino turns into a plain one as the panel counts it; the strips follow the count.
 Routine Slot72::CollectGoldHighCoroutine(SpinResult result) {
-  if (!result.extras || result.extras.size() < 2) co_return;
-  const int collected = static_cast<int>(result.extras[1]);
+  const std::optional<int> collected = GoldCountOf(result.extras);
+  if (!collected) co_return;
   const auto isGold = [](int id) { return id == SYMBOL_ID_HIGH2; };
   const int gold = CountInResult(result, isGold);
-  // The count after this game holds its own gold: one below it is no count, and is dropped.
-  if (gold == 0 || collected < gold) co_return;
+  if (gold == 0) co_return;
 
   m_ReelController->SetSymbolsStateOnAllReels(SYMBOL_ID_SCATTER, SymbolState::NORMAL);
-  int count = collected - gold;
+  int count = *collected - gold;
   for (const auto& [reel, row] : TopDownCells(*m_ReelController, isGold)) {
     m_ReelController->GetReel(reel).GetSymbol(row).SetState(SymbolState::HIT);
     PlaySound("GoldHighTransSFX");
     StartRoutine(ChangeSymbol(kGoldTurnsAfter, reel, row, SYMBOL_ID_HIGH1));
     ++count;
     if (FreespinHUD) FreespinHUD->SetGoldHighCount(count, true);
-    co_await Inline(HoldSymbolStep(symbolAnimationTime, count >= collected));
+    co_await Inline(HoldSymbolStep(symbolAnimationTime, count >= *collected));
   }
-  m_GoldHighCount = collected;
+  m_GoldHighCount = *collected;
+  m_GoldHighCountHeld = true;
   ChangeReelStrip();
   m_IsStepSkip = false;
   ResetSymbols(true);
@@ -227,6 +261,7 @@ Routine Slot72::StartFreeSpins() {
   co_await ShowScatterSymbols();
   ResetSymbols(true);
   m_GoldHighCount = 0;
+  m_GoldHighCountHeld = true;
   co_await Inline(AnnounceFreeSpins());
   co_await Seconds(freeSpinStartDelay);
 }
@@ -235,10 +270,11 @@ void Slot72::HandlingReentryFreespins() {
   VeskSlotMachine::HandlingReentryFreespins();
   m_GoldHighCount = 0;
   ChangeBG(model->isFreeSpin.Get());
-  // A count below none is no count: it is dropped.
-  if (const Extras& extras = model->enterExtras;
-      extras && extras.size() >= 2 && extras[1] >= 0 && extras[1] <= INT32_MAX) {
-    m_GoldHighCount = static_cast<int>(extras[1]);
+  // A value that no count can be is dropped.
+  const std::optional<int> collected = GoldCountOf(model->enterExtras);
+  m_GoldHighCountHeld = collected.has_value();
+  if (collected) {
+    m_GoldHighCount = *collected;
     ChangeReelStrip();
   }
   if (FreespinHUD) FreespinHUD->SetGoldHighCount(m_GoldHighCount, false);

@@ -82,8 +82,8 @@ Slot73::FeatureType Slot73::FeatureOf(const Extras& extras) {
   return static_cast<FeatureType>(static_cast<int32_t>(extras.Get(kFeatureIndex, 0)));
 }
 
-Slot73::JackpotType Slot73::JackpotTypeOf(const SpinResult& result) {
-  return static_cast<JackpotType>(FindJackpotPay(result).tier);
+Slot73::JackpotType Slot73::JackpotTypeOf(const Progs& progs, const SpinResult& result) {
+  return static_cast<JackpotType>(FindJackpotPay(progs, result.paylineHitDataList).tier);
 }
 
 std::optional<Progs> Slot73::ProgsAfterWin(const SpinResult& result, const Progs& progs) {
@@ -123,7 +123,8 @@ std::vector<Slot73::RandomWildInfo> Slot73::WildsOf(const std::vector<std::vecto
 }
 
 Slot73::JackpotType Slot73::GetJackpotType() const {
-  return m_CurrentSpinResult ? JackpotTypeOf(*m_CurrentSpinResult) : JackpotType::NONE;
+  return m_CurrentSpinResult ? JackpotTypeOf(model->progs.Get(), *m_CurrentSpinResult)
+                             : JackpotType::NONE;
 }
 
 void Slot73::UpdateJackpotProgressNumber() {
@@ -331,7 +332,7 @@ Routine Slot73::ResultState() {
   _IsFireworkSFXPlay = false;
   const SpinResult result = TakeResult();
   const FeatureType feature = FeatureOf(result.extras);
-  const JackpotType jackpot = JackpotTypeOf(result);
+  const JackpotType jackpot = JackpotTypeOf(model->progs.Get(), result);
 
   if (feature == FeatureType::FEATURE_RANDOM && jackpot == JackpotType::NONE) {
     co_await WaitForFlights();
@@ -342,7 +343,10 @@ Routine Slot73::ResultState() {
   const Coins win = WinOf(result);
   if (IsBigWin(win)) {
     co_await WaitForFlights();
-    co_await Inline(CelebrateBigWinOverReplay(win));
+    // The pays replay behind the popup from its opening, and only until it closes.
+    StartLoopHitSymbolsAndDrawPaylines();
+    co_await OpenBigwinPopup(win);
+    StopLoopHitSymbolsAndDrawPaylines();
   }
   m_IsResultSkip = false;
   if (win == 0) co_await WaitUnlessSkipped(noHitWaitTime);

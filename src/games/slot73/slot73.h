@@ -45,8 +45,9 @@ class Slot73 : public VeskSlotMachine {
 
   // The feature of a spin: extras[0], none when `extras` is empty or missing.
   static FeatureType FeatureOf(const Extras& extras);
-  // The jackpot whose amount a line -2 pay equals; a later matching pay replaces an earlier one.
-  static JackpotType JackpotTypeOf(const SpinResult& result);
+  // The jackpot whose amount in `progs` (the model's, which an answer without amounts leaves as
+  // they were) a line -2 pay equals; a later matching pay replaces an earlier one.
+  static JackpotType JackpotTypeOf(const Progs& progs, const SpinResult& result);
   // `progs` after a jackpot win: the first pay whose `jackpot` is above 0 writes its `prog` into
   // the entry of that jackpot (6 MINOR, 7 MAJOR, 8 MEGA, 9 GRAND). None without such a pay.
   static std::optional<Progs> ProgsAfterWin(const SpinResult& result, const Progs& progs);

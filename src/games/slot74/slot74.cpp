@@ -59,6 +59,7 @@ void Slot74::OnSlotMachineEnter() {
                    t.symbols + 1 >= kScattersNeeded[t.reel];
           },
       .sounds = Sounds("ScatterWaitSFX"),
+      .quietOnForcedStop = false,
   });
   Watch(m_scatterCue);
   VeskSlotMachine::OnSlotMachineEnter();

@@ -187,6 +187,7 @@ void Slot74_GoldenSymbol::OnChangeReel(int /*reelIndex*/) {
 
 void Slot74_JackpotUI::OnInitSlotUI(SlotUI& slotUI) {
   blink = true;
+  firstTurnRepeats = false;  // The first swap comes a single delay after set-up.
   JackpotHUD::OnInitSlotUI(slotUI);
 }
 

@@ -44,7 +44,7 @@ Routine Slot84::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
   if (hits) {
     HitSymbols(hits, /*showHighlightSymbols=*/true);
     DrawPaylinesAll();
-    if (!_isBigwin || _isMultiplyWild) SlotMachine::PlayWinAndStopSFXSequence();
+    if (!_isBigwin || _isMultiplyWild) VeskSlotMachine::PlayWinAndStopSFXSequence();
   }
 
   const bool paylines = winCoinsType == ResultWincoinsType::PAYLINES;

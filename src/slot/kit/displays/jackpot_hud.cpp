@@ -43,13 +43,18 @@ void JackpotHUD::OnInitSlotUI(SlotUI& slotUI) {
           if (spins && !slot->model->isRespinTrigger()) OnSpinStart();
         });
   }
-  if (!m_BlinkGroup.empty()) {
-    blink = true;
-    m_BlinkIndex = 0;
-    Blink(/*fade=*/panelTurn.kind == PanelTurn::Kind::CrossFade);
-    m_Blinks = true;
-    StartBlinking();
-  }
+  if (!turnsFromFirstAmounts) StartTurns();
+}
+
+void JackpotHUD::StartTurns() {
+  if (m_BlinkGroup.empty()) return;
+  blink = true;
+  m_BlinkIndex = 0;
+  const bool crossFades = panelTurn.kind == PanelTurn::Kind::CrossFade;
+  Blink(/*fade=*/crossFades);
+  if (crossFades && !firstTurnRepeats) ++m_BlinkIndex;
+  m_Blinks = true;
+  StartBlinking();
 }
 
 void JackpotHUD::OnActivate() {
@@ -64,7 +69,8 @@ void JackpotHUD::StartBlinking() {
 
 void JackpotHUD::OnProgs(const Progs& progs) {
   if (!progs || progs.size() < minAmounts) return;
-  const bool isFirst = std::exchange(m_IsFirst, false) && !countsFirst;
+  const bool isFirstList = std::exchange(m_IsFirst, false);
+  const bool isFirst = isFirstList && !countsFirst;
   SizeFonts(progs);
   const int counters = CounterCount();
   for (int counter = 0; counter < counters; ++counter) {
@@ -74,6 +80,7 @@ void JackpotHUD::OnProgs(const Progs& progs) {
     }
     if (progs.Has(counter)) ShowAmount(counter, EntryFor(progs, counter), isFirst);
   }
+  if (isFirstList && turnsFromFirstAmounts) StartTurns();
 }
 
 Coins JackpotHUD::EntryFor(const Progs& progs, int counter) const {

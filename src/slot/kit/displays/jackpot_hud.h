@@ -19,7 +19,8 @@ class Skeleton;
 // What a game adds is values set in its constructor or its template:
 // - blink groups that take turns every `m_BlinkDelay` seconds while `blink` holds, and
 //   `SetJackpot(group)` that turns to one group and holds it until the next spin sets `blink`;
-//   how one group hands over to the next is `panelTurn`, and `RestartTurns` starts them over;
+//   how one group hands over to the next is `panelTurn`, and `RestartTurns` starts them over; the
+//   turns start at set-up, or with the first amounts (`turnsFromFirstAmounts`);
 // - a highlight on a tier that was won (`SetJackpotState`), cleared when the reels start unless a
 //   respin is under way;
 // - smaller type for long amounts (`fontSteps`), by each counter's amount or by one counter's
@@ -42,7 +43,8 @@ class JackpotHUD : public SlotUIModule {
     float by = 0;
   };
   // How the shown panel hands over to the next. `CrossFade`: after `m_BlinkDelay` every group
-  // fades to its new alpha over `m_BlinkDuration` (the first turn shows the first group again).
+  // fades to its new alpha over `m_BlinkDuration` (the first turn shows the first group again,
+  // unless `firstTurnRepeats` is off).
   // `OutThenIn`: at once and then every `m_BlinkDelay` + `m_BlinkDuration`, the shown group fades
   // out over `m_BlinkDuration`; the next one then starts at `fadeInFrom` and fades in over as long.
   struct PanelTurn {
@@ -70,6 +72,9 @@ class JackpotHUD : public SlotUIModule {
   void ResumeTurns();
   // The turns end at once, a turn under way included; the groups stay as they are.
   void StopTurns();
+  // The first group shows (fading, as a turn does) and the turns begin from it, whatever `blink`
+  // was: the first change comes `m_BlinkDelay` later, or twice that where `firstTurnRepeats`.
+  void StartTurns();
   int highlightedTier() const { return m_HighlightedTier; }
   int blinkIndex() const { return m_BlinkIndex; }
 
@@ -105,6 +110,10 @@ class JackpotHUD : public SlotUIModule {
   // The counter whose amount picks the step for every counter; `kAllCounters`: each its own.
   int fontStepsBy = kAllCounters;
   PanelTurn panelTurn;
+  // The turns start with the first list shown, rather than at set-up.
+  bool turnsFromFirstAmounts = false;
+  // A cross-fade's first turn after `StartTurns` shows the first group again.
+  bool firstTurnRepeats = true;
   BetCounter betCounter;
 
  private:

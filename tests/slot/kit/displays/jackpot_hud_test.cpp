@@ -21,6 +21,7 @@ class TestJackpotHUD final : public JackpotHUD {
   using JackpotHUD::betCounter;
   using JackpotHUD::countsFirst;
   using JackpotHUD::fontSteps;
+  using JackpotHUD::firstTurnRepeats;
   using JackpotHUD::fontStepsBy;
   using JackpotHUD::hidesOtherHighlights;
   using JackpotHUD::hidesWonAmount;
@@ -32,6 +33,7 @@ class TestJackpotHUD final : public JackpotHUD {
   using JackpotHUD::m_TierGroups;
   using JackpotHUD::panelTurn;
   using JackpotHUD::readsFromEnd;
+  using JackpotHUD::turnsFromFirstAmounts;
 };
 
 class JackpotHUDTest : public MachineTest {
@@ -225,6 +227,58 @@ TEST_F(JackpotHUDTest, ResumedTurnsGoOnFromTheHeldGroupAFullPeriodLater) {
   EXPECT_THAT(Alphas(), ElementsAre(0, 1));
   RunFor(4);
   EXPECT_THAT(Alphas(), ElementsAre(1, 0));
+}
+
+// Two pairs that change places at once every 4 s from set-up on: the first change comes after a
+// single delay.
+TEST_F(JackpotHUDTest, TheFirstTurnCanChangeTheGroupAfterASingleDelay) {
+  UseGroups(2);
+  m_hud->m_BlinkDelay = 4;
+  m_hud->m_BlinkDuration = 0;
+  m_hud->firstTurnRepeats = false;
+  Init();
+  Step(1);
+  EXPECT_THAT(Alphas(), ElementsAre(1, 0));
+  RunFor(3.8);
+  EXPECT_THAT(Alphas(), ElementsAre(1, 0));
+  RunFor(0.2);
+  EXPECT_THAT(Alphas(), ElementsAre(0, 1));
+  RunFor(4);
+  EXPECT_THAT(Alphas(), ElementsAre(1, 0));
+}
+
+// Pairs of 3 s that wait for the first amounts; a held pair gives way to the first one as soon as
+// the turns start again, which then keeps its whole 3 s.
+TEST_F(JackpotHUDTest, TurnsCanWaitForTheFirstAmountsAndStartAgainFromTheFirstGroup) {
+  UseGroups(2);
+  m_hud->m_TierGroups = {0, 0, 1, 1};
+  m_hud->m_BlinkDelay = 3;
+  m_hud->m_BlinkDuration = 0.3f;
+  m_hud->turnsFromFirstAmounts = true;
+  m_hud->firstTurnRepeats = false;
+  m_hud->m_BlinkGroup[1]->SetAlpha(0);  // As the template shows them.
+  SetProgs(Progs());
+  Init();
+  RunFor(4.5);
+  EXPECT_THAT(Alphas(), ElementsAre(1, 0));  // No amounts yet: no turns.
+  SetProgs({4000, 3000, 2000, 1000});
+  RunFor(2.5);
+  EXPECT_THAT(Alphas(), ElementsAre(1, 0));
+  RunFor(1);
+  EXPECT_THAT(Alphas(), ElementsAre(0, 1));
+  RunFor(3);
+  EXPECT_THAT(Alphas(), ElementsAre(1, 0));
+
+  m_hud->ShowWonTier(3);  // MINI: the second pair, held.
+  RunFor(10);
+  EXPECT_THAT(Alphas(), ElementsAre(0, 1));
+  m_hud->StartTurns();  // The next spin.
+  RunFor(0.4);
+  EXPECT_THAT(Alphas(), ElementsAre(1, 0));
+  RunFor(2.4);
+  EXPECT_THAT(Alphas(), ElementsAre(1, 0));
+  RunFor(0.6);
+  EXPECT_THAT(Alphas(), ElementsAre(0, 1));
 }
 
 // One counter's amount sizes the type of all: here the first one's, with larger type below a
