@@ -134,6 +134,18 @@ TEST_F(Slot27Test, MarkedCellsTurnIntoFeathers) {
   EXPECT_EQ(StickiesOn(0), (std::map<int, int>{{1, Slot27::kStickyFeather}}));
 }
 
+// A stop pressed during the win display is not a skip in this game: the display runs its full time.
+TEST_F(Slot27Test, AStopDuringTheWinDisplayDoesNotCutItShort) {
+  SpinTo(BoardWith({}), PayOver({0, 1, 2}));
+  RunToState(SlotState::ResultState);
+  RunFor(0.1f);
+  m_machine->StopSpin(/*forceStop=*/true);
+  // The display holds for its count-up and delay, 1.6 s here, before the feathers' 0.3 s.
+  RunFor(1.2f);
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::ResultState);
+  RunToState(SlotState::IdleState);
+}
+
 // The three spin sounds take turns, and the stop sound of a reel is that of its side.
 TEST_F(Slot27Test, SpinAndStopSoundsTakeTurns) {
   std::vector<std::pair<int, bool>> stops;  // Reel, and whether it had the even sound.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/popups/popup_manager.h"
+#include "games/slot32/slot32_popups.h"
 #include "games/slot32/slot32_top_reel.h"
 #include "slot/engine/symbols/symbol.h"
 #include "tests/games/game_test.h"
@@ -48,6 +50,29 @@ class Slot32Test : public GameTest {
 
   std::vector<int> m_litCells;  // Scatters as their reels land.
 };
+
+// The start and the extra share one cached popup; the run's result has its own.
+TEST_F(Slot32Test, ThePopupsAreCachedUnderTheirIds) {
+  for (const char* id : {"Slot32FreespinsPopup", "Slot32FreespinsResultPopup"}) {
+    EXPECT_TRUE(PopupManager::Instance().HasCachedPopup(id)) << id;
+  }
+}
+
+// Closing the start popup takes its button away at once; the rest fades out.
+TEST_F(Slot32Test, TheStartButtonGoesAsThePopupStartsToFade) {
+  SpinTo({S, 1, 2, 4, 8, /**/ 16, S, 32, 64, 1, /**/ 2, 4, S, 8, 16},
+         R"("freegame": 1, "freespin": 8, "freeindx": 0)");
+  const auto shown = [] { return PopupManager::Instance().GetPopup<Slot32_FreespinsPopup>(); };
+  ASSERT_TRUE(RunUntil([&] { return bool(shown()); }, /*limit=*/20));
+  const Ref<Slot32_FreespinsPopup> popup = shown();
+  RunFor(1.1);  // Past the intro.
+  const Ref<Node> start = popup->GetNode().Find("Body/Panel/Start");
+  ASSERT_TRUE(start && start->IsActiveSelf());
+  popup->onSpaceInput();
+  RunFor(0.05);
+  ASSERT_TRUE(shown());  // Still fading.
+  EXPECT_FALSE(start->IsActiveSelf());
+}
 
 TEST_F(Slot32Test, AMultipliedWinOutsideARunIsToldFromItsSumBeforeTheMultiplier) {
   // Outside a run there is no run total to take the spin's win from: the first report is the sum

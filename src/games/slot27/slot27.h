@@ -17,6 +17,9 @@ namespace lumora {
 // only after enough of them.
 class Slot27 : public StepSkipSlotMachine {
  public:
+  // A stop pressed during the win display does not cut it short: this game has no win skip.
+  Slot27() { m_bUseWinSkip = false; }
+
   static constexpr int kTotem = 512;           // The high symbol that forms columns.
   static constexpr int kTallTotemOfTwo = 513;  // Tall covers over a column of two, three and four.
   static constexpr int kTallTotemOfThree = 514;

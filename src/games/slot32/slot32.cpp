@@ -23,6 +23,8 @@ constexpr int kOrdinarySymbols[] = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512};
 constexpr int kResultRows = Slot32::kRows;
 
 constexpr char kStartPopup[] = "Slot32_FreespinsPopup";
+constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot32FreespinsPopup";
+constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot32FreespinsResultPopup";
 constexpr float kExtraPopupSeconds = 3;
 
 }  // namespace
@@ -241,12 +243,16 @@ int Slot32::FreeSpinsForScatterReels(int reels, int otherwise) {
 // The music fades out under the start and the extra popups, and the free-spin music follows them.
 RunPopups Slot32::GetRunPopups() const {
   return {.start = {.templateName = kStartPopup,
+                    .id = SLOT_FREESPINS_POPUP_ID,
                     .sound = "FreegameStep2",
                     .music = PopupMusic::FadeOut},
           .extra = {.templateName = kStartPopup,
+                    .id = SLOT_FREESPINS_POPUP_ID,
                     .closeAfter = kExtraPopupSeconds,
                     .music = PopupMusic::FadeOut},
-          .result = {.templateName = "Slot32_FreespinsResultPopup", .sound = "TotalPopupSFX"}};
+          .result = {.templateName = "Slot32_FreespinsResultPopup",
+                     .id = SLOT_FREESPINSRESULT_POPUP_ID,
+                     .sound = "TotalPopupSFX"}};
 }
 
 void Slot32::OnRunPopupClosed(RunPopupKind kind) {

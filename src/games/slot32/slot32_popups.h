@@ -24,6 +24,8 @@ class Slot32_FreespinsPopup final : public AnnouncementPopup {
   Style GetStyle() const override {
     return {.lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
   }
+  // The start button goes at once; the rest fades out.
+  void OnClosing() override { HideButtons(); }
 };
 
 // The run's win, graded GOOD, NORMAL or BAD.
