@@ -19,12 +19,12 @@ class Slot20_FreespinsPopup final : public AnnouncementPopup {
 };
 
 // The run's win fades in. Sharing and collecting are offered for a win of the bet or more to a
-// player who is not a guest; any other win, and a run without one, has OK alone.
+// player who is not a guest; any other win, and a run without one whatever the bet, has OK alone.
 class Slot20_FreespinsResultPopup final : public ResultPopup {
  protected:
   Style GetStyle() const override {
     return {.fadeIn = 1,
-            .buttons = ButtonRule::ShareAndCollectElseOK,
+            .buttons = ButtonRule::ShareAndCollectForAWinElseOK,
             .amountFormat = {.digits = AmountFormat::Digits::GroupedOrBlank}};
   }
 };
