@@ -13,6 +13,7 @@ struct Sight {
   int answer = 0;  // Which of the round's answers brings it; 0 is the trigger.
   std::string popup;
   std::vector<uint64_t> amounts;
+  bool endsRun = false;  // The result of a run, with the win box showing behind it.
 
   bool operator==(const Sight&) const = default;
 };
@@ -32,6 +33,7 @@ struct DealtRound {
   std::vector<Sight> sights;  // In order, for the answers issued.
   std::vector<int> choices;   // Those made.
   bool awaitsChoice = false;
+  uint64_t winBox = 0;  // What the WIN box shows once the last answer issued has been told.
 
   Json ToJson() const;
   static DealtRound FromJson(const Json& json);

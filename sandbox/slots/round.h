@@ -29,6 +29,7 @@ struct Term {
   enum class Kind { Number, LineBets, Win, LineWin, BonusWin, JackpotWin, Total, Spins, Prog };
   Kind kind = Kind::Number;
   uint64_t value = 0;
+  bool isTakenAway = false;  // Only in what the WIN box shows: "total-jackpotWin".
 };
 
 // A stretch of "extras". Its values are numbers, line bets ("40x") or jackpots ("prog0").
@@ -59,6 +60,11 @@ struct Step {
   std::optional<int> gauge;
   Json send;
   std::vector<PlannedSight> see;
+  // What the WIN box shows once this answer has been told, where the game's rule is not the usual
+  // one: the spin's win, or in a run the run's total so far (kept after a spin that won nothing).
+  // A sum of terms, of which some may be taken away.
+  std::optional<std::vector<Term>> winBox;
+  std::optional<std::vector<Term>> winBoxInEdition;  // The same, for the high-roller edition.
 };
 
 struct Script {

@@ -30,6 +30,7 @@ Json Run::Save() const {
                     {"freeKind", m_freeKind},
                     {"inFreeSpins", m_inFreeSpins},
                     {"total", m_total},
+                    {"winBox", m_winBox},
                     {"held", m_held},
                     {"lastBoard", m_lastBoard},
                     {"enterExtras", m_enterExtras},
@@ -53,6 +54,7 @@ std::optional<Run> Run::Restore(const Game& game, const Json& saved) {
   run.m_freeKind = IntOf(saved["freeKind"]);
   run.m_inFreeSpins = saved["inFreeSpins"].AsBool();
   run.m_total = saved["total"].AsInt();
+  run.m_winBox = saved["winBox"].AsInt();
   run.m_held = saved["held"].AsInt();
   for (const Json& symbol : saved["lastBoard"].Items()) run.m_lastBoard.push_back(IntOf(symbol));
   run.m_enterExtras = saved["enterExtras"];
@@ -123,8 +125,12 @@ Run::Answer Run::Play(Chance& chance) {
     m_held = answer.win;
   }
 
-  AddSights(step.see, step, outcome, answer.sights);
-  if (IsOver()) AddSights(m_script->finally, step, outcome, answer.sights);
+  // A result that shows the run's total, or follows its last answer, ends a run of more than one.
+  const bool isInRun = m_inFreeSpins || respinWasPending || m_counters.respinPending;
+  const bool endsRun = IsOver() && Answers() > 1;
+  AddSights(step.see, step, outcome, answer.sights, endsRun);
+  if (IsOver()) AddSights(m_script->finally, step, outcome, answer.sights, endsRun);
+  m_winBox = answer.winBox = WinBoxAfter(step, outcome, isInRun);
   if (endIsTheRuns) m_total = 0;
   return answer;
 }
@@ -173,14 +179,37 @@ uint64_t Run::ValueOf(const Term& term, const Step& step, const Outcome& outcome
 }
 
 void Run::AddSights(const std::vector<PlannedSight>& planned, const Step& step,
-                    const Outcome& outcome, std::vector<Sight>& sights) const {
+                    const Outcome& outcome, std::vector<Sight>& sights, bool endRun) const {
+  const bool isFinally = &planned == &m_script->finally;
   for (const PlannedSight& plan : planned) {
     Sight& sight = sights.emplace_back(Sight{.answer = Answers() - 1, .popup = plan.popup});
+    bool showsTotal = false;
     for (const std::vector<Term>& terms : plan.amounts) {
       uint64_t& amount = sight.amounts.emplace_back();
-      for (const Term& term : terms) amount += ValueOf(term, step, outcome);
+      for (const Term& term : terms) {
+        amount += ValueOf(term, step, outcome);
+        showsTotal = showsTotal || term.kind == Term::Kind::Total;
+      }
     }
+    sight.endsRun = endRun && (isFinally || showsTotal);
   }
+}
+
+// The spin's win; in a run the run's total so far, or what the box showed before after a spin that
+// won nothing. An answer may name what it shows instead.
+Coins Run::WinBoxAfter(const Step& step, const Outcome& outcome, bool isInRun) const {
+  const std::optional<std::vector<Term>>& declared =
+      m_game->IsHighRoller() && step.winBoxInEdition ? step.winBoxInEdition : step.winBox;
+  if (declared) {
+    Coins added = 0;
+    Coins takenAway = 0;
+    for (const Term& term : *declared) {
+      (term.isTakenAway ? takenAway : added) += ValueOf(term, step, outcome);
+    }
+    return added > takenAway ? added - takenAway : 0;
+  }
+  if (!isInRun) return outcome.Win();
+  return outcome.Win() != 0 ? m_total : m_winBox;
 }
 
 }  // namespace lumora::sandbox

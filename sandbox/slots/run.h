@@ -20,6 +20,7 @@ class Run {
     bool startsFreeSpins = false;
     std::optional<int> gauge;
     std::vector<Sight> sights;
+    Coins winBox = 0;  // What the WIN box shows once this answer has been told.
   };
 
   Run(const Game& game, const Round& round, Coins lineBet);
@@ -47,7 +48,8 @@ class Run {
   Json Progress() const;
   uint64_t ValueOf(const Term& term, const Step& step, const Outcome& outcome) const;
   void AddSights(const std::vector<PlannedSight>& planned, const Step& step, const Outcome& outcome,
-                 std::vector<Sight>& sights) const;
+                 std::vector<Sight>& sights, bool endRun = false) const;
+  Coins WinBoxAfter(const Step& step, const Outcome& outcome, bool isInRun) const;
 
   const Game* m_game;
   const Round* m_round;
@@ -60,6 +62,7 @@ class Run {
   bool m_inFreeSpins = false;
   Coins m_total = 0;  // As the client counts it.
   Coins m_held = 0;
+  Coins m_winBox = 0;  // What the WIN box shows after the last answer.
   Board m_lastBoard;
   Json m_enterExtras;
   Json m_told;  // The counters of the last result as it was sent.

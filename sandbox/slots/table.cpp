@@ -124,6 +124,7 @@ void Table::Record(const Run::Answer& answer) {
   if (m_run->Answers() > 1 && last && last->kind == record.kind) record.sights = last->sights;
   record.sights.insert(record.sights.end(), answer.sights.begin(), answer.sights.end());
   record.answers = m_run->Answers();
+  record.winBox = answer.winBox;
   record.choices = m_run->Choices();
   record.awaitsChoice = m_run->AwaitsChoice();
   if (m_run->IsOver()) record.state = DealtRound::State::Finished;

@@ -2,6 +2,7 @@
 #include "framework/sound/sound_manager.h"
 #include "games/slot03/slot3_popups.h"
 #include "games/slot03/slot3_reel_effector.h"
+#include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/text.h"
 #include "tests/games/game_test.h"
@@ -119,6 +120,22 @@ TEST_F(Slot3Test, TheWinPopupGivesTheWinInLineBets) {
   EXPECT_EQ(lineBets->GetText(), "2,500");
   popup->Init(25'000, 0, 30);
   EXPECT_EQ(lineBets->GetText(), "0");
+}
+
+// The free-spin popup's loop takes over as its start button pops in: its time to appear and 0.5 s
+// after the opening.
+TEST_F(Slot3Test, TheFreeSpinsLoopStartsWithTheButton) {
+  Enter(3);
+  const Ref<Slot3_FreespinsPopup> popup = Make<Slot3_FreespinsPopup>("FreespinsPopup");
+  const Ref<Skeleton> body = popup->GetNode().Find("Body")->Get<Skeleton>();
+  popup->Init(false, 10, 30);
+  RunFor(0.85);
+  ASSERT_NE(body->Current(), nullptr);
+  EXPECT_EQ(body->Current()->Name(), "start");
+  RunFor(0.1);
+  ASSERT_NE(body->Current(), nullptr);
+  EXPECT_EQ(body->Current()->Name(), "loop");
+  EXPECT_TRUE(body->Current()->loop);
 }
 
 TEST_F(Slot3Test, ThePagedPaytableWrapsAtBothEnds) {

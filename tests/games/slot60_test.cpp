@@ -17,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/engine/symbols/symbol.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 #include "tests/slot/engine/board_test.h"
 
@@ -472,6 +473,30 @@ TEST_F(Slot60Test, SpaceDoesNotCloseTheJackpotPopup) {
   RunFor(1);
   EXPECT_TRUE(Showing<Slot60_JackpotPopup>());
   EXPECT_EQ(Showing<Slot60_JackpotPopup>()->JACKPOT_STATE, Slot60::MINOR);
+}
+
+// Closing, the start button goes before the fade; a run that won nothing counts its total to 0.
+TEST_F(Slot60Test, TheStartButtonGoesAsItClosesAndNothingWonIsCounted) {
+  m_machine->StartRoutine(
+      ShowPopup<Slot60_FreespinsPopup>(Slot60::SLOT_FREESPINS_POPUP_ID, false, 30.0f));
+  ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_FreespinsPopup>()); }, 5));
+  RunFor(1.1);
+  const Ref<Slot60_FreespinsPopup> start = Showing<Slot60_FreespinsPopup>();
+  const Ref<Node> button = start->GetNode().Find("Body/Panel/Start");
+  ASSERT_TRUE(button->IsActiveSelf());
+  start->Close();
+  EXPECT_FALSE(button->IsActiveSelf());
+  EXPECT_TRUE(Showing<Slot60_FreespinsPopup>()) << "fading";
+  ASSERT_TRUE(RunUntil([] { return !Showing<Slot60_FreespinsPopup>(); }, 2));
+
+  m_machine->StartRoutine(ShowPopup<Slot60_FreeSpinsResultPopup>(
+      Slot60::SLOT_FREESPINSRESULT_POPUP_ID, Coins{0}, Coins{100}, 30.0f));
+  ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_FreeSpinsResultPopup>()); }, 5));
+  RunFor(1.1);
+  const Ref<Node> amount =
+      Showing<Slot60_FreeSpinsResultPopup>()->GetNode().Find("Body/Panel/Win/Coins");
+  EXPECT_TRUE(amount->IsActiveInScene());
+  EXPECT_EQ(amount->Get<Text>()->GetText(), "0");
 }
 
 // A run of free spins under way, three of eight played: the game is entered on the big reel.

@@ -504,14 +504,15 @@ TEST_F(Slot68Test, TheEndAndJackpotPopupsOfferTheirButtonsAtOnce) {
   };
   ASSERT_TRUE(User::Me().IsGuest());
   EXPECT_THAT(offered(end(800)), ElementsAre(false, true, false));
-  EXPECT_THAT(offered(end(0)), ElementsAre(false, false, true));
+  // Collect is always offered; OK joins it where nothing was won.
+  EXPECT_THAT(offered(end(0)), ElementsAre(false, true, true));
   EXPECT_THAT(offered(jackpot), ElementsAre(false, true, false));
   Service<Facebook>().Init({}, {}, {});
   RunFor(1);
   User::Me().SetFBInfo(FBInfo{});
   ASSERT_FALSE(User::Me().IsGuest());
   EXPECT_THAT(offered(end(800)), ElementsAre(true, true, false));
-  EXPECT_THAT(offered(end(0)), ElementsAre(true, false, true));
+  EXPECT_THAT(offered(end(0)), ElementsAre(true, true, true));
   EXPECT_THAT(offered(jackpot), ElementsAre(true, true, false));
 }
 

@@ -442,5 +442,21 @@ TEST_F(Slot72Test, AShareUnderWayLeavesNoButtonToTap) {
   EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 5));
 }
 
+// The timer closes the start and the result at once: they fade only when the player closes them.
+TEST_F(Slot72Test, ThePopupsTimerClosesThemAtOnce) {
+  Enter(72);
+  const auto openFor = [this](Routine showing) {
+    const RoutineHandle handle = m_machine->StartRoutine(std::move(showing));
+    RunFor(2.05);
+    const bool open = handle.IsRunning();
+    RunFor(1);
+    return open;
+  };
+  EXPECT_FALSE(openFor(ShowPopup<Slot72_FreespinsResultPopup>(
+      std::string(Slot72::SLOT_RESULT_POPUP_ID), Coins{500}, Coins{300}, 2.0f)));
+  EXPECT_FALSE(openFor(ShowPopup<Slot72_FreespinsPopup>(
+      std::string(Slot72::SLOT_FREESPINS_POPUP_ID), 10, 2.0f)));
+}
+
 }  // namespace
 }  // namespace lumora

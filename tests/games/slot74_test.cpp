@@ -577,7 +577,8 @@ TEST_F(Slot74Test, TheEndAndJackpotPopupsTakePressesAtOnce) {
         });
   };
   EXPECT_THAT(usable(end(30000)), ElementsAre("Collect"));
-  EXPECT_THAT(usable(end(0)), ElementsAre("OK"));
+  // Collect is never taken away; OK joins it where nothing was won.
+  EXPECT_THAT(usable(end(0)), ElementsAre("Collect", "OK"));
   EXPECT_THAT(usable(jackpot), ElementsAre("Collect"));
 }
 

@@ -100,7 +100,9 @@ TEST_F(SlotTest, FreeSpinsAreCountedAndBookedAtTheirEndWithTheirTrigger) {
   EXPECT_EQ(doubled["pays"], J(R"([{"line": 0, "pos": 56, "pay": 6000, "ori": 3000, "mul": 2}])"));
   EXPECT_EQ(doubled["earn"], "6000");
   EXPECT_EQ(CountersOf(doubled), J("[1, 2, 1, 0, 1000]"));
+  EXPECT_EQ(server->LastRound()->winBox, 7000u);  // The run's total so far.
   EXPECT_EQ(CountersOf(Result("next")), J("[1, 3, 2, 0, 7000]"));
+  EXPECT_EQ(server->LastRound()->winBox, 7000u);  // Kept after a spin that won nothing.
   EXPECT_EQ(Profit(), -kTotalBet);
   EXPECT_EQ(server->LastRound()->state, DealtRound::State::Running);
 
@@ -110,7 +112,8 @@ TEST_F(SlotTest, FreeSpinsAreCountedAndBookedAtTheirEndWithTheirTrigger) {
   EXPECT_EQ(server->LastRound()->sights, (std::vector<Sight>{{0, "StartPopup", {2}},
                                                              {1, "WinPopup", {6000}},
                                                              {2, "ExtraPopup", {1}},
-                                                             {3, "ResultPopup", {9000}}}));
+                                                             {3, "ResultPopup", {9000}, true}}));
+  EXPECT_EQ(server->LastRound()->winBox, 9000u);
   EXPECT_EQ(CountersOf(Result("spin")), J("[0, 0, 0, 0, 0]"));
 }
 

@@ -99,7 +99,8 @@ class RoundReader {
 
   Step ReadStep(const Source& source) const {
     source.AllowOnly({"mode", "board", "overlay", "lineWin", "multiplier", "pays", "extras",
-                      "enterExtras", "freeSpins", "respin", "freeKind", "gauge", "send", "see"});
+                      "enterExtras", "freeSpins", "respin", "freeKind", "gauge", "send", "see",
+                      "winBox", "winBoxInEdition"});
     Step step{.mode = ReadMode(source["mode"]),
               .board = ReadBoard(source["board"]),
               .overlay = ReadBoard(source["overlay"]),
@@ -116,6 +117,8 @@ class RoundReader {
       step.enterExtras = ReadExtras(source["enterExtras"], m_game.jackpots.size());
     if (source["freeKind"]) step.freeKind = source["freeKind"].Int();
     if (source["gauge"]) step.gauge = source["gauge"].Int();
+    if (source["winBox"]) step.winBox = ReadDifference(source["winBox"]);
+    if (source["winBoxInEdition"]) step.winBoxInEdition = ReadDifference(source["winBoxInEdition"]);
     return step;
   }
 
@@ -208,6 +211,28 @@ class RoundReader {
     return ReadAmount(word, place, m_game.jackpots.size());
   }
 
+  std::vector<Term> ReadTerms(const std::string& sum, const Source& place) const {
+    std::vector<Term> terms;
+    for (const std::string& term : Words(sum, "+")) terms.push_back(ReadTerm(term, place));
+    if (terms.empty()) place.Fail("names no amount");
+    return terms;
+  }
+
+  // "total-jackpotWin+40x": terms after a minus are taken away.
+  std::vector<Term> ReadDifference(const Source& place) const {
+    std::vector<Term> terms;
+    bool isTakenAway = false;
+    for (const std::string& part : Words(place.Text(), "-")) {
+      for (Term& term : ReadTerms(part, place)) {
+        term.isTakenAway = isTakenAway;
+        terms.push_back(term);
+      }
+      isTakenAway = true;
+    }
+    if (terms.empty()) place.Fail("names no amount");
+    return terms;
+  }
+
   std::vector<PlannedSight> ReadSights(const Source& list) const {
     std::vector<PlannedSight> sights;
     for (const Source& line : list.Items()) {
@@ -215,8 +240,7 @@ class RoundReader {
       if (words.empty()) line.Fail("names no popup");
       PlannedSight& sight = sights.emplace_back(PlannedSight{words.front()});
       for (auto amount = words.begin() + 1; amount != words.end(); ++amount) {
-        std::vector<Term>& terms = sight.amounts.emplace_back();
-        for (const std::string& term : Words(*amount, "+")) terms.push_back(ReadTerm(term, line));
+        sight.amounts.push_back(ReadTerms(*amount, line));
       }
     }
     return sights;

@@ -36,8 +36,13 @@ class Slot2_FreespinPopup final : public Slot2_FadingPopup<AnnouncementPopup> {
   Style GetStyle() const override { return Fading(1.0f, 1.0f); }
 };
 
+// A share's answer closes it at once.
 class Slot2_FreespinResultPopup final : public Slot2_FadingPopup<ResultPopup> {
-  Style GetStyle() const override { return Fading(1.0f, kQuickFadeOut); }
+  Style GetStyle() const override {
+    Style style = Fading(1.0f, kQuickFadeOut);
+    style.outroAfterShare = false;
+    return style;
+  }
 };
 
 // Ends free spins that won nothing.

@@ -8,7 +8,7 @@
 
 namespace lumora {
 
-// The game's popups play "start", and then let their buttons pop in.
+// The game's popups play "start", and then let their buttons pop in as "loop" takes over.
 template <class Role>
 class Slot3_AppearingPopup : public Role {
  public:
@@ -24,6 +24,7 @@ class Slot3_AppearingPopup : public Role {
   GamePopup::Style Appearing(bool fadesIn) const {
     const float readyAfter = m_TimeForAppear + (fadesIn ? kFadeInAfter + kFadeIn : 0);
     return {.intro = "start",
+            .loopAfter = readyAfter,
             .fadeInAfter = fadesIn ? kFadeInAfter : 0,
             .fadeIn = fadesIn ? kFadeIn : 0,
             .buttonsShownAfter = readyAfter,

@@ -147,12 +147,17 @@ Routine Slot48::BigWinRoutine(Coins win) {
 }
 
 // The shared jackpot popup, without the line bet or the lines. Play goes on under it once its
-// count has begun, or once it has closed or could not open.
+// count has begun, or once it has closed or could not open. The win box counts along with it, as
+// with the other shared win popups: the win display leaves it alone on a big win.
 Routine Slot48::OpenJackpotPopupCoroutine(Coins winCoins) {
   const auto counting = std::make_shared<bool>(false);
   const auto mark = [counting] { *counting = true; };
+  const auto countAlong = [this, counting, winCoins](float duration) {
+    *counting = true;
+    OnWinSpin(model->isFreeSpin.Get() ? model->totalFreespinWinCoin.Get() : winCoins, duration);
+  };
   const LMPopupManager::Opening opening =
-      Lumora::Instance().Popup->OpenSlotJackpot(winCoins, 0, 0, {this, mark}, {this, mark});
+      Lumora::Instance().Popup->OpenSlotJackpot(winCoins, 0, 0, {this, countAlong}, {this, mark});
   while (!*counting && !(opening && opening->IsError())) co_await NextFrame();
 }
 

@@ -72,7 +72,8 @@ class Slot56_FreespinsRetriggerPopup final : public GamePopup {
   SFXAudioClipInfo more_game_fx;
 };
 
-// The run's total as "$ 1,234", rising into place. Space does nothing.
+// The run's total as "$ 1,234", rising into place, also where nothing was won: share, unless a
+// guest, and collect. Space does nothing.
 class Slot56_FreespinsResultPopup final : public ResultPopup {
  public:
   void Bind(Binder& b) override;
@@ -87,7 +88,7 @@ class Slot56_FreespinsResultPopup final : public ResultPopup {
     return {.amount = Amount::Written,
             .onSpace = SpaceAction::None,
             .slideIn = kRiseSeconds,
-            .buttons = ButtonRule::ShareAnyWin,
+            .buttons = ButtonRule::ShareAndCollect,
             .amountFormat = {.prefix = "$ "}};
   }
 

@@ -34,6 +34,7 @@ GamePopup::Style Slot60_JackpotPopup::GetStyle() const {
   return {.intro = known ? kTierAnimations[JACKPOT_STATE] : kTierAnimations[GRAND],
           .lockedFor = 1,
           .onSpace = SpaceAction::None,
+          .holdsWhileSharing = true,
           .buttons = ButtonRule::ShareAnyWin};
 }
 

@@ -12,7 +12,7 @@ namespace lumora {
 class Image;
 
 // Free spins with their start button, or spins added, which close by themselves. Neither closes
-// in its first second.
+// in its first second; closing, the start button goes before the fade.
 class Slot60_FreespinsPopup final : public AnnouncementPopup {
   Style GetStyle() const override {
     return {.fadeIn = 0.2f,
@@ -20,15 +20,21 @@ class Slot60_FreespinsPopup final : public AnnouncementPopup {
             .buttonsShownAfter = 1,
             .spaceAfter = 1,
             .onSpace = SpaceAction::Close,
-            .fadeOut = 0.2f};
+            .fadeOut = 0.2f,
+            .hidesButtonsOnClose = true};
   }
 };
 
-// The total of a run of free spins, or of the coin bonus, graded against the total bet.
-class Slot60_FreeSpinsResultPopup final : public GradedResultPopup {};
+// The total of a run of free spins, or of the coin bonus, graded against the total bet. A run
+// that won nothing counts to 0 too.
+class Slot60_FreeSpinsResultPopup final : public GradedResultPopup {
+ public:
+  Slot60_FreeSpinsResultPopup() { hidesAmountWithoutWin = false; }
+};
 
 // One of the four jackpots, by `JACKPOT_STATE`, which the opener sets before `Init`: its title and
-// its animation. A player who is not a guest may share it; Space does nothing.
+// its animation. A player who is not a guest may share it, which holds it until the share has
+// answered; Space does nothing.
 class Slot60_JackpotPopup final : public JackpotWinPopup {
  public:
   static constexpr int GRAND = 0;

@@ -16,8 +16,12 @@ class Slot62_FreespinsPopup final : public AnnouncementPopup {
   }
 };
 
-// GOOD, NORMAL or BAD by the run's win against the total bet.
-class Slot62_FreeSpinsResultPopup final : public GradedResultPopup {};
+// GOOD, NORMAL or BAD by the run's win against the total bet. A run that won nothing counts to 0
+// too.
+class Slot62_FreeSpinsResultPopup final : public GradedResultPopup {
+ public:
+  Slot62_FreeSpinsResultPopup() { hidesAmountWithoutWin = false; }
+};
 
 // Pages of the paytable, paged round in both directions.
 class Slot62_PaytablePopup final : public PagedPaytablePopup {};

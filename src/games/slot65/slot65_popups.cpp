@@ -30,13 +30,13 @@ LUMORA_COMPONENT(Slot65_JackpotPopup);
 
 // ---- The stages
 
-GamePopup::Style Slot65_PopupStages::ResultStyle() {
+GamePopup::Style Slot65_PopupStages::ResultStyle(ButtonRule buttons) {
   return {.intro = "",
           .loop = "",
           .buttonsShownAfter = kResultButtonsAfter,
           .amount = GamePopup::Amount::Written,
           .onSpace = GamePopup::SpaceAction::None,
-          .buttons = ButtonRule::ShareAndCollectElseOK};
+          .buttons = buttons};
 }
 
 void Slot65_PopupStages::Bind(Binder& b) {

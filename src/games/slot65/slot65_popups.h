@@ -15,9 +15,8 @@ struct Slot65_PopupStages {
   Ref<Node> _outro;
   bool skipsOutro = false;
 
-  // The results' style: their buttons come after the intro, with share and collect for popup
-  // type 1 and otherwise OK, and Space does nothing.
-  static GamePopup::Style ResultStyle();
+  // The results' style: their buttons come after the intro, by `buttons`, and Space does nothing.
+  static GamePopup::Style ResultStyle(ButtonRule buttons);
 
   void Bind(Binder& b);
   // The intro alone.
@@ -68,7 +67,9 @@ class Slot65_FreespinResultPopup final : public ResultPopup {
   using ResultPopup::Init;
 
  protected:
-  Style GetStyle() const override { return Slot65_PopupStages::ResultStyle(); }
+  Style GetStyle() const override {
+    return Slot65_PopupStages::ResultStyle(ButtonRule::ShareAndCollectForAWinElseOK);
+  }
   Routine Opening() override;
   Routine Outro() override;
   void PostShare(Callback<bool> answered) override;
@@ -97,7 +98,9 @@ class Slot65_JackpotPopup final : public JackpotWinPopup {
   void SetOutloAnimation(int64_t bucks);
 
  protected:
-  Style GetStyle() const override { return Slot65_PopupStages::ResultStyle(); }
+  Style GetStyle() const override {
+    return Slot65_PopupStages::ResultStyle(ButtonRule::ShareAndCollectElseOK);
+  }
   Routine Opening() override;
   Routine Outro() override;
   void PostShare(Callback<bool> answered) override;

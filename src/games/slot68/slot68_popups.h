@@ -53,7 +53,7 @@ class Slot68_FreeSpinEndPopup final : public ResultPopup {
   Style GetStyle() const override {
     return {.onSpace = SpaceAction::Share,
             .amountAfter = kAmountAfter,
-            .buttons = ButtonRule::ShareAndCollectOrOK};
+            .buttons = ButtonRule::ShareAndCollectWithOKForNone};
   }
 };
 

@@ -38,7 +38,8 @@ void Slot72_FreespinsPopup::Bind(Binder& b) {
 GamePopup::Style Slot72_FreespinsPopup::GetStyle() const {
   return {.lockedFor = std::min(OpenSeconds(m_Skeleton, Style{}.intro), kLatestStartButton),
           .onSpace = SpaceAction::Close,
-          .fadeOut = kFade};
+          .fadeOut = kFade,
+          .outroOnTimeout = false};
 }
 
 Routine Slot72_FreespinsPopup::Opening() {
@@ -77,6 +78,7 @@ void Slot72_ExtraPopup::Init(int spinCount, float autoCloseDelay, CloseCallback 
 GamePopup::Style Slot72_ExtraPopup::GetStyle() const {
   return {.onSpace = SpaceAction::None,
           .fadeOut = kFade,
+          .outroOnTimeout = false,
           .closesAfter = OpenSeconds(m_Skeleton, Style{}.intro)};
 }
 
@@ -99,6 +101,7 @@ GamePopup::Style Slot72_FreespinsResultPopup::GetStyle() const {
           .amount = Amount::Written,
           .onSpace = SpaceAction::Share,
           .fadeOut = kFade,
+          .outroOnTimeout = false,
           .buttons = ButtonRule::ByWin};
 }
 

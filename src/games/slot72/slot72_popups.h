@@ -55,7 +55,8 @@ class Slot72_ExtraPopup final : public AnnouncementPopup {
 };
 
 // The free games' total. Share is offered from a total of the total bet, not to a guest; collect
-// always. Space shares, or closes where share is not offered.
+// always. Space shares, or closes where share is not offered. A share's answer closes it as collect
+// does, with the click.
 class Slot72_FreespinsResultPopup final : public ResultPopup {
  public:
   void Bind(Binder& b) override;
@@ -69,6 +70,7 @@ class Slot72_FreespinsResultPopup final : public ResultPopup {
  protected:
   Style GetStyle() const override;
   void OfferButtons(const OfferedButtons& buttons) override;
+  void CloseAfterShare() override { OnClose(); }
 
  private:
   SFXAudioClipInfo ButtonClickSFX;

@@ -113,15 +113,16 @@ class Slot74_FreeSpinRetriggerPopup final : public GamePopup {
 };
 
 // The amount of the game's results shows 0.8 s after the opening, and counts from there; the
-// buttons are there from the opening: share unless a guest, collect for a win, OK for none.
-inline constexpr GamePopup::Style kSlot74ResultStyle{.intro = "",
-                                                     .loop = "",
-                                                     .onSpace = GamePopup::SpaceAction::Share,
-                                                     .amountAfter = 0.8f,
-                                                     .buttons = ButtonRule::ShareAndCollectOrOK};
+// buttons are there from the opening: share unless a guest, collect, and OK beside them for none.
+inline constexpr GamePopup::Style kSlot74ResultStyle{
+    .intro = "",
+    .loop = "",
+    .onSpace = GamePopup::SpaceAction::Share,
+    .amountAfter = 0.8f,
+    .buttons = ButtonRule::ShareAndCollectWithOKForNone};
 
-// The run's win in golden digits, shown after 0.8 s: share unless a guest, collect, and OK alone
-// for a run that won nothing. Every button sounds the common close first.
+// The run's win in golden digits, shown after 0.8 s: share unless a guest, collect, and OK beside
+// them for a run that won nothing. Every button sounds the common close first.
 class Slot74_FreeSpinEndPopup final : public ResultPopup {
  public:
   void Init(Coins winCoin, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback,

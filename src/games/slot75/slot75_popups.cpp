@@ -240,7 +240,7 @@ GamePopup::Style Slot75_TotalPopup::GetStyle() const {
           .onSpace = SpaceAction::None,
           .amountFadeInAfter = kAmountAfter,
           .amountFadeIn = kAmountFadeIn,
-          .holdsWhileSharing = true,
+          .buttonsOffWhileSharing = true,
           .buttons = ButtonRule::CollectAndShareAnyWin};
 }
 

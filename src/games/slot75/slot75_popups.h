@@ -100,7 +100,7 @@ class Slot75_FreespinsPopup final : public AnnouncementPopup {
   Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
 };
 
-// Closes itself after its delay, fading out over a second; it would loop from 3 s on.
+// Closes itself after its delay, fading out over a second; it loops from 3 s on, through the fade.
 class Slot75_RespinPopup final : public GamePopup {
   Style GetStyle() const override {
     return {.intro = "",
@@ -112,8 +112,9 @@ class Slot75_RespinPopup final : public GamePopup {
 };
 
 // The lion's run is over: its win counts up while it fades in, then the close button pops in, and
-// the share button for a player who is not a guest and has won something. Closing, a cloud
-// passes; the game goes on once it has covered the popup, before the popup has gone.
+// the share button for a player who is not a guest and has won something; a share turns both off
+// until it answers. Closing, a cloud passes; the game goes on once it has covered the popup, before
+// the popup has gone.
 class Slot75_TotalPopup final : public ResultPopup {
  public:
   void Bind(Binder& b) override;

@@ -609,10 +609,12 @@ RunPopups Slot76::GetRunPopups() const {
 }
 
 // Free games that won something end on their result, and those that won nothing on the popup
-// that says they are complete.
+// that says they are complete. A lantern bonus that ended them left its own sum in the win box,
+// which shows the run's total again behind the result.
 Routine Slot76::OpenFreespinsResultPopup() {
   ResetSymbols(true);
   StopBGM();
+  OnWinSpin(model->totalFreespinWinCoin.Get(), 0);
   if (model->totalFreespinWinCoin.Get() != 0) {
     co_await ShowRunPopup(RunPopupKind::Result);
   } else {

@@ -48,7 +48,8 @@ class Slot77_FreespinsPopup final : public Slot77_FadingButtonsPopup<Announcemen
 };
 
 // The run's win counts up after `delayTime`; half a second later the button fades in, and share
-// beside it for a player who is signed in and has won something.
+// beside it for a player who is signed in and has won something. A share turns both off until it
+// answers.
 class Slot77_FreespinsResultPopup final : public Slot77_FadingButtonsPopup<ResultPopup> {
  public:
   static constexpr float kButtonsAfterAmount = 0.5f;
@@ -61,6 +62,7 @@ class Slot77_FreespinsResultPopup final : public Slot77_FadingButtonsPopup<Resul
   Style GetStyle() const override {
     Style style = FadingButtonsStyle(delayTime + kButtonsAfterAmount);
     style.amountAfter = delayTime;
+    style.buttonsOffWhileSharing = true;
     style.buttons = ButtonRule::CollectAndShareAnyWin;
     return style;
   }

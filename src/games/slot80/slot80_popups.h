@@ -42,7 +42,7 @@ class Slot80_WinPopup : public ResultPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.onSpace = SpaceAction::Share, .buttons = ButtonRule::ShareAndCollectOrOK};
+    return {.onSpace = SpaceAction::Share, .buttons = ButtonRule::ShareAndCollectWithOKForNone};
   }
   // Buttons and sounds as `Init` has set them; the amount counts after `countAfter` seconds.
   void ShowWin(Coins winCoin, Coins totalBet, float autoCloseDelay, CloseCallback onClose,

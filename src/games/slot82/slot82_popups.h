@@ -40,7 +40,7 @@ class Slot82_FreespinPopup final : public ChoicePopup {
 
 // The run's win counts up after `m_TextAppearTime`; as long again later collect pops in, and share
 // beside it for a win of the total bet or more by a player who is signed in. Space then shares
-// where share is offered, and otherwise collects.
+// where share is offered, and otherwise collects. A share turns the buttons off until it answers.
 class Slot82_ResultPopup final : public ResultPopup {
  public:
   void Bind(Binder& b) override;
@@ -54,6 +54,7 @@ class Slot82_ResultPopup final : public ResultPopup {
             .spaceAfter = 2 * m_TextAppearTime,
             .onSpace = SpaceAction::Share,
             .amountAfter = m_TextAppearTime,
+            .buttonsOffWhileSharing = true,
             .buttons = ButtonRule::CollectAndShareByBet};
   }
 

@@ -63,7 +63,7 @@ void Slot83_FreeEndPopup::Bind(Binder& b) {
 GamePopup::Style Slot83_FreeEndPopup::GetStyle() const {
   return Opened({.onSpace = SpaceAction::Share,
                  .amountAfter = kAmountAfter,
-                 .buttons = ButtonRule::ShareAndCollectOrOK});
+                 .buttons = ButtonRule::ShareAndCollectWithOKForNone});
 }
 
 void Slot83_FreeEndPopup::Init(Coins winCoins, float autoCloseDelay,

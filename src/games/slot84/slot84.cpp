@@ -266,7 +266,8 @@ Routine Slot84::BonusGameCoroutine(PaylineHitInfo bonusPayLine, PaylineHitInfo b
 }
 
 // The won jackpot's plate lights; the coin-up counts the jackpot with the spin's line win, and
-// the jackpot's popup follows. In a run the box shows the jackpot on what the run had won before.
+// the jackpot's popup follows. In a run the box shows the jackpot on what the run had won before,
+// and then the run's total.
 Routine Slot84::PresentJackpot(SpinResult result, PaylineHitInfo bonusWinPayLine) {
   const bool inRun = model->isFreeSpin.Get();
   const Coins runTotal = model->totalFreespinWinCoin.Get();
@@ -280,7 +281,11 @@ Routine Slot84::PresentJackpot(SpinResult result, PaylineHitInfo bonusWinPayLine
                            /*sound=*/false, Sound("JackpotSFX").audioClip, {});
   co_await OpenJackpotPopup(type, bonusWinPayLine.pay);
   if (TopUI) TopUI->StopJackpotWinAni();
-  if (inRun) model->totalFreespinWinCoin.Set(runTotal);
+  if (!inRun) co_return;
+  model->totalFreespinWinCoin.Set(runTotal);
+  // The box had counted the jackpot on what the run had won before; a jackpot alone shows no win
+  // display after it, so it takes the run's total here.
+  OnWinSpin(runTotal);
 }
 
 Routine Slot84::OpenJackpotPopup(int jackpotIndex, Coins jackpot) {

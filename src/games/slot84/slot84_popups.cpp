@@ -17,6 +17,7 @@ constexpr std::array<std::string_view, 4> kJackpotSkins = {"Mini", "Minor", "Maj
 constexpr char kJackpotUI[] = "JackpotUI";
 
 // The jackpot's and the result's: the amount written, fading in after the art, and Space shares.
+// A share turns the buttons off until it answers and closes the popup.
 GamePopup::Style AmountPopupStyle(std::string_view intro, std::string_view loop,
                                   ButtonRule buttons) {
   return {.intro = intro,
@@ -27,6 +28,7 @@ GamePopup::Style AmountPopupStyle(std::string_view intro, std::string_view loop,
           .onSpace = GamePopup::SpaceAction::Share,
           .amountFadeInAfter = kSlot84AmountFadesInAfter,
           .amountFadeIn = kSlot84AmountFadeIn,
+          .buttonsOffWhileSharing = true,
           .buttons = buttons};
 }
 

@@ -53,7 +53,7 @@ class Slot85_FreespinResult final : public ResultPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.onSpace = SpaceAction::Share, .buttons = ButtonRule::ShareAndCollectOrOK};
+    return {.onSpace = SpaceAction::Share, .buttons = ButtonRule::ShareAndCollectWithOKForNone};
   }
   void OnDeactivate() override;
 

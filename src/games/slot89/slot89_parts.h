@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/constants.h"
 #include "framework/counting/animated_number_count.h"
 #include "framework/motion/curve_motion.h"
 #include "slot/kit/board/prize_symbol.h"
@@ -145,8 +146,8 @@ class Slot89_StartPopup : public AnnouncementPopup {
 class Slot89_FreespinStartPopup final : public Slot89_StartPopup {};
 class Slot89_RespinStartPopup final : public Slot89_StartPopup {};
 
-// A run's win: share unless a guest, collect for a win and OK for none, the amount shown only for
-// a win. Space does nothing.
+// A run's win: share unless a guest, collect, and OK beside them for none, the amount shown only
+// for a win. Space does nothing.
 class Slot89_FreespinEndPopup final : public ResultPopup {
  public:
   void Bind(Binder& b) override;
@@ -155,13 +156,14 @@ class Slot89_FreespinEndPopup final : public ResultPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.onSpace = SpaceAction::None, .buttons = ButtonRule::ShareAndCollectOrOK};
+    return {.onSpace = SpaceAction::None, .buttons = ButtonRule::ShareAndCollectWithOKForNone};
   }
   Routine Opening() override;
   Routine Outro() override;
 };
 
-// A won jackpot in the skin of its tier, its amount counted in the sprite font.
+// A won jackpot in the skin of its tier, its amount counted in the sprite font. Collect and share
+// click as they are pressed.
 class Slot89_JackpotPopup final : public JackpotWinPopup {
  public:
   void Bind(Binder& b) override;
@@ -177,6 +179,7 @@ class Slot89_JackpotPopup final : public JackpotWinPopup {
             .loopAfter = 2,
             .buttonsUsableAfter = 2,
             .onSpace = SpaceAction::None,
+            .buttonSound = &Constants::Sound::COMMON_CLOSE,
             .amountAfter = 0.3f,
             .buttons = ButtonRule::ShareAndCollect};
   }

@@ -9,6 +9,7 @@
 #include "app/net/user/user.h"
 #include "tests/autoplay/play/balance.h"
 #include "tests/autoplay/play/seat.h"
+#include "tests/autoplay/play/win_box.h"
 #include "tests/autoplay/player.h"
 #include "tests/support/shown_scene.h"
 
@@ -23,6 +24,9 @@ constexpr double kAskServerEvery = 0.25;
 // Growth of memory is measured from here, when the caches have filled.
 constexpr int kSpinsBeforeBaseline = 1000;
 const std::string kShareFeed = "share/feed";
+constexpr double kWinBoxLook = 0.1;
+constexpr double kWinBoxStill = 0.5;
+constexpr double kLongestWinBoxCount = 10;
 
 // A round at the machine, from its order to the verdict.
 class RoundPlay {
@@ -66,6 +70,7 @@ class RoundPlay {
 
   DealtRound Finish() {
     seat.Play();
+    m_winBoxAtRest = ReadWinBoxOnceStill();
     m_session.Shot("rest");
     const DealtRound round = Dealt();
     if (round.state != DealtRound::State::Finished) {
@@ -116,6 +121,39 @@ class RoundPlay {
     }
   }
 
+  // A count may run on into the rest. It is read once it stands, as a person would.
+  std::string ReadWinBoxOnceStill() const {
+    std::string text = ReadWinBox();
+    for (double still = 0, waited = 0; still < kWinBoxStill && waited < kLongestWinBoxCount;
+         waited += kWinBoxLook) {
+      m_session.Wait(kWinBoxLook);
+      std::string now = ReadWinBox();
+      still = now == text ? still + kWinBoxLook : 0;
+      text = std::move(now);
+    }
+    return text;
+  }
+
+  // At rest, and behind the result of a run, the WIN box shows the spin's win or the run's total
+  // so far, or what the round says that the game shows instead.
+  void ExpectWinBox(std::span<const Showing* const> seen, const DealtRound& round) const {
+    const std::string payer = round.answers > 1 ? "the run paid" : "the spin paid";
+    for (size_t i = 0; i < seen.size() && i < round.sights.size(); ++i) {
+      if (!round.sights[i].endsRun) continue;
+      const auto behind = seat.winBoxBehind.find(seen[i]);
+      if (behind == seat.winBoxBehind.end()) {
+        m_session.Disappoint(fmt::format("the win box was never read behind {}", seen[i]->name));
+      }
+      if (const auto differs =
+              WinBoxDiffers(behind->second, round.winBox, "behind " + seen[i]->name, payer)) {
+        m_session.Disappoint(*differs);
+      }
+    }
+    if (const auto differs = WinBoxDiffers(m_winBoxAtRest, round.winBox, "at rest", payer)) {
+      m_session.Disappoint(*differs);
+    }
+  }
+
   // Each feed that the round posts, with coins that one of its popups had to show.
   void ExpectShares(const DealtRound& round) const {
     if (!SeesRequests()) return;
@@ -159,6 +197,7 @@ class RoundPlay {
   size_t m_firstShowing = 0;
   size_t m_sharesBefore = 0;
   int m_resyncs = 0;
+  std::string m_winBoxAtRest;
 };
 
 }  // namespace
@@ -178,7 +217,9 @@ int PlayRound(Session& session, const RoundPlan& plan) {
   RoundPlay play(session, plan);
   play.Start();
   const DealtRound round = play.Finish();
-  play.ExpectPopupsAndAmounts(play.Seen(), round.sights);
+  const std::vector<const Showing*> seen = play.Seen();
+  play.ExpectPopupsAndAmounts(seen, round.sights);
+  play.ExpectWinBox(seen, round);
   play.ExpectShares(round);
   play.ExpectSettledWithoutResync();
   return round.answers;

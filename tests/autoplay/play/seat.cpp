@@ -7,6 +7,7 @@
 #include "slot/app/controls/slot_spin_button_ui.h"
 #include "slot/app/scene/slot_scene.h"
 #include "slot/engine/machine/slot_machine.h"
+#include "tests/autoplay/play/win_box.h"
 #include "tests/autoplay/rig/eyes.h"
 #include "tests/support/shown_scene.h"
 
@@ -116,6 +117,7 @@ void Seat::Glance() {
   }
 
   if (const Showing* top = m_session.popups.Top()) {
+    if (top->role == Showing::Role::Game && !top->texts.empty()) winBoxBehind[top] = ReadWinBox();
     habits.Attend(*top);
   } else if (machine && IsBusy(*machine)) {
     ShootResult();

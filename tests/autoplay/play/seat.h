@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,8 @@ class Seat {
   static std::string Describe();
 
   Habits habits;
+  // The WIN box as it read behind each of the game's popups, at the last glance while on top.
+  std::map<const Showing*, std::string> winBoxBehind;
   Visitors visitors = Visitors::Close;
   bool isHasty = false;  // Presses stop and Space at random moments.
 

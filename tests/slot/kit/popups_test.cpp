@@ -6,6 +6,7 @@
 #include "app/net/user/user.h"
 #include "framework/popups/dim_panel.h"
 #include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "platform/animation/skeleton.h"
 #include "platform/services/facebook.h"
 #include "platform/templates/binder.h"
@@ -77,6 +78,39 @@ class HeldShareResult final : public ResultPopup {
 };
 LUMORA_COMPONENT(HeldShareResult);
 
+// A share turns its buttons off; the share's answer closes it at once, without its fade; its
+// buttons click; its timer's close is at once too, and its buttons go as it closes.
+class QuietShareResult final : public ResultPopup {
+ public:
+  static inline Callback<bool> answer;
+  int closesAfterShare = 0;
+
+ private:
+  Style GetStyle() const override {
+    return {.fadeOut = 0.5f,
+            .outroOnTimeout = false,
+            .hidesButtonsOnClose = true,
+            .buttonSound = &kClick,
+            .buttonsOffWhileSharing = true,
+            .outroAfterShare = false};
+  }
+  void PostShare(Callback<bool> answered) override { answer = std::move(answered); }
+  void CloseAfterShare() override {
+    ++closesAfterShare;
+    ResultPopup::CloseAfterShare();
+  }
+  static inline const SoundStruct kClick{"click", "Sounds/common_button_select"};
+};
+LUMORA_COMPONENT(QuietShareResult);
+
+// Its loop is due when its timer closes it, and it fades out meanwhile.
+class LoopAtCloseAnnouncement final : public AnnouncementPopup {
+  Style GetStyle() const override {
+    return {.intro = "", .loopAfter = 3, .onSpace = SpaceAction::None, .fadeOut = 1};
+  }
+};
+LUMORA_COMPONENT(LoopAtCloseAnnouncement);
+
 // Grows in, and shows one emblem by the count of spins.
 class CountedAnnouncement final : public AnnouncementPopup {
   static constexpr int kArtCounts[] = {7, 10};
@@ -123,10 +157,10 @@ class CuedResult final : public ResultPopup {
   }
 };
 LUMORA_COMPONENT(CuedResult);
-// Its amount appears only after a while; OK stands in for collect where nothing was won.
+// Its amount appears only after a while; OK stands beside collect where nothing was won.
 class HeldBackResult final : public ResultPopup {
   Style GetStyle() const override {
-    return {.amountAfter = 0.8f, .buttons = ButtonRule::ShareAndCollectOrOK};
+    return {.amountAfter = 0.8f, .buttons = ButtonRule::ShareAndCollectWithOKForNone};
   }
 };
 LUMORA_COMPONENT(HeldBackResult);
@@ -165,6 +199,10 @@ class GamePopupTest : public FrameworkTest {
           R"({"extends": "kit/slot/popups/result", "params": {"class": "SlowShareResult"}})"},
          {"HeldShare.json",
           R"({"extends": "kit/slot/popups/result", "params": {"class": "HeldShareResult"}})"},
+         {"QuietShare.json",
+          R"({"extends": "kit/slot/popups/result", "params": {"class": "QuietShareResult"}})"},
+         {"LoopAtClose.json", R"({"extends": "kit/slot/popups/announcement",
+            "params": {"class": "LoopAtCloseAnnouncement"}})"},
          {"Counted.json", R"({"extends": "kit/slot/popups/announcement",
             "params": {"class": "CountedAnnouncement"},
             "components": {"CountedAnnouncement": {"m_Arts": ["Body/Panel/Left", "Body/Panel/Right"]}}})"},
@@ -199,7 +237,8 @@ class GamePopupTest : public FrameworkTest {
     static constexpr PopupEntry kPopups[] = {
         {"Announcement"}, {"Result"},    {"Jackpot"},  {"Classed"},   {"Written"},
         {"SlowShare"},    {"HeldShare"}, {"Counted"},  {"Rising"},    {"Raised"},
-        {"Signed"},       {"Cued"},      {"HeldBack"}, {"LateCount"}, {"SlowPick"}};
+        {"Signed"},       {"Cued"},      {"HeldBack"}, {"LateCount"}, {"SlowPick"},
+        {"QuietShare"},   {"LoopAtClose"}};
     CachePopups(*m_machine, kPopups);
   }
 
@@ -454,6 +493,65 @@ TEST_F(GamePopupTest, AShareThatHoldsThePopupClosesItOnceWhenItAnswers) {
   EXPECT_EQ(closes, 1);
 }
 
+TEST_F(GamePopupTest, AShareMayTurnTheButtonsOffAndItsAnswerCloseAtOnce) {
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  int closes = 0;
+  const AutoClosePopup::CloseCallback counted(this, [&](AutoClosePopup::CloseType) { ++closes; });
+  Ref<QuietShareResult> popup;
+  Open(ShowPopupWith<QuietShareResult>("QuietShare", [&](QuietShareResult& shown) {
+    popup = shown;
+    shown.Init(Coins{500}, Coins{100}, 30.0f, counted);
+  }));
+  ASSERT_THAT(UsableButtons(), ElementsAre("Share", "Collect"));
+  Click(Part("Buttons/Share"));
+  EXPECT_TRUE(SoundManager::Instance().HasFX("click"));
+  // Collect can no longer be pressed while the share is under way.
+  EXPECT_THAT(UsableButtons(), ElementsAre());
+  RunFor(1);
+  ASSERT_TRUE(IsOpen());
+  QuietShareResult::answer(true);
+  EXPECT_FALSE(IsOpen()) << "no fade after the share";
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(popup->closesAfterShare, 1);
+
+  // Collect clicks and fades; the buttons go at once.
+  RunFor(1);
+  Open(ShowPopup<QuietShareResult>("QuietShare", Coins{500}, Coins{100}, 30.0f, counted));
+  EXPECT_FALSE(SoundManager::Instance().HasFX("click"));
+  Click(Part("Buttons/Collect"));
+  EXPECT_TRUE(SoundManager::Instance().HasFX("click"));
+  EXPECT_FALSE(Part("Buttons/Collect")->IsActiveSelf());
+  EXPECT_FALSE(Part("Buttons/Share")->IsActiveSelf());
+  RunFor(0.3);
+  EXPECT_TRUE(IsOpen()) << "fading";
+  RunFor(0.3);
+  EXPECT_FALSE(IsOpen());
+
+  // The timer's close is at once, and silent.
+  RunFor(1);
+  Open(ShowPopup<QuietShareResult>("QuietShare", Coins{500}, Coins{100}, 2.0f, counted));
+  RunFor(2);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_FALSE(SoundManager::Instance().HasFX("click"));
+  EXPECT_EQ(closes, 3);
+}
+
+TEST_F(GamePopupTest, ALoopDueAsTheTimerClosesThePopupPlaysThroughItsFade) {
+  Open(ShowPopup<LoopAtCloseAnnouncement>("LoopAtClose", false, 10, 3.0f));
+  const Ref<Skeleton> body = Top().GetNode().Find("Body")->Get<Skeleton>();
+  RunFor(2.9);
+  EXPECT_EQ(body->Current(), nullptr);
+  RunFor(0.2);
+  ASSERT_TRUE(IsOpen()) << "fading";
+  ASSERT_NE(body->Current(), nullptr);
+  EXPECT_EQ(body->Current()->Name(), "loop");
+  EXPECT_TRUE(body->Current()->loop);
+  RunFor(1);
+  EXPECT_FALSE(IsOpen());
+}
+
 TEST_F(GamePopupTest, SpaceClosesWhereTheShareButtonIsHidden) {
   Service<Facebook>().Init({}, {}, {});
   RunFor(1);
@@ -541,12 +639,14 @@ TEST_F(GamePopupTest, AShowingMayDimTheScreenByItsOwnMeasure) {
 }
 
 TEST_F(GamePopupTest, AnAmountHeldBackIsHiddenUntilItsTimeAndThenCountedFromNothing) {
-  for (const auto& [coins, button] : {std::pair{Coins{2500}, "Collect"}, {Coins{0}, "OK"}}) {
+  for (const auto& [coins, buttons] :
+       {std::pair{Coins{2500}, std::vector<std::string>{"Collect"}},
+        {Coins{0}, std::vector<std::string>{"Collect", "OK"}}}) {
     Open(ShowPopup<HeldBackResult>("HeldBack", coins, Coins{100}, 30.0f));
     const Ref<Node> amount = Part("Win/Coins");
     const auto& popup = dynamic_cast<const ResultPopup&>(Top());
     EXPECT_FALSE(amount->IsActiveSelf()) << coins;
-    EXPECT_THAT(UsableButtons(), ElementsAre(button));
+    EXPECT_EQ(UsableButtons(), buttons);
     EXPECT_TRUE(popup.IsAmountPending()) << "its buttons come before it";
     RunFor(0.7);
     EXPECT_FALSE(amount->IsActiveSelf()) << coins;

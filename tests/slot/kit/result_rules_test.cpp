@@ -74,13 +74,37 @@ TEST(ResultRulesTest, ButtonsFollowTheRuleTheWinTheBetAndThePlayer) {
        shareAndCollect},
       {ButtonRule::CollectAndShareAnyWin, {.win = 5, .totalBet = kBet, .isGuest = true}, collect},
       {ButtonRule::CollectAndShareAnyWin, {.win = 0, .totalBet = kBet, .isGuest = false}, collect},
-      // Shared below the bet and for nothing too; OK in place of collect for nothing.
-      {ButtonRule::ShareAndCollectOrOK,
+      // Shared below the bet and for nothing too; collected always, and OK beside it for nothing.
+      {ButtonRule::ShareAndCollectWithOKForNone,
        {.win = 5, .totalBet = kBet, .isGuest = false},
        shareAndCollect},
-      {ButtonRule::ShareAndCollectOrOK, {.win = 0, .totalBet = kBet, .isGuest = false}, shareAndOK},
-      {ButtonRule::ShareAndCollectOrOK, {.win = 500, .totalBet = kBet, .isGuest = true}, collect},
-      {ButtonRule::ShareAndCollectOrOK, {.win = 0, .totalBet = kBet, .isGuest = true}, ok},
+      {ButtonRule::ShareAndCollectWithOKForNone,
+       {.win = 0, .totalBet = kBet, .isGuest = false},
+       {.share = true, .collect = true, .ok = true}},
+      {ButtonRule::ShareAndCollectWithOKForNone,
+       {.win = 500, .totalBet = kBet, .isGuest = true},
+       collect},
+      {ButtonRule::ShareAndCollectWithOKForNone,
+       {.win = 0, .totalBet = kBet, .isGuest = true},
+       {.collect = true, .ok = true}},
+      // Against no bet, nothing won is shared and collected by one rule and only acknowledged by
+      // the other.
+      {ButtonRule::ShareAndCollectElseOK,
+       {.win = 0, .totalBet = 0, .isGuest = false},
+       shareAndCollect},
+      {ButtonRule::ShareAndCollectForAWinElseOK, {.win = 0, .totalBet = 0, .isGuest = false}, ok},
+      {ButtonRule::ShareAndCollectForAWinElseOK,
+       {.win = 100, .totalBet = kBet, .isGuest = false},
+       shareAndCollect},
+      {ButtonRule::ShareAndCollectForAWinElseOK,
+       {.win = 1, .totalBet = 0, .isGuest = false},
+       shareAndCollect},
+      {ButtonRule::ShareAndCollectForAWinElseOK,
+       {.win = 100, .totalBet = kBet, .isGuest = true},
+       ok},
+      {ButtonRule::ShareAndCollectForAWinElseOK,
+       {.win = 99, .totalBet = kBet, .isGuest = false},
+       ok},
   };
   for (const ButtonCase& c : cases) {
     const OfferedButtons got = ButtonsFor(c.rule, c.shown);

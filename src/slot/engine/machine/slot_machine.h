@@ -512,6 +512,7 @@ class SlotMachine : public BaseSlotMachine {
   virtual WinAmounts AmountsBeforeMultipliers(const SpinResult& result) const;
   // Lights a symbol, and adds its coins to `amounts` and to the displays.
   virtual void ShowMultiplier(const MultiplyData& data, WinAmounts& amounts);
+  void EndMultipliedWin(const SpinResult& result);
   // Sounds, raises the step's events for the lines through `lit`, and waits between them.
   virtual Routine MultiplyStep(std::vector<MultiplyData> lit, std::optional<MultiplyGroups> groups);
   // The wait of a step, between its events: `multiplyAnimationTime`, or less on a skip.
@@ -629,6 +630,7 @@ class SlotMachine : public BaseSlotMachine {
 
   SlotState m_State = SlotState::IdleState;
   std::optional<SpinResult> m_CurrentSpinResult;  // The one presented last.
+  Coins m_shownWin = 0;                           // What the box was last told to show.
   RoutineHandle m_HitSymbolsAndDrawPaylinesSeq;
   bool m_IsResultSkip = false;
   bool _isBigwin = false;                        // Of the result being presented.

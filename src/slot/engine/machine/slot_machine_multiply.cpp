@@ -66,7 +66,16 @@ Routine SlotMachine::MultiplySymbolsCoroutine(SpinResult spinData) {
     if (multiplyType == REEL) co_await MultiplyStep(std::exchange(lit, {}), announced);
   }
   if (multiplyType == ALL) co_await MultiplyStep(lit, announced);
+  EndMultipliedWin(spinData);
   DispatchOnProcessEndMultiplyEffect();
+}
+
+// The steps add what the multipliers on the reels account for. Where that falls short of what the
+// spin paid, or goes beyond it, the box still ends on the win.
+void SlotMachine::EndMultipliedWin(const SpinResult& result) {
+  const Coins end = CoinsLessPlus(AmountsBeforeMultipliers(result).shown, result.totalOriWinCoin,
+                                  result.totalWinCoin);
+  if (m_shownWin != end) OnWinSpin(end);
 }
 
 Extras SlotMachine::MultiplierGridOf(const SpinResult& result) const {

@@ -106,6 +106,7 @@ void SlotMachine::OnBottomUiActive(bool value, float duration) {
 }
 
 void SlotMachine::OnWinSpin(Coins value, float duration) {
+  m_shownWin = value;
   if (slotUiHandler) slotUiHandler->OnWinSpin(value, duration);
 }
 

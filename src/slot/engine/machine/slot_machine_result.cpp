@@ -256,7 +256,11 @@ bool SlotMachine::ShowHits(const SpinResult& result) {
 }
 
 WinAmounts SlotMachine::ShowWinAmounts(WinAmounts amounts, float duration) {
-  if (amounts.instant == 0 && model->isFreeSpin.Get()) amounts.shown = 0;
+  // In a run the box holds the total already after a spin that paid nothing. That is told by the
+  // spin itself: a game may keep this spin's own amount off the reels and still have won.
+  const std::optional<SpinResult>& spin =
+      m_CurrentSpinResult ? m_CurrentSpinResult : model->spinResult;
+  if (model->isFreeSpin.Get() && !(spin && PaysCoins(*spin))) amounts.shown = 0;
   if (amounts.shown != 0) OnWinSpin(amounts.shown, duration);
   if (amounts.instant != 0) ShowInstantWinCoins(amounts.instant, duration);
   return amounts;

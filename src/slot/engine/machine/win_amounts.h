@@ -39,6 +39,10 @@ Coins EarnedWin(const SpinResult& result, ResultWincoinsType winCoinsType);
 
 WinAmounts CalcWinAmounts(const SpinResult& result, const WinRules& rules);
 
+// Whether the spin won anything at all: on lines, off them, before or after multipliers, or a
+// jackpot.
+bool PaysCoins(const SpinResult& result);
+
 // A multiplied win told twice: first as it stood before the multipliers, then as it is.
 struct TwoStageWin {
   WinAmounts first;

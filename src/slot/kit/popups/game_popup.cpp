@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/sound/sound_manager.h"
+#include "platform/scene/clock.h"
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/button.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr Vec3 kPopFromScale{0.3f, 0.3f, 1};
 constexpr float kPopSeconds = 0.3f;
+// Times that the clock's sums cannot tell apart.
+constexpr double kSameMoment = 1e-3;
 
 void FadeIn(Node& node, float seconds, float delay = 0) {
   CanvasGroup& group = node.GetOrAdd<CanvasGroup>();
@@ -43,6 +47,16 @@ void GamePopup::Bind(Binder& b) {
   AutoClosePopup::Bind(b);
   b.Field("m_Skeleton", m_Skeleton);
   b.Field("m_Arts", m_Arts);
+  b.Handler("Close", [this] { PressClose(); });
+}
+
+void GamePopup::PressClose() {
+  if (!IsLocked()) PlayButtonSound();
+  Close();
+}
+
+void GamePopup::PlayButtonSound() const {
+  if (const SoundStruct* sound = GetStyle().buttonSound) SoundManager::Instance().PlayFX(*sound);
 }
 
 void GamePopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
@@ -50,6 +64,9 @@ void GamePopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
   AutoClosePopup::Init(autoCloseDelay, std::move(onCloseCallback));
   m_isLeaving = false;
   m_closeIsOverdue = false;
+  m_outroSkipped = false;
+  m_openedAt = Clock::Time();
+  m_loopDueAt.reset();
   Lock();
   HideButtons();
   SetButtonsUsable(false);
@@ -100,10 +117,14 @@ void GamePopup::PlayAnimations(const Style& style) {
   if (!style.loop.empty() && style.loopAfter <= 0) m_Skeleton->QueueLoop(style.loop);
   m_Skeleton->AdvanceBy(0);
   if (!style.loop.empty() && style.loopAfter > 0) {
-    Cue(style.loopAfter, {this, [this, loop = style.loop] {
-                            if (m_Skeleton) m_Skeleton->Play(loop, /*loop=*/true);
-                          }});
+    m_loopDueAt = m_openedAt + style.loopAfter;
+    Cue(style.loopAfter, {this, &GamePopup::StartLoop});
   }
+}
+
+void GamePopup::StartLoop() {
+  m_loopDueAt.reset();
+  if (m_Skeleton) m_Skeleton->Play(GetStyle().loop, /*loop=*/true);
 }
 
 void GamePopup::Cue(float seconds, Callback<> step) {
@@ -136,7 +157,10 @@ void GamePopup::Close() {
   }
   Lock();
   m_isLeaving = true;
+  // A loop that is due in the close's own frame still takes over: it plays through the outro.
+  if (m_loopDueAt && Clock::Time() + kSameMoment >= *m_loopDueAt) StartLoop();
   StopAllRoutines();
+  if (GetStyle().hidesButtonsOnClose) HideButtons();
   OnClosing();
   StartRoutine(OutroAndClose());
 }
@@ -151,7 +175,8 @@ Routine GamePopup::Outro() {
 }
 
 Routine GamePopup::OutroAndClose() {
-  co_await Outro();
+  const bool isTimeout = m_CloseType == CloseType::AUTO;
+  if (!m_outroSkipped && (GetStyle().outroOnTimeout || !isTimeout)) co_await Outro();
   AutoClosePopup::Close();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/popups/auto_close_popup.h"
+#include "framework/sound/sound_struct.h"
 #include "platform/animation/skeleton.h"
 #include "platform/tweens/ease.h"
 #include "slot/engine/machine/run_popups.h"
@@ -55,6 +56,11 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     SpaceAction onSpace = SpaceAction::Close;
     float fadeOut = 0;
     Ease fadeOutEase = Ease::OutQuad;
+    // Whether the timer's close plays the outro; without, the popup goes at once.
+    bool outroOnTimeout = true;
+    bool hidesButtonsOnClose = false;  // At once, before the outro.
+    // Played as a button closes the popup, or shares, and the press is taken.
+    const SoundStruct* buttonSound = nullptr;
     ScaleIn scaleIn;
     // A result's amount drops in as it fades in: from this many times its size, over as long.
     ScaleIn amountDropIn;
@@ -74,6 +80,9 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     Ease slideEase = Ease::Linear;
     float closesAfter = 0;           // By itself, well before its timer; 0 for never.
     bool holdsWhileSharing = false;  // A share keeps the popup from closing until it answers.
+    bool buttonsOffWhileSharing = false;  // Its buttons can no longer be pressed meanwhile.
+    // Whether the close that a share's answer brings plays the outro.
+    bool outroAfterShare = true;
     // What a result shows: see result_rules.h.
     ButtonRule buttons = ButtonRule::ByWin;
     AmountFormat amountFormat;  // A prefix here replaces the template's.
@@ -105,6 +114,13 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
   // popup stays locked meanwhile, so it closes once.
   virtual Routine Outro();
 
+  // A button's close: its sound, where the press is taken, and `Close`. Templates bind it as
+  // "Close".
+  void PressClose();
+  void PlayButtonSound() const;
+  // The next close goes without the outro.
+  void SkipOutro() { m_outroSkipped = true; }
+
   void Lock() { m_IsClose = true; }
   void Unlock();
   bool IsLocked() const { return m_IsClose; }
@@ -131,6 +147,7 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
 
  private:
   void PlayAnimations(const Style& style);
+  void StartLoop();
   void Cue(float seconds, Callback<> step);
   Routine CueLater(float seconds, Callback<> step);
   Routine OutroAndClose();
@@ -141,6 +158,10 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
   bool m_IsClose = false;
   bool m_isLeaving = false;
   bool m_closeIsOverdue = false;
+  bool m_outroSkipped = false;
+  double m_openedAt = 0;  // As the timer started.
+  // When the style's loop is due to take over, while it has not.
+  std::optional<double> m_loopDueAt;
   std::optional<float> m_slideFromY;  // The template's height, taken at the first showing.
 };
 

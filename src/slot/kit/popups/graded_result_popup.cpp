@@ -13,7 +13,7 @@ void GradedResultPopup::Init(Coins coins, Coins totalBet, float autoCloseDelay,
   isComp = winType == WinType::BAD;
   ResultPopup::Init(coins, totalBet, autoCloseDelay, std::move(onCloseCallback));
   if (m_Comp) ShowEither(isComp, m_Comp, m_Cong);
-  if (m_CoinsText) m_CoinsText->GetNode().SetActive(!isComp);
+  if (m_CoinsText) m_CoinsText->GetNode().SetActive(!isComp || !hidesAmountWithoutWin);
 }
 
 }  // namespace lumora

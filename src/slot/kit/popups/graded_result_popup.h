@@ -6,8 +6,9 @@ namespace lumora {
 
 // A run's win, graded by its class (`WinClassFor`): GOOD offers collect and, to a player who is not
 // a guest, share; NORMAL collect; BAD only OK, with the view of no win (`m_Comp`) in place of the
-// win's (`m_Cong`) and no amount. It is locked for its first second, when its buttons come, fades
-// out over 0.2 s, and a share holds it until the share answers.
+// win's (`m_Cong`) and, unless `hidesAmountWithoutWin` is off, no amount. It is locked for its
+// first second, when its buttons come, fades out over 0.2 s, hiding its buttons at once, and a
+// share holds it until the share answers.
 class GradedResultPopup : public ResultPopup {
  public:
   using WinType = WinClass;
@@ -34,6 +35,9 @@ class GradedResultPopup : public ResultPopup {
             .buttons = ButtonRule::ByWinClass};
   }
   void OnClosing() override { HideButtons(); }
+
+  // Where not, a BAD run counts its amount to 0 like any other.
+  bool hidesAmountWithoutWin = true;
 };
 
 }  // namespace lumora

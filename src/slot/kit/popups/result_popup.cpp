@@ -154,9 +154,12 @@ Routine ResultPopup::Opening() {
 }
 
 void ResultPopup::Share() {
-  if (IsLocked()) return;
+  if (IsLocked() || m_sharing.IsRunning()) return;
+  PlayButtonSound();
   if (IsOffered(m_Share)) {
-    if (GetStyle().holdsWhileSharing) Lock();
+    const Style style = GetStyle();
+    if (style.holdsWhileSharing) Lock();
+    if (style.buttonsOffWhileSharing) SetButtonsUsable(false);
     ShareWin();
   } else {
     Close();
@@ -176,7 +179,8 @@ Routine ResultPopup::ShareAndClose() {
   PostShare(shared);
   co_await shared;
   Unlock();
-  Close();
+  if (!GetStyle().outroAfterShare) SkipOutro();
+  CloseAfterShare();
 }
 
 LUMORA_COMPONENT(JackpotWinPopup);

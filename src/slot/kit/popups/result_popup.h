@@ -24,7 +24,8 @@ class ResultPopup : public GamePopup {
   // With the popup type of the win where the style's buttons go by it.
   void OpenForRun(const RunPopupFacts& facts) override;
 
-  // `ShareWin` where it is offered, and otherwise `Close`.
+  // `ShareWin` where it is offered, and otherwise `Close`; the style's button sound first. A share
+  // under way takes no second press.
   void Share();
   void onSpaceInput() override;
   // Whether the amount is still on its way: held back by the style, or counting up. Until it is
@@ -47,6 +48,8 @@ class ResultPopup : public GamePopup {
   void ShareWin();
   // Posts the win to the feed.
   virtual void PostShare(Callback<bool> answered);
+  // How the popup closes once the share has answered.
+  virtual void CloseAfterShare() { Close(); }
 
   Ref<AnimatedNumberCount> m_CoinsText;  // Either this counter,
   Ref<Text> m_AmountText;                // or a text that is written at once.

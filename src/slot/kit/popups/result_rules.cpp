@@ -44,11 +44,15 @@ OfferedButtons ButtonsFor(ButtonRule rule, const WinShown& shown) {
     case ButtonRule::ShareElseOK: return {.share = mayShare, .ok = !mayShare};
     case ButtonRule::ShareAndCollectElseOK:
       return {.share = mayShare, .collect = mayShare, .ok = !mayShare};
+    case ButtonRule::ShareAndCollectForAWinElseOK: {
+      const bool offers = isWin && mayShare;
+      return {.share = offers, .collect = offers, .ok = !offers};
+    }
     case ButtonRule::ShareAnyWin:
       return {.share = isWin && !shown.isGuest, .collect = isWin, .ok = !isWin};
     case ButtonRule::ShareAndCollect: return {.share = !shown.isGuest, .collect = true};
-    case ButtonRule::ShareAndCollectOrOK:
-      return {.share = !shown.isGuest, .collect = isWin, .ok = !isWin};
+    case ButtonRule::ShareAndCollectWithOKForNone:
+      return {.share = !shown.isGuest, .collect = true, .ok = !isWin};
     case ButtonRule::ShareOnly: return {.share = !shown.isGuest};
     case ButtonRule::CollectOnly: return {.collect = true};
     case ButtonRule::CollectAndShareAnyWin:

@@ -51,12 +51,14 @@ enum class ButtonRule {
   ShareElseOK,
   // Share and collect as popup type 1, and otherwise OK.
   ShareAndCollectElseOK,
+  // The same, but nothing won has OK alone whatever the bet.
+  ShareAndCollectForAWinElseOK,
   // Share unless a guest, and collect, for any win; OK for none.
   ShareAnyWin,
   // Share unless a guest, and collect, whatever the win.
   ShareAndCollect,
-  // Share unless a guest, whatever the win; collect for a win, OK for none.
-  ShareAndCollectOrOK,
+  // Share unless a guest, and collect, whatever the win; OK beside them for none.
+  ShareAndCollectWithOKForNone,
   // Share unless a guest, and nothing else: the popup closes by its timer or by sharing.
   ShareOnly,
   // Collect whatever the win, and nothing else.

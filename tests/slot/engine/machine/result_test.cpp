@@ -241,16 +241,18 @@ TEST_F(MultiplyTest, AFixedMultiplierNeedsNoExtrasAndAnnouncesNoGroups) {
   m_machine->fixedMultiplyValue = 2;
   SpinMultiplied(ResultMultiplyAnimationType::ALL, "");
   RunToRest();
+  // The fixed multiplier accounts for less than the answer's ×5: the box still ends on the win.
   EXPECT_THAT(m_handler.TakeLog({"win", "step"}),
               ElementsAre("win 17", "step first", "win 24", "win 34", "win 54",
-                          "step lines [0, 0, 1]", "step done", "step last"));
+                          "step lines [0, 0, 1]", "step done", "win 78", "step last"));
   EXPECT_FALSE(m_lastStep.datas);
 }
 
 TEST_F(MultiplyTest, MultipliersThatTheAnswerLacksAreSkippedAndTheWinIsPaid) {
   SpinMultiplied(ResultMultiplyAnimationType::SYMBOL, R"(, "extras": [4])");
   RunToRest();
-  EXPECT_THAT(m_handler.TakeLog({"win", "earn"}), ElementsAre("win 17", "win 38", "earn 78"));
+  EXPECT_THAT(m_handler.TakeLog({"win", "earn"}),
+              ElementsAre("win 17", "win 38", "win 78", "earn 78"));
 }
 
 // The middle line's first multiplier symbol has none in its cell, so the line's ×5 is all the
@@ -273,6 +275,47 @@ TEST_F(MultiplyTest, InFreeSpinsTheWinGrowsToTheRunsTotal) {
   EXPECT_THAT(
       m_handler.TakeLog({"win", "instant", "earn"}),
       ElementsAre("win 380", "win 420", "instant 40", "win 500", "instant 120", "earn 500"));
+}
+
+class WinBoxProbe final : public SlotMachine {
+ public:
+  using SlotMachine::MakeResultCurrent;
+  using SlotMachine::ShowWinAmounts;
+};
+
+// A game may keep a spin's own amount off the reels; in a run the box still shows the total, and
+// keeps it without a count only after a spin that won nothing at all.
+TEST_F(MachineTest, InARunTheBoxKeepsItsTotalOnlyAfterASpinThatWonNothing) {
+  WinBoxProbe& machine = AddMachine<WinBoxProbe>();
+  EnterAndRest();
+  struct Case {
+    const char* name;
+    bool inRun;
+    SpinResult spin;
+    WinAmounts amounts;
+    std::vector<std::string> shown;
+  };
+  const SpinResult lineWin{.totalEarnCoin = 50, .totalWinCoin = 50, .totalOriWinCoin = 50};
+  const SpinResult jackpotAlone{.totalEarnCoin = 900, .totalJackpotCoin = 900};
+  const Case cases[] = {
+      {"a plain spin", false, lineWin, {50, 50}, {"win 50", "instant 50"}},
+      {"a plain spin, its amount kept off the reels", false, lineWin, {0, 50}, {"win 50"}},
+      {"a plain spin that won nothing", false, {}, {0, 0}, {}},
+      {"a spin in a run", true, lineWin, {50, 300}, {"win 300", "instant 50"}},
+      {"a spin in a run, its amount kept off the reels", true, lineWin, {0, 300}, {"win 300"}},
+      {"a jackpot alone in a run, kept off the reels", true, jackpotAlone, {0, 1200}, {"win 1200"}},
+      {"a spin in a run that won nothing", true, {}, {0, 300}, {}},
+  };
+  uint64_t ts = 1;
+  for (const Case& c : cases) {
+    m_model.spinResult = c.spin;
+    m_model.spinResult->ts = ts++;
+    machine.MakeResultCurrent();
+    m_model.isFreeSpin.Set(c.inRun);
+    m_handler.TakeLog();
+    machine.ShowWinAmounts(c.amounts);
+    EXPECT_EQ(m_handler.TakeLog({"win", "instant"}), c.shown) << c.name;
+  }
 }
 
 class NormalSpinProbe final : public SlotMachine {
