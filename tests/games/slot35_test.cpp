@@ -6,6 +6,8 @@
 #include "framework/counting/animated_number_count.h"
 #include "games/slot35/slot35_popups.h"
 #include "platform/animation/skeleton.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 #include "tests/support/screenshot.h"
@@ -253,6 +255,25 @@ TEST_F(Slot35Test, TheIntroClosesByItselfAfterThirtySeconds) {
   EXPECT_TRUE(intro->IsActiveSelf());
   RunFor(1);
   EXPECT_FALSE(intro->IsActiveSelf());
+}
+
+// The intro's panel shows at once, buttons and all; only the picture of its second part comes up,
+// from clear white, over 0.3 s.
+TEST_F(Slot35Test, TheIntroShowsAtOnceAndItsSecondPartFadesIn) {
+  SpinToBoard("4, 20, 400");
+  PickToTheEnd();
+  const Ref<Node> intro = Part("Front/Intro");
+  ASSERT_TRUE(RunUntil([&] { return intro->IsActiveSelf(); }, 10));
+  RunFor(0.1);
+  if (const Ref<CanvasGroup> group = intro->Get<CanvasGroup>()) EXPECT_EQ(group->Alpha(), 1);
+  ASSERT_GT(intro->ChildCount(), 1);
+  const Ref<Image> glow = intro->Child(1).Get<Image>();
+  ASSERT_TRUE(glow);
+  EXPECT_GT(glow->Alpha(), 0);
+  EXPECT_LT(glow->Alpha(), 0.8f);
+  EXPECT_EQ(glow->GetColor().WithAlpha(1), kWhite);
+  RunFor(0.3);
+  EXPECT_FLOAT_EQ(glow->Alpha(), 1);
 }
 
 // The jackpot popup that the game keeps ready, though the engine's shows the jackpot: it refuses to

@@ -6,7 +6,9 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot42/slot42_popups.h"
+#include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -147,6 +149,30 @@ TEST_F(Slot42Test, TheJackpotPopupIsTheGamesOwnWhereverItIsAskedFor) {
   popup->Close();
   ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
   EXPECT_FALSE(IsPlaying("JackpotPopupSFX"));  // It ends as the popup closes.
+}
+
+// The count of the spins comes 0.4 s after the popup opens, in both of its forms.
+TEST_F(Slot42Test, TheSpinsCountAppearsAfterThePanel) {
+  for (const bool isExtra : {false, true}) {
+    SCOPED_TRACE(isExtra ? "extra" : "start");
+    const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot42_FreespinsPopup>(
+        Slot42::SLOT_FREESPINS_POPUP_ID, isExtra, 7, 30.0f));
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() > 0; }));
+    const Ref<Slot42_FreespinsPopup> popup =
+        PopupManager::Instance().GetPopup<Slot42_FreespinsPopup>();
+    ASSERT_TRUE(popup);
+    const Text& count = *popup->GetNode()
+                             .Find(isExtra ? "Body/Panel/Extra/Count" : "Body/Panel/Free/Count")
+                             ->Get<Text>();
+    RunFor(0.3f);
+    EXPECT_EQ(count.GetText(), "7");
+    EXPECT_EQ(count.Alpha(), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(count.Alpha(), 1);
+    RunFor(1);  // Its opening.
+    popup->Close();
+    ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
+  }
 }
 
 // A result that the player skipped does not skip the next one.

@@ -3,8 +3,12 @@
 #include <vector>
 
 #include "app/framework/scenes/vesk_scene.h"
+#include "app/net/user/user.h"
 #include "games/slot43/slot43_popups.h"
+#include "framework/popups/popup_manager.h"
+#include "slot/kit/popups/show_popup.h"
 #include "platform/animation/skeleton.h"
+#include "platform/services/facebook.h"
 #include "platform/ui/text.h"
 #include "tests/games/game_test.h"
 
@@ -159,6 +163,52 @@ TEST_F(Slot43Test, TheBoardShowsTheSpinsLeftWhereItHasThem) {
   ASSERT_TRUE(RunUntil([&] { return ShownCounts() == std::vector<int>{5}; }));
   ASSERT_TRUE(RunUntil([&] { return m_model.freeSpinCount.Get() == 1; }, 80));
   EXPECT_TRUE(ShownCounts().empty());  // 7 left.
+}
+
+// Counts the shares that the game's result popup posts, and answers each at once.
+class Slot43ShareProbe final : public Slot43_FreeSpinResultPopup {
+ public:
+  static inline int posts = 0;
+
+ protected:
+  void PostShare(Callback<bool> answered) override {
+    ++posts;
+    answered(true);
+  }
+};
+LUMORA_COMPONENT(Slot43ShareProbe);
+
+// Space a second in shares the run of a player who is not a guest, even where the total is below
+// the bet (or 0) and no share button is shown. A guest's Space closes without a share.
+TEST_F(Slot43Test, SpaceSharesASignedInPlayersRunWhateverItsTotal) {
+  RegisterBundle("probe", {{"Theme.json", R"({"extends": "kit/slot/theme"})"},
+                           {"Probe.json", R"({"extends": "kit/slot/popups/result",
+                                              "params": {"class": "Slot43ShareProbe"}})"}});
+  m_model.assetBundleName = "probe";
+  const Coins bet = m_model.totalBet.Get();
+  const auto postsOnSpace = [&](Coins coins) {
+    Slot43ShareProbe::posts = 0;
+    m_machine->StartRoutine(ShowNewPopupWith<Slot43ShareProbe>(
+        *m_machine, PopupEntry{.templateName = "Probe"},
+        [&](Slot43ShareProbe& shown) { shown.Init(coins, bet, 30.0f); }));
+    RunFor(kSlot43SpaceAfter + 0.1f);
+    const Ref<Slot43ShareProbe> popup = PopupManager::Instance().GetPopup<Slot43ShareProbe>();
+    EXPECT_TRUE(popup);
+    if (!popup) return -1;
+    EXPECT_FALSE(popup->GetNode().Find("Body/Panel/Buttons/Share")->IsActiveSelf());
+    popup->onSpaceInput();
+    EXPECT_TRUE(
+        RunUntil([] { return !PopupManager::Instance().GetPopup<Slot43ShareProbe>(); }, 10));
+    return Slot43ShareProbe::posts;
+  };
+  ASSERT_TRUE(User::Me().IsGuest());
+  EXPECT_EQ(postsOnSpace(bet / 2), 0);
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_EQ(postsOnSpace(bet / 2), 1);
+  EXPECT_EQ(postsOnSpace(0), 1);
 }
 
 class Slot43ReentryTest : public GameTest {};

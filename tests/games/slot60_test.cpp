@@ -248,9 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
                    0, 0, 0, 0, 0, 0, 0, 0, 0, 20000, 1, 16384])",
                   true},  // No coin of the game.
-        std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
+        std::pair{
+            R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
                    0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 1, 16384])",
-                  false},  // A symbol of the game that is no coin: it stays no longer than a filler.
+            false},  // A symbol of the game that is no coin: it stays no longer than a filler.
         std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,
                    0, 0, 0, 0, 0, 0, 0, 0, 0, 65536, 4, 16384])",
                   true},  // The fourth respin after a landing never comes.

@@ -258,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, Slot72HeldCountTest,
                          testing::Values(1, -4, 9, 4, (int64_t{1} << 32) + 7));
 
 // On entering, a value that no count can be is dropped, as it is in a spin: none collected.
-class Slot72ReentryCountTest : public Slot72Test, public testing::WithParamInterface<const char*> {};
+class Slot72ReentryCountTest : public Slot72Test,
+                               public testing::WithParamInterface<const char*> {};
 
 TEST_P(Slot72ReentryCountTest, ReentryDropsAValueThatIsNoCount) {
   Enter(72, std::string(kRunUnderWay) + R"(, "extras": [0, )" + GetParam() + "]");
@@ -454,8 +455,8 @@ TEST_F(Slot72Test, ThePopupsTimerClosesThemAtOnce) {
   };
   EXPECT_FALSE(openFor(ShowPopup<Slot72_FreespinsResultPopup>(
       std::string(Slot72::SLOT_RESULT_POPUP_ID), Coins{500}, Coins{300}, 2.0f)));
-  EXPECT_FALSE(openFor(ShowPopup<Slot72_FreespinsPopup>(
-      std::string(Slot72::SLOT_FREESPINS_POPUP_ID), 10, 2.0f)));
+  EXPECT_FALSE(openFor(
+      ShowPopup<Slot72_FreespinsPopup>(std::string(Slot72::SLOT_FREESPINS_POPUP_ID), 10, 2.0f)));
 }
 
 }  // namespace

@@ -542,7 +542,8 @@ TEST_F(Slot74Test, TheBoardPicksForThePlayerAfter3000Frames) {
   }
   EXPECT_GE(frames, 3000);
   EXPECT_LE(frames, 3002);
-  ASSERT_TRUE(RunUntil([this] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 60));
+  ASSERT_TRUE(
+      RunUntil([this] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 60));
 }
 
 // The end and jackpot popups take their buttons' presses from the opening, while the amount
@@ -606,7 +607,8 @@ TEST_F(Slot74Test, AStopPressPicksOneLanternAndTheCheerFollowsTheMatch) {
   EXPECT_EQ(cheers(), 0);
   RunFor(0.15);
   EXPECT_EQ(cheers(), 3);
-  ASSERT_TRUE(RunUntil([this] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 60));
+  ASSERT_TRUE(
+      RunUntil([this] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 60));
 }
 
 // A stop pressed during a jackpot spin's line win ends its wait, but the box goes on counting:

@@ -226,12 +226,13 @@ TEST_F(Slot84Test, ABigWinSoundsOnlyWhereAMultiplierChangedItsPays) {
     bool sounds;
   };
   const Case cases[] = {
-      {"double wild's own pay", fmt::format(R"({{"line": 1, "pos": {}, "pay": 3000}},
+      {"double wild's own pay",
+       fmt::format(R"({{"line": 1, "pos": {}, "pay": 3000}},
                                               {{"line": -5, "pos": 128, "pay": 100}})",
-                                            kMiddleThree),
+                   kMiddleThree),
        false},
-      {"multiplied", fmt::format(R"({{"line": 1, "pos": {}, "pay": 3000, "ori": 1500, "mul": 2}})",
-                                 kMiddleThree),
+      {"multiplied",
+       fmt::format(R"({{"line": 1, "pos": {}, "pay": 3000, "ori": 1500, "mul": 2}})", kMiddleThree),
        true},
   };
   for (const Case& c : cases) {

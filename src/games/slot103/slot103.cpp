@@ -134,6 +134,8 @@ void Slot103_ColossalReelController::Init(Slot103& slot) {
 // ---- Entering and spinning
 
 void Slot103::OnSlotMachineEnter() {
+  // The colossal reels' cells follow the main board's in each answer.
+  model->boardHasOnlyItsCells = false;
   SlotMachine::OnSlotMachineEnter();
   if (!_colossalReel) throw Fault("the machine has no colossal reels");
   _colossalReel->Init(*this);

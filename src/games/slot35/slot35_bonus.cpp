@@ -9,6 +9,7 @@
 #include "platform/scene/random.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "slot/kit/displays/showing.h"
 #include "slot/kit/wheels/prize_segments.h"
 
@@ -118,10 +119,13 @@ Routine Slot35::BonusIntro() {
   PlaySound("WheelBonusIntroSFX");
   SetupPickMiniGame(false);
   if (wheelBonusIntro) {
+    // The panel shows at once; the picture of its second part comes up from clear white.
     wheelBonusIntro->SetActive(true);
-    if (const Ref<CanvasGroup> fade = wheelBonusIntro->Get<CanvasGroup>()) {
-      fade->SetAlpha(0);
-      FadeTo(*fade, 1, kIntroFadeIn);
+    if (wheelBonusIntro->ChildCount() > 1) {
+      if (const Ref<Image> glow = wheelBonusIntro->Child(1).Get<Image>()) {
+        glow->SetColor(kWhite.WithAlpha(0));
+        FadeTo(glow, 1, kIntroFadeIn);
+      }
     }
   }
   for (const Ref<Node>& part : bgPartsHiddenInPick) part->SetActive(true);

@@ -6,6 +6,7 @@
 #include "games/slot42/slot42_popups.h"
 #include "games/slot42/slot42_top_display.h"
 #include "platform/templates/binder.h"
+#include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/kit/board/strip_rewrite.h"
 #include "slot/kit/board/visible_symbols.h"
@@ -20,6 +21,7 @@ constexpr PopupEntry kPopups[] = {{Slot42::SLOT_JACKPOT_POPUP_ID, "Slot42_Jackpo
 // Scatters wait while no more than one stopped reel went without one.
 constexpr int kMissesAllowed = 1;
 constexpr int kScatterWaitSounds = 3;  // For one scatter so far, two, and three or more.
+constexpr float kCountShownAfter = 0.4f;  // Of the spins announced, from the opening.
 
 }  // namespace
 
@@ -27,6 +29,14 @@ LUMORA_COMPONENT(Slot42);
 LUMORA_COMPONENT(Slot42_FreespinsPopup);
 LUMORA_COMPONENT(Slot42_FreespinsResultPopup);
 LUMORA_COMPONENT(Slot42_JackpotPopup);
+
+Routine Slot42_FreespinsPopup::Opening() {
+  const Ref<Text> count = m_IsExtra ? m_FreeExtraCount : m_FreeCount;
+  if (count) count->SetAlpha(0);
+  StartRoutine(AnnouncementPopup::Opening());
+  co_await Seconds(kCountShownAfter);
+  if (count) count->SetAlpha(1);
+}
 
 Slot42::Slot42() : CoinUpJackpotMachine(kBriefWinDisplay) { m_addsJackpotCoin = true; }
 

@@ -15,6 +15,8 @@ class Slot42_FreespinsPopup final : public AnnouncementPopup {
             .buttonsShownAfter = 0.5f,
             .onSpace = CloseUnlessExtra()};
   }
+  // The count comes 0.4 s after the panel.
+  Routine Opening() override;
 };
 
 // A view of its own for a run that won nothing, with OK alone; collect for any win, and share for

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/net/user/user.h"
 #include "games/slot43/slot43.h"
 #include "platform/animation/skeleton.h"
 #include "platform/templates/binder.h"
@@ -13,6 +14,15 @@ LUMORA_COMPONENT(Slot43_FreeSpinResultPopup);
 LUMORA_COMPONENT(Slot43_JackpotPopup);
 LUMORA_COMPONENT(Slot43_JackpotHUD);
 LUMORA_COMPONENT(Slot43_WildSymbolTrigger);
+
+void Slot43_FreeSpinResultPopup::onSpaceInput() {
+  if (IsLocked()) return;
+  if (User::Me().IsGuest()) {
+    Close();
+  } else {
+    ShareWin();
+  }
+}
 
 void Slot43_WildSymbolTrigger::Bind(Binder& b) {
   SymbolStateSender::Bind(b);

@@ -25,9 +25,12 @@ class Slot43_FreeSpinPopup final : public AnnouncementPopup {
 };
 
 // "$" and the run's total, written at once, nothing at all for 0. Share for a win of the total bet
-// by a player who is not a guest, collect for any win, OK for none. Space shares where the share
-// button is offered, and otherwise closes.
-class Slot43_FreeSpinResultPopup final : public ResultPopup {
+// by a player who is not a guest, collect for any win, OK for none. Space shares the run of any
+// player who is not a guest, the share button shown or not, and closes a guest's at once.
+class Slot43_FreeSpinResultPopup : public ResultPopup {
+ public:
+  void onSpaceInput() override;
+
  protected:
   Style GetStyle() const override {
     return {.intro = "",

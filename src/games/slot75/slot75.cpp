@@ -52,7 +52,6 @@ int ExtraSpinsOf(const Extras& extras) {
   return count >= 1 && std::in_range<int>(count) ? static_cast<int>(count) : 0;
 }
 
-
 }  // namespace
 
 LUMORA_COMPONENT(Slot75);

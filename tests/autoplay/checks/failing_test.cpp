@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "slot/app/scene/slot_scene.h"
 #include "slot/engine/machine/slot_machine.h"
+#include "tests/autoplay/play/rough_play.h"
 #include "tests/autoplay/play/rounds.h"
 #include "tests/autoplay/play/seat.h"
 
@@ -49,6 +50,20 @@ TEST_F(AutoplayFails, NotWhenNothingIsBroken) { EXPECT_EQ(Verdict(), "ok"); }
 TEST_F(AutoplayFails, WhenACoinIsMissing) {
   User::Me().SubtractCoin(1);
   EXPECT_THAT(Verdict(), HasSubstr(": -1 coins"));
+}
+
+// Play on a faulty network ends in a login, which tells the balance again: a coin credited wrongly
+// in play must be seen before it.
+TEST_F(AutoplayFails, WhenACoinIsCreditedInRoughPlay) {
+  const auto verdict = [this] {
+    try {
+      TravelRoughly(m_session, [] { User::Me().AddCoin(1); });
+      return std::string("ok");
+    } catch (const Failure& failure) {
+      return std::string(failure.what());
+    }
+  };
+  EXPECT_THAT(verdict(), HasSubstr(": +1 coins"));
 }
 
 TEST_F(AutoplayFails, WhenAButtonIsNotBoundThoughItsPopupClosesByItself) {

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "platform/base/encoding.h"
+#include "platform/base/enum_names.h"
 #include "platform/base/envelope.h"
+#include "platform/scene/clock.h"
 #include "sandbox/core/refusal.h"
 #include "sandbox/sandbox.h"
 #include "tests/support/platform_test.h"
@@ -81,34 +84,58 @@ const Json kAnswer = JsonObject{
     {"name", "Lucky"},
     {"on", true}};
 
+// The client's time limit on each request that the tests send.
+constexpr float kTimeLimit = 8;
+
 // One answer as the client got it, and what the saboteur says it did to it.
 struct Harmed {
   std::string kind;
   std::string path;  // Of the value harmed, such as "/reels/2/1".
+  // Of several values harmed, each harm and its path.
+  std::vector<std::pair<std::string, std::string>> spoils;
   std::optional<Json> answer;
+  HttpResponse response;
+  bool hasReachedServer = false;
+  double seconds = 0;             // Until the response came.
+  bool hadChangedValues = false;  // What the saboteur said after it.
 };
 
 class SaboteurHarms : public PlatformTest {
  protected:
   // Sends `count` requests one after the other, each answered with `kAnswer` in the envelope.
-  std::vector<Harmed> Send(Saboteur& saboteur, int count);
+  std::vector<Harmed> Send(Saboteur& saboteur, int count, float timeLimit = kTimeLimit,
+                           const std::string& proto = "spin");
+
+  const std::string m_reply =
+      Json(JsonObject{{"proto", "spin"},
+                      {"data", envelope::Encrypt(kAnswer.Dump(), envelope::CipherKey(kSessionId),
+                                                 FromHex(sandbox::Settings().ivHex).value())}})
+          .Dump();
 };
 
-std::vector<Harmed> SaboteurHarms::Send(Saboteur& saboteur, int count) {
+// "/reels/2/1" from "... /reels/2/1 = 7".
+std::string PathIn(const std::string& spoil) {
+  const size_t at = spoil.find(" /");
+  return at == std::string::npos ? "" : spoil.substr(at + 1, spoil.find(" = ") - at - 1);
+}
+
+std::vector<Harmed> SaboteurHarms::Send(Saboteur& saboteur, int count, float timeLimit,
+                                        const std::string& proto) {
   const std::string iv = FromHex(sandbox::Settings().ivHex).value();
   const std::string key = envelope::CipherKey(kSessionId);
-  const Json reply =
-      JsonObject{{"proto", "spin"}, {"data", envelope::Encrypt(kAnswer.Dump(), key, iv)}};
   int reached = 0;
   const std::unique_ptr<HttpTransport> transport =
-      saboteur.Wrap(std::make_unique<CannedServer>(reply.Dump(), reached));
+      saboteur.Wrap(std::make_unique<CannedServer>(m_reply, reached));
 
   std::vector<Harmed> harmed;
   for (int i = 0; i < count; ++i) {
     auto exchange = std::make_shared<HttpExchange>();
     exchange->request.url = "https://server.example/slot/spin.php";
-    exchange->request.form = {{"proto", "spin"}, {"sessid", kSessionId}};
+    exchange->request.form = {{"proto", proto}, {"sessid", kSessionId}};
+    exchange->settings.requestTimeoutSeconds = timeLimit;
     const int harmsBefore = saboteur.HarmCount();
+    const int reachedBefore = reached;
+    const double start = Clock::RealTime();
     transport->Start(exchange);
     const bool isOver = RunUntil(
         [&] {
@@ -122,10 +149,24 @@ std::vector<Harmed> SaboteurHarms::Send(Saboteur& saboteur, int count) {
 
     const std::string log = saboteur.RecentHarms();
     std::string entry = log.substr(log.rfind(", ") == std::string::npos ? 0 : log.rfind(", ") + 2);
-    Harmed one{.kind = entry.substr(0, entry.find(' '))};
-    // "FieldRetyped spin /reels/2/1 = 7"
-    if (const size_t at = entry.find(" /"); at != std::string::npos)
-      one.path = entry.substr(at + 1, entry.find(" = ") - at - 1);
+    Harmed one{.kind = entry.substr(0, entry.find(' ')),
+               .response = exchange->response,
+               .hasReachedServer = reached > reachedBefore,
+               .seconds = Clock::RealTime() - start,
+               .hadChangedValues = saboteur.HasChangedValues()};
+    // "FieldRetyped spin /reels/2/1 = 7", or
+    // "SeveralFields spin; FieldDropped /name; NumberAsText /balance = "1000000""
+    if (one.kind == "SeveralFields") {
+      for (size_t at = entry.find("; "); at != std::string::npos;) {
+        const size_t end = entry.find("; ", at + 2);
+        const std::string spoil =
+            entry.substr(at + 2, end == std::string::npos ? end : end - at - 2);
+        one.spoils.emplace_back(spoil.substr(0, spoil.find(' ')), PathIn(spoil));
+        at = end;
+      }
+    } else {
+      one.path = PathIn(entry);
+    }
     const std::optional<Json> body = Json::Parse(exchange->response.body);
     if (body && body->Has("data")) {
       const std::optional<std::string> plain =
@@ -175,16 +216,29 @@ void Drop(Json& root, const std::string& path) {
   }
 }
 
-bool IsSpoiltField(const Harmed& harmed) {
-  return harmed.kind.starts_with("Field") || harmed.kind == "NumberOutOfRange" ||
-         harmed.kind == "IdUndefined";
+bool IsSpoiltField(const std::string& kind) {
+  return kind.starts_with("Field") || kind.starts_with("Number") || kind.starts_with("Entr") ||
+         kind == "IdUndefined" || kind == "ListLengthened";
+}
+
+bool IsSpoiltField(const Harmed& harmed) { return IsSpoiltField(harmed.kind); }
+
+bool Contains(const JsonArray& items, const Json& item) {
+  return std::ranges::find(items, item) != items.end();
+}
+
+std::vector<std::string> Sorted(const JsonArray& items) {
+  std::vector<std::string> dumps;
+  for (const Json& item : items) dumps.push_back(item.Dump());
+  std::ranges::sort(dumps);
+  return dumps;
 }
 
 // Whatever it does to an answer, it does in one place, which it names, and leaves the rest whole.
 TEST_F(SaboteurHarms, AnAnswerInOnePlace) {
   Saboteur saboteur(11, 1.0, FromHex(sandbox::Settings().ivHex).value());
   int checked = 0;
-  for (const Harmed& harmed : Send(saboteur, 400)) {
+  for (const Harmed& harmed : Send(saboteur, 700)) {
     if (!IsSpoiltField(harmed)) continue;
     SCOPED_TRACE(harmed.kind + " " + harmed.path);
     ASSERT_TRUE(harmed.answer);
@@ -218,6 +272,38 @@ TEST_F(SaboteurHarms, AnAnswerInOnePlace) {
         ASSERT_TRUE(was->IsNumber());
         const int64_t id = is->AsInt();
         EXPECT_TRUE((id > 20000 && id < 20032) || id == 987654) << id;
+      } else if (harmed.kind == "NumberAsText") {
+        ASSERT_TRUE(was->IsNumber());
+        ASSERT_TRUE(is->IsString());
+        const bool beyond32Bits =
+            was->IsInteger() && is->AsString() == std::to_string(was->AsInt() + (int64_t{1} << 32));
+        EXPECT_TRUE(is->AsString() == was->Dump() || beyond32Bits) << is->AsString();
+      } else if (harmed.kind == "NumberAsFraction") {
+        ASSERT_TRUE(was->IsInteger());
+        ASSERT_EQ(is->GetKind(), Json::Kind::Double);
+        EXPECT_EQ(is->AsDouble(), static_cast<double>(was->AsInt()) + 0.5);
+      } else if (harmed.kind == "ListLengthened") {
+        ASSERT_TRUE(was->IsArray() && is->IsArray());
+        ASSERT_GT(is->Size(), was->Size());
+        EXPECT_LE(is->Size(), was->Size() + 3);
+        const JsonArray& items = is->Items();
+        EXPECT_EQ(JsonArray(items.begin(), items.begin() + was->Size()), was->Items());
+        for (size_t i = was->Size(); i < items.size(); ++i)
+          EXPECT_TRUE(Contains(was->Items(), items[i])) << items[i].Dump();
+      } else if (harmed.kind == "EntryRepeated") {
+        ASSERT_TRUE(was->IsArray() && is->IsArray());
+        ASSERT_EQ(is->Size(), was->Size());
+        int changed = 0;
+        for (size_t i = 0; i < is->Size(); ++i) {
+          if (is->Items()[i] == was->Items()[i]) continue;
+          ++changed;
+          EXPECT_TRUE(Contains(was->Items(), is->Items()[i])) << is->Items()[i].Dump();
+        }
+        EXPECT_EQ(changed, 1) << is->Dump();
+      } else if (harmed.kind == "EntriesReordered") {
+        ASSERT_TRUE(was->IsArray() && is->IsArray());
+        EXPECT_NE(*is, *was);
+        EXPECT_EQ(Sorted(is->Items()), Sorted(was->Items())) << is->Dump();
       } else {
         ADD_FAILURE() << "an unknown harm";
       }
@@ -229,13 +315,160 @@ TEST_F(SaboteurHarms, AnAnswerInOnePlace) {
   EXPECT_GT(checked, 150);
 }
 
+// Several values of one answer, each harmed as it would be alone.
+TEST_F(SaboteurHarms, SeveralPlacesOfAnAnswer) {
+  Saboteur saboteur(14, 1.0, FromHex(sandbox::Settings().ivHex).value());
+  int checked = 0;
+  for (const Harmed& harmed : Send(saboteur, 400)) {
+    if (harmed.kind != "SeveralFields") continue;
+    SCOPED_TRACE(harmed.response.body);
+    ASSERT_TRUE(harmed.answer);
+    EXPECT_GE(harmed.spoils.size(), 2u);
+    EXPECT_LE(harmed.spoils.size(), 4u);
+    for (const auto& [kind, path] : harmed.spoils) {
+      EXPECT_TRUE(IsSpoiltField(kind)) << kind;
+      EXPECT_FALSE(path.empty()) << kind;
+    }
+    EXPECT_NE(*harmed.answer, kAnswer);
+    EXPECT_EQ((*harmed.answer)["userid"], kAnswer["userid"]);
+    ++checked;
+  }
+  EXPECT_GT(checked, 5);
+}
+
+// Each kind of harm is done, and does to the reply what it says, with or without the server.
+TEST_F(SaboteurHarms, EveryKind) {
+  Saboteur saboteur(15, 1.0, FromHex(sandbox::Settings().ivHex).value());
+  const std::vector<Harmed> harms = Send(saboteur, 1500);
+  std::map<std::string, int> counts;
+  for (const Harmed& harmed : harms) {
+    ++counts[harmed.kind];
+    SCOPED_TRACE(harmed.kind);
+    const HttpResponse& response = harmed.response;
+    const std::optional<Json> reply = Json::Parse(response.body);
+    const std::string_view kind = harmed.kind;
+    const bool isLostOnTheWay = kind == "RequestLost" || kind == "Http404" || kind == "Http500" ||
+                                kind == "Http503" || kind == "ServerError" ||
+                                kind == "ErrorWithoutCode";
+    EXPECT_EQ(harmed.hasReachedServer, !isLostOnTheWay);
+
+    if (kind == "RequestLost" || kind == "ReplyLost") {
+      EXPECT_EQ(response.outcome, HttpOutcome::Failed);
+    } else if (kind == "ReplyLate") {
+      EXPECT_EQ(response.body, m_reply);
+    } else if (kind == "ReplyTimedOut") {
+      EXPECT_EQ(response.outcome, HttpOutcome::TimedOut);
+      EXPECT_GE(harmed.seconds, kTimeLimit);
+    } else if (kind.starts_with("Http")) {
+      EXPECT_EQ(response.outcome, HttpOutcome::Answered);
+      EXPECT_EQ("Http" + std::to_string(response.status), kind);
+      EXPECT_FALSE(reply);
+    } else if (kind == "BytesDamaged") {
+      EXPECT_EQ(response.body.size(), m_reply.size());
+      EXPECT_NE(response.body, m_reply);
+    } else if (kind == "BodyEmpty") {
+      EXPECT_TRUE(response.IsSuccess());
+      EXPECT_EQ(response.body, "");
+    } else if (kind == "BodyCut") {
+      EXPECT_TRUE(response.IsSuccess());
+      EXPECT_FALSE(response.body.empty());
+      EXPECT_LT(response.body.size(), m_reply.size());
+      EXPECT_TRUE(m_reply.starts_with(response.body));
+    } else if (kind == "BodyNotJson") {
+      EXPECT_TRUE(response.IsSuccess());
+      EXPECT_FALSE(response.body.empty());
+      EXPECT_FALSE(reply);
+    } else if (kind == "ServerError" || kind == "ErrorWithoutCode" || kind == "CodeWithoutError") {
+      ASSERT_TRUE(response.IsSuccess() && reply);
+      EXPECT_EQ((*reply)["proto"], "spin");
+      EXPECT_EQ(reply->Has("error"), kind != "CodeWithoutError");
+      EXPECT_EQ(reply->Has("errorCode"), kind != "ErrorWithoutCode");
+      EXPECT_NE((*reply)["errorCode"].AsInt(),
+                static_cast<int>(sandbox::ErrorCode::UnknownAccount));
+      // Over the server's answer, or in place of it.
+      EXPECT_EQ(harmed.answer == kAnswer, kind == "CodeWithoutError");
+    } else {
+      EXPECT_TRUE(IsSpoiltField(harmed) || kind == "SeveralFields");
+      EXPECT_TRUE(harmed.answer);
+    }
+  }
+
+  for (int kind = 1; kind < static_cast<int>(Saboteur::Harm::Count); ++kind) {
+    const std::string name(EnumName(static_cast<Saboteur::Harm>(kind)));
+    EXPECT_GT(counts[name], 10) << name;
+  }
+}
+
+// A request without a time limit waits for its reply, which comes late.
+TEST_F(SaboteurHarms, NoTimeLimitToPass) {
+  Saboteur saboteur(15, 1.0, FromHex(sandbox::Settings().ivHex).value());
+  int late = 0;
+  for (const Harmed& harmed : Send(saboteur, 300, 0)) {
+    EXPECT_NE(harmed.kind, "ReplyTimedOut");
+    if (harmed.kind == "ReplyLate") ++late;
+  }
+  EXPECT_GT(late, 15);
+}
+
+// A server that never answers.
+class SilentServer final : public HttpTransport {
+ public:
+  void Start(std::shared_ptr<HttpExchange> /*exchange*/) override {}
+  void Poll() override {}
+};
+
+// On a faulty network a request that nothing answers ends at the client's time limit, as on a real
+// one, whether or not it was harmed.
+TEST_F(SaboteurHarms, KeepsTheTimeLimit) {
+  Saboteur saboteur(17, 1e-9, FromHex(sandbox::Settings().ivHex).value());
+  const std::unique_ptr<HttpTransport> transport = saboteur.Wrap(std::make_unique<SilentServer>());
+  auto exchange = std::make_shared<HttpExchange>();
+  exchange->request.form = {{"proto", "user/inbox"}, {"sessid", kSessionId}};
+  exchange->settings.requestTimeoutSeconds = kTimeLimit;
+  const double start = Clock::RealTime();
+  transport->Start(exchange);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        transport->Poll();
+        return exchange->IsOver();
+      },
+      30));
+  EXPECT_EQ(saboteur.HarmCount(), 0);
+  EXPECT_EQ(exchange->response.outcome, HttpOutcome::TimedOut);
+  EXPECT_GE(Clock::RealTime() - start, kTimeLimit);
+}
+
+// Only a harm that leaves the answer readable with another value in it can have changed an amount,
+// until the balance is told again.
+TEST_F(SaboteurHarms, TellsOfChangedValues) {
+  Saboteur saboteur(16, 0.5, FromHex(sandbox::Settings().ivHex).value());
+  EXPECT_FALSE(saboteur.HasChangedValues());
+  bool hasChanged = false;
+  for (const Harmed& harmed : Send(saboteur, 200)) {
+    hasChanged = hasChanged || IsSpoiltField(harmed) || harmed.kind == "SeveralFields";
+    EXPECT_EQ(harmed.hadChangedValues, hasChanged) << harmed.kind;
+  }
+  EXPECT_TRUE(hasChanged);
+
+  saboteur.Stop();
+  Send(saboteur, 1, kTimeLimit, "bonus/collect");
+  EXPECT_TRUE(saboteur.HasChangedValues());
+  for (const char* proto : {"login", "lobby/tolobby"}) {
+    Saboteur told(16, 1.0, FromHex(sandbox::Settings().ivHex).value());
+    while (!told.HasChangedValues()) Send(told, 1);
+    told.Stop();
+    Send(told, 1, kTimeLimit, proto);
+    EXPECT_FALSE(told.HasChangedValues()) << proto;
+  }
+}
+
 // Over many answers: entries between a list's ends, numbers that no game can use, and never the
 // account's id.
 TEST_F(SaboteurHarms, EveryPartOfAnAnswer) {
   Saboteur saboteur(12, 1.0, FromHex(sandbox::Settings().ivHex).value());
   std::set<std::string> paths;
   std::set<std::string> outcomes;
-  for (const Harmed& harmed : Send(saboteur, 600)) {
+  for (const Harmed& harmed : Send(saboteur, 1000)) {
     if (!harmed.answer) continue;
     EXPECT_EQ((*harmed.answer)["userid"], kAnswer["userid"]);
     paths.insert(harmed.path);

@@ -94,6 +94,11 @@ class RoughPlay {
     m_restarts.reset();
     Recover();
     if (kind != 0) ExpectPlayable(kind);
+    // What the client credited during play, before a login tells it the balance again. A value
+    // that the faults changed may have been an amount, which no client can tell from a true one,
+    // and a purchase is settled only at the next login.
+    if (!m_session.saboteur.HasChangedValues() && SavedReceipts::All().empty())
+      ExpectSettled(m_session);
 
     Player player(m_session);
     player.LogIn();

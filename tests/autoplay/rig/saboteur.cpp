@@ -21,11 +21,25 @@ using Harm = Saboteur::Harm;
 constexpr float kLongestDelay = 20;
 constexpr int kDamagedBytes = 3;
 constexpr size_t kHarmsReported = 6;
+constexpr const char* kTimedOut = "The time allowed has passed";
+// Their answers tell the client its balance again.
+constexpr std::string_view kTellingBalance[] = {"login", "lobby/tolobby"};
 
 // Without `UnknownAccount`, which makes the client start another.
 constexpr sandbox::ErrorCode kErrorCodes[] = {
     sandbox::ErrorCode::InvalidRequest, sandbox::ErrorCode::InvalidId,
     sandbox::ErrorCode::AlreadyClaimed, sandbox::ErrorCode::GameServerFailure};
+
+bool IsInEnvelope(const HttpResponse& response) {
+  const std::optional<Json> reply = Json::Parse(response.body);
+  return reply && reply->IsObject() && reply->Has("data");
+}
+
+// An answer with the data that the client reads, and no error.
+bool IsWholeAnswer(const HttpResponse& response) {
+  const std::optional<Json> reply = Json::Parse(response.body);
+  return response.IsSuccess() && IsInEnvelope(response) && (*reply)["error"].AsString().empty();
+}
 
 // The client forgets its account on this answer, so it must hear it as the server gave it.
 bool ForgetsAccount(const HttpResponse& response) {
@@ -35,7 +49,25 @@ bool ForgetsAccount(const HttpResponse& response) {
 }
 
 bool ReachesServer(Harm harm) {
-  return harm != Harm::RequestLost && harm != Harm::Http500 && harm != Harm::ServerError;
+  switch (harm) {
+    case Harm::RequestLost:
+    case Harm::Http404:
+    case Harm::Http500:
+    case Harm::Http503:
+    case Harm::ServerError:
+    case Harm::ErrorWithoutCode: return false;
+    default: return true;
+  }
+}
+
+// What the page of a server or gateway that fails says in place of an answer.
+HttpResponse Status(int status) {
+  const std::string_view text = status == 404   ? "Not Found"
+                                : status == 500 ? "Internal Server Error"
+                                : status == 502 ? "Bad Gateway"
+                                                : "Service Unavailable";
+  return HttpResponse::Answer(
+      status, fmt::format("<html><body><h1>{} {}</h1></body></html>", status, text));
 }
 
 // A value inside an answer, and the object or list that holds it.
@@ -114,6 +146,54 @@ Json OutOfRange(const Json& value, RandomGenerator& random) {
   }
 }
 
+// "12" for 12, or the number beyond 32 bits whose lower 32 are the number's, for a reader that
+// keeps only those.
+Json AsText(const Json& value, RandomGenerator& random) {
+  constexpr int64_t kBeyond32Bits = int64_t{1} << 32;
+  const bool fitsIn32Bits =
+      value.IsInteger() && value.AsInt() >= 0 && value.AsInt() < kBeyond32Bits;
+  if (fitsIn32Bits && random.Range(0, 2) == 0) return std::to_string(value.AsInt() + kBeyond32Bits);
+  return value.Dump();
+}
+
+// Between one and three of its entries again, at its end.
+Json Lengthened(const Json& value, RandomGenerator& random) {
+  JsonArray items = value.Items();
+  for (int added = random.Range(1, 4); added > 0; --added)
+    items.push_back(value.Items()[random.Range(0, static_cast<int>(value.Size()))]);
+  return items;
+}
+
+bool HasTwoThatDiffer(const Json& value) {
+  return value.IsArray() && std::ranges::any_of(value.Items(), [&](const Json& item) {
+           return item != value.Items().front();
+         });
+}
+
+Json WithAnEntryRepeated(const Json& value, RandomGenerator& random) {
+  JsonArray items = value.Items();
+  const int size = static_cast<int>(items.size());
+  for (;;) {
+    const int from = random.Range(0, size);
+    const int to = random.Range(0, size);
+    if (items[from] == items[to]) continue;
+    items[to] = items[from];
+    return items;
+  }
+}
+
+Json Reordered(const Json& value, RandomGenerator& random) {
+  JsonArray items = value.Items();
+  for (size_t i = items.size() - 1; i > 0; --i)
+    std::swap(items[i], items[random.Range(0, static_cast<int>(i) + 1)]);
+  if (items != value.Items()) return items;
+  // Nothing moved: two entries that differ change places.
+  const auto other =
+      std::ranges::find_if(items, [&](const Json& item) { return item != items[0]; });
+  std::swap(items[0], *other);
+  return items;
+}
+
 // No game has these: its symbols are powers of two, some plus 10000, 20000 or 30000 from 32 on,
 // and 99999, and its modes and tables are few.
 Json UndefinedId(RandomGenerator& random) {
@@ -125,20 +205,40 @@ Json UndefinedId(RandomGenerator& random) {
 class Saboteur::Transport final : public HttpTransport {
  public:
   Transport(Saboteur& saboteur, std::unique_ptr<HttpTransport> sound)
-      : m_saboteur(saboteur), m_sound(std::move(sound)) {}
+      : m_saboteur(saboteur), m_sound(std::move(sound)), m_keepsTimeLimits(saboteur.IsAtWork()) {}
 
   void Start(std::shared_ptr<HttpExchange> exchange) override {
-    const Harm harm = m_saboteur.ChooseHarm(exchange->request);
-    if (harm == Harm::None) return m_sound->Start(std::move(exchange));
+    const Harm harm = m_saboteur.ChooseHarm(*exchange);
+    if (harm == Harm::None) {
+      if (std::ranges::find(kTellingBalance, FieldOf(exchange->request, "proto")) !=
+          std::end(kTellingBalance))
+        m_tellingBalance.push_back(exchange);
+      // A faulty network keeps the client's time limit as a real one does, also for a request
+      // that the way to the server left unanswered for good.
+      if (m_keepsTimeLimits && exchange->settings.requestTimeoutSeconds > 0) {
+        m_timed.push_back({exchange, Clock::RealTime() + exchange->settings.requestTimeoutSeconds});
+      }
+      return m_sound->Start(std::move(exchange));
+    }
 
     const auto behind = std::make_shared<HttpExchange>(*exchange);
     if (ReachesServer(harm)) m_sound->Start(behind);
-    m_harmed.push_back(
-        {std::move(exchange), behind, harm, Clock::RealTime() + m_saboteur.ChooseDelay(harm)});
+    const double due = Clock::RealTime() + m_saboteur.ChooseDelay(harm, *exchange);
+    m_harmed.push_back({std::move(exchange), behind, harm, due});
   }
 
   void Poll() override {
     m_sound->Poll();
+    for (const std::shared_ptr<HttpExchange>& exchange : m_tellingBalance) {
+      if (exchange->IsOver() && IsWholeAnswer(exchange->response))
+        m_saboteur.m_hasChangedValues = false;
+    }
+    std::erase_if(m_tellingBalance, [](const auto& exchange) { return exchange->IsOver(); });
+    for (const auto& [exchange, due] : m_timed) {
+      if (!exchange->IsOver() && Clock::RealTime() >= due)
+        exchange->response = HttpResponse::Failure(kTimedOut, HttpOutcome::TimedOut);
+    }
+    std::erase_if(m_timed, [](const auto& call) { return call.first->IsOver(); });
     for (const Harmed& call : m_harmed) {
       if (call.exchange->IsOver() || Clock::RealTime() < call.due) continue;
       if (ReachesServer(call.harm) && !call.behind->IsOver()) continue;
@@ -159,6 +259,9 @@ class Saboteur::Transport final : public HttpTransport {
   Saboteur& m_saboteur;
   std::unique_ptr<HttpTransport> m_sound;
   std::vector<Harmed> m_harmed;
+  std::vector<std::shared_ptr<HttpExchange>> m_tellingBalance;  // Whole on their way.
+  bool m_keepsTimeLimits;
+  std::vector<std::pair<std::shared_ptr<HttpExchange>, double>> m_timed;  // And when they end.
 };
 
 std::unique_ptr<HttpTransport> Saboteur::Wrap(std::unique_ptr<HttpTransport> sound) {
@@ -170,15 +273,20 @@ std::string Saboteur::RecentHarms() const {
       fmt::join(std::span(m_log).last(std::min(m_log.size(), kHarmsReported)), ", "));
 }
 
-Harm Saboteur::ChooseHarm(const HttpRequest& request) {
+Harm Saboteur::ChooseHarm(const HttpExchange& exchange) {
   if (!IsAtWork() || m_random.Range(0.0f, 1.0f) > m_rate) return Harm::None;
   ++m_harmCount;
-  const Harm end = FieldOf(request, "proto").empty() ? Harm::ServerError : Harm::Count;
-  return static_cast<Harm>(m_random.Range(1, static_cast<int>(end)));
+  const Harm end = FieldOf(exchange.request, "proto").empty() ? Harm::ServerError : Harm::Count;
+  const auto harm = static_cast<Harm>(m_random.Range(1, static_cast<int>(end)));
+  // A request without a time limit waits for its reply however late it comes.
+  if (harm == Harm::ReplyTimedOut && exchange.settings.requestTimeoutSeconds <= 0)
+    return Harm::ReplyLate;
+  return harm;
 }
 
-// A loss is noticed at once, or only after a while.
-double Saboteur::ChooseDelay(Harm harm) {
+// A loss is noticed at once, or only after a while; a time limit only once it has passed.
+double Saboteur::ChooseDelay(Harm harm, const HttpExchange& exchange) {
+  if (harm == Harm::ReplyTimedOut) return exchange.settings.requestTimeoutSeconds;
   const bool isLoss = harm == Harm::RequestLost || harm == Harm::ReplyLost;
   const bool isSlow = harm == Harm::ReplyLate || (isLoss && m_random.Range(0, 2) == 0);
   return isSlow ? m_random.Range(1.0f, kLongestDelay) : 0;
@@ -194,17 +302,45 @@ HttpResponse Saboteur::Spoil(Harm harm, const HttpRequest& request, HttpResponse
   m_log.push_back(
       fmt::format("{} {}", EnumName(harm), proto.empty() ? url.substr(url.rfind('/') + 1) : proto));
 
+  const auto errorCode = [this] {
+    return static_cast<int>(
+        kErrorCodes[m_random.Range(0, static_cast<int>(std::size(kErrorCodes)))]);
+  };
   switch (harm) {
     case Harm::RequestLost:
     case Harm::ReplyLost: return HttpResponse::Failure("The connection was lost");
     case Harm::ReplyLate: return response;
-    case Harm::Http500: return HttpResponse::Answer(500, "Internal Server Error");
-    case Harm::BytesDamaged: DamageBytes(response.body); return response;
+    case Harm::ReplyTimedOut: return HttpResponse::Failure(kTimedOut, HttpOutcome::TimedOut);
+    case Harm::Http404: return Status(404);
+    case Harm::Http500: return Status(500);
+    case Harm::Http502: return Status(502);
+    case Harm::Http503: return Status(503);
+    case Harm::BytesDamaged:
+      // Damage that a reader could miss: the envelope's cipher turns it into garbage.
+      if (!IsInEnvelope(response)) m_hasChangedValues = true;
+      DamageBytes(response.body);
+      return response;
+    case Harm::BodyEmpty: response.body.clear(); return response;
+    case Harm::BodyCut:
+      response.body.resize(
+          response.body.size() < 2 ? 0 : m_random.Range(1, static_cast<int>(response.body.size())));
+      return response;
+    case Harm::BodyNotJson: return HttpResponse::Answer(200, "<html><body>OK</body></html>");
     case Harm::ServerError: {
-      const auto code = kErrorCodes[m_random.Range(0, static_cast<int>(std::size(kErrorCodes)))];
-      const Json reply = JsonObject{
-          {"proto", proto}, {"error", "The server failed."}, {"errorCode", static_cast<int>(code)}};
+      const Json reply =
+          JsonObject{{"proto", proto}, {"error", "The server failed."}, {"errorCode", errorCode()}};
       return HttpResponse::Answer(200, reply.Dump());
+    }
+    case Harm::ErrorWithoutCode: {
+      const Json reply = JsonObject{{"proto", proto}, {"error", "The server failed."}};
+      return HttpResponse::Answer(200, reply.Dump());
+    }
+    case Harm::CodeWithoutError: {
+      std::optional<Json> reply = Json::Parse(response.body);
+      if (!reply || !reply->IsObject()) return response;
+      reply->Erase("error");
+      response.body = reply->Set("errorCode", errorCode()).Dump();
+      return response;
     }
     default: break;
   }
@@ -216,7 +352,11 @@ HttpResponse Saboteur::Spoil(Harm harm, const HttpRequest& request, HttpResponse
   std::optional<Json> data = Json::Parse(plain.value_or(""));
   if (!data) return response;
 
-  m_log.back() += SpoilField(harm, *data);
+  const std::string spoilt =
+      harm == Harm::SeveralFields ? SpoilFields(*data) : SpoilField(harm, *data);
+  if (spoilt.empty()) return response;
+  m_log.back() += spoilt;
+  m_hasChangedValues = true;
   reply.Erase("encode_gz");
   response.body = reply.Set("data", envelope::Encrypt(data->Dump(), key, m_iv)).Dump();
   return response;
@@ -237,7 +377,12 @@ std::string Saboteur::SpoilField(Harm harm, Json& data) {
     switch (harm) {
       case Harm::FieldShortened: return !value.IsString() && !value.IsArray();
       case Harm::NumberOutOfRange:
-      case Harm::IdUndefined: return !value.IsNumber();
+      case Harm::IdUndefined:
+      case Harm::NumberAsText: return !value.IsNumber();
+      case Harm::NumberAsFraction: return !value.IsInteger();
+      case Harm::ListLengthened: return !value.IsArray() || value.Size() == 0;
+      case Harm::EntryRepeated:
+      case Harm::EntriesReordered: return !HasTwoThatDiffer(value);
       default: return false;
     }
   });
@@ -250,9 +395,28 @@ std::string Saboteur::SpoilField(Harm harm, Json& data) {
     case Harm::FieldShortened: value = Shortened(value); break;
     case Harm::NumberOutOfRange: value = OutOfRange(value, m_random); break;
     case Harm::IdUndefined: value = UndefinedId(m_random); break;
+    case Harm::NumberAsText: value = AsText(value, m_random); break;
+    case Harm::NumberAsFraction: value = static_cast<double>(value.AsInt()) + 0.5; break;
+    case Harm::ListLengthened: value = Lengthened(value, m_random); break;
+    case Harm::EntryRepeated: value = WithAnEntryRepeated(value, m_random); break;
+    case Harm::EntriesReordered: value = Reordered(value, m_random); break;
     default: value = Retyped(value, m_random); break;
   }
   return fmt::format(" {} = {:.40}", place.path, value.Dump());
+}
+
+// One after the other, each on the answer as the last left it: "; FieldDropped /a; ...".
+std::string Saboteur::SpoilFields(Json& data) {
+  constexpr int kFewest = 2;
+  constexpr int kMost = 4;
+  std::string spoilt;
+  for (int count = m_random.Range(kFewest, kMost + 1); count > 0; --count) {
+    const auto harm = static_cast<Harm>(m_random.Range(static_cast<int>(Harm::FieldDropped),
+                                                       static_cast<int>(Harm::SeveralFields)));
+    if (std::string one = SpoilField(harm, data); !one.empty())
+      spoilt += fmt::format("; {}{}", EnumName(harm), one);
+  }
+  return spoilt;
 }
 
 }  // namespace lumora::autoplay

@@ -17,15 +17,30 @@ class Saboteur {
     RequestLost,
     ReplyLost,
     ReplyLate,
+    ReplyTimedOut,  // No reply within the client's time limit, though the server acts on it.
+    Http404,
     Http500,
+    Http502,  // From a gateway, after the server has acted.
+    Http503,
     BytesDamaged,
+    BodyEmpty,
+    BodyCut,
+    BodyNotJson,
     // The rest are for requests in the envelope only.
     ServerError,
+    ErrorWithoutCode,  // "error" without "errorCode", and the server never sees the request.
+    CodeWithoutError,  // The server's answer with an "errorCode" and without an "error".
     FieldDropped,
     FieldRetyped,
     FieldShortened,
     NumberOutOfRange,  // Made negative, huge, or shifted by a step or two.
     IdUndefined,       // In place of a number, an id that no game defines.
+    NumberAsText,      // "12" for 12, or the number plus 2^32 as text, such as "4294967298" for 2.
+    NumberAsFraction,  // A whole number gets a half.
+    ListLengthened,    // Copies of its own entries added at its end.
+    EntryRepeated,     // One entry in the place of another that differs from it.
+    EntriesReordered,
+    SeveralFields,  // Two to four of the harms from `FieldDropped` on, in one answer.
     Count,
   };
 
@@ -38,23 +53,29 @@ class Saboteur {
   bool IsAtWork() const { return m_rate > 0; }
   void Stop() { m_rate = 0; }
   int HarmCount() const { return m_harmCount; }
+  // Whether a value inside an answer that the client could still read was changed since a whole
+  // answer to a login, or to a return to the lobby, told the client its balance again: such a
+  // value may have been an amount, which no client can tell from a true one.
+  bool HasChangedValues() const { return m_hasChangedValues; }
   // The last few, for a failure's message.
   std::string RecentHarms() const;
 
  private:
   class Transport;
 
-  Harm ChooseHarm(const HttpRequest& request);
-  double ChooseDelay(Harm harm);
+  Harm ChooseHarm(const HttpExchange& exchange);
+  double ChooseDelay(Harm harm, const HttpExchange& exchange);
   HttpResponse Spoil(Harm harm, const HttpRequest& request, HttpResponse response);
   void DamageBytes(std::string& bytes);
-  // Gives the path of the field.
+  // Gives the path of the field and its new value, or nothing when the answer has no such field.
   std::string SpoilField(Harm harm, Json& data);
+  std::string SpoilFields(Json& data);
 
   RandomGenerator m_random;
   double m_rate;
   std::string m_iv;
   int m_harmCount = 0;
+  bool m_hasChangedValues = false;
   std::vector<std::string> m_log;
 };
 

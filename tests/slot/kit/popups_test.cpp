@@ -235,9 +235,9 @@ class GamePopupTest : public FrameworkTest {
     m_machine = Node::Create("SlotMachine").Add<BareMachine>();
     m_machine->model = m_model;
     static constexpr PopupEntry kPopups[] = {
-        {"Announcement"}, {"Result"},    {"Jackpot"},  {"Classed"},   {"Written"},
-        {"SlowShare"},    {"HeldShare"}, {"Counted"},  {"Rising"},    {"Raised"},
-        {"Signed"},       {"Cued"},      {"HeldBack"}, {"LateCount"}, {"SlowPick"},
+        {"Announcement"}, {"Result"},     {"Jackpot"},  {"Classed"},   {"Written"},
+        {"SlowShare"},    {"HeldShare"},  {"Counted"},  {"Rising"},    {"Raised"},
+        {"Signed"},       {"Cued"},       {"HeldBack"}, {"LateCount"}, {"SlowPick"},
         {"QuietShare"},   {"LoopAtClose"}};
     CachePopups(*m_machine, kPopups);
   }
@@ -639,9 +639,8 @@ TEST_F(GamePopupTest, AShowingMayDimTheScreenByItsOwnMeasure) {
 }
 
 TEST_F(GamePopupTest, AnAmountHeldBackIsHiddenUntilItsTimeAndThenCountedFromNothing) {
-  for (const auto& [coins, buttons] :
-       {std::pair{Coins{2500}, std::vector<std::string>{"Collect"}},
-        {Coins{0}, std::vector<std::string>{"Collect", "OK"}}}) {
+  for (const auto& [coins, buttons] : {std::pair{Coins{2500}, std::vector<std::string>{"Collect"}},
+                                       {Coins{0}, std::vector<std::string>{"Collect", "OK"}}}) {
     Open(ShowPopup<HeldBackResult>("HeldBack", coins, Coins{100}, 30.0f));
     const Ref<Node> amount = Part("Win/Coins");
     const auto& popup = dynamic_cast<const ResultPopup&>(Top());

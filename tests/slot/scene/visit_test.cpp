@@ -1,6 +1,7 @@
 #include "app/core/constants.h"
 #include "app/core/model/slot_info.h"
 #include "app/core/popups/lm_popup_manager.h"
+#include "app/net/http/error_codes.h"
 #include "framework/popups/popup_manager.h"
 #include "sandbox/core/call.h"
 #include "sandbox/core/popups.h"
@@ -123,6 +124,17 @@ TEST_F(VisitTest, ASpinWhoseReplyIsNoJsonEndsTheGame) {
   m_network.Heal();
   ClickText("RECONNECT");
   ASSERT_TRUE(WaitForScene(LOBBY));
+}
+
+// A failure that brings no message is a failure all the same: the game that waits on it ends.
+TEST_F(VisitTest, AFailureWithoutAMessageEndsTheGame) {
+  for (const int code : {static_cast<int>(ClientError::HTTP_NOT_FINISHED), kNoErrorCode}) {
+    EnterGame();
+    Scene().RequestError("", code);
+    ASSERT_TRUE(WaitForText("NETWORK ERROR", 5)) << code;
+    ClickText("RECONNECT");
+    ASSERT_TRUE(WaitForScene(LOBBY)) << code;
+  }
 }
 
 TEST_F(VisitTest, NoKeyActsDuringABetRequest) {

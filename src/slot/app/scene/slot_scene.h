@@ -45,7 +45,7 @@ class SlotScene : public VeskScene, public ISlotHandler, public SlotHost {
   void ExitSlotScene();
   // Spins, or stops.
   void PressedSpaceBar();
-  // Reports a failure, and takes the player back to the lobby. An empty message is no failure.
+  // Reports a failure, also one without a message, and takes the player back to the lobby.
   void RequestError(const std::string& message, int code);
   // Reports the last spin to the server if it was slow.
   void CheckSpinLatency();

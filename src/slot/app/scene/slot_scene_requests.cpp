@@ -180,8 +180,8 @@ void SlotScene::CancelRequests() {
   m_waitingServerResponse = false;
 }
 
+// Whoever calls this has failed and waits for nothing more, so an empty message ends the game too.
 void SlotScene::RequestError(const std::string& message, int code) {
-  if (message.empty()) return;
   LMHTTP::Instance().Logging(DescribeFailure(message), code);
 
   const auto leave = [this] { m_machine ? m_machine->Exit(/*forceExit=*/true) : ReturnToLobby(); };

@@ -73,6 +73,10 @@ class BaseSlotModel : public Object {
   // The spin answers' "syms" are ids of the game's symbols or mystery symbols, and an answer that
   // names another is refused. A game whose boards carry ids of its own making turns it off.
   bool boardNamesSymbols = true;
+  // The spin answers' "syms" hold the board's cells and no more: one past them would be staged on
+  // a reel that has no row for it, and not paid. A game whose answers carry the cells of a second
+  // set of reels after the board's turns it off.
+  bool boardHasOnlyItsCells = true;
 
   int remainFreeSpins() const { return freeSpins.Get() - freeSpinCount.Get(); }
   // A run is in progress and its last spin is still to come.

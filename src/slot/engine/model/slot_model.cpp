@@ -320,6 +320,7 @@ bool SlotModel::ReadSymbols(const Json& answer, SpinResult& result) const {
   const int cellCount = static_cast<int>(cells.size());
   // A short board would leave reels without a column, such as every reel of one row past its end.
   if (cellCount < reelColumn() * reelRow()) return false;
+  if (boardHasOnlyItsCells && cellCount > reelColumn() * reelRow()) return false;
   result.symbols = SharedList<SharedList<int>>::OfSize(cellCount / reelRow());
   for (int i = 0; i < cellCount; ++i) {
     const std::optional<int> id = StrictInt(cells[i]);

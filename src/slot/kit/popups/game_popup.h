@@ -78,8 +78,8 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     float slideIn = 0;
     float slideTo = 0;
     Ease slideEase = Ease::Linear;
-    float closesAfter = 0;           // By itself, well before its timer; 0 for never.
-    bool holdsWhileSharing = false;  // A share keeps the popup from closing until it answers.
+    float closesAfter = 0;                // By itself, well before its timer; 0 for never.
+    bool holdsWhileSharing = false;       // A share keeps the popup from closing until it answers.
     bool buttonsOffWhileSharing = false;  // Its buttons can no longer be pressed meanwhile.
     // Whether the close that a share's answer brings plays the outro.
     bool outroAfterShare = true;

@@ -177,7 +177,10 @@ TEST_F(SlotModelTest, RefusesASpinAnswerWithACounterOrAnAmountItCannotUse) {
         R"("pays": [{"pay": 30}])", R"("pays": {})", R"("extras": [1, "x", 3])", R"("extras": 7)",
         R"("extras": [1, -9007199254740992])", R"("gauge": "full")",
         // A board that names what the game does not have.
-        R"("syms": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20001])"}) {
+        R"("syms": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20001])",
+        // Cells past the board's end, which would be staged on its first reels and not paid.
+        R"("syms": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0])",
+        R"("syms": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 1, 2, 3, 4])"}) {
     EXPECT_FALSE(m_model.ParseSpinData(SpinAnswer(std::string(R"("ts": 78, )") + change)))
         << change;
     EXPECT_EQ(m_model.spinResult->ts, 77u) << change;
@@ -192,6 +195,10 @@ TEST_F(SlotModelTest, RefusesASpinAnswerWithACounterOrAnAmountItCannotUse) {
   m_model.boardNamesSymbols = false;
   EXPECT_TRUE(m_model.ParseSpinData(
       SpinAnswer(R"("syms": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20001])")));
+  // And one whose answers carry a second set of reels after the board reads those.
+  m_model.boardHasOnlyItsCells = false;
+  EXPECT_TRUE(m_model.ParseSpinData(
+      SpinAnswer(R"("syms": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 1, 2, 3, 4])")));
 }
 
 // Reels of one row each take one cell apiece, so a short board leaves the last reels without one.

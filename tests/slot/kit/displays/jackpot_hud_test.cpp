@@ -20,8 +20,8 @@ class TestJackpotHUD final : public JackpotHUD {
  public:
   using JackpotHUD::betCounter;
   using JackpotHUD::countsFirst;
-  using JackpotHUD::fontSteps;
   using JackpotHUD::firstTurnRepeats;
+  using JackpotHUD::fontSteps;
   using JackpotHUD::fontStepsBy;
   using JackpotHUD::hidesOtherHighlights;
   using JackpotHUD::hidesWonAmount;
