@@ -1,8 +1,8 @@
 #include "games/slot10/slot10.h"
-#include "games/slot10/slot10_popups.h"
 
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "games/slot10/slot10_popups.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
@@ -106,8 +106,8 @@ float AlphaOf(const Node& node) {
 // Of the result popup only the view that is shown, of the win or of none, fades in, over 1 s after
 // 0.5 s; the frame and the buttons are there from the start.
 TEST_F(Slot10Test, OnlyTheResultsShownViewFadesIn) {
-  for (const auto& [coins, view] : {std::pair{Coins{500}, "Body/Panel/Win"},
-                                    std::pair{Coins{0}, "Body/Panel/NoWin"}}) {
+  for (const auto& [coins, view] :
+       {std::pair{Coins{500}, "Body/Panel/Win"}, std::pair{Coins{0}, "Body/Panel/NoWin"}}) {
     m_machine->StartRoutine(ShowPopup<Slot10_FreespinsResultPopup>("Slot10FreespinsResultPopup",
                                                                    coins, Coins{100}, 30.0f));
     RunFor(0.25);

@@ -7,8 +7,8 @@
 #include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/canvas_group.h"
-#include "slot/kit/popups/show_popup.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -204,8 +204,9 @@ TEST_F(Slot11Test, ThePopupsShowFromTheOpeningAndFadeInOnlyTheirPanel) {
        "Body/Panel/Free", true, true},
       {"extra", ShowPopup<Slot11_FreespinsPopup>("Slot11FreespinsPopup", true, 3, 30.0f),
        "Body/Panel/Extra", true, false},
-      {"result", ShowPopup<Slot11_FreespinsResultPopup>("Slot11FreespinsResultPopup", Coins{500},
-                                                        Coins{100}, 30.0f),
+      {"result",
+       ShowPopup<Slot11_FreespinsResultPopup>("Slot11FreespinsResultPopup", Coins{500}, Coins{100},
+                                              30.0f),
        "Body/Panel/Win", true, true},
       {"jackpot", ShowPopup<Slot11_JackpotPopup>("Slot11JackpotPopup", 0, Coins{5000}, 30.0f),
        "Body/Panel/Win", false, true},

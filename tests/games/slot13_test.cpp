@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "framework/popups/popup_manager.h"
-#include "platform/animation/skeleton.h"
 #include "games/slot13/slot13_popups.h"
+#include "platform/animation/skeleton.h"
 #include "slot/engine/paylines/paylines.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"

@@ -2,8 +2,8 @@
 #include "games/slot01/slot1_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
-#include "slot/kit/popups/show_popup.h"
 #include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {

@@ -154,16 +154,15 @@ TEST_F(Slot20Test, ThePopupsRefuseACloseWhileOpeningAndFadeOutOnTheFirst) {
     closed.reset();
     RunFor(0.5);
   };
-  const auto onClose = AutoClosePopup::CloseCallback::Unowned([this](CloseType type) { closed = type; });
-  check(ShowNewPopupWith<Slot20_FreespinsPopup>(*m_machine, "FreespinPopup",
-                                                [&](Slot20_FreespinsPopup& popup) {
-                                                  popup.Init(10, true, 30, onClose);
-                                                }),
+  const auto onClose =
+      AutoClosePopup::CloseCallback::Unowned([this](CloseType type) { closed = type; });
+  check(ShowNewPopupWith<Slot20_FreespinsPopup>(
+            *m_machine, "FreespinPopup",
+            [&](Slot20_FreespinsPopup& popup) { popup.Init(10, true, 30, onClose); }),
         "start");
-  check(ShowNewPopupWith<Slot20_FreespinsResultPopup>(*m_machine, "FreespinResultPopup",
-                                                      [&](Slot20_FreespinsResultPopup& popup) {
-                                                        popup.Init(500, 100, 30, onClose);
-                                                      }),
+  check(ShowNewPopupWith<Slot20_FreespinsResultPopup>(
+            *m_machine, "FreespinResultPopup",
+            [&](Slot20_FreespinsResultPopup& popup) { popup.Init(500, 100, 30, onClose); }),
         "result");
 }
 

@@ -169,8 +169,9 @@ TEST_F(Slot6Test, EachPopupsLoopTakesOverPartWayThroughItsIntro) {
                                                              Coins{500}, Coins{100}, 30.0f),
                        0.233),
               ElementsAre("intro", "loop"));
-  EXPECT_THAT(timeline(ShowPopup<Slot6_JackpotPopup>("Slot6JackpotPopup", Coins{500}, 30.0f), 0.333),
-              ElementsAre("intro", "loop"));
+  EXPECT_THAT(
+      timeline(ShowPopup<Slot6_JackpotPopup>("Slot6JackpotPopup", Coins{500}, 30.0f), 0.333),
+      ElementsAre("intro", "loop"));
 }
 
 TEST_F(Slot6Test, ThePopupsAreKeptUnderTheGamesIds) {

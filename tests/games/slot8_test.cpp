@@ -23,8 +23,8 @@ class Slot8Test : public GameTest {
 // The result's content grows from nothing to its size over 0.5 s, easing out as a cube, and
 // nothing in it pops in on its own.
 TEST_F(Slot8Test, TheResultsContentGrowsFromNothing) {
-  m_machine->StartRoutine(ShowPopup<Slot8_FSResultPopup>("slot8_FreeSpinResultPopup", Coins{500},
-                                                         Coins{100}, 30.0f));
+  m_machine->StartRoutine(
+      ShowPopup<Slot8_FSResultPopup>("slot8_FreeSpinResultPopup", Coins{500}, Coins{100}, 30.0f));
   RunFor(0.25);
   const Node& popup = PopupManager::Instance().GetPopup<Slot8_FSResultPopup>()->GetNode();
   const Node& content = *popup.Find("Body");

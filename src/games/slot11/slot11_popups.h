@@ -28,10 +28,8 @@ inline void Slot11_GrowMoon(const Ref<Node>& moon) {
 // it. The extra form has no button and is left to its timer.
 class Slot11_FreespinsPopup final : public AnnouncementPopup {
   Style GetStyle() const override {
-    return {.intro = m_IsExtra ? "" : "fx",
-            .loop = "",
-            .lockedFor = 2,
-            .onSpace = CloseUnlessExtra()};
+    return {
+        .intro = m_IsExtra ? "" : "fx", .loop = "", .lockedFor = 2, .onSpace = CloseUnlessExtra()};
   }
   void Bind(Binder& b) override {
     AnnouncementPopup::Bind(b);
