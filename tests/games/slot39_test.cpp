@@ -193,8 +193,8 @@ TEST_F(Slot39Test, TheJackpotShrinksItsTypeForLongAmounts) {
   }
 }
 
-// Against a bet of 100: "$" and the digits, "$" alone for a run that won nothing, with OK alone; collect
-// for any win. The test player is a guest, who is offered no share, and whose Space closes.
+// Against a bet of 100: "$" and the digits, "$" alone for a run that won nothing, with OK alone;
+// collect for any win. The test player is a guest, who is offered no share, and whose Space closes.
 TEST_F(Slot39Test, TheResultPopupWritesDollarsAndOffersItsButtonsByTheWin) {
   const struct {
     Coins coins;
