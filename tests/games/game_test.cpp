@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "framework/popups/popup_manager.h"
+#include "platform/animation/skeleton.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/button.h"
 #include "slot/engine/model/slot_data_list.h"
@@ -106,6 +108,28 @@ std::vector<std::string> GameTest::ShownButtons(const Node& popup) {
 bool GameTest::IsButtonUsable(const Node& popup, std::string_view name) {
   const Ref<Node> button = popup.Find("Body/Panel/Buttons/" + std::string(name));
   return button && button->GetInChildren<Button>()->Interactable();
+}
+
+std::vector<std::string> GameTest::BodyClipsWhileShowing(Routine showing) {
+  m_machine->StartRoutine(std::move(showing));
+  std::vector<std::string> seen;
+  for (const double step : {0.2, 3.0}) {
+    RunFor(step);
+    const auto current =
+        PopupManager::Instance().GetPopup(0)->GetNode().Find("Body")->Get<Skeleton>()->Current();
+    seen.push_back(current ? current->Name() : "");
+  }
+  PopupManager::Instance().GetPopup(0)->Close();
+  RunFor(1);
+  return seen;
+}
+
+void GameTest::ExpectPopupsKeptUntilExit(std::initializer_list<std::string_view> ids) {
+  PopupManager& popups = PopupManager::Instance();
+  for (const std::string_view id : ids) EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
+  m_machine->Exit(/*forceExit=*/true);
+  RunFor(1);
+  for (const std::string_view id : ids) EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
 }
 
 }  // namespace lumora

@@ -37,6 +37,11 @@ class GameTest : public FrameworkTest {
   static std::vector<std::string> ShownButtons(const Node& popup);
   // Whether the popup's button of that name takes presses.
   static bool IsButtonUsable(const Node& popup, std::string_view name);
+  // Shows a popup and names the animation on its "Body" skeleton at 0.2 s and at 3.2 s ("" for
+  // none); then closes it.
+  std::vector<std::string> BodyClipsWhileShowing(Routine showing);
+  // That the game keeps these popups cached under these ids, and drops them when it is left.
+  void ExpectPopupsKeptUntilExit(std::initializer_list<std::string_view> ids);
 
   SlotModel m_model;
   ScriptedHandler m_handler;

@@ -129,14 +129,7 @@ TEST_F(Slot10Test, OnlyTheResultsShownViewFadesIn) {
 }
 
 TEST_F(Slot10Test, TheRunPopupsAreKeptUnderTheGamesIds) {
-  constexpr std::string_view kPopups[] = {"Slot10FreespinsPopup", "Slot10FreespinsResultPopup"};
-  PopupManager& popups = PopupManager::Instance();
-  for (const std::string_view id : kPopups)
-    EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
-  m_machine->Exit(/*forceExit=*/true);
-  RunFor(1);
-  for (const std::string_view id : kPopups)
-    EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
+  ExpectPopupsKeptUntilExit({"Slot10FreespinsPopup", "Slot10FreespinsResultPopup"});
 }
 
 }  // namespace

@@ -237,15 +237,8 @@ TEST_F(Slot11Test, ThePopupsShowFromTheOpeningAndFadeInOnlyTheirPanel) {
 
 // The game's popups are kept under its own ids, and dropped as the game is left.
 TEST_F(Slot11Test, ThePopupsAreKeptUnderTheGamesIds) {
-  constexpr std::string_view kPopups[] = {"Slot11FreespinsPopup", "Slot11FreespinsResultPopup",
-                                          "Slot11JackpotPopup"};
-  PopupManager& popups = PopupManager::Instance();
-  for (const std::string_view id : kPopups)
-    EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
-  m_machine->Exit(/*forceExit=*/true);
-  RunFor(1);
-  for (const std::string_view id : kPopups)
-    EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
+  ExpectPopupsKeptUntilExit(
+      {"Slot11FreespinsPopup", "Slot11FreespinsResultPopup", "Slot11JackpotPopup"});
 }
 
 }  // namespace

@@ -194,25 +194,14 @@ TEST_F(Slot13Test, AJackpotIsItsPopupAloneWithoutTheWinDisplay) {
 
 // The popups' arts are still: nothing plays on their bodies, during the opening or after it.
 TEST_F(Slot13Test, ThePopupsArtsAreStill) {
-  const auto playing = [this](Routine showing) {
-    m_machine->StartRoutine(std::move(showing));
-    std::vector<std::string> seen;
-    for (const double step : {0.2, 3.0}) {
-      RunFor(step);
-      const auto current =
-          PopupManager::Instance().GetPopup(0)->GetNode().Find("Body")->Get<Skeleton>()->Current();
-      seen.push_back(current ? current->Name() : "");
-    }
-    PopupManager::Instance().GetPopup(0)->Close();
-    RunFor(1);
-    return seen;
-  };
-  EXPECT_THAT(playing(ShowPopup<Slot13_FreespinsPopup>("Slot13FreespinsPopup", false, 30.0f)),
-              testing::Each(""));
-  EXPECT_THAT(playing(ShowPopup<Slot13_FreespinsPopup>("Slot13FreespinsPopup", true, 30.0f)),
-              testing::Each(""));
-  EXPECT_THAT(playing(ShowPopup<Slot13_FreeSpinsResultPopup>("Slot13FreespinsResultPopup",
-                                                             Coins{500}, Coins{100}, 30.0f)),
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot13_FreespinsPopup>("Slot13FreespinsPopup", false, 30.0f)),
+      testing::Each(""));
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot13_FreespinsPopup>("Slot13FreespinsPopup", true, 30.0f)),
+      testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot13_FreeSpinsResultPopup>(
+                  "Slot13FreespinsResultPopup", Coins{500}, Coins{100}, 30.0f)),
               testing::Each(""));
 }
 
@@ -250,14 +239,7 @@ TEST_F(Slot13Test, TheRunsPopupsOpenWithTheirSoundsAndMusic) {
 
 // The run's popups are kept under the game's own ids, and dropped as the game is left.
 TEST_F(Slot13Test, TheRunPopupsAreKeptUnderTheGamesIds) {
-  constexpr std::string_view kPopups[] = {"Slot13FreespinsPopup", "Slot13FreespinsResultPopup"};
-  PopupManager& popups = PopupManager::Instance();
-  for (const std::string_view id : kPopups)
-    EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
-  m_machine->Exit(/*forceExit=*/true);
-  RunFor(1);
-  for (const std::string_view id : kPopups)
-    EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
+  ExpectPopupsKeptUntilExit({"Slot13FreespinsPopup", "Slot13FreespinsResultPopup"});
 }
 
 }  // namespace

@@ -146,22 +146,9 @@ INSTANTIATE_TEST_SUITE_P(Editions, Slot15JackpotSpinTest,
 
 // The result's views are still: nothing plays on their bodies, during the opening or after it.
 TEST_F(Slot15Test, TheResultsViewsAreStill) {
-  const auto playing = [this](Routine showing) {
-    m_machine->StartRoutine(std::move(showing));
-    std::vector<std::string> seen;
-    for (const double step : {0.2, 3.0}) {
-      RunFor(step);
-      const auto current =
-          PopupManager::Instance().GetPopup(0)->GetNode().Find("Body")->Get<Skeleton>()->Current();
-      seen.push_back(current ? current->Name() : "");
-    }
-    PopupManager::Instance().GetPopup(0)->Close();
-    RunFor(1);
-    return seen;
-  };
   for (const Coins coins : {Coins{5000}, Coins{50}, Coins{0}}) {
-    EXPECT_THAT(playing(ShowPopup<Slot15_FreeSpinsResultPopup>("Slot15FreespinsResultPopup", coins,
-                                                               Coins{100}, 30.0f)),
+    EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot15_FreeSpinsResultPopup>(
+                    "Slot15FreespinsResultPopup", coins, Coins{100}, 30.0f)),
                 testing::Each(""))
         << coins;
   }
@@ -169,15 +156,8 @@ TEST_F(Slot15Test, TheResultsViewsAreStill) {
 
 // The game's popups are kept under its own ids, and dropped as the game is left.
 TEST_F(Slot15Test, ThePopupsAreKeptUnderTheGamesIds) {
-  constexpr std::string_view kPopups[] = {"Slot15FreespinsPopup", "Slot15FreespinsResultPopup",
-                                          "Slot15JackpotPopup"};
-  PopupManager& popups = PopupManager::Instance();
-  for (const std::string_view id : kPopups)
-    EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
-  m_machine->Exit(/*forceExit=*/true);
-  RunFor(1);
-  for (const std::string_view id : kPopups)
-    EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
+  ExpectPopupsKeptUntilExit(
+      {"Slot15FreespinsPopup", "Slot15FreespinsResultPopup", "Slot15JackpotPopup"});
 }
 
 }  // namespace

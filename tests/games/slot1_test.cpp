@@ -101,14 +101,7 @@ TEST_F(Slot1Test, ACoinSpinShowsTheLinesAndThenTheRest) {
 
 // The run's popups are kept under the game's own ids, and dropped as the game is left.
 TEST_F(Slot1Test, TheRunPopupsAreKeptUnderTheGamesIds) {
-  constexpr std::string_view kPopups[] = {"Slot1FreespinsPopup", "Slot1FreespinsResultPopup"};
-  PopupManager& popups = PopupManager::Instance();
-  for (const std::string_view id : kPopups)
-    EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
-  m_machine->Exit(/*forceExit=*/true);
-  RunFor(1);
-  for (const std::string_view id : kPopups)
-    EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
+  ExpectPopupsKeptUntilExit({"Slot1FreespinsPopup", "Slot1FreespinsResultPopup"});
 }
 
 // What a popup's skeleton shows now: the name of its animation, and whether it loops.

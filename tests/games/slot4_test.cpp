@@ -115,14 +115,7 @@ TEST_F(Slot4Test, OnlyTheResultsCongratulationFadesIn) {
 }
 
 TEST_F(Slot4Test, TheRunPopupsAreKeptUnderTheGamesIds) {
-  constexpr std::string_view kPopups[] = {"Slot4FreespinsPopup", "Slot4FreespinsResultPopup"};
-  PopupManager& popups = PopupManager::Instance();
-  for (const std::string_view id : kPopups)
-    EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
-  m_machine->Exit(/*forceExit=*/true);
-  RunFor(1);
-  for (const std::string_view id : kPopups)
-    EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
+  ExpectPopupsKeptUntilExit({"Slot4FreespinsPopup", "Slot4FreespinsResultPopup"});
 }
 
 }  // namespace

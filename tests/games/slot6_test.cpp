@@ -175,15 +175,8 @@ TEST_F(Slot6Test, EachPopupsLoopTakesOverPartWayThroughItsIntro) {
 }
 
 TEST_F(Slot6Test, ThePopupsAreKeptUnderTheGamesIds) {
-  constexpr std::string_view kPopups[] = {"Slot6JackpotPopup", "Slot6FreespinsPopup",
-                                          "Slot6FreespinsResultPopup"};
-  PopupManager& popups = PopupManager::Instance();
-  for (const std::string_view id : kPopups)
-    EXPECT_TRUE(popups.HasCachedPopup(std::string(id))) << id;
-  m_machine->Exit(/*forceExit=*/true);
-  RunFor(1);
-  for (const std::string_view id : kPopups)
-    EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
+  ExpectPopupsKeptUntilExit(
+      {"Slot6JackpotPopup", "Slot6FreespinsPopup", "Slot6FreespinsResultPopup"});
 }
 
 }  // namespace
