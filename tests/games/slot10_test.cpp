@@ -2,7 +2,10 @@
 
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "games/slot10/slot10_popups.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -94,6 +97,37 @@ TEST_F(Slot10Test, EveryReelRewindsOntoHourglassesBeforeTheFirstFreeSpin) {
 }
 
 // The run's popups are kept under the game's own ids, and dropped as the game is left.
+// The alpha of a node's own group; 1 without one.
+float AlphaOf(const Node& node) {
+  const Ref<CanvasGroup> group = node.Get<CanvasGroup>();
+  return group ? group->Alpha() : 1;
+}
+
+// Of the result popup only the view that is shown, of the win or of none, fades in, over 1 s after
+// 0.5 s; the frame and the buttons are there from the start.
+TEST_F(Slot10Test, OnlyTheResultsShownViewFadesIn) {
+  for (const auto& [coins, view] :
+       {std::pair{Coins{500}, "Body/Panel/Win"}, std::pair{Coins{0}, "Body/Panel/NoWin"}}) {
+    m_machine->StartRoutine(ShowPopup<Slot10_FreespinsResultPopup>("Slot10FreespinsResultPopup",
+                                                                   coins, Coins{100}, 30.0f));
+    RunFor(0.25);
+    Popup& popup = *PopupManager::Instance().GetPopup<Slot10_FreespinsResultPopup>();
+    const Node& shown = *popup.GetNode().Find(view);
+    EXPECT_TRUE(shown.IsActiveSelf()) << coins;
+    EXPECT_EQ(AlphaOf(popup.GetNode()), 1) << coins;
+    EXPECT_FALSE(ShownButtons(popup.GetNode()).empty()) << coins;
+    std::vector<float> alpha{AlphaOf(shown)};
+    for (const double step : {0.5, 0.5, 0.5}) {
+      RunFor(step);
+      alpha.push_back(AlphaOf(shown));
+    }
+    const auto partWay = testing::AllOf(testing::Gt(0.f), testing::Lt(1.f));
+    EXPECT_THAT(alpha, ElementsAre(0, partWay, partWay, 1)) << coins;
+    popup.Close();
+    RunFor(1);
+  }
+}
+
 TEST_F(Slot10Test, TheRunPopupsAreKeptUnderTheGamesIds) {
   constexpr std::string_view kPopups[] = {"Slot10FreespinsPopup", "Slot10FreespinsResultPopup"};
   PopupManager& popups = PopupManager::Instance();

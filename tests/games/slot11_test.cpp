@@ -3,9 +3,12 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot11/slot11_displays.h"
+#include "games/slot11/slot11_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/canvas_group.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -180,6 +183,56 @@ TEST_F(Slot11Test, AfterAJackpotInFreeSpinsTheBoxShowsTheRunsTotal) {
       RunUntil([this] { return m_machine->GetCurrentState() == SlotState::EndResultState; }, 150));
   EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 800"));
   EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 800);
+}
+
+// Each popup is seen from its opening: the moon of the free-spin ones grows in at once and the
+// "fx" plays (not in the extra form), while only the panel waits, fading in from 1 s to 2 s.
+TEST_F(Slot11Test, ThePopupsShowFromTheOpeningAndFadeInOnlyTheirPanel) {
+  const auto alphaOf = [](const Node& node) {
+    const Ref<CanvasGroup> group = node.Get<CanvasGroup>();
+    return group ? group->Alpha() : 1.0f;
+  };
+  struct Case {
+    const char* name;
+    Routine showing;
+    const char* panel;
+    bool hasMoon;
+    bool playsFx;
+  };
+  Case cases[] = {
+      {"start", ShowPopup<Slot11_FreespinsPopup>("Slot11FreespinsPopup", false, 8, 30.0f),
+       "Body/Panel/Free", true, true},
+      {"extra", ShowPopup<Slot11_FreespinsPopup>("Slot11FreespinsPopup", true, 3, 30.0f),
+       "Body/Panel/Extra", true, false},
+      {"result",
+       ShowPopup<Slot11_FreespinsResultPopup>("Slot11FreespinsResultPopup", Coins{500}, Coins{100},
+                                              30.0f),
+       "Body/Panel/Win", true, true},
+      {"jackpot", ShowPopup<Slot11_JackpotPopup>("Slot11JackpotPopup", 0, Coins{5000}, 30.0f),
+       "Body/Panel/Win", false, true},
+  };
+  const auto partWay = testing::AllOf(testing::Gt(0.f), testing::Lt(1.f));
+  for (Case& c : cases) {
+    m_machine->StartRoutine(std::move(c.showing));
+    RunFor(0.25);
+    Popup& popup = *PopupManager::Instance().GetPopup(0);
+    const Node& panel = *popup.GetNode().Find(c.panel);
+    EXPECT_EQ(alphaOf(popup.GetNode()), 1) << c.name;
+    EXPECT_EQ(alphaOf(panel), 0) << c.name;
+    const auto body = popup.GetNode().Find("Body")->Get<Skeleton>()->Current();
+    EXPECT_EQ(body && body->Name() == "fx", c.playsFx) << c.name;
+    const Ref<Node> moon = popup.GetNode().Find("Body/Moon");
+    ASSERT_EQ(moon != nullptr, c.hasMoon) << c.name;
+    // Still growing, by an ease that overshoots.
+    if (moon) EXPECT_THAT(moon->LocalScale().x, testing::AllOf(testing::Gt(0.f), testing::Ne(1.f)));
+    RunFor(1.25);
+    EXPECT_THAT(alphaOf(panel), partWay) << c.name;
+    if (moon) EXPECT_FLOAT_EQ(moon->LocalScale().x, 1) << c.name;
+    RunFor(0.6);
+    EXPECT_EQ(alphaOf(panel), 1) << c.name;
+    popup.Close();
+    RunFor(1);
+  }
 }
 
 // The game's popups are kept under its own ids, and dropped as the game is left.

@@ -4,7 +4,9 @@
 
 #include "framework/popups/popup_manager.h"
 #include "games/slot13/slot13_popups.h"
+#include "platform/animation/skeleton.h"
 #include "slot/engine/paylines/paylines.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -188,6 +190,30 @@ TEST_F(Slot13Test, AJackpotIsItsPopupAloneWithoutTheWinDisplay) {
   RunToState(SlotState::IdleState);
   EXPECT_THAT(m_handler.TakeLog({"popup", "win", "earn"}),
               ElementsAre("popup jackpot 5000", "popup closed", "earn 5000"));
+}
+
+// The popups' arts are still: nothing plays on their bodies, during the opening or after it.
+TEST_F(Slot13Test, ThePopupsArtsAreStill) {
+  const auto playing = [this](Routine showing) {
+    m_machine->StartRoutine(std::move(showing));
+    std::vector<std::string> seen;
+    for (const double step : {0.2, 3.0}) {
+      RunFor(step);
+      const auto current =
+          PopupManager::Instance().GetPopup(0)->GetNode().Find("Body")->Get<Skeleton>()->Current();
+      seen.push_back(current ? current->Name() : "");
+    }
+    PopupManager::Instance().GetPopup(0)->Close();
+    RunFor(1);
+    return seen;
+  };
+  EXPECT_THAT(playing(ShowPopup<Slot13_FreespinsPopup>("Slot13FreespinsPopup", false, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(playing(ShowPopup<Slot13_FreespinsPopup>("Slot13FreespinsPopup", true, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(playing(ShowPopup<Slot13_FreeSpinsResultPopup>("Slot13FreespinsResultPopup",
+                                                             Coins{500}, Coins{100}, 30.0f)),
+              testing::Each(""));
 }
 
 // The run's popups as the machine opens them from their values: the start stops the music for its

@@ -8,6 +8,7 @@
 #include "games/slot15/slot15_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -142,6 +143,29 @@ INSTANTIATE_TEST_SUITE_P(Editions, Slot15JackpotSpinTest,
                          testing::Values(JackpotSpinCase{15, {"win 5101", "earn 5101"}},
                                          JackpotSpinCase{1015, {"earn 5101"}}),
                          [](const auto& info) { return std::to_string(info.param.kind); });
+
+// The result's views are still: nothing plays on their bodies, during the opening or after it.
+TEST_F(Slot15Test, TheResultsViewsAreStill) {
+  const auto playing = [this](Routine showing) {
+    m_machine->StartRoutine(std::move(showing));
+    std::vector<std::string> seen;
+    for (const double step : {0.2, 3.0}) {
+      RunFor(step);
+      const auto current =
+          PopupManager::Instance().GetPopup(0)->GetNode().Find("Body")->Get<Skeleton>()->Current();
+      seen.push_back(current ? current->Name() : "");
+    }
+    PopupManager::Instance().GetPopup(0)->Close();
+    RunFor(1);
+    return seen;
+  };
+  for (const Coins coins : {Coins{5000}, Coins{50}, Coins{0}}) {
+    EXPECT_THAT(playing(ShowPopup<Slot15_FreeSpinsResultPopup>("Slot15FreespinsResultPopup", coins,
+                                                               Coins{100}, 30.0f)),
+                testing::Each(""))
+        << coins;
+  }
+}
 
 // The game's popups are kept under its own ids, and dropped as the game is left.
 TEST_F(Slot15Test, ThePopupsAreKeptUnderTheGamesIds) {

@@ -1,7 +1,9 @@
 #include "framework/popups/popup_manager.h"
 #include "games/slot01/slot1_popups.h"
+#include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -107,6 +109,33 @@ TEST_F(Slot1Test, TheRunPopupsAreKeptUnderTheGamesIds) {
   RunFor(1);
   for (const std::string_view id : kPopups)
     EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
+}
+
+// What a popup's skeleton shows now: the name of its animation, and whether it loops.
+std::string Playing(const Popup& popup) {
+  for (const Ref<Skeleton>& skeleton : popup.GetNode().GetAllInChildren<Skeleton>()) {
+    if (const auto current = skeleton->Current()) {
+      return current->Name() + (current->loop ? " looping" : "");
+    }
+  }
+  return "";
+}
+
+// Each run popup plays its opening once and then holds it: nothing loops after it.
+TEST_F(Slot1Test, TheRunPopupsPlayTheirOpeningOnce) {
+  for (const bool isExtra : {false, true}) {
+    m_machine->StartRoutine(ShowPopup<Slot1_FreespinsPopup>("Slot1FreespinsPopup", isExtra, 30.0f));
+    RunFor(3);
+    Popup& popup = *PopupManager::Instance().GetPopup<Slot1_FreespinsPopup>();
+    EXPECT_EQ(Playing(popup), isExtra ? "Extra" : "Start");
+    popup.Close();
+    RunFor(1);
+  }
+  m_machine->StartRoutine(ShowPopup<Slot1_FreeSpinsResultPopup>("Slot1FreespinsResultPopup",
+                                                                Coins{500}, Coins{100}, 30.0f));
+  RunFor(3);
+  Popup& result = *PopupManager::Instance().GetPopup<Slot1_FreeSpinsResultPopup>();
+  EXPECT_EQ(Playing(result), "Result");
 }
 
 TEST_F(Slot1Test, TheWinPopupShowsItsWinInLineBets) {

@@ -8,6 +8,7 @@
 #include "framework/popups/popup_manager.h"
 #include "games/slot20/slot20_popups.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
@@ -127,6 +128,42 @@ TEST_F(Slot20Test, AShortListOnEntryLeavesTheRestAtZero) {
   EXPECT_EQ(Machine().wildCollectedCount(), 7);
   EXPECT_EQ(Machine().wildCollectedSymbol(), 0);
   EXPECT_TRUE(Machine().revealQueue().empty());
+}
+
+// Both popups refuse a close during their first second, and fade out on the first that they take:
+// the button, Space or the timer.
+TEST_F(Slot20Test, ThePopupsRefuseACloseWhileOpeningAndFadeOutOnTheFirst) {
+  Enter(20);
+  const auto check = [this](Routine showing, const char* name) {
+    m_machine->StartRoutine(std::move(showing));
+    RunFor(0.5);
+    Popup& popup = *PopupManager::Instance().GetPopup(0);
+    popup.Close();
+    RunFor(0.1);
+    EXPECT_FALSE(closed) << name;
+    RunFor(0.6);
+    EXPECT_FALSE(closed) << name;  // The refused close is not made up for.
+    popup.Close();
+    RunFor(0.1);
+    EXPECT_FALSE(closed) << name;
+    const float alpha = popup.GetNode().Get<CanvasGroup>()->Alpha();
+    EXPECT_GT(alpha, 0) << name;
+    EXPECT_LT(alpha, 1) << name;
+    RunFor(0.2);
+    EXPECT_EQ(closed, CloseType::MANUAL) << name;
+    closed.reset();
+    RunFor(0.5);
+  };
+  const auto onClose =
+      AutoClosePopup::CloseCallback::Unowned([this](CloseType type) { closed = type; });
+  check(ShowNewPopupWith<Slot20_FreespinsPopup>(
+            *m_machine, "FreespinPopup",
+            [&](Slot20_FreespinsPopup& popup) { popup.Init(10, true, 30, onClose); }),
+        "start");
+  check(ShowNewPopupWith<Slot20_FreespinsResultPopup>(
+            *m_machine, "FreespinResultPopup",
+            [&](Slot20_FreespinsResultPopup& popup) { popup.Init(500, 100, 30, onClose); }),
+        "result");
 }
 
 // The pages go round in both directions.

@@ -193,14 +193,14 @@ TEST_F(Slot39Test, TheJackpotShrinksItsTypeForLongAmounts) {
   }
 }
 
-// Against a bet of 100: "$" and the digits, "$0" for a run that won nothing, with OK alone; collect
-// for any win. The test player is a guest, who is offered no share, and whose Space closes.
+// Against a bet of 100: "$" and the digits, "$" alone for a run that won nothing, with OK alone;
+// collect for any win. The test player is a guest, who is offered no share, and whose Space closes.
 TEST_F(Slot39Test, TheResultPopupWritesDollarsAndOffersItsButtonsByTheWin) {
   const struct {
     Coins coins;
     const char* text;
     bool collect;
-  } cases[] = {{1234, "$1,234", true}, {99, "$99", true}, {0, "$0", false}};
+  } cases[] = {{1234, "$1,234", true}, {99, "$99", true}, {0, "$", false}};
   for (const auto& c : cases) {
     Ref<Slot39_FreeSpinResultPopup> popup;
     const RoutineHandle showing =
@@ -223,6 +223,27 @@ TEST_F(Slot39Test, TheResultPopupWritesDollarsAndOffersItsButtonsByTheWin) {
     popup->onSpaceInput();
     RunFor(0.5);
     EXPECT_FALSE(showing.IsRunning()) << c.coins;
+  }
+}
+
+// The jackpot popup writes its amount the same way: "$" and the digits, "$" alone for nothing.
+TEST_F(Slot39Test, TheJackpotPopupWritesDollars) {
+  const struct {
+    Coins coins;
+    const char* text;
+  } cases[] = {{50'000'000, "$50,000,000"}, {0, "$"}};
+  for (const auto& c : cases) {
+    Ref<Slot39_JackpotPopup> popup;
+    m_machine->StartRoutine(ShowNewPopupWith<Slot39_JackpotPopup>(
+        *m_machine, "Slot39_JackpotPopup", [&popup, coins = c.coins](Slot39_JackpotPopup& opened) {
+          popup = opened;
+          opened.Init(coins, 30);
+        }));
+    ASSERT_TRUE(RunUntil([&popup] { return static_cast<bool>(popup); }));
+    RunFor(0.5);
+    EXPECT_EQ(popup->GetNode().Find("Body/Panel/Win/Coin")->Get<Text>()->GetText(), c.text);
+    popup->Close();
+    RunFor(0.5);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "framework/popups/popup_manager.h"
 #include "games/slot40/slot40_minigame.h"
 #include "games/slot40/slot40_popups.h"
+#include "platform/animation/skeleton.h"
 #include "platform/render/sprite.h"
 #include "platform/services/facebook.h"
 #include "platform/ui/text.h"
@@ -223,6 +224,28 @@ TEST_F(Slot40Test, TheRunsEndLightsItsScattersAlsoWithoutSavedSymbols) {
 // The popups write amounts as "$##,###": the dollar sign alone for 0. The run's result offers
 // sharing to a player who is not a guest for a win of the total bet or more, and otherwise OK; the
 // bonus result offers OK alone, with the sum of the values.
+// The start of a run plays "win", and a second after it opens switches to its loop.
+TEST_F(Slot40Test, TheFreeSpinPopupLoopsASecondAfterItOpens) {
+  Enter(40);
+  Ref<Slot40_FreespinPopup> popup;
+  m_machine->StartRoutine(ShowNewPopupWith<Slot40_FreespinPopup>(
+      *m_machine, "FreespinPopup", [&popup](Slot40_FreespinPopup& opened) {
+        popup = opened;
+        opened.Init(8, /*isStart=*/true, 30);
+      }));
+  ASSERT_TRUE(RunUntil([&popup] { return static_cast<bool>(popup); }));
+  const auto playing = [&popup] {
+    return popup->GetNode().Find("Body")->Get<Skeleton>()->Current()->Name();
+  };
+  EXPECT_EQ(playing(), "win");
+  RunFor(0.8);
+  EXPECT_EQ(playing(), "win");
+  RunFor(0.4);
+  EXPECT_EQ(playing(), "loop");
+  popup->Close();
+  RunFor(1);
+}
+
 TEST_F(Slot40Test, ThePopupsWriteDollarsAndOfferShareOrOK) {
   Enter(40);
   const Coins totalBet = m_model.totalBet.Get();

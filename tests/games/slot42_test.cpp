@@ -155,8 +155,8 @@ TEST_F(Slot42Test, TheJackpotPopupIsTheGamesOwnWhereverItIsAskedFor) {
 TEST_F(Slot42Test, TheSpinsCountAppearsAfterThePanel) {
   for (const bool isExtra : {false, true}) {
     SCOPED_TRACE(isExtra ? "extra" : "start");
-    const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot42_FreespinsPopup>(
-        Slot42::SLOT_FREESPINS_POPUP_ID, isExtra, 7, 30.0f));
+    const RoutineHandle showing = m_machine->StartRoutine(
+        ShowPopup<Slot42_FreespinsPopup>(Slot42::SLOT_FREESPINS_POPUP_ID, isExtra, 7, 30.0f));
     ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() > 0; }));
     const Ref<Slot42_FreespinsPopup> popup =
         PopupManager::Instance().GetPopup<Slot42_FreespinsPopup>();

@@ -4,12 +4,12 @@
 
 #include "app/framework/scenes/vesk_scene.h"
 #include "app/net/user/user.h"
-#include "games/slot43/slot43_popups.h"
 #include "framework/popups/popup_manager.h"
-#include "slot/kit/popups/show_popup.h"
+#include "games/slot43/slot43_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/services/facebook.h"
 #include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {

@@ -1,6 +1,9 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "games/slot04/slot4_popups.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/canvas_group.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -86,6 +89,31 @@ TEST_F(Slot4Test, ASkippedResultLeavesTheNextWinDisplayWhole) {
 }
 
 // The run's popups are kept under the game's own ids, and dropped as the game is left.
+// The alpha of a node's own group; 1 without one.
+float AlphaOf(const Node& node) {
+  const Ref<CanvasGroup> group = node.Get<CanvasGroup>();
+  return group ? group->Alpha() : 1;
+}
+
+// Of the result popup only the congratulation fades in, over 1 s after 0.5 s; the frame and the
+// buttons are there from the start.
+TEST_F(Slot4Test, OnlyTheResultsCongratulationFadesIn) {
+  m_machine->StartRoutine(ShowPopup<Slot4_FreespinsResultPopup>("Slot4FreespinsResultPopup",
+                                                                Coins{500}, Coins{100}, 30.0f));
+  RunFor(0.25);
+  Popup& popup = *PopupManager::Instance().GetPopup<Slot4_FreespinsResultPopup>();
+  const Node& cong = *popup.GetNode().Find("Body/Panel/Win");
+  EXPECT_EQ(AlphaOf(popup.GetNode()), 1);
+  EXPECT_THAT(ShownButtons(popup.GetNode()), testing::Contains("Collect"));
+  std::vector<float> congAlpha{AlphaOf(cong)};
+  for (const double step : {0.5, 0.5, 0.5}) {
+    RunFor(step);
+    congAlpha.push_back(AlphaOf(cong));
+  }
+  const auto partWay = testing::AllOf(testing::Gt(0.f), testing::Lt(1.f));
+  EXPECT_THAT(congAlpha, ElementsAre(0, partWay, partWay, 1));
+}
+
 TEST_F(Slot4Test, TheRunPopupsAreKeptUnderTheGamesIds) {
   constexpr std::string_view kPopups[] = {"Slot4FreespinsPopup", "Slot4FreespinsResultPopup"};
   PopupManager& popups = PopupManager::Instance();

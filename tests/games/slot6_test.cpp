@@ -3,7 +3,10 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot06/slot6_jackpot_hud.h"
+#include "games/slot06/slot6_popups.h"
 #include "games/slot06/slot6_vertical_spin.h"
+#include "platform/animation/skeleton.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -138,6 +141,39 @@ TEST_F(Slot6Test, AnOrdinaryWinIsMarkedOnlyByTheReplayWhichSweepsAlongIt) {
 }
 
 // The game's popups are kept under its own ids, and dropped as the game is left.
+// The loop takes over from the intro this long after the opening: 0.233 s in the start and result
+// popups, 0.333 s in the jackpot's.
+TEST_F(Slot6Test, EachPopupsLoopTakesOverPartWayThroughItsIntro) {
+  const auto playing = [](const Popup& popup) -> std::string {
+    for (const Ref<Skeleton>& skeleton : popup.GetNode().GetAllInChildren<Skeleton>()) {
+      const auto current = skeleton->Current();
+      if (current && skeleton->GetNode().IsActiveInScene()) return current->Name();
+    }
+    return "";
+  };
+  const auto timeline = [&](Routine showing, double loopsAt) {
+    m_machine->StartRoutine(std::move(showing));
+    RunFor(loopsAt - 0.05);
+    Popup& popup = *PopupManager::Instance().GetPopup(0);
+    std::vector<std::string> seen{playing(popup)};
+    RunFor(0.1);
+    seen.push_back(playing(popup));
+    RunFor(1);
+    popup.Close();
+    RunFor(1);
+    return seen;
+  };
+  EXPECT_THAT(timeline(ShowPopup<Slot6_FreespinsPopup>("Slot6FreespinsPopup", false, 30.0f), 0.233),
+              ElementsAre("intro", "loop"));
+  EXPECT_THAT(timeline(ShowPopup<Slot6_FreeSpinsResultPopup>("Slot6FreespinsResultPopup",
+                                                             Coins{500}, Coins{100}, 30.0f),
+                       0.233),
+              ElementsAre("intro", "loop"));
+  EXPECT_THAT(
+      timeline(ShowPopup<Slot6_JackpotPopup>("Slot6JackpotPopup", Coins{500}, 30.0f), 0.333),
+      ElementsAre("intro", "loop"));
+}
+
 TEST_F(Slot6Test, ThePopupsAreKeptUnderTheGamesIds) {
   constexpr std::string_view kPopups[] = {"Slot6JackpotPopup", "Slot6FreespinsPopup",
                                           "Slot6FreespinsResultPopup"};

@@ -1,3 +1,6 @@
+#include "framework/popups/popup_manager.h"
+#include "games/slot08/slot8_popups.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -16,6 +19,21 @@ class Slot8Test : public GameTest {
     return {ids[2], ids[7], ids[12]};
   }
 };
+
+// The result's content grows from nothing to its size over 0.5 s, easing out as a cube, and
+// nothing in it pops in on its own.
+TEST_F(Slot8Test, TheResultsContentGrowsFromNothing) {
+  m_machine->StartRoutine(
+      ShowPopup<Slot8_FSResultPopup>("slot8_FreeSpinResultPopup", Coins{500}, Coins{100}, 30.0f));
+  RunFor(0.25);
+  const Node& popup = PopupManager::Instance().GetPopup<Slot8_FSResultPopup>()->GetNode();
+  const Node& content = *popup.Find("Body");
+  // 1 - (1 - 0.5)^3 of the way at half the time.
+  EXPECT_NEAR(content.LocalScale().x, 0.875f, 0.03f);
+  EXPECT_FLOAT_EQ(popup.Find("Body/Panel")->LocalScale().x, 1);
+  RunFor(0.3);
+  EXPECT_FLOAT_EQ(content.LocalScale().x, 1);
+}
 
 TEST_F(Slot8Test, TheStackStopsAtTheLastWildThatItsValueReaches) {
   const std::string pays = R"("pays": [{"line": 1, "pay": 10, "pos": 224}], )";

@@ -5,12 +5,13 @@
 
 namespace lumora {
 
-// The counts stay as the template has them.
+// The counts stay as the template has them. Each opening plays once and then holds its last pose.
 class Slot1_FreespinsPopup final : public AnnouncementPopup {
  public:
  private:
   Style GetStyle() const override {
     return {.intro = m_IsExtra ? "Extra" : "Start",
+            .loop = "",
             .lockedFor = 1.0f,
             .buttonsShownAfter = 1.0f,
             .fadeOut = 0.2f};
@@ -21,6 +22,7 @@ class Slot1_FreespinsPopup final : public AnnouncementPopup {
 class Slot1_FreeSpinsResultPopup final : public ResultPopup {
   Style GetStyle() const override {
     return {.intro = "Result",
+            .loop = "",
             .lockedFor = 1.0f,
             .buttonsShownAfter = 1.0f,
             .fadeOut = 0.2f,

@@ -11,6 +11,7 @@ class Slot6_FreespinsPopup final : public AnnouncementPopup {
  private:
   Style GetStyle() const override {
     return {.loop = m_IsExtra ? "" : "loop",
+            .loopAfter = 0.233f,
             .fadeInAfter = 0.1f,
             .lockedFor = 0.1f,
             .buttonsShownAfter = 0.699f,
@@ -24,15 +25,21 @@ class Slot6_FreespinsPopup final : public AnnouncementPopup {
 
 class Slot6_FreeSpinsResultPopup final : public ResultPopup {
   Style GetStyle() const override {
-    return {
-        .fadeInAfter = 0.1f, .lockedFor = 0.733f, .onSpace = SpaceAction::Share, .fadeOut = 0.2f};
+    return {.loopAfter = 0.233f,
+            .fadeInAfter = 0.1f,
+            .lockedFor = 0.733f,
+            .onSpace = SpaceAction::Share,
+            .fadeOut = 0.2f};
   }
   void OnClosing() override { SetButtonsUsable(false); }
 };
 
 class Slot6_JackpotPopup final : public JackpotWinPopup {
   Style GetStyle() const override {
-    return {.fadeInAfter = 0.1f, .lockedFor = 0.833f, .onSpace = SpaceAction::Share};
+    return {.loopAfter = 0.333f,
+            .fadeInAfter = 0.1f,
+            .lockedFor = 0.833f,
+            .onSpace = SpaceAction::Share};
   }
 };
 

@@ -94,13 +94,15 @@ class Slot8_FSPopup final : public AutoClosePopup {
   int m_FreeCount = 0;
 };
 
-// Its content scales in with the skeleton's "intro".
+// Its content grows from nothing as it fades in.
 class Slot8_FSResultPopup final : public ResultPopup {
   Style GetStyle() const override {
-    return {.fadeIn = 0.5f,
+    return {.intro = "",
+            .fadeIn = 0.5f,
             .lockedFor = 0.5f,
             .amount = Amount::Written,
-            .onSpace = SpaceAction::Share};
+            .onSpace = SpaceAction::Share,
+            .scaleIn = {.from = 0, .to = 1, .seconds = 0.5f, .ease = Ease::OutCubic}};
   }
 };
 

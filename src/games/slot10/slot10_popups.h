@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/animation/skeleton.h"
+#include "platform/tweens/tweens.h"
+#include "platform/ui/canvas_group.h"
 #include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
@@ -20,11 +22,17 @@ class Slot10_FreespinsPopup final : public AnnouncementPopup {
 
 class Slot10_FreespinsResultPopup final : public ResultPopup {
   Style GetStyle() const override {
-    return {.fadeInAfter = 0.5f,
-            .fadeIn = 1.0f,
-            .lockedFor = 1.0f,
-            .amount = Amount::Written,
-            .onSpace = SpaceAction::Share};
+    return {.lockedFor = 1.0f, .amount = Amount::Written, .onSpace = SpaceAction::Share};
+  }
+  // Only the view that is shown, of the win or of none, fades in; the frame and the buttons are
+  // there at once.
+  Routine Opening() override {
+    const Ref<Node>& view = m_Comp->IsActiveSelf() ? m_Comp : m_Cong;
+    CanvasGroup& group = view->GetOrAdd<CanvasGroup>();
+    KillTweens(group);
+    group.SetAlpha(0);
+    FadeTo(group, 1, 1.0f).Delay(0.5f);
+    return ResultPopup::Opening();
   }
 };
 

@@ -14,11 +14,19 @@ class Skeleton;
 class Slot13_FreespinsPopup final : public AnnouncementPopup {
  private:
   Style GetStyle() const override {
-    return {.lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
+    return {.intro = "", .loop = "", .lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
   }
 };
 
-class Slot13_FreeSpinsResultPopup final : public GradedResultPopup {};
+// Its views are still.
+class Slot13_FreeSpinsResultPopup final : public GradedResultPopup {
+  Style GetStyle() const override {
+    Style style = GradedResultPopup::GetStyle();
+    style.intro = "";
+    style.loop = "";
+    return style;
+  }
+};
 
 // Pops in with a spin's win for 2 s. A multiplied win then counts on to its multiplied amount, in
 // step with the win box, under a burst of coins.

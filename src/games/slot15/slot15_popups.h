@@ -33,6 +33,15 @@ class Slot15_FreeSpinsResultPopup final : public GradedResultPopup {
   void OpenForRun(const RunPopupFacts& facts) override {
     Init(facts.coins, facts.totalBet, facts.closeAfter);
   }
+
+ private:
+  // Its views are still.
+  Style GetStyle() const override {
+    Style style = GradedResultPopup::GetStyle();
+    style.intro = "";
+    style.loop = "";
+    return style;
+  }
 };
 
 // The jackpot, with the animation of its count of gems. Space does nothing here, and a share holds

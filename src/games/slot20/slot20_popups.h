@@ -16,14 +16,21 @@ class Slot20_FreespinsPopup final : public AnnouncementPopup {
   void Init(int spinCount, bool isStart, float autoCloseDelay, CloseCallback onCloseCallback = {}) {
     AnnouncementPopup::Init(!isStart, spinCount, autoCloseDelay, std::move(onCloseCallback));
   }
+
+ private:
+  // A close during the first second is refused; the first one after it fades the popup out.
+  Style GetStyle() const override { return {.lockedFor = 1, .fadeOut = 0.2f}; }
 };
 
-// The run's win fades in. Sharing and collecting are offered for a win of the bet or more to a
-// player who is not a guest; any other win, and a run without one whatever the bet, has OK alone.
+// The run's win fades in, and cannot be closed until it has. Sharing and collecting are offered
+// for a win of the bet or more to a player who is not a guest; any other win, and a run without
+// one whatever the bet, has OK alone.
 class Slot20_FreespinsResultPopup final : public ResultPopup {
  protected:
   Style GetStyle() const override {
     return {.fadeIn = 1,
+            .lockedFor = 1,
+            .fadeOut = 0.2f,
             .buttons = ButtonRule::ShareAndCollectForAWinElseOK,
             .amountFormat = {.digits = AmountFormat::Digits::GroupedOrBlank}};
   }

@@ -17,8 +17,8 @@ class Slot39_FreeSpinPopup final : public AnnouncementPopup {
   }
 };
 
-// The run's win as "$" and its digits, "$0" for none. Sharing where the win reaches the bet, for a
-// player who is not a guest; collect for any win, OK for none; Space shares, or closes where
+// The run's win as "$" and its digits, "$" alone for none. Sharing where the win reaches the bet,
+// for a player who is not a guest; collect for any win, OK for none; Space shares, or closes where
 // sharing is not offered, from 1 s on.
 class Slot39_FreeSpinResultPopup final : public ResultPopup {
  protected:
@@ -29,11 +29,12 @@ class Slot39_FreeSpinResultPopup final : public ResultPopup {
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .buttons = ButtonRule::ByWin,
-            .amountFormat = {.prefix = "$"}};
+            .amountFormat = {.prefix = "$", .digits = AmountFormat::Digits::GroupedOrBlank}};
   }
 };
 
-// The jackpot as "$" and its digits; both of its buttons close it, and so does Space from 1 s on.
+// The jackpot as "$" and its digits ("$" alone for none); both of its buttons close it, and so
+// does Space from 1 s on.
 // No step of the game opens it: the machine's jackpot popup shows the jackpot.
 class Slot39_JackpotPopup final : public JackpotWinPopup {
  protected:
@@ -43,7 +44,7 @@ class Slot39_JackpotPopup final : public JackpotWinPopup {
             .spaceAfter = 1,
             .amount = Amount::Written,
             .buttons = ButtonRule::ShareElseOK,
-            .amountFormat = {.prefix = "$"}};
+            .amountFormat = {.prefix = "$", .digits = AmountFormat::Digits::GroupedOrBlank}};
   }
 };
 

@@ -15,7 +15,7 @@ inline constexpr AmountFormat kSlot40Amount = {.prefix = "$",
                                                .digits = AmountFormat::Digits::GroupedOrBlank};
 
 // The start of a run, with its button, or the spins added, which close by their timer or Space.
-// Its animation plays "win" once and then loops "loop".
+// Its animation plays "win" once, and a second after it opens loops "loop".
 class Slot40_FreespinPopup final : public AnnouncementPopup {
  public:
   using GamePopup::Init;
@@ -26,7 +26,10 @@ class Slot40_FreespinPopup final : public AnnouncementPopup {
   }
 
  private:
-  Style GetStyle() const override { return {.intro = "win", .fadeIn = kSlot40FadeIn}; }
+  Style GetStyle() const override {
+    return {.intro = "win", .loopAfter = kLoopAfter, .fadeIn = kSlot40FadeIn};
+  }
+  static constexpr float kLoopAfter = 1;
 };
 
 // Shares a win of the total bet or more with a player who is not a guest, and otherwise offers OK.

@@ -20,7 +20,7 @@ constexpr float kExtraPopupSeconds = 4;
 constexpr PopupEntry kPopups[] = {{Slot42::SLOT_JACKPOT_POPUP_ID, "Slot42_JackpotPopup"}};
 // Scatters wait while no more than one stopped reel went without one.
 constexpr int kMissesAllowed = 1;
-constexpr int kScatterWaitSounds = 3;  // For one scatter so far, two, and three or more.
+constexpr int kScatterWaitSounds = 3;     // For one scatter so far, two, and three or more.
 constexpr float kCountShownAfter = 0.4f;  // Of the spins announced, from the opening.
 
 }  // namespace
