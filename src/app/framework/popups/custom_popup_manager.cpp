@@ -87,6 +87,8 @@ std::shared_ptr<WaitForPopup> CustomPopupManager::OpenPopup(std::shared_ptr<Wait
   } else {
     m_waitingRequests.push_back(request);
     ReplaceIfItGivesWay(*popup);
+    // The next request shows when this one closes, and nobody can close it under another popup.
+    BringToFront(*popup);
     // Completed now, so that the spinner of a requester does not cover the popup that is open.
     if (!waitPopup->IsDone()) waitPopup->AwaitTurn(*popup);
   }
@@ -130,6 +132,17 @@ void CustomPopupManager::ReplaceIfItGivesWay(CustomPopup& popup) {
   if (!popup.IsOpen() || !popup.IsReplaceable() || !HasWaitingRequest(popup)) return;
   popup.Close(CustomPopup::Transition::Immediate);
   ShowNextRequest(popup, CustomPopup::Transition::Immediate);
+}
+
+// Listeners see it leave the stack and come back on top, so that a count of the open ones holds.
+void CustomPopupManager::BringToFront(CustomPopup& popup) {
+  const auto request = FindRequest(_opendList, popup);
+  if (request == _opendList.end() || request == std::prev(_opendList.end())) return;
+  std::rotate(request, std::next(request), _opendList.end());
+  popup.GetNode().MoveToFront();
+  if (popup.DimmedInfo.IsDimmed()) DimOn(popup.DimmedInfo.alpha);
+  DispatchEvent(Event::Remove, popup);
+  DispatchEvent(Event::Added, popup);
 }
 
 void CustomPopupManager::CloseAll() {

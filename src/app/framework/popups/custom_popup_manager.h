@@ -87,6 +87,7 @@ class CustomPopupManager : public Component {
   void Show(const Request& request, CustomPopup::Transition transition);
   void ShowNextRequest(const CustomPopup& popup, CustomPopup::Transition transition);
   void ReplaceIfItGivesWay(CustomPopup& popup);
+  void BringToFront(CustomPopup& popup);
   void OnPopupCloseStart(CustomPopup& popup);
   void OnPopupCloseComplete(CustomPopup& popup);
 

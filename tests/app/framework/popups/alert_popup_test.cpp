@@ -141,6 +141,36 @@ TEST_F(AlertPopupTest, ANoticeThatHadToWaitDoesNotHoldUpTheAlertBehindIt) {
   EXPECT_THAT(m_answered, ElementsAre("first", "notice", "retry"));
 }
 
+TEST_F(AlertPopupTest, AnAlertThatAnotherPopupCoversComesBackOnTopWhenTheNextOneWaits) {
+  std::vector<CustomPopupManager::Event> events;
+  Alert("first");
+  Settle();
+  CustomPopup& cover = *Build(R"({"extends": "kit/app/popup", "components": {"CustomPopup": {}}})")
+                            .Get<CustomPopup>();
+  m_stack->OpenPopup(cover, {}, 0.5f);
+  Settle();
+  ASSERT_EQ(m_stack->TopPopup(), &cover);
+  m_stack->OnPopupEvent.Subscribe(this, [&](CustomPopupManager::Event event, CustomPopup& popup) {
+    if (&popup == m_alert.Get()) events.push_back(event);
+  });
+
+  Alert("second");
+  Settle();
+  EXPECT_EQ(m_stack->TopPopup(), m_alert);
+  EXPECT_GT(m_alert->GetNode().SiblingIndex(), cover.GetNode().SiblingIndex());
+  EXPECT_EQ(m_dim->GetNode().SiblingIndex() + 1, m_alert->GetNode().SiblingIndex());
+  EXPECT_FLOAT_EQ(m_dim->Alpha(), 0.8f);
+  using enum CustomPopupManager::Event;
+  EXPECT_THAT(events, ElementsAre(Remove, Added));
+
+  Press("Submit");
+  EXPECT_EQ(Seen("Message"), "second");
+  Press("Submit");
+  EXPECT_THAT(m_answered, ElementsAre("first", "second"));
+  EXPECT_EQ(m_stack->TopPopup(), &cover);
+  EXPECT_TRUE(cover.IsOpen());
+}
+
 TEST_F(AlertPopupTest, CloseAllDropsTheWaitingAlerts) {
   Alert("first");
   const auto second = Alert("second");
