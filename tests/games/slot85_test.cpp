@@ -19,6 +19,7 @@
 #include "games/slot85/slot85_wheel.h"
 #include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
@@ -338,6 +339,32 @@ TEST_F(Slot85Test, ThePickBoardSettlesTheCoinsLeftFaceDown) {
   EXPECT_GE(faceDown, 12 - 9);
 }
 
+// The coins still face down shine by diagonals, a wave every 5 s: the first coin's shine starts
+// again 5 s after its last.
+TEST_F(Slot85Test, ThePickBoardShinesEveryFiveSeconds) {
+  Enter(85);
+  SpinTo(Board({{Cell(1, 1), Slot85::SYMBOL_COIN}}),
+         R"("extras": [5], "pays": [{"line": -3, "pos": 2, "pay": 200}])");
+  RunToState(SlotState::ResultState);
+  const auto board = [] { return PopupManager::Instance().GetPopup<Slot85_PickPopup>(); };
+  ASSERT_TRUE(RunUntil([&] { return board() && board()->IsReady(); }, 10));
+  const Ref<Node> coin = board()->GetNode().Find("Panel/Coins/Coin0");
+  ASSERT_TRUE(coin);
+  const Ref<Skeleton> first = coin->Get<Skeleton>();
+  ASSERT_TRUE(first);
+  std::vector<double> shines;
+  std::shared_ptr<Playback> seen = first->Current();
+  shines.push_back(Clock::Time());
+  while (shines.size() < 3 && Clock::Time() - shines.front() < 12) {
+    Step();
+    const std::shared_ptr<Playback> now = first->Current();
+    if (now && now != seen && now->Name() == "Default") shines.push_back(Clock::Time());
+    seen = now;
+  }
+  ASSERT_EQ(shines.size(), 3u);
+  EXPECT_NEAR(shines[2] - shines[1], 5.0, 0.05);
+}
+
 // The wheel's music gives way to the game's again after the wheel, without a pick.
 TEST_F(Slot85Test, TheMusicComesBackAfterTheWheel) {
   Enter(85);
@@ -444,8 +471,8 @@ struct RunPopupOf : Slot85_FreespinIntro {
   }
 };
 
-// The run's popups dim nothing behind them. The start popup cuts its click short as it goes; the
-// popup of the spins added lets it ring out.
+// The run's popups dim nothing behind them, and both offer their OK. The start popup cuts its
+// click short as it goes; the popup of the spins added lets it ring out.
 TEST_F(Slot85Test, TheRunPopupsDimNothingAndOnlyTheStartCutsItsClick) {
   Enter(85);
   m_model.freeSpins.Set(10);
@@ -461,6 +488,11 @@ TEST_F(Slot85Test, TheRunPopupsDimNothingAndOnlyTheStartCutsItsClick) {
     ASSERT_TRUE(RunUntil([&] { return bool(shown()); }, 5)) << extra;
     EXPECT_FLOAT_EQ(dimBehind(*shown()), 0) << extra;
     RunFor(1.2f);
+    const Ref<Node> ok = shown()->GetNode().Find("Body/Panel/Start");
+    ASSERT_TRUE(ok) << extra;
+    EXPECT_TRUE(ok->IsActiveInScene()) << extra;
+    ASSERT_TRUE(ok->Get<Button>()) << extra;
+    EXPECT_TRUE(ok->Get<Button>()->Interactable()) << extra;
     // The click is shorter than the closing, so the popup's going away is heard at once.
     const std::string click = RunPopupOf::ClickId(*shown());
     shown()->OnClickButton();
