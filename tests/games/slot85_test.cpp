@@ -18,6 +18,7 @@
 #include "games/slot85/slot85_popups.h"
 #include "games/slot85/slot85_wheel.h"
 #include "platform/animation/skeleton.h"
+#include "platform/audio/sound_player.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -337,6 +338,29 @@ TEST_F(Slot85Test, ThePickBoardSettlesTheCoinsLeftFaceDown) {
     EXPECT_TRUE(coin->Current()->IsComplete());
   }
   EXPECT_GE(faceDown, 12 - 9);
+}
+
+// A wheel that starts the run leaves the free-spin music that its popup's close starts: the
+// result does not start it over.
+TEST_F(Slot85Test, TheWheelThatStartsTheRunKeepsTheRunsMusicGoing) {
+  Enter(85);
+  SpinTo(Board({{Cell(0, 0), kScatter}, {Cell(2, 1), kScatter}, {Cell(4, 3), kScatter}}),
+         R"("pays": [{"line": -4, "pos": 2, "pay": 0}], "freegame": 1, "freespin": 3,
+            "freeindx": 0)");
+  RunToState(SlotState::ResultState);
+  const auto intro = [] { return PopupManager::Instance().GetPopup<Slot85_FreespinIntro>(); };
+  ASSERT_TRUE(RunUntil([&] { return bool(intro()); }, 30));
+  RunFor(0.5f);
+  intro()->OnClickButton();
+  ASSERT_TRUE(RunUntil([&] { return !intro(); }, 5));
+  const Ref<SoundPlayer> music =
+      SoundManager::Instance().GetNode().Find("BGM")->Get<SoundPlayer>();
+  ASSERT_TRUE(RunUntil([&] { return music->IsPlaying(); }, 1));
+  EXPECT_EQ(music->GetClip(), m_machine->freespinBGM);
+  ASSERT_GT(music->GetClip().Length(), 1.5f);
+  const float startedAt = music->Position();
+  RunFor(1);
+  EXPECT_GT(music->Position(), startedAt + 0.9f);
 }
 
 // The coins still face down shine by diagonals, a wave every 5 s: the first coin's shine starts
