@@ -353,8 +353,7 @@ TEST_F(Slot85Test, TheWheelThatStartsTheRunKeepsTheRunsMusicGoing) {
   RunFor(0.5f);
   intro()->OnClickButton();
   ASSERT_TRUE(RunUntil([&] { return !intro(); }, 5));
-  const Ref<SoundPlayer> music =
-      SoundManager::Instance().GetNode().Find("BGM")->Get<SoundPlayer>();
+  const Ref<SoundPlayer> music = SoundManager::Instance().GetNode().Find("BGM")->Get<SoundPlayer>();
   ASSERT_TRUE(RunUntil([&] { return music->IsPlaying(); }, 1));
   EXPECT_EQ(music->GetClip(), m_machine->freespinBGM);
   ASSERT_GT(music->GetClip().Length(), 1.5f);
