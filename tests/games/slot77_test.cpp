@@ -12,6 +12,9 @@
 #include "framework/sound/sound_manager.h"
 #include "games/slot77/slot77_popups.h"
 #include "platform/animation/skeleton.h"
+#include "platform/scene/clock.h"
+#include "platform/ui/canvas_group.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -265,6 +268,38 @@ TEST_F(Slot77Test, TheRunsTotalClosesAfterFourSecondsWithoutAShareForAGuest) {
   ASSERT_TRUE(RunUntil([] { return !Popup<Slot77_FreespinsResultPopup>(); }, 1.5f));
   RunToState(SlotState::IdleState);
   EXPECT_THAT(m_handler.TakeLog({"earn"}), ElementsAre("earn 300"));
+}
+
+// A press leaves a popup as it is for a tenth of a second, and then it goes; its timer closes it at
+// once. Both popups with buttons close so.
+TEST_F(Slot77Test, APressHoldsThePopupATenthOfASecondAndItsTimerClosesItAtOnce) {
+  Enter(77);
+  const auto check = [this]<class T>(std::string id, auto open) {
+    SCOPED_TRACE(id);
+    // Pressed once its button is live.
+    RoutineHandle showing = m_machine->StartRoutine(ShowPopupWith<T>(id, open));
+    ASSERT_TRUE(RunUntil([] { return bool(Popup<T>()); }, 1));
+    RunFor(2.5);
+    const Ref<T> popup = Popup<T>();
+    popup->Close();
+    RunFor(0.08);
+    ASSERT_TRUE(Popup<T>()) << "closed before its tenth of a second";
+    const Ref<CanvasGroup> group = popup->GetNode().template Get<CanvasGroup>();
+    EXPECT_FLOAT_EQ(group ? group->Alpha() : 1.0f, 1.0f) << "it faded";
+    EXPECT_TRUE(RunUntil([] { return !Popup<T>(); }, 0.05));
+    EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 0.1));
+    // Left to its timer of 4 s.
+    showing = m_machine->StartRoutine(ShowPopupWith<T>(id, open));
+    ASSERT_TRUE(RunUntil([] { return bool(Popup<T>()); }, 1));
+    const double opened = Clock::Time();
+    ASSERT_TRUE(RunUntil([] { return !Popup<T>(); }, 5));
+    EXPECT_LT(Clock::Time() - opened, 4.05);
+    EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 0.1));
+  };
+  check.operator()<Slot77_FreespinsPopup>(
+      "FreespinsPopup", [](Slot77_FreespinsPopup& popup) { popup.Init(4); });
+  check.operator()<Slot77_FreespinsResultPopup>(
+      "FreespinsResultPopup", [](Slot77_FreespinsResultPopup& popup) { popup.Reset(500, 4); });
 }
 
 }  // namespace
