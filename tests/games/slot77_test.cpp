@@ -14,6 +14,7 @@
 #include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
@@ -23,6 +24,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kSeed = 512;
 constexpr int kBlossom = Slot77::kPlainBlossom;
@@ -58,6 +60,14 @@ class Slot77Test : public GameTest {
   template <class T>
   static Ref<T> Popup() {
     return PopupManager::Instance().GetPopup<T>();
+  }
+  // The texts of a popup that are on show.
+  static std::vector<std::string> ShownTexts(const Node& popup) {
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : popup.GetAllInChildren<Text>(Inactive::Include)) {
+      if (text->GetNode().IsActiveInScene()) texts.push_back(text->GetText());
+    }
+    return texts;
   }
   // A run spins by itself, and its request waits for an answer.
   void AwaitRequest() {
@@ -300,6 +310,28 @@ TEST_F(Slot77Test, APressHoldsThePopupATenthOfASecondAndItsTimerClosesItAtOnce) 
       "FreespinsPopup", [](Slot77_FreespinsPopup& popup) { popup.Init(4); });
   check.operator()<Slot77_FreespinsResultPopup>(
       "FreespinsResultPopup", [](Slot77_FreespinsResultPopup& popup) { popup.Reset(500, 4); });
+}
+
+// The run's start tells no count of spins: the counter does.
+TEST_F(Slot77Test, TheRunsPopupsTellNoCountOfSpins) {
+  Enter(77);
+  SpinTo(Board({{Cell(1, 0), kSeed}, {Cell(2, 1), kSeed}, {Cell(3, 2), kSeed}}),
+         R"("freegame": 1, "freespin": 7, "freeindx": 0)");
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot77_FreespinsPopup>()); }, 20));
+  RunFor(1.5);
+  EXPECT_THAT(ShownTexts(Popup<Slot77_FreespinsPopup>()->GetNode()), Not(Contains("7")));
+}
+
+// Nor does the popup of spins added.
+TEST_F(Slot77Test, SpinsAddedTellNoCountOfSpins) {
+  Enter(77, R"("freegame": 1, "freespin": 5, "freeindx": 2)");
+  AwaitRequest();
+  m_handler.AnswerWaiting(fmt::format(
+      R"("syms": [{}], "freegame": 1, "freespin": 8, "freeindx": 3)",
+      fmt::join(Board({{Cell(1, 0), kSeed}, {Cell(2, 1), kSeed}, {Cell(3, 2), kSeed}}), ",")));
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot77_ExtraPopup>()); }, 20));
+  RunFor(1);
+  EXPECT_THAT(ShownTexts(Popup<Slot77_ExtraPopup>()->GetNode()), Not(Contains("3")));
 }
 
 }  // namespace
