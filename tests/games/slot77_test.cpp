@@ -306,8 +306,8 @@ TEST_F(Slot77Test, APressHoldsThePopupATenthOfASecondAndItsTimerClosesItAtOnce) 
     EXPECT_LT(Clock::Time() - opened, 4.05);
     EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 0.1));
   };
-  check.operator()<Slot77_FreespinsPopup>(
-      "FreespinsPopup", [](Slot77_FreespinsPopup& popup) { popup.Init(4); });
+  check.operator()<Slot77_FreespinsPopup>("FreespinsPopup",
+                                          [](Slot77_FreespinsPopup& popup) { popup.Init(4); });
   check.operator()<Slot77_FreespinsResultPopup>(
       "FreespinsResultPopup", [](Slot77_FreespinsResultPopup& popup) { popup.Reset(500, 4); });
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/scenes/vesk_scene.h"
 #include "app/core/requests/lm_http.h"
+#include "app/framework/scenes/vesk_scene.h"
 #include "app/net/facebook/my_fb.h"
 #include "app/net/user/user.h"
 #include "framework/counting/animated_number_count.h"
