@@ -5,7 +5,9 @@
 #include <map>
 
 #include "app/framework/scenes/vesk_scene.h"
+#include "app/core/constants.h"
 #include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "games/slot74/slot74_displays.h"
 #include "games/slot74/slot74_mini_game.h"
 #include "games/slot74/slot74_popups.h"
@@ -581,6 +583,60 @@ TEST_F(Slot74Test, TheEndAndJackpotPopupsTakePressesAtOnce) {
   // Collect is never taken away; OK joins it where nothing was won.
   EXPECT_THAT(usable(end(0)), ElementsAre("Collect", "OK"));
   EXPECT_THAT(usable(jackpot), ElementsAre("Collect"));
+}
+
+// Space is the share button of the end and jackpot popups: it sounds the common close as the
+// button does, and a guest's popup closes.
+TEST_F(Slot74Test, SpaceOnTheEndAndJackpotPopupsSoundsAsTheShareButton) {
+  EnterGame();
+  const auto pressSpace = [this](auto show) {
+    m_machine->StartRoutine(show());
+    RunFor(0.2f);
+    const Ref<AutoClosePopup> popup = PopupManager::Instance().GetPopup<AutoClosePopup>();
+    EXPECT_TRUE(popup);
+    if (!popup) return false;
+    popup->onSpaceInput();
+    const bool heard = SoundManager::Instance().HasFX(Constants::Sound::COMMON_CLOSE.id);
+    RunFor(1);
+    EXPECT_FALSE(PopupManager::Instance().GetPopup<AutoClosePopup>());
+    return heard;
+  };
+  EXPECT_TRUE(pressSpace([this] {
+    return ShowNewPopupWith<Slot74_FreeSpinEndPopup>(
+        *m_machine, Slot74::POPUP_FREE_END,
+        [](Slot74_FreeSpinEndPopup& popup) { popup.Init(30000, 12000, 30, {}, false); });
+  }));
+  EXPECT_TRUE(pressSpace([this] {
+    return ShowNewPopupWith<Slot74_JackpotPopup>(
+        *m_machine, Slot74::POPUP_JACKPOT, [](Slot74_JackpotPopup& popup) {
+          popup.Init(Slot74::JackpotType::Mini, 5000, 12000, 30, {}, false);
+        });
+  }));
+}
+
+// The pick of a kind and the bet tiers show at once as they open; only the dim behind them fades.
+TEST_F(Slot74Test, TheStartAndBetChoicePopupsShowAtOnce) {
+  EnterGame();
+  const auto alphaAtOpening = [this](auto show) {
+    m_machine->StartRoutine(show());
+    const bool opened = RunUntil([] { return static_cast<bool>(PopupManager::Instance().GetPopup<GamePopup>()); });
+    EXPECT_TRUE(opened);
+    if (!opened) return -1.0f;
+    const Ref<GamePopup> popup = PopupManager::Instance().GetPopup<GamePopup>();
+    RunFor(0.05f);
+    const Ref<CanvasGroup> group = popup->GetNode().Get<CanvasGroup>();
+    const float alpha = group ? group->Alpha() : 1;
+    popup->Close();
+    RunFor(3);
+    return alpha;
+  };
+  EXPECT_FLOAT_EQ(alphaAtOpening([this] {
+    return ShowNewPopupWith<Slot74_FreeSpinStartPopup>(
+        *m_machine, Slot74::POPUP_FREE_START, [](Slot74_FreeSpinStartPopup& popup) {
+          popup.Init(12000, Slot74_GoldenSymbolInfo::At(12000), 15, 30, {});
+        });
+  }), 1);
+  EXPECT_FLOAT_EQ(alphaAtOpening([this] { return Machine().OpenBetChoicePopup(false); }), 1);
 }
 
 // Each stop press on the board picks one lantern; the cheer of the last match follows it by 2 s.

@@ -81,7 +81,7 @@ class Slot74_FreeSpinStartPopup final : public GamePopup {
 
  protected:
   void OnCreate() override;
-  Style GetStyle() const override { return {.intro = "", .loop = "", .fadeIn = 0.3f}; }
+  Style GetStyle() const override { return {.intro = "", .loop = ""}; }
 
  private:
   Routine DelayCoroutine(float seconds);
@@ -128,6 +128,8 @@ class Slot74_FreeSpinEndPopup final : public ResultPopup {
   void Init(Coins winCoin, Coins totalBet, float autoCloseDelay, CloseCallback onCloseCallback,
             bool isOk);
   using ResultPopup::Init;
+  // Space is the share button.
+  void onSpaceInput() override { OnShare(); }
 
  protected:
   void Bind(Binder& b) override;
@@ -147,6 +149,8 @@ class Slot74_JackpotPopup final : public JackpotWinPopup {
   void UpdateJackpotSkin(Slot74::JackpotType jackpotType);
   void PlayPartilces();
   void StopParticles();
+  // Space is the share button.
+  void onSpaceInput() override { OnShare(); }
 
  protected:
   void Bind(Binder& b) override;
@@ -177,7 +181,7 @@ class Slot74_BetChoicePopup final : public GamePopup {
   void OnPick(int index);
 
  protected:
-  Style GetStyle() const override { return {.intro = "", .loop = "", .fadeIn = 0.2f}; }
+  Style GetStyle() const override { return {.intro = "", .loop = ""}; }
 
  private:
   std::vector<Ref<Skeleton>> _buttonSkelArr;
