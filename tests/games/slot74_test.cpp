@@ -157,16 +157,15 @@ TEST_F(Slot74Test, EnteringRaisesTheTotalBetTo10000) {
   EXPECT_THAT(Machine().goldenSymInfo()->GoldenSymbolList(), ElementsAre(64, 128, 256, 512, 1024));
 }
 
-// A golden symbol that lands shows its golden look, except the koi, which only a bet change
-// gilds. A bet change gives the golden symbols of the new bet their look at once, and takes it from
-// those that are no longer golden.
+// The golden look is one of resting, winning and standing by a win: a symbol lands, and stays after
+// a spin that wins nothing, in its plain face. A bet change gives the golden symbols of the new bet
+// their look at once, and takes it from those that are no longer golden; a win shows it on the
+// golden symbols that landed, except the koi, which only a bet change gilds.
 TEST_F(Slot74Test, ABetChangeTurnsTheGoldenLookOnAndOff) {
   EnterGame();
   SpinTo({64, 128, 256, 512, 1024, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16});
   RunToState(SlotState::IdleState);
-  EXPECT_FALSE(ShowsGold(0));
-  for (const int cell : {1, 2, 3, 4}) EXPECT_TRUE(ShowsGold(cell)) << cell;
-  EXPECT_FALSE(ShowsGold(5));
+  for (const int cell : {0, 1, 2, 3, 4, 5}) EXPECT_FALSE(ShowsGold(cell)) << cell;
 
   m_machine->SetBet(1000);  // 3,000 in all: the koi, the fan and the lantern.
   RunFor(0.1);
@@ -175,6 +174,17 @@ TEST_F(Slot74Test, ABetChangeTurnsTheGoldenLookOnAndOff) {
   EXPECT_TRUE(ShowsGold(2));
   EXPECT_FALSE(ShowsGold(3));
   EXPECT_FALSE(ShowsGold(4));
+
+  // Three lanterns on the middle line win, the koi and the fan beside them do not.
+  SpinTo({1, 2, 4, 8, 16, 256, 256, 256, 64, 128, 2, 4, 8, 16, 1},
+         R"("pays": [{"line": 1, "pay": 300, "pos": 224}])");
+  ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::ResultState; }));
+  RunFor(0.3);
+  EXPECT_THAT(CellsIn(SymbolState::HIT), ElementsAre(5, 6, 7));
+  for (const int cell : {5, 6, 7}) EXPECT_TRUE(ShowsGold(cell)) << cell;
+  EXPECT_FALSE(ShowsGold(8));
+  EXPECT_TRUE(ShowsGold(9));
+  RunToState(SlotState::IdleState);
 }
 
 constexpr char kPlainBoard[] = R"("syms": [1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2])";

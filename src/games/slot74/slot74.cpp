@@ -158,13 +158,10 @@ void Slot74::OnBetChange(Coins value) {
   VeskSlotMachine::OnBetChange(value);
 }
 
-// The reels leave a symbol that lands in its landing look until its next state, which for one that
-// wins nothing comes only with the next spin: so that look has a golden one too, or a golden
-// symbol would rest in its plain face.
+// The golden face shows at rest, among the wins and on them; a symbol lands in its plain face.
 void Slot74::SetGoldenLook(Symbol& symbol, bool golden) {
   if (golden) {
-    for (const SymbolState state :
-         {SymbolState::NORMAL, SymbolState::NO_HIT, SymbolState::HIT, SymbolState::APPEAR}) {
+    for (const SymbolState state : {SymbolState::NORMAL, SymbolState::NO_HIT, SymbolState::HIT}) {
       symbol.AddOverwriteState(state, state, 1, 0);
     }
   } else {

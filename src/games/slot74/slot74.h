@@ -56,7 +56,7 @@ class Slot74 : public VeskSlotMachine {
 
   // The golden table of the bet on show; none before the machine has entered.
   const std::optional<Slot74_GoldenSymbolInfo>& goldenSymInfo() const { return m_goldenSymInfo; }
-  // Gives a symbol the golden looks of NORMAL, NO_HIT, HIT and its landing, or takes them away.
+  // Gives a symbol the golden looks of NORMAL, NO_HIT and HIT, or takes them away.
   static void SetGoldenLook(Symbol& symbol, bool golden);
 
   // The bet choice popup, from the golden notice's button.
