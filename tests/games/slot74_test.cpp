@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "app/framework/scenes/vesk_scene.h"
 #include "app/core/constants.h"
+#include "app/framework/scenes/vesk_scene.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot74/slot74_displays.h"
@@ -629,7 +629,8 @@ TEST_F(Slot74Test, TheStartAndBetChoicePopupsShowAtOnce) {
   EnterGame();
   const auto alphaAtOpening = [this](auto show) {
     m_machine->StartRoutine(show());
-    const bool opened = RunUntil([] { return static_cast<bool>(PopupManager::Instance().GetPopup<GamePopup>()); });
+    const bool opened =
+        RunUntil([] { return static_cast<bool>(PopupManager::Instance().GetPopup<GamePopup>()); });
     EXPECT_TRUE(opened);
     if (!opened) return -1.0f;
     const Ref<GamePopup> popup = PopupManager::Instance().GetPopup<GamePopup>();
@@ -641,11 +642,12 @@ TEST_F(Slot74Test, TheStartAndBetChoicePopupsShowAtOnce) {
     return alpha;
   };
   EXPECT_FLOAT_EQ(alphaAtOpening([this] {
-    return ShowNewPopupWith<Slot74_FreeSpinStartPopup>(
-        *m_machine, Slot74::POPUP_FREE_START, [](Slot74_FreeSpinStartPopup& popup) {
-          popup.Init(12000, Slot74_GoldenSymbolInfo::At(12000), 15, 30, {});
-        });
-  }), 1);
+                    return ShowNewPopupWith<Slot74_FreeSpinStartPopup>(
+                        *m_machine, Slot74::POPUP_FREE_START, [](Slot74_FreeSpinStartPopup& popup) {
+                          popup.Init(12000, Slot74_GoldenSymbolInfo::At(12000), 15, 30, {});
+                        });
+                  }),
+                  1);
   EXPECT_FLOAT_EQ(alphaAtOpening([this] { return Machine().OpenBetChoicePopup(false); }), 1);
 }
 
