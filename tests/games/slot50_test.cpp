@@ -179,5 +179,24 @@ TEST_F(Slot50Test, TheEndPopupsWinButtonsComeAliveBeforeItsOwn) {
   EXPECT_EQ(closes, 1);
 }
 
+// In the run a free spin that pays nothing leaves the box on the run's total, without counting it
+// again; a spin that pays counts it on to the new total.
+TEST_F(Slot50Test, AFreeSpinThatPaysNothingLeavesTheBox) {
+  m_handler.plainSpin = JsonObject{{"kind", 50}, {"bet", 10}};
+  m_handler.Script(fmt::format(R"("freegame": 1, "freespin": 8, "freeindx": 4, "totwin": 250,
+                                  "syms": [{}])",
+                               fmt::join(kPlain, ",")));
+  m_handler.Script(fmt::format(R"("freegame": 1, "freespin": 8, "freeindx": 5, "totwin": 270,
+                                  "syms": [{}], "pays": [{{"line": 1, "pos": 224, "pay": 20}}])",
+                               fmt::join(kPlain, ",")));
+  Enter(50, kRunUnderWay);
+  m_handler.TakeLog();
+  RunToState(SlotState::EndResultState);
+  EXPECT_THAT(m_handler.TakeLog({"win"}), testing::ElementsAre());
+  RunToState(SlotState::SpinState);
+  RunToState(SlotState::EndResultState);
+  EXPECT_THAT(m_handler.TakeLog({"win"}), testing::ElementsAre("win 270"));
+}
+
 }  // namespace
 }  // namespace lumora
