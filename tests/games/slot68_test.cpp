@@ -516,5 +516,39 @@ TEST_F(Slot68Test, TheEndAndJackpotPopupsOfferTheirButtonsAtOnce) {
   EXPECT_THAT(offered(jackpot), ElementsAre(true, true, false));
 }
 
+// The count of the start and retrigger popups grows down (or up) into place: it fades in after
+// its delay, and settles to its size over 0.3 s from the same delay.
+TEST_F(Slot68Test, TheCountSettlesFromItsDelayAsItFadesIn) {
+  struct Case {
+    const char* templateName;
+    const char* count;
+    float delay;
+    float fromScale;
+  };
+  for (const Case& c : {Case{Slot68::POPUP_FREE_START, "Body/Panel/Free/Count", 0.3f, 1.5f},
+                        Case{Slot68::POPUP_FREE_RETRIGGER, "Body/Panel/Extra/Count", 0.4f, 0.3f}}) {
+    SCOPED_TRACE(c.templateName);
+    Ref<Slot68_FreeSpinStartPopup> shown;
+    m_machine->StartRoutine(ShowNewPopupWith<Slot68_FreeSpinStartPopup>(
+        *m_machine, c.templateName, [&shown](Slot68_FreeSpinStartPopup& popup) {
+          shown = &popup;
+          popup.Init(5, 30);
+        }));
+    ASSERT_TRUE(RunUntil([&shown] { return bool(shown); }, 1));
+    const Ref<Node> count = shown->GetNode().Find(c.count);
+    ASSERT_TRUE(count);
+    const auto scale = [&count] { return count->LocalScale().x; };
+    EXPECT_FLOAT_EQ(scale(), c.fromScale);
+    RunFor(c.delay - 0.05f);
+    EXPECT_FLOAT_EQ(scale(), c.fromScale);
+    RunFor(0.2f);  // Halfway through its 0.3 s.
+    EXPECT_GT(std::abs(scale() - c.fromScale), 0.01f) << "not yet settling";
+    RunFor(0.2f);  // Its delay and 0.35 s.
+    EXPECT_FLOAT_EQ(scale(), 1);
+    shown->Close();
+    RunFor(1);
+  }
+}
+
 }  // namespace
 }  // namespace lumora

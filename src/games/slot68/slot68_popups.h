@@ -6,8 +6,8 @@
 
 namespace lumora {
 
-// How the count of an announcement enters: from `fromScale`, white and clear, it fades in after
-// `delay` and then settles to its size.
+// How the count of an announcement enters: from `fromScale`, white and clear, it fades in and
+// settles to its size, both from `delay` on.
 struct CountEntrance {
   float fromScale = 1;
   float delay = 0;
