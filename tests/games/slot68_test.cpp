@@ -425,6 +425,7 @@ TEST_F(Slot68Test, AMarkedSpinHoldsItsReelsForTheSweep) {
 TEST_F(Slot68Test, TheBoardCountsTheRespinsLeft) {
   Slot68_Top& top = Top();
   const Ref<Text> count = top.GetNode().Find("Respin/Count")->Get<Text>();
+  top.OnRespinActive(true);
   top.StartRespinCount(3);
   std::vector<std::string> shown;
   for (const int answer : {3, 2, 3, 0}) {
@@ -432,6 +433,31 @@ TEST_F(Slot68Test, TheBoardCountsTheRespinsLeft) {
     shown.push_back(count->GetText());
   }
   EXPECT_THAT(shown, ElementsAre("2", "2", "3", "2"));
+}
+
+// The free spins left and the respins that a run starts with count up to their number; the
+// answers of the run then show theirs at once.
+TEST_F(Slot68Test, TheCountsOfTheBoardCountUpToTheirNumber) {
+  Slot68_Top& top = Top();
+  const Ref<Text> respins = top.GetNode().Find("Respin/Count")->Get<Text>();
+  const Ref<Text> freeSpins = top.GetNode().Find("Free/Count")->Get<Text>();
+  top.OnRespinActive(true);
+  EXPECT_EQ(respins->GetText(), "") << "emptied";
+  top.StartRespinCount(3);
+  RunFor(0.1f);
+  EXPECT_NE(respins->GetText(), "3") << "counting";
+  RunFor(0.6f);
+  EXPECT_EQ(respins->GetText(), "3");
+  top.OnRespinProgress(3);
+  EXPECT_EQ(respins->GetText(), "2");
+  top.OnRespinActive(false);
+  top.OnFreespinActive(true);
+  EXPECT_EQ(freeSpins->GetText(), "") << "emptied";
+  top.OnFreespinProgress(1, 8);
+  RunFor(0.1f);
+  EXPECT_NE(freeSpins->GetText(), "7") << "counting";
+  RunFor(0.6f);
+  EXPECT_EQ(freeSpins->GetText(), "7");
 }
 
 // A won board comes forward and plays its win; the turns stop until it is let go, and then run
