@@ -576,5 +576,29 @@ TEST_F(Slot68Test, TheCountSettlesFromItsDelayAsItFadesIn) {
   }
 }
 
+// The popups' arts are still: nothing plays on their bodies, during the opening or after it.
+TEST_F(Slot68Test, ThePopupsArtsAreStill) {
+  const auto start = [this](const char* templateName) {
+    return ShowNewPopupWith<Slot68_FreeSpinStartPopup>(
+        *m_machine, templateName, [](Slot68_FreeSpinStartPopup& popup) { popup.Init(5, 30); });
+  };
+  EXPECT_THAT(BodyClipsWhileShowing(start(Slot68::POPUP_FREE_START)), testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(start(Slot68::POPUP_FREE_RETRIGGER)), testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot68_FreeSpinEndPopup>(
+                  *m_machine, Slot68::POPUP_FREE_END,
+                  [](Slot68_FreeSpinEndPopup& popup) { popup.Init(800, 500, 30, {}, false); })),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot68_RespinPopup>(
+                  *m_machine, Slot68::POPUP_RESPIN,
+                  [](Slot68_RespinPopup& popup) { popup.Init(30); })),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot68_JackpotPopup>(
+                  *m_machine, Slot68::POPUP_JACKPOT,
+                  [](Slot68_JackpotPopup& popup) {
+                    popup.Init(JackpotType::MINI, 2500, 500, 30, {}, false);
+                  })),
+              testing::Each(""));
+}
+
 }  // namespace
 }  // namespace lumora
