@@ -588,10 +588,10 @@ TEST_F(Slot68Test, ThePopupsArtsAreStill) {
                   *m_machine, Slot68::POPUP_FREE_END,
                   [](Slot68_FreeSpinEndPopup& popup) { popup.Init(800, 500, 30, {}, false); })),
               testing::Each(""));
-  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot68_RespinPopup>(
-                  *m_machine, Slot68::POPUP_RESPIN,
-                  [](Slot68_RespinPopup& popup) { popup.Init(30); })),
-              testing::Each(""));
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowNewPopupWith<Slot68_RespinPopup>(
+          *m_machine, Slot68::POPUP_RESPIN, [](Slot68_RespinPopup& popup) { popup.Init(30); })),
+      testing::Each(""));
   EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot68_JackpotPopup>(
                   *m_machine, Slot68::POPUP_JACKPOT,
                   [](Slot68_JackpotPopup& popup) {
