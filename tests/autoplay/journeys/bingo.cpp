@@ -101,8 +101,10 @@ LUMORA_JOURNEY(BingoLastStageAndFailedClaims) {
   player.Tap(Auto());
   player.See(Amount(20'000'000).In(Path("AllCompleted")));
   player.Server().RefuseNext("user/inbox", "claim");
+  player.Expect(!player.Sees(Path("AllCompleted/Dialog/Panel/Close")), "only a way to collect");
   player.Tap("COLLECT");
   DismissWarning(player);
+  player.See(Path("AllCompleted/Dialog/Panel/Close"));
 
   const int claims = player.Network().Count("user/inbox");
   player.Network().Delay("user/inbox", 2);
@@ -111,6 +113,24 @@ LUMORA_JOURNEY(BingoLastStageAndFailedClaims) {
   player.SeeNo(Popup());
   player.ExpectBalance({before.coins + 20'000'000, before.gems});
   player.Expect(player.Network().Count("user/inbox") == claims + 1, "one claim for two taps");
+}
+
+// A prize that cannot be collected now stays in the inbox, and the player may leave it there.
+LUMORA_JOURNEY(BingoPrizeLeftInTheInbox) {
+  Start(player, {.draws = 4, .nextCells = {0, 6, 18, 24}});
+  player.LogInToSlot(4);
+  const sandbox::Balance before = player.Ledger();
+  OpenBoard(player);
+  player.Tap(Auto());
+  player.See(Amount(500'000).In(Path("Completed/Prize")));
+  player.Server().RefuseNext("user/inbox", "claim");
+  player.Tap("COLLECT");
+  DismissWarning(player);
+  player.Wait(0.5);
+  player.Shot("not-collected");
+  player.Tap(Path("Completed/Dialog/Panel/Close"));
+  player.SeeNo(Popup());
+  player.ExpectBalance(before);
 }
 
 LUMORA_JOURNEY(BingoBoughtDraws) {

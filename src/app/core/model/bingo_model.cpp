@@ -49,8 +49,12 @@ void BingoModel::SetQueryData(const Json& data, bool isClaim) {
 void BingoModel::SetClaimData(const Json& data) {
   SetQueryData(data, true);
   completeLine = GetInt(data, "completeLine");
+  // A line the card does not have is no line: its prize could never be collected.
+  if (completeLine < -1 || completeLine > kLines) completeLine = 0;
   if (const Json& inbox = data["inbox"]; completeLine >= 0 && inbox.IsObject()) {
     inboxID = GetInt(inbox, "inboxID");
+  } else if (completeLine > 0) {
+    inboxID = 0;  // Not an earlier line's prize, which has been collected.
   }
   lastball = GetInt(data, "ballNo");
 }

@@ -37,6 +37,9 @@ class BingoModel {
   Coins GetCurrentStagePrize() const;
   Coins GetNextStagePrize() const;
 
+  // Five rows, five columns and two diagonals.
+  static constexpr int kLines = 12;
+
   BingoStage CurrentStage = BingoStage::Stage1;
   bool isEnable = false;
   std::vector<int> matrix;   // The card's numbers.

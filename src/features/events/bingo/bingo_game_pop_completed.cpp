@@ -19,14 +19,17 @@ void BingoPrizeView::Bind(Binder& b) {
   Component::Bind(b);
   b.Field("_coin", _coin);
   b.Field("_collectButton", _collectButton);
+  b.Field("_closeButton", _closeButton);
 }
 
 void BingoPrizeView::OnCreate() {
   _collectButton->onClick.Subscribe(this, &BingoPrizeView::OnCollect);
+  _closeButton->onClick.Subscribe(this, &BingoPrizeView::OnLeave);
 }
 
 void BingoPrizeView::Open() {
   _coin->SetText(StringUtil::ToComma(Bingo().GetCurrentStagePrize()));
+  _closeButton->SetNodeActive(false);
   IBingoGamePopView::Open();
 }
 
@@ -36,15 +39,23 @@ void BingoPrizeView::OnCollect() {
   m_claim = StartRoutine(InBoxCoroutine());
 }
 
+// The inbox keeps a prize that was not collected, and the board asks the server again next time.
+void BingoPrizeView::OnLeave() {
+  if (m_claim.IsRunning()) return;
+  Close();
+  _parent->CloseBingo();
+}
+
 Routine BingoPrizeView::InBoxCoroutine() {
   const InboxClaim claim = co_await CollectInboxEntry(Bingo().inboxID, _collectButton->GetNode());
   if (claim.IsSuccess()) {
     Close();
     _parent->SetBingoAniCompleted();
     OnCollected();
-  } else if (!claim.request->ErrorMessage().empty()) {
-    kWarningAlert.Open(claim.request);
+    co_return;
   }
+  _closeButton->SetNodeActive(true);
+  if (!claim.request->ErrorMessage().empty()) kWarningAlert.Open(claim.request);
 }
 
 void BingoGamePopCompleted::Bind(Binder& b) {

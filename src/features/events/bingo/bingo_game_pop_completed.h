@@ -7,7 +7,8 @@ namespace lumora {
 class Button;
 class Text;
 
-// Pays a cleared stage's prize. After a failed claim the player may collect again.
+// Pays a cleared stage's prize. After a failed claim the player may collect again, or leave the
+// bingo: a prize that the server no longer holds would otherwise keep the board shut for good.
 class BingoPrizeView : public IBingoGamePopView {
  public:
   void Bind(Binder& b) override;
@@ -20,10 +21,12 @@ class BingoPrizeView : public IBingoGamePopView {
  private:
   void OnCreate() override;
   void OnCollect();
+  void OnLeave();
   Routine InBoxCoroutine();
 
   Ref<Text> _coin;
   Ref<Button> _collectButton;
+  Ref<Button> _closeButton;  // Shown once a claim has failed.
   RoutineHandle m_claim;
 };
 

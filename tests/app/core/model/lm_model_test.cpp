@@ -1,5 +1,6 @@
 #include "app/core/model/lm_model.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/core/countdown/remain_time_checker.h"
@@ -188,6 +189,20 @@ TEST_F(ModelTest, ABingoClaimReplacesTheCardAndKeepsThePrizes) {
   EXPECT_FALSE(bingo.isEnable);
   EXPECT_EQ(bingo.leftdraws, 2);
   EXPECT_EQ(bingo.GetCurrentStagePrize(), 0);
+}
+
+TEST_F(ModelTest, ABingoClaimKeepsNoLineThatTheCardLacksNorAnEarlierLinesPrize) {
+  BingoModel& bingo = m_model.Bingo;
+  const auto claim = [&](std::string_view fields) {
+    bingo.SetClaimData(Parsed(fmt::format(R"({{"isActive": true, {}}})", fields)));
+    return std::pair(bingo.completeLine, bingo.inboxID);
+  };
+  EXPECT_EQ(claim(R"("completeLine": 12, "inbox": {"inboxID": 6})"), std::pair(12, 6));
+  EXPECT_EQ(claim(R"("completeLine": -1)"), std::pair(-1, 6));
+  EXPECT_EQ(claim(R"("completeLine": 13, "inbox": {"inboxID": 7})"), std::pair(0, 7));
+  EXPECT_EQ(claim(R"("completeLine": 20021)"), std::pair(0, 7));
+  EXPECT_EQ(claim(R"("completeLine": -2)"), std::pair(0, 7));
+  EXPECT_EQ(claim(R"("completeLine": 3)"), std::pair(3, 0));
 }
 
 TEST_F(ModelTest, ThePuzzleRunsUntilItIsFinishedOrInactive) {
