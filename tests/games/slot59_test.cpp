@@ -8,6 +8,7 @@
 #include "framework/popups/popup_manager.h"
 #include "platform/ui/text.h"
 #include "slot/kit/board/visible_symbols.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -250,6 +251,17 @@ TEST_F(Slot59Test, ThePlaceholderNeverShows) {
     RunToState(SlotState::IdleState);
     EXPECT_FALSE(shows());
   }
+}
+
+// Both popups play their "win" once and then hold still: nothing loops on their bodies after it.
+TEST_F(Slot59Test, ThePopupsPlayTheirWinOnce) {
+  Enter(59);
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowNewPopup<Slot59_FreeSpinPopup>(*m_machine, "FreeSpinPopup", 30.0f)),
+      testing::ElementsAre("win", "win"));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot59_FreeSpinResult>(
+                  *m_machine, "FreeSpinResult", Coins{500}, Coins{100}, 30.0f)),
+              testing::ElementsAre("win", "win"));
 }
 
 // The strips' handler, which the spin calls with the strip it has made for a result.

@@ -5,9 +5,12 @@
 
 #include <map>
 
+#include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot62/slot62_popups.h"
 #include "platform/scene/clock.h"
+#include "platform/services/facebook.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 #include "tests/support/screenshot.h"
 
@@ -277,6 +280,55 @@ TEST_F(Slot62Test, TheFreeSpinPanelIsHiddenAgainAfterTheRun) {
   RunFor(0.5f);
   EXPECT_FALSE(freeInfo.IsActiveSelf());
   EXPECT_TRUE(normalInfo.IsActiveSelf());
+}
+
+// The start popup's button goes as the popup begins to close, and does not fade with it.
+TEST_F(Slot62Test, TheStartButtonGoesAsTheStartPopupBeginsToClose) {
+  m_machine->StartRoutine(ShowPopup<Slot62_FreespinsPopup>("Slot62FreespinsPopup", false, 30.0f));
+  RunFor(1.1f);
+  const Ref<Slot62_FreespinsPopup> popup =
+      PopupManager::Instance().GetPopup<Slot62_FreespinsPopup>();
+  ASSERT_TRUE(popup);
+  const Node& start = *popup->GetNode().Find("Body/Panel/Start");
+  ASSERT_TRUE(start.IsActiveSelf());
+  popup->Close();
+  RunFor(0.05f);
+  ASSERT_TRUE(PopupManager::Instance().GetPopup<Slot62_FreespinsPopup>()) << "still fading";
+  EXPECT_FALSE(start.IsActiveSelf());
+}
+
+// Holds every share that the run's result posts, unanswered.
+class Slot62ShareProbe final : public Slot62_FreeSpinsResultPopup {
+ protected:
+  void PostShare(Callback<bool> answered) override { held = std::move(answered); }
+
+ private:
+  Callback<bool> held;
+};
+LUMORA_COMPONENT(Slot62ShareProbe);
+
+// A share under way does not hold the result back: Collect still closes it at once.
+TEST_F(Slot62Test, CollectClosesTheResultWhileAShareIsUnderWay) {
+  RegisterBundle("probe", {{"Theme.json", R"({"extends": "kit/slot/theme"})"},
+                           {"Probe.json", R"({"extends": "kit/slot/popups/result",
+                                              "params": {"class": "Slot62ShareProbe"}})"}});
+  m_model.assetBundleName = "probe";
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  const lumora::Coins bet = m_model.totalBet.Get();
+  const RoutineHandle showing = m_machine->StartRoutine(ShowNewPopupWith<Slot62ShareProbe>(
+      *m_machine, PopupEntry{.templateName = "Probe"},
+      [bet](Slot62ShareProbe& shown) { shown.Init(bet * 10, bet, 30.0f); }));
+  RunFor(1.1f);
+  const Ref<Slot62ShareProbe> popup = PopupManager::Instance().GetPopup<Slot62ShareProbe>();
+  ASSERT_TRUE(popup);
+  ASSERT_THAT(ShownButtons(popup->GetNode()), testing::Contains("Share"));
+  popup->Share();
+  popup->Close();
+  RunFor(0.3f);
+  EXPECT_FALSE(showing.IsRunning());
 }
 
 class Slot1062Test : public GameTest {

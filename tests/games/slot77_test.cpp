@@ -12,6 +12,10 @@
 #include "framework/sound/sound_manager.h"
 #include "games/slot77/slot77_popups.h"
 #include "platform/animation/skeleton.h"
+#include "platform/scene/clock.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -20,6 +24,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kSeed = 512;
 constexpr int kBlossom = Slot77::kPlainBlossom;
@@ -55,6 +60,14 @@ class Slot77Test : public GameTest {
   template <class T>
   static Ref<T> Popup() {
     return PopupManager::Instance().GetPopup<T>();
+  }
+  // The texts of a popup that are on show.
+  static std::vector<std::string> ShownTexts(const Node& popup) {
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : popup.GetAllInChildren<Text>(Inactive::Include)) {
+      if (text->GetNode().IsActiveInScene()) texts.push_back(text->GetText());
+    }
+    return texts;
   }
   // A run spins by itself, and its request waits for an answer.
   void AwaitRequest() {
@@ -265,6 +278,60 @@ TEST_F(Slot77Test, TheRunsTotalClosesAfterFourSecondsWithoutAShareForAGuest) {
   ASSERT_TRUE(RunUntil([] { return !Popup<Slot77_FreespinsResultPopup>(); }, 1.5f));
   RunToState(SlotState::IdleState);
   EXPECT_THAT(m_handler.TakeLog({"earn"}), ElementsAre("earn 300"));
+}
+
+// A press leaves a popup as it is for a tenth of a second, and then it goes; its timer closes it at
+// once. Both popups with buttons close so.
+TEST_F(Slot77Test, APressHoldsThePopupATenthOfASecondAndItsTimerClosesItAtOnce) {
+  Enter(77);
+  const auto check = [this]<class T>(std::string id, auto open) {
+    SCOPED_TRACE(id);
+    // Pressed once its button is live.
+    RoutineHandle showing = m_machine->StartRoutine(ShowPopupWith<T>(id, open));
+    ASSERT_TRUE(RunUntil([] { return bool(Popup<T>()); }, 1));
+    RunFor(2.5);
+    const Ref<T> popup = Popup<T>();
+    popup->Close();
+    RunFor(0.08);
+    ASSERT_TRUE(Popup<T>()) << "closed before its tenth of a second";
+    const Ref<CanvasGroup> group = popup->GetNode().template Get<CanvasGroup>();
+    EXPECT_FLOAT_EQ(group ? group->Alpha() : 1.0f, 1.0f) << "it faded";
+    EXPECT_TRUE(RunUntil([] { return !Popup<T>(); }, 0.05));
+    EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 0.1));
+    // Left to its timer of 4 s.
+    showing = m_machine->StartRoutine(ShowPopupWith<T>(id, open));
+    ASSERT_TRUE(RunUntil([] { return bool(Popup<T>()); }, 1));
+    const double opened = Clock::Time();
+    ASSERT_TRUE(RunUntil([] { return !Popup<T>(); }, 5));
+    EXPECT_LT(Clock::Time() - opened, 4.05);
+    EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 0.1));
+  };
+  check.operator()<Slot77_FreespinsPopup>("FreespinsPopup",
+                                          [](Slot77_FreespinsPopup& popup) { popup.Init(4); });
+  check.operator()<Slot77_FreespinsResultPopup>(
+      "FreespinsResultPopup", [](Slot77_FreespinsResultPopup& popup) { popup.Reset(500, 4); });
+}
+
+// The run's start tells no count of spins: the counter does.
+TEST_F(Slot77Test, TheRunsPopupsTellNoCountOfSpins) {
+  Enter(77);
+  SpinTo(Board({{Cell(1, 0), kSeed}, {Cell(2, 1), kSeed}, {Cell(3, 2), kSeed}}),
+         R"("freegame": 1, "freespin": 7, "freeindx": 0)");
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot77_FreespinsPopup>()); }, 20));
+  RunFor(1.5);
+  EXPECT_THAT(ShownTexts(Popup<Slot77_FreespinsPopup>()->GetNode()), Not(Contains("7")));
+}
+
+// Nor does the popup of spins added.
+TEST_F(Slot77Test, SpinsAddedTellNoCountOfSpins) {
+  Enter(77, R"("freegame": 1, "freespin": 5, "freeindx": 2)");
+  AwaitRequest();
+  m_handler.AnswerWaiting(fmt::format(
+      R"("syms": [{}], "freegame": 1, "freespin": 8, "freeindx": 3)",
+      fmt::join(Board({{Cell(1, 0), kSeed}, {Cell(2, 1), kSeed}, {Cell(3, 2), kSeed}}), ",")));
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot77_ExtraPopup>()); }, 20));
+  RunFor(1);
+  EXPECT_THAT(ShownTexts(Popup<Slot77_ExtraPopup>()->GetNode()), Not(Contains("3")));
 }
 
 }  // namespace

@@ -3,7 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "app/core/requests/lm_http.h"
+#include "app/net/facebook/my_fb.h"
+#include "app/net/user/user.h"
+#include "framework/popups/popup_manager.h"
 #include "platform/animation/skeleton.h"
+#include "platform/services/facebook.h"
+#include "platform/services/local/local_facebook.h"
+#include "platform/services/local/local_services.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -169,6 +177,31 @@ TEST_F(Slot78ReentryTest, ARunThatIsEnteredAgainShowsTheNightAtOnce) {
   const Ref<Skeleton> bg = m_machine->GetNode().Find("Bg")->Get<Skeleton>();
   ASSERT_TRUE(bg && bg->Current());
   EXPECT_EQ(bg->Current()->Name(), "B_idle");
+}
+
+// While a share of the run's total is under way neither of its buttons takes a press; the popup
+// closes once the share has answered.
+TEST_F(Slot78Test, AShareOfTheTotalLeavesNoButtonToPress) {
+  // Signed in with the social network, so that the share is posted and waits for its answer.
+  Node::Create("Requests").Add<LMHTTP>().Init(kContentUrl, "1.0", 0);
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  Local<LocalFacebook>().LogIn({}, {});
+  ASSERT_TRUE(RunUntil(MyFB::IsLogin, 1));
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot78_TotalPopup>(
+      std::string(Slot78::TOTAL_POPUP_ID), Coins{5'000}, Coins{10}, 30.0f));
+  RunFor(2);
+  const Ref<Slot78_TotalPopup> popup = PopupManager::Instance().GetPopup<Slot78_TotalPopup>();
+  ASSERT_TRUE(popup);
+  ASSERT_THAT(ShownButtons(popup->GetNode()), testing::ElementsAre("Share", "Collect"));
+  EXPECT_TRUE(IsButtonUsable(popup->GetNode(), "Collect"));
+  popup->Share();
+  ASSERT_TRUE(popup->GetNode().IsActiveInScene()) << "the share has not answered yet";
+  EXPECT_FALSE(IsButtonUsable(popup->GetNode(), "Collect"));
+  EXPECT_FALSE(IsButtonUsable(popup->GetNode(), "Share"));
+  EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 5));
 }
 
 }  // namespace

@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "app/core/requests/lm_http.h"
 #include "app/framework/scenes/vesk_scene.h"
+#include "app/net/facebook/my_fb.h"
 #include "app/net/user/user.h"
 #include "framework/counting/animated_number_count.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot81/slot81_popups.h"
 #include "platform/scene/clock.h"
 #include "platform/services/facebook.h"
+#include "platform/services/local/local_facebook.h"
+#include "platform/services/local/local_services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -191,8 +195,9 @@ TEST_F(Slot81Test, TheSpinThatStartsFreeSpinsGivesBackTheKeysOfItsExtraSpins) {
   EXPECT_TRUE(RunUntil([&] { return Count() == "2"; }, 1.2));
 }
 
-// The run takes the gauge's full rounds: once it has started the board holds only the rest, and
-// shows no extra spin when the run is over.
+// The run takes the gauge's full rounds: while the board is still shown, through the trigger, it
+// keeps the extra spin that the landing keys brought; once the run has hidden it, it holds only the
+// rest, and shows no extra spin when the run is over.
 TEST_F(Slot81Test, TheRunTakesTheExtraSpinsOffTheBoard) {
   EnterGame();
   std::vector<int> board = kPlain;
@@ -201,8 +206,16 @@ TEST_F(Slot81Test, TheRunTakesTheExtraSpinsOffTheBoard) {
   board[14] = S;
   SpinTo(board, R"("gauge": 1, "freegame": 1, "freespin": 6, "freeindx": 0)");
   ASSERT_TRUE(RunUntil([&] { return Machine().ShownGauge() == 31 && Count() == "1"; }));
-  ASSERT_TRUE(RunUntil(
-      [] { return PopupManager::Instance().GetPopup<Slot81_FreespinsPopup>() != nullptr; }));
+  std::vector<std::string> shownCounts;
+  ASSERT_TRUE(RunUntil([&] {
+    if (Shown("Front/TopUI/ScatterBoard") &&
+        (shownCounts.empty() || shownCounts.back() != Count())) {
+      shownCounts.push_back(Count());
+    }
+    return PopupManager::Instance().GetPopup<Slot81_FreespinsPopup>() != nullptr;
+  }));
+  EXPECT_THAT(shownCounts, ElementsAre("1"));
+  EXPECT_FALSE(Shown("Front/TopUI/ScatterBoard"));
   EXPECT_EQ(Machine().ShownGauge(), 1);
   EXPECT_EQ(Count(), "0");
   EXPECT_FLOAT_EQ(Fill(), 1 / 30.0f);
@@ -414,6 +427,33 @@ TEST_F(Slot81Test, TheResultOffersItsButtonsByTheWin) {
   ASSERT_FALSE(User::Me().IsGuest());
   EXPECT_THAT(offered(300), ElementsAre("Share", "Collect"));
   EXPECT_THAT(offered(299), ElementsAre("Collect"));
+}
+
+// While a share of the run's total is under way neither of its buttons takes a press; the popup
+// closes once the share has answered.
+TEST_F(Slot81Test, AShareOfTheTotalLeavesNoButtonToPress) {
+  EnterGame();
+  // Signed in with the social network, so that the share is posted and waits for its answer.
+  Node::Create("Requests").Add<LMHTTP>().Init(kContentUrl, "1.0", 0);
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  Local<LocalFacebook>().LogIn({}, {});
+  ASSERT_TRUE(RunUntil(MyFB::IsLogin, 1));
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot81_FreespinsResultPopup>(
+      std::string(Slot81::SLOT_RESULT_POPUP_ID), Coins{5'000}, Coins{300}, 30.0f));
+  RunFor(1.2);
+  const Ref<Slot81_FreespinsResultPopup> popup =
+      PopupManager::Instance().GetPopup<Slot81_FreespinsResultPopup>();
+  ASSERT_TRUE(popup);
+  ASSERT_THAT(ShownButtons(popup->GetNode()), ElementsAre("Share", "Collect"));
+  EXPECT_TRUE(IsButtonUsable(popup->GetNode(), "Collect"));
+  popup->Share();
+  ASSERT_TRUE(popup->GetNode().IsActiveInScene()) << "the share has not answered yet";
+  EXPECT_FALSE(IsButtonUsable(popup->GetNode(), "Collect"));
+  EXPECT_FALSE(IsButtonUsable(popup->GetNode(), "Share"));
+  EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 5));
 }
 
 }  // namespace

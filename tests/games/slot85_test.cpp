@@ -18,7 +18,9 @@
 #include "games/slot85/slot85_popups.h"
 #include "games/slot85/slot85_wheel.h"
 #include "platform/animation/skeleton.h"
+#include "platform/audio/sound_player.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
@@ -338,6 +340,54 @@ TEST_F(Slot85Test, ThePickBoardSettlesTheCoinsLeftFaceDown) {
   EXPECT_GE(faceDown, 12 - 9);
 }
 
+// A wheel that starts the run leaves the free-spin music that its popup's close starts: the
+// result does not start it over.
+TEST_F(Slot85Test, TheWheelThatStartsTheRunKeepsTheRunsMusicGoing) {
+  Enter(85);
+  SpinTo(Board({{Cell(0, 0), kScatter}, {Cell(2, 1), kScatter}, {Cell(4, 3), kScatter}}),
+         R"("pays": [{"line": -4, "pos": 2, "pay": 0}], "freegame": 1, "freespin": 3,
+            "freeindx": 0)");
+  RunToState(SlotState::ResultState);
+  const auto intro = [] { return PopupManager::Instance().GetPopup<Slot85_FreespinIntro>(); };
+  ASSERT_TRUE(RunUntil([&] { return bool(intro()); }, 30));
+  RunFor(0.5f);
+  intro()->OnClickButton();
+  ASSERT_TRUE(RunUntil([&] { return !intro(); }, 5));
+  const Ref<SoundPlayer> music = SoundManager::Instance().GetNode().Find("BGM")->Get<SoundPlayer>();
+  ASSERT_TRUE(RunUntil([&] { return music->IsPlaying(); }, 1));
+  EXPECT_EQ(music->GetClip(), m_machine->freespinBGM);
+  ASSERT_GT(music->GetClip().Length(), 1.5f);
+  const float startedAt = music->Position();
+  RunFor(1);
+  EXPECT_GT(music->Position(), startedAt + 0.9f);
+}
+
+// The coins still face down shine by diagonals, a wave every 5 s: the first coin's shine starts
+// again 5 s after its last.
+TEST_F(Slot85Test, ThePickBoardShinesEveryFiveSeconds) {
+  Enter(85);
+  SpinTo(Board({{Cell(1, 1), Slot85::SYMBOL_COIN}}),
+         R"("extras": [5], "pays": [{"line": -3, "pos": 2, "pay": 200}])");
+  RunToState(SlotState::ResultState);
+  const auto board = [] { return PopupManager::Instance().GetPopup<Slot85_PickPopup>(); };
+  ASSERT_TRUE(RunUntil([&] { return board() && board()->IsReady(); }, 10));
+  const Ref<Node> coin = board()->GetNode().Find("Panel/Coins/Coin0");
+  ASSERT_TRUE(coin);
+  const Ref<Skeleton> first = coin->Get<Skeleton>();
+  ASSERT_TRUE(first);
+  std::vector<double> shines;
+  std::shared_ptr<Playback> seen = first->Current();
+  shines.push_back(Clock::Time());
+  while (shines.size() < 3 && Clock::Time() - shines.front() < 12) {
+    Step();
+    const std::shared_ptr<Playback> now = first->Current();
+    if (now && now != seen && now->Name() == "Default") shines.push_back(Clock::Time());
+    seen = now;
+  }
+  ASSERT_EQ(shines.size(), 3u);
+  EXPECT_NEAR(shines[2] - shines[1], 5.0, 0.05);
+}
+
 // The wheel's music gives way to the game's again after the wheel, without a pick.
 TEST_F(Slot85Test, TheMusicComesBackAfterTheWheel) {
   Enter(85);
@@ -444,8 +494,8 @@ struct RunPopupOf : Slot85_FreespinIntro {
   }
 };
 
-// The run's popups dim nothing behind them. The start popup cuts its click short as it goes; the
-// popup of the spins added lets it ring out.
+// The run's popups dim nothing behind them, and both offer their OK. The start popup cuts its
+// click short as it goes; the popup of the spins added lets it ring out.
 TEST_F(Slot85Test, TheRunPopupsDimNothingAndOnlyTheStartCutsItsClick) {
   Enter(85);
   m_model.freeSpins.Set(10);
@@ -461,6 +511,11 @@ TEST_F(Slot85Test, TheRunPopupsDimNothingAndOnlyTheStartCutsItsClick) {
     ASSERT_TRUE(RunUntil([&] { return bool(shown()); }, 5)) << extra;
     EXPECT_FLOAT_EQ(dimBehind(*shown()), 0) << extra;
     RunFor(1.2f);
+    const Ref<Node> ok = shown()->GetNode().Find("Body/Panel/Start");
+    ASSERT_TRUE(ok) << extra;
+    EXPECT_TRUE(ok->IsActiveInScene()) << extra;
+    ASSERT_TRUE(ok->Get<Button>()) << extra;
+    EXPECT_TRUE(ok->Get<Button>()->Interactable()) << extra;
     // The click is shorter than the closing, so the popup's going away is heard at once.
     const std::string click = RunPopupOf::ClickId(*shown());
     shown()->OnClickButton();

@@ -437,11 +437,12 @@ void Slot59::setChangeBG(bool isNormal) {
 // ---- Popups
 
 GamePopup::Style Slot59_FreeSpinPopup::GetStyle() const {
-  return {.intro = "win", .spaceAfter = 1};
+  return {.intro = "win", .loop = "", .spaceAfter = 1};
 }
 
 GamePopup::Style Slot59_FreeSpinResult::GetStyle() const {
   return {.intro = "win",
+          .loop = "",
           .spaceAfter = 1,
           .amount = Amount::Written,
           .onSpace = SpaceAction::Share,

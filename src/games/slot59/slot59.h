@@ -111,15 +111,16 @@ class Slot59 : public VeskSlotMachine {
   int scatterCnt = 0;  // Reels with a scatter so far in this spin, for the lights.
 };
 
-// The start of the free games; the count is passed but not shown. Space closes it from 1 s on.
+// The start of the free games; the count is passed but not shown. Its "win" plays once, and Space
+// closes it from 1 s on.
 class Slot59_FreeSpinPopup final : public AnnouncementPopup {
  protected:
   Style GetStyle() const override;
 };
 
-// The run's win as "$" and "##,###": share for a win of the total bet by a player who is not a
-// guest, collect for any win, OK for none. Space shares from 1 s on, and closes where sharing is
-// not offered.
+// The run's win as "$" and "##,###", after a "win" that plays once: share for a win of the total
+// bet by a player who is not a guest, collect for any win, OK for none. Space shares from 1 s on,
+// and closes where sharing is not offered.
 class Slot59_FreeSpinResult final : public ResultPopup {
  protected:
   Style GetStyle() const override;

@@ -107,14 +107,17 @@ void Slot77::OnSlotMachineEnter() {
 void Slot77::OnSlotMachineExit() { VeskSlotMachine::OnSlotMachineExit(); }
 
 RunPopups Slot77::GetRunPopups() const {
+  // The start and the spins added show their animations alone: the counter tells the spins.
   return {.start = {.templateName = "FreespinsPopup",
                     .dim = kRunPopupDim,
                     .closeAfter = kStartPopupSeconds,
+                    .keepsCount = true,
                     .sound = "freegameStart",
                     .music = PopupMusic::StopThenFreeSpinMusic},
           .extra = {.templateName = "ExtraPopup",
                     .dim = kRunPopupDim,
                     .closeAfter = kExtraPopupSeconds,
+                    .keepsCount = true,
                     .sound = "freegameStart"},
           .result = {.templateName = "FreespinsResultPopup",
                      .dim = kRunPopupDim,

@@ -12,7 +12,8 @@ namespace lumora {
 class Skeleton;
 
 // A popup whose buttons fade in over 0.3 s once its animation has played `delayTime`, and come
-// alive 0.3 s later. A press closes it a tenth of a second after.
+// alive 0.3 s later. A press leaves it as it is for a tenth of a second, and then it goes; its
+// timer closes it at once.
 template <class Base>
 class Slot77_FadingButtonsPopup : public Base {
  public:
@@ -35,8 +36,9 @@ class Slot77_FadingButtonsPopup : public Base {
             .buttonFadeSeconds = kButtonFade,
             .buttonsUsableAfter = buttonsAfter + kButtonFade,
             .onSpace = GamePopup::SpaceAction::None,
-            .fadeOut = kAfterPress};
+            .outroOnTimeout = false};
   }
+  Routine Outro() override { co_await Seconds(kAfterPress); }
 
   float delayTime = 1;
 };

@@ -447,13 +447,15 @@ void Slot78_TotalPopup::Bind(Binder& b) {
   b.Field("m_TimeForAppear", m_TimeForAppear);
 }
 
-// The total counts up from the opening; a share is offered for any win.
+// The total counts up from the opening; a share is offered for any win, and while it is under way
+// neither button takes a press.
 GamePopup::Style Slot78_TotalPopup::GetStyle() const {
   return {.intro = "",
           .loopAfter = m_TimeForAppear,
           .buttonsShownAfter = m_TimeForAppear,
           .buttonEntrance = Entrance::PopIn,
           .onSpace = SpaceAction::None,
+          .buttonsOffWhileSharing = true,
           .buttons = ButtonRule::CollectAndShareAnyWin};
 }
 

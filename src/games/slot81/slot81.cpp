@@ -146,6 +146,10 @@ void Slot81::OnChangeMode(const std::string& mode) {
     if (FreeReelBG) FreeReelBG->SetActive(false);
   } else if (mode == freespinMode) {
     if (m_ScatterBoard) m_ScatterBoard->SetActive(false);
+    // Out of sight the board drops the extra spins that the run has taken, so that it shows only
+    // what is left when the run is over.
+    if (m_SBGauge) KillTweens(m_SBGauge);
+    ShowGauge(m_ScatterGauge);
     if (NormalReelBG) NormalReelBG->SetActive(false);
     if (FreeReelBG) FreeReelBG->SetActive(true);
   }
@@ -239,12 +243,8 @@ Routine Slot81::ResultState() {
 
   EndWinDisplay();
   co_await Inline(FreespinWildCountCoroutine(result));
-  // The run takes the full gauges: the board, hidden until it ends, holds only what is left.
-  if (IsFreeSpinStartSpin()) {
-    m_ScatterGauge = model->gauge.Get();
-    if (m_SBGauge) KillTweens(m_SBGauge);
-    ShowGauge(m_ScatterGauge);
-  }
+  // The run takes the full gauges: from here on the gauge holds only what is left.
+  if (IsFreeSpinStartSpin()) m_ScatterGauge = model->gauge.Get();
   co_await Inline(SettleResult(result, result.totalEarnCoin));
 }
 

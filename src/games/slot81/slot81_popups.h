@@ -54,7 +54,8 @@ class Slot81_FreespinsPopup final : public GamePopup {
 };
 
 // What the free spins won: share from a win of the total bet for a player who is signed in,
-// collect for any win, OK for none. Space shares, or closes where sharing is not offered.
+// collect for any win, OK for none. Space shares, or closes where sharing is not offered; while a
+// share is under way no button takes a press.
 class Slot81_FreespinsResultPopup final : public ResultPopup {
  public:
   void Bind(Binder& b) override;
@@ -76,6 +77,7 @@ class Slot81_FreespinsResultPopup final : public ResultPopup {
             .onSpace = SpaceAction::Share,
             .amountFadeInAfter = 0.3f,
             .amountFadeIn = 0.3f,
+            .buttonsOffWhileSharing = true,
             .buttons = ButtonRule::ByWin};
   }
   void OnClosing() override;

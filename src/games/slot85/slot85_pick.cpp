@@ -180,14 +180,15 @@ void Slot85_PickPopup::TextSetGray(int index) {
 // The diagonals shine in turn on the coins that are still face down.
 Routine Slot85_PickPopup::StartCoinAnimCoroutine() {
   while (true) {
-    for (const std::vector<int>& group : kShineGroups) {
-      for (const int i : group) {
+    for (int g = 0; g < std::ssize(kShineGroups); ++g) {
+      // The groups are 0.2 s apart; the rest follows the last at once, for a wave of 5 s.
+      if (g > 0) co_await Seconds(kShineStep);
+      for (const int i : kShineGroups[g]) {
         if (i < std::ssize(_buttonSkelList) && _buttonSkelList[i] &&
             _buttonSkelList[i]->Skin() == kDefaultSkin) {
           _buttonSkelList[i]->Play(NameOf(SkelCoinType::Default));
         }
       }
-      co_await Seconds(kShineStep);
     }
     co_await Seconds(kShineRest);
   }

@@ -24,6 +24,12 @@ void Slot85_FreespinIntro::Bind(Binder& b) {
 
 void Slot85_FreespinIntro::Init(int count, float autoCloseDelay, CloseCallback onCloseCallback) {
   AnnouncementPopup::Init(IsExtraForm(), autoCloseDelay, std::move(onCloseCallback));
+  // The spins added keep the OK of their template too.
+  if (IsExtraForm() && m_StartButton) {
+    OfferButton(m_StartButton, true);
+    ShowButtons();
+    SetButtonUsable(m_StartButton, true);
+  }
   EnableSpace();
   if (_text) {
     _text->GetNode().SetActive(true);

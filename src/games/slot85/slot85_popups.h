@@ -27,7 +27,7 @@ class Slot85_FreespinIntro : public AnnouncementPopup {
   SFXAudioClipInfo _sfxButtonClick;
 };
 
-// The spins added to a run; it closes by itself after 3 s, and Space closes it with a click.
+// The spins added to a run: OK or Space closes it with a click, or it closes by itself after 3 s.
 class Slot85_FreespinMore final : public Slot85_FreespinIntro {
  public:
   void onSpaceInput() override { OnClickButton(); }
