@@ -57,6 +57,19 @@ TEST(Slot52RulesTest, TheBatteryTakesAStepForEvery3000UpToTheNinth) {
   for (const auto& [gauge, step] : cases) EXPECT_EQ(Slot52::GetGuageStep(gauge), step) << gauge;
 }
 
+// Counts the shares that the run's result popup posts, and answers each at once.
+class Slot52ShareProbe final : public Slot52_FreeSpinResult {
+ public:
+  static inline int posts = 0;
+
+ protected:
+  void PostShare(Callback<bool> answered) override {
+    ++posts;
+    answered(true);
+  }
+};
+LUMORA_COMPONENT(Slot52ShareProbe);
+
 class Slot52Test : public GameTest {
  protected:
   void EnterWithGauge(int gauge) {
@@ -365,6 +378,40 @@ TEST_F(Slot52Test, APayOfNoProgressiveAmountSetsTheKindButIsNoJackpot) {
   EXPECT_EQ(Machine().GetJackpotCoin(), 0u);
   EXPECT_EQ(Machine().jackpotType(), 2);
   RunToState(SlotState::IdleState);
+}
+
+// Space a second in shares the run as the share button does, also where the total is below the
+// bet (or 0) and no share button is shown: a signed-in player posts, a guest closes at once.
+TEST_F(Slot52Test, SpaceOnTheRunsResultSharesWhateverItsTotal) {
+  EnterWithGauge(0);
+  RegisterBundle("probe", {{"Theme.json", R"({"extends": "kit/slot/theme"})"},
+                           {"Probe.json", R"({"extends": "kit/slot/popups/result",
+                                              "params": {"class": "Slot52ShareProbe"}})"}});
+  m_model.assetBundleName = "probe";
+  const Coins bet = m_model.totalBet.Get();
+  const auto postsOnSpace = [&](Coins coins) {
+    Slot52ShareProbe::posts = 0;
+    m_machine->StartRoutine(ShowNewPopupWith<Slot52ShareProbe>(
+        *m_machine, PopupEntry{.templateName = "Probe"},
+        [&](Slot52ShareProbe& shown) { shown.Init(coins, bet, 30.0f); }));
+    RunFor(1.1);
+    const Ref<Slot52ShareProbe> popup = PopupManager::Instance().GetPopup<Slot52ShareProbe>();
+    EXPECT_TRUE(popup);
+    if (!popup) return -1;
+    EXPECT_FALSE(popup->GetNode().Find("Body/Panel/Buttons/Share")->IsActiveSelf());
+    popup->onSpaceInput();
+    EXPECT_TRUE(
+        RunUntil([] { return !PopupManager::Instance().GetPopup<Slot52ShareProbe>(); }, 10));
+    return Slot52ShareProbe::posts;
+  };
+  ASSERT_TRUE(User::Me().IsGuest());
+  EXPECT_EQ(postsOnSpace(bet / 2), 0);
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_EQ(postsOnSpace(bet / 2), 1);
+  EXPECT_EQ(postsOnSpace(0), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "account/broadcast/broadcast_ui_congrat.h"
+#include "app/net/user/user.h"
 #include "framework/extensions/list_extensions.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/animation/skeleton.h"
@@ -229,6 +230,16 @@ GamePopup::Style Slot52_ExtraPopup::GetStyle() const {
           .loop = "freespin_loop",
           .onSpace = SpaceAction::None,
           .closesAfter = kClosesAfter};
+}
+
+void Slot52_FreeSpinResult::onSpaceInput() {
+  if (IsLocked()) return;
+  if (User::Me().IsGuest()) {
+    Share();
+  } else {
+    PlayButtonSound();
+    ShareWin();
+  }
 }
 
 GamePopup::Style Slot52_FreeSpinResult::GetStyle() const {

@@ -112,8 +112,12 @@ class Slot52_ExtraPopup final : public AnnouncementPopup {
 };
 
 // The run's win: share for a signed-in player whose run won the total bet, collect for any win,
-// OK for none. Space from 1 s on shares where sharing is offered, and otherwise closes.
-class Slot52_FreeSpinResult final : public ResultPopup {
+// OK for none. Space from 1 s on shares as the share button does, whatever the win: a guest
+// closes at once, and anyone else posts the run and closes when the post answers.
+class Slot52_FreeSpinResult : public ResultPopup {
+ public:
+  void onSpaceInput() override;
+
  protected:
   Style GetStyle() const override;
 };
