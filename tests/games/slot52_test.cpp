@@ -414,5 +414,21 @@ TEST_F(Slot52Test, SpaceOnTheRunsResultSharesWhateverItsTotal) {
   EXPECT_EQ(postsOnSpace(0), 1);
 }
 
+// A stop press during a jackpot spin's line win leaves it its whole symbol time: the flight's
+// second follows, and only then does the battery discharge into the board.
+TEST_F(Slot52Test, AStopPressLeavesTheJackpotsLineWinItsTime) {
+  EnterWithGauge(0);
+  SpinTo({1, 1, 2, 4, 8, 8, 8, 8, 4, 16, 2, 4, 8, 16, 32},
+         fmt::format(R"("pays": [{{"line": 1, "pay": 40, "pos": 224}},
+                                 {{"line": -2, "pay": 600, "bucks": 2}}], {})",
+                     kProgs));
+  RunToState(SlotState::ResultState);
+  m_machine->StopSpin(/*forceStop=*/true);
+  RunFor(1.4 + 1 - 0.2);
+  EXPECT_NE(BatteryAnimation(), "bonusgame");
+  RunFor(0.4);
+  EXPECT_EQ(BatteryAnimation(), "bonusgame");
+}
+
 }  // namespace
 }  // namespace lumora
