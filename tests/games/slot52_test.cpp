@@ -227,14 +227,16 @@ TEST_F(Slot52Test, TheItemsFadeInOverASecond) {
   EXPECT_FLOAT_EQ(items.Alpha(), 1);
 }
 
-// Once its popup closes, the board shows every item covered again for a moment, and then goes.
-TEST_F(Slot52Test, TheBoardCoversEveryItemAgainBeforeItGoes) {
+// As its popup is closed, the board covers every item again and its music stops; the popup stays
+// over the covered board for a moment, and then both go.
+TEST_F(Slot52Test, TheBoardCoversEveryItemAgainBeforeItGoesWithItsPopup) {
   EnterWithGauge(0);
   WinJackpotToItsPopup(0);
   PopupManager::Instance().GetPopup<Slot52_JackpotPopup>()->Close();
-  ASSERT_TRUE(RunUntil([this] { return !Board().IsJackpotPopupShown(); }));
   RunFor(0.05);
   ASSERT_TRUE(Board().GetNode().IsActiveSelf());
+  EXPECT_TRUE(PopupManager::Instance().GetPopup<Slot52_JackpotPopup>());
+  EXPECT_FALSE(SoundManager::Instance().HasBGM());
   EXPECT_TRUE(Revealed().empty());
   const Node& items = *Board().GetNode().Find("Items");
   EXPECT_FLOAT_EQ(items.Get<CanvasGroup>()->Alpha(), 1);
@@ -243,7 +245,8 @@ TEST_F(Slot52Test, TheBoardCoversEveryItemAgainBeforeItGoes) {
     covered += button->GetNode().IsActiveSelf() ? 1 : 0;
   }
   EXPECT_EQ(covered, 9);
-  RunFor(0.3);
+  RunFor(0.2);
+  EXPECT_FALSE(PopupManager::Instance().GetPopup<Slot52_JackpotPopup>());
   EXPECT_FALSE(Board().GetNode().IsActiveSelf());
 }
 
@@ -265,7 +268,7 @@ TEST_F(Slot52Test, TheBoardTakesPicksAsItShowsAndItsMusicStopsAtOnce) {
   ASSERT_TRUE(RunUntil([this] { return Board().IsJackpotPopupShown(); }));
   EXPECT_TRUE(SoundManager::Instance().HasBGM());
   PopupManager::Instance().GetPopup<Slot52_JackpotPopup>()->Close();
-  ASSERT_TRUE(RunUntil([this] { return !Board().IsJackpotPopupShown(); }));
+  RunFor(0.05);
   EXPECT_FALSE(SoundManager::Instance().HasBGM());
   RunToState(SlotState::IdleState);
 }

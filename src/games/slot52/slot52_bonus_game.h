@@ -64,6 +64,9 @@ class Slot52_BonusGame final : public JackpotPickBoard {
   Routine enableSpaceKey();
   Routine play3WinAni();
   Routine reSet();
+  // The two ends of the reset: every item covered at once, and then the board gone.
+  void BeginReset();
+  void EndReset();
   void showJackpotPopup();
   Routine OpenJackpotPopup();
 
@@ -89,8 +92,13 @@ class Slot52_JackpotPopup final : public JackpotWinPopup {
   using JackpotWinPopup::Init;
   void Init(int jackpotType, Coins coin, Coins totalBet, CloseCallback onCloseCallback = {});
 
+  // Called as a close is taken. The popup then stays over the board while it resets.
+  std::function<void()> onClosing;
+
  protected:
   Style GetStyle() const override;
+  void OnClosing() override;
+  Routine Outro() override;
 
  private:
   std::vector<Ref<Skeleton>> m_PopupTitle;  // By kind.
