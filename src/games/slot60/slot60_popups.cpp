@@ -32,6 +32,7 @@ void Slot60_JackpotPopup::Init(Coins totalWinCoin, float autoCloseDelay,
 GamePopup::Style Slot60_JackpotPopup::GetStyle() const {
   const bool known = JACKPOT_STATE >= 0 && JACKPOT_STATE < std::ssize(kTierAnimations);
   return {.intro = known ? kTierAnimations[JACKPOT_STATE] : kTierAnimations[GRAND],
+          .loop = "",
           .lockedFor = 1,
           .onSpace = SpaceAction::None,
           .holdsWhileSharing = true,

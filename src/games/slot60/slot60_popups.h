@@ -11,11 +11,13 @@ namespace lumora {
 
 class Image;
 
-// Free spins with their start button, or spins added, which close by themselves. Neither closes
-// in its first second; closing, the start button goes before the fade.
+// Free spins with their start button, or spins added, which close by themselves. Each plays its
+// "win" once. Neither closes in its first second; closing, the start button goes before the fade.
 class Slot60_FreespinsPopup final : public AnnouncementPopup {
   Style GetStyle() const override {
-    return {.fadeIn = 0.2f,
+    return {.intro = "win",
+            .loop = "",
+            .fadeIn = 0.2f,
             .lockedFor = 1,
             .buttonsShownAfter = 1,
             .spaceAfter = 1,
