@@ -480,15 +480,17 @@ TEST_F(Slot60Test, SpaceDoesNotCloseTheJackpotPopup) {
 // The free spins' popup is whole at once; only the art of its spins fades in, over 0.2 s.
 TEST_F(Slot60Test, OnlyTheFreeSpinsArtFadesIn) {
   for (const bool isExtra : {false, true}) {
-    m_machine->StartRoutine(ShowPopup<Slot60_FreespinsPopup>(Slot60::SLOT_FREESPINS_POPUP_ID,
-                                                             isExtra, 30.0f));
+    m_machine->StartRoutine(
+        ShowPopup<Slot60_FreespinsPopup>(Slot60::SLOT_FREESPINS_POPUP_ID, isExtra, 30.0f));
     ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_FreespinsPopup>()); }, 5));
     RunFor(0.1);
     const Ref<Slot60_FreespinsPopup> popup = Showing<Slot60_FreespinsPopup>();
     const Ref<CanvasGroup> whole = popup->GetNode().Get<CanvasGroup>();
     EXPECT_FLOAT_EQ(whole ? whole->Alpha() : 1, 1) << isExtra;
-    const Ref<CanvasGroup> art =
-        popup->GetNode().Find(isExtra ? "Body/Panel/Extra" : "Body/Panel/Free")->Child(0).Get<CanvasGroup>();
+    const Ref<CanvasGroup> art = popup->GetNode()
+                                     .Find(isExtra ? "Body/Panel/Extra" : "Body/Panel/Free")
+                                     ->Child(0)
+                                     .Get<CanvasGroup>();
     ASSERT_TRUE(art) << isExtra;
     EXPECT_GT(art->Alpha(), 0) << isExtra;
     EXPECT_LT(art->Alpha(), 1) << isExtra;
