@@ -166,9 +166,8 @@ TEST_F(Slot11Test, ATierThatShowsTwiceDoesNotPulseOnTheMoonBoard) {
   EXPECT_EQ(std::ranges::count(board.revealedTiers(), won), 3);
 }
 
-// A jackpot in a run: the box shows the run's total after the board, as it does for every other
-// win of the run, and not the spin's alone.
-TEST_F(Slot11Test, AfterAJackpotInFreeSpinsTheBoxShowsTheRunsTotal) {
+// A jackpot in a run: after the board the box shows the spin's whole win, not the run's total.
+TEST_F(Slot11Test, AfterAJackpotInFreeSpinsTheBoxShowsTheSpinsWin) {
   RunToState(SlotState::IdleState);
   m_model.isFreeSpin.Set(true);
   m_model.freeSpins.Set(8);
@@ -181,7 +180,7 @@ TEST_F(Slot11Test, AfterAJackpotInFreeSpinsTheBoxShowsTheRunsTotal) {
   m_handler.TakeLog();
   ASSERT_TRUE(
       RunUntil([this] { return m_machine->GetCurrentState() == SlotState::EndResultState; }, 150));
-  EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 800"));
+  EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 500"));
   EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 800);
 }
 

@@ -54,6 +54,12 @@ TEST_F(Slot18Test, TheVaultWaitsForAPickOrAStopAndLeavesTheWinSettingsAsTheyWere
   EXPECT_EQ(m_machine->winCoinsType, wins);
 }
 
+TEST_F(Slot18Test, ThePopupsAreKeptUnderTheGamesIds) {
+  Enter(18);
+  ExpectPopupsKeptUntilExit(
+      {"Slot18FreespinsPopup", "Slot18FreespinsResultPopup", "Slot18JackpotPopup"});
+}
+
 // A payload holds one pick a pair, and the vault has three doors.
 TEST_F(Slot18Test, PicksAreWholePairsAndNoMoreThanThree) {
   const std::pair<std::vector<int64_t>, int> cases[] = {

@@ -1,7 +1,13 @@
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot01/slot1_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
+#include "platform/services/facebook.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
@@ -99,6 +105,44 @@ TEST_F(Slot1Test, ACoinSpinShowsTheLinesAndThenTheRest) {
               ElementsAre("instant 80", "popup jackpot 980", "earn 980"));
 }
 
+// Back in a run, with a big-win popup that outlasts the win display, as the real one does.
+class Slot1RunTest : public GameTest {
+ protected:
+  Slot1RunTest() {
+    m_beforeInit = [](SlotMachine& machine) {
+      machine.winDurationTime = 0.2f;
+      machine.winDelayTime = 0;
+    };
+    Enter(1, R"("freegame": 1, "freespin": 8, "freeindx": 3)");
+  }
+};
+
+// A coin spin of the run whose coins are a big win: once their popup has closed, the replay
+// starts over, and its first pay is heard again. The run goes on, so nothing else restarts it.
+TEST_F(Slot1RunTest, TheReplayStartsOverOnceTheCoinsBigWinHasClosed) {
+  m_handler.AnswerWaiting(
+      R"("syms": [4096, 4096, 4096, 1, 1, 8, 8, 8, 2, 2, 4, 2, 1, 4, 4], "freegame": 1,
+         "freespin": 8, "freeindx": 4, "extras": [10, 10, 10],
+         "pays": [{"line": 1, "pos": 224, "pay": 80}, {"line": -1, "pos": 7, "pay": 900}])");
+  std::vector<double> heardAt;
+  bool wasPlaying = false;
+  double closedAt = -1;
+  ASSERT_TRUE(RunUntil([&] {
+    const bool playing = IsPlaying("PaylineSFX");
+    if (playing && !wasPlaying) heardAt.push_back(Clock::Time());
+    wasPlaying = playing;
+    for (const std::string& line : m_handler.TakeLog({"popup"})) {
+      if (line == "popup big win 900") heardAt.clear();
+      if (line == "popup closed") closedAt = Clock::Time();
+    }
+    return closedAt >= 0 && Clock::Time() - closedAt > 0.5;
+  }));
+  // Once behind the popup, and once more as it closes.
+  ASSERT_EQ(heardAt.size(), 2u);
+  EXPECT_LT(heardAt[0], closedAt - 0.5);
+  EXPECT_NEAR(heardAt[1], closedAt, 0.05);
+}
+
 // The run's popups are kept under the game's own ids, and dropped as the game is left.
 TEST_F(Slot1Test, TheRunPopupsAreKeptUnderTheGamesIds) {
   ExpectPopupsKeptUntilExit({"Slot1FreespinsPopup", "Slot1FreespinsResultPopup"});
@@ -129,6 +173,39 @@ TEST_F(Slot1Test, TheRunPopupsPlayTheirOpeningOnce) {
   RunFor(3);
   Popup& result = *PopupManager::Instance().GetPopup<Slot1_FreeSpinsResultPopup>();
   EXPECT_EQ(Playing(result), "Result");
+}
+
+// The result popup's buttons go by the class of the run's win. Without its amounts it shows a
+// win of nothing against a bet of nothing, which is a good one.
+TEST_F(Slot1Test, TheResultPopupsButtonsGoByTheClassOfTheWin) {
+  const auto buttonsFor = [this](std::optional<std::pair<Coins, Coins>> winAndBet) {
+    const RoutineHandle showing =
+        winAndBet ? m_machine->StartRoutine(ShowPopup<Slot1_FreeSpinsResultPopup>(
+                        "Slot1FreespinsResultPopup", winAndBet->first, winAndBet->second, 30.0f))
+                  : m_machine->StartRoutine(
+                        ShowPopup<Slot1_FreeSpinsResultPopup>("Slot1FreespinsResultPopup", 30.0f));
+    RunFor(1.5);
+    Popup& popup = *PopupManager::Instance().GetPopup<Slot1_FreeSpinsResultPopup>();
+    const std::vector<std::string> shown = ShownButtons(popup.GetNode());
+    popup.Close();
+    EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
+    return shown;
+  };
+  using Amounts = std::pair<Coins, Coins>;
+  ASSERT_TRUE(User::Me().IsGuest());
+  EXPECT_THAT(buttonsFor(Amounts{0, 100}), ElementsAre("OK"));
+  EXPECT_THAT(buttonsFor(Amounts{50, 100}), ElementsAre("Collect"));
+  EXPECT_THAT(buttonsFor(Amounts{500, 100}), ElementsAre("Collect"));
+  EXPECT_THAT(buttonsFor(std::nullopt), ElementsAre("Collect"));
+
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_THAT(buttonsFor(Amounts{0, 100}), ElementsAre("OK"));
+  EXPECT_THAT(buttonsFor(Amounts{50, 100}), ElementsAre("Collect"));
+  EXPECT_THAT(buttonsFor(Amounts{500, 100}), ElementsAre("Share", "Collect"));
+  EXPECT_THAT(buttonsFor(std::nullopt), ElementsAre("Share", "Collect"));
 }
 
 TEST_F(Slot1Test, TheWinPopupShowsItsWinInLineBets) {

@@ -121,6 +121,24 @@ TEST_F(Slot23Test, TheWinSoundTellsAPlainBigWinFromAMultipliedOneAndAJackpot) {
   }
 }
 
+// A win that counts on the reels counts half a second longer than the win duration, but a stop
+// jumps its amounts to their ends only while the win duration runs; after that they finish
+// counting by themselves.
+TEST_F(Slot23Test, AStopJumpsTheCountOnlyWithinTheWinDuration) {
+  const float duration = m_machine->winDurationTime;
+  const std::pair<float, std::vector<std::string>> cases[] = {
+      {0.4f, {"win 60", "win 60 at once", "earn 60"}},
+      {duration + 0.25f, {"win 60", "earn 60"}},
+  };
+  for (const auto& [stopAfter, log] : cases) {
+    SpinToResult(kTridentRow, fmt::format(R"("pays": [{}])", Pay(60, 60)));
+    RunFor(stopAfter);
+    m_machine->StopSpin(true);
+    RunToState(SlotState::IdleState);
+    EXPECT_EQ(m_handler.TakeLog({"win", "earn"}), log) << stopAfter;
+  }
+}
+
 TEST_F(Slot23Test, TheTridentMultipliesByTheValueThatExtrasName) {
   // 60 before the ×2, 120 after; the credit is the server's whatever is shown.
   const std::pair<std::string, std::vector<std::string>> cases[] = {

@@ -125,8 +125,9 @@ TEST_F(Slot33Test, AReelGlowsWhileThreeScattersAreStillPossible) {
 
 // The win (30 before multipliers) shows first, then twice that as reel 1's x2 counts, then five
 // times with reel 3's x3. Where the pays' multiplier is more than the grown ones' sum, the plain
-// display shows the whole win after them; where the sum passes it, the display ends there. The
-// box is cleared as each spin starts.
+// display shows the whole win after them, counted: the last step is long over, so the plain
+// display's end does not jump it. Where the sum passes it, the display ends there. The box is
+// cleared as each spin starts.
 TEST_F(Slot33Test, TheWinCountsUpThroughTheGrownMultipliers) {
   const std::vector<int> board = {2, W, 4, W, 32, 4, W, 8, W, 2, 8, W, 16, W, 4};
   const std::vector<int64_t> extras = {
@@ -134,8 +135,7 @@ TEST_F(Slot33Test, TheWinCountsUpThroughTheGrownMultipliers) {
       0};
   const std::pair<int, std::vector<std::string>> cases[] = {
       {5, {"win 0", "win 30", "win 60", "win 150"}},
-      // Without cells to hold the plain display ends at once, and its amounts jump to their ends.
-      {7, {"win 0", "win 30", "win 60", "win 150", "win 210", "win 210 at once"}},
+      {7, {"win 0", "win 30", "win 60", "win 150", "win 210"}},
       {4, {"win 0", "win 30", "win 60"}},
   };
   for (const auto& [multiply, log] : cases) {
@@ -146,6 +146,11 @@ TEST_F(Slot33Test, TheWinCountsUpThroughTheGrownMultipliers) {
     RunToState(SlotState::IdleState);
     EXPECT_EQ(m_handler.TakeLog({"win"}), log) << multiply;
   }
+}
+
+TEST_F(Slot33Test, ThePopupsAreKeptUnderTheGamesIds) {
+  ExpectPopupsKeptUntilExit(
+      {"Slot33FreespinsPopup", "Slot33FreespinsResultPopup", "Slot33BetguidePopup"});
 }
 
 // Each result begins unskipped: a skip of one result's display leaves the next one whole.

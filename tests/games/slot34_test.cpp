@@ -182,7 +182,8 @@ TEST_F(Slot34Test, TheWildsOfAPayingSpinFadeAfterTheSymbolsAnimationAndOthersAtO
       EXPECT_FLOAT_EQ(art->Alpha(), 1);
       RunFor(m_machine->symbolAnimationTime);
     }
-    EXPECT_FLOAT_EQ(art->Alpha(), 0);
+    // They darken as they fade.
+    EXPECT_EQ(art->GetColor(), (Color{0, 0, 0, 0}));
   }
 }
 
@@ -254,6 +255,23 @@ TEST_F(Slot34Test, TheJackpotPopupIsTheGamesOwnWhereverItIsAskedFor) {
   ASSERT_TRUE(popup);
   EXPECT_TRUE(IsPlaying("JackpotPopupSFX"));
   RunFor(1);  // Its opening.
+  popup->Close();
+  ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
+}
+
+// Its buttons come half a second into its opening, when it may be closed: a guest's OK.
+TEST_F(Slot34Test, TheJackpotPopupsButtonsComeAfterHalfASecond) {
+  SlotMachine& machine = *m_machine;
+  const RoutineHandle showing = machine.StartRoutine(machine.OpenJackpotPopup(Coins{5000}));
+  RunFor(0.1f);
+  const Ref<Slot34_JackpotPopup> popup = PopupManager::Instance().GetPopup<Slot34_JackpotPopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_THAT(ShownButtons(popup->GetNode()), IsEmpty());
+  RunFor(0.3f);
+  EXPECT_THAT(ShownButtons(popup->GetNode()), IsEmpty());
+  RunFor(0.2f);
+  EXPECT_THAT(ShownButtons(popup->GetNode()), ElementsAre("OK"));
+  EXPECT_TRUE(IsButtonUsable(popup->GetNode(), "OK"));
   popup->Close();
   ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
 }

@@ -302,6 +302,38 @@ TEST_F(Slot49Test, TheJackpotOffersShareFromTheTotalBetToASignedInPlayer) {
   EXPECT_THAT(offered(299), testing::ElementsAre(false, true, false));
 }
 
+// Each of the run's popups and the jackpot's fades in over 0.3 s, and only then does its frame fade
+// in, over 0.1 s.
+TEST_F(Slot49Test, APopupsFrameFadesInOnceThePopupHas) {
+  const auto frameOf = [](Popup& popup) {
+    return popup.GetNode().Find("Body/Panel")->Get<Image>();
+  };
+  const auto check = [&]<class T>(std::string id, auto open) {
+    SCOPED_TRACE(id);
+    m_machine->StartRoutine(ShowPopupWith<T>(id, open));
+    ASSERT_TRUE(RunUntil([] { return bool(PopupManager::Instance().GetPopup<T>()); }));
+    T& popup = *PopupManager::Instance().GetPopup<T>();
+    RunFor(0.2);
+    EXPECT_FLOAT_EQ(frameOf(popup)->Alpha(), 0);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(frameOf(popup)->Alpha(), 1);
+    RunFor(1);
+    popup.Close();
+    ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance().GetPopup<T>(); }));
+  };
+  check.operator()<Slot49_FreespinPopup>(Slot49::SLOT_FREESPIN_POPUP_ID,
+                                         [](Slot49_FreespinPopup& p) { p.Init(false, 6, 30); });
+  check.operator()<Slot49_FreespinExtraPopup>(
+      Slot49::SLOT_FREESPIN_EXTRA_POPUP_ID,
+      [](Slot49_FreespinExtraPopup& p) { p.Init(true, 4, 4); });
+  check.operator()<Slot49_FreespinResultPopup>(
+      Slot49::SLOT_FREESPIN_RESULT_POPUP_ID,
+      [](Slot49_FreespinResultPopup& p) { p.Init(1000, 300, 30); });
+  check.operator()<Slot49_JackpotPopup>(Slot49::SLOT_JACKPOT_POPUP_ID, [](Slot49_JackpotPopup& p) {
+    p.Init(1000, 300, 0, 30, {}, {});
+  });
+}
+
 class Slot49WinPopupTest : public Slot49Test {
  protected:
   Ref<Slot49_WinPopup> Open(Coins win, Coins lineBet) {

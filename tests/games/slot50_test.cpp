@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "app/core/requests/lm_http.h"
 #include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot50/slot50_popups.h"
+#include "platform/net/local_transport.h"
 #include "platform/services/facebook.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -173,6 +175,58 @@ TEST_F(Slot50Test, TheEndPopupsWinButtonsComeAliveBeforeItsOwn) {
   EXPECT_FLOAT_EQ(collect->Get<CanvasGroup>()->Alpha(), 1);  // Faded in over 0.3 s.
   Press(Key::Space);
   RunFor(0.2);
+  EXPECT_FALSE(showing.IsRunning());
+  EXPECT_EQ(closes, 1);
+  RunFor(31);
+  EXPECT_EQ(closes, 1);
+}
+
+// In the run a free spin that pays nothing leaves the box on the run's total, without counting it
+// again; a spin that pays counts it on to the new total.
+TEST_F(Slot50Test, AFreeSpinThatPaysNothingLeavesTheBox) {
+  m_handler.plainSpin = JsonObject{{"kind", 50}, {"bet", 10}};
+  m_handler.Script(fmt::format(R"("freegame": 1, "freespin": 8, "freeindx": 4, "totwin": 250,
+                                  "syms": [{}])",
+                               fmt::join(kPlain, ",")));
+  m_handler.Script(fmt::format(R"("freegame": 1, "freespin": 8, "freeindx": 5, "totwin": 270,
+                                  "syms": [{}], "pays": [{{"line": 1, "pos": 224, "pay": 20}}])",
+                               fmt::join(kPlain, ",")));
+  Enter(50, kRunUnderWay);
+  m_handler.TakeLog();
+  RunToState(SlotState::EndResultState);
+  EXPECT_THAT(m_handler.TakeLog({"win"}), testing::ElementsAre());
+  RunToState(SlotState::SpinState);
+  RunToState(SlotState::EndResultState);
+  EXPECT_THAT(m_handler.TakeLog({"win"}), testing::ElementsAre("win 270"));
+}
+
+// A share closes the end popup a tenth of a second after the press, as its other buttons do, also
+// while the share is still under way; nothing closes it again later.
+TEST_F(Slot50Test, TheEndPopupClosesATenthOfASecondAfterASharePress) {
+  Enter(50);
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  Service<Facebook>().LogIn({}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  // The share's request is never answered.
+  Provide<HttpTransport>(
+      std::make_unique<LocalTransport>([](const HttpRequest&) { return HttpResponse{}; }));
+  Node::Create("Requests").Add<LMHTTP>().Init("http://localhost/", "1", 0);
+  m_model.isFreeSpinStart.Set(false);
+  m_model.totalFreespinWinCoin.Set(500);
+  m_model.totalBet.Set(100);
+  int closes = 0;
+  const AutoClosePopup::CloseCallback counted(this, [&](AutoClosePopup::CloseType) { ++closes; });
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopupWith<Slot50_FreespinsPopup>(
+      "FreespinsPopup",
+      [&](Slot50_FreespinsPopup& popup) { popup.Init(m_model, 0, 30.0f, counted); }));
+  RunFor(0.7);
+  Press(Key::Space);
+  RunFor(0.05);
+  EXPECT_TRUE(showing.IsRunning());
+  RunFor(0.1);
   EXPECT_FALSE(showing.IsRunning());
   EXPECT_EQ(closes, 1);
   RunFor(31);

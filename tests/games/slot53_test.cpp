@@ -5,6 +5,7 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/ui/canvas_group.h"
+#include "slot/engine/paylines/paylines.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
@@ -153,6 +154,51 @@ TEST_F(Slot53Test, ReentryIntoARunStartsTheAnticipationFromTwo) {
   Enter(53, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)");
   EXPECT_EQ(m_model.reelAccEffectInfoList()[0].accStartCount, 2);
   EXPECT_TRUE(SoundManager::Instance().HasBGM());
+}
+
+// In a run the lines of a paying free spin stay drawn after its win display, until the next spin.
+TEST_F(Slot53Test, TheLinesOfAFreeSpinStayUntilTheNextSpin) {
+  m_handler.plainSpin = JsonObject{{"kind", 53}, {"bet", 10}};
+  m_handler.Script(R"("freegame": 1, "freespin": 8, "freeindx": 4, "totwin": 270,
+                      "syms": [64, 64, 64, 1, 2, 4, 8, 16, 32, 1, 2, 4, 8, 16, 32],
+                      "pays": [{"line": 0, "pos": 7, "pay": 20}])");
+  Enter(53, R"("freegame": 1, "freespin": 8, "freeindx": 3, "totwin": 250)");
+  const Ref<Paylines> lines = m_machine->GetNode().GetInChildren<Paylines>();
+  ASSERT_TRUE(lines);
+  RunToState(SlotState::EndResultState);
+  EXPECT_FALSE(lines->GetPaylineRenderer(0).empty());
+}
+
+// The start popup stays as it is for a tenth of a second after its button, and then goes; its
+// timer's close goes at once.
+TEST_F(Slot53Test, TheStartPopupGoesATenthOfASecondAfterItsButton) {
+  Enter(53);
+  const auto open = [this](float closeAfter) {
+    Ref<Slot53_FreespinsPopup> shown;
+    const RoutineHandle showing = m_machine->StartRoutine(ShowPopupWith<Slot53_FreespinsPopup>(
+        "FreespinsPopup", [&shown, closeAfter](Slot53_FreespinsPopup& popup) {
+          shown = &popup;
+          popup.OpenForRun({.spins = 8, .closeAfter = closeAfter});
+        }));
+    EXPECT_TRUE(RunUntil([&shown] { return bool(shown); }));
+    return std::pair(shown, showing);
+  };
+  {
+    const auto [popup, showing] = open(30);
+    RunFor(0.7);
+    Press(Key::Space);
+    RunFor(0.05);
+    ASSERT_TRUE(showing.IsRunning());
+    const Ref<CanvasGroup> group = popup->GetNode().Get<CanvasGroup>();
+    EXPECT_FLOAT_EQ(group ? group->Alpha() : 1, 1);
+    RunFor(0.1);
+    EXPECT_FALSE(showing.IsRunning());
+  }
+  {
+    const auto [popup, showing] = open(1);
+    RunFor(1.02);
+    EXPECT_FALSE(showing.IsRunning());
+  }
 }
 
 }  // namespace

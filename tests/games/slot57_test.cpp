@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
+#include "platform/services/facebook.h"
 #include "platform/ui/image.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -222,6 +225,36 @@ TEST_F(Slot57Test, APayOfWildsAloneHasNoSymbol) {
   EXPECT_FALSE(
       m_machine->GetNode().Find("Front/GameBoard/PayLines/Symbol")->Get<Image>()->GetPicture());
   EXPECT_TRUE(Board().GetSymbolSprite(32));
+}
+
+// The run's result goes at once when its share answers or its timer runs out; only its own
+// buttons and Space take the half-second fade.
+TEST_F(Slot57Test, TheResultGoesAtOnceOnAShareOrItsTimer) {
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  struct Case {
+    const char* how;
+    float closeAfter;
+    bool shares;
+  };
+  for (const Case c : {Case{"share", 30, true}, Case{"timer", 1, false}}) {
+    Ref<Slot57_FreespinResultPopup> shown;
+    const RoutineHandle showing =
+        m_machine->StartRoutine(ShowNewPopupWith<Slot57_FreespinResultPopup>(
+            *m_machine, "FreespinResultPopup", [&](Slot57_FreespinResultPopup& popup) {
+              shown = &popup;
+              popup.Init(5000, 100, c.closeAfter);
+            }));
+    ASSERT_TRUE(RunUntil([&shown] { return bool(shown); }));
+    RunFor(c.shares ? 1.2 : 0.9);
+    if (c.shares) shown->Share();
+    // The share answers on a later frame; the timer runs out at 1 s.
+    RunFor(0.2);
+    EXPECT_FALSE(showing.IsRunning()) << c.how;
+    RunFor(1);
+  }
 }
 
 }  // namespace

@@ -425,6 +425,7 @@ TEST_F(Slot68Test, AMarkedSpinHoldsItsReelsForTheSweep) {
 TEST_F(Slot68Test, TheBoardCountsTheRespinsLeft) {
   Slot68_Top& top = Top();
   const Ref<Text> count = top.GetNode().Find("Respin/Count")->Get<Text>();
+  top.OnRespinActive(true);
   top.StartRespinCount(3);
   std::vector<std::string> shown;
   for (const int answer : {3, 2, 3, 0}) {
@@ -432,6 +433,31 @@ TEST_F(Slot68Test, TheBoardCountsTheRespinsLeft) {
     shown.push_back(count->GetText());
   }
   EXPECT_THAT(shown, ElementsAre("2", "2", "3", "2"));
+}
+
+// The free spins left and the respins that a run starts with count up to their number; the
+// answers of the run then show theirs at once.
+TEST_F(Slot68Test, TheCountsOfTheBoardCountUpToTheirNumber) {
+  Slot68_Top& top = Top();
+  const Ref<Text> respins = top.GetNode().Find("Respin/Count")->Get<Text>();
+  const Ref<Text> freeSpins = top.GetNode().Find("Free/Count")->Get<Text>();
+  top.OnRespinActive(true);
+  EXPECT_EQ(respins->GetText(), "") << "emptied";
+  top.StartRespinCount(3);
+  RunFor(0.1f);
+  EXPECT_NE(respins->GetText(), "3") << "counting";
+  RunFor(0.6f);
+  EXPECT_EQ(respins->GetText(), "3");
+  top.OnRespinProgress(3);
+  EXPECT_EQ(respins->GetText(), "2");
+  top.OnRespinActive(false);
+  top.OnFreespinActive(true);
+  EXPECT_EQ(freeSpins->GetText(), "") << "emptied";
+  top.OnFreespinProgress(1, 8);
+  RunFor(0.1f);
+  EXPECT_NE(freeSpins->GetText(), "7") << "counting";
+  RunFor(0.6f);
+  EXPECT_EQ(freeSpins->GetText(), "7");
 }
 
 // A won board comes forward and plays its win; the turns stop until it is let go, and then run
@@ -514,6 +540,64 @@ TEST_F(Slot68Test, TheEndAndJackpotPopupsOfferTheirButtonsAtOnce) {
   EXPECT_THAT(offered(end(800)), ElementsAre(true, true, false));
   EXPECT_THAT(offered(end(0)), ElementsAre(true, true, true));
   EXPECT_THAT(offered(jackpot), ElementsAre(true, true, false));
+}
+
+// The count of the start and retrigger popups grows down (or up) into place: it fades in after
+// its delay, and settles to its size over 0.3 s from the same delay.
+TEST_F(Slot68Test, TheCountSettlesFromItsDelayAsItFadesIn) {
+  struct Case {
+    const char* templateName;
+    const char* count;
+    float delay;
+    float fromScale;
+  };
+  for (const Case& c : {Case{Slot68::POPUP_FREE_START, "Body/Panel/Free/Count", 0.3f, 1.5f},
+                        Case{Slot68::POPUP_FREE_RETRIGGER, "Body/Panel/Extra/Count", 0.4f, 0.3f}}) {
+    SCOPED_TRACE(c.templateName);
+    Ref<Slot68_FreeSpinStartPopup> shown;
+    m_machine->StartRoutine(ShowNewPopupWith<Slot68_FreeSpinStartPopup>(
+        *m_machine, c.templateName, [&shown](Slot68_FreeSpinStartPopup& popup) {
+          shown = &popup;
+          popup.Init(5, 30);
+        }));
+    ASSERT_TRUE(RunUntil([&shown] { return bool(shown); }, 1));
+    const Ref<Node> count = shown->GetNode().Find(c.count);
+    ASSERT_TRUE(count);
+    const auto scale = [&count] { return count->LocalScale().x; };
+    EXPECT_FLOAT_EQ(scale(), c.fromScale);
+    RunFor(c.delay - 0.05f);
+    EXPECT_FLOAT_EQ(scale(), c.fromScale);
+    RunFor(0.2f);  // Halfway through its 0.3 s.
+    EXPECT_GT(std::abs(scale() - c.fromScale), 0.01f) << "not yet settling";
+    RunFor(0.2f);  // Its delay and 0.35 s.
+    EXPECT_FLOAT_EQ(scale(), 1);
+    shown->Close();
+    RunFor(1);
+  }
+}
+
+// The popups' arts are still: nothing plays on their bodies, during the opening or after it.
+TEST_F(Slot68Test, ThePopupsArtsAreStill) {
+  const auto start = [this](const char* templateName) {
+    return ShowNewPopupWith<Slot68_FreeSpinStartPopup>(
+        *m_machine, templateName, [](Slot68_FreeSpinStartPopup& popup) { popup.Init(5, 30); });
+  };
+  EXPECT_THAT(BodyClipsWhileShowing(start(Slot68::POPUP_FREE_START)), testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(start(Slot68::POPUP_FREE_RETRIGGER)), testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot68_FreeSpinEndPopup>(
+                  *m_machine, Slot68::POPUP_FREE_END,
+                  [](Slot68_FreeSpinEndPopup& popup) { popup.Init(800, 500, 30, {}, false); })),
+              testing::Each(""));
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowNewPopupWith<Slot68_RespinPopup>(
+          *m_machine, Slot68::POPUP_RESPIN, [](Slot68_RespinPopup& popup) { popup.Init(30); })),
+      testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot68_JackpotPopup>(
+                  *m_machine, Slot68::POPUP_JACKPOT,
+                  [](Slot68_JackpotPopup& popup) {
+                    popup.Init(JackpotType::MINI, 2500, 500, 30, {}, false);
+                  })),
+              testing::Each(""));
 }
 
 }  // namespace

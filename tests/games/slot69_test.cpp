@@ -282,6 +282,27 @@ TEST_F(Slot69Test, TheTotalClosesOnceAfterItsFade) {
   EXPECT_EQ(closes, 2);
 }
 
+// On the spin that starts the run, the pays replay behind the big-win popup and no longer once it
+// has closed: the run's popup then opens over resting symbols.
+TEST_F(Slot69Test, TheReplayEndsWithTheBigWinPopupAlsoWhereTheRunStarts) {
+  RunToState(SlotState::IdleState);
+  std::vector<int> board = {1, S, 4, S, 16, H, H, H, H, H, 2, 4, S, 16, 1};
+  m_handler.TakeLog();
+  SpinTo(board, R"("freegame": 1, "freespin": 3, "freeindx": 0,
+                   "pays": [{"line": 1, "pay": 50000000, "pos": 992}])");
+  const auto logs = [this](std::string_view line) {
+    return std::ranges::count(m_handler.TakeLog({"popup"}), std::string(line)) > 0;
+  };
+  ASSERT_TRUE(RunUntil([&] { return logs("popup big win 50000000"); }, 15));
+  ASSERT_TRUE(RunUntil([&] { return logs("popup closed"); }, 40));
+  ASSERT_TRUE(RunUntil(
+      [] { return bool(PopupManager::Instance().GetPopup<Slot69_FreespinsPopup>()); }, 15));
+  for (int i = 0; i < 6; ++i) {
+    RunFor(0.5);
+    EXPECT_TRUE(CellsIn(SymbolState::HIT).empty()) << "at " << 0.5 * (i + 1) << " s";
+  }
+}
+
 // Entered in free spins: no intro, no music held back for it, and the free-spin rim.
 class Slot69ReentryTest : public GameTest {
  protected:

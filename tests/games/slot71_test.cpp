@@ -5,12 +5,16 @@
 
 #include <map>
 
+#include "app/core/requests/lm_http.h"
+#include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot71/slot71_jackpot_hud.h"
 #include "games/slot71/slot71_popups.h"
 #include "platform/animation/skeleton.h"
+#include "platform/input/input.h"
+#include "platform/net/local_transport.h"
 #include "platform/render/sprite.h"
-#include "platform/ui/canvas_group.h"
+#include "platform/services/facebook.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
 #include "slot/kit/popups/show_popup.h"
@@ -270,8 +274,8 @@ TEST_F(Slot71Test, OnlyABigWinOfJackpotOneToFiveChangesAnAmount) {
 }
 
 // The run's total fades in halfway through the appear time of 1.5 s and counts up from 0 from
-// there; the popup fades out over a second before it is gone.
-TEST_F(Slot71Test, TheRunTotalCountsFromItsFadeInAndThePopupFadesOut) {
+// there; the popup's close is taken at once, and the result goes on without waiting for a fade.
+TEST_F(Slot71Test, TheRunTotalCountsFromItsFadeInAndThePopupClosesAtOnce) {
   const RoutineHandle showing = m_machine->StartRoutine(
       ShowNewPopup<Slot71_ResultPopup>(*m_machine, "ResultPopup", Coins{4500}, Coins{50}, 30.0f));
   RunFor(0.6f);
@@ -294,11 +298,48 @@ TEST_F(Slot71Test, TheRunTotalCountsFromItsFadeInAndThePopupFadesOut) {
   RunFor(1.5f);
   EXPECT_EQ(shown(), 4500);
   popup.Close();
-  RunFor(0.5f);
-  EXPECT_TRUE(showing.IsRunning());
-  EXPECT_LT(popup.GetNode().GetOrAdd<CanvasGroup>().Alpha(), 1);
-  RunFor(0.7f);
+  RunFor(0.1f);
   EXPECT_FALSE(showing.IsRunning());
+}
+
+// Space shares the run's total, as the share button does: a guest's popup closes at once, and a
+// signed-in player's waits for the share to answer.
+TEST_F(Slot71Test, SpaceSharesTheRunsTotal) {
+  const auto pressSpace = [this] {
+    Service<InputFeed>().PressKey(Key::Space);
+    RunFor(0.05);
+    Service<InputFeed>().ReleaseKey(Key::Space);
+    RunFor(0.05);
+  };
+  const auto show = [this] {
+    return m_machine->StartRoutine(
+        ShowNewPopup<Slot71_ResultPopup>(*m_machine, "ResultPopup", Coins{4500}, Coins{50}, 30.0f));
+  };
+  ASSERT_TRUE(User::Me().IsGuest());
+  RoutineHandle showing = show();
+  RunFor(3);
+  pressSpace();
+  EXPECT_FALSE(showing.IsRunning()) << "a guest's popup closes";
+
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  Service<Facebook>().LogIn({}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  // The share's request is never answered.
+  int requests = 0;
+  Provide<HttpTransport>(std::make_unique<LocalTransport>([&requests](const HttpRequest&) {
+    ++requests;
+    return HttpResponse{};
+  }));
+  Node::Create("Requests").Add<LMHTTP>().Init("http://localhost/", "1", 0);
+  showing = show();
+  RunFor(3);
+  pressSpace();
+  RunFor(2);
+  EXPECT_EQ(requests, 1) << "shared";
+  EXPECT_TRUE(showing.IsRunning()) << "the share is under way";
 }
 
 // The mystery of the strips shows the answer's symbol; a symbol that the game does not have is

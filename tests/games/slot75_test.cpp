@@ -228,6 +228,27 @@ TEST_F(Slot75Test, WinsOfARespinBeforeTheLionsAreNotCreditedAgainWithTheRun) {
   EXPECT_EQ(earned, won);
 }
 
+// While the lions wait behind a respin, the box counts the respin's wins as any respin's, from
+// the spin that brought both; the lions' run then counts its own from the respin's last spin.
+TEST_F(Slot75Test, WhileTheLionsWaitBehindARespinTheBoxCountsTheRespinsWins) {
+  Enter(75);
+  std::vector<int64_t> extras(17, 0);
+  extras[2 + 6] = kWild;
+  const auto scatterPay = [](int pay) {
+    return fmt::format(R"("pays": [{{"line": -1, "pay": {}, "pos": 1}}])", pay);
+  };
+  SpinTo(Board({{0, 4096}, {6, kWild}, {12, 4096}}),
+         R"("freegame": 2, "respin": 1, )" + scatterPay(50) + ", " + Extras(extras));
+  m_handler.Script(fmt::format(R"("syms": [{}], "freegame": 2, "respin": 1, {}, {})",
+                               fmt::join(Board({{0, 4096}, {6, kWild}}), ","), scatterPay(30),
+                               Extras(extras)));
+  m_handler.Script(fmt::format(R"("syms": [{}], "freegame": 2, {})",
+                               fmt::join(Board({{0, 4096}, {6, 4096}, {12, 4096}}), ","),
+                               scatterPay(50)));
+  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot75_SelectPopup>()); }, 60));
+  EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 0", "win 50", "win 80", "win 50"));
+}
+
 // In a lion's run a wild shows the lion's colour; a run entered again tells its lion by its count
 // of spins, and one with spins added has none.
 struct LionOfRun {

@@ -95,6 +95,8 @@ Routine Slot1::ResultState() {
     co_await ShowLineWins(result);
     co_await ShowBonusCoin(result.extras);
     co_await CelebrateAndShowWins(result, OffLineWinOf(result));
+    // After the coins' own popup the replay starts over once more.
+    co_await Inline(AwaitBigWin());
   } else {
     co_await CelebrateAndShowWins(result, WinOf(result));
   }

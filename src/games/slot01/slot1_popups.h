@@ -26,7 +26,8 @@ class Slot1_FreeSpinsResultPopup final : public ResultPopup {
             .lockedFor = 1.0f,
             .buttonsShownAfter = 1.0f,
             .fadeOut = 0.2f,
-            .holdsWhileSharing = true};
+            .holdsWhileSharing = true,
+            .buttons = ButtonRule::ByWinClass};
   }
   void OnClosing() override { HideButtons(); }
 };

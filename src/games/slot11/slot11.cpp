@@ -196,8 +196,8 @@ Routine Slot11::ResultState() {
     co_await Inline(ShowLineWinBeforeJackpot(result, jackpotCoins, symbolAnimationTime,
                                              /*replayBehindBigWin=*/true));
     co_await Inline(MinigameSequence(jackpotType));
-    // The spin's whole win; in a run the box shows the run's total, as for its other wins.
-    OnWinSpin(ShownInBox(result, result.totalWinCoin));
+    // The spin's whole win, also in a run, until the run's next win shows its total again.
+    OnWinSpin(result.totalWinCoin);
     co_await Inline(OpenJackpotPopup(jackpotType, jackpotCoins));
     const bool inRun = model->isFreeSpin.Get() && !model->isFreeSpinStart.Get();
     SoundManager::Instance().PlayBGM(inRun ? freespinBGM : normalBGM,

@@ -25,7 +25,9 @@ constexpr int kScatterSoundsCached = 5;
 constexpr float kFreeSpinsWonSoundSeconds = 2;
 constexpr float kFreeGamePopupSeconds = 30;
 constexpr float kExtraPopupSeconds = 3;
-constexpr std::string_view kJackpotPopup = "Slot18_JackpotPopup";
+constexpr std::string_view SLOT_FREESPINS_POPUP_ID = "Slot18FreespinsPopup";
+constexpr std::string_view SLOT_FREESPINSRESULT_POPUP_ID = "Slot18FreespinsResultPopup";
+constexpr std::string_view SLOT_JACKPOT_POPUP_ID = "Slot18JackpotPopup";
 
 }  // namespace
 
@@ -64,7 +66,7 @@ void Slot18::OnSlotMachineEnter() {
       .quietOnForcedStop = false,
   });
   VeskSlotMachine::OnSlotMachineEnter();
-  CachePopup(*this, {.id = kJackpotPopup});
+  CachePopup(*this, {.id = SLOT_JACKPOT_POPUP_ID, .templateName = "Slot18_JackpotPopup"});
   AddCachedAllSound();
 }
 
@@ -170,14 +172,17 @@ void Slot18::HandlingReentryFreespins() {
 
 RunPopups Slot18::GetRunPopups() const {
   return {.start = {.templateName = "Slot18_FreespinsPopup",
+                    .id = SLOT_FREESPINS_POPUP_ID,
                     .dim = 0,
                     .closeAfter = kFreeGamePopupSeconds,
                     .sound = "FreegameStep2"},
           .extra = {.templateName = "Slot18_FreespinsPopup",
+                    .id = SLOT_FREESPINS_POPUP_ID,
                     .dim = 0,
                     .closeAfter = kExtraPopupSeconds,
                     .sound = "MoreGamePopupSFX"},
           .result = {.templateName = "Slot18_FreespinsResultPopup",
+                     .id = SLOT_FREESPINSRESULT_POPUP_ID,
                      .sound = "TotalPopupSFX",
                      .music = PopupMusic::Stop}};
 }
@@ -204,7 +209,7 @@ void Slot18::OnRunPopupClosed(RunPopupKind kind) {
 Routine Slot18::OpenJackpotPopup(Coins winCoins) {
   PlaySound("JakcpotPopupSFX");
   PlaySound("BonusJackpotPopupSFX");
-  co_await ShowPopup<Slot18_JackpotPopup>(std::string(kJackpotPopup), winCoins,
+  co_await ShowPopup<Slot18_JackpotPopup>(std::string(SLOT_JACKPOT_POPUP_ID), winCoins,
                                           SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME, jackpotType);
 }
 

@@ -6,6 +6,7 @@
 #include "games/slot23/slot23_popups.h"
 #include "games/slot23/slot23_vertical_spin.h"
 #include "platform/animation/skeleton.h"
+#include "platform/scene/clock.h"
 #include "platform/templates/binder.h"
 #include "slot/kit/displays/showing.h"
 #include "slot/kit/popups/show_popup.h"
@@ -155,6 +156,16 @@ Routine Slot23::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
   } else if (hits) {
     co_await Inline(WaitUnlessSkipped(m_WinTiming.hold));
   }
+}
+
+// The amounts jump to their ends only while the win duration runs, also where they count half a
+// second longer: a stop after that lets them finish.
+void Slot23::DoSkipHitAllSymbols() {
+  if (Clock::Time() - m_WinStartT >= winDurationTime) {
+    m_IsStepSkip = false;
+    return;
+  }
+  VeskSlotMachine::DoSkipHitAllSymbols();
 }
 
 void Slot23::PlayWinAnimations() {

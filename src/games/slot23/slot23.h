@@ -51,6 +51,7 @@ class Slot23 : public VeskSlotMachine {
   Routine ResultState() override;
   WinTiming WinTimingFor() const override;
   Routine HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) override;
+  void DoSkipHitAllSymbols() override;
   Routine MultiplySymbolsCoroutine(SpinResult spinData) override;
   Extras MultiplierGridOf(const SpinResult& result) const override;
   void ShowMultiplier(const MultiplyData& data, WinAmounts& amounts) override;

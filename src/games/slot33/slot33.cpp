@@ -53,7 +53,7 @@ int Slot33::GetRandomSymbol() {
 void Slot33::OnSlotMachineEnter() {
   StepSkipSlotMachine::OnSlotMachineEnter();
   m_ScatterBoxList.emplace(m_LineObject, GetNode(), m_BoxColor);
-  CachePopup(*this, {.id = "Slot33_BetguidePopup"});
+  CachePopup(*this, {.id = SLOT_BETGUIDE_POPUP_ID, .templateName = "Slot33_BetguidePopup"});
 
   // Each reel that lands a scatter while three are still possible glows behind it.
   m_waitingScatters = LandingCue({
@@ -79,7 +79,7 @@ Routine Slot33::EnterState() {
 }
 
 Routine Slot33::OpenBetguidePopup() {
-  co_await ShowPopup<Slot33_BetguidePopup>("Slot33_BetguidePopup", kBetguidePopupSeconds);
+  co_await ShowPopup<Slot33_BetguidePopup>(SLOT_BETGUIDE_POPUP_ID, kBetguidePopupSeconds);
 }
 
 // Normal play lays its row at once from the last result, free spins show their background.
@@ -222,9 +222,9 @@ Routine Slot33::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
     if (sum >= multi) co_return;
   }
 
-  // The plain display; a big win's popup shows it instead.
+  // The plain display; a big win's popup shows it instead. After multiplier steps that fell short
+  // its skip is still measured from the last of them, which is long over: it counts to its end.
   if (isBigWin) co_return;
-  PrepareSkipHitAllSymbols();
   CountUpWin(amounts);
   if (hits) co_await Inline(HoldStep(step));
   DoSkipHitAllSymbols();
@@ -278,13 +278,16 @@ void Slot33::HideHitScatterBox() {
 
 RunPopups Slot33::GetRunPopups() const {
   return {.start = {.templateName = "Slot33_FreespinsPopup",
+                    .id = SLOT_FREESPINS_POPUP_ID,
                     .sound = "FreespinPopupSFX",
                     .stopsScatterSound = true,
                     .music = PopupMusic::FadeOut},
           .extra = {.templateName = "Slot33_FreespinsPopup",
+                    .id = SLOT_FREESPINS_POPUP_ID,
                     .closeAfter = kExtraPopupSeconds,
                     .sound = "ExtraPopupSFX"},
           .result = {.templateName = "Slot33_FreespinsResultPopup",
+                     .id = SLOT_FREESPINSRESULT_POPUP_ID,
                      .sound = "FreespinWinSFX",
                      .noWinSound = ""}};
 }

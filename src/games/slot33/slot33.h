@@ -27,6 +27,10 @@ class Slot33 final : public StepSkipSlotMachine {
   static constexpr int HALDRIMEX_Q2 = 0x40000;  // Shows as a random low symbol.
   static constexpr std::array<int, 6> kLowSymbols = {2, 4, 8, 16, 32, 64};
 
+  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot33FreespinsPopup";
+  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot33FreespinsResultPopup";
+  static constexpr char SLOT_BETGUIDE_POPUP_ID[] = "Slot33BetguidePopup";
+
   Slot33();
   void Bind(Binder& b) override;
 

@@ -218,7 +218,7 @@ void Slot34::HideNailingWild(bool bAni) {
   for (const NailingWild& wild : m_WildSymbolList) {
     if (!wild.skel) continue;
     KillTweens(wild.skel.Get());
-    FadeTo(*wild.skel, 0, kWildFadeSeconds).Delay(bAni ? symbolAnimationTime : 0);
+    ColorTo(*wild.skel, Color{0, 0, 0, 0}, kWildFadeSeconds).Delay(bAni ? symbolAnimationTime : 0);
   }
 }
 

@@ -81,7 +81,7 @@ class Slot34 final : public CoinUpJackpotMachine {
   bool StartsFreeSpins() const;
 
   void OnNailingWild(int symbolIdx, const Ref<Node>& parent, Vec2 pos);
-  // Fades the wilds out, after the symbols' animation with `bAni`; they stay placed.
+  // Darkens the wilds away, after the symbols' animation with `bAni`; they stay placed.
   void HideNailingWild(bool bAni);
   void ClearNailingWild();
   void HideHitScatterBox();

@@ -33,12 +33,14 @@ class Slot34_FreespinsResultPopup final : public ResultPopup {
   }
 };
 
-// The amount counts up as it shrinks into place; share unless a guest, who gets OK.
+// The amount counts up as it shrinks into place; half a second in comes share, unless the player
+// is a guest, who gets OK.
 class Slot34_JackpotPopup final : public JackpotWinPopup {
   Style GetStyle() const override {
     return {.intro = "",
             .loop = "pop_ef",
             .lockedFor = 0.5f,
+            .buttonsShownAfter = 0.5f,
             .onSpace = SpaceAction::Share,
             .amountDropIn = {.from = 3, .to = 1, .seconds = 0.5f, .ease = Ease::OutSine},
             .buttons = ButtonRule::ShareElseOK};

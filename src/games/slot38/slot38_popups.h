@@ -7,12 +7,17 @@
 namespace lumora {
 
 // The start of free spins and the spins added, one popup in two looks: "FreeStart" plays, and a
-// second later Space works and the start shows its button. Both fade away over 0.2 s.
+// second later Space works and the start shows its button. Both fade away over 0.2 s, the start's
+// button gone as soon as the close is taken.
 class Slot38_FreespinsPopup final : public AnnouncementPopup {
  protected:
   Style GetStyle() const override {
-    return {
-        .intro = "FreeStart", .loop = "", .lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
+    return {.intro = "FreeStart",
+            .loop = "",
+            .lockedFor = 1,
+            .buttonsShownAfter = 1,
+            .fadeOut = 0.2f,
+            .hidesButtonsOnClose = true};
   }
 };
 

@@ -35,7 +35,7 @@ LUMORA_COMPONENT(Slot49_WinPopup);
 // ---- The extra spins
 
 void Slot49_FreespinExtraPopup::Bind(Binder& b) {
-  AnnouncementPopup::Bind(b);
+  Slot49FramedPopup::Bind(b);
   b.Field("testBounceEase", testBounceEase);
   b.Field("testBounceEase2", testBounceEase2);
   b.Field("testBounceDuration", testBounceDuration);
@@ -59,7 +59,7 @@ Routine Slot49_FreespinExtraPopup::Opening() {
     ScaleTo(_tfTen, kTenBounceScale, half).Delay(testBounceDuration).Ease(testBounceEase);
     ScaleTo(_tfTen, 1, half).Delay(testBounceDuration + half).Ease(testBounceEase2);
   }
-  co_await AnnouncementPopup::Opening();
+  co_await Slot49FramedPopup::Opening();
 }
 
 void Slot49_FreespinExtraPopup::OnClosing() {

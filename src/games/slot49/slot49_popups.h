@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/tweens/ease.h"
+#include "platform/tweens/tweens.h"
+#include "platform/ui/image.h"
 #include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
@@ -14,8 +16,37 @@ class Image;
 class Skeleton;
 class Text;
 
+// A popup of the game's, which fades in as its style says and then fades its frame in over 0.1 s.
+template <class Role>
+class Slot49FramedPopup : public Role {
+ public:
+  void Bind(Binder& b) override {
+    Role::Bind(b);
+    b.Field("_spnFrame", _spnFrame);
+  }
+
+ protected:
+  Routine Opening() override {
+    if (_spnFrame) {
+      KillTweens(*_spnFrame);
+      _spnFrame->SetAlpha(0);
+    }
+    this->StartRoutine(FrameAfterFadeIn(this->GetStyle().fadeIn));
+    co_await Inline(Role::Opening());
+  }
+
+ private:
+  Routine FrameAfterFadeIn(float seconds) {
+    co_await Seconds(seconds);
+    if (_spnFrame) FadeTo(*_spnFrame, 1, kFrameFadeSeconds);
+  }
+
+  static constexpr float kFrameFadeSeconds = 0.1f;
+  Ref<Image> _spnFrame;
+};
+
 // Each fades in over 0.3 s, its frame 0.1 s later; the start button comes alive after that.
-class Slot49_FreespinPopup final : public AnnouncementPopup {
+class Slot49_FreespinPopup final : public Slot49FramedPopup<AnnouncementPopup> {
   Style GetStyle() const override {
     return {.intro = "freespin_intro",
             .fadeIn = 0.3f,
@@ -28,7 +59,7 @@ class Slot49_FreespinPopup final : public AnnouncementPopup {
 };
 
 // Its title comes in two parts, which grow and settle, the second with a bounce of its own.
-class Slot49_FreespinExtraPopup final : public AnnouncementPopup {
+class Slot49_FreespinExtraPopup final : public Slot49FramedPopup<AnnouncementPopup> {
  public:
   void Bind(Binder& b) override;
 
@@ -49,7 +80,7 @@ class Slot49_FreespinExtraPopup final : public AnnouncementPopup {
   Ref<Node> _tfTen;
 };
 
-class Slot49_FreespinResultPopup final : public ResultPopup {
+class Slot49_FreespinResultPopup final : public Slot49FramedPopup<ResultPopup> {
   Style GetStyle() const override {
     return {.intro = "totalwin",
             .fadeIn = 0.3f,
@@ -60,7 +91,7 @@ class Slot49_FreespinResultPopup final : public ResultPopup {
 };
 
 // Counts the jackpot up from 0 over the time the machine gives, 0 for at once.
-class Slot49_JackpotPopup final : public JackpotWinPopup {
+class Slot49_JackpotPopup final : public Slot49FramedPopup<JackpotWinPopup> {
  public:
   using JackpotWinPopup::Init;
   void Init(Coins winCoin, Coins totalBet, float jackpotDuration, float autoCloseDelay,

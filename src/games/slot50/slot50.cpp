@@ -212,10 +212,9 @@ Routine Slot50::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
   }
   const WinDisplay display = WinDisplayFor(spinData);
   const bool hasHits = ShowHits(spinData);
-  if (display == WinDisplay::Full) {  // The win box alone: this game has no instant win.
-    m_SpinWinCoin = WinAmountsOf(spinData).shown;
-    OnWinSpin(m_SpinWinCoin, m_WinTiming.countUp);
-  }
+  // The win box alone: this game has no instant win. A free spin that pays nothing leaves the
+  // box on the run's total.
+  if (display == WinDisplay::Full) CountUpWin({.shown = WinAmountsOf(spinData).shown});
   if (hasHits) co_await Inline(HoldStep());
   DoSkipHitAllSymbols();
 }

@@ -21,6 +21,8 @@ void Slot50_FreespinsPopup::Bind(Binder& b) {
   b.Field("startButton", startButton);
   b.Field("endButton", endButton);
   b.Handler("OnPressedButton", &Slot50_FreespinsPopup::OnPressedButton);
+  b.Handler("Share", &Slot50_FreespinsPopup::Share);
+  b.Handler("OnButtonShare", &Slot50_FreespinsPopup::Share);
 }
 
 void Slot50_FreespinsPopup::Init(const BaseSlotModel& model, int /*freespinCnt*/,
@@ -74,6 +76,26 @@ Routine Slot50_FreespinsPopup::Opening() {
 void Slot50_FreespinsPopup::OnClosing() {
   SetButtonsUsable(false);
   HideNodes({StartSceneObject, EndSceneObject});
+}
+
+void Slot50_FreespinsPopup::Share() {
+  if (IsLocked()) return;
+  if (!IsOffered(m_Share)) {
+    ResultPopup::Share();
+    return;
+  }
+  PlayButtonSound();
+  ShareWin();
+  OnPressedButton();
+}
+
+// The start begins the run; the end shares, or closes where sharing is not offered.
+void Slot50_FreespinsPopup::onSpaceInput() {
+  if (PopupType == kStartPopup) {
+    Close();
+  } else {
+    Share();
+  }
 }
 
 void Slot50_FreespinsPopup::OnPressedButton() {

@@ -24,6 +24,10 @@ class Slot50_FreespinsPopup final : public ResultPopup {
 
   // Start, collect and OK: closes a moment after the press, before its timer.
   void OnPressedButton();
+  // Posts the share where it is offered, and closes a moment after the press as the other buttons
+  // do, whether or not the share has answered; where it is not offered, closes at once.
+  void Share();
+  void onSpaceInput() override;
 
   int popupType() const { return PopupType; }
 

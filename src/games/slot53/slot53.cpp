@@ -173,9 +173,9 @@ Routine Slot53::startWildSound3() {
 
 // ---- The result
 
-// A wild's chain is waited for unless a scatter is lit; the hits only for a win; and the pays go
-// round after the result except in a run, or on its last spin when its symbols come back, or
-// in auto spin.
+// A wild's chain is waited for unless a scatter is lit; the hits only for a win, whose lines stay
+// drawn until the next spin; and the pays go round after the result except in a run, or on its
+// last spin when its symbols come back, or in auto spin.
 Routine Slot53::ResultState() {
   const SpinResult result = TakeResult();
   if (bExistsWildOnReels && !bScatterExists) co_await Seconds(kWildChainSeconds);
@@ -183,7 +183,6 @@ Routine Slot53::ResultState() {
   if (result.totalWinCoin != 0) co_await HitSymbolsAndDrawPaylinesCoroutine(result);
   co_await MultiplySymbolsCoroutine(result);
   co_await Inline(AwaitBigWin());
-  EndWinDisplay();
   co_await Inline(PayResult(result, result.totalWinCoin));
   bExistsWild = bExistsWildOnReels = false;
   nScatterCnt = 0;
@@ -263,7 +262,12 @@ GamePopup::Style Slot53_FreespinsPopup::GetStyle() const {
           .buttonFadeSeconds = 0.3f,
           .buttonsUsableAfter = 0.6f,
           .spaceAfter = 0.6f,
-          .fadeOut = 0.1f};
+          .outroOnTimeout = false};
+}
+
+Routine Slot53_FreespinsPopup::Outro() {
+  constexpr float kAfterPress = 0.1f;
+  co_await Seconds(kAfterPress);
 }
 
 void Slot53_FreespinsRetriggerPopup::OpenForRun(const RunPopupFacts& facts) {

@@ -84,6 +84,9 @@ class Slot53_FreespinsPopup final : public AnnouncementPopup {
 
  protected:
   Style GetStyle() const override;
+  // The button, or Space, leaves it as it is for a moment before it goes, its button dead.
+  void OnClosing() override { SetButtonsUsable(false); }
+  Routine Outro() override;
 };
 
 // Spins added: the label of 5, 8, 15 or 20, and it closes itself after 3 s; Space does nothing.

@@ -660,11 +660,14 @@ GamePopup::Style Slot57_FreespinResultPopup::GetStyle() const {
   return {.fadeIn = 1,
           .amount = Amount::Written,
           .onSpace = SpaceAction::Close,
+          .outroOnTimeout = false,
+          .outroAfterShare = false,
           .buttons = ButtonRule::ShareAndCollectElseOK,
           .amountFormat = {.digits = AmountFormat::Digits::GroupedOrBlank}};
 }
 
-// The fade takes half a second, and the popup goes after 0.4 s, counted in real time.
+// Its buttons and Space fade it over half a second, and it goes after 0.4 s, counted in real
+// time. A share's answer and the timer close it at once.
 Routine Slot57_FreespinResultPopup::Outro() {
   constexpr float kFadeSeconds = 0.5f;
   constexpr float kClosesAfter = 0.4f;

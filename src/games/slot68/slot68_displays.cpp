@@ -157,9 +157,16 @@ void Slot68_Top::ShowPanel(const Ref<Node>& panel, bool shown) {
   if (panel) panel->SetActive(shown);
 }
 
+// Once their panels are set: a counter writes its number as its panel is shown.
 void Slot68_Top::ClearCounts() {
-  if (_freeCountText) _freeCountText->SetText("");
-  if (_respinCountText) _respinCountText->SetText("");
+  for (const Ref<AnimatedNumberCount>& count : {_freeCountText, _respinCountText}) {
+    if (count && count->text()) count->text()->SetText("");
+  }
+}
+
+// A count's number, counted up or down to it, or written at once.
+void Slot68_Top::ShowCount(const Ref<AnimatedNumberCount>& count, int value, bool counted) {
+  if (count) count->SetNumber(value, counted);
 }
 
 void Slot68_Top::ResetTop() {
@@ -226,7 +233,6 @@ void Slot68_Top::StopJackpotAnimation() {
 }
 
 void Slot68_Top::OnFreespinActive(bool value) {
-  ClearCounts();
   if (value) {
     ShowPanel(_free, true);
     ShowPanel(_respin, false);
@@ -237,12 +243,12 @@ void Slot68_Top::OnFreespinActive(bool value) {
     ShowPanel(_respin, respinStarts);
     ShowPanel(_normal, !respinStarts);
   }
+  ClearCounts();
   JackpotHUD::OnFreespinActive(value);
 }
 
 void Slot68_Top::OnRespinActive(bool value) {
   _prevCount = 0;
-  ClearCounts();
   ShowPanel(_jackpot, false);
   if (value) {
     ShowPanel(_respin, true);
@@ -254,15 +260,16 @@ void Slot68_Top::OnRespinActive(bool value) {
     ShowPanel(_free, freeSpins);
     ShowPanel(_normal, !freeSpins);
   }
+  ClearCounts();
 }
 
 void Slot68_Top::OnFreespinProgress(int current, int total) {
-  if (_freeCountText) _freeCountText->SetText(std::to_string(total - current));
+  ShowCount(_freeCountText, total - current, /*counted=*/true);
   JackpotHUD::OnFreespinProgress(current, total);
 }
 
 void Slot68_Top::StartRespinCount(int count) {
-  if (_respinCountText) _respinCountText->SetText(std::to_string(count));
+  ShowCount(_respinCountText, count, /*counted=*/true);
   _prevCount = count;
 }
 
@@ -278,7 +285,7 @@ void Slot68_Top::OnRespinProgress(int remainedCount) {
   } else {
     shown = _prevCount >= 2 ? _prevCount - 1 : 0;
   }
-  if (_respinCountText) _respinCountText->SetText(std::to_string(shown));
+  ShowCount(_respinCountText, shown, /*counted=*/false);
 }
 
 void Slot68_Top::StartTotalRespinCoin() {

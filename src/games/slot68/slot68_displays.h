@@ -106,6 +106,7 @@ class Slot68_Top final : public JackpotHUD {
 
  private:
   static void ShowPanel(const Ref<Node>& panel, bool shown);
+  static void ShowCount(const Ref<AnimatedNumberCount>& count, int value, bool counted);
   void ClearCounts();
 
   bool _isUsed = true;
@@ -113,8 +114,8 @@ class Slot68_Top final : public JackpotHUD {
   Ref<Node> _free;
   Ref<Node> _respin;
   Ref<Node> _jackpot;
-  Ref<Text> _freeCountText;
-  Ref<Text> _respinCountText;
+  Ref<AnimatedNumberCount> _freeCountText;
+  Ref<AnimatedNumberCount> _respinCountText;
   Ref<AnimatedNumberCount> _totalPrizeText;
   SFXAudioClipInfo _sfxRespinCount;
 

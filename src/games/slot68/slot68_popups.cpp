@@ -37,7 +37,7 @@ Routine Slot68_FreeSpinStartPopup::Opening() {
     count->SetColor(Color{1, 1, 1, 0});
     node.SetActive(true);
     FadeTo(count, 1, kCountFadeSeconds).Delay(entrance.delay);
-    ScaleTo(node, 1, kCountSettleSeconds).Delay(entrance.delay + entrance.delay);
+    ScaleTo(node, 1, kCountSettleSeconds).Delay(entrance.delay);
   }
   return AnnouncementPopup::Opening();
 }

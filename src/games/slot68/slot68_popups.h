@@ -6,8 +6,8 @@
 
 namespace lumora {
 
-// How the count of an announcement enters: from `fromScale`, white and clear, it fades in after
-// `delay` and then settles to its size.
+// How the count of an announcement enters: from `fromScale`, white and clear, it fades in and
+// settles to its size, both from `delay` on.
 struct CountEntrance {
   float fromScale = 1;
   float delay = 0;
@@ -22,7 +22,9 @@ class Slot68_FreeSpinStartPopup : public AnnouncementPopup {
   void OpenForRun(const RunPopupFacts& facts) override { Init(facts.spins, facts.closeAfter); }
 
  protected:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::Close}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::Close};
+  }
   Routine Opening() override;
   virtual CountEntrance Entrance() const { return {.fromScale = 1.5f, .delay = 0.3f}; }
   void OnDeactivate() override;
@@ -51,7 +53,9 @@ class Slot68_FreeSpinEndPopup final : public ResultPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.onSpace = SpaceAction::Share,
+    return {.intro = "",
+            .loop = "",
+            .onSpace = SpaceAction::Share,
             .amountAfter = kAmountAfter,
             .buttons = ButtonRule::ShareAndCollectWithOKForNone};
   }
@@ -60,7 +64,9 @@ class Slot68_FreeSpinEndPopup final : public ResultPopup {
 // The board lights up for the respins: its button, or its timer, starts them.
 class Slot68_RespinPopup final : public GamePopup {
  protected:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
 };
 
 // A won jackpot, on the skin of its tier ("GrandJP", "MajorJP", "MinorJP", "MiniJP"); the amount
@@ -81,7 +87,9 @@ class Slot68_JackpotPopup final : public JackpotWinPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.onSpace = SpaceAction::Share,
+    return {.intro = "",
+            .loop = "",
+            .onSpace = SpaceAction::Share,
             .amountAfter = kAmountAfter,
             .buttons = ButtonRule::ShareAndCollect};
   }

@@ -60,6 +60,8 @@ class Slot69 final : public VeskSlotMachine {
 
   Routine EndSpinState() override;
   Routine ResultState() override;
+  // The replay behind a big win ends with its popup, also on a spin that starts or ends the run.
+  bool KeepsBigWinLoop() const override { return false; }
   // The extra symbols light as the engine lights them, without counting spins up on the way.
   bool ReportsExtraSymbolProgress() const override { return false; }
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;

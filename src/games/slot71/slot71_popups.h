@@ -43,13 +43,13 @@ class Slot71_ExtraPopup final : public AnnouncementPopup {
 };
 
 // The run's total fades in halfway through the appear time and counts up from 0 as it does; close
-// and, for a player who is not a guest, share pop in at its end. It fades out over a second.
+// and, for a player who is not a guest, share pop in at its end. Space shares as the share button
+// does. Its close is taken at once.
 class Slot71_ResultPopup final : public Slot71_AppearingPopup<ResultPopup> {
  private:
   Style GetStyle() const override {
     Style style = AppearingStyle();
-    style.fadeOut = 1;
-    style.fadeOutEase = Ease::OutBack;
+    style.onSpace = SpaceAction::Share;
     style.amountFadeInAfter = m_TimeForAppear / 2;
     style.amountFadeIn = 1;
     style.amountAfter = m_TimeForAppear / 2;

@@ -300,6 +300,11 @@ Routine Slot75::ResultState() {
   if (model->isFreeSpin.Get()) {
     m_FreespinTotalCoin += result.totalEarnCoin;
     model->totalFreespinWinCoin.Set(m_FreespinTotalCoin);
+  } else if (choosing && model->isRespin()) {
+    // The model takes lions that wait behind a respin for the start of their run, and so keeps no
+    // total of the respin: the box counts the respin's wins as in any other respin.
+    const Coins before = model->isRespinStart ? 0 : model->totalRespinWinCoin.Get();
+    model->totalRespinWinCoin.Set(before + result.totalEarnCoin);
   }
   co_await MultiplyBadgeCoroutine(result);
   RemoveSpentStickySymbols();
