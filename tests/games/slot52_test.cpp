@@ -57,6 +57,19 @@ TEST(Slot52RulesTest, TheBatteryTakesAStepForEvery3000UpToTheNinth) {
   for (const auto& [gauge, step] : cases) EXPECT_EQ(Slot52::GetGuageStep(gauge), step) << gauge;
 }
 
+// Counts the shares that the run's result popup posts, and answers each at once.
+class Slot52ShareProbe final : public Slot52_FreeSpinResult {
+ public:
+  static inline int posts = 0;
+
+ protected:
+  void PostShare(Callback<bool> answered) override {
+    ++posts;
+    answered(true);
+  }
+};
+LUMORA_COMPONENT(Slot52ShareProbe);
+
 class Slot52Test : public GameTest {
  protected:
   void EnterWithGauge(int gauge) {
@@ -214,14 +227,16 @@ TEST_F(Slot52Test, TheItemsFadeInOverASecond) {
   EXPECT_FLOAT_EQ(items.Alpha(), 1);
 }
 
-// Once its popup closes, the board shows every item covered again for a moment, and then goes.
-TEST_F(Slot52Test, TheBoardCoversEveryItemAgainBeforeItGoes) {
+// As its popup is closed, the board covers every item again and its music stops; the popup stays
+// over the covered board for a moment, and then both go.
+TEST_F(Slot52Test, TheBoardCoversEveryItemAgainBeforeItGoesWithItsPopup) {
   EnterWithGauge(0);
   WinJackpotToItsPopup(0);
   PopupManager::Instance().GetPopup<Slot52_JackpotPopup>()->Close();
-  ASSERT_TRUE(RunUntil([this] { return !Board().IsJackpotPopupShown(); }));
   RunFor(0.05);
   ASSERT_TRUE(Board().GetNode().IsActiveSelf());
+  EXPECT_TRUE(PopupManager::Instance().GetPopup<Slot52_JackpotPopup>());
+  EXPECT_FALSE(SoundManager::Instance().HasBGM());
   EXPECT_TRUE(Revealed().empty());
   const Node& items = *Board().GetNode().Find("Items");
   EXPECT_FLOAT_EQ(items.Get<CanvasGroup>()->Alpha(), 1);
@@ -230,7 +245,8 @@ TEST_F(Slot52Test, TheBoardCoversEveryItemAgainBeforeItGoes) {
     covered += button->GetNode().IsActiveSelf() ? 1 : 0;
   }
   EXPECT_EQ(covered, 9);
-  RunFor(0.3);
+  RunFor(0.2);
+  EXPECT_FALSE(PopupManager::Instance().GetPopup<Slot52_JackpotPopup>());
   EXPECT_FALSE(Board().GetNode().IsActiveSelf());
 }
 
@@ -252,7 +268,7 @@ TEST_F(Slot52Test, TheBoardTakesPicksAsItShowsAndItsMusicStopsAtOnce) {
   ASSERT_TRUE(RunUntil([this] { return Board().IsJackpotPopupShown(); }));
   EXPECT_TRUE(SoundManager::Instance().HasBGM());
   PopupManager::Instance().GetPopup<Slot52_JackpotPopup>()->Close();
-  ASSERT_TRUE(RunUntil([this] { return !Board().IsJackpotPopupShown(); }));
+  RunFor(0.05);
   EXPECT_FALSE(SoundManager::Instance().HasBGM());
   RunToState(SlotState::IdleState);
 }
@@ -365,6 +381,56 @@ TEST_F(Slot52Test, APayOfNoProgressiveAmountSetsTheKindButIsNoJackpot) {
   EXPECT_EQ(Machine().GetJackpotCoin(), 0u);
   EXPECT_EQ(Machine().jackpotType(), 2);
   RunToState(SlotState::IdleState);
+}
+
+// Space a second in shares the run as the share button does, also where the total is below the
+// bet (or 0) and no share button is shown: a signed-in player posts, a guest closes at once.
+TEST_F(Slot52Test, SpaceOnTheRunsResultSharesWhateverItsTotal) {
+  EnterWithGauge(0);
+  RegisterBundle("probe", {{"Theme.json", R"({"extends": "kit/slot/theme"})"},
+                           {"Probe.json", R"({"extends": "kit/slot/popups/result",
+                                              "params": {"class": "Slot52ShareProbe"}})"}});
+  m_model.assetBundleName = "probe";
+  const Coins bet = m_model.totalBet.Get();
+  const auto postsOnSpace = [&](Coins coins) {
+    Slot52ShareProbe::posts = 0;
+    m_machine->StartRoutine(ShowNewPopupWith<Slot52ShareProbe>(
+        *m_machine, PopupEntry{.templateName = "Probe"},
+        [&](Slot52ShareProbe& shown) { shown.Init(coins, bet, 30.0f); }));
+    RunFor(1.1);
+    const Ref<Slot52ShareProbe> popup = PopupManager::Instance().GetPopup<Slot52ShareProbe>();
+    EXPECT_TRUE(popup);
+    if (!popup) return -1;
+    EXPECT_FALSE(popup->GetNode().Find("Body/Panel/Buttons/Share")->IsActiveSelf());
+    popup->onSpaceInput();
+    EXPECT_TRUE(
+        RunUntil([] { return !PopupManager::Instance().GetPopup<Slot52ShareProbe>(); }, 10));
+    return Slot52ShareProbe::posts;
+  };
+  ASSERT_TRUE(User::Me().IsGuest());
+  EXPECT_EQ(postsOnSpace(bet / 2), 0);
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_EQ(postsOnSpace(bet / 2), 1);
+  EXPECT_EQ(postsOnSpace(0), 1);
+}
+
+// A stop press during a jackpot spin's line win leaves it its whole symbol time: the flight's
+// second follows, and only then does the battery discharge into the board.
+TEST_F(Slot52Test, AStopPressLeavesTheJackpotsLineWinItsTime) {
+  EnterWithGauge(0);
+  SpinTo({1, 1, 2, 4, 8, 8, 8, 8, 4, 16, 2, 4, 8, 16, 32},
+         fmt::format(R"("pays": [{{"line": 1, "pay": 40, "pos": 224}},
+                                 {{"line": -2, "pay": 600, "bucks": 2}}], {})",
+                     kProgs));
+  RunToState(SlotState::ResultState);
+  m_machine->StopSpin(/*forceStop=*/true);
+  RunFor(1.4 + 1 - 0.2);
+  EXPECT_NE(BatteryAnimation(), "bonusgame");
+  RunFor(0.4);
+  EXPECT_EQ(BatteryAnimation(), "bonusgame");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "framework/popups/popup_manager.h"
 #include "games/slot60/slot60_popups.h"
 #include "games/slot60/slot60_reels.h"
+#include "platform/animation/skeleton.h"
 #include "platform/input/input.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/canvas_group.h"
@@ -474,6 +475,53 @@ TEST_F(Slot60Test, SpaceDoesNotCloseTheJackpotPopup) {
   RunFor(1);
   EXPECT_TRUE(Showing<Slot60_JackpotPopup>());
   EXPECT_EQ(Showing<Slot60_JackpotPopup>()->JACKPOT_STATE, Slot60::MINOR);
+}
+
+// The free spins' popup is whole at once; only the art of its spins fades in, over 0.2 s.
+TEST_F(Slot60Test, OnlyTheFreeSpinsArtFadesIn) {
+  for (const bool isExtra : {false, true}) {
+    m_machine->StartRoutine(
+        ShowPopup<Slot60_FreespinsPopup>(Slot60::SLOT_FREESPINS_POPUP_ID, isExtra, 30.0f));
+    ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_FreespinsPopup>()); }, 5));
+    RunFor(0.1);
+    const Ref<Slot60_FreespinsPopup> popup = Showing<Slot60_FreespinsPopup>();
+    const Ref<CanvasGroup> whole = popup->GetNode().Get<CanvasGroup>();
+    EXPECT_FLOAT_EQ(whole ? whole->Alpha() : 1, 1) << isExtra;
+    const Ref<CanvasGroup> art = popup->GetNode()
+                                     .Find(isExtra ? "Body/Panel/Extra" : "Body/Panel/Free")
+                                     ->Child(0)
+                                     .Get<CanvasGroup>();
+    ASSERT_TRUE(art) << isExtra;
+    EXPECT_GT(art->Alpha(), 0) << isExtra;
+    EXPECT_LT(art->Alpha(), 1) << isExtra;
+    RunFor(0.2);
+    EXPECT_FLOAT_EQ(art->Alpha(), 1) << isExtra;
+    RunFor(1);
+    popup->Close();
+    ASSERT_TRUE(RunUntil([] { return !Showing<Slot60_FreespinsPopup>(); }, 5));
+  }
+}
+
+// The free spins' popup and the jackpot's play their opening once, and nothing after it.
+TEST_F(Slot60Test, TheFreeSpinsAndJackpotPopupsPlayTheirOpeningOnce) {
+  const auto playingAfter = [this](const Ref<GamePopup>& popup) -> std::string {
+    EXPECT_TRUE(popup);
+    if (!popup) return "";
+    RunFor(2);
+    const Ref<Skeleton> body = popup->GetNode().Find("Body")->Get<Skeleton>();
+    const auto playing = body ? body->Current() : nullptr;
+    return playing && !playing->IsComplete() ? playing->Name() : "";
+  };
+  m_machine->StartRoutine(
+      ShowPopup<Slot60_FreespinsPopup>(Slot60::SLOT_FREESPINS_POPUP_ID, false, 30.0f));
+  ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_FreespinsPopup>()); }, 5));
+  EXPECT_EQ(playingAfter(Showing<Slot60_FreespinsPopup>()), "");
+  Showing<Slot60_FreespinsPopup>()->Close();
+  ASSERT_TRUE(RunUntil([] { return !Showing<Slot60_FreespinsPopup>(); }, 2));
+
+  m_machine->StartRoutine(Game().OpenJackpotPopup(500, Slot60::MINOR));
+  ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_JackpotPopup>()); }, 5));
+  EXPECT_EQ(playingAfter(Showing<Slot60_JackpotPopup>()), "");
 }
 
 // Closing, the start button goes before the fade; a run that won nothing counts its total to 0.

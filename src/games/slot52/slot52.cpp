@@ -197,7 +197,8 @@ Routine Slot52::ShowJackpotLineWin(SpinResult result) {
     m_SpinWinCoin = shown;
     OnWinSpin(shown, m_WinTiming.countUp);
     StartRoutine(PlayWinSFXCoroutine());
-    co_await Inline(HoldStep(symbolAnimationTime));
+    // Its whole time, also after a stop press: the board follows it.
+    co_await Seconds(symbolAnimationTime);
     DoSkipHitAllSymbols();
     co_return;
   }

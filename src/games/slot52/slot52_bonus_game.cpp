@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "account/broadcast/broadcast_ui_congrat.h"
+#include "app/net/user/user.h"
 #include "framework/extensions/list_extensions.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/animation/skeleton.h"
@@ -158,10 +159,16 @@ Routine Slot52_BonusGame::OpenJackpotPopup() {
   co_await ShowPopupWith<Slot52_JackpotPopup>(std::string(kJackpotPopup),
                                               [this](Slot52_JackpotPopup& popup) {
                                                 m_popup = &popup;
+                                                popup.onClosing = [this] { BeginReset(); };
                                                 popup.Init(m_type, m_winCoin, _totalBet);
                                               });
+  if (m_popup) m_popup->onClosing = nullptr;
   m_popup = nullptr;
-  onClose();
+  if (m_closing) {
+    EndReset();
+  } else {
+    onClose();
+  }
 }
 
 // The popup shares where it offers it, and otherwise closes.
@@ -169,25 +176,35 @@ void Slot52_BonusGame::Share() {
   if (m_popup) m_popup->Share();
 }
 
-// Closes once, however many buttons or answers ask: the popup first, and then the game.
+// Closes once, however many buttons or answers ask. The popup's close resets the board under
+// it, and the board goes with the popup.
 void Slot52_BonusGame::onClose() {
   if (m_popup) {
     m_popup->Close();
     return;
   }
   if (m_closing || !IsComplete()) return;
-  m_closing = true;
-  if (m_broadcastCongrat) m_broadcastCongrat->PlayCong();
-  SoundManager::Instance().StopBGM();
+  BeginReset();
   StartRoutine(reSet());
 }
 
-// Every item is covered again at once, and the board goes a moment later.
 Routine Slot52_BonusGame::reSet() {
+  co_await Seconds(kResetSeconds);
+  EndReset();
+}
+
+// Every item is covered again at once; the board goes a moment later.
+void Slot52_BonusGame::BeginReset() {
+  if (m_closing) return;
+  m_closing = true;
+  if (m_broadcastCongrat) m_broadcastCongrat->PlayCong();
+  SoundManager::Instance().StopBGM();
   ResetGame();
   for (const Ref<Button>& button : m_Buttons) button->GetNode().SetActive(true);
   if (m_ItemRoot) m_ItemRoot->SetAlpha(1);
-  co_await Seconds(kResetSeconds);
+}
+
+void Slot52_BonusGame::EndReset() {
   ResetGame();
   Hide();
   m_closing = false;
@@ -214,6 +231,13 @@ void Slot52_JackpotPopup::Init(int jackpotType, Coins coin, Coins totalBet,
   ResultPopup::Init(coin, totalBet, kWaitsForThePlayer, std::move(onCloseCallback));
 }
 
+void Slot52_JackpotPopup::OnClosing() {
+  if (onClosing) onClosing();
+}
+
+// It goes with the board, once the board has stood covered for its moment.
+Routine Slot52_JackpotPopup::Outro() { co_await Seconds(Slot52_BonusGame::kResetSeconds); }
+
 GamePopup::Style Slot52_JackpotPopup::GetStyle() const {
   return {.amount = Amount::Written,
           .onSpace = SpaceAction::None,
@@ -229,6 +253,16 @@ GamePopup::Style Slot52_ExtraPopup::GetStyle() const {
           .loop = "freespin_loop",
           .onSpace = SpaceAction::None,
           .closesAfter = kClosesAfter};
+}
+
+void Slot52_FreeSpinResult::onSpaceInput() {
+  if (IsLocked()) return;
+  if (User::Me().IsGuest()) {
+    Share();
+  } else {
+    PlayButtonSound();
+    ShareWin();
+  }
 }
 
 GamePopup::Style Slot52_FreeSpinResult::GetStyle() const {

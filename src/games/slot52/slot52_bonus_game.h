@@ -64,6 +64,9 @@ class Slot52_BonusGame final : public JackpotPickBoard {
   Routine enableSpaceKey();
   Routine play3WinAni();
   Routine reSet();
+  // The two ends of the reset: every item covered at once, and then the board gone.
+  void BeginReset();
+  void EndReset();
   void showJackpotPopup();
   Routine OpenJackpotPopup();
 
@@ -89,8 +92,13 @@ class Slot52_JackpotPopup final : public JackpotWinPopup {
   using JackpotWinPopup::Init;
   void Init(int jackpotType, Coins coin, Coins totalBet, CloseCallback onCloseCallback = {});
 
+  // Called as a close is taken. The popup then stays over the board while it resets.
+  std::function<void()> onClosing;
+
  protected:
   Style GetStyle() const override;
+  void OnClosing() override;
+  Routine Outro() override;
 
  private:
   std::vector<Ref<Skeleton>> m_PopupTitle;  // By kind.
@@ -112,8 +120,12 @@ class Slot52_ExtraPopup final : public AnnouncementPopup {
 };
 
 // The run's win: share for a signed-in player whose run won the total bet, collect for any win,
-// OK for none. Space from 1 s on shares where sharing is offered, and otherwise closes.
-class Slot52_FreeSpinResult final : public ResultPopup {
+// OK for none. Space from 1 s on shares as the share button does, whatever the win: a guest
+// closes at once, and anyone else posts the run and closes when the post answers.
+class Slot52_FreeSpinResult : public ResultPopup {
+ public:
+  void onSpaceInput() override;
+
  protected:
   Style GetStyle() const override;
 };

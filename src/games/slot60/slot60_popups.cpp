@@ -3,6 +3,8 @@
 #include <array>
 
 #include "platform/templates/binder.h"
+#include "platform/tweens/tweens.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 
 namespace lumora {
@@ -11,6 +13,7 @@ namespace {
 constexpr std::array<std::string_view, 4> kTierAnimations = {"grand", "major", "minor", "mini"};
 constexpr float kRollingDelay = 3;
 constexpr float kFadeTime = 0.3f;
+constexpr float kArtFadeSeconds = 0.2f;
 constexpr Color kDimmedFrame{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kLitFrame{1, 1, 1, 1};
 
@@ -20,6 +23,19 @@ LUMORA_COMPONENT(Slot60_FreespinsPopup);
 LUMORA_COMPONENT(Slot60_FreeSpinsResultPopup);
 LUMORA_COMPONENT(Slot60_JackpotPopup);
 LUMORA_COMPONENT(Slot60_JackpotHUD);
+
+// ---- The free spins
+
+Routine Slot60_FreespinsPopup::Opening() {
+  const Ref<Node>& shown = m_IsExtra ? m_FreeExtra : m_Free;
+  if (shown && shown->ChildCount() > 0) {
+    CanvasGroup& art = shown->Child(0).GetOrAdd<CanvasGroup>();
+    KillTweens(art);
+    art.SetAlpha(0);
+    FadeTo(art, 1, kArtFadeSeconds);
+  }
+  return AnnouncementPopup::Opening();
+}
 
 // ---- The jackpot popup
 
@@ -32,6 +48,7 @@ void Slot60_JackpotPopup::Init(Coins totalWinCoin, float autoCloseDelay,
 GamePopup::Style Slot60_JackpotPopup::GetStyle() const {
   const bool known = JACKPOT_STATE >= 0 && JACKPOT_STATE < std::ssize(kTierAnimations);
   return {.intro = known ? kTierAnimations[JACKPOT_STATE] : kTierAnimations[GRAND],
+          .loop = "",
           .lockedFor = 1,
           .onSpace = SpaceAction::None,
           .holdsWhileSharing = true,

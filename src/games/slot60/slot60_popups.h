@@ -11,11 +11,17 @@ namespace lumora {
 
 class Image;
 
-// Free spins with their start button, or spins added, which close by themselves. Neither closes
+// Free spins with their start button, or spins added, which close by themselves. Each plays its
+// "win" once; the popup is whole at once, and only the art of its spins fades in. Neither closes
 // in its first second; closing, the start button goes before the fade.
 class Slot60_FreespinsPopup final : public AnnouncementPopup {
+ protected:
+  Routine Opening() override;
+
+ private:
   Style GetStyle() const override {
-    return {.fadeIn = 0.2f,
+    return {.intro = "win",
+            .loop = "",
             .lockedFor = 1,
             .buttonsShownAfter = 1,
             .spaceAfter = 1,
