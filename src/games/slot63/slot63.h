@@ -13,8 +13,8 @@ namespace lumora {
 
 class IPaylines;
 class ParticleEmitter;
-class PulseDropInstantWinHUD;
 class Skeleton;
+class Slot63_InstantWinCoinHUD;
 class Slot63_JackpotHUD;
 
 // Nugget Hollow: fifteen one-cell reels. Golden nuggets carry a coin value or a jackpot; while
@@ -136,7 +136,7 @@ class Slot63 : public SlotMachine, public PrizeSymbolListener, public SymbolStat
   float reelAccNormalDelayTime = 2;
   float reelAccRespinDelayTime = 3;
   std::vector<RespinReelItem> m_RespinReelItems;
-  Ref<PulseDropInstantWinHUD> Slot63_InstantWinCoinHUD;
+  Ref<::lumora::Slot63_InstantWinCoinHUD> Slot63_InstantWinCoinHUD;
   Ref<ParticleEmitter> PopCoinPS;
   Ref<Slot63_JackpotHUD> JackpotHUD;
 

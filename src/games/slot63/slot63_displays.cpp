@@ -46,6 +46,8 @@ void RaiseAbove(const Ref<Node>& mask, Node& node) {
 
 LUMORA_COMPONENT(Slot63_NuggetSymbol);
 LUMORA_COMPONENT(Slot63_JackpotHUD);
+LUMORA_COMPONENT(Slot63_InstantWinCoinHUD);
+LUMORA_COMPONENT(Slot63_SymbolStateTrigger);
 
 // ---- The nugget
 

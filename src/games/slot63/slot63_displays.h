@@ -6,7 +6,9 @@
 
 #include "platform/base/geometry.h"
 #include "slot/kit/board/prize_symbol.h"
+#include "slot/kit/board/symbol_relay.h"
 #include "slot/kit/displays/jackpot_hud.h"
+#include "slot/kit/displays/pulse_drop_instant_win_hud.h"
 
 namespace lumora {
 
@@ -79,5 +81,11 @@ class Slot63_JackpotHUD final : public JackpotHUD {
   Ref<Node> m_Mask;
   bool m_IsFirst = true;
 };
+
+// The instant win, which rests for its count and a hide delay and then drops away.
+class Slot63_InstantWinCoinHUD final : public PulseDropInstantWinHUD {};
+
+// On the wild: tells the machine of each landing, as the nugget does of its own.
+class Slot63_SymbolStateTrigger final : public SymbolStateRelay {};
 
 }  // namespace lumora

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "games/slot63/slot63.h"
+#include "games/slot63/slot63_displays.h"
 #include "platform/scene/clock.h"
 #include "slot/engine/paylines/paylines_interface.h"
 #include "slot/engine/reels/reel.h"
