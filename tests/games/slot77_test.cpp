@@ -81,19 +81,22 @@ class Slot77Test : public GameTest {
 };
 
 // A seed waits, with its reel's note, while it keeps the chain of the middle reels: the first on
-// reel 1, the second on reel 2, the third on reel 3. One that breaks the chain lands plainly.
+// reel 1, the second on reel 2, the third on reel 3. One that breaks the chain lands plainly. A
+// stopped spin waits and sounds as well.
 TEST_F(Slot77Test, SeedsWaitInTheChainOfTheMiddleReels) {
   Enter(77);
   struct Landing {
     std::vector<int> waiting;
     bool note = false;
     bool stop = false;
+    bool forced = false;
   };
   std::map<int, Landing> landed;
   m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&](int reel, Reel&) {
     landed[reel] = {.waiting = CellsIn(SymbolState::ETC_1),
                     .note = reel >= 1 && reel <= 3 && IsPlaying("scatterWaitSFX", reel - 1),
-                    .stop = IsPlaying("stopSFX")};
+                    .stop = IsPlaying("stopSFX"),
+                    .forced = m_machine->reelController()->IsForceStop()};
     SoundManager::Instance().StopFxAll();
   });
 
@@ -114,6 +117,17 @@ TEST_F(Slot77Test, SeedsWaitInTheChainOfTheMiddleReels) {
   EXPECT_THAT(landed[2].waiting, IsEmpty());
   EXPECT_TRUE(landed[2].stop);
   EXPECT_FALSE(landed[2].note);
+  RunToState(SlotState::IdleState);
+
+  // A stopped spin waits and sounds as one that stops by itself.
+  landed.clear();
+  SpinTo(Board({{Cell(1, 2), kSeed}}));
+  RunFor(0.2);
+  m_machine->StopSpin(true);
+  RunToState(SlotState::ResultState);
+  ASSERT_TRUE(landed[1].forced);
+  EXPECT_THAT(landed[1].waiting, ElementsAre(Cell(1, 2)));
+  EXPECT_TRUE(landed[1].note && !landed[1].stop);
 }
 
 // A blossom on the last reel holds the result back a second; one on another reel does not.

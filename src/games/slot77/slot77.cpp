@@ -100,7 +100,8 @@ void Slot77::OnSlotMachineEnter() {
                               return t.reel >= kFirstSeedReel && t.reel <= kLastSeedReel
                                          ? t.reel - kFirstSeedReel
                                          : -1;
-                            }});
+                            },
+                        .quietOnForcedStop = false});
   VeskSlotMachine::OnSlotMachineEnter();  // Keeps the run's popups until the player leaves.
 }
 
@@ -205,11 +206,12 @@ ReelStrips Slot77::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
 }
 
 // A seed that keeps the chain of the middle reels waits with its reel's note, in place of the stop
-// sound; a blossom on the last reel holds the result back a second.
+// sound, whether the reels stopped by themselves or were stopped; a blossom on the last reel
+// holds the result back a second.
 void Slot77::OnReelSlowdownEndHandler(int reelIndex, Reel& reel) {
   if (reelIndex == 0) m_seeds.Reset();
   resultDelay = 0;
-  const int waiting = m_seeds.Land(reel, /*forcedStop=*/false);
+  const int waiting = m_seeds.Land(reel, m_ReelController->IsForceStop());
   if (reelIndex == kLastReel) {
     for (const SymbolInCell& shown : VisibleSymbols(reel)) {
       if (shown.symbol->wild) resultDelay = kLastReelWildDelay;
