@@ -297,8 +297,14 @@ TEST_F(Slot62Test, TheStartButtonGoesAsTheStartPopupBeginsToClose) {
   EXPECT_FALSE(start.IsActiveSelf());
 }
 
-// Holds every share that the run's result posts, unanswered.
+// Holds every share that the run's result posts, unanswered until the test answers it.
 class Slot62ShareProbe final : public Slot62_FreeSpinsResultPopup {
+ public:
+  void Answer() {
+    Callback<bool> answered = std::move(held);
+    if (answered) answered(true);
+  }
+
  protected:
   void PostShare(Callback<bool> answered) override { held = std::move(answered); }
 
@@ -307,8 +313,9 @@ class Slot62ShareProbe final : public Slot62_FreeSpinsResultPopup {
 };
 LUMORA_COMPONENT(Slot62ShareProbe);
 
-// A share under way does not hold the result back: Collect still closes it at once.
-TEST_F(Slot62Test, CollectClosesTheResultWhileAShareIsUnderWay) {
+// Once a share is under way Collect does nothing: the popup goes, fading over 0.2 s, when the
+// share answers.
+TEST_F(Slot62Test, AShareUnderWayHoldsTheResultUntilItAnswers) {
   RegisterBundle("probe", {{"Theme.json", R"({"extends": "kit/slot/theme"})"},
                            {"Probe.json", R"({"extends": "kit/slot/popups/result",
                                               "params": {"class": "Slot62ShareProbe"}})"}});
@@ -318,17 +325,26 @@ TEST_F(Slot62Test, CollectClosesTheResultWhileAShareIsUnderWay) {
   User::Me().SetFBInfo(FBInfo{});
   ASSERT_FALSE(User::Me().IsGuest());
   const lumora::Coins bet = m_model.totalBet.Get();
+  int closes = 0;
+  const AutoClosePopup::CloseCallback counted(this, [&](AutoClosePopup::CloseType) { ++closes; });
   const RoutineHandle showing = m_machine->StartRoutine(ShowNewPopupWith<Slot62ShareProbe>(
       *m_machine, PopupEntry{.templateName = "Probe"},
-      [bet](Slot62ShareProbe& shown) { shown.Init(bet * 10, bet, 30.0f); }));
+      [bet, &counted](Slot62ShareProbe& shown) { shown.Init(bet * 10, bet, 30.0f, counted); }));
   RunFor(1.1f);
   const Ref<Slot62ShareProbe> popup = PopupManager::Instance().GetPopup<Slot62ShareProbe>();
   ASSERT_TRUE(popup);
   ASSERT_THAT(ShownButtons(popup->GetNode()), testing::Contains("Share"));
   popup->Share();
-  popup->Close();
-  RunFor(0.3f);
+  popup->Close();  // Collect.
+  RunFor(0.5f);
+  EXPECT_EQ(closes, 0);
+  ASSERT_TRUE(showing.IsRunning());
+  popup->Answer();
+  RunFor(0.1f);
+  EXPECT_TRUE(showing.IsRunning()) << "fading out";
+  RunFor(0.2f);
   EXPECT_FALSE(showing.IsRunning());
+  EXPECT_EQ(closes, 1);
 }
 
 class Slot1062Test : public GameTest {

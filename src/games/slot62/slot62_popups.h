@@ -17,17 +17,10 @@ class Slot62_FreespinsPopup final : public AnnouncementPopup {
 };
 
 // GOOD, NORMAL or BAD by the run's win against the total bet. A run that won nothing counts to 0
-// too. A share under way holds nothing back: Collect and the timer still close it.
+// too. A share under way holds the popup until it answers.
 class Slot62_FreeSpinsResultPopup : public GradedResultPopup {
  public:
   Slot62_FreeSpinsResultPopup() { hidesAmountWithoutWin = false; }
-
- protected:
-  Style GetStyle() const override {
-    Style style = GradedResultPopup::GetStyle();
-    style.holdsWhileSharing = false;
-    return style;
-  }
 };
 
 // Pages of the paytable, paged round in both directions.
