@@ -166,6 +166,21 @@ TEST_F(Slot41Test, TheBonusSpinTurnsTheBonusReelsAloneAndPaysTheTotal) {
   EXPECT_FALSE(IsShown("Stage/Board/Bonus/Back"));
 }
 
+// A bonus answer whose piece stands on a symbol the game lacks cannot be shown on the bonus
+// reels: it fails as an answer the reels cannot show, and is no fault of the game's.
+TEST_F(Slot41Test, ABonusPieceOfASymbolTheGameLacksFailsTheAnswer) {
+  const int lacked = 65;  // Between the middle symbols' bits.
+  const std::array<int, 4> pieces = {lacked | kRow0, lacked | kRow1, lacked | kRow2,
+                                     lacked | kRow3};
+  Trigger(BonusBoard(pieces), R"("totwin": 5000)");
+  m_handler.TakeLog({"failure"});
+  RunFor(5);
+  EXPECT_THAT(m_handler.TakeLog({"failure"}),
+              ElementsAre("failure The result of the spin names a symbol that the game does not "
+                          "have."));
+  EXPECT_THAT(TakeFaults(), testing::SizeIs(0));
+}
+
 // While the bonus reels spin, a mega piece comes in with a look of its own: the bottom piece on the
 // middle reel another than the rest.
 TEST_F(Slot41Test, MegaPiecesInMotionHaveTheirOwnLooks) {

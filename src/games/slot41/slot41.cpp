@@ -99,7 +99,16 @@ void Slot41::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback
   StepSkipSlotMachine::SpinHandler(jsonData, onCompleteCallback);
 }
 
+// What a board's id shows: a placeholder one of the random symbols, a mega symbol's piece its
+// symbol.
+int Slot41::ShownSymbolOf(int id) {
+  if (id == 0 || id == MORVANTH_QM2) return kRandomSymbols[0];
+  return IsMegaPiece(id) ? id & MORVANTH_MEGABASE : id;
+}
+
 ReelStrips Slot41::OnSpinHandler(int reelIndex, ReelStrips reelStrips) {
+  // The bonus reels make their strips of the whole board, pieces included.
+  if (reelIndex == 0) CheckBoardSymbols(&Slot41::ShownSymbolOf);
   // The bonus spin's answer; also one that wrongly asks for another respin, so that the bonus
   // reels, which wait for their strip, still stop.
   if (reelIndex == 0 && BonusSpinReel && model->spinResult &&

@@ -63,6 +63,7 @@ class Slot41 : public StepSkipSlotMachine {
 
   static int GetRandomSymbol();
   static bool IsMegaPiece(int id) { return id >= MORVANTH_MEGABASE; }
+  static int ShownSymbolOf(int id);
   // Where the first visible wild of a main reel stands in it, or its row 1 without one.
   Vec2 GetWildSymbolPos(int reelIndex) const;
   // A wild has landed: its reel's waiting light comes on, after the first reel's.

@@ -307,6 +307,9 @@ class SlotMachine : public BaseSlotMachine {
   void CheckLandingSymbols(const ReelStrips& strips, int rows) const;
   // The same of the answer's board as it came, for a game that shows it as it is.
   void CheckBoardSymbols() const;
+  // The same for a game whose boards name ids of its own making, each checked as the symbol that
+  // `shownAs` gives for it.
+  void CheckBoardSymbols(const std::function<int(int)>& shownAs) const;
   // The reels have been asked to start, before the answer is asked for or read. A game with a
   // second set of reels starts it here.
   virtual void OnReelsStarted(ReelFlags /*reelIndexFlag*/) {}

@@ -95,9 +95,13 @@ void SlotMachine::SetResultStrips(const ReelStripsHelper& stripsHelper) {
 }
 
 void SlotMachine::CheckBoardSymbols() const {
+  CheckBoardSymbols([](int id) { return id; });
+}
+
+void SlotMachine::CheckBoardSymbols(const std::function<int(int)>& shownAs) const {
   for (const SharedList<int>& column : model->spinResult.value().symbols) {
     for (const int id : column) {
-      if (!model->DefinesSymbol(id)) throw UnshownBoard();
+      if (!model->DefinesSymbol(shownAs(id))) throw UnshownBoard();
     }
   }
 }
