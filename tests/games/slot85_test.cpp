@@ -362,6 +362,35 @@ TEST_F(Slot85Test, TheWheelThatStartsTheRunKeepsTheRunsMusicGoing) {
   EXPECT_GT(music->Position(), startedAt + 0.9f);
 }
 
+// So does a wheel on the run's last spin: the normal music that the run's end starts goes on.
+TEST_F(Slot85Test, TheWheelThatEndsTheRunKeepsTheNormalMusicGoing) {
+  Enter(85, R"("freegame": 1, "freespin": 3, "freeindx": 2)");
+  // The run spins by itself; its request waits for the answer below.
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        return m_machine->GetCurrentState() == SlotState::SpinState &&
+               !m_model.spinResult.has_value();
+      },
+      30));
+  m_handler.AnswerWaiting(fmt::format(
+      R"("syms": [{}], {}, "freegame": 1, "freespin": 3, "freeindx": 3)",
+      fmt::join(Board({{Cell(0, 0), kScatter}, {Cell(2, 1), kScatter}, {Cell(4, 3), kScatter}}),
+                ","),
+      WheelTurns(1)));
+  const auto result = [] { return PopupManager::Instance().GetPopup<Slot85_FreespinResult>(); };
+  ASSERT_TRUE(RunUntil([&] { return bool(result()); }, 60));
+  RunFor(1.5f);
+  result()->OnClose();
+  ASSERT_TRUE(RunUntil([&] { return !result(); }, 5));
+  const Ref<SoundPlayer> music = SoundManager::Instance().GetNode().Find("BGM")->Get<SoundPlayer>();
+  ASSERT_TRUE(RunUntil([&] { return music->IsPlaying(); }, 1));
+  EXPECT_EQ(music->GetClip(), m_machine->normalBGM);
+  ASSERT_GT(music->GetClip().Length(), 2.5f);
+  const float startedAt = music->Position();
+  RunFor(2);
+  EXPECT_GT(music->Position(), startedAt + 1.9f);
+}
+
 // The coins still face down shine by diagonals, a wave every 5 s: the first coin's shine starts
 // again 5 s after its last.
 TEST_F(Slot85Test, ThePickBoardShinesEveryFiveSeconds) {
