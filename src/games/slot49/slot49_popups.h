@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/templates/binder.h"
 #include "platform/tweens/ease.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/image.h"
