@@ -245,6 +245,10 @@ TEST_F(Slot52Test, TheBoardCoversEveryItemAgainBeforeItGoesWithItsPopup) {
     covered += button->GetNode().IsActiveSelf() ? 1 : 0;
   }
   EXPECT_EQ(covered, 9);
+  const Node& popup = PopupManager::Instance().GetPopup<Slot52_JackpotPopup>()->GetNode();
+  for (const Node* title : popup.Find("Body/Panel/Win/Titles")->Children()) {
+    EXPECT_FALSE(title->IsActiveSelf()) << title->Name();
+  }
   RunFor(0.2);
   EXPECT_FALSE(PopupManager::Instance().GetPopup<Slot52_JackpotPopup>());
   EXPECT_FALSE(Board().GetNode().IsActiveSelf());

@@ -231,7 +231,9 @@ void Slot52_JackpotPopup::Init(int jackpotType, Coins coin, Coins totalBet,
   ResultPopup::Init(coin, totalBet, kWaitsForThePlayer, std::move(onCloseCallback));
 }
 
+// The board's reset hides the titles at once; the popup stays a moment over the covered board.
 void Slot52_JackpotPopup::OnClosing() {
+  for (const Ref<Skeleton>& title : m_PopupTitle) title->GetNode().SetActive(false);
   if (onClosing) onClosing();
 }
 
