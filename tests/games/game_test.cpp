@@ -3,8 +3,14 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "app/core/requests/lm_http.h"
+#include "app/net/facebook/my_fb.h"
+#include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "platform/animation/skeleton.h"
+#include "platform/services/facebook.h"
+#include "platform/services/local/local_facebook.h"
+#include "platform/services/local/local_services.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/button.h"
 #include "slot/engine/model/slot_data_list.h"
@@ -130,6 +136,16 @@ void GameTest::ExpectPopupsKeptUntilExit(std::initializer_list<std::string_view>
   m_machine->Exit(/*forceExit=*/true);
   RunFor(1);
   for (const std::string_view id : ids) EXPECT_FALSE(popups.HasCachedPopup(std::string(id))) << id;
+}
+
+void GameTest::SignInWithSharesThatWait() {
+  Node::Create("Requests").Add<LMHTTP>().Init(kContentUrl, "1.0", 0);
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  Local<LocalFacebook>().LogIn({}, {});
+  ASSERT_TRUE(RunUntil(MyFB::IsLogin, 1));
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
 }
 
 }  // namespace lumora

@@ -42,6 +42,9 @@ class GameTest : public FrameworkTest {
   std::vector<std::string> BodyClipsWhileShowing(Routine showing);
   // That the game keeps these popups cached under these ids, and drops them when it is left.
   void ExpectPopupsKeptUntilExit(std::initializer_list<std::string_view> ids);
+  // Signs the player in through the local social network, with a request client, so that a share
+  // waits for its answer.
+  void SignInWithSharesThatWait();
 
   SlotModel m_model;
   ScriptedHandler m_handler;

@@ -183,13 +183,7 @@ TEST_F(Slot78ReentryTest, ARunThatIsEnteredAgainShowsTheNightAtOnce) {
 // closes once the share has answered.
 TEST_F(Slot78Test, AShareOfTheTotalLeavesNoButtonToPress) {
   // Signed in with the social network, so that the share is posted and waits for its answer.
-  Node::Create("Requests").Add<LMHTTP>().Init(kContentUrl, "1.0", 0);
-  Service<Facebook>().Init({}, {}, {});
-  RunFor(1);
-  Local<LocalFacebook>().LogIn({}, {});
-  ASSERT_TRUE(RunUntil(MyFB::IsLogin, 1));
-  User::Me().SetFBInfo(FBInfo{});
-  ASSERT_FALSE(User::Me().IsGuest());
+  SignInWithSharesThatWait();
   const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot78_TotalPopup>(
       std::string(Slot78::TOTAL_POPUP_ID), Coins{5'000}, Coins{10}, 30.0f));
   RunFor(2);

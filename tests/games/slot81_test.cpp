@@ -434,13 +434,7 @@ TEST_F(Slot81Test, TheResultOffersItsButtonsByTheWin) {
 TEST_F(Slot81Test, AShareOfTheTotalLeavesNoButtonToPress) {
   EnterGame();
   // Signed in with the social network, so that the share is posted and waits for its answer.
-  Node::Create("Requests").Add<LMHTTP>().Init(kContentUrl, "1.0", 0);
-  Service<Facebook>().Init({}, {}, {});
-  RunFor(1);
-  Local<LocalFacebook>().LogIn({}, {});
-  ASSERT_TRUE(RunUntil(MyFB::IsLogin, 1));
-  User::Me().SetFBInfo(FBInfo{});
-  ASSERT_FALSE(User::Me().IsGuest());
+  SignInWithSharesThatWait();
   const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot81_FreespinsResultPopup>(
       std::string(Slot81::SLOT_RESULT_POPUP_ID), Coins{5'000}, Coins{300}, 30.0f));
   RunFor(1.2);
