@@ -102,6 +102,17 @@ TEST_F(TopBarTest, ALevelsRewardArrivesAlsoWhileTheBarIsHidden) {
   EXPECT_EQ(User::Me().Coin.Get(), 6000u);
 }
 
+TEST_F(TopBarTest, ALevelsRewardArrivesAlsoWhenTheBarWasHiddenBeforeItsPanelEverOpened) {
+  int inboxID = 0;
+  m_server.Arrange(
+      [&](sandbox::Call& call) { inboxID = PutInInbox(call, {.reward = {.coins = 5000}}); });
+  Part("Bar")->Parent()->SetActive(false);
+  LevelUp(inboxID);
+  RunFor(6);
+  EXPECT_EQ(User::Me().Coin.Get(), 6000u);
+  EXPECT_FALSE(Part("LevelUp/Panel")->IsActiveSelf());
+}
+
 TEST_F(TopBarTest, ARefusedRewardIsReportedAndGivesNothing) {
   LevelUp(987'654);
   ClickText("ok");

@@ -33,6 +33,8 @@ std::vector<std::string> PopupAnimator::StateList() const {
 
 void PopupAnimator::BeginOpening() {
   SetNodeActive(true);
+  // Under a hidden parent this node is not created yet, and neither is its group's reference.
+  if (!_group) _group = GetNode().GetInChildren<CanvasGroup>(Inactive::Include);
   _isOpenning = true;
   _isClosing = false;
   _group->interactable = false;
@@ -45,7 +47,11 @@ void PopupAnimator::PlayOpen() {
   BeginOpening();
   const std::string_view state = EnumName(PopupState::ToOpen);
   const Callback<> complete{this, &PopupAnimator::OpenComplete};
-  if (HasAnimation(state)) {
+  if (!GetNode().IsActiveInScene()) {
+    // Content that is still hidden has nothing to animate, and could not run the delay.
+    _group->SetAlpha(1);
+    OpenComplete();
+  } else if (HasAnimation(state)) {
     _group->SetAlpha(1);
     DelayCall(FindStateMotion(state)->clip.Length(), complete);
   } else {
