@@ -130,6 +130,31 @@ TEST_F(Slot77Test, SeedsWaitInTheChainOfTheMiddleReels) {
   EXPECT_TRUE(landed[1].note && !landed[1].stop);
 }
 
+// A stop pressed at full speed lands every reel in one frame; the seeds still count reel by reel,
+// so the three of the middle reels all wait with their notes.
+TEST_F(Slot77Test, AStopAtFullSpeedKeepsTheChainOfSeeds) {
+  Enter(77);
+  std::map<int, std::vector<int>> waiting;
+  std::vector<int> order;
+  std::vector<int> notes;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&](int reel, Reel&) {
+    order.push_back(reel);
+    waiting[reel] = CellsIn(SymbolState::ETC_1);
+    if (reel >= 1 && reel <= 3 && IsPlaying("scatterWaitSFX", reel - 1)) notes.push_back(reel);
+    SoundManager::Instance().StopFxAll();
+  });
+  SpinTo(Board({{Cell(1, 0), kSeed}, {Cell(2, 2), kSeed}, {Cell(3, 1), kSeed}}));
+  RunFor(0.5);
+  ASSERT_THAT(SpinningReels(), ElementsAre(0, 1, 2, 3, 4));
+  m_machine->StopSpin(true);
+  RunToState(SlotState::ResultState);
+  EXPECT_THAT(order, ElementsAre(0, 1, 2, 3, 4));
+  EXPECT_THAT(waiting[1], Contains(Cell(1, 0)));
+  EXPECT_THAT(waiting[2], Contains(Cell(2, 2)));
+  EXPECT_THAT(waiting[3], Contains(Cell(3, 1)));
+  EXPECT_THAT(notes, ElementsAre(1, 2, 3));
+}
+
 // A blossom on the last reel holds the result back a second; one on another reel does not.
 TEST_F(Slot77Test, ABlossomOnTheLastReelDelaysTheResult) {
   Enter(77);

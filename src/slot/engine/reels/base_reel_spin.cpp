@@ -1,5 +1,6 @@
 #include "slot/engine/reels/base_reel_spin.h"
 
+#include "platform/scene/clock.h"
 #include "platform/scene/fault.h"
 #include "platform/templates/binder.h"
 #include "slot/engine/machine/base_slot_machine.h"
@@ -83,6 +84,19 @@ void BaseReelSpin::SetSubIndex(SymbolState targetState, int subIndex) {
 int BaseReelSpin::GetSubIndex(SymbolState targetState) const {
   const auto found = m_SubIndexDic.find(targetState);
   return found == m_SubIndexDic.end() ? -1 : found->second;
+}
+
+Routine BaseReelSpin::FrameByFrameUntil(std::function<bool()> condition) {
+  while (!condition()) co_await NextFrame();
+}
+
+Routine BaseReelSpin::FrameByFrameSeconds(float seconds) {
+  // Sixty steps of 1/60 s make a second, however they were rounded.
+  constexpr double kTolerance = 1e-5;
+  const double due = Clock::Time() + seconds - kTolerance;
+  do {
+    co_await NextFrame();
+  } while (Clock::Time() < due);
 }
 
 void BaseReelSpin::OnActivate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -96,6 +97,13 @@ class BaseReelSpin : public Component {
   virtual Routine NudgeState() = 0;
 
   bool IsActiveRow(int row) const;  // False outside the window.
+
+  // The waits of a reel's routines. A reel waits one frame at a time, never in one long wait: the
+  // reels then take their turns in each frame in the order of the reels, however long each of them
+  // waited, and those that land in one frame report in that order. They hold as `Until` and
+  // `Seconds` do.
+  Routine FrameByFrameUntil(std::function<bool()> condition);
+  Routine FrameByFrameSeconds(float seconds);
 
   SpinState m_SpinState = SpinState::IdleState;
   Ref<Reel> m_Reel;

@@ -42,12 +42,14 @@ void VerticalSpin::ForceUpdateSymbolsPos() { MoveSymbols(0); }
 Routine VerticalSpin::IdleState() {
   m_IsStop = false;
   onIdle.Raise();
-  co_await While([this] { return m_SpinState == SpinState::IdleState; });
+  co_await Inline(FrameByFrameUntil([this] { return m_SpinState != SpinState::IdleState; }));
   m_GlobalDir = reverse ? kUp : kDown;
 }
 
 Routine VerticalSpin::ReadyState() {
-  if (const float delay = DelayBeforeWindUp(); delay > 0) co_await Seconds(delay);
+  if (const float delay = DelayBeforeWindUp(); delay > 0) {
+    co_await Inline(FrameByFrameSeconds(delay));
+  }
   onReady.Raise();
   const float windUp = m_GlobalDir == kDown ? m_ReadySpinRelativePosY : -m_ReadySpinRelativePosY;
   co_await MoveSymbolsRelativeCoroutine(windUp, m_ReadySpinDuration, m_ReadySpinCurve);
@@ -55,7 +57,9 @@ Routine VerticalSpin::ReadyState() {
 }
 
 Routine VerticalSpin::StartState() {
-  if (const float delay = DelayBeforeFullSpin(); delay > 0) co_await Seconds(delay);
+  if (const float delay = DelayBeforeFullSpin(); delay > 0) {
+    co_await Inline(FrameByFrameSeconds(delay));
+  }
   onSpin.Raise();
   const int subIndex = GetSubIndex(SymbolState::SPIN);
   m_FullSpinTime = 0;
@@ -290,11 +294,12 @@ void VerticalSpin::ShowLandedSymbols() {
 Routine VerticalSpin::NudgeSymbols() {
   const int steps = m_NudgeStepMove ? std::abs(m_NudgeIndex) : 1;
   const float distance = SymbolLength() * static_cast<float>(m_NudgeIndex);
-  co_await Until([this] { return m_SpinState != SpinState::NudgeState || IsNudgeReleased(); });
+  co_await Inline(FrameByFrameUntil(
+      [this] { return m_SpinState != SpinState::NudgeState || IsNudgeReleased(); }));
   if (m_SpinState != SpinState::NudgeState) co_return;
 
   for (int i = 0; i < steps; ++i) {
-    if (m_NudgeInterval > 0) co_await Seconds(m_NudgeInterval);
+    if (m_NudgeInterval > 0) co_await Inline(FrameByFrameSeconds(m_NudgeInterval));
     co_await MoveSymbolsRelativeCoroutine(distance / static_cast<float>(steps), m_NudgeDuration,
                                           m_NudgeCurve);
   }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "framework/sound/sound_manager.h"
 #include "platform/scene/clock.h"
 #include "platform/templates/binder.h"
@@ -47,6 +50,16 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 
+// A reel's report of one moment of its spin.
+struct Report {
+  int64_t frame;
+  int reel;
+  auto operator<=>(const Report&) const = default;
+  friend void PrintTo(const Report& report, std::ostream* os) {
+    *os << "reel " << report.reel << " in frame " << report.frame;
+  }
+};
+
 class ReelControllerTest : public BoardTest {
  protected:
   // Steps to rest, and gives the frame in which each reel was first seen in that state.
@@ -95,6 +108,57 @@ TEST_F(ReelControllerTest, ForcedStopsAndGroupsStopTogether) {
   frames = FramesOf(SpinState::SlowdownState);
   EXPECT_THAT(frames, ElementsAre(testing::Lt(frames[1]), frames[1], frames[1], frames[1],
                                   testing::Gt(frames[1])));
+}
+
+// Reels that land in one frame report in reel order, whenever each of them began to turn: a count
+// of landings that runs from reel to reel relies on it. Two spins in a row, as the reels' routines
+// begin their waits anew at each rest.
+TEST_F(ReelControllerTest, ReelsReportTheirStopsInTheOrderOfTheReels) {
+  struct Case {
+    const char* name;
+    bool forceStop;
+    double stopAfter;  // Seconds into the spin.
+    bool landTogether;
+  };
+  const Case cases[] = {
+      {"a forced stop at full speed", true, 0.5, true},
+      {"a forced stop while the last reels wait to start", true, 0.05, false},
+      {"a stop in turn", false, 0.5, false},
+  };
+  MakeBoard({});
+  for (const Case& c : cases) {
+    for (int spin = 0; spin < 2; ++spin) {
+      SCOPED_TRACE(testing::Message() << c.name << ", spin " << spin);
+      std::map<std::string, std::vector<Report>> reports;
+      for (auto [name, event] : {std::pair{"slowdown start", &m_reels->onSlowdownStart},
+                                 {"landing", &m_reels->onSlowdownEnd},
+                                 {"end", &m_reels->onEnd},
+                                 {"idle", &m_reels->onIdle}}) {
+        event->Subscribe(this, [&reports, name](int index, Reel&) {
+          reports[name].push_back({Clock::Frame(), index});
+        });
+      }
+      Start(Plain());
+      RunFor(c.stopAfter);
+      m_reels->StopSpin(c.forceStop);
+      RunToRest();
+      for (ReelController::ReelEvent* event : {&m_reels->onSlowdownStart, &m_reels->onSlowdownEnd,
+                                               &m_reels->onEnd, &m_reels->onIdle}) {
+        event->Unsubscribe(this);
+      }
+      for (const auto& [name, list] : reports) {
+        SCOPED_TRACE(name);
+        // Each reel once, by frame, and by reel within a frame.
+        std::vector<int> reels;
+        for (const Report& report : list) reels.push_back(report.reel);
+        EXPECT_THAT(reels, testing::UnorderedElementsAre(0, 1, 2, 3, 4));
+        EXPECT_TRUE(std::ranges::is_sorted(list)) << testing::PrintToString(list);
+      }
+      const std::vector<Report>& landings = reports["landing"];
+      EXPECT_EQ(landings.front().frame == landings.back().frame, c.landTogether);
+      EXPECT_EQ(Shown(), Plain());
+    }
+  }
 }
 
 TEST_F(ReelControllerTest, HoldsAndFlagsLeaveReelsTurning) {

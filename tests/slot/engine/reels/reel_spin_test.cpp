@@ -28,10 +28,11 @@ class HookedSpin final : public VerticalSpin {
   Steps steps;
   int markedId = -100;  // Comes in as `ETC_1` during the slowdown.
   std::vector<SwapIn> swaps;
-  int blockRows = 0;         // The target waits for a strip position that is a multiple of it.
-  float speedUp = 0;         // Of the full spin, each second.
-  float staggerStep = 0;     // Each reel waits this much longer than the one on its left.
-  mutable int refusals = 0;  // Symbols that came in during the slowdown, but not as the target.
+  int blockRows = 0;            // The target waits for a strip position that is a multiple of it.
+  float speedUp = 0;            // Of the full spin, each second.
+  float staggerStep = 0;        // Each reel waits this much longer than the one on its left.
+  bool staggerFullSpin = true;  // Then waits so that the reels reach their full spin together.
+  mutable int refusals = 0;     // Symbols that came in during the slowdown, but not as the target.
 
  private:
   Steps GetSteps() const override { return steps; }
@@ -39,7 +40,9 @@ class HookedSpin final : public VerticalSpin {
     return VerticalSpin::FullSpinSpeed(elapsed) * (1 + speedUp * elapsed);
   }
   float DelayBeforeWindUp() const override { return staggerStep * m_Reel->index(); }
-  float DelayBeforeFullSpin() const override { return staggerStep * (2 - m_Reel->index()); }
+  float DelayBeforeFullSpin() const override {
+    return staggerFullSpin ? staggerStep * (2 - m_Reel->index()) : 0;
+  }
   bool MayPlaceTarget() const override {
     const bool may = blockRows == 0 || m_Reel->GetReelStripsCurrentIndex() % blockRows == 0;
     if (!may) ++refusals;
@@ -259,6 +262,33 @@ TEST_F(ReelSpinTest, SpeedStaggerAndBlockAlignedStopStillLandTheAnswer) {
     refusals += static_cast<HookedSpin&>(*reel->spin()).refusals;
   }
   EXPECT_GT(refusals, 0);
+}
+
+// Reels whose waits before the wind-up and the full spin differ still take their turns in the
+// order of the reels: stopped together, they land together, and report from left to right.
+TEST_F(ReelSpinTest, StaggeredReelsStoppedTogetherReportFromLeftToRight) {
+  MakeBoard({.columns = 3, .params = R"("spin": "HookedSpin")"});
+  m_reels->SetAllReelStartDelay(0);
+  std::vector<std::pair<int64_t, int>> landed;
+  m_reels->onSlowdownEnd.Subscribe(
+      this, [&](int reel, Reel&) { landed.emplace_back(Clock::Frame(), reel); });
+  for (const bool staggerFullSpin : {false, true}) {
+    SCOPED_TRACE(staggerFullSpin ? "staggered to the full spin" : "staggered wind-ups");
+    for (const Ref<Reel>& reel : m_reels->Reels()) {
+      auto& spin = static_cast<HookedSpin&>(*reel->spin());
+      spin.staggerStep = 0.2f;
+      spin.staggerFullSpin = staggerFullSpin;
+    }
+    landed.clear();
+    Start(Plain());
+    RunFor(1);
+    m_reels->StopSpin(true);
+    RunToRest();
+    ASSERT_EQ(landed.size(), 3u);
+    EXPECT_THAT(landed,
+                ElementsAre(testing::Pair(landed[0].first, 0), testing::Pair(landed[0].first, 1),
+                            testing::Pair(landed[0].first, 2)));
+  }
 }
 
 TEST_F(ReelSpinTest, ForcedStopDividesTheSlowdown) {
