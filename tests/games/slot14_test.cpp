@@ -75,13 +75,20 @@ TEST_F(Slot14Test, WildsAndEnvelopesGlowInAnUnbrokenRunFromTheFirstReel) {
       {{1, S, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32}, {}, kFirstTwoReels},
       {{S, 1, S, 4, 8, 1, W, 2, 4, 8, 2, 4, 8, 16, 32}, {0, 2, 6}, {}},
   };
-  for (const auto& [board, glowing, putOut] : cases) {
-    SCOPED_TRACE(testing::PrintToString(board));
-    SpinTo(board);
-    RunToState(SlotState::ResultState);
-    EXPECT_EQ(std::exchange(lit, {}), glowing);
-    EXPECT_EQ(CellsIn(SymbolState::NORMAL), putOut);
-    RunToState(SlotState::IdleState);
+  // Also with the stop pressed at full speed, when the reels land together.
+  for (const bool stopped : {false, true}) {
+    for (const auto& [board, glowing, putOut] : cases) {
+      SCOPED_TRACE(testing::PrintToString(board) + (stopped ? ", stopped" : ""));
+      SpinTo(board);
+      if (stopped) {
+        RunFor(0.5);
+        m_machine->StopSpin(true);
+      }
+      RunToState(SlotState::ResultState);
+      EXPECT_EQ(std::exchange(lit, {}), glowing);
+      EXPECT_EQ(CellsIn(SymbolState::NORMAL), putOut);
+      RunToState(SlotState::IdleState);
+    }
   }
 }
 

@@ -32,9 +32,14 @@ class Slot1Test : public GameTest {
     });
   }
 
-  std::vector<int> ReelsLitBy(Cells topRow) {
+  // `stopped`: the stop is pressed at full speed, and the reels land together.
+  std::vector<int> ReelsLitBy(Cells topRow, bool stopped = false) {
     topRow.resize(15, 1);
     SpinTo(topRow);
+    if (stopped) {
+      RunFor(0.5);
+      m_machine->StopSpin(true);
+    }
     RunToState(SlotState::IdleState);
     return std::exchange(m_litReels, {});
   }
@@ -48,9 +53,12 @@ class Slot1Test : public GameTest {
 };
 
 TEST_F(Slot1Test, ScattersAndCoinsLightUpWhileTheirChainHolds) {
-  EXPECT_THAT(ReelsLitBy({S, S, S, S, S}), ElementsAre(0, 2, 4));
-  EXPECT_THAT(ReelsLitBy({1, 1, S, 1, S}), IsEmpty());
-  EXPECT_THAT(ReelsLitBy({C, C, 1, C, 1}), ElementsAre(0, 1));
+  for (const bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped ? "stopped at full speed" : "stopping by itself");
+    EXPECT_THAT(ReelsLitBy({S, S, S, S, S}, stopped), ElementsAre(0, 2, 4));
+    EXPECT_THAT(ReelsLitBy({1, 1, S, 1, S}, stopped), IsEmpty());
+    EXPECT_THAT(ReelsLitBy({C, C, 1, C, 1}, stopped), ElementsAre(0, 1));
+  }
 }
 
 TEST_F(Slot1Test, AllCoinsTurnOverAndThoseOfAnUnbrokenRunAreCounted) {

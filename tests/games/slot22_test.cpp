@@ -79,13 +79,20 @@ TEST_F(Slot22Test, ScattersLightWhileTheChainFromTheFirstReelHolds) {
       {{S, W, S, 2, S, 1, 2, 4, 4, 8, 2, 4, 8, 16, 32}, {0, 2}, false},
       {{1, 2, 4, 8, 16, W, S, W, S, W, S, 1, 2, 4, 8}, {6, 8, 10}, true},
   };
-  for (const auto& [board, glowing, open] : cases) {
-    SCOPED_TRACE(testing::PrintToString(board));
-    SpinTo(board);
-    RunToState(SlotState::ResultState);
-    EXPECT_EQ(std::exchange(lit, {}), glowing);
-    EXPECT_EQ(Machine().isPossibleScatter(), open);
-    RunToState(SlotState::IdleState);
+  // Also with the stop pressed at full speed, when the reels land together.
+  for (const bool stopped : {false, true}) {
+    for (const auto& [board, glowing, open] : cases) {
+      SCOPED_TRACE(testing::PrintToString(board) + (stopped ? ", stopped" : ""));
+      SpinTo(board);
+      if (stopped) {
+        RunFor(0.5);
+        m_machine->StopSpin(true);
+      }
+      RunToState(SlotState::ResultState);
+      EXPECT_EQ(std::exchange(lit, {}), glowing);
+      EXPECT_EQ(Machine().isPossibleScatter(), open);
+      RunToState(SlotState::IdleState);
+    }
   }
 }
 

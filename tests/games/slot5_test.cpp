@@ -35,10 +35,18 @@ TEST_F(Slot5Test, WildsAndScattersLightUpFromTheSecondReelWhileTheChainHolds) {
       {{1, S, W, W, W, 2, 2, 2, 2, 2, 4, 4, 4, 4, 4}, {1, 2, 3, 4}},
       {{W, 1, 1, 1, 1, 2, 2, 2, 2, 2, 4, 4, 4, 4, 4}, {}},
   };
-  for (const auto& [board, expected] : cases) {
-    SpinTo(board);
-    RunToState(SlotState::ResultState);
-    EXPECT_EQ(std::exchange(lit, {}), expected);
+  // Also with the stop pressed at full speed, when the reels land together.
+  for (const bool stopped : {false, true}) {
+    for (const auto& [board, expected] : cases) {
+      SCOPED_TRACE(testing::PrintToString(board) + (stopped ? ", stopped" : ""));
+      SpinTo(board);
+      if (stopped) {
+        RunFor(0.5);
+        m_machine->StopSpin(true);
+      }
+      RunToState(SlotState::ResultState);
+      EXPECT_EQ(std::exchange(lit, {}), expected);
+    }
   }
 }
 
