@@ -522,7 +522,8 @@ TEST_F(Slot60Test, TheFreeSpinsAndJackpotPopupsPlayTheirOpeningOnce) {
     });
     RunFor(2);
     body->onStart.Unsubscribe(this);
-    EXPECT_EQ(body->Current(0), opening) << name;
+    const std::shared_ptr<Playback> last = body->Current(0);
+    EXPECT_TRUE(last == opening) << name << " gave way to " << (last ? last->Name() : "nothing");
     EXPECT_TRUE(opening->IsComplete()) << name;
     EXPECT_THAT(started, testing::IsEmpty()) << name;
     popup->Close();
@@ -534,9 +535,10 @@ TEST_F(Slot60Test, TheFreeSpinsAndJackpotPopupsPlayTheirOpeningOnce) {
     expectOpeningOnce(Showing<Slot60_FreespinsPopup>(), "win");
     ASSERT_TRUE(RunUntil([] { return !Showing<Slot60_FreespinsPopup>(); }, 2)) << isExtra;
   }
-  const std::vector<std::pair<int, std::string>> tiers = {
-      {Slot60::GRAND, "grand"}, {Slot60::MAJOR, "major"}, {Slot60::MINOR, "minor"},
-      {Slot60::MINI, "mini"}};
+  const std::vector<std::pair<int, std::string>> tiers = {{Slot60::GRAND, "grand"},
+                                                          {Slot60::MAJOR, "major"},
+                                                          {Slot60::MINOR, "minor"},
+                                                          {Slot60::MINI, "mini"}};
   for (const auto& [tier, name] : tiers) {
     m_machine->StartRoutine(Game().OpenJackpotPopup(500, tier));
     ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_JackpotPopup>()); }, 5)) << name;
