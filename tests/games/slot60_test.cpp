@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/net/user/user.h"
 #include "framework/counting/animated_number_count.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot60/slot60_popups.h"
@@ -15,6 +16,7 @@
 #include "platform/animation/skeleton.h"
 #include "platform/input/input.h"
 #include "platform/scene/clock.h"
+#include "platform/services/facebook.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
@@ -465,6 +467,27 @@ TEST_F(Slot60Test, TheJackpotDisplayHoldsThePairOfTheTierBeingPaid) {
   EXPECT_FALSE(hud->blink);
   hud->SetJackpotState(JackpotHUD::kNoTier);
   EXPECT_FALSE(won(Slot60::MINOR));
+}
+
+// A jackpot's popup has only a share, for a player who is not a guest: it closes by its timer or
+// by sharing.
+TEST_F(Slot60Test, TheJackpotPopupOffersOnlyAShare) {
+  const auto buttonsAfterItsLock = [this] {
+    m_machine->StartRoutine(Game().OpenJackpotPopup(500, Slot60::MINOR));
+    EXPECT_TRUE(RunUntil([] { return bool(Showing<Slot60_JackpotPopup>()); }, 5));
+    RunFor(1.2);
+    std::vector<std::string> buttons = ShownButtons(Showing<Slot60_JackpotPopup>()->GetNode());
+    Showing<Slot60_JackpotPopup>()->Close();
+    RunFor(1);
+    return buttons;
+  };
+  ASSERT_TRUE(User::Me().IsGuest());
+  EXPECT_THAT(buttonsAfterItsLock(), testing::IsEmpty());
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_THAT(buttonsAfterItsLock(), testing::ElementsAre("Share"));
 }
 
 // Space leaves a jackpot's popup open: only its buttons and its timer close it.
