@@ -16,7 +16,9 @@
 namespace lumora {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 constexpr int N = Slot63::GOLDEN_NUGGET_SYMBOL_ID;
 constexpr int W = Slot63::WILD_SYMBOL_ID;
@@ -364,6 +366,29 @@ TEST_F(Slot63ResumedRunTest, CellsWithoutAnEntryDoNotSpin) {
   const ReelController& reels = *m_machine->reelController();
   for (int cell = 0; cell < 15; ++cell) EXPECT_EQ(reels.GetReel(cell).isSpin(), cell < 2) << cell;
 }
+
+// The cells that a run is resumed with are held to the same: such an enter answer is refused, and
+// the machine leaves. Outside a run the enter answer's cells are never shown, and do not matter.
+class Slot63ResumedCellTest : public Slot63ResumedRunTest,
+                              public testing::WithParamInterface<std::string> {};
+
+TEST_P(Slot63ResumedCellTest, AnEnterAnswerWhoseCellNoNuggetCanHoldIsRefusedInARun) {
+  m_handler.giveUpAnswer = JsonObject{{"kind", 63}};
+  StartEntering(63, R"("respin": 1, "respin_main": 1, "extras": [0,0,)" + GetParam() + "]");
+  RunFor(2);
+  const std::vector<std::string> log = m_handler.TakeLog();
+  EXPECT_THAT(log, Contains("exit"));
+  EXPECT_THAT(log, Not(Contains("request next")));
+}
+
+TEST_P(Slot63ResumedCellTest, OutsideARunTheEnterAnswersCellsDoNotMatter) {
+  Enter(63, R"("extras": [0,0,)" + GetParam() + "]");
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::IdleState);
+  EXPECT_THAT(m_handler.TakeLog(), Not(Contains("exit")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Slot63, Slot63ResumedCellTest,
+                         testing::Values("4294967298", R"("4294967298")", R"("-2147483649")"));
 
 }  // namespace
 }  // namespace lumora

@@ -146,6 +146,11 @@ bool Slot63::CellsFit(const Json& answer) const {
   return true;
 }
 
+// Coming back into respins, the held nuggets show the enter answer's cells.
+bool Slot63::EnterAnswerFits(const Json& answer) const {
+  return JsonWrapper::GetInt(answer, "respin") <= 0 || CellsFit(answer);
+}
+
 // "totwin" is the respin win that the server carries; 0 when the answer has none.
 void Slot63::SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) {
   if (!CellsFit(jsonData)) {

@@ -82,6 +82,7 @@ class Slot63 : public SlotMachine, public PrizeSymbolListener, public SymbolStat
   void OnSlotMachineExit() override;
   Routine EnterState() override;
   Routine SpinState() override;
+  bool EnterAnswerFits(const Json& answer) const override;
   void SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) override;
   ReelStrips OnSpinHandler(int reelIndex, ReelStrips reelStrips) override;
   void OnReelSlowdownEndHandler(int reelIndex, Reel& reel) override;

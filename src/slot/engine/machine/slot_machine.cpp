@@ -213,7 +213,7 @@ void SlotMachine::Enter() {
     }
   };
   const auto onEnter = [this, onBet](const Json& answer) {
-    if (model->ParseEnterData(answer)) {
+    if (EnterAnswerFits(answer) && model->ParseEnterData(answer)) {
       SetBet(model->lineBet.Get(), {this, onBet});
     } else {
       Exit(false);

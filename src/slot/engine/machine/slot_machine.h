@@ -64,6 +64,8 @@ class SlotMachine : public BaseSlotMachine {
   void InitSymbolsManager();
   // Asks for the enter and bet answers, and broadcasts "OnSlotMachineEnter", which starts the play.
   void Enter() override;
+  // An enter answer that the game cannot stage is refused as one the model cannot read.
+  virtual bool EnterAnswerFits(const Json& /*answer*/) const { return true; }
   // Unless it is forced, leaving an unfinished run first asks the player to give it up.
   void Exit(bool forceExit);
 
