@@ -5,8 +5,10 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/net/user/user.h"
 #include "framework/counting/animated_number_count.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot60/slot60_popups.h"
@@ -14,6 +16,7 @@
 #include "platform/animation/skeleton.h"
 #include "platform/input/input.h"
 #include "platform/scene/clock.h"
+#include "platform/services/facebook.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
@@ -466,6 +469,27 @@ TEST_F(Slot60Test, TheJackpotDisplayHoldsThePairOfTheTierBeingPaid) {
   EXPECT_FALSE(won(Slot60::MINOR));
 }
 
+// A jackpot's popup has only a share, for a player who is not a guest: it closes by its timer or
+// by sharing.
+TEST_F(Slot60Test, TheJackpotPopupOffersOnlyAShare) {
+  const auto buttonsAfterItsLock = [this] {
+    m_machine->StartRoutine(Game().OpenJackpotPopup(500, Slot60::MINOR));
+    EXPECT_TRUE(RunUntil([] { return bool(Showing<Slot60_JackpotPopup>()); }, 5));
+    RunFor(1.2);
+    std::vector<std::string> buttons = ShownButtons(Showing<Slot60_JackpotPopup>()->GetNode());
+    Showing<Slot60_JackpotPopup>()->Close();
+    RunFor(1);
+    return buttons;
+  };
+  ASSERT_TRUE(User::Me().IsGuest());
+  EXPECT_THAT(buttonsAfterItsLock(), testing::IsEmpty());
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_THAT(buttonsAfterItsLock(), testing::ElementsAre("Share"));
+}
+
 // Space leaves a jackpot's popup open: only its buttons and its timer close it.
 TEST_F(Slot60Test, SpaceDoesNotCloseTheJackpotPopup) {
   m_machine->StartRoutine(Game().OpenJackpotPopup(500, Slot60::MINOR));
@@ -502,26 +526,48 @@ TEST_F(Slot60Test, OnlyTheFreeSpinsArtFadesIn) {
   }
 }
 
-// The free spins' popup and the jackpot's play their opening once, and nothing after it.
+// Each popup's body plays its opening once on track 0, from its start: "win" for free spins and
+// for spins added, the tier's name for a jackpot. Nothing plays after it, on any track.
 TEST_F(Slot60Test, TheFreeSpinsAndJackpotPopupsPlayTheirOpeningOnce) {
-  const auto playingAfter = [this](const Ref<GamePopup>& popup) -> std::string {
-    EXPECT_TRUE(popup);
-    if (!popup) return "";
-    RunFor(2);
+  const auto expectOpeningOnce = [this](const Ref<GamePopup>& popup, const std::string& name) {
+    ASSERT_TRUE(popup) << name;
     const Ref<Skeleton> body = popup->GetNode().Find("Body")->Get<Skeleton>();
-    const auto playing = body ? body->Current() : nullptr;
-    return playing && !playing->IsComplete() ? playing->Name() : "";
+    ASSERT_TRUE(body) << name;
+    EXPECT_TRUE(body->HasAnimation(name)) << name;
+    const std::shared_ptr<Playback> opening = body->Current(0);
+    ASSERT_TRUE(opening) << name;
+    EXPECT_EQ(opening->Name(), name);
+    EXPECT_FALSE(opening->loop) << name;
+    EXPECT_LT(opening->time, 0.1f) << name << ": from its start";
+    std::vector<std::string> started;
+    body->onStart.Subscribe(this, [&started](Playback& playback) {
+      started.push_back(fmt::format("{} on track {}", playback.Name(), playback.Track()));
+    });
+    RunFor(2);
+    body->onStart.Unsubscribe(this);
+    const std::shared_ptr<Playback> last = body->Current(0);
+    EXPECT_TRUE(last == opening) << name << " gave way to " << (last ? last->Name() : "nothing");
+    EXPECT_TRUE(opening->IsComplete()) << name;
+    EXPECT_THAT(started, testing::IsEmpty()) << name;
+    popup->Close();
   };
-  m_machine->StartRoutine(
-      ShowPopup<Slot60_FreespinsPopup>(Slot60::SLOT_FREESPINS_POPUP_ID, false, 30.0f));
-  ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_FreespinsPopup>()); }, 5));
-  EXPECT_EQ(playingAfter(Showing<Slot60_FreespinsPopup>()), "");
-  Showing<Slot60_FreespinsPopup>()->Close();
-  ASSERT_TRUE(RunUntil([] { return !Showing<Slot60_FreespinsPopup>(); }, 2));
-
-  m_machine->StartRoutine(Game().OpenJackpotPopup(500, Slot60::MINOR));
-  ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_JackpotPopup>()); }, 5));
-  EXPECT_EQ(playingAfter(Showing<Slot60_JackpotPopup>()), "");
+  for (const bool isExtra : {false, true}) {
+    m_machine->StartRoutine(
+        ShowPopup<Slot60_FreespinsPopup>(Slot60::SLOT_FREESPINS_POPUP_ID, isExtra, 30.0f));
+    ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_FreespinsPopup>()); }, 5)) << isExtra;
+    expectOpeningOnce(Showing<Slot60_FreespinsPopup>(), "win");
+    ASSERT_TRUE(RunUntil([] { return !Showing<Slot60_FreespinsPopup>(); }, 2)) << isExtra;
+  }
+  const std::vector<std::pair<int, std::string>> tiers = {{Slot60::GRAND, "grand"},
+                                                          {Slot60::MAJOR, "major"},
+                                                          {Slot60::MINOR, "minor"},
+                                                          {Slot60::MINI, "mini"}};
+  for (const auto& [tier, name] : tiers) {
+    m_machine->StartRoutine(Game().OpenJackpotPopup(500, tier));
+    ASSERT_TRUE(RunUntil([] { return bool(Showing<Slot60_JackpotPopup>()); }, 5)) << name;
+    expectOpeningOnce(Showing<Slot60_JackpotPopup>(), name);
+    ASSERT_TRUE(RunUntil([] { return !Showing<Slot60_JackpotPopup>(); }, 2)) << name;
+  }
 }
 
 // Closing, the start button goes before the fade; a run that won nothing counts its total to 0.

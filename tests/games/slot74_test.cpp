@@ -454,23 +454,43 @@ TEST_F(Slot74Test, ABigLineWinBesideAJackpotReplaysItsPays) {
 }
 
 // In a run, the big win's popup beside a jackpot counts the box to the run's total, which is lent
-// the total less the jackpot while it shows: the jackpot is not given away before its board.
+// the total less the jackpot while it shows: the jackpot is not given away before its board. The
+// box counts it in the usual time of a win (1 s in the game's template), whatever the popup's own
+// count, also when the player skips that. A big win of the run without a jackpot opens the
+// engine's popup, and the box keeps that popup's pace.
 TEST_F(Slot74Test, TheBigWinPopupOfARunsJackpotSpinCountsTheRunLessTheJackpot) {
   EnterGame(std::string(kBets) + ", " + kProgs +
             R"(, "freegame": 1, "freespin": 10, "freeindx": 3, "freekind": 2, "totwin": 50000)");
-  m_handler.AnswerWaiting(
-      R"("syms": [64, 64, 64, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16, 1, 2], "freegame": 1, "freespin": 10,
-          "freeindx": 4, "freekind": 2, "progn": 4, "progs": [200000, 50000, 15000, 5000],
-          "jackpot": 1, "totwin": 185000,
-          "pays": [{"line": 0, "pay": 120000, "pos": 7, "length": 3},
-                   {"line": -2, "pay": 15000, "prog": 15000, "jackpot": 4}])");
   const auto popupLine = [this](const std::string& line) {
     return [this, line] { return std::ranges::count(m_handler.TakeLog({"popup"}), line) > 0; };
   };
+  ASSERT_FLOAT_EQ(m_machine->winDurationTime, 1);
+
+  m_handler.AnswerWaiting(
+      R"("syms": [64, 64, 64, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16, 1, 2], "freegame": 1, "freespin": 10,
+          "freeindx": 4, "freekind": 2, "progn": 4, "progs": [200000, 50000, 15000, 5000],
+          "totwin": 170000, "pays": [{"line": 0, "pay": 120000, "pos": 7, "length": 3}])");
+  m_handler.Script(
+      R"("syms": [64, 64, 64, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16, 1, 2], "freegame": 1, "freespin": 10,
+          "freeindx": 5, "freekind": 2, "progn": 4, "progs": [200000, 50000, 15000, 5000],
+          "jackpot": 1, "totwin": 305000,
+          "pays": [{"line": 0, "pay": 120000, "pos": 7, "length": 3},
+                   {"line": -2, "pay": 15000, "prog": 15000, "jackpot": 4}])");
   ASSERT_TRUE(RunUntil(popupLine("popup big win 120000")));
   EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 170000u);
+  for (const float popupTime : {3.5f, 0.0f}) {
+    EXPECT_FLOAT_EQ(m_machine->RunTotalCountTime(popupTime), popupTime);
+  }
   ASSERT_TRUE(RunUntil(popupLine("popup closed")));
-  EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 185000u);
+
+  ASSERT_TRUE(RunUntil(popupLine("popup big win 120000")));
+  EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 290000u);
+  for (const float popupTime : {3.5f, 0.0f}) {
+    EXPECT_FLOAT_EQ(m_machine->RunTotalCountTime(popupTime), 1) << popupTime;
+  }
+  ASSERT_TRUE(RunUntil(popupLine("popup closed")));
+  EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 305000u);
+  EXPECT_FLOAT_EQ(m_machine->RunTotalCountTime(3.5f), 3.5f);
 }
 
 // Once three of the jackpot stand, the lanterns left show the rest of the order, so that every

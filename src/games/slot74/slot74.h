@@ -114,6 +114,7 @@ class Slot74 : public VeskSlotMachine {
   Routine OpenExtraPopup() override;
   Routine FreeSpinsResultPopupCoroutine(Coins winCoins) override;
   using VeskSlotMachine::FreeSpinsResultPopupCoroutine;
+  float RunTotalCountTime(float popupCountTime) const override;
 
  private:
   void InitObjPool();
@@ -153,6 +154,7 @@ class Slot74 : public VeskSlotMachine {
   int _preFreeSpinCount = 0;
   int _choiceCount = 0;
   bool _isOpenedBetChoicePopup = false;
+  bool m_instantWinPopupShows = false;
   RoutineHandle _loopScatterCoroutine;
   std::string m_PlaySound;
   float Slot74_WinDurationTime = 1;

@@ -17,6 +17,18 @@ constexpr float kAfterIntroSound = 0.2f;
 // The depth of a winning H1 by its row, nearer for higher rows.
 constexpr float kH1Depths[] = {-0.1f, -0.2f, -0.3f};
 
+// Holds a flag up for as long as it lives, also when the routine that holds it is stopped.
+class RaisedWhileAlive {
+ public:
+  explicit RaisedWhileAlive(bool& flag) : m_flag(flag) { m_flag = true; }
+  RaisedWhileAlive(const RaisedWhileAlive&) = delete;
+  RaisedWhileAlive& operator=(const RaisedWhileAlive&) = delete;
+  ~RaisedWhileAlive() { m_flag = false; }
+
+ private:
+  bool& m_flag;
+};
+
 }  // namespace
 
 // ---- The jackpot
@@ -220,14 +232,19 @@ Routine Slot74::ShowWinAfterMinigame(SpinResult result, Coins jackpotCoin) {
 
 // The application's win popup over a jackpot spin of a run. It counts the box to the run's total,
 // which holds the jackpot that the pick board is still to reveal: the box is lent the total less
-// the jackpot while the popup shows.
+// the jackpot while the popup shows, and counts it in the usual time, whatever the popup's own.
 Routine Slot74::InstanceWinPopupCoroutine(Coins winCoins, Coins runLessJackpot) {
   const Coins runTotal = model->totalFreespinWinCoin.Get();
   model->totalFreespinWinCoin.Set(runLessJackpot);
+  const RaisedWhileAlive shows(m_instantWinPopupShows);
   co_await WinPopupCoroutine(winCoins);
   if (model->totalFreespinWinCoin.Get() == runLessJackpot) {
     model->totalFreespinWinCoin.Set(runTotal);
   }
+}
+
+float Slot74::RunTotalCountTime(float popupCountTime) const {
+  return m_instantWinPopupShows ? winDurationTime : popupCountTime;
 }
 
 // The guardian opens, and the board is played until three of the jackpot stand.

@@ -57,8 +57,12 @@ bool SlotScene::IsBigWin(Coins winCoin, Coins totalBet) {
 
 Callback<float> SlotScene::CountAlong(Coins winCoin) {
   return {m_machine.Get(), [this, winCoin](float duration) {
-            const bool inRun = _model && _model->isFreeSpin.Get();
-            _ui->OnWinSpin(inRun ? _model->totalFreespinWinCoin.Get() : winCoin, duration);
+            if (_model && _model->isFreeSpin.Get()) {
+              _ui->OnWinSpin(_model->totalFreespinWinCoin.Get(),
+                             m_machine ? m_machine->RunTotalCountTime(duration) : duration);
+            } else {
+              _ui->OnWinSpin(winCoin, duration);
+            }
           }};
 }
 

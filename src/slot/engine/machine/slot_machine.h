@@ -170,6 +170,9 @@ class SlotMachine : public BaseSlotMachine {
                                   std::optional<float> duration = std::nullopt);
   virtual Routine FreeSpinsResultPopupCoroutine(Coins winCoins);
   virtual Routine FreeSpinsResultPopupCoroutine();
+  // How long the win box takes to count the run's total when a common popup over a run reports
+  // its own count time (0 when the player skipped the count). By default the box keeps pace.
+  virtual float RunTotalCountTime(float popupCountTime) const { return popupCountTime; }
 
   // ---- Displays
 
