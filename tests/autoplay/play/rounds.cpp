@@ -143,9 +143,13 @@ class RoundPlay {
       const auto behind = seat.winBoxBehind.find(seen[i]);
       if (behind == seat.winBoxBehind.end()) {
         m_session.Disappoint(fmt::format("the win box was never read behind {}", seen[i]->name));
+        continue;
       }
+      // A count that still runs as the player closes the popup goes on behind it: the reading at
+      // rest, once it stands, holds its amount.
+      if (behind->second.counting) continue;
       if (const auto differs =
-              WinBoxDiffers(behind->second, round.winBox, "behind " + seen[i]->name, payer)) {
+              WinBoxDiffers(behind->second.text, round.winBox, "behind " + seen[i]->name, payer)) {
         m_session.Disappoint(*differs);
       }
     }

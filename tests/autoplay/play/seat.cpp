@@ -117,7 +117,12 @@ void Seat::Glance() {
   }
 
   if (const Showing* top = m_session.popups.Top()) {
-    if (top->role == Showing::Role::Game && !top->texts.empty()) winBoxBehind[top] = ReadWinBox();
+    if (top->role == Showing::Role::Game && !top->texts.empty()) {
+      std::string text = ReadWinBox();
+      const auto before = winBoxBehind.find(top);
+      const bool counting = before != winBoxBehind.end() && before->second.text != text;
+      winBoxBehind[top] = {.text = std::move(text), .counting = counting};
+    }
     habits.Attend(*top);
   } else if (machine && IsBusy(*machine)) {
     ShootResult();

@@ -40,8 +40,13 @@ class Seat {
   static std::string Describe();
 
   Habits habits;
-  // The WIN box as it read behind each of the game's popups, at the last glance while on top.
-  std::map<const Showing*, std::string> winBoxBehind;
+  // The WIN box as it read behind each of the game's popups, at the last glance while on top, and
+  // whether it still counted then (it read otherwise at the glance before).
+  struct WinBoxReading {
+    std::string text;
+    bool counting = false;
+  };
+  std::map<const Showing*, WinBoxReading> winBoxBehind;
   Visitors visitors = Visitors::Close;
   bool isHasty = false;  // Presses stop and Space at random moments.
 
