@@ -2,11 +2,13 @@
 
 #include <set>
 
+#include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot15/slot15_displays.h"
 #include "games/slot15/slot15_popups.h"
 #include "platform/animation/skeleton.h"
+#include "platform/services/facebook.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
@@ -143,6 +145,31 @@ INSTANTIATE_TEST_SUITE_P(Editions, Slot15JackpotSpinTest,
                          testing::Values(JackpotSpinCase{15, {"win 5101", "earn 5101"}},
                                          JackpotSpinCase{1015, {"earn 5101"}}),
                          [](const auto& info) { return std::to_string(info.param.kind); });
+
+// The jackpot popup has only a share, for a player who is not a guest: it closes by its timer or by
+// sharing.
+TEST_F(Slot15Test, TheJackpotPopupOffersOnlyAShare) {
+  const auto buttonsAfterItsOpening = [this] {
+    SpinTo({1024, 2, 1024, 4, 1024, 2, 1024, 8, 1024, 16, 1, 1, 1, 1, 1024},
+           R"("pays": [{"line": -2, "pay": 5000, "bucks": 6, "pos": 16725}])");
+    EXPECT_TRUE(RunUntil([] {
+      return static_cast<bool>(PopupManager::Instance().GetPopup<Slot15_JackpotPopup>());
+    }));
+    RunFor(1.2f);
+    const Ref<Slot15_JackpotPopup> popup = PopupManager::Instance().GetPopup<Slot15_JackpotPopup>();
+    std::vector<std::string> buttons = ShownButtons(popup->GetNode());
+    popup->Close();
+    RunToState(SlotState::IdleState);
+    return buttons;
+  };
+  ASSERT_TRUE(User::Me().IsGuest());
+  EXPECT_THAT(buttonsAfterItsOpening(), testing::IsEmpty());
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_THAT(buttonsAfterItsOpening(), testing::ElementsAre("Share"));
+}
 
 // The result's views are still: nothing plays on their bodies, during the opening or after it.
 TEST_F(Slot15Test, TheResultsViewsAreStill) {

@@ -470,8 +470,8 @@ TEST_F(Slot60Test, TheJackpotDisplayHoldsThePairOfTheTierBeingPaid) {
 }
 
 // A jackpot's popup has only a share, for a player who is not a guest: it closes by its timer or
-// by sharing. A guest, who cannot share, may collect rather than wait out the timer.
-TEST_F(Slot60Test, TheJackpotPopupOffersAShareAndAGuestACollect) {
+// by sharing.
+TEST_F(Slot60Test, TheJackpotPopupOffersOnlyAShare) {
   const auto buttonsAfterItsLock = [this] {
     m_machine->StartRoutine(Game().OpenJackpotPopup(500, Slot60::MINOR));
     EXPECT_TRUE(RunUntil([] { return bool(Showing<Slot60_JackpotPopup>()); }, 5));
@@ -482,7 +482,7 @@ TEST_F(Slot60Test, TheJackpotPopupOffersAShareAndAGuestACollect) {
     return buttons;
   };
   ASSERT_TRUE(User::Me().IsGuest());
-  EXPECT_THAT(buttonsAfterItsLock(), testing::ElementsAre("Collect"));
+  EXPECT_THAT(buttonsAfterItsLock(), testing::IsEmpty());
   Service<Facebook>().Init({}, {}, {});
   RunFor(1);
   User::Me().SetFBInfo(FBInfo{});

@@ -1,6 +1,8 @@
 #include "games/slot63/slot63.h"
 
 #include <set>
+#include <string>
+#include <tuple>
 
 #include "app/framework/scenes/vesk_scene.h"
 #include "games/slot63/slot63_displays.h"
@@ -367,14 +369,17 @@ TEST_F(Slot63ResumedRunTest, CellsWithoutAnEntryDoNotSpin) {
   for (int cell = 0; cell < 15; ++cell) EXPECT_EQ(reels.GetReel(cell).isSpin(), cell < 2) << cell;
 }
 
-// The cells that a run is resumed with are held to the same: such an enter answer is refused, and
-// the machine leaves. Outside a run the enter answer's cells are never shown, and do not matter.
-class Slot63ResumedCellTest : public Slot63ResumedRunTest,
-                              public testing::WithParamInterface<std::string> {};
+// The cells that a run is resumed with, by any of the counts that resume respins, are held to the
+// same: such an enter answer is refused, and the machine leaves. Outside a run the enter answer's
+// cells are never shown, and do not matter.
+class Slot63ResumedCellTest
+    : public Slot63ResumedRunTest,
+      public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
 
 TEST_P(Slot63ResumedCellTest, AnEnterAnswerWhoseCellNoNuggetCanHoldIsRefusedInARun) {
+  const auto& [run, cell] = GetParam();
   m_handler.giveUpAnswer = JsonObject{{"kind", 63}};
-  StartEntering(63, R"("respin": 1, "respin_main": 1, "extras": [0,0,)" + GetParam() + "]");
+  StartEntering(63, run + R"(, "extras": [0,0,)" + cell + "]");
   RunFor(2);
   const std::vector<std::string> log = m_handler.TakeLog();
   EXPECT_THAT(log, Contains("exit"));
@@ -382,13 +387,16 @@ TEST_P(Slot63ResumedCellTest, AnEnterAnswerWhoseCellNoNuggetCanHoldIsRefusedInAR
 }
 
 TEST_P(Slot63ResumedCellTest, OutsideARunTheEnterAnswersCellsDoNotMatter) {
-  Enter(63, R"("extras": [0,0,)" + GetParam() + "]");
+  Enter(63, R"("extras": [0,0,)" + std::get<1>(GetParam()) + "]");
   EXPECT_EQ(m_machine->GetCurrentState(), SlotState::IdleState);
   EXPECT_THAT(m_handler.TakeLog(), Not(Contains("exit")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Slot63, Slot63ResumedCellTest,
-                         testing::Values("4294967298", R"("4294967298")", R"("-2147483649")"));
+INSTANTIATE_TEST_SUITE_P(
+    Slot63, Slot63ResumedCellTest,
+    testing::Combine(testing::Values(R"("respin": 1, "respin_main": 1)", R"("respin_main": 1)",
+                                     R"("respin_freegame": 1)"),
+                     testing::Values("4294967298", R"("4294967298")", R"("-2147483649")")));
 
 }  // namespace
 }  // namespace lumora

@@ -60,7 +60,7 @@ class Slot15_JackpotPopup final : public JackpotWinPopup {
             .lockedFor = 1,
             .onSpace = SpaceAction::None,
             .holdsWhileSharing = true,
-            .buttons = ButtonRule::ShareElseCollect};
+            .buttons = ButtonRule::ShareOnly};
   }
   void OnClosing() override;
 

@@ -52,7 +52,7 @@ GamePopup::Style Slot60_JackpotPopup::GetStyle() const {
           .lockedFor = 1,
           .onSpace = SpaceAction::None,
           .holdsWhileSharing = true,
-          .buttons = ButtonRule::ShareElseCollect};
+          .buttons = ButtonRule::ShareOnly};
 }
 
 // ---- The jackpot display

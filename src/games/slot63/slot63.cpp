@@ -146,9 +146,14 @@ bool Slot63::CellsFit(const Json& answer) const {
   return true;
 }
 
-// Coming back into respins, the held nuggets show the enter answer's cells.
+// Coming back into respins, by any of the counts that resume them, the held nuggets show the
+// enter answer's cells.
 bool Slot63::EnterAnswerFits(const Json& answer) const {
-  return JsonWrapper::GetInt(answer, "respin") <= 0 || CellsFit(answer);
+  constexpr std::string_view kRespinCounts[] = {"respin", "respin_main", "respin_freegame"};
+  const bool resumesRespins = std::ranges::any_of(kRespinCounts, [&](std::string_view count) {
+    return JsonWrapper::GetInt(answer, count) > 0;
+  });
+  return !resumesRespins || CellsFit(answer);
 }
 
 // "totwin" is the respin win that the server carries; 0 when the answer has none.
