@@ -206,6 +206,17 @@ TEST_F(Slot85DigitsTest, UnitAmountsKeepThePointAndTheirLetter) {
 
 class Slot85Test : public GameTest {
  protected:
+  // The music plays `clip` and goes on for `seconds` without being started over.
+  void ExpectMusicGoesOn(const SoundClip& clip, float seconds) {
+    const Ref<SoundPlayer> music =
+        SoundManager::Instance().GetNode().Find("BGM")->Get<SoundPlayer>();
+    ASSERT_TRUE(RunUntil([&] { return music->IsPlaying(); }, 1));
+    EXPECT_EQ(music->GetClip(), clip);
+    ASSERT_GT(music->GetClip().Length(), seconds + 0.5f);
+    const float startedAt = music->Position();
+    RunFor(seconds);
+    EXPECT_GT(music->Position(), startedAt + seconds - 0.1f);
+  }
   Slot85& Game() const { return *m_machine.As<Slot85>(); }
   Slot85_ProgressiveHUD& Hud() const { return *Game().progressiveHUD(); }
   std::string ProgressiveText() const {
@@ -353,13 +364,7 @@ TEST_F(Slot85Test, TheWheelThatStartsTheRunKeepsTheRunsMusicGoing) {
   RunFor(0.5f);
   intro()->OnClickButton();
   ASSERT_TRUE(RunUntil([&] { return !intro(); }, 5));
-  const Ref<SoundPlayer> music = SoundManager::Instance().GetNode().Find("BGM")->Get<SoundPlayer>();
-  ASSERT_TRUE(RunUntil([&] { return music->IsPlaying(); }, 1));
-  EXPECT_EQ(music->GetClip(), m_machine->freespinBGM);
-  ASSERT_GT(music->GetClip().Length(), 1.5f);
-  const float startedAt = music->Position();
-  RunFor(1);
-  EXPECT_GT(music->Position(), startedAt + 0.9f);
+  ExpectMusicGoesOn(m_machine->freespinBGM, 1);
 }
 
 // So does a wheel on the run's last spin: the normal music that the run's end starts goes on.
@@ -382,13 +387,7 @@ TEST_F(Slot85Test, TheWheelThatEndsTheRunKeepsTheNormalMusicGoing) {
   RunFor(1.5f);
   result()->OnClose();
   ASSERT_TRUE(RunUntil([&] { return !result(); }, 5));
-  const Ref<SoundPlayer> music = SoundManager::Instance().GetNode().Find("BGM")->Get<SoundPlayer>();
-  ASSERT_TRUE(RunUntil([&] { return music->IsPlaying(); }, 1));
-  EXPECT_EQ(music->GetClip(), m_machine->normalBGM);
-  ASSERT_GT(music->GetClip().Length(), 2.5f);
-  const float startedAt = music->Position();
-  RunFor(2);
-  EXPECT_GT(music->Position(), startedAt + 1.9f);
+  ExpectMusicGoesOn(m_machine->normalBGM, 2);
 }
 
 // The coins still face down shine by diagonals, a wave every 5 s: the first coin's shine starts
