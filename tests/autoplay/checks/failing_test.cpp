@@ -42,6 +42,16 @@ class AutoplayFails : public testing::Test, public Object {
     }
   }
 
+  // The same for a journey on a faulty network, which ends in a login.
+  std::string RoughVerdict(const std::function<void()>& journey) {
+    try {
+      TravelRoughly(m_session, journey);
+      return "ok";
+    } catch (const Failure& failure) {
+      return failure.what();
+    }
+  }
+
   Session m_session{{}, "failing"};
 };
 
@@ -52,18 +62,14 @@ TEST_F(AutoplayFails, WhenACoinIsMissing) {
   EXPECT_THAT(Verdict(), HasSubstr(": -1 coins"));
 }
 
-// Play on a faulty network ends in a login, which tells the balance again: a coin credited wrongly
-// in play must be seen before it.
+// Play on a faulty network ends in a login, which tells the balance again: a coin credited or
+// dropped wrongly in play must be seen before it.
 TEST_F(AutoplayFails, WhenACoinIsCreditedInRoughPlay) {
-  const auto verdict = [this] {
-    try {
-      TravelRoughly(m_session, [] { User::Me().AddCoin(1); });
-      return std::string("ok");
-    } catch (const Failure& failure) {
-      return std::string(failure.what());
-    }
-  };
-  EXPECT_THAT(verdict(), HasSubstr(": +1 coins"));
+  EXPECT_THAT(RoughVerdict([] { User::Me().AddCoin(1); }), HasSubstr(": +1 coins"));
+}
+
+TEST_F(AutoplayFails, WhenACoinIsDroppedInRoughPlay) {
+  EXPECT_THAT(RoughVerdict([] { User::Me().SubtractCoin(1); }), HasSubstr(": -1 coins"));
 }
 
 TEST_F(AutoplayFails, WhenAButtonIsNotBoundThoughItsPopupClosesByItself) {

@@ -98,6 +98,7 @@ struct Harmed {
   bool hasReachedServer = false;
   double seconds = 0;             // Until the response came.
   bool hadChangedValues = false;  // What the saboteur said after it.
+  bool hadUnreadAnswers = false;  // Likewise.
 };
 
 class SaboteurHarms : public PlatformTest {
@@ -153,7 +154,8 @@ std::vector<Harmed> SaboteurHarms::Send(Saboteur& saboteur, int count, float tim
                .response = exchange->response,
                .hasReachedServer = reached > reachedBefore,
                .seconds = Clock::RealTime() - start,
-               .hadChangedValues = saboteur.HasChangedValues()};
+               .hadChangedValues = saboteur.HasChangedValues(),
+               .hadUnreadAnswers = saboteur.HasUnreadAnswers()};
     // "FieldRetyped spin /reels/2/1 = 7", or
     // "SeveralFields spin; FieldDropped /name; NumberAsText /balance = "1000000""
     if (one.kind == "SeveralFields") {
@@ -460,6 +462,45 @@ TEST_F(SaboteurHarms, TellsOfChangedValues) {
     Send(told, 1, kTimeLimit, proto);
     EXPECT_FALSE(told.HasChangedValues()) << proto;
   }
+}
+
+// An answer that the server gave and that reached the client unreadable may have paid what the
+// client never heard of, until the same request is answered readably or the balance is told again.
+// The requests sent here are all the same one, as a client's retries are.
+TEST_F(SaboteurHarms, TellsOfUnreadAnswers) {
+  const std::set<std::string> unreadable = {"ReplyLost",    "ReplyTimedOut",   "Http502",
+                                            "BytesDamaged", "BodyEmpty",       "BodyCut",
+                                            "BodyNotJson",  "CodeWithoutError"};
+  const std::set<std::string> unsent = {"RequestLost", "Http404",     "Http500",
+                                        "Http503",     "ServerError", "ErrorWithoutCode"};
+  Saboteur saboteur(18, 1.0, FromHex(sandbox::Settings().ivHex).value());
+  bool isUnread = false;
+  std::set<bool> seen;
+  for (const Harmed& harmed : Send(saboteur, 150)) {
+    if (unreadable.contains(harmed.kind)) {
+      EXPECT_TRUE(harmed.hasReachedServer) << harmed.kind;
+      isUnread = true;
+    } else if (!unsent.contains(harmed.kind)) {
+      isUnread = false;  // Read, however spoilt.
+    }
+    EXPECT_EQ(harmed.hadUnreadAnswers, isUnread) << harmed.kind;
+    seen.insert(isUnread);
+  }
+  EXPECT_EQ(seen.size(), 2U);
+
+  Saboteur told(19, 1.0, FromHex(sandbox::Settings().ivHex).value());
+  while (!told.HasUnreadAnswers()) Send(told, 1);
+  told.Stop();
+  Send(told, 1, kTimeLimit, "bonus/collect");
+  EXPECT_TRUE(told.HasUnreadAnswers()) << "another request's answer";
+  Send(told, 1, kTimeLimit, "lobby/tolobby");
+  EXPECT_FALSE(told.HasUnreadAnswers()) << "an answer that tells the balance";
+
+  Saboteur repeated(20, 1.0, FromHex(sandbox::Settings().ivHex).value());
+  while (!repeated.HasUnreadAnswers()) Send(repeated, 1);
+  repeated.Stop();
+  Send(repeated, 1);
+  EXPECT_FALSE(repeated.HasUnreadAnswers()) << "the same request answered whole";
 }
 
 // Over many answers: entries between a list's ends, numbers that no game can use, and never the

@@ -95,9 +95,11 @@ class RoughPlay {
     Recover();
     if (kind != 0) ExpectPlayable(kind);
     // What the client credited during play, before a login tells it the balance again. A value
-    // that the faults changed may have been an amount, which no client can tell from a true one,
-    // and a purchase is settled only at the next login.
-    if (!m_session.saboteur.HasChangedValues() && SavedReceipts::All().empty())
+    // that the faults changed may have been an amount, which no client can tell from a true one;
+    // an answer that the server gave and the client could not read may have paid what the client
+    // never heard of; and a purchase is settled only at the next login.
+    if (!m_session.saboteur.HasChangedValues() && !m_session.saboteur.HasUnreadAnswers() &&
+        SavedReceipts::All().empty())
       ExpectSettled(m_session);
 
     Player player(m_session);

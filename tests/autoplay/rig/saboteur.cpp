@@ -41,6 +41,19 @@ bool IsWholeAnswer(const HttpResponse& response) {
   return response.IsSuccess() && IsInEnvelope(response) && (*reply)["error"].AsString().empty();
 }
 
+// A request in the envelope as the server knows it again; none for content.
+std::string RequestKey(const HttpRequest& request) {
+  const std::string proto = FieldOf(request, "proto");
+  return proto.empty() ? "" : proto + '\n' + FieldOf(request, "signed_request");
+}
+
+// Whether the client can read the answer it got: whole, without an error code, and, in the
+// envelope, not damaged, which the cipher turns into garbage.
+bool IsReadable(Harm harm, const HttpResponse& response) {
+  return harm != Harm::BytesDamaged && IsWholeAnswer(response) &&
+         !Json::Parse(response.body)->Has("errorCode");
+}
+
 // The client forgets its account on this answer, so it must hear it as the server gave it.
 bool ForgetsAccount(const HttpResponse& response) {
   const std::optional<Json> reply = Json::Parse(response.body);
@@ -213,6 +226,8 @@ class Saboteur::Transport final : public HttpTransport {
       if (std::ranges::find(kTellingBalance, FieldOf(exchange->request, "proto")) !=
           std::end(kTellingBalance))
         m_tellingBalance.push_back(exchange);
+      if (m_saboteur.m_unread.contains(RequestKey(exchange->request)))
+        m_repeats.push_back(exchange);
       // A faulty network keeps the client's time limit as a real one does, also for a request
       // that the way to the server left unanswered for good.
       if (m_keepsTimeLimits && exchange->settings.requestTimeoutSeconds > 0) {
@@ -230,10 +245,16 @@ class Saboteur::Transport final : public HttpTransport {
   void Poll() override {
     m_sound->Poll();
     for (const std::shared_ptr<HttpExchange>& exchange : m_tellingBalance) {
-      if (exchange->IsOver() && IsWholeAnswer(exchange->response))
-        m_saboteur.m_hasChangedValues = false;
+      if (exchange->IsOver() && IsWholeAnswer(exchange->response)) m_saboteur.NoteBalanceTold();
     }
     std::erase_if(m_tellingBalance, [](const auto& exchange) { return exchange->IsOver(); });
+    for (const std::shared_ptr<HttpExchange>& exchange : m_repeats) {
+      if (exchange->IsOver()) {
+        m_saboteur.NoteDelivery(exchange->request, exchange->response, Harm::None,
+                                exchange->response);
+      }
+    }
+    std::erase_if(m_repeats, [](const auto& exchange) { return exchange->IsOver(); });
     for (const auto& [exchange, due] : m_timed) {
       if (!exchange->IsOver() && Clock::RealTime() >= due)
         exchange->response = HttpResponse::Failure(kTimedOut, HttpOutcome::TimedOut);
@@ -244,6 +265,8 @@ class Saboteur::Transport final : public HttpTransport {
       if (ReachesServer(call.harm) && !call.behind->IsOver()) continue;
       call.exchange->response =
           m_saboteur.Spoil(call.harm, call.behind->request, call.behind->response);
+      m_saboteur.NoteDelivery(call.behind->request, call.behind->response, call.harm,
+                              call.exchange->response);
     }
     std::erase_if(m_harmed, [](const Harmed& call) { return call.exchange->IsOver(); });
   }
@@ -260,12 +283,29 @@ class Saboteur::Transport final : public HttpTransport {
   std::unique_ptr<HttpTransport> m_sound;
   std::vector<Harmed> m_harmed;
   std::vector<std::shared_ptr<HttpExchange>> m_tellingBalance;  // Whole on their way.
+  std::vector<std::shared_ptr<HttpExchange>> m_repeats;  // Of requests whose answers were unread.
   bool m_keepsTimeLimits;
   std::vector<std::pair<std::shared_ptr<HttpExchange>, double>> m_timed;  // And when they end.
 };
 
 std::unique_ptr<HttpTransport> Saboteur::Wrap(std::unique_ptr<HttpTransport> sound) {
   return std::make_unique<Transport>(*this, std::move(sound));
+}
+
+void Saboteur::NoteDelivery(const HttpRequest& request, const HttpResponse& server, Harm harm,
+                            const HttpResponse& client) {
+  const std::string key = RequestKey(request);
+  if (key.empty()) return;
+  if (IsReadable(harm, client)) {
+    m_unread.erase(key);
+  } else if (IsWholeAnswer(server)) {
+    m_unread.insert(key);
+  }
+}
+
+void Saboteur::NoteBalanceTold() {
+  m_hasChangedValues = false;
+  m_unread.clear();
 }
 
 std::string Saboteur::RecentHarms() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/base/json.h"
@@ -57,6 +58,10 @@ class Saboteur {
   // answer to a login, or to a return to the lobby, told the client its balance again: such a
   // value may have been an amount, which no client can tell from a true one.
   bool HasChangedValues() const { return m_hasChangedValues; }
+  // Whether the server gave a whole answer that reached the client unreadable, and neither an
+  // answer to the same request again nor one that tells the balance has come since: the server
+  // may have paid what the client never heard of.
+  bool HasUnreadAnswers() const { return !m_unread.empty(); }
   // The last few, for a failure's message.
   std::string RecentHarms() const;
 
@@ -70,12 +75,17 @@ class Saboteur {
   // Gives the path of the field and its new value, or nothing when the answer has no such field.
   std::string SpoilField(Harm harm, Json& data);
   std::string SpoilFields(Json& data);
+  // Keeps count of the answers that the client could not read, by what it gets for `request`.
+  void NoteDelivery(const HttpRequest& request, const HttpResponse& server, Harm harm,
+                    const HttpResponse& client);
+  void NoteBalanceTold();
 
   RandomGenerator m_random;
   double m_rate;
   std::string m_iv;
   int m_harmCount = 0;
   bool m_hasChangedValues = false;
+  std::set<std::string> m_unread;  // The requests, by proto and signed body.
   std::vector<std::string> m_log;
 };
 
