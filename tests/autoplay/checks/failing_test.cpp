@@ -5,6 +5,7 @@
 #include "app/net/user/user.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "slot/app/controls/slot_win_ui.h"
 #include "slot/app/scene/slot_scene.h"
 #include "slot/engine/machine/slot_machine.h"
 #include "tests/autoplay/play/rough_play.h"
@@ -87,6 +88,19 @@ TEST_F(AutoplayFails, WhenAPopupShowsAnotherAmount) {
     }
   });
   EXPECT_THAT(Verdict(), HasSubstr("Slot4_FreespinsPopup of answer 0 never showed 8"));
+}
+
+// The box behind the run's result holds another amount than the run's total.
+TEST_F(AutoplayFails, WhenTheWinBoxShowsAnotherAmountBehindTheRunsResult) {
+  WhileOpen("Slot4_FreespinsResultPopup", [](Node&) {
+    for (const Ref<SlotWinUI>& box :
+         SlotScene::Current()->GetNode().GetAllInChildren<SlotWinUI>()) {
+      for (const Ref<Text>& text : box->GetNode().GetAllInChildren<Text>()) {
+        if (text->GetText() != "WIN") text->SetText("7");
+      }
+    }
+  });
+  EXPECT_THAT(Verdict(), HasSubstr("the win box showed 7 behind Slot4_FreespinsResultPopup"));
 }
 
 TEST_F(AutoplayFails, WhenAPopupComesThatTheRoundDoesNotName) {

@@ -219,6 +219,7 @@ void LinkSocialAccount(Session& session) {
 
 int PlayRound(Session& session, const RoundPlan& plan) {
   RoundPlay play(session, plan);
+  play.seat.readsWinBox = true;
   play.Start();
   const DealtRound round = play.Finish();
   const std::vector<const Showing*> seen = play.Seen();

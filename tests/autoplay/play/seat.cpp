@@ -117,7 +117,7 @@ void Seat::Glance() {
   }
 
   if (const Showing* top = m_session.popups.Top()) {
-    if (top->role == Showing::Role::Game && !top->texts.empty()) {
+    if (readsWinBox && top->role == Showing::Role::Game && !top->texts.empty()) {
       std::string text = ReadWinBox();
       const auto before = winBoxBehind.find(top);
       const bool counting = before != winBoxBehind.end() && before->second.text != text;

@@ -47,6 +47,7 @@ class Seat {
     bool counting = false;
   };
   std::map<const Showing*, WinBoxReading> winBoxBehind;
+  bool readsWinBox = false;  // Fills `winBoxBehind`, for a check that holds the box to the round.
   Visitors visitors = Visitors::Close;
   bool isHasty = false;  // Presses stop and Space at random moments.
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "tests/autoplay/rig/eyes.h"
 #include "tests/autoplay/target.h"
 
@@ -10,11 +12,23 @@ namespace {
 
 constexpr std::string_view kCaption = "WIN";
 
+// The boxes shown, found again only once one has gone or been hidden: the player glances at the
+// box behind every game popup, and a search of the whole scene each time would slow play down.
+const std::vector<Ref<Node>>& ShownBoxes() {
+  static std::vector<Ref<Node>> boxes;
+  if (boxes.empty() || !std::ranges::all_of(boxes, [](const Ref<Node>& box) {
+        return box && box->IsActiveInScene();
+      })) {
+    boxes = Class("SlotWinUI").Find();
+  }
+  return boxes;
+}
+
 }  // namespace
 
 std::string ReadWinBox() {
   std::string text;
-  for (const Ref<Node>& box : Class("SlotWinUI").Find()) {
+  for (const Ref<Node>& box : ShownBoxes()) {
     for (Writing& writing : WritingsBelow(*box)) {
       if (writing.text == kCaption) continue;
       if (!text.empty()) text += ' ';
