@@ -1,8 +1,10 @@
 #include "app/core/model/slot_info.h"
 #include "app/core/user/lm2_user.h"
 #include "framework/sound/sound_manager.h"
+#include "lobby/banners/lobby_lounge_banner_item.h"
 #include "lobby/high/lobby_lounge_high.h"
 #include "lobby/normal/lobby_lounge_normal.h"
+#include "lobby/normal/lobby_lounge_normal_item.h"
 #include "lobby/popups/notice_popup.h"
 #include "lobby/top_bar/lobby_shop_ui.h"
 #include "platform/scene/runtime.h"
@@ -69,6 +71,33 @@ TEST_F(LobbySceneTest, AFailedChangeOfLoungeIsReported) {
     ASSERT_TRUE(WaitForText("NETWORK ERROR"));
     EXPECT_EQ(Model().HighRoller, !All<LobbyLoungeHigh>().empty());
     m_network.Heal();
+  }
+}
+
+// Behind the alert the lounge is open on what it has: the normal one shows its banner and fillers.
+TEST_F(LobbySceneTest, ALoungeWhoseListFailedOpensBehindTheAlert) {
+  for (const auto& [high, list] : {std::pair(false, "lobby/slotlist"), {true, "lobby/viplobby"}}) {
+    SCOPED_TRACE(list);
+    EnterLobby();
+    Root().LoadSlot(4);
+    ASSERT_TRUE(WaitForScene("Slot"));
+    Model().HighRoller = high;
+    m_network.Disturb(list, Trouble::Unreachable, TestNetwork::kAlways);
+    Root().LoadLobby();
+    ASSERT_TRUE(WaitForText("NETWORK ERROR"));
+    RunFor(1);
+    Shot(std::string("lobby-failed-") + (high ? "high" : "normal"));
+    const auto lounges = All<LobbyLounge>();
+    ASSERT_EQ(lounges.size(), 1u);
+    EXPECT_TRUE(lounges[0]->IsOpen);
+    if (!high) {
+      EXPECT_EQ(All<LobbyLoungeBannerItem>().size(), 1u);
+      const auto tiles = All<LobbyLoungeNormalItem>();
+      EXPECT_EQ(tiles.size(), 8u);  // Columns 1 to 4, both rows.
+      for (const auto& tile : tiles) EXPECT_FALSE(tile->SlotInfo);
+    }
+    m_network.Heal();
+    Model().HighRoller = false;
   }
 }
 

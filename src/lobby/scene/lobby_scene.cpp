@@ -63,8 +63,9 @@ Routine LobbyScene::PrepareSceneCoroutine() {
   co_await SelectLounge(preparation);
   if (preparation->IsError()) co_return;
   co_await _currentLounge->Prepare(preparation);
-  // A failure starts the scene at once, and the scene may have been left before the lounge ends.
-  if (preparation->IsError() || !_currentLounge) co_return;
+  // A lounge that failed opens as well, behind the alert. A failure starts the scene at once, and
+  // the scene may have been left before the lounge ends.
+  if (!_currentLounge) co_return;
   _currentLounge->Open();
   preparation->Done();
 }
