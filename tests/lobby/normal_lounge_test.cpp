@@ -162,7 +162,8 @@ TEST_F(NormalLoungeTest, APrefetchOutlivesItsTileAndAClearedCacheShows) {
   list[0].Set("prefetch", true);
   EnterWith(list);
   EXPECT_EQ(StateOf(0), Progress);
-  EXPECT_EQ(Tiles()[0]->GetNode().Find("Download/Progress/Percent")->Get<Text>()->GetText(), "1%");
+  // The bar starts at 1 % and follows the download, of which nothing has come yet.
+  EXPECT_EQ(Tiles()[0]->GetNode().Find("Download/Progress/Percent")->Get<Text>()->GetText(), "0%");
 
   Lounge().MovePage(3, false);
   Step(2);

@@ -112,7 +112,7 @@ Routine SlotBundleElement::DownloadCoroutine() {
   const auto load =
       ABManager::Instance().LoadAssetBundle(_slotInfo->BundleNameWithVariant(), false);
   while (!load->IsDone()) {
-    _downloadProgress = std::max(load->Progress(), kFirstProgress);
+    _downloadProgress = load->Progress();
     co_await NextFrame();
   }
   _downloadProgress = 1;
