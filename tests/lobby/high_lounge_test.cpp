@@ -61,13 +61,17 @@ TEST_F(HighLoungeTest, AGroupWithoutASkinOrWithAnUnknownGameIsAMystery) {
 }
 
 TEST_F(HighLoungeTest, PagesWithinItsLimitsAndCentresAGame) {
-  const Button& left = *Part("LoungeHigh/Room/Left")->Get<Button>();
+  // The arrows are kept up to date, but never shown.
+  const Ref<Node> arrow = Part("LoungeHigh/Room/Buttons/Left");
+  ASSERT_TRUE(arrow);
+  EXPECT_FALSE(arrow->IsActiveInScene());
+  const Button& left = *arrow->Get<Button>();
   for (const auto& [x, isOn] : {std::pair(-50.0f, false), {-150.0f, true}}) {
     Lounge().MovePage(x, false);
     Step(2);
     EXPECT_EQ(left.Interactable(), isOn);
   }
-  Click(Part("LoungeHigh/Room/Right"));
+  Lounge().MoveNext();
   RunFor(1);
   EXPECT_NEAR(StripX(), -150 - 0.6f * 1334, 0.1f);
 
@@ -75,7 +79,7 @@ TEST_F(HighLoungeTest, PagesWithinItsLimitsAndCentresAGame) {
   EXPECT_NEAR(Tile(4).WorldBounds().Center().x, 0, 0.01f);
   Lounge().MovePage(-99'999, false);
   Step(2);
-  EXPECT_FALSE(Part("LoungeHigh/Room/Right")->Get<Button>()->Interactable());
+  EXPECT_FALSE(Part("LoungeHigh/Room/Buttons/Right")->Get<Button>()->Interactable());
   EXPECT_FALSE(Tile(0).Child(0).IsActiveInScene());
   EXPECT_EQ(All<ParallelMove>().size(), 1u);
 }
