@@ -1,6 +1,8 @@
 #include "app/framework/bundles/ab_manager.h"
+#include "app/framework/images/my_load.h"
 #include "lobby/banners/lobby_lounge_banner_item.h"
 #include "lobby/banners/lobby_lounge_banner_page.h"
+#include "lobby/icons/icon_slot.h"
 #include "lobby/normal/lobby_lounge_normal.h"
 #include "lobby/normal/lobby_lounge_normal_item.h"
 #include "lobby/tiles/slot_bundle_element.h"
@@ -175,6 +177,24 @@ TEST_F(NormalLoungeTest, APrefetchOutlivesItsTileAndAClearedCacheShows) {
   ABManager::ClearCache();
   ABManager::Instance().DispatchOnClearCache();
   EXPECT_EQ(StateOf(0), NotLoaded);
+}
+
+// Pictures that are on disk already come at once, so the loader goes through them in one frame.
+TEST_F(NormalLoungeTest, TheBackgroundLoaderTakesPicturesOnDiskWithoutWaiting) {
+  EnterWith(CatalogueEntries(1, 80));
+  const std::string far = IconSlot::IconUrl(70, 'S');
+  ASSERT_TRUE(RunUntil([&far] { return static_cast<bool>(MyLoad::GetLocalCache(far)); }));
+  Root().LoadSlot(4);
+  ASSERT_TRUE(WaitForScene("Slot"));
+  Root().LoadLobby();
+  ASSERT_TRUE(RunUntil([] {
+    if (!VeskScene::GetScene<LobbyScene>()) return false;
+    const auto lounges = All<LobbyLoungeNormal>();
+    return !lounges.empty() && lounges[0]->IsOpen;
+  }));
+  EXPECT_FALSE(MyLoad::GetRemoteObject(far)->IsLoadingCompleted());
+  Step(2);
+  EXPECT_TRUE(MyLoad::GetRemoteObject(far)->IsLoadingCompleted());
 }
 
 TEST_F(NormalLoungeTest, TheDailySpinCountsDownAndTurnsReady) {

@@ -141,11 +141,14 @@ void LobbyLoungeNormal::StartBackgroundLoadIcons() {
   _backgroundIconLoadCoroutine = StartRoutine(LoadAllSlotIcons());
 }
 
-// By index, because the grid may be rebuilt meanwhile. At most one picture is decoded in a frame.
+// By index, because the grid may be rebuilt meanwhile. A cell without a game takes a frame.
 Routine LobbyLoungeNormal::LoadAllSlotIcons() {
   for (size_t i = 0; i < _allItems.size(); ++i) {
-    co_await LoadSlotIcon(_allItems[i]);
-    co_await NextFrame();
+    if (const auto load = LoadSlotIcon(_allItems[i])) {
+      co_await load;
+    } else {
+      co_await NextFrame();
+    }
   }
 }
 
