@@ -149,11 +149,13 @@ LUMORA_JOURNEY(ChallengeFailedClaims) {
   player.Tap(InRow(kSpinMission, "Ongoing/Collect"));
   player.Tap("OK");
   player.SeeNo(Class("LoadingPopup"));
-  // The mission is collected, but its coins stay in the inbox.
+  player.See(InRow(kSpinMission, "Ongoing/Collect"));
+  // The mission is collected without a word, but its coins stay in the inbox.
   player.Server().RefuseNext("user/inbox", "claim");
   player.Tap(InRow(kSpinMission, "Ongoing/Collect"));
-  player.Tap("OK");
+  player.See(Target("ROOKIE PACK").In(Path("Clear").In(Popup())));
   player.SeeNo(Class("LoadingPopup"));
+  player.Expect(!player.Sees(Class("AlertPopup")), "no alert for the inbox's refusal");
   player.ExpectBalance(before);
 
   // An unopened pack leaves the scene at once, and waits for the next try.

@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/core/constants.h"
 #include "app/framework/scenes/scene_loader.h"
 #include "features/events/challenge/challenge_card.h"
 #include "features/events/challenge/challenge_popup.h"
 #include "features/events/challenge/challenge_scene.h"
+#include "framework/sound/sound_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/ui/text.h"
@@ -44,6 +46,20 @@ class ChallengeTest : public AccountTest {
     return Popups().GetPopup(PopupType::Challenge)->GetNode().Find("Content/Dialog/" + path);
   }
   static bool Shows(const std::string& path) { return Part(path)->IsActiveInScene(); }
+
+  // The first of the day's missions is finished, and not collected.
+  void OpenWithAFinishedMission() {
+    m_server.Arrange([](sandbox::Call& call) {
+      sandbox::SetMissionProgress(call, 0, sandbox::MissionGoal(call, 0));
+    });
+    Popups().OpenChallenge();
+    ASSERT_TRUE(RunUntil([] { return IsOpen(PopupType::Challenge); }));
+    RunFor(1);
+  }
+  void CloseAll() {
+    Popups().CloseAll();
+    RunFor(1);
+  }
 };
 
 TEST_F(ChallengeTest, TheHeaderAndTheAlertsFollowThePackAndTheMissions) {
@@ -88,6 +104,72 @@ TEST_F(ChallengeTest, TheEndOfTheCountdownBringsAFreshQuery) {
   EXPECT_EQ(m_network.Count("mission/challenge"), 1);
   EXPECT_TRUE(IsOpen(PopupType::Challenge));
   EXPECT_EQ(Part("Top/Name")->Get<Text>()->GetText(), "ROOKIE PACK");
+  ExpectSettled();
+}
+
+// Only a refused mission claim is reported. A refused query at opening, a refused change and a
+// refused inbox claim are not.
+TEST_F(ChallengeTest, OnlyARefusedMissionClaimIsReported) {
+  m_server.RefuseNext("mission/challenge", "query");
+  Popups().OpenChallenge();
+  RunFor(2);
+  EXPECT_FALSE(IsOpen(PopupType::Challenge));
+  EXPECT_FALSE(IsOpen(PopupType::Alert)) << "the popup just does not open";
+  EXPECT_FALSE(IsOpen(PopupType::Loading));
+  CloseAll();
+
+  OpenWithAFinishedMission();
+  const auto message = [](int row) {
+    return Part(fmt::format("Missions/Mission{}/Ongoing/Message", row))->Get<Text>()->GetText();
+  };
+  const std::string kept = message(2);
+  m_server.RefuseNext("mission/challenge", "change");
+  Click(Part("Missions/Mission2/Ongoing/Change"));
+  ClickText("Yes");
+  RunFor(2);
+  EXPECT_FALSE(IsOpen(PopupType::Alert)) << "a refused change";
+  EXPECT_EQ(message(2), kept);
+  EXPECT_FALSE(IsOpen(PopupType::Loading));
+  CloseAll();
+
+  // The spinner is up until the alert opens, which closes it.
+  OpenWithAFinishedMission();
+  m_server.RefuseNext("mission/challenge", "claim");
+  Click(Part("Missions/Mission0/Ongoing/Collect"));
+  int framesWithoutCover = 0;
+  EXPECT_TRUE(RunUntil([&] {
+    framesWithoutCover += !IsOpen(PopupType::Loading) && !IsOpen(PopupType::Alert);
+    return IsOpen(PopupType::Alert);
+  }));
+  EXPECT_EQ(framesWithoutCover, 0);
+  EXPECT_TRUE(WaitForText("WARNING"));
+  ClickText("OK");
+  RunFor(1);
+  EXPECT_FALSE(IsOpen(PopupType::Loading));
+  EXPECT_TRUE(Shows("Missions/Mission0/Ongoing/Collect")) << "offered again";
+  CloseAll();
+
+  // The mission is collected, but its coins stay in the inbox.
+  OpenWithAFinishedMission();
+  m_server.RefuseNext("user/inbox", "claim");
+  Click(Part("Missions/Mission0/Ongoing/Collect"));
+  RunFor(3);
+  EXPECT_FALSE(IsOpen(PopupType::Alert)) << "a refused inbox claim";
+  EXPECT_TRUE(Shows("Missions/Mission0/Next")) << "the rows are refreshed all the same";
+  ExpectSettled();
+}
+
+// The coins of a mission fly without the collect sound.
+TEST_F(ChallengeTest, ACollectedMissionFliesItsCoinsInSilence) {
+  OpenWithAFinishedMission();
+  const Coins before = m_server.GetBalance().coins;
+  Click(Part("Missions/Mission0/Ongoing/Collect"));
+  bool heard = false;
+  EXPECT_TRUE(RunUntil([&] {
+    heard = heard || SoundManager::Instance().HasFX(Constants::Sound::COMMON_COLLECT.id);
+    return User::Me().Coin.Get() > before && !IsOpen(PopupType::Loading);
+  }));
+  EXPECT_FALSE(heard);
   ExpectSettled();
 }
 

@@ -72,7 +72,7 @@ void ChallengePopup::NoteSceneChange() {
 
 Routine ChallengePopup::Ready() {
   NoteSceneChange();
-  co_await Query(LMHTTP::Instance().QueryChallenge(), {.alert = kWarningAlert});
+  co_await Query(LMHTTP::Instance().QueryChallenge());
 }
 
 void ChallengePopup::OpenAction() {
@@ -188,23 +188,20 @@ Routine ChallengePopup::ItemRefreshCoroutine(Ref<ChallengeItem> item) {
   Spinner spinner;
   const RequestPtr change = co_await LMHTTP::Instance().RefreshChallenge(item->Challenge->ID);
   spinner.Close();
-  if (!change->IsSuccess()) kWarningAlert.Open(change);
+  // A refused change leaves the model, and so the rows, as they were.
   UpdateAll();
 }
 
-// A good claim is flown, whatever follows it.
+// One spinner covers both claims, until a refusal's alert takes its place. A reward that the inbox
+// does not give is not flown, and the rows are refreshed all the same.
 Routine ChallengePopup::ItemCollectCoroutine(Ref<ChallengeItem> item) {
   if (!item->Challenge) co_return;
   Spinner spinner;
   const RequestPtr claim = co_await LMHTTP::Instance().CollectChallenge(item->Challenge->ID);
   if (!claim->IsSuccess()) {
-    spinner.Close();
     co_await kWarningAlert.Open(claim);
   } else if (const int inboxID = _chModel->GetChallengeInboxID(); inboxID > 0) {
-    spinner.Close();
-    co_await CollectInboxEntry(
-        inboxID, item->CollectButton()->GetNode(),
-        {.spinner = kUsualSpinner, .alert = kWarningAlert, .playsSound = true});
+    co_await CollectInboxEntry(inboxID, item->CollectButton()->GetNode());
   }
   spinner.Close();
   UpdateAll();
