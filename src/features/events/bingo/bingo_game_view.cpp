@@ -150,8 +150,8 @@ void BingoGameView::SetBingoGameUI() {
     _animator->Play(kIdleState);
   }
 
+  // The time is written from the countdown's next tick on.
   Countdowns().AddListener(RemainTimeType::Event, {this, &BingoGameView::UpdateRemainTime});
-  if (const auto time = Countdowns().Get(RemainTimeType::Event)) UpdateRemainTime(*time);
   for (const Ref<BingoStageUI>& decoration : _stageUIList) decoration->SetUI();
   SetEnableButton(true);
 }
