@@ -4,6 +4,7 @@
 #include "app/core/lumora.h"
 #include "app/core/model/lm_model.h"
 #include "app/core/popups/lm_popup_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "tests/autoplay/journey.h"
 
 namespace lumora::autoplay {
@@ -83,12 +84,27 @@ LUMORA_JOURNEY(LuckyBonusAboveARunningGame) {
   player.LeaveSlot();
 }
 
+// The win's own button leaves before the win is collected, which then waits in the inbox.
+LUMORA_JOURNEY(LuckyBonusLeftFromTheWin) {
+  EnterWithGems(player, 0);
+  const sandbox::Balance before = player.Ledger();
+  player.Tap(Part("FreeSpin"));
+  player.See(Part("Result"));
+  player.Shot("win");
+  player.Tap(Target("COLLECT").In(Part("Result")));
+  player.SeeNo(Popup());
+  player.ExpectBalance(before);
+  player.Tap("INBOX");
+  player.See("Your lucky bonus");
+}
+
 LUMORA_JOURNEY(LuckyBonusFailures) {
   EnterWithGems(player, 500);
   SpinAndCollect(player, "FreeSpin");
   player.Server().RefuseNext(kProto, "claim");
   player.Tap(Part("GemSpin"));
   player.Tap("ok");
+  player.Expect(SoundManager::Instance().HasFX("luckybonus_reels"), "the reels' ticking plays out");
   player.SeeNo(Popup());
   player.ExpectSettled();
 
@@ -97,6 +113,15 @@ LUMORA_JOURNEY(LuckyBonusFailures) {
   player.Tap(Part("GemSpin"));
   player.See("cannot be shown");
   player.Tap("ok");
+  player.SeeNo(Popup());
+
+  player.Server().RefuseNext(kProto, "query");
+  Lumora::Instance().Popup->OpenLuckyBonus();
+  player.See("Error");
+  player.Wait(1);
+  player.Expect(player.Sees(Class("LoadingPopup")), "the spinner waits under the alert");
+  player.Tap("ok");
+  player.SeeNo(Class("LoadingPopup"));
   player.SeeNo(Popup());
 }
 

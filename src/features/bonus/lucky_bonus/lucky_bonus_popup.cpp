@@ -83,14 +83,18 @@ void LuckyBonusPopup::OpenAction() {
 void LuckyBonusPopup::CloseAction() {
   StopRemainTime();
   m_slot->Stop();
-  if (!IsBusy()) return;
-  SoundManager::Instance().StopFX(_soundLuckybonusStop.id);
-  SoundManager::Instance().StopFX(Constants::Sound::COMMON_WIN.id);
+  // The reels' ticking plays out, but the win's sound loops until it is stopped.
+  if (std::exchange(m_isCountingWin, false)) {
+    SoundManager::Instance().StopFX(Constants::Sound::COMMON_WIN.id);
+  }
 }
 
 Task<bool> LuckyBonusPopup::QueryStatus(SpinnerDim spinner) {
   const RequestPtr query = LMHTTP::Instance().QueryLuckyBonus();
   if (!co_await Query(query, {.spinner = spinner})) {
+    // The spinner stays under the alert until that has closed.
+    Spinner underAlert(spinner);
+    underAlert.KeepUnderPopups();
     co_await kErrorAlert.Open(query);
     co_return false;
   }
@@ -217,9 +221,11 @@ Routine LuckyBonusPopup::ResultState() {
 Routine LuckyBonusPopup::DisplayResult() {
   SoundManager& sound = SoundManager::Instance();
   sound.PlayFX(Constants::Sound::COMMON_WIN);
+  m_isCountingWin = true;
   _resultObject->SetActive(true);
   _resultCoin->SetNumber(_model.coin, kCountSeconds);
   co_await Seconds(kCountSeconds);
+  m_isCountingWin = false;
   sound.StopFX(Constants::Sound::COMMON_WIN.id);
   sound.PlayFX(Constants::Sound::COMMON_WIN_STOP);
   co_await Seconds(kHoldSeconds);
