@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/sound/sound_manager.h"
 #include "tests/autoplay/journey.h"
 
 namespace lumora::autoplay {
@@ -162,7 +163,8 @@ LUMORA_JOURNEY(DailySpinFreeThenBought) {
   Leave(player, Spinning());
 }
 
-// The countdown of the next free spin ends in the middle of this one, and waits for it.
+// The countdown of the next free spin ends while the gift's prize is shown, and closes the popup
+// at once. The prize waits in the inbox.
 LUMORA_JOURNEY(DailySpinGifted) {
   player.SkipTime(kDay / 2 - 60);
   player.Arrange(sandbox::GiveDailySpin);
@@ -176,11 +178,11 @@ LUMORA_JOURNEY(DailySpinGifted) {
   player.Tap("INBOX");
   player.Tap(Class("Button").In(Class("InboxItem")));
   player.See(Result());
-  player.Wait(60);
-  const uint64_t prize = PrizeOnTop(player);
-  player.Tap(Target("COLLECT").In(Result()));
-  player.SeeNo(Spinning());
-  player.ExpectBalance({before.coins + prize * 5, before.gems});
+  player.SeeNo(Spinning(), 60);
+  player.ExpectBalance(before);
+  player.ClosePopups();
+  player.Tap("INBOX");
+  player.See("Your daily wheel win");
 }
 
 LUMORA_JOURNEY(DailySpinRefused) {
@@ -189,6 +191,8 @@ LUMORA_JOURNEY(DailySpinRefused) {
   player.Tap("DAILY SPIN");
   player.Server().RefuseNext("bonus/dailyspin", "claim");
   player.Tap("FREE SPIN");
+  player.See("WARNING");
+  player.Expect(SoundManager::Instance().HasFX("dailyspin_wheel"), "the wheel's sound plays on");
   DismissWarning(player);
 
   // This opens it again while it is still closing.

@@ -68,7 +68,9 @@ void DailySpinPopup::OnCreate() {
 }
 
 Routine DailySpinPopup::Ready() {
+  // Of the last opening, if it is still closing.
   m_delayedClose.Stop();
+  m_claim.Stop();
   _closeButton->SetNodeActive(true);
   HideSkipButton();
   if (!_wheel) MakeWheel();
@@ -117,7 +119,6 @@ void DailySpinPopup::OpenAction() {
   _readyToSpin = false;
 
   const bool hasInboxSpin = InboxSpinType().has_value();
-  SetBusy(hasInboxSpin);
   _wheel->GetNode().SetParent(Popups().GetNode());
   _wheel->Init(_claimable || hasInboxSpin);
   _shop->Init({this, &DailySpinPopup::OnBuyClick});
@@ -130,12 +131,13 @@ void DailySpinPopup::OpenAction() {
   Countdowns().AddListener(RemainTimeType::DailySpin, {this, &DailySpinPopup::UpdateRemainTime});
 }
 
+// It closes in the middle of a spin too, and the prize waits in the inbox. Only a pack bought in the
+// store is first claimed and spun, since the client asks for paid spins only after a purchase.
 void DailySpinPopup::UpdateRemainTime(const Remaintime& countdown) {
   if (countdown.IsComplete) CloseWhenIdle();
 }
 
 void DailySpinPopup::CloseAction() {
-  m_claim.Stop();
   SetBusy(false);
   _spinButton->SetNodeActive(false);
   _closeButton->SetNodeActive(false);
@@ -192,7 +194,6 @@ void DailySpinPopup::ReadySpin() {
 }
 
 void DailySpinPopup::StartSpin() {
-  SetBusy(true);
   _shop->Close();
   DimmedOff(kDimSeconds);
   m_claim = StartRoutine(StartSpinCoroutine());

@@ -79,10 +79,9 @@ void DailySpinWheel::Skip() { _wheelModule->Skip(); }
 
 void DailySpinWheel::Wait() { _anim->SetTrigger("wait"); }
 
+// A wheel still turning turns on, with its sound, until its close animation has hidden it.
 void DailySpinWheel::Close() {
   if (!std::exchange(_isOpen, false)) return;
-  StopAllRoutines();
-  SoundManager::Instance().StopFX(_wheelSound.id);
   _anim->SetTrigger("close");
   _wheelModule->OffIndicator();
 }
