@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "app/core/countdown/remain_time_checker.h"
+#include "app/core/lumora.h"
+#include "app/core/model/lm_model.h"
 #include "framework/sound/sound_manager.h"
 #include "tests/autoplay/journey.h"
 
@@ -183,6 +186,32 @@ LUMORA_JOURNEY(DailySpinGifted) {
   player.ClosePopups();
   player.Tap("INBOX");
   player.See("Your daily wheel win");
+}
+
+// The countdown closes the popup while the gift's claim has no answer yet. The claim's refusal,
+// which comes while the popup is still closing, is told.
+LUMORA_JOURNEY(DailySpinClosedWhileItsClaimWaits) {
+  constexpr double kLate = 3;
+  player.Arrange(sandbox::GiveDailySpin);
+  player.LogIn();
+  player.Tap("DAILY SPIN");
+  player.Tap("FREE SPIN");
+  CollectOneRound(player);
+  Leave(player, Spinning());
+
+  const sandbox::Balance before = player.Ledger();
+  player.Tap("INBOX");
+  player.Tap(Class("Button").In(Class("InboxItem")));
+  player.See(Path("Close").In(Spinning()));
+  player.Server().RefuseNext("bonus/dailyspin", "claim");
+  player.Network().Delay("bonus/dailyspin", kLate);
+  player.See(Path("Skip").In(Spinning()));
+  // As if the countdown's last second began now; the popup closes at its end.
+  player.Wait(kLate - 1.2);
+  Lumora::Instance().Model->TimeChecker->Set(RemainTimeType::DailySpin, -1);
+  player.SeeNo(Spinning());
+  DismissWarning(player);
+  player.ExpectBalance(before);
 }
 
 LUMORA_JOURNEY(DailySpinRefused) {
