@@ -222,6 +222,7 @@ LUMORA_JOURNEY(DailySpinRefused) {
   player.Tap("FREE SPIN");
   player.See("WARNING");
   player.Expect(SoundManager::Instance().HasFX("dailyspin_wheel"), "the wheel's sound plays on");
+  player.Expect(player.Sees(Path("Skip").In(Spinning())), "SKIP fades out with the popup");
   DismissWarning(player);
 
   // This opens it again while it is still closing.

@@ -141,7 +141,6 @@ void DailySpinPopup::CloseAction() {
   SetBusy(false);
   _spinButton->SetNodeActive(false);
   _closeButton->SetNodeActive(false);
-  HideSkipButton();
   // One whose query failed has not changed the music.
   if (_isReady) SoundManager::Instance().RestoredBGM();
   DimmedOff(kDimSeconds);
