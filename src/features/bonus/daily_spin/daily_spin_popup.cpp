@@ -131,8 +131,8 @@ void DailySpinPopup::OpenAction() {
   Countdowns().AddListener(RemainTimeType::DailySpin, {this, &DailySpinPopup::UpdateRemainTime});
 }
 
-// It closes in the middle of a spin too, and the prize waits in the inbox. Only a pack bought in the
-// store is first claimed and spun, since the client asks for paid spins only after a purchase.
+// It closes in the middle of a spin too, and the prize waits in the inbox. Only a pack bought in
+// the store is first claimed and spun, since the client asks for paid spins only after a purchase.
 void DailySpinPopup::UpdateRemainTime(const Remaintime& countdown) {
   if (countdown.IsComplete) CloseWhenIdle();
 }
