@@ -214,6 +214,34 @@ LUMORA_JOURNEY(DailySpinClosedWhileItsClaimWaits) {
   player.ExpectBalance(before);
 }
 
+// A pack whose claim was refused waits in the inbox, which hands its spins over. The countdown
+// closes the popup in the middle of them, and their prize waits in the inbox.
+LUMORA_JOURNEY(DailySpinPackFromTheInbox) {
+  player.LogIn();
+  player.Tap("DAILY SPIN");
+  player.Tap("FREE SPIN");
+  CollectOneRound(player);
+
+  const sandbox::Balance before = player.Ledger();
+  player.Server().RefuseNext("user/inbox", "claim");
+  player.Tap("$ 4.99");
+  player.Tap(Target("Buy").In(Class("PlainDialog")));
+  player.Tap(Target("ok").In(Class("AlertPopup")));
+  player.SeeNo(Spinning());
+
+  player.Tap("INBOX");
+  player.Tap(Class("Button").In(Class("InboxItem")));
+  player.See(Path("Score").In(Spinning()));
+  player.See(Path("Stage/Win"));
+  // As if the countdown's last second ended now.
+  Lumora::Instance().Model->TimeChecker->Set(RemainTimeType::DailySpin, -1);
+  player.SeeNo(Spinning());
+  player.ExpectBalance(before);
+  player.ClosePopups();
+  player.Tap("INBOX");
+  player.See("Your daily wheel win");
+}
+
 LUMORA_JOURNEY(DailySpinRefused) {
   player.LogIn();
   const sandbox::Balance before = player.Ledger();

@@ -1,5 +1,6 @@
 #include "sandbox/features/lucky_bonus.h"
 
+#include "app/core/constants.h"
 #include "app/core/countdown/remain_time_checker.h"
 #include "app/core/lumora.h"
 #include "app/core/model/lm_model.h"
@@ -92,6 +93,8 @@ LUMORA_JOURNEY(LuckyBonusLeftFromTheWin) {
   player.See(Part("Result"));
   player.Shot("win");
   player.Tap(Target("COLLECT").In(Part("Result")));
+  player.Expect(SoundManager::Instance().HasFX(Constants::Sound::COMMON_WIN.id),
+                "the count's sound plays out");
   player.SeeNo(Popup());
   player.ExpectBalance(before);
   player.Tap("INBOX");

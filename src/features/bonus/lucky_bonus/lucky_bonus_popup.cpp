@@ -82,11 +82,9 @@ void LuckyBonusPopup::OpenAction() {
 
 void LuckyBonusPopup::CloseAction() {
   StopRemainTime();
+  // The machine stops with the popup: the win's inbox claim must not be sent from a popup that
+  // is gone, which could not fly its coins. Its sounds play out.
   m_slot->Stop();
-  // The reels' ticking plays out, but the win's sound loops until it is stopped.
-  if (std::exchange(m_isCountingWin, false)) {
-    SoundManager::Instance().StopFX(Constants::Sound::COMMON_WIN.id);
-  }
 }
 
 Task<bool> LuckyBonusPopup::QueryStatus(SpinnerDim spinner) {
@@ -221,11 +219,9 @@ Routine LuckyBonusPopup::ResultState() {
 Routine LuckyBonusPopup::DisplayResult() {
   SoundManager& sound = SoundManager::Instance();
   sound.PlayFX(Constants::Sound::COMMON_WIN);
-  m_isCountingWin = true;
   _resultObject->SetActive(true);
   _resultCoin->SetNumber(_model.coin, kCountSeconds);
   co_await Seconds(kCountSeconds);
-  m_isCountingWin = false;
   sound.StopFX(Constants::Sound::COMMON_WIN.id);
   sound.PlayFX(Constants::Sound::COMMON_WIN_STOP);
   co_await Seconds(kHoldSeconds);

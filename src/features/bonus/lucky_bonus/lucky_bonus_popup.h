@@ -73,7 +73,6 @@ class LuckyBonusPopup final : public FeaturePopup, private SmallSlotGame {
   Ref<SmallSlot> m_slot;
   LuckyBonusModel _model;
   SpinType _spinType = SpinType::Free;
-  bool m_isCountingWin = false;
 };
 
 }  // namespace lumora
