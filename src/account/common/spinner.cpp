@@ -13,12 +13,7 @@ Spinner::Spinner(SpinnerDim dim) {
 
 void Spinner::Close() {
   const Ref<LMPopupManager> popups = std::exchange(m_popups, nullptr);
-  if (popups && std::exchange(m_isKept, false)) popups->ReleaseLoading();
   if (popups && popups->IsActiveAndEnabled()) ContainFaults([&] { popups->CloseLoading(); });
-}
-
-void Spinner::KeepUnderPopups() {
-  if (m_popups && !std::exchange(m_isKept, true)) m_popups->KeepLoading();
 }
 
 }  // namespace lumora

@@ -21,13 +21,9 @@ class Spinner {
   Spinner& operator=(const Spinner&) = delete;
 
   void Close();
-  // Keeps it up under the popups that open before it closes, such as the alert of a failure,
-  // which would otherwise close it.
-  void KeepUnderPopups();
 
  private:
   Ref<LMPopupManager> m_popups;
-  bool m_isKept = false;
 };
 
 }  // namespace lumora

@@ -121,8 +121,6 @@ LUMORA_JOURNEY(LuckyBonusFailures) {
   player.Server().RefuseNext(kProto, "query");
   Lumora::Instance().Popup->OpenLuckyBonus();
   player.See("Error");
-  player.Wait(1);
-  player.Expect(player.Sees(Class("LoadingPopup")), "the spinner waits under the alert");
   player.Tap("ok");
   player.SeeNo(Class("LoadingPopup"));
   player.SeeNo(Popup());

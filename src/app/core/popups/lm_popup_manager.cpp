@@ -120,10 +120,8 @@ void LMPopupManager::PreloadAsset(const PopupAsset& asset) {
 LMPopupManager::Opening LMPopupManager::OpenPopupAsync(Opening wait, const PopupAsset& asset,
                                                        PopupCallback cb, float dimmedAlpha) {
   if (!wait) wait = std::make_shared<WaitForPopup>();
-  if (m_loadingKeepers == 0) {
-    OpenLoading();
-    wait->OnComplete({this, &LMPopupManager::CloseLoading});
-  }
+  OpenLoading();
+  wait->OnComplete({this, &LMPopupManager::CloseLoading});
   StartRoutine(LoadAndOpen(wait, asset, std::move(cb), dimmedAlpha));
   return wait;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -125,10 +124,6 @@ class LMPopupManager final : public CustomPopupManager {
   // The spinner, which opens at once. There is one: the first to close it closes it for all.
   Opening OpenLoading(float dimmedAlpha = kUsualDim);
   void CloseLoading();
-  // While one keeps it, the popups that open meanwhile leave the spinner as it is: they show none
-  // of their own, and do not close it once they are found.
-  void KeepLoading() { ++m_loadingKeepers; }
-  void ReleaseLoading() { m_loadingKeepers = std::max(m_loadingKeepers - 1, 0); }
 
   // What all openers come to; a feature may call it with a record of its own. `wait` may be none.
   Opening OpenPopupAsync(Opening wait, const PopupAsset& asset, PopupCallback cb = {},
@@ -232,7 +227,6 @@ class LMPopupManager final : public CustomPopupManager {
 
   Routine RunQueue(Callback<> callback);
 
-  int m_loadingKeepers = 0;
   Ref<HighlightCountUI> _highlgihtCoin;
   Ref<HighlightCountUI> _highlgihtGem;
   std::vector<PopupInfo>* _popupList = nullptr;

@@ -90,9 +90,6 @@ void LuckyBonusPopup::CloseAction() {
 Task<bool> LuckyBonusPopup::QueryStatus(SpinnerDim spinner) {
   const RequestPtr query = LMHTTP::Instance().QueryLuckyBonus();
   if (!co_await Query(query, {.spinner = spinner})) {
-    // The spinner stays under the alert until that has closed.
-    Spinner underAlert(spinner);
-    underAlert.KeepUnderPopups();
     co_await kErrorAlert.Open(query);
     co_return false;
   }
