@@ -68,11 +68,9 @@ Routine Slot85::ResultState() {
   }
 
   const bool normal = !model->isFreeSpin.Get() || model->isFreeSpinEnd.Get();
-  // The pick board and the wheel played music of their own: the mode's comes back. A run that
-  // starts or ends here has started its music already, which a wheel leaves playing.
-  const bool runStartsOrEnds = model->isFreeSpinStart.Get() || model->isFreeSpinEnd.Get();
-  SetMode(normal ? normalMode : freespinMode,
-          /*force=*/_hasBonus || (_hasWheel && !runStartsOrEnds));
+  // After a pick the mode's music comes back. A wheel leaves the music stopped until the mode
+  // changes.
+  SetMode(normal ? normalMode : freespinMode, /*force=*/_hasBonus);
   ReplayWinsIfAtRest();
   m_State = SlotState::EndResultState;
 }

@@ -167,10 +167,8 @@ Routine Slot85_WheelPopup::OpenWheel() {
   }
   co_await Seconds(kPromptAfter);
   PlaySFX(_sfxButtonStart);
-  // A turn started before then hid the button: no prompt asks for it while the wheel turns.
-  if (_canvasGroup && (!_spinButton || IsSpinButtonShown())) {
-    _canvasGroup->GetNode().SetActive(true);
-  }
+  // Also over a turn that the player started before then, until the next turn starts.
+  if (_canvasGroup) _canvasGroup->GetNode().SetActive(true);
 }
 
 bool Slot85_WheelPopup::IsSpinButtonShown() const {
