@@ -8,6 +8,7 @@
 #include "framework/popups/popup_manager.h"
 #include "games/slot61/slot61_popups.h"
 #include "platform/animation/skeleton.h"
+#include "platform/scene/clock.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
 #include "tests/games/game_test.h"
@@ -343,6 +344,38 @@ TEST_F(Slot61Test, TheFullColumnsPointToTheColumnThatWaits) {
   }
   RunToState(SlotState::ResultState);
   EXPECT_FALSE(Game().IsRespinGridInUse());
+}
+
+// A respin that a stop ends within a second, with no open cell in the last column, still brings its
+// column effect a second after it began, while the next respin turns. With the first, the third
+// and the last column full the effect is the fourth column's, which no cell's stop shows here
+// until the next respin's own effect.
+TEST_F(Slot61Test, AQuickRespinsColumnEffectComesDuringTheNext) {
+  std::map<int, int> full;
+  for (const int column : {2, 4}) {
+    for (int row = 0; row < 4; ++row) full[Slot61::CellOf(column, row)] = R;
+  }
+  const std::vector<int> grid = Board({R, R, R, R}, full);
+  StartRun(grid);
+  for (int i = 0; i < 2; ++i) {
+    m_handler.Script(fmt::format(R"("syms": [{}], {})", fmt::join(grid, ","), RespinMembers(grid)));
+  }
+  RunToState(SlotState::SpinState);
+  const double start = Clock::Time();
+  ASSERT_TRUE(RunUntil([&] {
+    m_machine->StopSpin(true);
+    return m_machine->GetCurrentState() == SlotState::ResultState;
+  }));
+  RunToState(SlotState::EndResultState);
+  RunToState(SlotState::SpinState);
+  const double next = Clock::Time();
+  ASSERT_LT(next - start, 0.9);
+  bool seen = false;
+  while (Clock::Time() < next + 0.95) {
+    Step();
+    seen = seen || IsShown("Stage/Board/ColumnFx/Fx3");
+  }
+  EXPECT_TRUE(seen);
 }
 
 // The last answer of a run shows on the five reels with its own symbols.

@@ -162,7 +162,8 @@ void Slot61::Spin(SpinOptions options) {
     VeskSlotMachine::Spin(std::move(options));  // Refused.
     return;
   }
-  std::exchange(m_respinSFSeq, {}).Stop();
+  // The previous respin's column effect still comes, if it is due; only its handle goes.
+  m_respinSFSeq = {};
   reSetWinbox();
   isPlayStopSFX = {};
   if (isChangeReel) {
