@@ -218,11 +218,12 @@ Routine Slot55::AddFreeSpins() {
   co_await Inline(VeskSlotMachine::AddFreeSpins());
 }
 
-// The symbols that started the run come back, and their scatters show with their sound.
+// The symbols that started the run come back, and their scatters show with their sound; a run
+// resumed before its board was saved shows the scatters of its last spin.
 void Slot55::RestoreSymbolsAfterFreeSpins() {
   LoadSymbols();
   HideHighlightPanel();
-  if (HasSavedSymbols()) StartRoutine(ShowScatterSymbols());
+  StartRoutine(ShowScatterSymbols());
 }
 
 RunPopups Slot55::GetRunPopups() const {
