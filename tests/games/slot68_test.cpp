@@ -576,6 +576,32 @@ TEST_F(Slot68Test, TheCountSettlesFromItsDelayAsItFadesIn) {
   }
 }
 
+// The start and retrigger popups' sounds start in the frame that shows them, and their routines
+// end a frame after the one in which they see the close.
+TEST_F(Slot68Test, ARunsPopupSoundsAsItShowsAndEndsAFrameAfterItsClose) {
+  for (const bool extra : {false, true}) {
+    SCOPED_TRACE(extra ? "retrigger" : "start");
+    const std::string_view sound = extra ? "sfxRespinPopup" : "sfxFreeStartPopup";
+    const RoutineHandle opening = m_machine->StartRoutine(extra ? m_machine->OpenExtraPopup()
+                                                                : m_machine->OpenFreeGamePopup());
+    const auto popup = [] {
+      return PopupManager::Instance().GetPopup<Slot68_FreeSpinStartPopup>();
+    };
+    ASSERT_TRUE(RunUntil([&] { return IsPlaying(sound); }, 1));
+    ASSERT_TRUE(popup()) << "the sound came before the popup";
+    EXPECT_TRUE(popup()->GetNode().IsActiveInScene());
+    RunFor(1);
+    popup()->Close();
+    ASSERT_TRUE(RunUntil([&] { return !popup(); }, 5));
+    int after = 0;
+    while (opening.IsRunning() && after < 10) {
+      Step();
+      ++after;
+    }
+    EXPECT_EQ(after, 2);
+  }
+}
+
 // The popups' arts are still: nothing plays on their bodies, during the opening or after it.
 TEST_F(Slot68Test, ThePopupsArtsAreStill) {
   const auto start = [this](const char* templateName) {

@@ -170,13 +170,18 @@ Routine Slot68::OpenJackpotPopup(JackpotType jackpotType, Coins winCoin) {
 // ---- Free spins
 
 RunPopups Slot68::GetRunPopups() const {
-  return {
-      .start = {.templateName = POPUP_FREE_START, .cached = false, .sound = "sfxFreeStartPopup"},
-      .extra = {.templateName = POPUP_FREE_RETRIGGER,
-                .cached = false,
-                .closeAfter = 3,
-                .sound = "sfxRespinPopup"},
-      .result = {.templateName = POPUP_FREE_END, .cached = false}};
+  return {.start = {.templateName = POPUP_FREE_START,
+                    .cached = false,
+                    .sound = "sfxFreeStartPopup",
+                    .soundAsItShows = true,
+                    .frameAfterClose = true},
+          .extra = {.templateName = POPUP_FREE_RETRIGGER,
+                    .cached = false,
+                    .closeAfter = 3,
+                    .sound = "sfxRespinPopup",
+                    .soundAsItShows = true,
+                    .frameAfterClose = true},
+          .result = {.templateName = POPUP_FREE_END, .cached = false}};
 }
 
 // The music fades as each popup of the run opens; the run's total sounds only for a win of the

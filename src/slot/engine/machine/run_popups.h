@@ -17,9 +17,9 @@
 //
 // The machine keeps them ready while the game is on show and opens them in this order: the sound
 // that `stopsSound` names ends (and the scatter sound, under `stopsScatterSound`), the music does
-// as `music` says, `sound` starts, and `soundAhead` seconds later `OnRunPopupOpening` runs and the
-// popup opens. Once it has closed the music comes back where `music` says so, and
-// `OnRunPopupClosed` runs.
+// as `music` says, `sound` starts (or, under `soundAsItShows`, waits for the popup to show), and
+// `soundAhead` seconds later `OnRunPopupOpening` runs and the popup opens. Once it has closed the
+// music comes back where `music` says so, and `OnRunPopupClosed` runs.
 namespace lumora {
 
 enum class RunPopupKind { Start, Extra, Result };
@@ -49,7 +49,9 @@ struct RunPopup {
   bool stopsScatterSound = false;  // The engine's scatter sound ends with `stopsSound`.
   PopupMusic music = PopupMusic::Keep;
 
-  float soundAhead = 0;  // From the sound to the popup.
+  float soundAhead = 0;          // From the sound to the popup.
+  bool soundAsItShows = false;   // `sound` starts as the popup shows, not as it is asked for.
+  bool frameAfterClose = false;  // The routine ends a frame after the popup has closed.
 };
 
 struct RunPopups {

@@ -85,20 +85,28 @@ Routine SlotMachine::ShowRunPopup(RunPopupFacts facts) {
   const std::string_view sound =
       kind == RunPopupKind::Result && facts.coins == 0 && popup.noWinSound ? *popup.noWinSound
                                                                            : popup.sound;
-  if (!sound.empty()) PlaySound(sound);
+  if (!sound.empty() && !popup.soundAsItShows) PlaySound(sound);
   if (popup.soundAhead > 0) co_await Seconds(popup.soundAhead);
   OnRunPopupOpening(kind);
 
+  Callback<Popup&> open = OpenForRun(facts);
+  if (!sound.empty() && popup.soundAsItShows) {
+    open = {this, [this, sound, forRun = std::move(open)](Popup& shown) {
+              PlaySound(sound);
+              forRun(shown);
+            }};
+  }
   if (popup.cached) {
-    co_await detail::ShowCachedPopup(std::string(IdOf(popup)), OpenForRun(facts));
+    co_await detail::ShowCachedPopup(std::string(IdOf(popup)), std::move(open));
   } else {
     co_await detail::ShowNewPopup(*this, std::string(popup.templateName), popup.dim,
-                                  OpenForRun(facts));
+                                  std::move(open));
   }
 
   if (popup.music == PopupMusic::Pause) music.ResumeBGM();
   if (popup.music == PopupMusic::StopThenFreeSpinMusic) PlayFreespinBGM();
   OnRunPopupClosed(kind);
+  if (popup.frameAfterClose) co_await NextFrame();
 }
 
 }  // namespace lumora
