@@ -380,6 +380,23 @@ TEST_F(Slot105Test, SpaceWaitsForTheIntroOfTheChoice) {
   EXPECT_THAT(requests[0], testing::MatchesRegex("request choice [1-5]"));
 }
 
+// The waiting loop comes 2.36 s after the opening, also when the player picked before then.
+TEST_F(Slot105Test, TheChoicesWaitingLoopComesAfterAnEarlyPick) {
+  Enter(105);
+  SpinTo(Block(Board(), {0, 1, 2}, Slot105::kScatter), R"("freegame": 2, )" + Extras({32, 64}));
+  ASSERT_TRUE(RunUntil(
+      [] { return bool(PopupManager::Instance().GetPopup<Slot105_FreespinPopup>()); }, 20));
+  const Ref<Slot105_FreespinPopup> popup =
+      PopupManager::Instance().GetPopup<Slot105_FreespinPopup>();
+  const Ref<Node> waiting = popup->GetNode().Find("Body/Panel/Waiting");
+  ASSERT_TRUE(waiting);
+  RunFor(1);
+  popup->OnChoice(2);
+  EXPECT_FALSE(waiting->IsActiveSelf());
+  RunFor(1.5);  // Past 2.36 s, within the pick's 2.7 s.
+  EXPECT_TRUE(waiting->IsActiveSelf());
+}
+
 // A choice popup that cannot be made is reported, and the game goes on with the default kind,
 // never the fifth.
 TEST_F(Slot105Test, AChoicePopupThatCannotBeMadeSendsTheDefault) {

@@ -48,7 +48,8 @@ Routine Slot105_FreespinPopup::Waiting() {
   PlaySFX(sfxSelectionShow);
   co_await Seconds(kLoopAfterSound);
   ShowOf(saIntro, false);
-  if (loopWaiting && !HasPicked()) loopWaiting->SetActive(true);
+  // Also after a pick made before then: the waiting loop comes over it.
+  if (loopWaiting) loopWaiting->SetActive(true);
 }
 
 void Slot105_FreespinPopup::SetButtons(bool interactable) {
