@@ -115,7 +115,7 @@ Routine Slot36::SpinState() {
   _isNudgeState = false;
   if (!Phase().IsFreeSpin()) {
     SetFreeReelBG(false);
-    SoundManager::Instance().StopBGM();
+    SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFade);
   }
   co_await Inline(VeskSlotMachine::SpinState());
 }
@@ -416,7 +416,7 @@ void Slot36::OnRunPopupClosed(RunPopupKind kind) {
     if (_freespinHUD) _freespinHUD->SetActive(false);
     if (_bannerInfoHUD) _bannerInfoHUD->SetActive(true);
     SetFreeReelBG(false);
-    SoundManager::Instance().StopBGM();
+    SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFade);
   }
 }
 
