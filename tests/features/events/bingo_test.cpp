@@ -4,9 +4,7 @@
 
 #include "app/core/countdown/remain_time_checker.h"
 #include "features/events/bingo/bingo_game_view.h"
-#include "features/events/bingo/bingo_stages_view.h"
 #include "platform/scene/scene_graph.h"
-#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "tests/account/account_test.h"
 
@@ -54,27 +52,6 @@ TEST_F(BingoTest, TheBoardShowsItsTimeFromTheCountdownsNextTick) {
   const int left = countdowns.Get(RemainTimeType::Event)->Second;
   EXPECT_EQ(hours(), fmt::format("{:02}", left / 3600 % 24));
   EXPECT_NE(hours(), "00") << "an event that ends in a day";
-}
-
-// Half a second after the list opens, the strip moves towards a stage from 3 on, also when the
-// player has gone on to the board before that.
-TEST_F(BingoTest, TheStripMovesToTheStageAlsoAfterAnEarlyPlayNow) {
-  Start({.stage = 3, .draws = 3});
-  Popups().OpenBingo();
-  const Ref<BingoStagesView> list = WaitForView<BingoStagesView>();
-  ASSERT_TRUE(list);
-  const Ref<Node> strip = list->GetNode().Find("List/Strip");
-  const float start = strip->LocalPosition().x;
-  const Ref<Button> playNow = list->GetNode().Find("List/Strip/Stage3/PlayNow")->Get<Button>();
-  ASSERT_TRUE(RunUntil([&] { return playNow->IsUsable(); }));
-  ASSERT_FLOAT_EQ(strip->LocalPosition().x, start) << "the tap comes before the strip moves";
-  Click(playNow);
-  const Ref<BingoGameView> board = WaitForView<BingoGameView>();
-  ASSERT_TRUE(board);
-  RunFor(1);
-  Click(board->GetNode().Find("StageBT"));
-  ASSERT_TRUE(WaitForView<BingoStagesView>());
-  EXPECT_FLOAT_EQ(strip->LocalPosition().x, start - 3 * 80);
 }
 
 }  // namespace

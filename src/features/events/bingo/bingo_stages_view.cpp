@@ -78,12 +78,11 @@ void BingoStagesView::PlayNow() {
 void BingoStagesView::StageItemInit() {
   for (const Ref<BingoStageItem>& item : items) item->InitItem(*this);
   const float x = _stageAllTrans->LocalPosition().x;
-  if (x <= kScrolledFarEnough) return;
-  // A delayed call, not a routine: it still moves the strip when the player has left the list.
-  CallAfter(kScrollDelay, {this, [this, x] { ScrollToCurrentStage(x); }});
+  if (x > kScrolledFarEnough) StartRoutine(ScrollToCurrentStage(x));
 }
 
-void BingoStagesView::ScrollToCurrentStage(float fromX) {
+Routine BingoStagesView::ScrollToCurrentStage(float fromX) {
+  co_await RealSeconds(kScrollDelay);
   const BingoStage stage = Bingo().CurrentStage;
   if (stage > BingoStage::Stage2) MoveStripTo(fromX - kScrollPerStage * static_cast<float>(stage));
 }

@@ -51,7 +51,7 @@ class BingoStagesView final : public IBingoPopView {
   void OnCreate() override;
 
   void StageItemInit();
-  void ScrollToCurrentStage(float fromX);
+  Routine ScrollToCurrentStage(float fromX);
   void OnButtonStageLeft();
   void OnButtonStageRight();
   void OnStageListChanged(Vec2 position);
