@@ -77,9 +77,14 @@ LUMORA_JOURNEY(LuckySpinFailures) {
   const sandbox::Balance before = player.Ledger();
   player.Server().RefuseNext(kProto, "claim");
   player.Tap(Part("Spin"));
+  player.See(Target("ok").In(Class("AlertPopup")));
+  player.Expect(player.ReadAmount(Part("Gems")) == 1500,
+                "the stake stays off the gems until an answer tells them");
   player.Tap(Target("ok").In(Class("AlertPopup")));
-  player.ExpectBalance(before);
+  player.SeeNo(Popup());
+  player.Expect(player.Ledger() == before, "a refused spin costs nothing");
 
+  // The next spin's answer tells the gems again.
   ChooseGemGame(player, "LuckySpin");
   player.Server().RefuseNext("user/inbox", "claim");
   player.Tap(Part("Spin"));

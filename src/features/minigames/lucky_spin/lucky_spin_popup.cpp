@@ -159,8 +159,8 @@ void LuckySpinPopup::PlayState() { StartRoutine(Claim()); }
 
 Routine LuckySpinPopup::Claim() {
   ShowSpinButton(false);
+  // After a failure the stake stays off the shown gems until an answer tells them again.
   const RequestPtr claim = LMHTTP::Instance().ClaimLuckySpin(static_cast<int>(_spinType));
-  RefundGemsOnFailure(*claim, Stake().gem);
   co_await claim;
 
   if (claim->IsSuccess()) {
