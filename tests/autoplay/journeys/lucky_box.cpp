@@ -85,9 +85,18 @@ LUMORA_JOURNEY(LuckyBoxFailures) {
   const Coins coins = player.Ledger().coins;
   player.Server().RefuseNext(kProto, "claim");
   Buy(player, "$3.99");
+  player.See(AlertButton());
+  // The bought gems are the player's, and are shown once an answer tells them.
+  player.Expect(player.ReadAmount(Part("Gems")) == 0, "the gems as the last answer told them");
   player.Tap(AlertButton());
-  player.ExpectBalance({coins, 1200});
+  player.Expect(player.Ledger() == sandbox::Balance{coins, 1200}, "the bought gems are kept");
   player.Expect(!player.Sees(Part("Collect")), "no prize after a refusal");
+  player.See(Target("$0.99").In(Part("Once")));
+  player.LogIn();
+  player.ClosePopups();
+  player.Tap("GEM GAMES");
+  ChooseGemGame(player, "LuckyBox");
+  player.ExpectBalance({coins, 1200});
 
   player.Server().RefuseNext("user/inbox", "claim");
   player.Tap(Part("Once"));

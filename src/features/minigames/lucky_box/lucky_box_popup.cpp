@@ -12,7 +12,6 @@
 #include "app/core/requests/lm_http.h"
 #include "app/framework/counters/number_count.h"
 #include "app/net/user/user.h"
-#include "features/common/gem_stake.h"
 #include "features/minigames/lucky_box/lucky_box_main.h"
 #include "framework/json/json_wrapper.h"
 #include "framework/sound/sound_manager.h"
@@ -146,9 +145,8 @@ void LuckyBoxPopup::Choose(OpenType type) {
 Routine LuckyBoxPopup::BuyProduct(ProductInfo product) {
   const StorePurchase purchase =
       co_await BuyFromStore(product, {.onErrorAlertClosed = {this, [this](auto&&) { Close(); }}});
+  // The bought gems are shown when the opening's answer tells the balance.
   if (purchase.IsSuccess()) {
-    // They are the player's even if the opening fails.
-    AddGems(purchase.reward.gems);
     StartRoutine(StartOpenCoroutine());
   } else {
     SetOpenButtonsInteractable(true);

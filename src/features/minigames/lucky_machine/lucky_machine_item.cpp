@@ -5,7 +5,6 @@
 #include "app/core/requests/lm_http.h"
 #include "app/net/user/user.h"
 #include "features/common/ball_drum.h"
-#include "features/common/gem_stake.h"
 #include "features/minigames/lucky_machine/lucky_machine_ball.h"
 #include "features/minigames/lucky_machine/lucky_machine_main_view.h"
 #include "features/minigames/lucky_machine/lucky_machine_step_button.h"
@@ -254,8 +253,8 @@ Routine LuckyMachineItem::BuyProduct(ProductInfo product) {
 }
 
 void LuckyMachineItem::PaymentComplete(const StorePurchase& purchase) {
+  // The bought gems are shown when the draw's answer tells the balance.
   if (purchase.IsSuccess()) {
-    AddGems(purchase.reward.gems);
     OpenGlass();
     PlayBallAction();
   } else if (purchase.payment.FailType == PaymentFailType::Cancel) {
