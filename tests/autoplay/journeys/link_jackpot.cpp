@@ -44,13 +44,18 @@ void Deal(Player& player, int normalIdx, int jackpotIdx = 0) {
 }
 
 // From the intro to the prize popup, which is left open.
-void PlayCoinWheel(Player& player) {
+void PlayCoinWheel(Player& player, bool isAuto = false) {
   player.Tap(Target("START").In(Class("LinkGameStartPopup")));
   player.See(MiniGame());
-  // The mini-game covers the game's buttons, which look locked behind it.
-  const std::vector<Ref<Node>> stop = Path("SpinButtons/Stop").In(Class("SlotBottomUI")).Find();
-  player.Expect(stop.size() == 1 && !stop.front()->Get<Button>()->IsUsable(),
-                "the game's stop button is locked under the mini-game");
+  // The game comes to rest under the mini-game, with its spin button locked.
+  const Target spin = Path("SpinButtons/Spin").In(Class("SlotBottomUI"));
+  player.WaitUntil("the game at rest", [&] {
+    const std::vector<Ref<Node>> spins = spin.Find();
+    return spins.size() == 1 && spins.front()->IsActiveInScene() &&
+           !spins.front()->Get<Button>()->IsUsable();
+  });
+  const Target stop = Path("SpinButtons/Stop").In(Class("SlotBottomUI"));
+  player.Expect(player.Sees(stop) == isAuto, "STOP shows only while auto spin is on");
   player.Wait(1.5);
   player.Shot("wheel");
   player.Tap(Part("Front/Spin"));
@@ -108,7 +113,7 @@ LUMORA_JOURNEY(LinkJackpotWonDuringAutoSpin) {
   player.Tap(Path("Auto").In(Class("SlotBottomUI")));
   player.See(Class("LinkGameStartPopup"));
   const int spins = player.Network().Count("spin");
-  PlayCoinWheel(player);
+  PlayCoinWheel(player, /*isAuto=*/true);
   player.See(Amount(20 * bet).In(Class("LinkJackpotCongPopup")));
   player.Shot("coins");
   player.Expect(player.Network().Count("spin") == spins, "auto spin waits for the link jackpot");
@@ -132,7 +137,12 @@ LUMORA_JOURNEY(LinkJackpotFailedClaim) {
   PlayCoinWheel(player);
   player.Server().RefuseNext("user/inbox", "claim");
   player.Tap(Target("COLLECT").In(Class("LinkJackpotCongPopup")));
-  player.Tap("ok");
+  bool isAlerted = false;
+  player.WaitUntil("the mini-game to end", [&] {
+    isAlerted = isAlerted || player.Sees(Class("AlertPopup"));
+    return !player.Sees(MiniGame());
+  });
+  player.Expect(!isAlerted, "a failed claim ends the mini-game without a word");
   ExpectNoMiniGameLeft(player);
   // The prize stays in the inbox, unpaid.
   player.ExpectBalance(before);

@@ -38,10 +38,6 @@ void LinkJackpotGame::SetSlotBottomUI(SlotBottomUI& bottomUI) {
           SceneObjectExtension::Find(buttons, "Spin", /*includeInactive=*/true)) {
     _slotSpinButton = spin->Get<Button>();
   }
-  if (const Ref<Node> stop =
-          SceneObjectExtension::Find(buttons, "Stop", /*includeInactive=*/true)) {
-    _slotStopButton = stop->Get<Button>();
-  }
 }
 
 void LinkJackpotGame::OnInitSlotUI(SlotUI& slotUI) {
@@ -104,13 +100,12 @@ void LinkJackpotGame::DestroySlotMachine() {
   _slotMachine = nullptr;
 }
 
-// While the link jackpot is played the machine is held after its result, so that neither the
-// player nor auto spin can start another spin below it.
+// The game goes on to rest while the link jackpot is played; only the player's spin button and
+// keys are locked, and the spins that the game would start by itself wait at its rest.
 void LinkJackpotGame::SetSlotLocked(bool locked) {
   if (_slotSpinButton) _slotSpinButton->SetInteractable(!locked);
-  if (_slotStopButton) _slotStopButton->SetInteractable(!locked);  // It would not stop anything.
   if (_keyboard) _keyboard->SetInteractable(!locked);
-  if (slot) slot->preventStateTransition = locked;
+  if (slot) slot->holdAutomaticSpins = locked;
 }
 
 Routine LinkJackpotGame::ShowMiniGameCoroutine() {

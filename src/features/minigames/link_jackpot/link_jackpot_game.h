@@ -45,7 +45,6 @@ class LinkJackpotGame final : public SlotUIModule, public IBottomBarUser {
   LinkJackpotModel* model = nullptr;
   Ref<SlotBottomUI> _slotBottomUI;
   Ref<Button> _slotSpinButton;
-  Ref<Button> _slotStopButton;
   PopupAsset _assetPopup;
   Ref<SlotKeyboardControl> _keyboard;
 };

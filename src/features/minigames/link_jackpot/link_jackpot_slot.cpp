@@ -163,8 +163,8 @@ void LinkJackpotSlot::ClosePopup(const Ref<CustomPopup>& /*popup*/) {
 }
 
 Routine LinkJackpotSlot::CloseCoroutine() {
-  const InboxClaim claim =
-      co_await CollectInboxEntry(Model().inboxID, _coinPos, {.alert = kErrorAlert});
+  // A failed claim leaves the prize in the inbox, and the mini-game ends all the same.
+  const InboxClaim claim = co_await CollectInboxEntry(Model().inboxID, _coinPos);
   if (claim.IsSuccess()) co_await claim.flight;
   co_await Seconds(kCollectedSeconds);
   _isIngameStauts = false;

@@ -268,6 +268,7 @@ Routine SlotMachine::RunStates() {
       running = m_State;
       OnStateChange(running);
       OnStateChangeHandler(running);
+      if (running == SlotState::IdleState) co_await While([this] { return holdAutomaticSpins; });
       co_await RoutineOf(running);
     }
   } catch (...) {

@@ -259,6 +259,8 @@ class SlotMachine : public BaseSlotMachine {
   bool ignoreForceStop = false;  // A forced stop becomes an ordinary one.
   bool ignoreStop = false;
   bool preventStateTransition = false;  // Holds the next state's routine back.
+  // Holds the idle state's routine, which starts auto spins, free spins and respins, at rest.
+  bool holdAutomaticSpins = false;
 
  protected:
   // ---- Life cycle
