@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/animator.h"
 #include "tests/autoplay/journeys/gem_exchange.h"
 
 namespace lumora::autoplay {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr char kProto[] = "bonus/luckyball";
 constexpr double kNextDay = 13 * 60 * 60;  // From noon.
+constexpr double kDay = 24 * 60 * 60;
 
 Target Popup() { return Class("LuckyBallPopup"); }
 Target Part(const std::string& path) { return Path(path).In(Popup()); }
@@ -96,6 +98,8 @@ LUMORA_JOURNEY(LuckyBallTicketsByHandAndAutomatically) {
 
   // A seventh number is refused, and a pick of too few numbers changes nothing.
   player.Tap(Ticket(0, "Pick/Custom"));
+  player.See(Part("CustomPick"));
+  player.Expect(!player.Sees(Part("Dim")), "the custom pick leaves the jackpot and the time undimmed");
   player.Tap(Part("Grid/Number20"));
   player.Expect(player.Read(Part("CustomPick/Chosen")) == "2 5 11 17 33 40", "six numbers at most");
   player.Tap(Part("CustomPick/Buttons/Clear"));
@@ -115,6 +119,8 @@ LUMORA_JOURNEY(LuckyBallTicketsByHandAndAutomatically) {
   player.Network().Delay(kProto, 1);
   player.Tap(Part("Entry/Main/Enter"));
   player.Expect(!player.CanTap(Part("Entry/Main/Enter")), "Enter is locked while it is sent");
+  player.Wait(0.5);
+  player.Expect(!player.Sees(Class("LoadingPopup")), "no spinner while the tickets go out");
   player.See(Ticket(0, "Entered"));
   player.See(Ticket(1, "Entered"));
   player.Expect(SetStages(player) == 1, "one entry");
@@ -155,6 +161,21 @@ LUMORA_JOURNEY(LuckyBallRowsFollowTheGemsAndTheEnteredTickets) {
   LeaveGemHub(player);
 }
 
+LUMORA_JOURNEY(LuckyBallClosesAtTheDrawsEndWhileTicketsGoOut) {
+  EnterGemHub(player, 5000);
+  player.Network().Answer(kProto, *Json::Parse(R"({"popupStatus": 0, "remainSeconds": 2,
+      "progressive": 100, "roundInfo": []})"));
+  ChooseGemGame(player, "LuckyBall");
+  player.Network().Delay(kProto, 8);
+  player.Tap(Part("Entry/Main/Enter"));
+  // Not kept open for the answer, which still tells the gems that the tickets took.
+  player.SeeNo(Popup(), 4);
+  player.See(GemHub());
+  player.ExpectBalance({player.Ledger().coins, 0});
+  player.Expect(SetStages(player) == 1, "one entry");
+  LeaveGemHub(player);
+}
+
 LUMORA_JOURNEY(LuckyBallTabs) {
   Enter(player, 1000);
   player.Tap(Part("Side/Prizes"));
@@ -185,6 +206,7 @@ LUMORA_JOURNEY(LuckyBallDrawReplayedAndCollected) {
   player.See(Part("Total/Win/Collect"), 30);
   player.Wait(2);
   player.Shot("result");
+  player.Expect(player.Sees(Part("Result/Skip")), "a replay run to its end leaves Skip");
   player.Expect(!player.Sees(Part("WinNumbers")), "the row of numbers gives way to the result");
   player.Expect(player.ReadAmount(Part("Total/Win/Amount")) == 55'000, "the prizes add up");
   player.Expect(player.ReadAmount(Part("Rows/Row0/Entry/Prize")) == 50'000, "four numbers");
@@ -200,15 +222,43 @@ LUMORA_JOURNEY(LuckyBallDrawSkipped) {
   EnterTwoTickets(player, {1, 2, 3, 4, 5, 6}, {11, 12, 13, 14, 15, 16}, {1, 2, 3, 4, 5, 40});
   const sandbox::Balance before = player.Ledger();
   StartTheDraw(player);
-  player.Wait(4);
+  const auto isBlowing = [] {
+    for (const Ref<Node>& drum : Part("Machine/Drum").Find())
+      if (drum->Get<Animator>()->GetBool("isOn")) return true;
+    return false;
+  };
+  player.Wait(2);
+  player.WaitUntil("the drum blowing", isBlowing);
   player.Tap(Part("Result/Skip"));
+  player.Expect(isBlowing(), "a skip leaves the drum blowing until the result");
   player.See(Part("Total/Win/Collect"));
-  player.Wait(2);  // The prize counts up.
-  player.Expect(player.ReadAmount(Part("Total/Win/Amount")) == 1'000'000, "five numbers");
+  player.WaitUntil("the prize counting up",
+                   [&player] { return player.ReadAmount(Part("Total/Win/Amount")) > 0; });
+  player.Wait(0.6);
+  player.Expect(player.ReadAmount(Part("Total/Win/Amount")) == 1'000'000,
+                "five numbers, counted up in half a second");
   player.Expect(player.ReadAmount(Part("Rows/Row1/Entry/Prize")) == 0, "no numbers, no prize");
   player.Tap(Part("Total/Win/Collect"));
   player.See(Part("Entry/Main/Enter"));
   player.ExpectBalance({before.coins + 1'000'000, before.gems});
+
+  // The next day's result, in the same visit, counts its total from 0 again.
+  PickByHand(player, 0, {1, 2, 3, 4, 5, 6});
+  PickByHand(player, 1, {11, 12, 13, 14, 15, 16});
+  Uncheck(player, 2);  // The 3,000 gems left pay for three.
+  player.Tap(Part("Entry/Main/Enter"));
+  player.See(Ticket(1, "Entered"));
+  player.Arrange([](sandbox::Call& call) {
+    sandbox::SetNextLuckyBallDraw(call, {1, 2, 3, 4, 5, 40});
+  });
+  Leave(player);
+  player.SkipTime(kDay);
+  StartTheDraw(player);
+  player.Tap(Part("Result/Skip"));
+  player.WaitUntil("the total shown", [&player] { return player.Sees(Part("Total/Win/Amount")); });
+  player.Expect(player.ReadAmount(Part("Total/Win/Amount")) < 1'000'000, "the total counts again");
+  player.Tap(Part("Total/Win/Collect"));
+  player.See(Part("Entry/Main/Enter"));
   Leave(player);
 }
 
@@ -236,8 +286,9 @@ LUMORA_JOURNEY(LuckyBallFailures) {
   player.Tap(Part("Result/Skip"));
   player.Server().RefuseNext("user/inbox", "claim");
   player.Tap(Part("Total/Win/Collect"));
+  player.See(AlertButton());
+  player.See(Part("Entry/Main/Enter"), 5);  // Behind the alert.
   player.Tap(AlertButton());
-  player.See(Part("Entry/Main/Enter"));
   player.SeeNo(Class("LoadingPopup"));
   player.Expect(player.CanTap(Path("Content/Dialog/Panel/Close").In(Popup())), "nothing locked");
   player.ExpectBalance(before);

@@ -239,7 +239,6 @@ void LuckyBallEntryView::OpenInstaPickTab(int index) {
   _currentTab = _customPick.Get();
   _currentTabType = TabType::InstaPick;
   _customPick->SetData(index, _itemList.at(index)->GetBallsInfo());
-  SetDimmed(true);
   _customPick->Show();
 }
 

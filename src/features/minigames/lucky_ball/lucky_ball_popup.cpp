@@ -164,21 +164,21 @@ Task<void> LuckyBallPopup::RequestSetStage(std::map<std::string, std::string> ti
   const RequestPtr request = LMHTTP::Instance().CreateRequest(LMHTTP::LUCKY_BALL);
   request->Add("action", "setStage");
   request->Add("stage", std::move(stage));
-  SetBusy(true);
-  {
-    Spinner spinner;
-    co_await LMHTTP::Instance().Send(request);
-  }
+  // Taken also when the countdown has closed the popup meanwhile: the answer tells the gems.
+  const auto isRead = std::make_shared<bool>(false);
+  request->OnComplete({this, [this, isRead](WaitForHTTPReq& answer) {
+                         if (!answer.IsSuccess() || !(*isRead = _model.SetStageData(answer.Data)))
+                           return;
+                         _entryView->UpdateMainView();
+                         UpdateProgressive();
+                         _ticCount = 0;
+                       }});
+  co_await LMHTTP::Instance().Send(request);
   if (!request->IsSuccess()) {
     co_await kWarningAlert.Open(request);
-  } else if (!_model.SetStageData(request->Data)) {
+  } else if (!*isRead) {
     co_await kWarningAlert.Open(kUnreadableDraw);
-  } else {
-    _entryView->UpdateMainView();
-    UpdateProgressive();
-    _ticCount = 0;
   }
-  SetBusy(false);
 }
 
 // ---- The jackpot and the countdown
@@ -205,7 +205,7 @@ void LuckyBallPopup::UpdateRemainTime(int) {
 void LuckyBallPopup::OnRemainTimeEnd() {
   _timeText->GetNode().Get<Text>()->SetText(kEnd);
   _timeText->Stop();
-  CloseWhenIdle();
+  Close();
 }
 
 void LuckyBallPopup::RequestProgressive() {

@@ -11,12 +11,6 @@
 #include "platform/ui/text.h"
 
 namespace lumora {
-namespace {
-
-constexpr float kTotalCountSeconds = 1.5f;
-
-}  // namespace
-
 LUMORA_COMPONENT(LuckyBallPrizeResultLoading);
 
 void LuckyBallPrizeResultLoading::Bind(Binder& b) {
@@ -58,9 +52,11 @@ void LuckyBallPrizeResultTotal::UpdateData(Coins reward) {
   _losePopup->SetActive(_targetPrize == 0);
 }
 
+// The total is still hidden here: its 0 is written at once, so that each showing counts from it.
 void LuckyBallPrizeResultTotal::ShowCoinAnimation() {
-  _winText->SetZero();
-  _winText->SetNumber(_targetPrize, kTotalCountSeconds);
+  _winText->CurrentNum = 0;
+  _winText->WriteNumber(0);
+  _winText->SetNumber(_targetPrize, /*animate=*/true);
 }
 
 // ---- The player's tickets

@@ -85,7 +85,6 @@ void LuckyBallPrizeResultMachineTab::Skip() {
 }
 
 Routine LuckyBallPrizeResultMachineTab::SkipCoroutine() {
-  _wheelAnim->SetBool("isOn", false);
   BallsAtRest();
   _parent->WinNumberAnim().SetTrigger("isSkip");
   _parent->GetMyResultTab().EndGame();
@@ -195,7 +194,6 @@ void LuckyBallPrizeResultView::UpdateView() {
     case ResultViewState::Result:
       jackpot.ToLeft(true);
       if (draw && draw->ResultStatus == LuckyBallModel::PrevRoundsStatus::CarryOver) jackpot.Show();
-      _skipButton->SetNodeActive(false);
       _winners->SetNodeActive(true);
       _winningNumbers->SetNodeActive(false);
       break;
@@ -245,15 +243,15 @@ void LuckyBallPrizeResultView::OnClickCollect() {
 
 Routine LuckyBallPrizeResultView::CollectCoroutine() {
   const LuckyBallModel::InboxInfo inbox = *_parent->model().TommorowRoundInboxInfo;
-  _parent->SetBusy(true);
   if (_shareToggle->GetNode().IsActiveInScene() && _shareToggle->IsOn()) {
     ShareFeed::Share(ShareFeed::FeedType::LuckyBall, inbox.Coins);
   }
-  co_await CollectInboxEntry(inbox.InboxID, _collectButton->GetNode(), {.alert = kWarningAlert});
+  // After a failure the tickets come back behind the alert.
+  co_await CollectInboxEntry(inbox.InboxID, _collectButton->GetNode(),
+                             {.alert = kWarningAlert, .waitsForAlert = false});
   _collectButton->SetInteractable(true);
   _okButton->SetInteractable(true);
   Close();
-  _parent->SetBusy(false);
   co_await NextFrame();
 }
 
