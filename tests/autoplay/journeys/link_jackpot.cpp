@@ -47,15 +47,15 @@ void Deal(Player& player, int normalIdx, int jackpotIdx = 0) {
 void PlayCoinWheel(Player& player, bool isAuto = false) {
   player.Tap(Target("START").In(Class("LinkGameStartPopup")));
   player.See(MiniGame());
-  // The game comes to rest under the mini-game, with its spin button locked.
+  // The game comes to rest under the mini-game, with its spin button locked; STOP stays only for
+  // auto spin.
   const Target spin = Path("SpinButtons/Spin").In(Class("SlotBottomUI"));
-  player.WaitUntil("the game at rest", [&] {
+  const Target stop = Path("SpinButtons/Stop").In(Class("SlotBottomUI"));
+  player.WaitUntil("the game at rest with its spin button locked", [&] {
     const std::vector<Ref<Node>> spins = spin.Find();
     return spins.size() == 1 && spins.front()->IsActiveInScene() &&
-           !spins.front()->Get<Button>()->IsUsable();
+           !spins.front()->Get<Button>()->IsUsable() && player.Sees(stop) == isAuto;
   });
-  const Target stop = Path("SpinButtons/Stop").In(Class("SlotBottomUI"));
-  player.Expect(player.Sees(stop) == isAuto, "STOP shows only while auto spin is on");
   player.Wait(1.5);
   player.Shot("wheel");
   player.Tap(Part("Front/Spin"));
