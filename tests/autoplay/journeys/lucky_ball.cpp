@@ -99,7 +99,8 @@ LUMORA_JOURNEY(LuckyBallTicketsByHandAndAutomatically) {
   // A seventh number is refused, and a pick of too few numbers changes nothing.
   player.Tap(Ticket(0, "Pick/Custom"));
   player.See(Part("CustomPick"));
-  player.Expect(!player.Sees(Part("Dim")), "the custom pick leaves the jackpot and the time undimmed");
+  player.Expect(!player.Sees(Part("Dim")),
+                "the custom pick leaves the jackpot and the time undimmed");
   player.Tap(Part("Grid/Number20"));
   player.Expect(player.Read(Part("CustomPick/Chosen")) == "2 5 11 17 33 40", "six numbers at most");
   player.Tap(Part("CustomPick/Buttons/Clear"));
@@ -248,9 +249,8 @@ LUMORA_JOURNEY(LuckyBallDrawSkipped) {
   Uncheck(player, 2);  // The 3,000 gems left pay for three.
   player.Tap(Part("Entry/Main/Enter"));
   player.See(Ticket(1, "Entered"));
-  player.Arrange([](sandbox::Call& call) {
-    sandbox::SetNextLuckyBallDraw(call, {1, 2, 3, 4, 5, 40});
-  });
+  player.Arrange(
+      [](sandbox::Call& call) { sandbox::SetNextLuckyBallDraw(call, {1, 2, 3, 4, 5, 40}); });
   Leave(player);
   player.SkipTime(kDay);
   StartTheDraw(player);

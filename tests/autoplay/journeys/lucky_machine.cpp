@@ -77,7 +77,8 @@ LUMORA_JOURNEY(LuckyMachineBought) {
   Buy(player, "$0.99");
   player.Shot("bought");
   player.Wait(1);
-  player.Expect(player.ReadAmount(Part("Gems")) == 100, "the bought gems wait for the draw's answer");
+  player.Expect(player.ReadAmount(Part("Gems")) == 100,
+                "the bought gems wait for the draw's answer");
   PullAndCollect(player, 100);
   player.Tap(Part("Right"));
   Buy(player, "$6.99");
