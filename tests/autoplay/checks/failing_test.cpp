@@ -8,6 +8,7 @@
 #include "slot/app/controls/slot_win_ui.h"
 #include "slot/app/scene/slot_scene.h"
 #include "slot/engine/machine/slot_machine.h"
+#include "tests/autoplay/play/balance.h"
 #include "tests/autoplay/play/rough_play.h"
 #include "tests/autoplay/play/rounds.h"
 #include "tests/autoplay/play/seat.h"
@@ -71,6 +72,23 @@ TEST_F(AutoplayFails, WhenACoinIsCreditedInRoughPlay) {
 
 TEST_F(AutoplayFails, WhenACoinIsDroppedInRoughPlay) {
   EXPECT_THAT(RoughVerdict([] { User::Me().SubtractCoin(1); }), HasSubstr(": -1 coins"));
+}
+
+// Rough play excuses the gems after a request that the server never saw, whose stake the client
+// may keep off until an answer tells them; the coins are held all the same.
+TEST_F(AutoplayFails, WhenACoinIsDroppedThoughTheGemsAreExcused) {
+  const auto verdict = [this] {
+    try {
+      ExpectSettled(m_session, /*holdsGems=*/false);
+      return std::string("ok");
+    } catch (const Failure& failure) {
+      return std::string(failure.what());
+    }
+  };
+  User::Me().Gem.Set(User::Me().Gem.Get() - 1000);
+  EXPECT_EQ(verdict(), "ok");
+  User::Me().SubtractCoin(1);
+  EXPECT_THAT(verdict(), HasSubstr(": -1 coins"));
 }
 
 TEST_F(AutoplayFails, WhenAButtonIsNotBoundThoughItsPopupClosesByItself) {

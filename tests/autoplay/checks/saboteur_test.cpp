@@ -96,9 +96,10 @@ struct Harmed {
   std::optional<Json> answer;
   HttpResponse response;
   bool hasReachedServer = false;
-  double seconds = 0;             // Until the response came.
-  bool hadChangedValues = false;  // What the saboteur said after it.
-  bool hadUnreadAnswers = false;  // Likewise.
+  double seconds = 0;              // Until the response came.
+  bool hadChangedValues = false;   // What the saboteur said after it.
+  bool hadUnreadAnswers = false;   // Likewise.
+  bool hadUnseenFailures = false;  // Likewise.
 };
 
 class SaboteurHarms : public PlatformTest {
@@ -155,7 +156,8 @@ std::vector<Harmed> SaboteurHarms::Send(Saboteur& saboteur, int count, float tim
                .hasReachedServer = reached > reachedBefore,
                .seconds = Clock::RealTime() - start,
                .hadChangedValues = saboteur.HasChangedValues(),
-               .hadUnreadAnswers = saboteur.HasUnreadAnswers()};
+               .hadUnreadAnswers = saboteur.HasUnreadAnswers(),
+               .hadUnseenFailures = saboteur.HasUnseenFailures()};
     // "FieldRetyped spin /reels/2/1 = 7", or
     // "SeveralFields spin; FieldDropped /name; NumberAsText /balance = "1000000""
     if (one.kind == "SeveralFields") {
@@ -501,6 +503,47 @@ TEST_F(SaboteurHarms, TellsOfUnreadAnswers) {
   repeated.Stop();
   Send(repeated, 1);
   EXPECT_FALSE(repeated.HasUnreadAnswers()) << "the same request answered whole";
+}
+
+// A request that the server never saw and that failed for the client leaves a gem stake taken
+// ahead of it off the client's count, until the same request is answered readably or the balance
+// is told again.
+TEST_F(SaboteurHarms, TellsOfUnseenFailures) {
+  const std::set<std::string> unseen = {"RequestLost", "Http404",     "Http500",
+                                        "Http503",     "ServerError", "ErrorWithoutCode"};
+  const std::set<std::string> unreadable = {"ReplyLost",    "ReplyTimedOut",   "Http502",
+                                            "BytesDamaged", "BodyEmpty",       "BodyCut",
+                                            "BodyNotJson",  "CodeWithoutError"};
+  Saboteur saboteur(21, 1.0, FromHex(sandbox::Settings().ivHex).value());
+  bool isUnseen = false;
+  std::set<bool> seen;
+  for (const Harmed& harmed : Send(saboteur, 150)) {
+    if (unseen.contains(harmed.kind)) {
+      EXPECT_FALSE(harmed.hasReachedServer) << harmed.kind;
+      isUnseen = true;
+    } else if (!unreadable.contains(harmed.kind)) {
+      isUnseen = false;  // Read, however spoilt.
+    }
+    EXPECT_EQ(harmed.hadUnseenFailures, isUnseen) << harmed.kind;
+    seen.insert(isUnseen);
+  }
+  EXPECT_EQ(seen.size(), 2U);
+
+  Saboteur told(22, 1.0, FromHex(sandbox::Settings().ivHex).value());
+  for (int sent = 0; sent < 50 && !told.HasUnseenFailures(); ++sent) Send(told, 1);
+  ASSERT_TRUE(told.HasUnseenFailures());
+  told.Stop();
+  Send(told, 1, kTimeLimit, "bonus/collect");
+  EXPECT_TRUE(told.HasUnseenFailures()) << "another request's answer";
+  Send(told, 1, kTimeLimit, "lobby/tolobby");
+  EXPECT_FALSE(told.HasUnseenFailures()) << "an answer that tells the balance";
+
+  Saboteur repeated(23, 1.0, FromHex(sandbox::Settings().ivHex).value());
+  for (int sent = 0; sent < 50 && !repeated.HasUnseenFailures(); ++sent) Send(repeated, 1);
+  ASSERT_TRUE(repeated.HasUnseenFailures());
+  repeated.Stop();
+  Send(repeated, 1);
+  EXPECT_FALSE(repeated.HasUnseenFailures()) << "the same request answered whole";
 }
 
 // Over many answers: entries between a list's ends, numbers that no game can use, and never the

@@ -52,11 +52,15 @@ std::optional<sandbox::Balance> ShownBalance() {
                           static_cast<int>(ReadCounter("LobbyGemUI", wallet.gems))};
 }
 
-void ExpectSettled(Session& session) {
-  const auto agrees = [&session] {
+void ExpectSettled(Session& session, bool holdsGems) {
+  const auto holds = [holdsGems](const sandbox::Balance& balance, const sandbox::Balance& ledger) {
+    return balance.coins == ledger.coins && (!holdsGems || balance.gems == ledger.gems);
+  };
+  const auto agrees = [&session, &holds] {
     if (!IsCalm()) return false;
     const sandbox::Balance ledger = session.house.Ledger();
-    return Wallet() == ledger && ShownBalance() == ledger;
+    const std::optional<sandbox::Balance> shown = ShownBalance();
+    return holds(Wallet(), ledger) && shown && holds(*shown, ledger);
   };
   session.WaitUntil("the requests and fly-ins to end", IsCalm, kPatience);
   if (session.RunUntil(agrees, kCountingSeconds)) return;

@@ -97,10 +97,11 @@ class RoughPlay {
     // What the client credited during play, before a login tells it the balance again. A value
     // that the faults changed may have been an amount, which no client can tell from a true one;
     // an answer that the server gave and the client could not read may have paid what the client
-    // never heard of; and a purchase is settled only at the next login.
+    // never heard of; and a purchase is settled only at the next login. A gem stake taken ahead
+    // of a request that the server never saw stays off the gems until an answer tells them.
     if (!m_session.saboteur.HasChangedValues() && !m_session.saboteur.HasUnreadAnswers() &&
         SavedReceipts::All().empty())
-      ExpectSettled(m_session);
+      ExpectSettled(m_session, /*holdsGems=*/!m_session.saboteur.HasUnseenFailures());
 
     Player player(m_session);
     player.LogIn();

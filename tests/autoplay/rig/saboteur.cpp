@@ -226,7 +226,8 @@ class Saboteur::Transport final : public HttpTransport {
       if (std::ranges::find(kTellingBalance, FieldOf(exchange->request, "proto")) !=
           std::end(kTellingBalance))
         m_tellingBalance.push_back(exchange);
-      if (m_saboteur.m_unread.contains(RequestKey(exchange->request)))
+      if (const std::string key = RequestKey(exchange->request);
+          m_saboteur.m_unread.contains(key) || m_saboteur.m_unseen.contains(key))
         m_repeats.push_back(exchange);
       // A faulty network keeps the client's time limit as a real one does, also for a request
       // that the way to the server left unanswered for good.
@@ -283,7 +284,8 @@ class Saboteur::Transport final : public HttpTransport {
   std::unique_ptr<HttpTransport> m_sound;
   std::vector<Harmed> m_harmed;
   std::vector<std::shared_ptr<HttpExchange>> m_tellingBalance;  // Whole on their way.
-  std::vector<std::shared_ptr<HttpExchange>> m_repeats;  // Of requests whose answers were unread.
+  // Of requests whose answers were unread, or that the server never saw.
+  std::vector<std::shared_ptr<HttpExchange>> m_repeats;
   bool m_keepsTimeLimits;
   std::vector<std::pair<std::shared_ptr<HttpExchange>, double>> m_timed;  // And when they end.
 };
@@ -298,14 +300,18 @@ void Saboteur::NoteDelivery(const HttpRequest& request, const HttpResponse& serv
   if (key.empty()) return;
   if (IsReadable(harm, client)) {
     m_unread.erase(key);
+    m_unseen.erase(key);
   } else if (IsWholeAnswer(server)) {
     m_unread.insert(key);
+  } else if (!ReachesServer(harm)) {
+    m_unseen.insert(key);
   }
 }
 
 void Saboteur::NoteBalanceTold() {
   m_hasChangedValues = false;
   m_unread.clear();
+  m_unseen.clear();
 }
 
 std::string Saboteur::RecentHarms() const {

@@ -62,6 +62,10 @@ class Saboteur {
   // answer to the same request again nor one that tells the balance has come since: the server
   // may have paid what the client never heard of.
   bool HasUnreadAnswers() const { return !m_unread.empty(); }
+  // Whether a request that the server never saw ended in a failure for the client, and neither an
+  // answer to the same request again nor one that tells the balance has come since: the client
+  // keeps a gem stake that it took ahead of such a request off its count until then.
+  bool HasUnseenFailures() const { return !m_unseen.empty(); }
   // The last few, for a failure's message.
   std::string RecentHarms() const;
 
@@ -86,6 +90,7 @@ class Saboteur {
   int m_harmCount = 0;
   bool m_hasChangedValues = false;
   std::set<std::string> m_unread;  // The requests, by proto and signed body.
+  std::set<std::string> m_unseen;  // Likewise.
   std::vector<std::string> m_log;
 };
 
