@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 #include "app/net/http/my_http.h"
 #include "framework/json/json_wrapper.h"
 #include "framework/text/string_util.h"
@@ -14,10 +12,6 @@ namespace {
 
 constexpr const char* kEmptyResponse = "response NULL or Empty";
 constexpr const char* kWebRequestInvalidJson = "[MyHttp-WebRequest] invalid json";
-
-std::string WithProblem(std::string message, const std::string& problem) {
-  return problem.empty() ? message : message + ": " + problem;
-}
 
 Json NotFinished(ErrorData& error, std::string message) {
   error.SetError(std::move(message), ClientError::HTTP_NOT_FINISHED);
@@ -39,15 +33,9 @@ std::string DescribeFailure(const HttpResponse& response) {
   return "httpClient unknown Error";
 }
 
-// The wallet takes the balance as it stands: a whole number of coins from 0 to 2^53, the largest
-// that every reader of the answer takes exactly.
-bool IsSoundBalance(const Json& balance) {
-  constexpr int64_t kLargest = int64_t{1} << 53;
-  if (balance.IsInteger()) return balance.AsInt() >= 0 && balance.AsInt() <= kLargest;
-  const double amount = balance.AsDouble(-1);
-  return balance.IsNumber() && amount >= 0 && amount <= static_cast<double>(kLargest) &&
-         amount == std::floor(amount);
-}
+// The wallet takes the balance as it stands, as a whole number of coins that is never negative. It
+// is read as an integer all the way, so it is exact far beyond what a double holds.
+bool IsSoundBalance(const Json& balance) { return balance.IsInteger() && balance.AsInt() >= 0; }
 
 std::string DecryptPayload(const Json& json, const ICrypto& crypto) {
   const std::string data = JsonWrapper::GetString(json, MyHTTP::JSON_DATA);
@@ -61,11 +49,9 @@ std::string DecryptPayload(const Json& json, const ICrypto& crypto) {
 Json GetJsonFromHttpClient(const HttpResponse& response, ErrorData& error) {
   if (!response.IsSuccess()) return NotFinished(error, DescribeFailure(response));
   if (response.body.empty()) return NotFinished(error, kEmptyResponse);
-  // A body that is no JSON at all fails as one that parses to nothing does: with a message, which
-  // is what tells the player, and the game that waits on the answer, that it failed.
-  std::string problem;
-  const auto json = Json::Parse(response.body, Json::Comments::Refuse, &problem);
-  if (!json) return NotFinished(error, WithProblem("httpClient invalid json", problem));
+  // A body that is no JSON at all fails with the code alone; its record's message is the code's.
+  const auto json = Json::Parse(response.body);
+  if (!json) return NotFinished(error, "");
   return json->IsNull() ? NotFinished(error, "httpClient invalid json") : *json;
 }
 

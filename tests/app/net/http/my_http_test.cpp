@@ -1,7 +1,11 @@
+#include <fmt/format.h>
 #include <unistd.h>
+
+#include <limits>
 
 #include "app/framework/scenes/vesk_scene.h"
 #include "app/net/http/http_client_setting.h"
+#include "framework/json/json_wrapper.h"
 #include "platform/net/curl_transport.h"
 #include "platform/scene/clock.h"
 #include "sandbox/core/envelope.h"
@@ -170,7 +174,7 @@ TEST_P(SenderTest, TellsWhatIsWrongWithAReplyAndDoesNotRetryIt) {
       {Sealed(R"({"balance": null})"), 10007, "invalid balance\n"},
       {Sealed(R"({"balance": -5})"), 10007, "invalid balance\n"},
       {Sealed(R"({"balance": 2.5})"), 10007, "invalid balance\n"},
-      {Sealed(R"({"balance": 9007199254740993})"), 10007, "invalid balance\n"},
+      {Sealed(R"({"balance": 5.0})"), 10007, "invalid balance\n"},
   };
   for (const auto& [body, code, message] : cases) {
     SCOPED_TRACE(body);
@@ -180,6 +184,17 @@ TEST_P(SenderTest, TellsWhatIsWrongWithAReplyAndDoesNotRetryIt) {
     EXPECT_EQ(request->ErrorCode(), code);
     EXPECT_THAT(request->ErrorMessage(), StartsWith(message));
     EXPECT_EQ(request->retryCount, 0);
+  }
+}
+
+// Coins are counted in 64 bits, far beyond the whole numbers that a double holds.
+TEST_P(SenderTest, ReadsABalanceBeyondTheDoublesExactly) {
+  for (const uint64_t balance : {uint64_t{1} << 53, (uint64_t{1} << 53) + 1,
+                                 uint64_t{std::numeric_limits<int64_t>::max()}}) {
+    AlwaysReply(HttpResponse::Answer(200, Sealed(fmt::format(R"({{"balance": {}}})", balance))));
+    const RequestPtr request = Await(http->Send(kLogin));
+    ASSERT_FALSE(request->IsError()) << request->ErrorMessage();
+    EXPECT_EQ(JsonWrapper::GetULong(request->Data, "balance"), balance);
   }
 }
 
@@ -193,7 +208,7 @@ TEST_P(SenderTest, DescribesFaultsOfTransport) {
       {HttpResponse::Answer(200, ""), "response NULL or Empty", "response NULL or Empty"},
       {HttpResponse::Answer(200, "null"), "httpClient invalid json",
        "[MyHttp-WebRequest] invalid json"},
-      {HttpResponse::Answer(200, "<html>"), "httpClient invalid json: parse error", "parse error"},
+      {HttpResponse::Answer(200, "<html>"), "\n( ERROR CODE: 12010 )", "parse error"},
       {HttpResponse::Failure("Refused"), "httpClient Finished with Error Refused", "Refused"},
       {HttpResponse::Failure(""), "httpClient Finished with Error No Exception", ""},
       {HttpResponse::Failure("x", HttpOutcome::ConnectTimedOut), "httpClient Connection Timed Out",
