@@ -93,7 +93,8 @@ void ShopBonus::UnCollectable() {
   if (!_ubCollectable) return;
   _ubCollectable->SetActive(true);
   _collectable->SetActive(false);
-  CloseInfo();
+  // Only hidden: the question button still takes it for open, and its next tap closes it.
+  _infoBox->SetActive(false);
   _remainTime->Refresh();
 }
 

@@ -124,6 +124,29 @@ TEST_F(ShopTest, RefreshesTheBonusOnceWhenItsCountdownIsOverOrMissing) {
   EXPECT_TRUE(WaitForText("COLLECT", 6));
 }
 
+// A claim hides the info box without closing it, so the question's next tap closes what is hidden
+// and the one after opens it.
+TEST_F(ShopTest, TheInfoBoxHiddenByAClaimOpensAtTheSecondTap) {
+  constexpr const char* kInfo = "YOUR VIP GRADE";
+  const auto question = [] { return FindText("NEXT IN")->Find("../Question"); };
+  m_server.Arrange([](sandbox::Call& call) { call.player.State("shopBonusDue") = call.Now() + 8; });
+  EnterLobby();
+  OpenShop();
+  ASSERT_TRUE(FindText("NEXT IN"));
+  Click(question());
+  EXPECT_TRUE(FindText(kInfo));
+  ASSERT_TRUE(WaitForText("COLLECT", 10));
+  ClickText("COLLECT");
+  ASSERT_TRUE(WaitForText("07 : 59"));
+  EXPECT_FALSE(FindText(kInfo));
+
+  Click(question());
+  RunFor(0.5);
+  EXPECT_FALSE(FindText(kInfo));
+  Click(question());
+  EXPECT_TRUE(FindText(kInfo));
+}
+
 TEST_F(ShopTest, AFailedBonusClaimWarnsAndClosesTheShop) {
   EnterLobby();
   OpenShop();
