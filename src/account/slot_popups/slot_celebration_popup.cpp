@@ -45,6 +45,8 @@ void SlotCelebrationPopup::OpenAction() {
 
 Routine SlotCelebrationPopup::WinAnim() {
   co_await Seconds(kLeadIn);
+  // A skip during the lead-in has shown the whole win already.
+  if (_skipable) ShowNothingWon();
   if (m_show.state.empty()) {
     Close();
     co_return;

@@ -50,6 +50,8 @@ class SlotCelebrationPopup : public SlotCountPopup {
   Routine UntilCounted();
   void UnlockCloseButton();
   bool IsShowPlaying() const;
+  // The show of the last opening, until the next one is chosen.
+  const Show& PreviousShow() const { return m_show; }
 
   bool _isShareCheck = false;
 

@@ -21,8 +21,9 @@ void SlotCountPopup::OnCreate() {
 void SlotCountPopup::SetWin(Coins winCoin, CountDurationCallback durationTime) {
   _wincoin = winCoin;
   _durationTime = std::move(durationTime);
-  _coinsText->SetNumber(0, /*animation=*/false);
 }
+
+void SlotCountPopup::ShowNothingWon() { _coinsText->SetNumber(0, /*animation=*/false); }
 
 void SlotCountPopup::OpenAction() {
   CustomPopup::OpenAction();

@@ -20,7 +20,9 @@ class SlotCountPopup : public CustomPopup {
   void OpenAction() override;
   void CloseAction() override;
 
+  // The counter keeps what it showed last until the count is about to start.
   void SetWin(Coins winCoin, CountDurationCallback durationTime);
+  void ShowNothingWon();
   void StartCount(float seconds);
   // Shows the whole win at once.
   void SkipCount();

@@ -68,7 +68,8 @@ SlotCelebrationPopup::Show SlotWinDefaultPopup::ChooseShow() const {
     case WinType::MEGAWIN: return show("isMegawin", "megawin", sounds.megawin, SlotMegaWin);
     case WinType::NORMAL: break;
   }
-  return {};
+  // A win of no class closes at once, to the sounds of the class before it.
+  return {.sound = PreviousShow().sound, .endSound = PreviousShow().endSound};
 }
 
 const SlotWinDefaultPopup::SoundSet& SlotWinDefaultPopup::SoundsOfCurrentSlot() const {

@@ -87,9 +87,31 @@ TEST_F(SlotCountPopupsTest, ASkipShowsTheWholeWinWithItsEndSoundAndLetsItBeColle
   EXPECT_TRUE(m_closed.IsSet());
 }
 
-TEST_F(SlotCountPopupsTest, AWinOfNoClassClosesAtOnce) {
+// The counter drops to 0 only as the count is about to start, and a win of no class closes at
+// once, to the sound of the class before it.
+TEST_F(SlotCountPopupsTest, AnotherWinShowsTheLastOneForHalfASecondAndNoClassKeepsItsSound) {
+  OpenWin(WinType::HUGEWIN);
+  RunFor(2);
+  ClickText("TAP TO SKIP");
+  ClickText("COLLECT");
+  ASSERT_TRUE(m_closed.IsSet());
+  RunFor(1);
+  SoundManager::Instance().StopFxAll();
+
+  OpenWin(WinType::BIGWIN);
+  RunFor(0.3);
+  EXPECT_TRUE(FindText(kWholeWin));
+  RunFor(0.4);
+  EXPECT_FALSE(FindText(kWholeWin));
+  EXPECT_TRUE(FindText("0"));
+  ClickText("TAP TO SKIP");
+  ClickText("COLLECT");
+  RunFor(1);
+  SoundManager::Instance().StopFxAll();
+
   OpenWin(WinType::NORMAL);
   EXPECT_LT(SecondsUntilClosed(), 1);
+  EXPECT_TRUE(SoundManager::Instance().HasFX("celebration"));
 }
 
 TEST_F(SlotCountPopupsTest, AJackpotCanBeCollectedThreeSecondsAfterItsCount) {
