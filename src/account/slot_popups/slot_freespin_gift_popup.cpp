@@ -37,15 +37,16 @@ void SlotFreespinGiftPopup::OnButtonClose() {
   }
 }
 
-// After a failure the popup closes without taking the player to the game.
+// Also after a failure the player is taken to the game: the server may have booked the claim
+// whose answer was lost, and the game's entry names the gift again.
 Routine SlotFreespinGiftPopup::ClaimInbox() {
-  const InboxClaim claim = co_await ClaimInboxEntry(_inboxID, {.alert = kErrorAlert});
-  m_isClaimed = claim.IsSuccess();
+  co_await ClaimInboxEntry(_inboxID, {.alert = kErrorAlert});
   CustomPopup::OnButtonClose();
 }
 
 void SlotFreespinGiftPopup::OnCloseAnimCompleteListener() {
-  if (std::exchange(m_isClaimed, false)) PlaySlotNow();
+  m_isClaimed = false;
+  PlaySlotNow();
   CustomPopup::OnCloseAnimCompleteListener();
 }
 

@@ -1,4 +1,5 @@
 #include "app/core/constants.h"
+#include "app/core/model/slot_info.h"
 #include "sandbox/slots/gifted_game.h"
 #include "tests/account/account_test.h"
 #include "tests/support/shown_scene.h"
@@ -25,25 +26,24 @@ class SlotFreespinGiftTest : public AccountTest {
   int m_inboxID = 0;
 };
 
-TEST_F(SlotFreespinGiftTest, AFailedClaimClosesAfterItsAlertWithoutLoadingTheGame) {
+// The server may have booked a claim whose answer was lost: after the alert the game is entered
+// with the gift's entry all the same, and its free games are played.
+TEST_F(SlotFreespinGiftTest, AFailedClaimStillTakesThePlayerToTheGameAfterItsAlert) {
   GiveGift();
   EnterLobby();
   OpenAnnouncement();
-  m_server.RefuseNext("user/inbox", "claim");
+  m_network.Disturb("user/inbox", TestNetwork::Trouble::LostReply, TestNetwork::kAlways);
   ClickText("PLAY NOW");
-  EXPECT_TRUE(WaitForText("Error"));
+  EXPECT_TRUE(WaitForText("Error", 30));
+  m_network.Heal();
   ClickText("ok");
-  EXPECT_TRUE(WaitForClose(PopupType::SlotFreespinGift));
-  RunFor(5);
-  EXPECT_TRUE(IsSceneShown(Constants::Scene::LOBBY));
-  EXPECT_EQ(Root().CurrentSlotID(), 0);
-
-  // The entry is still there, and a claim that goes through takes the player to the game.
-  OpenAnnouncement();
-  ClickText("PLAY NOW");
   EXPECT_TRUE(WaitForClose(PopupType::SlotFreespinGift));
   EXPECT_TRUE(WaitForScene(Constants::Scene::SLOT));
   EXPECT_EQ(Root().CurrentSlotID(), kGiftedKind);
+  const Ref<SlotInfo> game = SlotInfo::GetSlotInfo(kGiftedKind);
+  ASSERT_TRUE(game);
+  EXPECT_TRUE(game->IsFreegame);
+  EXPECT_EQ(game->InboxID, m_inboxID);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ class VisitTest : public SlotSceneTest {
     Listed(kGame);
     PopupInfo entry{.popupType = "freegame"};
     m_server.Arrange([&](sandbox::Call& call) {
-      entry.data = JsonObject{{"inboxID", sandbox::GiveFreeGame(call, kGame, spins)},
+      m_giftInboxID = sandbox::GiveFreeGame(call, kGame, spins);
+      entry.data = JsonObject{{"inboxID", m_giftInboxID},
                               {"reward", JsonObject{{"count", spins}, {"slotID", kGame}}}};
     });
     Root().Popup->OpenPopupFromServer(entry);
@@ -44,6 +45,8 @@ class VisitTest : public SlotSceneTest {
     ASSERT_TRUE(RunUntil([] { return Scene().CurrentState() == SlotState::EndSpinState; }));
     Press(Key::Escape);
   }
+
+  int m_giftInboxID = 0;
 };
 
 TEST_F(VisitTest, EnteringTakesTwoRequestsAndLeavingOne) {
@@ -322,15 +325,18 @@ TEST_F(VisitTest, AGiftMayBeAcceptedInTheGameThatItIsFor) {
   EXPECT_EQ(ShownCoins(), BookedCoins());
 }
 
-TEST_F(VisitTest, AGiftWhoseClaimFailsLoadsNoGame) {
+// The game is entered with the gift all the same; a server that holds no such gift refuses the
+// entry, which sends the player back to the lobby.
+TEST_F(VisitTest, AGiftWhoseClaimFailsStillEntersTheGame) {
   LogIn();
   m_server.RefuseNext("user/inbox", "claim");
   AcceptGift(5);
   ClickText("ok");
-  RunFor(5);
-  EXPECT_FALSE(Root().Popup->IsAnyOpened());
-  EXPECT_FALSE(Listed(kGame)->IsFreegame);
-  EXPECT_EQ(m_network.Count("enter"), 0);
+  ASSERT_TRUE(RunUntil([this] { return m_network.Count("enter") == 1; }));
+  EXPECT_EQ(Listed(kGame)->InboxID, m_giftInboxID);
+  ASSERT_TRUE(WaitForText("NETWORK ERROR"));
+  ClickText("RECONNECT");
+  EXPECT_TRUE(WaitForScene(LOBBY));
 }
 
 }  // namespace
