@@ -20,6 +20,8 @@ void SlotCoinDefaultPopup::Bind(Binder& b) {
 
 void SlotCoinDefaultPopup::SetArguments(const SlotCoinArguments& arguments) {
   SetWin(arguments.winCoin, arguments.durationTime);
+  // Its count starts with the opening, from nothing.
+  ShowNothingWon();
   _autoCloseTime = _duration = arguments.duration;
   if (arguments.useDefaultSound) {
     m_sounds = {_sfxSound};

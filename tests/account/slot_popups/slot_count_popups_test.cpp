@@ -139,6 +139,8 @@ TEST_F(SlotCountPopupsTest, ACoinCountEndsASecondBeforeItCloses) {
   RunFor(1);
 
   open();
+  RunFor(0.5);
+  EXPECT_FALSE(FindText(kWholeWin)) << "a count that starts again starts from 0";
   ClickText("TAP TO SKIP");
   EXPECT_NEAR(SecondsUntilClosed(), 1, 0.1);
   EXPECT_THAT(m_durations, ElementsAre(4, 4, 0));
