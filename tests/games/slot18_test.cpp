@@ -1,5 +1,11 @@
 #include "games/slot18/slot18.h"
 
+#include "app/net/user/user.h"
+#include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "games/slot18/slot18_popups.h"
+#include "platform/audio/sound_player.h"
+#include "platform/services/facebook.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -67,6 +73,51 @@ TEST_F(Slot18Test, PicksAreWholePairsAndNoMoreThanThree) {
   for (const auto& [payload, picks] : cases) {
     EXPECT_EQ(Slot18::PicksIn(Extras(payload)), picks) << payload.size();
   }
+}
+
+// The vault's jackpot popup has only a share, for a player who is not a guest: it closes by its
+// timer or by sharing.
+TEST_F(Slot18Test, TheJackpotPopupOffersOnlyAShare) {
+  Enter(18);
+  const auto buttonsAfterItsLock = [this] {
+    const auto popup = [] { return PopupManager::Instance().GetPopup<Slot18_JackpotPopup>(); };
+    m_machine->StartRoutine(m_machine.As<Slot18>()->OpenJackpotPopup(500));
+    EXPECT_TRUE(RunUntil([&] { return bool(popup()); }, 5));
+    RunFor(1.2f);
+    std::vector<std::string> buttons = ShownButtons(popup()->GetNode());
+    popup()->Close();
+    EXPECT_TRUE(RunUntil([&] { return !popup(); }, 5));
+    return buttons;
+  };
+  ASSERT_TRUE(User::Me().IsGuest());
+  EXPECT_THAT(buttonsAfterItsLock(), testing::IsEmpty());
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  EXPECT_THAT(buttonsAfterItsLock(), testing::ElementsAre("Share"));
+}
+
+// The vault ends with the machine's normal music, in free spins as well.
+TEST_F(Slot18Test, TheVaultEndsWithTheNormalMusicInFreeSpinsToo) {
+  Enter(18, R"("freegame": 1, "freespin": 3, "freeindx": 1)");
+  // The run spins by itself; its request waits for the answer below.
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        return m_machine->GetCurrentState() == SlotState::SpinState &&
+               !m_model.spinResult.has_value();
+      },
+      30));
+  m_handler.AnswerWaiting(R"("syms": [2048,1,2,4,8,1,2,4,8,16,2,4,8,16,32], "extras": [4, 500],
+                             "freegame": 1, "freespin": 3, "freeindx": 2)");
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("BonusBgmSFX"); }, 30));
+  RunFor(5);  // The bars take a pick.
+  m_machine->StopSpin(true);
+  ASSERT_TRUE(RunUntil([this] { return !IsPlaying("BonusBgmSFX"); }, 30));
+  const Ref<SoundPlayer> music = SoundManager::Instance().GetNode().Find("BGM")->Get<SoundPlayer>();
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_EQ(music->GetClip(), m_machine->normalBGM);
+  EXPECT_NE(m_machine->normalBGM, m_machine->freespinBGM);
 }
 
 }  // namespace

@@ -213,12 +213,4 @@ Routine Slot18::OpenJackpotPopup(Coins winCoins) {
                                           SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME, jackpotType);
 }
 
-void Slot18::PlayModeBGM() {
-  if (model->isFreeSpin.Get()) {
-    PlayFreespinBGM();
-  } else {
-    PlayNormalBGM();
-  }
-}
-
 }  // namespace lumora

@@ -62,7 +62,6 @@ class Slot18 : public VeskSlotMachine {
   void SetScatterState();
   void AddCachedAllSound();
   void SetTrevalinTitle(bool isIn);
-  void PlayModeBGM();
 
   // The vault, in slot18_pick.cpp.
   Routine DoJakcpotMinigame();

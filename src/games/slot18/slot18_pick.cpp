@@ -140,7 +140,7 @@ Routine Slot18::DoJakcpotMinigame() {
   co_await Seconds(kBeforeDecoysSeconds);
   co_await RevealDecoys(picks);
 
-  PlayModeBGM();  // Free spins go on with their own music.
+  PlayNormalBGM();  // In free spins too.
   StopSound("BonusBgmSFX");
   jackpotMinigame->SetActive(false);
   if (inFreeSpins) {

@@ -62,7 +62,7 @@ GamePopup::Style Slot18_JackpotPopup::GetStyle() const {
           .amount = Amount::Written,
           .onSpace = SpaceAction::None,
           .holdsWhileSharing = true,
-          .buttons = ButtonRule::ShareAndCollect,
+          .buttons = ButtonRule::ShareOnly,
           .fontSteps = kJackpotFontSteps};
 }
 

@@ -37,8 +37,8 @@ class Slot18_FreespinsPopup final : public AnnouncementPopup {
 // The run's win, with the buttons of its class; Space closes it once its second is over.
 class Slot18_FreeSpinsResultPopup final : public GradedResultPopup {};
 
-// A jackpot of the vault: the tier's animation, the amount at once, and after a second its collect
-// button and, for a player who is not a guest, sharing. Space does nothing here.
+// A jackpot of the vault: the tier's animation, the amount at once, and a share for a player who is
+// not a guest, live after a second. Otherwise it closes by its timer; Space does nothing here.
 class Slot18_JackpotPopup final : public JackpotWinPopup {
  public:
   using JackpotWinPopup::Init;
