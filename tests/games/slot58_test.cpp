@@ -182,8 +182,8 @@ TEST_F(Slot58Test, TheLadderEndsWithItsJackpotAndResultPanel) {
   }
 }
 
-// A ladder whose prize is 0 still ends on a panel that the player can collect, with nothing to
-// share.
+// A ladder whose prize is 0 still ends on a panel that the player can collect; its share is
+// offered as for any prize.
 TEST_F(Slot58Test, ALadderThatPaysNothingIsCollected) {
   SpinTo({D, D, 1, D, 2, D, 4, 8, 1},
          fmt::format(R"({}, "earn": "0", "extras": [0, 2048, 0, 0, 5, 0, 0, 0, 5])", kProgs));
@@ -195,13 +195,13 @@ TEST_F(Slot58Test, ALadderThatPaysNothingIsCollected) {
   ASSERT_TRUE(RunUntil([&] { return result->IsActiveInScene(); }, 5));
   EXPECT_EQ(result->Find("Total")->Get<Text>()->GetText(), "$ 0");
   EXPECT_TRUE(result->Find("Buttons/Collect")->IsActiveInScene());
-  EXPECT_FALSE(result->Find("Buttons/Share")->IsActiveInScene());
+  EXPECT_TRUE(result->Find("Buttons/Share")->IsActiveInScene());
   ladder.Close();
   RunToState(SlotState::IdleState);
 }
 
-// The result panel that nothing in the game opens: the prize, its line bets, and the buttons after
-// 0.3 s; a guest collects.
+// The result panel that nothing in the game opens: the prize, its line bets, and after 0.3 s its
+// collect and share buttons, for a guest too.
 TEST_F(Slot58Test, TheResultPanelShowsThePrizeAndItsLineBets) {
   const std::shared_ptr<Bundle> bundle = LoadBundle("slot_58");
   Ref<Slot58_BonusResultPopup> panel =
@@ -215,7 +215,7 @@ TEST_F(Slot58Test, TheResultPanelShowsThePrizeAndItsLineBets) {
   EXPECT_FALSE(buttons.Find("Collect")->IsActiveSelf());
   RunFor(0.4f);
   EXPECT_TRUE(buttons.Find("Collect")->IsActiveSelf());
-  EXPECT_FALSE(buttons.Find("Share")->IsActiveSelf());
+  EXPECT_TRUE(buttons.Find("Share")->IsActiveSelf());
   RunFor(30);
   EXPECT_EQ(closed, 1);
 }

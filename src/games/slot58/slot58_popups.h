@@ -134,15 +134,15 @@ class Slot58_CardBonusFeaturePopup final : public GamePopup {
   FixedOutcomePick m_pick;
 };
 
-// The ladder, the grand jackpot and the result panel: "$ " and the prize at once, collected, and
-// shared by a signed-in player. A prize of 0 is collected too, so that the panel never waits out
-// its timer without a button.
+// The ladder, the grand jackpot and the result panel: "$ " and the prize at once, with collect and
+// share for every player (a guest's share only closes). A prize of 0 is collected too, so that the
+// panel never waits out its timer without a button.
 inline GamePopup::Style PrizePanelStyle() {
   return {.intro = "",
           .loop = "",
           .amount = GamePopup::Amount::Written,
           .onSpace = GamePopup::SpaceAction::None,
-          .buttons = ButtonRule::CollectAndShareAnyWin,
+          .buttons = ButtonRule::CollectAndShareForEveryone,
           .amountFormat = {.prefix = "$ "}};
 }
 

@@ -74,6 +74,11 @@ TEST(ResultRulesTest, ButtonsFollowTheRuleTheWinTheBetAndThePlayer) {
        shareAndCollect},
       {ButtonRule::CollectAndShareAnyWin, {.win = 5, .totalBet = kBet, .isGuest = true}, collect},
       {ButtonRule::CollectAndShareAnyWin, {.win = 0, .totalBet = kBet, .isGuest = false}, collect},
+      // A guest and nothing won alike.
+      {ButtonRule::CollectAndShareForEveryone,
+       {.win = 0, .totalBet = kBet, .isGuest = true},
+       shareAndCollect},
+      {ButtonRule::CollectAndShareForEveryone, {.win = 5, .isGuest = false}, shareAndCollect},
       // Shared below the bet and for nothing too; collected always, and OK beside it for nothing.
       {ButtonRule::ShareAndCollectWithOKForNone,
        {.win = 5, .totalBet = kBet, .isGuest = false},

@@ -58,6 +58,7 @@ OfferedButtons ButtonsFor(ButtonRule rule, const WinShown& shown) {
     case ButtonRule::CollectAndShareAnyWin:
       return {.share = isWin && !shown.isGuest, .collect = true};
     case ButtonRule::CollectAndShareByBet: return {.share = mayShare, .collect = true};
+    case ButtonRule::CollectAndShareForEveryone: return {.share = true, .collect = true};
   }
   return {};
 }

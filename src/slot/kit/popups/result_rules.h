@@ -67,6 +67,8 @@ enum class ButtonRule {
   CollectAndShareAnyWin,
   // Collect whatever the win, and share as popup type 1.
   CollectAndShareByBet,
+  // Collect and share, whatever the win, to every player: a guest's share only closes.
+  CollectAndShareForEveryone,
 };
 
 struct WinShown {
