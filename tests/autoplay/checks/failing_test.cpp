@@ -74,19 +74,34 @@ TEST_F(AutoplayFails, WhenACoinIsDroppedInRoughPlay) {
   EXPECT_THAT(RoughVerdict([] { User::Me().SubtractCoin(1); }), HasSubstr(": -1 coins"));
 }
 
-// Rough play excuses the gems after a request that the server never saw, whose stake the client
-// may keep off until an answer tells them; the coins are held all the same.
-TEST_F(AutoplayFails, WhenACoinIsDroppedThoughTheGemsAreExcused) {
+TEST_F(AutoplayFails, WhenAGemIsDroppedInRoughPlay) {
+  EXPECT_THAT(RoughVerdict([] { User::Me().Gem.Set(User::Me().Gem.Get() - 1); }),
+              HasSubstr(": +0 coins, -1 gems"));
+}
+
+TEST_F(AutoplayFails, WhenAGemIsInventedInRoughPlay) {
+  EXPECT_THAT(RoughVerdict([] { User::Me().Gem.Set(User::Me().Gem.Get() + 1); }),
+              HasSubstr(": +0 coins, +1 gems"));
+}
+
+// After a request that the server never saw, rough play lets the gems fall short, since the client
+// keeps a stake that it took ahead of such a request off them until an answer tells them. It holds
+// the coins all the same, and never lets the gems rise above the ledger's.
+TEST_F(AutoplayFails, WhenGemsThatMayFallShortAreInventedOrACoinIsDropped) {
   const auto verdict = [this] {
     try {
-      ExpectSettled(m_session, /*holdsGems=*/false);
+      ExpectSettled(m_session, /*gemsMayFallShort=*/true);
       return std::string("ok");
     } catch (const Failure& failure) {
       return std::string(failure.what());
     }
   };
-  User::Me().Gem.Set(User::Me().Gem.Get() - 1000);
+  const int gems = User::Me().Gem.Get();
+  User::Me().Gem.Set(gems - 1000);
   EXPECT_EQ(verdict(), "ok");
+  User::Me().Gem.Set(gems + 1);
+  EXPECT_THAT(verdict(), HasSubstr(": +0 coins, +1 gems"));
+  User::Me().Gem.Set(gems);
   User::Me().SubtractCoin(1);
   EXPECT_THAT(verdict(), HasSubstr(": -1 coins"));
 }

@@ -490,6 +490,15 @@ TEST_F(SaboteurHarms, TellsOfUnreadAnswers) {
   }
   EXPECT_EQ(seen.size(), 2U);
 
+  // Where the server books nothing for the requests, no unreadable answer can have paid anything.
+  Saboteur unbooked(18, 1.0, FromHex(sandbox::Settings().ivHex).value());
+  unbooked.WatchLedger([] { return sandbox::Balance{.coins = 1000, .gems = 5}; });
+  for (const Harmed& harmed : Send(unbooked, 150)) EXPECT_FALSE(harmed.hadUnreadAnswers);
+  Saboteur booked(18, 1.0, FromHex(sandbox::Settings().ivHex).value());
+  booked.WatchLedger([coins = Coins{0}]() mutable { return sandbox::Balance{.coins = ++coins}; });
+  const std::vector<Harmed> bookedHarms = Send(booked, 150);
+  EXPECT_TRUE(std::ranges::any_of(bookedHarms, &Harmed::hadUnreadAnswers));
+
   Saboteur told(19, 1.0, FromHex(sandbox::Settings().ivHex).value());
   while (!told.HasUnreadAnswers()) Send(told, 1);
   told.Stop();

@@ -52,9 +52,11 @@ std::optional<sandbox::Balance> ShownBalance() {
                           static_cast<int>(ReadCounter("LobbyGemUI", wallet.gems))};
 }
 
-void ExpectSettled(Session& session, bool holdsGems) {
-  const auto holds = [holdsGems](const sandbox::Balance& balance, const sandbox::Balance& ledger) {
-    return balance.coins == ledger.coins && (!holdsGems || balance.gems == ledger.gems);
+void ExpectSettled(Session& session, bool gemsMayFallShort) {
+  const auto holds = [gemsMayFallShort](const sandbox::Balance& balance,
+                                        const sandbox::Balance& ledger) {
+    return balance.coins == ledger.coins &&
+           (balance.gems == ledger.gems || (gemsMayFallShort && balance.gems < ledger.gems));
   };
   const auto agrees = [&session, &holds] {
     if (!IsCalm()) return false;
@@ -70,11 +72,11 @@ void ExpectSettled(Session& session, bool holdsGems) {
   const std::optional<sandbox::Balance> shown = ShownBalance();
   if (!shown) session.Disappoint("no balance is shown");
   const sandbox::Balance ledger = session.house.Ledger();
-  session.Disappoint(
-      fmt::format("the client shows {} coins and {} gems (its wallet holds {} and {}), but the "
-                  "ledger has {} and {}: {:+} coins",
-                  shown->coins, shown->gems, Wallet().coins, Wallet().gems, ledger.coins,
-                  ledger.gems, static_cast<int64_t>(shown->coins - ledger.coins)));
+  session.Disappoint(fmt::format(
+      "the client shows {} coins and {} gems (its wallet holds {} and {}), but the "
+      "ledger has {} and {}: {:+} coins, {:+} gems",
+      shown->coins, shown->gems, Wallet().coins, Wallet().gems, ledger.coins, ledger.gems,
+      static_cast<int64_t>(shown->coins - ledger.coins), shown->gems - ledger.gems));
 }
 
 bool WalletHoldsTheLedger(Session& session) { return Wallet() == session.house.Ledger(); }

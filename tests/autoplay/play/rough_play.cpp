@@ -101,7 +101,7 @@ class RoughPlay {
     // of a request that the server never saw stays off the gems until an answer tells them.
     if (!m_session.saboteur.HasChangedValues() && !m_session.saboteur.HasUnreadAnswers() &&
         SavedReceipts::All().empty())
-      ExpectSettled(m_session, /*holdsGems=*/!m_session.saboteur.HasUnseenFailures());
+      ExpectSettled(m_session, /*gemsMayFallShort=*/m_session.saboteur.HasUnseenFailures());
 
     Player player(m_session);
     player.LogIn();

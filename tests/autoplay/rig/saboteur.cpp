@@ -238,13 +238,31 @@ class Saboteur::Transport final : public HttpTransport {
     }
 
     const auto behind = std::make_shared<HttpExchange>(*exchange);
-    if (ReachesServer(harm)) m_sound->Start(behind);
-    const double due = Clock::RealTime() + m_saboteur.ChooseDelay(harm, *exchange);
-    m_harmed.push_back({std::move(exchange), behind, harm, due});
+    Harmed call{.exchange = std::move(exchange), .behind = behind, .harm = harm};
+    if (ReachesServer(harm)) {
+      const std::optional<sandbox::Balance> before = ReadLedger();
+      m_sound->Start(behind);
+      if (behind->IsOver()) call.hasMovedLedger = !before || ReadLedger() != before;
+    }
+    call.due = Clock::RealTime() + m_saboteur.ChooseDelay(harm, *call.exchange);
+    m_harmed.push_back(std::move(call));
   }
 
   void Poll() override {
+    // The ledger is read around the server's work only while a harmed request awaits its answer.
+    std::vector<std::shared_ptr<HttpExchange>> awaited;
+    for (const Harmed& call : m_harmed) {
+      if (ReachesServer(call.harm) && !call.behind->IsOver()) awaited.push_back(call.behind);
+    }
+    const std::optional<sandbox::Balance> before = awaited.empty() ? std::nullopt : ReadLedger();
     m_sound->Poll();
+    if (before) {
+      const bool hasMoved = ReadLedger() != before;
+      for (Harmed& call : m_harmed) {
+        if (call.behind->IsOver() && std::ranges::find(awaited, call.behind) != awaited.end())
+          call.hasMovedLedger = hasMoved;
+      }
+    }
     for (const std::shared_ptr<HttpExchange>& exchange : m_tellingBalance) {
       if (exchange->IsOver() && IsWholeAnswer(exchange->response)) m_saboteur.NoteBalanceTold();
     }
@@ -252,7 +270,7 @@ class Saboteur::Transport final : public HttpTransport {
     for (const std::shared_ptr<HttpExchange>& exchange : m_repeats) {
       if (exchange->IsOver()) {
         m_saboteur.NoteDelivery(exchange->request, exchange->response, Harm::None,
-                                exchange->response);
+                                exchange->response, true);
       }
     }
     std::erase_if(m_repeats, [](const auto& exchange) { return exchange->IsOver(); });
@@ -267,7 +285,7 @@ class Saboteur::Transport final : public HttpTransport {
       call.exchange->response =
           m_saboteur.Spoil(call.harm, call.behind->request, call.behind->response);
       m_saboteur.NoteDelivery(call.behind->request, call.behind->response, call.harm,
-                              call.exchange->response);
+                              call.exchange->response, call.hasMovedLedger);
     }
     std::erase_if(m_harmed, [](const Harmed& call) { return call.exchange->IsOver(); });
   }
@@ -276,9 +294,15 @@ class Saboteur::Transport final : public HttpTransport {
   struct Harmed {
     std::shared_ptr<HttpExchange> exchange;  // The client's.
     std::shared_ptr<HttpExchange> behind;    // The server's.
-    Harm harm;
-    double due;
+    Harm harm = Harm::None;
+    double due = 0;
+    bool hasMovedLedger = true;  // Whether the server booked something while it answered.
   };
+
+  std::optional<sandbox::Balance> ReadLedger() const {
+    if (!m_saboteur.m_readLedger) return std::nullopt;
+    return m_saboteur.m_readLedger();
+  }
 
   Saboteur& m_saboteur;
   std::unique_ptr<HttpTransport> m_sound;
@@ -295,14 +319,14 @@ std::unique_ptr<HttpTransport> Saboteur::Wrap(std::unique_ptr<HttpTransport> sou
 }
 
 void Saboteur::NoteDelivery(const HttpRequest& request, const HttpResponse& server, Harm harm,
-                            const HttpResponse& client) {
+                            const HttpResponse& client, bool hasMovedLedger) {
   const std::string key = RequestKey(request);
   if (key.empty()) return;
   if (IsReadable(harm, client)) {
     m_unread.erase(key);
     m_unseen.erase(key);
   } else if (IsWholeAnswer(server)) {
-    m_unread.insert(key);
+    if (hasMovedLedger) m_unread.insert(key);
   } else if (!ReachesServer(harm)) {
     m_unseen.insert(key);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 #include "platform/base/json.h"
 #include "platform/net/http_transport.h"
 #include "platform/scene/random.h"
+#include "sandbox/core/ledger.h"
 
 namespace lumora::autoplay {
 
@@ -51,6 +53,11 @@ class Saboteur {
 
   std::unique_ptr<HttpTransport> Wrap(std::unique_ptr<HttpTransport> sound);
 
+  // Reads the server's ledger around the harmed requests that reach it, so that an answer that
+  // comes back unreadable counts only where the server booked something for it. Without it, every
+  // such answer counts.
+  void WatchLedger(std::function<sandbox::Balance()> read) { m_readLedger = std::move(read); }
+
   bool IsAtWork() const { return m_rate > 0; }
   void Stop() { m_rate = 0; }
   int HarmCount() const { return m_harmCount; }
@@ -58,9 +65,9 @@ class Saboteur {
   // answer to a login, or to a return to the lobby, told the client its balance again: such a
   // value may have been an amount, which no client can tell from a true one.
   bool HasChangedValues() const { return m_hasChangedValues; }
-  // Whether the server gave a whole answer that reached the client unreadable, and neither an
-  // answer to the same request again nor one that tells the balance has come since: the server
-  // may have paid what the client never heard of.
+  // Whether the server gave a whole answer that reached the client unreadable, and booked
+  // something for it, and neither an answer to the same request again nor one that tells the
+  // balance has come since: the server may have paid what the client never heard of.
   bool HasUnreadAnswers() const { return !m_unread.empty(); }
   // Whether a request that the server never saw ended in a failure for the client, and neither an
   // answer to the same request again nor one that tells the balance has come since: the client
@@ -81,7 +88,7 @@ class Saboteur {
   std::string SpoilFields(Json& data);
   // Keeps count of the answers that the client could not read, by what it gets for `request`.
   void NoteDelivery(const HttpRequest& request, const HttpResponse& server, Harm harm,
-                    const HttpResponse& client);
+                    const HttpResponse& client, bool hasMovedLedger);
   void NoteBalanceTold();
 
   RandomGenerator m_random;
@@ -89,6 +96,7 @@ class Saboteur {
   std::string m_iv;
   int m_harmCount = 0;
   bool m_hasChangedValues = false;
+  std::function<sandbox::Balance()> m_readLedger;
   std::set<std::string> m_unread;  // The requests, by proto and signed body.
   std::set<std::string> m_unseen;  // Likewise.
   std::vector<std::string> m_log;

@@ -49,6 +49,7 @@ Session::Session(const Conditions& given, std::string name)
       }),
       m_calendarMs(house.IsRemote() ? sandbox::SystemTimeMs() : kCalendarStartMs) {
   if (!conditions.shotsFolder.empty()) files::MakeFolder(conditions.shotsFolder);
+  if (!house.IsRemote()) saboteur.WatchLedger([this] { return house.Ledger(); });
   // The envelope's keys follow from it. A server that outlasts the run must get a new player.
   if (!house.IsRemote())
     files::Write(m_dataFolder.Path() + "/device-id", fmt::format("{:032x}", conditions.seed));
