@@ -79,6 +79,13 @@ void GameTest::SpinTo(const Cells& board, const std::string& members) {
   RunToState(SlotState::SpinState);
 }
 
+void GameTest::ResumeAtTheLastSpin(int kind, int spins, const Cells& board) {
+  Enter(kind, fmt::format(R"("freegame": 1, "freespin": {}, "freeindx": {})", spins, spins - 1));
+  m_handler.AnswerWaiting(
+      fmt::format(R"("syms": [{}], "freegame": 1, "freespin": {}, "freeindx": {})",
+                  fmt::join(board, ","), spins, spins));
+}
+
 void GameTest::RunToState(SlotState state) {
   ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == state; }));
 }

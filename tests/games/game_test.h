@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/popups/popup_manager.h"
 #include "slot/engine/machine/slot_machine.h"
 #include "slot/engine/model/slot_model.h"
 #include "tests/slot/engine/scripted_handler.h"
@@ -27,6 +28,18 @@ class GameTest : public FrameworkTest {
   // Starts a spin whose answer has this board and these further members.
   void SpinTo(const Cells& board, const std::string& members = "");
   void RunToState(SlotState state);
+  // Enters a run of `spins` free spins at its last spin, with no board kept from before the run,
+  // plays that spin to `board`, and closes the run's result popup 1.5 s after it shows.
+  template <class ResultPopup>
+  void EndAResumedRunWithoutASavedBoard(int kind, int spins, const Cells& board) {
+    ResumeAtTheLastSpin(kind, spins, board);
+    const auto result = [] { return PopupManager::Instance().GetPopup<ResultPopup>(); };
+    ASSERT_TRUE(RunUntil([&] { return bool(result()); }, 30)) << "the run's result";
+    RunFor(1.5);
+    result()->Close();
+    ASSERT_TRUE(RunUntil([&] { return !result(); }, 10));
+    RunFor(0.1);
+  }
 
   Cells ShownIds() const { return shown::Ids(*m_machine); }
   Cells CellsIn(SymbolState state) const { return shown::CellsIn(*m_machine, state); }
@@ -53,6 +66,7 @@ class GameTest : public FrameworkTest {
   std::function<void(SlotMachine&)> m_beforeInit;
 
  private:
+  void ResumeAtTheLastSpin(int kind, int spins, const Cells& board);
   void* FieldOfMachine(std::string_view name) const;
 };
 

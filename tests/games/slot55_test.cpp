@@ -209,14 +209,8 @@ TEST_F(Slot55Test, AddedSpinsShowTheirScattersBeforeTheirPopup) {
 // A run resumed before its first board was saved ends on the scatters of its last spin, lit with
 // their sound, and every other symbol dimmed.
 TEST_F(Slot55Test, AResumedRunWithoutASavedBoardEndsOnItsScatters) {
-  Enter(55, R"("freegame": 1, "freespin": 10, "freeindx": 9)");
-  m_handler.AnswerWaiting(R"("syms": [2048, 1, 2, 4, 8, 4, 8, 2048, 16, 1, 16, 32, 64, 2, 4],
-                              "freegame": 1, "freespin": 10, "freeindx": 10)");
-  ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot55_FreespinResultPopup>()); }, 30));
-  RunFor(1.5);
-  Popup<Slot55_FreespinResultPopup>()->Close();
-  ASSERT_TRUE(RunUntil([] { return !Popup<Slot55_FreespinResultPopup>(); }, 10));
-  RunFor(0.1);
+  ASSERT_NO_FATAL_FAILURE(EndAResumedRunWithoutASavedBoard<Slot55_FreespinResultPopup>(
+      55, 10, {2048, 1, 2, 4, 8, 4, 8, 2048, 16, 1, 16, 32, 64, 2, 4}));
   EXPECT_EQ(CellsIn(SymbolState::HIT), (Cells{0, 7}));
   EXPECT_EQ(CellsIn(SymbolState::NO_HIT).size(), 13u);
   EXPECT_TRUE(IsPlaying("scatterHitSFX")) << "the scatters' sound";
