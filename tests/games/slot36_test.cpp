@@ -288,5 +288,15 @@ TEST_F(Slot36ReentryTest, ARunEnteredAgainLooksLikeOne) {
   EXPECT_TRUE(SoundManager::Instance().HasBGM());
 }
 
+// A run resumed before its first board was saved ends on the tickets of its last spin, lit with
+// their sound, and every other symbol dimmed.
+TEST_F(Slot36ReentryTest, AResumedRunWithoutASavedBoardEndsOnItsTickets) {
+  ASSERT_NO_FATAL_FAILURE(EndAResumedRunWithoutASavedBoard<Slot36_FreespinResultPopup>(
+      36, 8, {F, 1, 2, 4, 8, /**/ 1, 2, F, 4, 8, /**/ 1, 2, 4, 8, 16}));
+  EXPECT_EQ(CellsIn(SymbolState::HIT), (Cells{0, 7}));
+  EXPECT_EQ(CellsIn(SymbolState::NO_HIT).size(), 13u);
+  EXPECT_TRUE(IsPlaying("scatterHitSFX")) << "the tickets' sound";
+}
+
 }  // namespace
 }  // namespace lumora

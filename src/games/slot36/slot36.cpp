@@ -368,10 +368,12 @@ Routine Slot36::AddFreeSpins() {
   co_await OpenExtraPopup();
 }
 
+// The tickets that started the run light again with their sound; a run resumed before its board
+// was saved lights those of its last spin.
 void Slot36::RestoreSymbolsAfterFreeSpins() {
   LoadSymbols();
   HideHighlightPanel();
-  if (HasSavedSymbols()) StartRoutine(ShowScatterSymbols());
+  StartRoutine(ShowScatterSymbols());
 }
 
 Routine Slot36::ShowScatterSymbols() {
