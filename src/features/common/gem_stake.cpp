@@ -10,10 +10,4 @@ void AddGems(int gems) {
   balance.Set(static_cast<int>(int64_t{balance.Get()} + gems));
 }
 
-void RefundGemsOnFailure(WaitForHTTPReq& claim, int stake) {
-  claim.OnComplete({&Lumora::Instance(), [stake](WaitForHTTPReq& answer) {
-                      if (!answer.IsSuccess()) AddGems(stake);
-                    }});
-}
-
 }  // namespace lumora

@@ -7,8 +7,4 @@ namespace lumora {
 // Changes the shown gems at once, without a fly-in.
 void AddGems(int gems);
 
-// Gives back a stake that was taken ahead of its claim if that fails, also when the screen is gone
-// by then.
-void RefundGemsOnFailure(WaitForHTTPReq& claim, int stake);
-
 }  // namespace lumora

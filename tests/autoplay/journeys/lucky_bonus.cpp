@@ -5,6 +5,7 @@
 #include "app/core/lumora.h"
 #include "app/core/model/lm_model.h"
 #include "app/core/popups/lm_popup_manager.h"
+#include "app/net/user/user.h"
 #include "framework/sound/sound_manager.h"
 #include "tests/autoplay/journey.h"
 
@@ -104,19 +105,26 @@ LUMORA_JOURNEY(LuckyBonusLeftFromTheWin) {
 LUMORA_JOURNEY(LuckyBonusFailures) {
   EnterWithGems(player, 500);
   SpinAndCollect(player, "FreeSpin");
+  const sandbox::Balance before = player.Ledger();
   player.Server().RefuseNext(kProto, "claim");
   player.Tap(Part("GemSpin"));
+  player.See(Target("ok").In(Class("AlertPopup")));
+  player.Expect(User::Me().Gem.Get() == before.gems - sandbox::kLuckyBonusGems,
+                "the stake stays off the gems until an answer tells them");
   player.Tap("ok");
   player.Expect(SoundManager::Instance().HasFX("luckybonus_reels"), "the reels' ticking plays out");
   player.SeeNo(Popup());
-  player.ExpectSettled();
+  player.Expect(player.Ledger() == before, "a refused spin costs nothing");
 
+  // The next spin's answer tells the gems again.
   Open(player);
-  player.Network().Answer(kProto, JsonObject{{"symbol", JsonArray{1, 77, 1}}, {"usergem", 500}});
+  player.Network().Answer(kProto,
+                          JsonObject{{"symbol", JsonArray{1, 77, 1}}, {"usergem", before.gems}});
   player.Tap(Part("GemSpin"));
   player.See("cannot be shown");
   player.Tap("ok");
   player.SeeNo(Popup());
+  player.ExpectSettled();
 
   player.Server().RefuseNext(kProto, "query");
   Lumora::Instance().Popup->OpenLuckyBonus();

@@ -183,8 +183,8 @@ void LuckyBonusPopup::PlayState() {
 
 Routine LuckyBonusPopup::Claim() {
   const bool costsGems = _spinType == SpinType::Gem;
+  // A gem spin's stake stays off the gems after a failed claim, until an answer tells them.
   const RequestPtr claim = LMHTTP::Instance().ClaimLuckyBonus(costsGems ? "1" : "0");
-  if (costsGems) RefundGemsOnFailure(*claim, _model.paygem);
   co_await claim;
 
   if (claim->IsSuccess()) {
