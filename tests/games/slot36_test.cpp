@@ -209,16 +209,6 @@ TEST_F(Slot36Test, StacksThatNameNoWheelAreStillPaid) {
   EXPECT_THAT(m_handler.TakeLog(), testing::Contains("earn 1000"));
 }
 
-// Outside free spins a spin fades the music out over 0.3 s.
-TEST_F(Slot36Test, ASpinFadesTheMusicOut) {
-  SoundManager::Instance().PlayBGM(m_machine->normalBGM);
-  SpinTo(StacksOn({}));
-  RunFor(0.15);
-  EXPECT_TRUE(SoundManager::Instance().HasBGM()) << "still fading";
-  RunFor(0.3);
-  EXPECT_FALSE(SoundManager::Instance().HasBGM());
-}
-
 // What the game's popups write, and the buttons they offer a guest: the amounts as "$1,234", with
 // "$" alone for nothing, and the wheel's value beside the line bet it multiplies.
 TEST_F(Slot36Test, ThePopupsWriteTheirAmounts) {

@@ -115,7 +115,7 @@ Routine Slot36::SpinState() {
   _isNudgeState = false;
   if (!Phase().IsFreeSpin()) {
     SetFreeReelBG(false);
-    SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFade);
+    SoundManager::Instance().StopBGM();
   }
   co_await Inline(VeskSlotMachine::SpinState());
 }
@@ -418,7 +418,7 @@ void Slot36::OnRunPopupClosed(RunPopupKind kind) {
     if (_freespinHUD) _freespinHUD->SetActive(false);
     if (_bannerInfoHUD) _bannerInfoHUD->SetActive(true);
     SetFreeReelBG(false);
-    SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFade);
+    SoundManager::Instance().StopBGM();
   }
 }
 
