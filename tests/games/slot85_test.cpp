@@ -455,7 +455,10 @@ TEST_F(Slot85Test, TheWheelsPromptComesAfterTwoSeconds) {
     const Ref<Node> prompt = popup()->GetNode().Find("Prompt");
     ASSERT_TRUE(prompt);
     if (early) popup()->OnClickSpin();
-    RunFor(Slot85_WheelPopup::kPromptAfter + 0.2);
+    constexpr float kPromptAfter = 2;
+    RunFor(kPromptAfter - 0.2f);
+    EXPECT_FALSE(prompt->IsActiveSelf()) << early;
+    RunFor(0.4f);
     EXPECT_TRUE(prompt->IsActiveSelf()) << early;
     if (!early) popup()->OnClickSpin();
     ASSERT_TRUE(RunUntil([&] { return m_machine->GetCurrentState() == SlotState::IdleState; }, 60))
