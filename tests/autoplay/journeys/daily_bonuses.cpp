@@ -214,6 +214,46 @@ LUMORA_JOURNEY(DailySpinClosedWhileItsClaimWaits) {
   player.ExpectBalance(before);
 }
 
+// The countdown ends during a purchase, which keeps the popup until the pack's spins are claimed;
+// then it closes. Ending during the paid rounds, it closes the popup at once. Their prizes wait in
+// the inbox.
+LUMORA_JOURNEY(DailySpinCountdownAndPurchase) {
+  player.LogIn();
+  player.Tap("DAILY SPIN");
+  player.Tap("FREE SPIN");
+  CollectOneRound(player);
+  Leave(player, Spinning());
+
+  // Opened again, it counts down to the next free spin.
+  const sandbox::Balance before = player.Ledger();
+  RemainTimeChecker& countdowns = *Lumora::Instance().Model->TimeChecker;
+  player.Tap("DAILY SPIN");
+  player.Tap("$ 4.99");
+  const Target buy = Target("Buy").In(Class("PlainDialog"));
+  player.See(buy);
+  countdowns.Set(RemainTimeType::DailySpin, -1);
+  player.WaitUntil("the countdown ends",
+                   [&] { return !countdowns.Get(RemainTimeType::DailySpin); });
+  player.Wait(2);
+  player.Expect(player.Sees(Packs()), "the popup waits for the purchase");
+  player.Tap(buy);
+  player.SeeNo(Spinning(), 5);
+
+  player.Tap("DAILY SPIN");
+  player.Tap("$ 4.99");
+  player.Tap(buy);
+  player.See(Path("Score").In(Spinning()));
+  player.See(Path("Stage/Win"));
+  countdowns.Set(RemainTimeType::DailySpin, -1);
+  player.SeeNo(Spinning(), 5);
+
+  player.ExpectBalance(before);
+  player.ClosePopups();
+  player.Tap("INBOX");
+  player.See("Your daily wheel win");
+  player.Expect(player.Count(Target("Your daily wheel win")) == 2, "both packs' prizes wait");
+}
+
 // A pack whose claim was refused waits in the inbox, which hands its spins over. The countdown
 // closes the popup in the middle of them, and their prize waits in the inbox.
 LUMORA_JOURNEY(DailySpinPackFromTheInbox) {

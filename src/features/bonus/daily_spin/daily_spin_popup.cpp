@@ -131,8 +131,8 @@ void DailySpinPopup::OpenAction() {
   Countdowns().AddListener(RemainTimeType::DailySpin, {this, &DailySpinPopup::UpdateRemainTime});
 }
 
-// It closes in the middle of a spin too, and the prize waits in the inbox. Only a pack bought in
-// the store is first claimed and spun, since the client asks for paid spins only after a purchase.
+// It closes in the middle of a spin too, and the prize waits in the inbox. Only a purchase holds it
+// until its spins' claim is sent, since the client asks for paid spins only after a purchase.
 void DailySpinPopup::UpdateRemainTime(const Remaintime& countdown) {
   if (countdown.IsComplete) CloseWhenIdle();
 }
@@ -273,9 +273,10 @@ void DailySpinPopup::AllSpinComplete() {
   _spinType = SpinType::Normal;
   _closeButton->SetNodeActive(true);
   _wheel->Wait();
-  SetBusy(false);
 }
 
+// A countdown's end waits for the purchase until its spins' claim is sent: a close in between would
+// leave a pack that is taken from the inbox and never spun.
 Routine DailySpinPopup::BuyAndSpin(ProductInfo product) {
   SetBusy(true);
   const StorePurchase purchase = co_await BuyFromStore(
@@ -285,6 +286,8 @@ Routine DailySpinPopup::BuyAndSpin(ProductInfo product) {
   _wheel->UpdateWheel(purchase.reward.count);
   _spinType = SpinType::Pay;
   StartSpin();
+  // The claim is sent, and its answer keeps the prize of every round in the inbox.
+  SetBusy(false);
 }
 
 void DailySpinPopup::DimmedOn(float seconds) {
