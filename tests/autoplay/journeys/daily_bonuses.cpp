@@ -188,10 +188,10 @@ LUMORA_JOURNEY(DailySpinGifted) {
   player.See("Your daily wheel win");
 }
 
-// The countdown closes the popup while the gift's claim has no answer yet. The claim's refusal,
-// which comes while the popup is still closing, is told.
+// The countdown closes the popup while the gift's claim has no answer yet. A refusal that comes
+// while the popup is still closing is told; a prize that comes after it has gone waits in the
+// inbox.
 LUMORA_JOURNEY(DailySpinClosedWhileItsClaimWaits) {
-  constexpr double kLate = 3;
   player.Arrange(sandbox::GiveDailySpin);
   player.LogIn();
   player.Tap("DAILY SPIN");
@@ -200,18 +200,37 @@ LUMORA_JOURNEY(DailySpinClosedWhileItsClaimWaits) {
   Leave(player, Spinning());
 
   const sandbox::Balance before = player.Ledger();
+  RemainTimeChecker& countdowns = *Lumora::Instance().Model->TimeChecker;
+  const Target gift = Class("Button").In(Class("InboxItem"));
+  constexpr double kLate = 3;
   player.Tap("INBOX");
-  player.Tap(Class("Button").In(Class("InboxItem")));
+  player.Tap(gift);
   player.See(Path("Close").In(Spinning()));
   player.Server().RefuseNext("bonus/dailyspin", "claim");
   player.Network().Delay("bonus/dailyspin", kLate);
   player.See(Path("Skip").In(Spinning()));
   // As if the countdown's last second began now; the popup closes at its end.
   player.Wait(kLate - 1.2);
-  Lumora::Instance().Model->TimeChecker->Set(RemainTimeType::DailySpin, -1);
+  countdowns.Set(RemainTimeType::DailySpin, -1);
   player.SeeNo(Spinning());
   DismissWarning(player);
   player.ExpectBalance(before);
+
+  // This answer comes long after the countdown has closed the popup.
+  constexpr double kVeryLate = 6;
+  player.Arrange(sandbox::GiveDailySpin);
+  player.ClosePopups();
+  player.Tap("INBOX");
+  player.Tap(gift);
+  player.See(Path("Close").In(Spinning()));
+  player.Network().Delay("bonus/dailyspin", kVeryLate);
+  player.See(Path("Skip").In(Spinning()));
+  countdowns.Set(RemainTimeType::DailySpin, -1);
+  player.SeeNo(Spinning(), kVeryLate - 2);
+  player.ExpectBalance(before);
+  player.ClosePopups();
+  player.Tap("INBOX");
+  player.See("Your daily wheel win");
 }
 
 // The countdown ends during a purchase, which keeps the popup until the pack's spins are claimed;
