@@ -82,8 +82,9 @@ void LuckyBonusPopup::OpenAction() {
 
 void LuckyBonusPopup::CloseAction() {
   StopRemainTime();
-  // The machine stops with the popup: the win's inbox claim must not be sent from a popup that
-  // is gone, which could not fly its coins. Its sounds play out.
+  // The machine's routine would end with the popup, when the close animation ends. Stopped now,
+  // it sends no win's claim during that animation, which would pay coins that the popup never
+  // shows flying. Its sounds play out.
   m_slot->Stop();
 }
 
