@@ -209,6 +209,8 @@ void LobbyLoungeHigh::MoveToSlot(int slotID) {
   MovePage(0, false);
 }
 
+Routine LobbyLoungeHigh::PreloadSlotIcons() { co_return; }
+
 void LobbyLoungeHigh::OnPopupEvent(CustomPopupManager::Event event, CustomPopup& /*popup*/) {
   const bool covered = event == CustomPopupManager::Event::AddedFirst;
   if (!_curvedUsing || (!covered && event != CustomPopupManager::Event::RemoveAll)) return;

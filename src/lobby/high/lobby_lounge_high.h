@@ -34,6 +34,8 @@ class LobbyLoungeHigh final : public ScrollingLounge {
   void MovePrev();
   void MoveNext();
   void MoveToSlot(int slotID);
+  // Ends at once: this lounge loads no icons ahead.
+  Routine PreloadSlotIcons();
 
  private:
   void OnCreate() override;
