@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "framework/popups/popup_manager.h"
 #include "games/slot45/slot45_displays.h"
+#include "games/slot45/slot45_popups.h"
+#include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
@@ -11,7 +14,9 @@
 namespace lumora {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 constexpr int X2 = Slot45::MULTI2_SYMBOL_INDEX;
 constexpr int X3 = Slot45::MULTI3_SYMBOL_INDEX;
@@ -42,11 +47,48 @@ class Slot45Test : public GameTest {
     return std::exchange(m_litCells, {});
   }
 
+  // The cells whose symbols show the waiting look once every reel has landed, under the flash
+  // that the reel gives a landed symbol.
+  std::vector<int> ShownWaitingOnceLanded(const Cells& board) {
+    SpinTo(board);
+    RunToState(SlotState::EndSpinState);
+    std::vector<int> lit;
+    for (int cell = 0; cell < 15; ++cell) {
+      const Ref<Node> motion = SymbolIn(cell).GetNode().Find("Motion");
+      const auto playing = motion->Get<Skeleton>()->Current();
+      if (motion->IsActiveSelf() && playing && playing->Name() == "tease") lit.push_back(cell);
+    }
+    m_litCells.clear();
+    return lit;
+  }
+
   Symbol& SymbolIn(int cell) const {
     return m_machine->reelController()->GetReel(cell % 5).GetSymbol(2 - cell / 5);
   }
 
   std::vector<int> m_litCells;
+};
+
+// A visit entered by each test.
+class Slot45RunTest : public GameTest {
+ protected:
+  // The texts of the free-spin popup that are on show, once it has opened, and whether its start
+  // button is.
+  std::vector<std::string> FreeSpinPopupTexts() {
+    Ref<Slot45_FreespinsPopup> popup;
+    const auto shown = [&popup] {
+      popup = PopupManager::Instance().GetPopup<Slot45_FreespinsPopup>();
+      return popup && popup->GetNode().IsActiveInScene();
+    };
+    if (!RunUntil(shown, 20)) return {"no popup"};
+    RunFor(1.5);
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : popup->GetNode().GetAllInChildren<Text>(Inactive::Include)) {
+      if (text->GetNode().IsActiveInScene()) texts.push_back(text->GetText());
+    }
+    if (popup->GetNode().Find("Body/Panel/Start")->IsActiveInScene()) texts.emplace_back("[Start]");
+    return texts;
+  }
 };
 
 // What each multiplier cell adds, by reel and row from the top.
@@ -126,7 +168,7 @@ TEST_F(Slot45Test, AJackpotShowsItsCellsAndNoAmount) {
               ElementsAre("win 0", "popup jackpot 30", "popup closed", "earn 30"));
 }
 
-// Stars wait while no more than one stopped reel went without one.
+// Stars wait while no more than one stopped reel went without one, and go on showing it.
 TEST_F(Slot45Test, StarsWaitWhileAtMostOneStoppedReelWentWithoutOne) {
   const std::pair<std::vector<int>, std::vector<int>> cases[] = {
       {{S, S, 1, S, 2}, {0, 1, 3}},
@@ -137,7 +179,36 @@ TEST_F(Slot45Test, StarsWaitWhileAtMostOneStoppedReelWentWithoutOne) {
     std::vector<int> board = topRow;
     board.insert(board.end(), {2, 4, 8, 16, 1, 4, 8, 16, 1, 2});
     EXPECT_EQ(LitAsTheyLand(board), lit) << testing::PrintToString(topRow);
+    EXPECT_EQ(ShownWaitingOnceLanded(board), lit) << testing::PrintToString(topRow);
   }
+}
+
+// The run's start writes no count: its popup shows the title and its words, and its button.
+TEST_F(Slot45RunTest, TheRunsStartTellsNoCount) {
+  Enter(45);
+  SpinTo({S, 1, 2, 4, 8, 1, 2, S, 8, 2, 1, 2, 4, 8, S},
+         R"("freegame": 1, "freespin": 3, "freeindx": 0)");
+  const std::vector<std::string> texts = FreeSpinPopupTexts();
+  EXPECT_THAT(texts, Not(Contains("3")));
+  EXPECT_THAT(texts, Contains("FREE SPINS"));
+  EXPECT_THAT(texts, Contains("[Start]"));
+}
+
+// The spins added show the start's content without its button, and no count either.
+TEST_F(Slot45RunTest, SpinsAddedShowTheStartsContentWithoutItsButton) {
+  Enter(45, R"("freegame": 1, "freespin": 5, "freeindx": 2)");
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        return m_machine->GetCurrentState() == SlotState::SpinState &&
+               !m_model.spinResult.has_value();
+      },
+      30));
+  m_handler.AnswerWaiting(R"("syms": [256, 1, 2, 4, 8, 1, 2, 256, 8, 2, 1, 2, 4, 8, 256],
+                             "freegame": 1, "freespin": 8, "freeindx": 3)");
+  const std::vector<std::string> texts = FreeSpinPopupTexts();
+  EXPECT_THAT(texts, Not(Contains("3")));
+  EXPECT_THAT(texts, Contains("FREE SPINS"));
+  EXPECT_THAT(texts, Not(Contains("[Start]")));
 }
 
 // A stop that skips one result leaves the next one's win display whole.

@@ -118,11 +118,15 @@ void Slot45::SetFreespins(bool active, int cnt, int totalCnt) {
   StepSkipSlotMachine::SetFreespins(active, cnt, totalCnt);
 }
 
+// The start and the spins added write no count: both show the title alone.
 RunPopups Slot45::GetRunPopups() const {
-  return {.start = {.templateName = "Slot45_FreespinsPopup", .id = SLOT_FREESPINS_POPUP_ID},
+  return {.start = {.templateName = "Slot45_FreespinsPopup",
+                    .id = SLOT_FREESPINS_POPUP_ID,
+                    .keepsCount = true},
           .extra = {.templateName = "Slot45_FreespinsPopup",
                     .id = SLOT_FREESPINS_POPUP_ID,
-                    .closeAfter = kExtraPopupSeconds},
+                    .closeAfter = kExtraPopupSeconds,
+                    .keepsCount = true},
           .result = {.templateName = "Slot45_FreespinsResultPopup",
                      .id = SLOT_FREESPINSRESULT_POPUP_ID}};
 }

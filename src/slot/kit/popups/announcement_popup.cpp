@@ -30,7 +30,8 @@ void AnnouncementPopup::Init(float autoCloseDelay, CloseCallback onCloseCallback
 
 void AnnouncementPopup::Init(bool isExtra, float autoCloseDelay, CloseCallback onCloseCallback) {
   m_IsExtra = isExtra;
-  ShowEither(isExtra, m_FreeExtra, m_Free);
+  // Without a panel of its own, the extra form is the start's content without its button.
+  ShowEither(isExtra && m_FreeExtra, m_FreeExtra, m_Free);
   OfferButton(m_StartButton, !isExtra);
   GamePopup::Init(autoCloseDelay, std::move(onCloseCallback));
 }

@@ -7,7 +7,8 @@ namespace lumora {
 class Text;
 
 // Announces a feature. The start form waits for its button; the extra form, which tells of spins
-// that are added, has none. Every field is optional. A "Share" button closes it.
+// that are added, has none, and shows the start's content where the template gives it no panel of
+// its own (`m_FreeExtra` null). Every field is optional. A "Share" button closes it.
 class AnnouncementPopup : public GamePopup {
  public:
   void Bind(Binder& b) override;
