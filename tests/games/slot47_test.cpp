@@ -9,9 +9,13 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot47/slot47_popups.h"
+#include "platform/animation/skeleton.h"
+#include "platform/scene/clock.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/engine/reels/reel_controller.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -234,6 +238,78 @@ TEST_F(Slot47Test, FireworksLightWhileThreeCanStillLand) {
     RunToState(SlotState::IdleState);
     EXPECT_EQ(lit, c.lit);
   }
+}
+
+// The answer plays "down" to its end before the popup goes: 0.3 of it, then the 0.7 from there.
+TEST_F(Slot47Test, TheAnswerClosesThePopupAsItsDownEnds) {
+  SpinToChoice();
+  m_handler.Script(ChoiceAnswer(2, kTriggeredSpins));
+  RunFor(2);
+  const Ref<Slot47_FreespinChoicePopup> popup = Popup();
+  const Ref<Skeleton> motion = popup->GetNode().Find("Body")->Get<Skeleton>();
+  const float down = motion->LengthOf("down");
+  popup->OnClickChoiceBtn(2);
+  ASSERT_TRUE(
+      RunUntil([&motion] { return motion->Current() && motion->Current()->Name() == "down"; }, 2));
+  const double answered = Clock::Time();
+  ASSERT_TRUE(RunUntil([] { return !Popup(); }, 3));
+  EXPECT_NEAR(Clock::Time() - answered, down, 0.05);
+}
+
+// A card under the pointer is nudged where the row has placed it: up 2 over it, down 1 pressed,
+// and back as the pointer leaves.
+TEST_F(Slot47Test, AHoveredCardIsNudgedInItsPlace) {
+  SpinToChoice();
+  RunFor(2);
+  for (const char* name : {"Choice1", "Choice2"}) {
+    SCOPED_TRACE(name);
+    Node& card = *Popup()->GetNode().Find(std::string("Body/Panel/Choices/") + name);
+    const Vec3 placed = card.LocalPosition();
+    Slot47_ButtonOver& over = *card.Get<Slot47_ButtonOver>();
+    over.OnPointerEnter({});
+    EXPECT_EQ(card.LocalPosition(), placed + Vec3(0, 2, 0));
+    over.OnPointerDown({});
+    EXPECT_EQ(card.LocalPosition(), placed + Vec3(0, -1, 0));
+    over.OnPointerExit({});
+    EXPECT_EQ(card.LocalPosition(), placed);
+  }
+}
+
+// The spins that the pick brought are told without their number.
+TEST_F(Slot47Test, TheSpinsAddedAreToldWithoutTheirNumber) {
+  SpinToChoice();
+  m_handler.Script(ChoiceAnswer(1, kTriggeredSpins + 5));
+  RunFor(2);
+  Popup()->OnClickChoiceBtn(1);
+  Ref<Slot47_FreespinExtraPopup> extra;
+  ASSERT_TRUE(RunUntil(
+      [&extra] {
+        extra = PopupManager::Instance().GetPopup<Slot47_FreespinExtraPopup>();
+        return extra && extra->GetNode().IsActiveInScene();
+      },
+      30));
+  RunFor(1);
+  std::vector<std::string> texts;
+  for (const Ref<Text>& text : extra->GetNode().GetAllInChildren<Text>(Inactive::Include)) {
+    if (text->GetNode().IsActiveInScene()) texts.push_back(text->GetText());
+  }
+  EXPECT_THAT(texts, testing::Contains("EXTRA FREE SPINS"));
+  EXPECT_THAT(texts, testing::Not(testing::Contains("5")));
+}
+
+// The result has a close button, beside its others, which closes it.
+TEST_F(Slot47Test, TheResultsCloseButtonClosesIt) {
+  Enter(47);
+  RoutineHandle showing = m_machine->StartRoutine(ShowPopupWith<Slot47_FreespinResultPopup>(
+      Slot47::SLOT_FREESPIN_RESULT_POPUP_ID,
+      [](Slot47_FreespinResultPopup& popup) { popup.Init(500, 100, 1, 30); }));
+  RunFor(2);
+  const auto popup = PopupManager::Instance().GetPopup<Slot47_FreespinResultPopup>();
+  ASSERT_TRUE(popup && popup->GetNode().IsActiveInScene());
+  const Ref<Node> close = popup->GetNode().Find("Body/Panel/Win/Close");
+  ASSERT_TRUE(close && close->IsActiveInScene());
+  close->Get<Button>()->Click();
+  EXPECT_TRUE(RunUntil([&showing] { return !showing.IsRunning(); }, 2));
 }
 
 // The counter shows the spins left, and the titles and the reel lights swap for a run.

@@ -210,10 +210,12 @@ Routine Slot47::OpenFreeGamePopup() {
   co_await NextFrame();
 }
 
+// The spins added are told by the words alone, without their number.
 RunPopups Slot47::GetRunPopups() const {
   return {.extra = {.templateName = SLOT_FREESPIN_EXTRA_POPUP_ID,
                     .dim = 0,
                     .closeAfter = kExtraPopupSeconds,
+                    .keepsCount = true,
                     .sound = "_sndFSExtraPopup",
                     .stopsScatterSound = true}};
 }

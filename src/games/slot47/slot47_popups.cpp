@@ -15,11 +15,11 @@ namespace {
 
 constexpr float kDimAlpha = 0.67f;
 constexpr float kMusicFadeOut = 0.3f;
-// Shares of the "down" animation: when the background starts to fade, for how long, and when
-// the popup closes.
+// Shares of the "down" animation: when the background starts to fade, for how long, and how
+// long after that start the popup closes, as "down" ends.
 constexpr float kFadeStartShare = 0.3f;
 constexpr float kFadeShare = 0.45f;
-constexpr float kCloseShare = 0.7f;
+constexpr float kCloseAfterFadeStartShare = 0.7f;
 constexpr float kContentAfterShare = 0.3f;  // Of the animated background's "win".
 
 }  // namespace
@@ -123,7 +123,7 @@ Routine Slot47_FreespinChoicePopup::Outro() {
     _spnMotion->Play("down");
     co_await Seconds(kFadeStartShare * length);
     if (_imgBG) FadeTo(_imgBG, 0, kFadeShare * length);
-    co_await Seconds((kCloseShare - kFadeStartShare) * length);
+    co_await Seconds(kCloseAfterFadeStartShare * length);
   }
   SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFadeOut);
   if (_imgBG) KillTweens(*_imgBG);
@@ -139,7 +139,15 @@ void Slot47_ButtonOver::Bind(Binder& b) {
 
 void Slot47_ButtonOver::OnCreate() { _origin = Vec2(GetNode().LocalPosition()); }
 
-void Slot47_ButtonOver::MoveTo(Vec2 offset) { GetNode().SetLocalPosition({_origin + offset, 0}); }
+// The row places its cards after they are made, and again when they come back: the card's resting
+// place is where it is when the pointer first finds it there.
+void Slot47_ButtonOver::MoveTo(Vec2 offset) {
+  if (!m_moved) _origin = Vec2(GetNode().LocalPosition());
+  GetNode().SetLocalPosition({_origin + offset, 0});
+  m_moved = offset != Vec2{};
+}
+
+void Slot47_ButtonOver::OnActivate() { m_moved = false; }
 
 void Slot47_ButtonOver::OnPointerEnter(const PointerEvent& /*event*/) { MoveTo(_v2EnterOffSet); }
 void Slot47_ButtonOver::OnPointerExit(const PointerEvent& /*event*/) { MoveTo({}); }

@@ -61,11 +61,13 @@ class Slot47_ButtonOver final : public Component,
 
  protected:
   void OnCreate() override;
+  void OnActivate() override;
 
  private:
   void MoveTo(Vec2 offset);
 
   Vec2 _origin{};
+  bool m_moved = false;  // Away from `_origin`.
   Vec2 _v2EnterOffSet{0, 2};
   Vec2 _v2DownOffSet{0, -1};
 };
