@@ -98,10 +98,10 @@ TEST_F(Slot16ResumedRunTest, TheResumedRespinHoldsTheRestoredCells) {
   }
 }
 
-// Each count shows its own art, also the counts between them.
+// Each of 7, 10 and 15 shows its own art, which carries its number; a count between them, which
+// has none, shows no art.
 TEST_F(Slot16Test, TheFreeSpinPopupShowsTheArtOfItsCount) {
-  for (const auto& [spins, art] :
-       {std::pair{7, "Num7"}, {8, "Num7"}, {10, "Num10"}, {15, "Num15"}}) {
+  for (const auto& [spins, art] : {std::pair{7, "Num7"}, {8, ""}, {10, "Num10"}, {15, "Num15"}}) {
     const RoutineHandle showing = m_machine->StartRoutine(
         ShowNewPopup<Slot16_FreeSpinPopup>(*m_machine, "FreespinPopup", spins, 30.0f));
     RunFor(0.1f);

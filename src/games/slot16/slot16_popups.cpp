@@ -1,5 +1,8 @@
 #include "games/slot16/slot16_popups.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/animation/skeleton.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/text.h"
@@ -29,7 +32,10 @@ void Slot16_FreeSpinPopup::Bind(Binder& b) {
 // The count's own art, where the game used to show the art of 10 for every count.
 void Slot16_FreeSpinPopup::Init(int spinCount, float autoCloseDelay,
                                 CloseCallback onCloseCallback) {
-  AnnouncementPopup::Init(/*isExtra=*/false, spinCount, autoCloseDelay, std::move(onCloseCallback));
+  // The art of its count tells the spins, and a count without one shows none; no count is written.
+  const auto art = std::ranges::find(kArtCounts, spinCount);
+  ShowArt(art == std::end(kArtCounts) ? -1 : static_cast<int>(art - std::begin(kArtCounts)));
+  AnnouncementPopup::Init(/*isExtra=*/false, autoCloseDelay, std::move(onCloseCallback));
   PlaySFX(FreeSpinSFX);
 }
 

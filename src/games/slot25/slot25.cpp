@@ -306,11 +306,15 @@ Routine Slot25::OpenProgressivePopup(Coins winCoins) {
                                               SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME);
 }
 
+// Neither form is told a count: the start's art and the spins added's show alone.
 RunPopups Slot25::GetRunPopups() const {
-  return {.start = {.templateName = "Slot25_FreespinsPopup", .id = "Slot25FreespinsPopup"},
+  return {.start = {.templateName = "Slot25_FreespinsPopup",
+                    .id = "Slot25FreespinsPopup",
+                    .keepsCount = true},
           .extra = {.templateName = "Slot25_FreespinsPopup",
                     .id = "Slot25FreespinsPopup",
                     .closeAfter = 3,
+                    .keepsCount = true,
                     .sound = "MorePopupSFX"},
           .result = {.templateName = "Slot25_FreespinsResultPopup",
                      .id = "Slot25FreespinsResultPopup"}};

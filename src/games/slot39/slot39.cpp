@@ -293,6 +293,7 @@ RunPopups Slot39::GetRunPopups() const {
   return {.start = {.templateName = "FreeSpinPopup",
                     .cached = false,
                     .closeAfter = kFreeSpinPopupSeconds,
+                    .keepsCount = true,  // Its lanterns, not the spins.
                     .sound = "FreeSpininit"},
           .result = {.templateName = "FreeSpinResultPopup", .cached = false}};
 }

@@ -203,11 +203,11 @@ Routine Slot49::OpenJackpotPopup(Coins coins) {
 
 // ---- Free spins
 
+// Neither popup is told the spins: the counter tells them.
 Routine Slot49::OpenFreeGamePopup() {
   co_await ShowPopupWith<Slot49_FreespinPopup>(
-      SLOT_FREESPIN_POPUP_ID, [spins = model->freeSpins.Get()](Slot49_FreespinPopup& popup) {
-        popup.Init(/*isExtra=*/false, spins, kPopupSeconds);
-      });
+      SLOT_FREESPIN_POPUP_ID,
+      [](Slot49_FreespinPopup& popup) { popup.Init(/*isExtra=*/false, kPopupSeconds); });
   StopScatterSFX();
 }
 
@@ -215,9 +215,7 @@ Routine Slot49::OpenFreeGamePopup() {
 Routine Slot49::OpenExtraPopup() {
   RoutineHandle showing = StartRoutine(ShowPopupWith<Slot49_FreespinExtraPopup>(
       SLOT_FREESPIN_EXTRA_POPUP_ID,
-      [spins = model->extraFreeSpins.Get()](Slot49_FreespinExtraPopup& popup) {
-        popup.Init(/*isExtra=*/true, spins, kExtraPopupSeconds);
-      }));
+      [](Slot49_FreespinExtraPopup& popup) { popup.Init(/*isExtra=*/true, kExtraPopupSeconds); }));
   co_await Seconds(kCountAfterExtraOpens);
   ShowFreeSpinCounts();
   co_await showing;

@@ -140,18 +140,22 @@ void Slot71::OnSlotMachineEnter() {
 }
 
 RunPopups Slot71::GetRunPopups() const {
-  return {
-      .start = {.templateName = "FreespinsPopup",
-                .dim = kPopupDim71,
-                .closeAfter = kRunPopupSeconds,
-                .sound = "m_FreeStartSFX",
-                .music = PopupMusic::Stop},
-      .extra = {.templateName = "ExtraPopup", .dim = kPopupDim71, .closeAfter = kExtraPopupSeconds},
-      .result = {.templateName = "ResultPopup",
-                 .dim = kPopupDim71,
-                 .closeAfter = kRunPopupSeconds,
-                 .sound = "m_FreeEndSFX",
-                 .music = PopupMusic::Stop}};
+  return {// Neither announcement is told a count.
+          .start = {.templateName = "FreespinsPopup",
+                    .dim = kPopupDim71,
+                    .closeAfter = kRunPopupSeconds,
+                    .keepsCount = true,
+                    .sound = "m_FreeStartSFX",
+                    .music = PopupMusic::Stop},
+          .extra = {.templateName = "ExtraPopup",
+                    .dim = kPopupDim71,
+                    .closeAfter = kExtraPopupSeconds,
+                    .keepsCount = true},
+          .result = {.templateName = "ResultPopup",
+                     .dim = kPopupDim71,
+                     .closeAfter = kRunPopupSeconds,
+                     .sound = "m_FreeEndSFX",
+                     .music = PopupMusic::Stop}};
 }
 
 // The free-spin mode brings its music; the normal mode leaves the music to whoever changed it.
