@@ -55,7 +55,8 @@ TEST_P(UntoldCountsTest, TheAnnouncementsTellNoCount) {
 INSTANTIATE_TEST_SUITE_P(Games, UntoldCountsTest,
                          testing::Values(Untold{16, true, false}, Untold{25, true, true},
                                          Untold{39, true, false}, Untold{45, true, true},
-                                         Untold{49, true, true}, Untold{71, true, true}),
+                                         Untold{49, true, true}, Untold{67, true, true},
+                                         Untold{71, true, true}),
                          [](const testing::TestParamInfo<Untold>& info) {
                            return fmt::format("Game{}", info.param.kind);
                          });

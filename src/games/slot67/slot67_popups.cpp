@@ -48,7 +48,8 @@ void Slot67_SpinCountPopup::Init(float autoCloseDelay, CloseCallback onCloseCall
 }
 
 void Slot67_SpinCountPopup::Init(int iCount, float autoCloseDelay, CloseCallback onCloseCallback) {
-  AnnouncementPopup::Init(m_isExtraForm, iCount, autoCloseDelay, std::move(onCloseCallback));
+  // The count's artwork tells it; no count is written.
+  AnnouncementPopup::Init(m_isExtraForm, autoCloseDelay, std::move(onCloseCallback));
   ShowArt(slot67::SpinCountArt(iCount));
 }
 
