@@ -46,13 +46,23 @@ TEST_P(LandingLooksTest, TheMarkOutlastsTheLanding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Games, LandingLooksTest,
-    testing::Values(MarkedOnLanding{1, 1024}, MarkedOnLanding{13, 32768}, MarkedOnLanding{14, 2048},
-                    MarkedOnLanding{14, 4096}, MarkedOnLanding{18, 2048}, MarkedOnLanding{18, 4096},
-                    MarkedOnLanding{22, 4096}, MarkedOnLanding{32, 32768}, MarkedOnLanding{45, 256},
-                    MarkedOnLanding{50, 1024}, MarkedOnLanding{50, 4096}, MarkedOnLanding{50, 8192},
-                    MarkedOnLanding{62, 1024}, MarkedOnLanding{62, 16384, SymbolState::ETC_2},
-                    MarkedOnLanding{75, 2048}, MarkedOnLanding{75, 2053},
-                    MarkedOnLanding{85, 4096}),
+    testing::Values(MarkedOnLanding{1, 1024}, MarkedOnLanding{2, 2048, SymbolState::WILD},
+                    MarkedOnLanding{11, 1024, SymbolState::ETC_2},
+                    MarkedOnLanding{27, 2048, SymbolState::ETC_2}, MarkedOnLanding{41, 128},
+                    MarkedOnLanding{41, 64, SymbolState::ETC_2}, MarkedOnLanding{53, 8},
+                    MarkedOnLanding{53, 1024}, MarkedOnLanding{53, 8192},
+                    MarkedOnLanding{56, 2048, SymbolState::ETC_5},
+                    MarkedOnLanding{56, 4096, SymbolState::ETC_5}, MarkedOnLanding{65, 512},
+                    MarkedOnLanding{65, 2048}, MarkedOnLanding{65, 1024, SymbolState::ETC_3},
+                    MarkedOnLanding{65, 1, SymbolState::ETC_2}, MarkedOnLanding{76, 8192},
+                    MarkedOnLanding{88, 2048}, MarkedOnLanding{88, 65536, SymbolState::ETC_2},
+                    MarkedOnLanding{89, 65536}, MarkedOnLanding{13, 32768},
+                    MarkedOnLanding{14, 2048}, MarkedOnLanding{14, 4096}, MarkedOnLanding{18, 2048},
+                    MarkedOnLanding{18, 4096}, MarkedOnLanding{22, 4096},
+                    MarkedOnLanding{32, 32768}, MarkedOnLanding{45, 256}, MarkedOnLanding{50, 1024},
+                    MarkedOnLanding{50, 4096}, MarkedOnLanding{50, 8192}, MarkedOnLanding{62, 1024},
+                    MarkedOnLanding{62, 16384, SymbolState::ETC_2}, MarkedOnLanding{75, 2048},
+                    MarkedOnLanding{75, 2053}, MarkedOnLanding{85, 4096}),
     [](const testing::TestParamInfo<MarkedOnLanding>& info) {
       return fmt::format("Game{}Symbol{}", info.param.kind, info.param.id);
     });
