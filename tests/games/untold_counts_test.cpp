@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Games, UntoldCountsTest,
                          testing::Values(Untold{16, true, false}, Untold{25, true, true},
                                          Untold{39, true, false}, Untold{45, true, true},
                                          Untold{49, true, true}, Untold{67, true, true},
-                                         Untold{71, true, true}),
+                                         Untold{71, true, true}, Untold{76, true, false}),
                          [](const testing::TestParamInfo<Untold>& info) {
                            return fmt::format("Game{}", info.param.kind);
                          });

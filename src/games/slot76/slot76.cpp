@@ -604,6 +604,7 @@ void Slot76::StopMuteLoop() { loopHitSymbolCoroutine.Stop(); }
 RunPopups Slot76::GetRunPopups() const {
   return {.start = {.templateName = "FreeGame_Start_Popup",
                     .id = ID_POPUP_FREEGAME_START,
+                    .keepsCount = true,  // The moons' words alone; the counter tells the games.
                     .soundAhead = kFreeGameStartWait},
           .result = {.templateName = "FreeGame_Result_Popup", .id = ID_POPUP_FREEGAME_RESULT}};
 }
