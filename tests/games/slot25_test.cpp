@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <set>
 
+#include "framework/popups/popup_manager.h"
 #include "games/slot25/slot25_displays.h"
+#include "games/slot25/slot25_popups.h"
 #include "platform/tweens/tweens.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -163,6 +167,34 @@ TEST_F(Slot25Test, AnEarlierTiersArrowRunsOnBesideTheNext) {
   EXPECT_GT(arrowX(Slot25_JackpotHUD::Mega), 261 + 10);
 }
 
+// Both jackpot popups show their buttons as they are from the start, and ignore a tap in their
+// first second.
+TEST_F(Slot25Test, TheJackpotPopupsButtonsIgnoreTapsAtFirstWithoutLookingLocked) {
+  for (const bool progressive : {false, true}) {
+    SCOPED_TRACE(progressive);
+    SlotMachine& machine = *m_machine;
+    const RoutineHandle showing =
+        progressive ? machine.StartRoutine(ShowPopup<Slot25_ProgressivePopup>(
+                          "Slot25ProgressivePopup", Coins{5000}, 4, 30.0f))
+                    : machine.StartRoutine(
+                          ShowPopup<Slot25_JackpotPopup>("Slot25JackpotPopup", Coins{5000}, 30.0f));
+    RunFor(0.2f);
+    const Ref<Popup> popup = PopupManager::Instance().GetPopup(0);
+    ASSERT_TRUE(popup);
+    const std::vector<std::string> shown = ShownButtons(popup->GetNode());
+    ASSERT_FALSE(shown.empty());
+    const Ref<Button> button =
+        popup->GetNode().Find("Body/Panel/Buttons/" + shown.back())->GetInChildren<Button>();
+    EXPECT_TRUE(button->IsUsable());  // Drawn as it is, not as locked.
+    button->Click();
+    RunFor(0.6f);
+    EXPECT_TRUE(showing.IsRunning());
+    RunFor(0.3f);
+    button->Click();
+    ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
+  }
+}
+
 // Each reel that waits under the blaze lights the full reels so far: the first two together, then
 // one more each time.
 TEST_F(Slot25Test, TheBlazeFollowsTheFullReels) {
@@ -192,3 +224,4 @@ TEST_F(Slot25ResumedRunTest, ARunThatGoesOnShowsTheFreeSpinPanelOnEntering) {
 
 }  // namespace
 }  // namespace lumora
+

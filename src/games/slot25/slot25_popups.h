@@ -18,11 +18,15 @@ class Slot25_FreespinsPopup final : public AnnouncementPopup {
 class Slot25_FreeSpinsResultPopup final : public GradedResultPopup {};
 
 // The top tier, counted up; sharing holds it open until the share answers. Space does nothing.
+// Its buttons are there from the start, as they look, and ignore taps for the first second.
 class Slot25_JackpotPopup : public JackpotWinPopup {
  protected:
   Style GetStyle() const override {
-    return {
-        .lockedFor = 1, .onSpace = SpaceAction::None, .fadeOut = 0.2f, .holdsWhileSharing = true};
+    return {.lockedFor = 1,
+            .greysButtonsWhileLocked = false,
+            .onSpace = SpaceAction::None,
+            .fadeOut = 0.2f,
+            .holdsWhileSharing = true};
   }
 };
 

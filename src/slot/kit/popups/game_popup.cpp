@@ -103,8 +103,10 @@ Routine GamePopup::Opening() {
   PlayAnimations(style);
   Cue(style.buttonsShownAfter,
       {this, [this, style] { ShowButtons(style.buttonEntrance, style.buttonFadeSeconds); }});
-  Cue(std::max(style.lockedFor, style.buttonsUsableAfter),
-      {this, [this] { SetButtonsUsable(true); }});
+  const float usableAfter = style.greysButtonsWhileLocked
+                                ? std::max(style.lockedFor, style.buttonsUsableAfter)
+                                : style.buttonsUsableAfter;
+  Cue(usableAfter, {this, [this] { SetButtonsUsable(true); }});
   Cue(std::max(style.lockedFor, style.spaceAfter), {this, &GamePopup::EnableSpace});
   if (style.lockedFor > 0) co_await Seconds(style.lockedFor);
   Unlock();

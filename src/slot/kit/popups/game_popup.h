@@ -47,6 +47,9 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     float fadeInAfter = 0;
     float fadeIn = 0;
     float lockedFor = 0;  // Closing is refused, and the buttons and Space are off.
+    // Whether buttons shown during the lock are drawn as locked. Where not, they look as they are
+    // and only ignore taps until it ends.
+    bool greysButtonsWhileLocked = true;
     float buttonsShownAfter = 0;
     Entrance buttonEntrance = Entrance::Appear;
     float buttonFadeSeconds = kButtonFadeSeconds;  // Of `Entrance::FadeIn`.
