@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <set>
 
+#include "framework/counting/animated_number_count.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot25/slot25_displays.h"
 #include "games/slot25/slot25_popups.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
@@ -193,6 +195,31 @@ TEST_F(Slot25Test, TheJackpotPopupsButtonsIgnoreTapsAtFirstWithoutLookingLocked)
     button->Click();
     ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
   }
+}
+
+// The run's win counts up over its second, also in a showing after one without a win.
+TEST_F(Slot25Test, TheResultCountsUpAfterARunThatWonNothing) {
+  const auto show = [this](Coins coins) -> Ref<Popup> {
+    m_machine->StartRoutine(ShowPopup<Slot25_FreeSpinsResultPopup>(
+        "Slot25FreespinsResultPopup", coins, Coins{100}, 30.0f));
+    RunFor(0.3f);
+    return PopupManager::Instance().GetPopup<Slot25_FreeSpinsResultPopup>();
+  };
+  const Ref<Popup> none = show(0);
+  ASSERT_TRUE(none);
+  none->Close();
+  RunFor(1.5f);
+  const Ref<Popup> won = show(500);
+  ASSERT_TRUE(won);
+  const Ref<AnimatedNumberCount> counter = won->GetNode().GetInChildren<AnimatedNumberCount>();
+  ASSERT_TRUE(counter);
+  EXPECT_TRUE(counter->inRunning());
+  EXPECT_NE(counter->text()->GetText(), "500");
+  RunFor(1);
+  EXPECT_FALSE(counter->inRunning());
+  EXPECT_EQ(counter->text()->GetText(), "500");
+  won->Close();
+  RunFor(1);
 }
 
 // Each reel that waits under the blaze lights the full reels so far: the first two together, then
