@@ -9,8 +9,10 @@
 #include "games/slot25/slot25_popups.h"
 #include "platform/tweens/tweens.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "slot/app/screen/slot_ui.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
@@ -154,7 +156,7 @@ TEST_F(Slot25Test, TheIdleTextsTakeTurnsEvery3_6Seconds) {
 }
 
 // A tier won after another, as the grand lantern after MEGA, leaves the first tier's arrow running
-// beside the new one.
+// beside the new one, and on after the next spin has stopped the new one.
 TEST_F(Slot25Test, AnEarlierTiersArrowRunsOnBesideTheNext) {
   Slot25_JackpotHUD& hud = Hud();
   const auto arrowX = [&](int tier) {
@@ -167,6 +169,32 @@ TEST_F(Slot25Test, AnEarlierTiersArrowRunsOnBesideTheNext) {
   RunFor(0.5);  // MEGA's is back where it began, the grand lantern's at its place.
   EXPECT_NEAR(arrowX(Slot25_JackpotHUD::Pellix), 367, 2);
   EXPECT_GT(arrowX(Slot25_JackpotHUD::Mega), 261 + 10);
+
+  // The reels' start stops the latest arrow only: MEGA's swings on, in the spins after too.
+  const auto swing = [&](int tier) {
+    float least = arrowX(tier);
+    float most = least;
+    for (int frame = 0; frame < 10; ++frame) {
+      RunFor(0.1);
+      least = std::min(least, arrowX(tier));
+      most = std::max(most, arrowX(tier));
+    }
+    return most - least;
+  };
+  Node& screen = Node::Create("UI");
+  Node::Create("Canvas", screen).Add<Canvas>();
+  const Ref<SlotUI> ui = screen.Add<SlotUI>();
+  ui->slot = m_machine;
+  hud.OnInitSlotUI(*ui);
+  SpinTo(Cells(25, 2));
+  ASSERT_TRUE(RunUntil([&] { return m_machine->reelController()->IsSpin(); }));
+  RunFor(0.1);
+  EXPECT_EQ(swing(Slot25_JackpotHUD::Pellix), 0);
+  EXPECT_GT(swing(Slot25_JackpotHUD::Mega), 15);  // Of its 22.
+  RunToState(SlotState::IdleState);
+  SpinTo(Cells(25, 2));
+  RunToState(SlotState::IdleState);
+  EXPECT_GT(swing(Slot25_JackpotHUD::Mega), 15);
 }
 
 // Both jackpot popups show their buttons as they are from the start, and ignore a tap in their

@@ -67,20 +67,16 @@ void Slot25_JackpotHUD::SetJackpotState(int targetIndex) {
   if (targetIndex != Pellix) SetJackpot(targetIndex - 1);
   Node& panel = m_JackpotRollring[targetIndex]->GetNode();
   if (panel.ChildCount() <= kArrowChild) return;
-  // An arrow already running, as MEGA's when the grand lantern follows, runs on beside this one.
-  if (targetArrow) m_runningArrows.push_back(targetArrow);
+  // An arrow already running, as MEGA's when the grand lantern follows, runs on beside this one,
+  // and on after the next spin has stopped the latest.
   targetArrow = &panel.Child(kArrowChild);
   KillTweens(*targetArrow);
   MoveXTo(targetArrow, kArrowX[targetIndex], kArrowSeconds).Loops(kForever, LoopStyle::Yoyo);
 }
 
-// Every arrow that runs stops where it is, the earlier ones too, which nothing else would stop.
+// The latest arrow stops where it is, and is forgotten.
 void Slot25_JackpotHUD::StopArrow() {
-  m_runningArrows.push_back(targetArrow);
-  for (const Ref<Node>& arrow : m_runningArrows) {
-    if (arrow) KillTweens(*arrow);
-  }
-  m_runningArrows.clear();
+  if (targetArrow) KillTweens(*targetArrow);
   targetArrow = nullptr;
 }
 

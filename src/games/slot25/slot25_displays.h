@@ -47,7 +47,6 @@ class Slot25_JackpotHUD final : public JackpotHUD {
 
   std::vector<Ref<CanvasGroup>> m_JackpotRollring;  // Each with its arrow as child 3.
   Ref<Node> targetArrow;
-  std::vector<Ref<Node>> m_runningArrows;  // Of tiers won before the latest, on the same spin.
 };
 
 // The panel of two idle texts in turn, 3.6 s each, that shows what was just won instead until the
