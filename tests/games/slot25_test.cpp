@@ -203,11 +203,11 @@ TEST_F(Slot25Test, TheJackpotPopupsButtonsIgnoreTapsAtFirstWithoutLookingLocked)
   for (const bool progressive : {false, true}) {
     SCOPED_TRACE(progressive);
     SlotMachine& machine = *m_machine;
-    const RoutineHandle showing =
-        progressive ? machine.StartRoutine(ShowPopup<Slot25_ProgressivePopup>(
-                          "Slot25ProgressivePopup", Coins{5000}, 4, 30.0f))
-                    : machine.StartRoutine(
-                          ShowPopup<Slot25_JackpotPopup>("Slot25JackpotPopup", Coins{5000}, 30.0f));
+    const RoutineHandle showing = progressive
+                                      ? machine.StartRoutine(ShowPopup<Slot25_ProgressivePopup>(
+                                            "Slot25ProgressivePopup", Coins{5000}, 4, 30.0f))
+                                      : machine.StartRoutine(ShowPopup<Slot25_JackpotPopup>(
+                                            "Slot25JackpotPopup", Coins{5000}, 30.0f));
     RunFor(0.2f);
     const Ref<Popup> popup = PopupManager::Instance().GetPopup(0);
     ASSERT_TRUE(popup);
@@ -228,8 +228,8 @@ TEST_F(Slot25Test, TheJackpotPopupsButtonsIgnoreTapsAtFirstWithoutLookingLocked)
 // The run's win counts up over its second, also in a showing after one without a win.
 TEST_F(Slot25Test, TheResultCountsUpAfterARunThatWonNothing) {
   const auto show = [this](Coins coins) -> Ref<Popup> {
-    m_machine->StartRoutine(ShowPopup<Slot25_FreeSpinsResultPopup>(
-        "Slot25FreespinsResultPopup", coins, Coins{100}, 30.0f));
+    m_machine->StartRoutine(ShowPopup<Slot25_FreeSpinsResultPopup>("Slot25FreespinsResultPopup",
+                                                                   coins, Coins{100}, 30.0f));
     RunFor(0.3f);
     return PopupManager::Instance().GetPopup<Slot25_FreeSpinsResultPopup>();
   };
@@ -268,6 +268,67 @@ TEST_F(Slot25Test, TheBlazeFollowsTheFullReels) {
   EXPECT_EQ(lit, (std::vector<Reels>{{}, {0, 1}, {0, 1, 2}, {0, 1, 2, 3}, {0, 1, 2, 3}}));
 }
 
+// A blink of the full reels that the next spin catches in its lit half goes on to its end, and
+// then puts out the blaze that the spin's waiting reel has lit over the first two meanwhile.
+TEST_F(Slot25Test, ABlinkCaughtByTheNextSpinPutsOutItsBlaze) {
+  const Ref<Node> reels = m_machine->GetNode().Find("Stage/Board/ReelPellix");
+  const auto lit = [&] {
+    std::vector<int> shown;
+    for (int reel = 0; reel < 5; ++reel) {
+      if (reels->Child(reel).IsActiveSelf()) shown.push_back(reel);
+    }
+    return shown;
+  };
+  SpinTo(FullReels({0, 1, 2}));
+  ASSERT_TRUE(RunUntil(
+      [] {
+        return static_cast<bool>(PopupManager::Instance().GetPopup<Slot25_ProgressivePopup>());
+      },
+      /*limit=*/30));
+  RunFor(1.1);
+  PopupManager::Instance().GetPopup<Slot25_ProgressivePopup>()->Close();
+  // The blink lights the three reels for 2 s and puts them out for 2 s; the spin comes as they
+  // light for the second time.
+  int changes = 0;
+  bool wasLit = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const bool isLit = !lit().empty();
+        if (isLit != wasLit) ++changes;
+        wasLit = isLit;
+        return changes == 3;
+      },
+      /*limit=*/10));
+  using Reels = std::vector<int>;
+  std::vector<Reels> seen;
+  m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&] { seen.push_back(lit()); });
+  SpinTo(FullReels({0, 1}));
+  RunToState(SlotState::ResultState);
+  EXPECT_EQ(seen, (std::vector<Reels>{{}, {0, 1}, {}, {}, {}}));
+}
+
+// A run begins by lighting the scatters of the window alone, and ends on its first board with all
+// of its scatters lit, also those that peek in above and below the window.
+TEST_F(Slot25Test, ARunEndsWithEveryScatterOfItsBoardLit) {
+  Cells start{1,  2,  4, 8,  16, 2,  4, 8,  16, 32, 4, 8, 16,
+              32, 64, 8, 16, 32, 64, 1, 16, 32, 64, 1, 2};
+  start[10] = start[11] = start[12] = S;
+  start[4] = S;  // Above the window of the last reel.
+  SpinTo(start, R"("freegame": 1, "freespin": 1)");
+  m_handler.Script(R"("syms": [1,2,4,8,16,2,4,8,16,32,4,8,16,32,64,8,16,32,64,1,16,32,64,1,2],
+                     "freegame": 1, "freespin": 1, "freeindx": 1)");
+  std::vector<int> litAtTheStart;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (litAtTheStart.empty()) litAtTheStart = CellsIn(SymbolState::HIT);
+        return m_model.isFreeSpinEnd.Get() && m_machine->GetCurrentState() == SlotState::IdleState;
+      },
+      /*limit=*/120));
+  EXPECT_THAT(litAtTheStart, testing::ElementsAre(10, 11, 12));
+  EXPECT_EQ(ShownIds(), start);
+  EXPECT_THAT(CellsIn(SymbolState::HIT), testing::ElementsAre(4, 10, 11, 12));
+}
+
 // Entered in a run of free spins that goes on, the machine shows its free-spin panel at once,
 // before the run's next spin.
 using Slot25ResumedRunTest = GameTest;
@@ -279,4 +340,3 @@ TEST_F(Slot25ResumedRunTest, ARunThatGoesOnShowsTheFreeSpinPanelOnEntering) {
 
 }  // namespace
 }  // namespace lumora
-

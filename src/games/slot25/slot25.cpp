@@ -209,9 +209,12 @@ Routine Slot25::ShowPrograssiveJackpot() {
   SetPrograssiveEffect(false, kReels);
 }
 
-// Blinks the full reels' level until the next spin.
+// Blinks the full reels' level until the next spin, which it learns at the top of a blink: a blink
+// that the spin catches goes on to its end, and so puts out what the spin has lit on those reels
+// meanwhile. A newer blink takes the reels over.
 Routine Slot25::ShowPrograssivePayline() {
   isPrograssive = true;
+  const int blink = ++m_blinks;
   const int count = _pellixCount;
   const auto reelsShowing = [this, count](bool shown) {
     for (int i = 0; ReelPellix && i < count && i < ReelPellix->ChildCount(); ++i) {
@@ -219,15 +222,14 @@ Routine Slot25::ShowPrograssivePayline() {
       if (reel.ChildCount() > 0) reel.Child(0).SetActive(shown);
     }
   };
-  while (isPrograssive) {
+  while (isPrograssive && blink == m_blinks) {
     reelsShowing(false);
     for (int i = 0; i < count; ++i) StartRoutine(DoPellixEffect(i, count, true));
-    for (float t = 0; t < kBlinkSeconds && isPrograssive; t += Clock::Delta()) co_await NextFrame();
-    if (!isPrograssive) break;
+    for (float t = 0; t < kBlinkSeconds; t += Clock::Delta()) co_await NextFrame();
     SetPrograssiveEffect(false, count);
-    for (float t = 0; t < kBlinkSeconds && isPrograssive; t += Clock::Delta()) co_await NextFrame();
+    for (float t = 0; t < kBlinkSeconds; t += Clock::Delta()) co_await NextFrame();
   }
-  reelsShowing(true);
+  if (blink == m_blinks) reelsShowing(true);
 }
 
 // ---- The result
@@ -276,13 +278,20 @@ Routine Slot25::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
   co_await Inline(VeskSlotMachine::HitSymbolsAndDrawPaylinesCoroutine(std::move(spinData)));
 }
 
-RowsByReel Slot25::ScatterCells() const {
-  RowsByReel cells = VeskSlotMachine::ScatterCells();
+// As free spins begin, only the scatters of the window light; the board restored after a run
+// lights them all, as the base does.
+Routine Slot25::ShowScatterSymbols() {
+  RowsByReel cells = ScatterCells();
   for (int reel = 0; reel < cells.size(); ++reel) {
     const int rows = m_ReelController->GetReel(reel).activeSymbolCount();
     std::erase_if(cells[reel], [rows](int row) { return row == 0 || row == rows - 1; });
   }
-  return cells;
+  ResetSymbols(false);
+  ShowHighlightPanel();
+  m_ReelController->SetSymbolsStateOnAllReels(cells, SymbolState::HIT, SymbolState::NO_HIT,
+                                              /*ignoreStickySymbols=*/true);
+  PlayScatterHitSFX();
+  co_await Seconds(symbolAnimationTime);
 }
 
 // ---- Popups
