@@ -330,5 +330,27 @@ TEST_F(Slot47Test, TheCounterShowsTheSpinsLeft) {
   EXPECT_FALSE(node.Find("ReelLights")->IsActiveSelf());
 }
 
+// From the total bet on, the buttons come in with the texts, 0.3 of the burst's length in; below
+// it, both are there at once.
+TEST_F(Slot47Test, TheResultsButtonsComeWithItsTexts) {
+  Enter(47);
+  for (const int kind : {1, 0}) {
+    SCOPED_TRACE(kind);
+    m_machine->StartRoutine(ShowPopup<Slot47_FreespinResultPopup>(
+        Slot47::SLOT_FREESPIN_RESULT_POPUP_ID, Coins{500}, Coins{100}, kind, 30.0f));
+    RunFor(0.1f);
+    const auto popup = PopupManager::Instance().GetPopup<Slot47_FreespinResultPopup>();
+    ASSERT_TRUE(popup);
+    const Node& texts = *popup->GetNode().Find("Body/Panel/Win");
+    EXPECT_EQ(texts.IsActiveSelf(), kind == 0);
+    EXPECT_EQ(ShownButtons(popup->GetNode()).empty(), kind == 1);
+    RunFor(0.3f);
+    EXPECT_TRUE(texts.IsActiveSelf());
+    EXPECT_THAT(ShownButtons(popup->GetNode()), ElementsAre("Collect"));
+    popup->Close();
+    RunFor(1);
+  }
+}
+
 }  // namespace
 }  // namespace lumora

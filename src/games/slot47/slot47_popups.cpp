@@ -168,8 +168,8 @@ void Slot47_FreespinResultPopup::Init(Coins winCoin, Coins totalBet, int resultK
   ResultPopup::Init(winCoin, totalBet, autoCloseDelay, std::move(onCloseCallback));
 }
 
-// From the total bet on, the texts come in over the animated background. The buttons and Space
-// are live from the start.
+// From the total bet on, the texts and the buttons come in over the animated background. Space is
+// live from the start.
 Routine Slot47_FreespinResultPopup::Opening() {
   co_await Inline(ResultPopup::Opening());
   const bool animated = m_resultKind == 1 && _spnBG_2;
@@ -180,10 +180,12 @@ Routine Slot47_FreespinResultPopup::Opening() {
   }
   if (animated) {
     ShowNodes({_content}, false);
+    HideButtons();  // They belong with the texts, though they sit beside them.
     _spnBG_2->Play("win");
     co_await Seconds(kContentAfterShare * _spnBG_2->LengthOf("win"));
   }
   ShowNodes({_content});
+  ShowButtons();
 }
 
 void Slot47_FreespinResultPopup::OnClosing() {
