@@ -231,5 +231,32 @@ TEST_F(Slot1Test, TheWinPopupShowsItsWinInLineBets) {
   EXPECT_FALSE(bets.GetNode().IsActiveSelf());
 }
 
+// The win's loop takes over 3.333 s after the opening, the jackpot's 0.333 s after it, whatever
+// their intros last (here 1 s, as an animation that the skeleton does not define).
+TEST_F(Slot1Test, TheWinPopupsLoopComesAtItsTimes) {
+  Node& node = Build(R"({
+    "components": {"Slot1_SlotWinPopup": {
+      "m_WinSkel": "Win", "m_WinBox": "blank", "m_WinCoinsText": "blank", "m_LineBetText": "blank",
+      "m_JackpotSkel": "Jackpot", "m_JackpotCoinsText": "blank"}},
+    "children": [{"name": "Win", "components": {"Skeleton": {}}},
+                 {"name": "Jackpot", "components": {"Skeleton": {}}}]})");
+  Slot1_SlotWinPopup& popup = *node.Get<Slot1_SlotWinPopup>();
+  const auto playing = [&](std::string_view name) {
+    const auto current = node.Find(name)->Get<Skeleton>()->Current();
+    return current ? current->Name() : "";
+  };
+  popup.Init(false, 500, 10, 20, 30);
+  RunFor(2);
+  EXPECT_NE(playing("Win"), "loop");
+  RunFor(1.5);
+  EXPECT_EQ(playing("Win"), "loop");
+
+  popup.Init(true, 500, 10, 20, 30);
+  RunFor(0.2);
+  EXPECT_EQ(playing("Jackpot"), "intro");
+  RunFor(0.2);
+  EXPECT_EQ(playing("Jackpot"), "loop");
+}
+
 }  // namespace
 }  // namespace lumora

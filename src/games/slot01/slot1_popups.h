@@ -35,6 +35,10 @@ class Slot1_FreeSpinsResultPopup final : public ResultPopup {
 // Shows a win, also in line bets, or a jackpot. No step of the game opens it.
 class Slot1_SlotWinPopup final : public GamePopup {
  public:
+  // When the loop takes over, and the popup may be closed.
+  static constexpr float kWinLoopAfter = 3.333f;
+  static constexpr float kJackpotLoopAfter = 0.333f;
+
   void Bind(Binder& b) override;
 
   using GamePopup::Init;
@@ -43,8 +47,15 @@ class Slot1_SlotWinPopup final : public GamePopup {
 
  private:
   Style GetStyle() const override {
-    if (m_IsJackpot) return {.lockedFor = 0.333f, .onSpace = SpaceAction::None};
-    return {.intro = "start", .lockedFor = 3.333f, .onSpace = SpaceAction::None};
+    if (m_IsJackpot) {
+      return {.loopAfter = kJackpotLoopAfter,
+              .lockedFor = kJackpotLoopAfter,
+              .onSpace = SpaceAction::None};
+    }
+    return {.intro = "start",
+            .loopAfter = kWinLoopAfter,
+            .lockedFor = kWinLoopAfter,
+            .onSpace = SpaceAction::None};
   }
 
   Ref<Skeleton> m_WinSkel;
