@@ -8,7 +8,9 @@
 #include "games/slot44/slot44_popups.h"
 #include "platform/input/input.h"
 #include "platform/scene/service.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -268,6 +270,19 @@ TEST_F(Slot44Test, AChoiceWhosePopupCannotBeMadeFails) {
   m_model.assetBundleName = "slot_without_popups";
   ASSERT_TRUE(RunUntil([this] { return !m_handler.TakeLog({"failure"}).empty(); }, 20));
   EXPECT_FALSE(TakeFaults().empty());
+}
+
+// The jackpot popup takes a tap from the start: a guest's OK closes it at once.
+TEST_F(Slot44Test, TheJackpotPopupTakesATapFromTheStart) {
+  Enter(44);
+  const RoutineHandle showing = m_machine->StartRoutine(
+      ShowPopup<Slot44_JackpotPopup>("JackpotPopup", 5, Coins{5000}, 30.0f));
+  RunFor(0.1f);
+  const auto popup = PopupManager::Instance().GetPopup<Slot44_JackpotPopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_THAT(ShownButtons(popup->GetNode()), testing::ElementsAre("OK"));
+  popup->GetNode().Find("Body/Panel/Buttons/OK")->GetInChildren<Button>()->Click();
+  EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 0.2));
 }
 
 }  // namespace

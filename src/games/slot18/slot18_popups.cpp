@@ -59,6 +59,7 @@ GamePopup::Style Slot18_JackpotPopup::GetStyle() const {
   return {.intro = isTier ? kTierAnimations[m_Type] : std::string_view{},
           .loop = {},
           .lockedFor = 1,
+          .greysButtonsWhileLocked = false,
           .amount = Amount::Written,
           .onSpace = SpaceAction::None,
           .holdsWhileSharing = true,

@@ -18,11 +18,15 @@ class Slot20_FreespinsPopup final : public AnnouncementPopup {
   }
 
  private:
-  // A close during the first second is refused; the first one after it fades the popup out.
-  Style GetStyle() const override { return {.lockedFor = 1, .fadeOut = 0.2f}; }
+  // A close during the first second is refused, its button looking as it does later; the first
+  // one after it fades the popup out.
+  Style GetStyle() const override {
+    return {.lockedFor = 1, .greysButtonsWhileLocked = false, .fadeOut = 0.2f};
+  }
 };
 
-// The run's win fades in, and cannot be closed until it has. Sharing and collecting are offered
+// The run's win fades in, and cannot be closed until it has, though its buttons look ready. Sharing
+// and collecting are offered
 // for a win of the bet or more to a player who is not a guest; any other win, and a run without
 // one whatever the bet, has OK alone.
 class Slot20_FreespinsResultPopup final : public ResultPopup {
@@ -30,6 +34,7 @@ class Slot20_FreespinsResultPopup final : public ResultPopup {
   Style GetStyle() const override {
     return {.fadeIn = 1,
             .lockedFor = 1,
+            .greysButtonsWhileLocked = false,
             .fadeOut = 0.2f,
             .buttons = ButtonRule::ShareAndCollectForAWinElseOK,
             .amountFormat = {.digits = AmountFormat::Digits::GroupedOrBlank}};

@@ -30,6 +30,7 @@ class Slot28_JackpotPopup final : public JackpotWinPopup {
     return {.intro = "loop",
             .loop = "",
             .lockedFor = 1,
+            .greysButtonsWhileLocked = false,
             .onSpace = SpaceAction::None,
             .holdsWhileSharing = true,
             .buttons = ButtonRule::ShareOnly};

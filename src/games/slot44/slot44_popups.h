@@ -45,7 +45,8 @@ class Slot44_FreespinsPopup final : public ChoicePopup {
   bool bClicked = false;
 };
 
-// The bucks total is taken and not shown. Share, or OK for a guest; Space does nothing.
+// The bucks total is taken and not shown. Share, or OK for a guest, from the start; Space does
+// nothing.
 class Slot44_JackpotPopup final : public JackpotWinPopup {
  public:
   using JackpotWinPopup::Init;
@@ -54,19 +55,18 @@ class Slot44_JackpotPopup final : public JackpotWinPopup {
 
  private:
   Style GetStyle() const override {
-    return {.lockedFor = 1,
-            .amount = Amount::Written,
+    return {.amount = Amount::Written,
             .onSpace = SpaceAction::None,
             .buttons = ButtonRule::ShareElseOK,
             .amountFormat = {.prefix = "$ "}};
   }
 };
 
-// Collect and share, collect, or OK by the popup type; after 1 s Space shares where it can.
+// Collect and share, collect, or OK by the popup type, from the start; after 1 s Space shares
+// where it can.
 class Slot44_FreespinsResultPopup final : public ResultPopup {
   Style GetStyle() const override {
-    return {.lockedFor = 1,
-            .spaceAfter = 1,
+    return {.spaceAfter = 1,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .buttons = ButtonRule::ByPopupType,

@@ -50,6 +50,7 @@ GamePopup::Style Slot60_JackpotPopup::GetStyle() const {
   return {.intro = known ? kTierAnimations[JACKPOT_STATE] : kTierAnimations[GRAND],
           .loop = "",
           .lockedFor = 1,
+          .greysButtonsWhileLocked = false,
           .onSpace = SpaceAction::None,
           .holdsWhileSharing = true,
           .buttons = ButtonRule::ShareOnly};
