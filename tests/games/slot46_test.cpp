@@ -9,7 +9,10 @@
 #include "games/slot46/slot46_displays.h"
 #include "games/slot46/slot46_popups.h"
 #include "games/slot46/slot46_vertical_spin.h"
+#include "platform/input/input.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/service.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/kit/popups/show_popup.h"
@@ -268,8 +271,8 @@ TEST_F(Slot46Test, TheFreeModeShowsTheSpinsLeft) {
   EXPECT_TRUE(IsShown("Front/Modes/Normal"));
 }
 
-// The jackpot's popup waits for the player, whatever delay it is handed, and cannot be closed
-// before its entrance is over; a guest is offered no share box.
+// The jackpot's popup waits for the player, whatever delay it is handed; Space does nothing before
+// its entrance is over; a guest is offered no share box.
 TEST_F(Slot46Test, TheJackpotPopupWaitsForThePlayer) {
   const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot46_JackpotPopup>(
       Slot46::POPUP_JACKPOT_ID, Coins{30000}, 7, Slot46::SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME));
@@ -277,7 +280,9 @@ TEST_F(Slot46Test, TheJackpotPopupWaitsForThePlayer) {
   auto& popup = *PopupManager::Instance().GetPopup<Slot46_JackpotPopup>();
   const auto shows = [&](const char* path) { return popup.GetNode().Find(path)->IsActiveSelf(); };
   EXPECT_FALSE(shows("Body/Panel/Buttons/Collect"));
-  popup.onSpaceInput();
+  Service<InputFeed>().PressKey(Key::Space);
+  RunFor(0.05f);
+  Service<InputFeed>().ReleaseKey(Key::Space);
   RunFor(1);
   EXPECT_TRUE(showing.IsRunning());
   EXPECT_TRUE(shows("Body/Panel/Buttons/Collect"));
@@ -288,6 +293,22 @@ TEST_F(Slot46Test, TheJackpotPopupWaitsForThePlayer) {
   EXPECT_TRUE(showing.IsRunning());
   popup.onSpaceInput();
   EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 2));
+}
+
+// The close button takes a tap as soon as it shows, before the entrance is over.
+TEST_F(Slot46Test, TheJackpotPopupsCloseButtonTakesATapAsItShows) {
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot46_JackpotPopup>(
+      Slot46::POPUP_JACKPOT_ID, Coins{30000}, 7, Slot46::SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME));
+  const Ref<Node> close = [&] {
+    RunFor(0.1f);
+    return PopupManager::Instance().GetPopup<Slot46_JackpotPopup>()->GetNode().Find(
+        "Body/Panel/Buttons/Collect");
+  }();
+  ASSERT_TRUE(RunUntil([&] { return close->IsActiveInScene(); }, 2));
+  const Ref<Button> button = close->GetInChildren<Button>();
+  EXPECT_TRUE(button->IsUsable());
+  button->Click();
+  EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 0.2));
 }
 
 // A jackpot amount that changes while its counter is hidden is the one shown when it comes back.

@@ -100,8 +100,11 @@ void Slot46_JackpotPopup::OpenDimmed(float /*alpha*/) { Dim(_dimmed, kDimAlpha, 
 void Slot46_JackpotPopup::CloseDimmed() { Dim(_dimmed, 0, 0); }
 
 // The prize, the share box and the close button come in one after another over the count's
-// animation, which then loops; only then can the popup be closed.
+// animation, which then loops, and Space comes with the loop. Each button takes taps from the
+// moment it shows.
 Routine Slot46_JackpotPopup::Opening() {
+  SetButtonsUsable(true);
+  Unlock();
   const Ref<Text> amount = AmountText();
   if (amount) amount->GetNode().SetActive(false);
   if (_shareImage) _shareImage->SetActive(false);
@@ -123,8 +126,6 @@ Routine Slot46_JackpotPopup::Opening() {
   }
   co_await Seconds(kLoopAfter);
   if (m_Skeleton) m_Skeleton->Loop(fmt::format("loop_{}", _bucksCount));
-  SetButtonsUsable(true);
-  Unlock();
   EnableSpace();
 }
 
