@@ -57,7 +57,8 @@ TEST_P(PopupLockTest, ButtonsShownDuringTheLockLookReadyAndIgnoreTaps) {
 INSTANTIATE_TEST_SUITE_P(Games, PopupLockTest,
                          testing::Values(LockedPopup{18, "Slot18JackpotPopup"},
                                          LockedPopup{28, "Slot28JackpotPopup"},
-                                         LockedPopup{60, "Slot60JackpotPopup"}));
+                                         LockedPopup{60, "Slot60JackpotPopup"},
+                                         LockedPopup{88, "Slot88_JackpotPopup", 1.4f}));
 
 }  // namespace
 }  // namespace lumora

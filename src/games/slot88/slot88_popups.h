@@ -11,6 +11,10 @@
 
 namespace lumora {
 
+// When the popups' buttons come and take taps: until then the popups cannot be closed.
+constexpr float kSlot88ReadyAfter = 1.6f;
+constexpr float kSlot88CongratsReadyAfter = 1.2f;
+
 // Rewrites a count or an amount, as written, in the picture digits.
 void WriteInPictureDigits(const Ref<Text>& text);
 
@@ -46,7 +50,10 @@ class Slot88_PictureCountPopup : public Role {
 // and Space close it.
 class Slot88_FreeGameStartPopup final
     : public Slot88_ClickingPopup<Slot88_PictureCountPopup<AnnouncementPopup>> {
-  Style GetStyle() const override { return {.intro = "Intro", .lockedFor = 1.6f}; }
+  Style GetStyle() const override {
+    return {
+        .intro = "Intro", .lockedFor = kSlot88ReadyAfter, .buttonsShownAfter = kSlot88ReadyAfter};
+  }
 };
 
 // More free games: "more" plays and the count shows; it closes by itself.
@@ -66,7 +73,8 @@ class Slot88_FreeGameCongratsPopup final : public Slot88_ClickingPopup<ResultPop
  private:
   Style GetStyle() const override {
     return {.intro = "congrats",
-            .lockedFor = 1.2f,
+            .lockedFor = kSlot88CongratsReadyAfter,
+            .buttonsShownAfter = kSlot88CongratsReadyAfter,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .buttons = ButtonRule::ShareAndCollect};
@@ -92,7 +100,8 @@ class Slot88_JackpotPopup final : public Slot88_ClickingPopup<JackpotWinPopup> {
  private:
   Style GetStyle() const override {
     return {.intro = "Jackpot",
-            .lockedFor = 1.6f,
+            .lockedFor = kSlot88ReadyAfter,
+            .buttonsShownAfter = kSlot88ReadyAfter,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .buttons = ButtonRule::ShareAndCollect};
