@@ -49,6 +49,7 @@ constexpr float kBundleDownloaded = 0.5f;
 constexpr float kAssetsLoaded = 0.6f;
 constexpr float kEnteringFirstGame = 0.7f;
 constexpr float kEntered = 0.8f;
+constexpr float kMoved = 0.9f;
 
 constexpr int kDefaultBetLevel = 100;
 
@@ -117,27 +118,28 @@ void SlotScene::OnCreate() {
 
 // ---- Preparation
 
-Routine SlotScene::PrepareSceneCoroutine() { return PrepareGame(kEnteringFirstGame); }
+Routine SlotScene::PrepareSceneCoroutine() { return PrepareGame(/*moving=*/false); }
 
 std::shared_ptr<WaitForScene> SlotScene::MoveSlot() {
   _ui->MoveSlot();
   const auto preparation = _sceneYield = std::make_shared<WaitForScene>();
-  StartRoutine(PrepareGame(kAssetsLoaded));
+  StartRoutine(PrepareGame(/*moving=*/true));
   return preparation;
 }
 
-Routine SlotScene::PrepareGame(float progressWhileEntering) {
+Routine SlotScene::PrepareGame(bool moving) {
   _errorMessage.reset();
   LMHTTP::Instance().AddListener(LMHTTP::REWARD_BONUS, {this, &SlotScene::OnActivateHandler});
   Lumora::Instance().ListenToPush();
   InitSlotInfo();
 
   if (!co_await LoadSlotAssetBundle()) co_return;
-  _sceneYield->SetProgress(progressWhileEntering);
+  _sceneYield->SetProgress(moving ? kAssetsLoaded : kEnteringFirstGame);
   co_await UntilLeft();
   if (!co_await InitSlotModel()) co_return;
   _sceneYield->SetProgress(kEntered);
   InitPrefetchSpin();
+  if (moving) _sceneYield->SetProgress(kMoved);
   _sceneYield->Done();
 }
 

@@ -109,7 +109,7 @@ class SlotScene : public VeskScene, public ISlotHandler, public SlotHost {
  private:
   // ---- Loading, in slot_scene.cpp. A step that fails has told the player, and gives false.
 
-  Routine PrepareGame(float progressWhileEntering);
+  Routine PrepareGame(bool moving);
   Task<bool> LoadSlotAssetBundle();
   Task<bool> InitSlotModel();
   void ParseEnterData(const Json& enterData);
