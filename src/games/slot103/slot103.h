@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "slot/engine/machine/slot_machine.h"
+#include "slot/kit/popups/common_freespin_result_popup.h"
 
 namespace lumora {
 
@@ -61,6 +62,8 @@ class Slot103 final : public SlotMachine {
   // The colossal reels start with an accepted spin only: a refused one leaves them at rest.
   void OnReelsStarted(ReelFlags reelIndexFlag) override;
   void OnForceStopHandler() override;
+  // A run ends with the kit's common result popup.
+  RunPopups GetRunPopups() const override { return {.result = kCommonFreespinResultPopup}; }
 
  private:
   // The strips of each set for the answer's "syms", not yet given to the reels; none when a reel

@@ -3,6 +3,7 @@
 #include "platform/events/event.h"
 #include "slot/app/machines/vesk_slot_machine.h"
 #include "slot/kit/board/landing_cue.h"
+#include "slot/kit/popups/common_freespin_result_popup.h"
 #include "slot/kit/sound/sounds.h"
 
 namespace lumora {
@@ -57,6 +58,8 @@ class Slot23 : public VeskSlotMachine {
   void ShowMultiplier(const MultiplyData& data, WinAmounts& amounts) override;
   void PlayMultiplySFX() override;
   Routine WinPopupCoroutine(Coins winCoins) override;
+  // A run ends with the kit's common result popup.
+  RunPopups GetRunPopups() const override { return {.result = kCommonFreespinResultPopup}; }
 
  private:
   static constexpr float kExtraSpinSeconds = 1.5f;

@@ -7,8 +7,6 @@
 #include "app/core/popups/lm_popup_manager.h"
 #include "app/framework/scenes/scene_loader.h"
 #include "app/net/user/user.h"
-#include "framework/popups/popup_manager.h"
-#include "slot/app/scene/common_freespin_result.h"
 #include "slot/app/scene/slot_scene.h"
 #include "slot/app/screen/slot_ui.h"
 #include "slot/engine/machine/slot_machine.h"
@@ -17,7 +15,8 @@
 namespace lumora {
 namespace {
 
-constexpr float kResultPopupDim = 0.5f;
+constexpr const char* kNoCommonFreespinResultPopup =
+    "프리스핀 결과 공통 팝업은 준비되어 있지 않습니다.";
 
 PopupCallback IgnoringPopup(Callback<> callback) {
   return PopupCallback::Unowned([callback] { callback(); });
@@ -91,13 +90,11 @@ void SlotScene::OpenCommonCoinUpPopup(Coins winCoin, Coins currentLinebet, bool 
       IgnoringPopup(onCloseCallback), duration.value_or(Constants::Slot::COIN_UP_DURATION_TIME));
 }
 
-void SlotScene::OpenCommonFreespinResultPopup(Coins winCoin, Callback<> onCloseCallback) {
-  const auto show = [this, winCoin](CommonFreespinResult& popup) {
-    popup.ShowResult(winCoin, _model->totalBet.Get());
-  };
-  PopupManager::Instance().Open<CommonFreespinResult>(
-      PopupOptions::New(CommonFreespinResult::kTemplate, "", kResultPopupDim), {this, show},
-      onCloseCallback);
+// There is no common result popup: a game shows its run's end with a popup of its own. One that
+// asks for it anyway is told so, and goes on once the notice is closed.
+void SlotScene::OpenCommonFreespinResultPopup(Coins /*winCoin*/, Callback<> onCloseCallback) {
+  Lumora::Instance().Popup->OpenSystemAlert(kNoCommonFreespinResultPopup, "OK", "WARNING",
+                           IgnoringPopup(onCloseCallback), LMPopupManager::kUsualDim);
 }
 
 // ---- The machine's states
