@@ -75,8 +75,9 @@ void PuzzleUI::UpdateGauge() {
 void PuzzleUI::CheckChances() {
   if (m_animating) return;
   const int chances = Model().Puzzle.Chance();
-  // Following the count down too lets a chance that is won back be celebrated.
-  if (std::exchange(m_shownChances, chances) >= chances) return WriteChances(chances);
+  // The count that was celebrated stays: a chance used and won back again is not celebrated.
+  if (m_shownChances >= chances) return WriteChances(chances);
+  m_shownChances = chances;
   m_animating = true;
   m_chanceAnimator->SetNodeActive(true);
   m_chanceAnimator->SetTrigger(std::to_string(static_cast<int>(m_ratio)));

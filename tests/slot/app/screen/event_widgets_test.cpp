@@ -77,6 +77,24 @@ TEST_F(EventWidgetsTest, PuzzleCelebratesAChanceAndBothBadgesCloseWithTheCountdo
   EXPECT_FALSE(IsShown("Bingo_Badge"));
 }
 
+// The count that was celebrated is kept: a chance used and then won back is not celebrated again.
+TEST_F(EventWidgetsTest, PuzzleCelebratesOnlyAChanceAboveTheCountItCelebrated) {
+  EnterWithEvents();
+  Model().Puzzle.UpdateChance(2);
+  ASSERT_TRUE(RunUntil([&] { return IsShown("PuzzleUI/Widget/Won"); }, 2));
+  ASSERT_TRUE(RunUntil([&] { return !IsShown("PuzzleUI/Widget/Won"); }, 5));
+
+  Model().Puzzle.UpdateChance(1);
+  RunFor(1.1);
+  EXPECT_EQ(TextOf("PuzzleUI/Widget/Chances"), "<sprite=1>");
+  Model().Puzzle.UpdateChance(2);
+  EXPECT_FALSE(RunUntil([&] { return IsShown("PuzzleUI/Widget/Won"); }, 2));
+  EXPECT_EQ(TextOf("PuzzleUI/Widget/Chances"), "<sprite=2>");
+
+  Model().Puzzle.UpdateChance(3);
+  EXPECT_TRUE(RunUntil([&] { return IsShown("PuzzleUI/Widget/Won"); }, 2));
+}
+
 TEST_F(EventWidgetsTest, AMissionIsAnnouncedOnlyWhenItPassesAMilestone) {
   Enter();
   struct Case {
@@ -105,6 +123,33 @@ TEST_F(EventWidgetsTest, AMissionIsAnnouncedOnlyWhenItPassesAMilestone) {
   Click(Part("Challenge"));
   EXPECT_THAT(TextOf("Challenge/Notice/Message"), HasSubstr("PLEASE USE AFTER SPIN"));
   EXPECT_FALSE(IsShown("Challenge/Notice/Bar"));
+}
+
+// The chosen mission stays chosen while its notice shows, and is forgotten as the notice ends.
+TEST_F(EventWidgetsTest, AResultDuringANoticeStartsItAgainAndAMissionChosenMeanwhileIsDropped) {
+  Enter();
+  Advance(901, 500);
+  Advance(901, 1100);
+  RunFor(3);
+  m_hub->ResultState();
+  RunFor(4);
+  EXPECT_TRUE(IsShown("Challenge/Notice")) << "started again by the second result";
+  RunFor(2);
+  EXPECT_FALSE(IsShown("Challenge/Notice"));
+  m_hub->ResultState();
+  RunFor(1);
+  EXPECT_FALSE(IsShown("Challenge/Notice")) << "forgotten as its notice ended";
+
+  Advance(902, 700);
+  Advance(902, 1100);
+  RunFor(1);
+  ASSERT_TRUE(IsShown("Challenge/Notice"));
+  Model().Challenge.SetData(WithMembers({}, R"("list": [{"missionID": 902, "amount": 1700,
+                                              "maxAmount": 2000, "content": "Spin 2,000 times"}])"));
+  RunFor(5);
+  m_hub->ResultState();
+  RunFor(1);
+  EXPECT_FALSE(IsShown("Challenge/Notice")) << "chosen during a notice, and dropped at its end";
 }
 
 }  // namespace
