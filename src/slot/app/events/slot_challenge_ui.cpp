@@ -87,35 +87,34 @@ void SlotChallengeUI::OnChallengesUpdated(const ChallengeModel& challenges) {
   m_stampMark->SetAlpha(hasCompleted ? 1 : kFaintStampAlpha);
 }
 
-// The mission is taken as it is announced: one that an answer chooses while an earlier notice is
-// still showing waits for its own result, and is not forgotten when that notice ends.
+// The chosen mission stays chosen while its notice shows, so that a result meanwhile starts it
+// again; it is forgotten as a notice ends.
 void SlotChallengeUI::ResultState() {
   if (!m_announcement) return;
-  const ChallengeModel::Challenge mission = *std::exchange(m_announcement, std::nullopt);
+  const ChallengeModel::Challenge& mission = *m_announcement;
   const bool hasReward = mission.IsCompleted() && !mission.Collected;
   HideNotice();
   ShowNotice(hasReward ? "<color=#00ff00>YOU'VE COMPLETED A CHALLENGE</color>" : mission.Message,
-             mission.Progress(), &mission);
+             mission.Progress());
 }
 
 void SlotChallengeUI::OnClick() {
   if (m_isSpinning) {
-    ShowNotice("<color=#ffff00>PLEASE USE AFTER SPIN</color>", 0, nullptr);
+    ShowNotice("<color=#ffff00>PLEASE USE AFTER SPIN</color>", 0);
   } else {
     Lumora::Instance().Popup->OpenChallenge();
   }
 }
 
-void SlotChallengeUI::ShowNotice(std::string message, float progress,
-                                 const ChallengeModel::Challenge* mission) {
+void SlotChallengeUI::ShowNotice(std::string message, float progress) {
   if (m_showing.IsRunning()) return;
   m_notice->SetNodeActive(true);
   const bool hasBar = std::abs(progress) >= kTolerance;
   m_progressBar->SetNodeActive(hasBar);
-  if (hasBar && mission) {
-    m_progressBar->UpdateSlider(mission->Current, mission->Max, 0);
-    m_progressText->SetText(fmt::format("{} / {} ", StringUtil::ToComma(mission->Current),
-                                        StringUtil::ToComma(mission->Max)));
+  if (m_announcement) {
+    m_progressBar->UpdateSlider(m_announcement->Current, m_announcement->Max, 0);
+    m_progressText->SetText(fmt::format("{} / {} ", StringUtil::ToComma(m_announcement->Current),
+                                        StringUtil::ToComma(m_announcement->Max)));
   }
   m_messageText->SetText(std::move(message));
   m_showing = StartRoutine(FadeNoticeInAndOut());
@@ -126,6 +125,7 @@ Routine SlotChallengeUI::FadeNoticeInAndOut() {
   co_await Seconds(kStaySeconds);
   co_await FadeTo(m_notice, 0, kFadeSeconds);
   m_notice->SetNodeActive(false);
+  m_announcement.reset();
 }
 
 void SlotChallengeUI::HideNotice() {

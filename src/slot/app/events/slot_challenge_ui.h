@@ -44,7 +44,7 @@ class SlotChallengeUI : public SlotUIModule {
  private:
   void OnChallengesUpdated(const ChallengeModel& challenges);
   void OnClick();
-  void ShowNotice(std::string message, float progress, const ChallengeModel::Challenge* mission);
+  void ShowNotice(std::string message, float progress);
   Routine FadeNoticeInAndOut();
   void HideNotice();
 
