@@ -256,11 +256,15 @@ bool SlotMachine::ShowHits(const SpinResult& result) {
 }
 
 WinAmounts SlotMachine::ShowWinAmounts(WinAmounts amounts, float duration) {
-  // In a run the box holds the total already after a spin that paid nothing. That is told by the
-  // spin itself: a game may keep this spin's own amount off the reels and still have won.
+  // In a run the box holds the total already after a spin that paid nothing of its own: a pay off
+  // the lines is none where only lines count. A game may keep this spin's own amount off the
+  // reels and still have won, which the spin itself tells.
   const std::optional<SpinResult>& spin =
       m_CurrentSpinResult ? m_CurrentSpinResult : model->spinResult;
-  if (model->isFreeSpin.Get() && !(spin && PaysCoins(*spin))) amounts.shown = 0;
+  if (model->isFreeSpin.Get() && amounts.instant == 0 &&
+      !(spin && PaysCoins(*spin, winCoinsType))) {
+    amounts.shown = 0;
+  }
   if (amounts.shown != 0) OnWinSpin(amounts.shown, duration);
   if (amounts.instant != 0) ShowInstantWinCoins(amounts.instant, duration);
   return amounts;

@@ -39,9 +39,9 @@ Coins EarnedWin(const SpinResult& result, ResultWincoinsType winCoinsType);
 
 WinAmounts CalcWinAmounts(const SpinResult& result, const WinRules& rules);
 
-// Whether the spin won anything at all: on lines, off them, before or after multipliers, or a
-// jackpot.
-bool PaysCoins(const SpinResult& result);
+// Whether the spin won anything of its own as the win type counts it, before or after
+// multipliers: with off-line pays and jackpots where every win counts, on lines alone otherwise.
+bool PaysCoins(const SpinResult& result, ResultWincoinsType winCoinsType);
 
 // A multiplied win told twice: first as it stood before the multipliers, then as it is.
 struct TwoStageWin {

@@ -284,8 +284,8 @@ class WinBoxProbe final : public SlotMachine {
 };
 
 // A game may keep a spin's own amount off the reels; in a run the box still shows the total, and
-// keeps it without a count only after a spin that won nothing at all.
-TEST_F(MachineTest, InARunTheBoxKeepsItsTotalOnlyAfterASpinThatWonNothing) {
+// keeps it without a count only after a spin that won nothing of its own.
+TEST_F(MachineTest, InARunTheBoxKeepsItsTotalAfterASpinThatWonNothingOfItsOwn) {
   WinBoxProbe& machine = AddMachine<WinBoxProbe>();
   EnterAndRest();
   struct Case {
@@ -294,9 +294,17 @@ TEST_F(MachineTest, InARunTheBoxKeepsItsTotalOnlyAfterASpinThatWonNothing) {
     SpinResult spin;
     WinAmounts amounts;
     std::vector<std::string> shown;
+    ResultWincoinsType counts = ResultWincoinsType::ALL;
   };
   const SpinResult lineWin{.totalEarnCoin = 50, .totalWinCoin = 50, .totalOriWinCoin = 50};
   const SpinResult jackpotAlone{.totalEarnCoin = 900, .totalJackpotCoin = 900};
+  const SpinResult onLines{.totalEarnCoin = 50,
+                           .totalWinCoin = 50,
+                           .totalWinCoinExceptNotExistLine = 50,
+                           .totalOriWinCoin = 50,
+                           .totalOriWinCoinExceptNotExistLine = 50};
+  const SpinResult offLines{.totalEarnCoin = 40, .totalWinCoin = 40, .totalOriWinCoin = 40};
+  constexpr auto kLines = ResultWincoinsType::PAYLINES;
   const Case cases[] = {
       {"a plain spin", false, lineWin, {50, 50}, {"win 50", "instant 50"}},
       {"a plain spin, its amount kept off the reels", false, lineWin, {0, 50}, {"win 50"}},
@@ -305,6 +313,13 @@ TEST_F(MachineTest, InARunTheBoxKeepsItsTotalOnlyAfterASpinThatWonNothing) {
       {"a spin in a run, its amount kept off the reels", true, lineWin, {0, 300}, {"win 300"}},
       {"a jackpot alone in a run, kept off the reels", true, jackpotAlone, {0, 1200}, {"win 1200"}},
       {"a spin in a run that won nothing", true, {}, {0, 300}, {}},
+      // Where only lines count, a pay off them is no win of the spin's own.
+      {"a line win in a run, lines counted", true, onLines, {50, 300}, {"win 300", "instant 50"},
+       kLines},
+      {"a pay off the lines in a run, lines counted", true, offLines, {0, 300}, {}, kLines},
+      {"a pay off the lines that the game counts as the spin's own", true, offLines, {40, 300},
+       {"win 300", "instant 40"}, kLines},
+      {"a pay off the lines, lines counted", false, offLines, {0, 300}, {"win 300"}, kLines},
   };
   uint64_t ts = 1;
   for (const Case& c : cases) {
@@ -312,6 +327,7 @@ TEST_F(MachineTest, InARunTheBoxKeepsItsTotalOnlyAfterASpinThatWonNothing) {
     m_model.spinResult->ts = ts++;
     machine.MakeResultCurrent();
     m_model.isFreeSpin.Set(c.inRun);
+    machine.winCoinsType = c.counts;
     m_handler.TakeLog();
     machine.ShowWinAmounts(c.amounts);
     EXPECT_EQ(m_handler.TakeLog({"win", "instant"}), c.shown) << c.name;
