@@ -94,7 +94,8 @@ void SlotScene::OpenCommonCoinUpPopup(Coins winCoin, Coins currentLinebet, bool 
 // asks for it anyway is told so, and goes on once the notice is closed.
 void SlotScene::OpenCommonFreespinResultPopup(Coins /*winCoin*/, Callback<> onCloseCallback) {
   Lumora::Instance().Popup->OpenSystemAlert(kNoCommonFreespinResultPopup, "OK", "WARNING",
-                           IgnoringPopup(onCloseCallback), LMPopupManager::kUsualDim);
+                                            IgnoringPopup(onCloseCallback),
+                                            LMPopupManager::kUsualDim);
 }
 
 // ---- The machine's states

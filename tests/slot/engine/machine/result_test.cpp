@@ -313,13 +313,12 @@ TEST_F(MachineTest, InARunTheBoxKeepsItsTotalAfterASpinThatWonNothingOfItsOwn) {
       {"a spin in a run, its amount kept off the reels", true, lineWin, {0, 300}, {"win 300"}},
       {"a jackpot alone in a run, kept off the reels", true, jackpotAlone, {0, 1200}, {"win 1200"}},
       {"a spin in a run that won nothing", true, {}, {0, 300}, {}},
-      // Where only lines count, a pay off them is no win of the spin's own.
-      {"a line win in a run, lines counted", true, onLines, {50, 300}, {"win 300", "instant 50"},
-       kLines},
-      {"a pay off the lines in a run, lines counted", true, offLines, {0, 300}, {}, kLines},
-      {"a pay off the lines that the game counts as the spin's own", true, offLines, {40, 300},
-       {"win 300", "instant 40"}, kLines},
-      {"a pay off the lines, lines counted", false, offLines, {0, 300}, {"win 300"}, kLines},
+      // Where only lines count, a pay off them is no win of the spin's own, unless the game
+      // counts it so.
+      {"lines: a line win in a run", true, onLines, {50, 300}, {"win 300", "instant 50"}, kLines},
+      {"lines: a pay off them in a run", true, offLines, {0, 300}, {}, kLines},
+      {"lines: the game's own", true, offLines, {40, 300}, {"win 300", "instant 40"}, kLines},
+      {"lines: a pay off them outside a run", false, offLines, {0, 300}, {"win 300"}, kLines},
   };
   uint64_t ts = 1;
   for (const Case& c : cases) {
