@@ -72,6 +72,8 @@ LUMORA_JOURNEY(ChallengeMissionChangedAndCollected) {
   player.Expect(player.Read(Path("Notice/Bar/Count").In(Widget())) == "8 / 10 ", "the progress");
   player.Shot("notice");
   player.PlayOn();
+  // A notice that ends forgets the mission chosen while it showed, so the next spins wait for it.
+  player.SeeNo(Notice("Spin 10 times in any slot"));
   SpinToNotice(player, "YOU'VE COMPLETED A CHALLENGE", 2);
 
   OpenFromWidget(player);
