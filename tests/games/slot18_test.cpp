@@ -1,11 +1,14 @@
 #include "games/slot18/slot18.h"
 
 #include "app/net/user/user.h"
+#include "framework/counting/animated_number_count.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot18/slot18_popups.h"
 #include "platform/audio/sound_player.h"
 #include "platform/services/facebook.h"
+#include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -99,6 +102,32 @@ TEST_F(Slot18Test, TheJackpotPopupOffersOnlyAShare) {
 }
 
 // The vault ends with the machine's normal music, in free spins as well.
+// The result shows its amount before writing it, so it counts up also after a run that won
+// nothing.
+TEST_F(Slot18Test, TheResultCountsUpAfterARunThatWonNothing) {
+  Enter(18);
+  const auto show = [this](Coins coins) -> Ref<Popup> {
+    m_machine->StartRoutine(ShowPopup<Slot18_FreeSpinsResultPopup>("Slot18FreespinsResultPopup",
+                                                                   coins, Coins{100}, 30.0f));
+    RunFor(0.3f);
+    return PopupManager::Instance().GetPopup<Slot18_FreeSpinsResultPopup>();
+  };
+  const Ref<Popup> none = show(0);
+  ASSERT_TRUE(none);
+  none->Close();
+  RunFor(1.5f);
+  const Ref<Popup> won = show(500);
+  ASSERT_TRUE(won);
+  const Ref<AnimatedNumberCount> counter = won->GetNode().GetInChildren<AnimatedNumberCount>();
+  ASSERT_TRUE(counter);
+  EXPECT_TRUE(counter->inRunning());
+  EXPECT_NE(counter->text()->GetText(), "500");
+  RunFor(1.5f);
+  EXPECT_EQ(counter->text()->GetText(), "500");
+  won->Close();
+  RunFor(1);
+}
+
 TEST_F(Slot18Test, TheVaultEndsWithTheNormalMusicInFreeSpinsToo) {
   Enter(18, R"("freegame": 1, "freespin": 3, "freeindx": 1)");
   // The run spins by itself; its request waits for the answer below.

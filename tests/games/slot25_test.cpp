@@ -225,8 +225,9 @@ TEST_F(Slot25Test, TheJackpotPopupsButtonsIgnoreTapsAtFirstWithoutLookingLocked)
   }
 }
 
-// The run's win counts up over its second, also in a showing after one without a win.
-TEST_F(Slot25Test, TheResultCountsUpAfterARunThatWonNothing) {
+// The amount is written before it is shown again, so after a run that won nothing the next run's
+// win shows at once.
+TEST_F(Slot25Test, TheResultAfterARunThatWonNothingShowsItsWinAtOnce) {
   const auto show = [this](Coins coins) -> Ref<Popup> {
     m_machine->StartRoutine(ShowPopup<Slot25_FreeSpinsResultPopup>("Slot25FreespinsResultPopup",
                                                                    coins, Coins{100}, 30.0f));
@@ -241,9 +242,6 @@ TEST_F(Slot25Test, TheResultCountsUpAfterARunThatWonNothing) {
   ASSERT_TRUE(won);
   const Ref<AnimatedNumberCount> counter = won->GetNode().GetInChildren<AnimatedNumberCount>();
   ASSERT_TRUE(counter);
-  EXPECT_TRUE(counter->inRunning());
-  EXPECT_NE(counter->text()->GetText(), "500");
-  RunFor(1);
   EXPECT_FALSE(counter->inRunning());
   EXPECT_EQ(counter->text()->GetText(), "500");
   won->Close();

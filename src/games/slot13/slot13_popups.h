@@ -20,6 +20,10 @@ class Slot13_FreespinsPopup final : public AnnouncementPopup {
 
 // Its views are still.
 class Slot13_FreeSpinsResultPopup final : public GradedResultPopup {
+ public:
+  Slot13_FreeSpinsResultPopup() { showsAmountBeforeWriting = true; }
+
+ private:
   Style GetStyle() const override {
     Style style = GradedResultPopup::GetStyle();
     style.intro = "";

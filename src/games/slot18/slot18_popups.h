@@ -35,7 +35,10 @@ class Slot18_FreespinsPopup final : public AnnouncementPopup {
 };
 
 // The run's win, with the buttons of its class; Space closes it once its second is over.
-class Slot18_FreeSpinsResultPopup final : public GradedResultPopup {};
+class Slot18_FreeSpinsResultPopup final : public GradedResultPopup {
+ public:
+  Slot18_FreeSpinsResultPopup() { showsAmountBeforeWriting = true; }
+};
 
 // A jackpot of the vault: the tier's animation, the amount at once, and a share for a player who is
 // not a guest, live after a second. Otherwise it closes by its timer; Space does nothing here.

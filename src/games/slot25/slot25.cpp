@@ -211,10 +211,9 @@ Routine Slot25::ShowPrograssiveJackpot() {
 
 // Blinks the full reels' level until the next spin, which it learns at the top of a blink: a blink
 // that the spin catches goes on to its end, and so puts out what the spin has lit on those reels
-// meanwhile. A newer blink takes the reels over.
+// meanwhile.
 Routine Slot25::ShowPrograssivePayline() {
   isPrograssive = true;
-  const int blink = ++m_blinks;
   const int count = _pellixCount;
   const auto reelsShowing = [this, count](bool shown) {
     for (int i = 0; ReelPellix && i < count && i < ReelPellix->ChildCount(); ++i) {
@@ -222,14 +221,14 @@ Routine Slot25::ShowPrograssivePayline() {
       if (reel.ChildCount() > 0) reel.Child(0).SetActive(shown);
     }
   };
-  while (isPrograssive && blink == m_blinks) {
+  while (isPrograssive) {
     reelsShowing(false);
     for (int i = 0; i < count; ++i) StartRoutine(DoPellixEffect(i, count, true));
     for (float t = 0; t < kBlinkSeconds; t += Clock::Delta()) co_await NextFrame();
     SetPrograssiveEffect(false, count);
     for (float t = 0; t < kBlinkSeconds; t += Clock::Delta()) co_await NextFrame();
   }
-  if (blink == m_blinks) reelsShowing(true);
+  reelsShowing(true);
 }
 
 // ---- The result

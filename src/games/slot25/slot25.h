@@ -85,7 +85,6 @@ class Slot25 : public VeskSlotMachine {
 
   int _pellixCount = 0;
   bool isPrograssive = false;
-  int m_blinks = 0;  // Blinks begun; the latest alone goes on.
   // A scatter in the window lights while three reels with one can still be reached.
   LandingCue m_scatters;
 };

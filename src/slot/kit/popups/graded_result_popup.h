@@ -38,6 +38,9 @@ class GradedResultPopup : public ResultPopup {
 
   // Where not, a BAD run counts its amount to 0 like any other.
   bool hidesAmountWithoutWin = true;
+  // The amount is shown, or hidden for a BAD run, before it is written, so that it counts also
+  // after a showing without a win; otherwise after, when it then shows at once.
+  bool showsAmountBeforeWriting = false;
 };
 
 }  // namespace lumora
