@@ -4,7 +4,6 @@
 #include <array>
 
 #include "app/framework/extensions/scene_object_extension.h"
-#include "app/net/user/user.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/text/string_util.h"
 #include "games/slot58/slot58.h"
@@ -168,8 +167,9 @@ void Slot58_CardBonusFeaturePopup::Init(const SpinResult& sr, Coins bet, Coins l
                                         const Ref<Node>& jpui, float autoCloseDelay,
                                         const Ref<ISlotUiHandler>& slotUIHandler,
                                         CloseCallback onCloseCallback) {
+  // The panel's share only closes, so a guest is offered it as well.
   OfferButton(m_Close, true);
-  OfferButton(m_ShareButton, !User::Me().IsGuest());
+  OfferButton(m_ShareButton, true);
   GamePopup::Init(autoCloseDelay, std::move(onCloseCallback));
   SoundManager::Instance().PlayBGM(sfxBonusBGM.audioClip);
   m_sr = sr;

@@ -48,7 +48,7 @@ class Slot58_CardBonusFeaturePopup final : public GamePopup {
   // Cards 1 to 12.
   void onSelect(int nCardNo);
   void onSpaceInput() override;
-  // Puts the meters back and closes; it shares nothing.
+  // Puts the meters back and closes; it shares nothing, and is offered to every player.
   void onShare();
   void Close() override;
 
