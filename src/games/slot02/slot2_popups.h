@@ -1,26 +1,47 @@
 #pragma once
 
 #include "framework/sound/sfx_audio_clip_info.h"
+#include "platform/routines/routine.h"
+#include "platform/tweens/tweens.h"
+#include "platform/ui/canvas_group.h"
 #include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
 namespace lumora {
 
-// The game's popups fade away when they are dismissed, but not when their time runs out.
+// The game's popups fade away when they are dismissed, but not when their time runs out. A
+// dismissal may close the popup before its fade has ended.
 template <class Role>
 class Slot2_FadingPopup : public Role {
  protected:
-  static constexpr float kQuickFadeOut = 0.4f;
+  struct Fades {
+    float in = 0;
+    float out = 0;
+    float closesAfter = 0;  // Seconds into the fade out.
+  };
+  // The close button's and OK's: a fade over 0.5 s, cut short by the close at 0.4 s.
+  static constexpr Fades kDismissal = {.in = 1, .out = 0.5f, .closesAfter = 0.4f};
 
-  GamePopup::Style Fading(float in, float out) const {
-    return {.fadeIn = in,
+  virtual Fades GetFades() const = 0;
+
+  GamePopup::Style GetStyle() const override {
+    return {.fadeIn = GetFades().in,
             .amount = GamePopup::Amount::Written,
-            .fadeOut = this->m_CloseType == AutoClosePopup::CloseType::AUTO ? 0 : out};
+            .fadeOut = this->m_CloseType == AutoClosePopup::CloseType::AUTO ? 0 : GetFades().out};
+  }
+
+  Routine Outro() override {
+    const GamePopup::Style style = this->GetStyle();
+    if (style.fadeOut <= 0) co_return;
+    CanvasGroup& group = this->GetNode().template GetOrAdd<CanvasGroup>();
+    KillTweens(group);
+    FadeTo(group, 0, style.fadeOut).Ease(style.fadeOutEase);
+    co_await Seconds(GetFades().closesAfter);
   }
 };
 
 class Slot2_IntroPopup final : public Slot2_FadingPopup<AnnouncementPopup> {
-  Style GetStyle() const override { return Fading(0.5f, kQuickFadeOut); }
+  Fades GetFades() const override { return {.in = 0.5f, .out = 0.5f, .closesAfter = 0.4f}; }
 };
 
 class Slot2_FreespinPopup final : public Slot2_FadingPopup<AnnouncementPopup> {
@@ -33,13 +54,14 @@ class Slot2_FreespinPopup final : public Slot2_FadingPopup<AnnouncementPopup> {
   }
 
  private:
-  Style GetStyle() const override { return Fading(1.0f, 1.0f); }
+  Fades GetFades() const override { return {.in = 1, .out = 1, .closesAfter = 1}; }
 };
 
 // A share's answer closes it at once.
 class Slot2_FreespinResultPopup final : public Slot2_FadingPopup<ResultPopup> {
+  Fades GetFades() const override { return kDismissal; }
   Style GetStyle() const override {
-    Style style = Fading(1.0f, kQuickFadeOut);
+    Style style = Slot2_FadingPopup::GetStyle();
     style.outroAfterShare = false;
     return style;
   }
@@ -47,7 +69,7 @@ class Slot2_FreespinResultPopup final : public Slot2_FadingPopup<ResultPopup> {
 
 // Ends free spins that won nothing.
 class Slot2_FreespinCompletePopup final : public Slot2_FadingPopup<AnnouncementPopup> {
-  Style GetStyle() const override { return Fading(1.0f, kQuickFadeOut); }
+  Fades GetFades() const override { return kDismissal; }
 };
 
 // Counts up to the multiplied win, and is left to its timer.
