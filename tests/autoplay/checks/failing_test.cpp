@@ -90,7 +90,7 @@ TEST_F(AutoplayFails, WhenAGemIsInventedInRoughPlay) {
 TEST_F(AutoplayFails, WhenGemsThatMayFallShortAreInventedOrACoinIsDropped) {
   const auto verdict = [this] {
     try {
-      ExpectSettled(m_session, /*gemsMayFallShort=*/true);
+      ExpectSettled(m_session, {.gems = true});
       return std::string("ok");
     } catch (const Failure& failure) {
       return std::string(failure.what());
@@ -104,6 +104,34 @@ TEST_F(AutoplayFails, WhenGemsThatMayFallShortAreInventedOrACoinIsDropped) {
   User::Me().Gem.Set(gems);
   User::Me().SubtractCoin(1);
   EXPECT_THAT(verdict(), HasSubstr(": -1 coins"));
+}
+
+// A spin's stake that the server never took may stay off the coins, wholly; a coin dropped beside
+// it, one less taken, or one above the ledger still fails.
+TEST_F(AutoplayFails, WhenACoinIsDroppedBesideAStakeThatMayStayOff) {
+  constexpr Coins kStake = 20000;
+  const auto verdict = [this] {
+    try {
+      ExpectSettled(m_session, {.stakes = {kStake, kStake}});
+      return std::string("ok");
+    } catch (const Failure& failure) {
+      return std::string(failure.what());
+    }
+  };
+  const Coins coins = User::Me().Coin.Get();
+  const auto showing = [coins](Coins lacking) { User::Me().Coin.Set(coins - lacking); };
+  for (const Coins lacking : {Coins{0}, kStake, 2 * kStake}) {
+    showing(lacking);
+    EXPECT_EQ(verdict(), "ok") << lacking;
+  }
+  showing(kStake + 1);
+  EXPECT_THAT(verdict(), HasSubstr(": -20001 coins"));
+  showing(kStake - 1);
+  EXPECT_THAT(verdict(), HasSubstr(": -19999 coins"));
+  showing(1);
+  EXPECT_THAT(verdict(), HasSubstr(": -1 coins"));
+  User::Me().Coin.Set(coins + kStake);
+  EXPECT_THAT(verdict(), HasSubstr(": +20000 coins"));
 }
 
 TEST_F(AutoplayFails, WhenAButtonIsNotBoundThoughItsPopupClosesByItself) {

@@ -105,8 +105,9 @@ struct Harmed {
 class SaboteurHarms : public PlatformTest {
  protected:
   // Sends `count` requests one after the other, each answered with `kAnswer` in the envelope.
+  // A `body` goes signed and sealed, as the client's.
   std::vector<Harmed> Send(Saboteur& saboteur, int count, float timeLimit = kTimeLimit,
-                           const std::string& proto = "spin");
+                           const std::string& proto = "spin", const Json& body = Json());
 
   const std::string m_reply =
       Json(JsonObject{{"proto", "spin"},
@@ -122,7 +123,7 @@ std::string PathIn(const std::string& spoil) {
 }
 
 std::vector<Harmed> SaboteurHarms::Send(Saboteur& saboteur, int count, float timeLimit,
-                                        const std::string& proto) {
+                                        const std::string& proto, const Json& body) {
   const std::string iv = FromHex(sandbox::Settings().ivHex).value();
   const std::string key = envelope::CipherKey(kSessionId);
   int reached = 0;
@@ -134,6 +135,10 @@ std::vector<Harmed> SaboteurHarms::Send(Saboteur& saboteur, int count, float tim
     auto exchange = std::make_shared<HttpExchange>();
     exchange->request.url = "https://server.example/slot/spin.php";
     exchange->request.form = {{"proto", proto}, {"sessid", kSessionId}};
+    if (!body.IsNull()) {
+      const std::string signedBody = envelope::Sign(body.Dump(), envelope::SigningKey(kSessionId));
+      exchange->request.form.push_back({"signed_request", envelope::Encrypt(signedBody, key, iv)});
+    }
     exchange->settings.requestTimeoutSeconds = timeLimit;
     const int harmsBefore = saboteur.HarmCount();
     const int reachedBefore = reached;
@@ -553,6 +558,26 @@ TEST_F(SaboteurHarms, TellsOfUnseenFailures) {
   repeated.Stop();
   Send(repeated, 1);
   EXPECT_FALSE(repeated.HasUnseenFailures()) << "the same request answered whole";
+}
+
+// The coins that a paid spin which the server never saw asked for stay off the client's count as
+// long as the request stays among those failures; other requests stake none.
+TEST_F(SaboteurHarms, TellsOfTheStakesOfUnseenSpins) {
+  const Json spin = JsonObject{{"sessid", kSessionId}, {"bet", 400}, {"line", 25}};
+  Saboteur saboteur(24, 1.0, FromHex(sandbox::Settings().ivHex).value());
+  for (int sent = 0; sent < 50 && !saboteur.HasUnseenFailures(); ++sent)
+    Send(saboteur, 1, kTimeLimit, "spin", spin);
+  ASSERT_TRUE(saboteur.HasUnseenFailures());
+  EXPECT_EQ(saboteur.UnseenStakes(), std::vector<Coins>{10000});
+  saboteur.Stop();
+  Send(saboteur, 1, kTimeLimit, "lobby/tolobby");
+  EXPECT_TRUE(saboteur.UnseenStakes().empty()) << "an answer that tells the balance";
+
+  Saboteur collect(24, 1.0, FromHex(sandbox::Settings().ivHex).value());
+  for (int sent = 0; sent < 50 && !collect.HasUnseenFailures(); ++sent)
+    Send(collect, 1, kTimeLimit, "bonus/collect", spin);
+  ASSERT_TRUE(collect.HasUnseenFailures());
+  EXPECT_TRUE(collect.UnseenStakes().empty());
 }
 
 // Over many answers: entries between a list's ends, numbers that no game can use, and never the

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "app/core/effects/collect_effector.h"
 #include "app/core/requests/lm_http.h"
 #include "app/net/user/user.h"
@@ -43,6 +45,15 @@ void ChangeBet(Session& session) {
   }
 }
 
+// 0, and what any of the stakes come to together.
+std::set<Coins> SumsOfSome(const std::vector<Coins>& stakes) {
+  std::set<Coins> sums = {0};
+  for (const Coins stake : stakes) {
+    for (const Coins sum : std::vector<Coins>(sums.begin(), sums.end())) sums.insert(sum + stake);
+  }
+  return sums;
+}
+
 }  // namespace
 
 std::optional<sandbox::Balance> ShownBalance() {
@@ -52,11 +63,12 @@ std::optional<sandbox::Balance> ShownBalance() {
                           static_cast<int>(ReadCounter("LobbyGemUI", wallet.gems))};
 }
 
-void ExpectSettled(Session& session, bool gemsMayFallShort) {
-  const auto holds = [gemsMayFallShort](const sandbox::Balance& balance,
-                                        const sandbox::Balance& ledger) {
-    return balance.coins == ledger.coins &&
-           (balance.gems == ledger.gems || (gemsMayFallShort && balance.gems < ledger.gems));
+void ExpectSettled(Session& session, const Shortfall& excused) {
+  const std::set<Coins> shortfalls = SumsOfSome(excused.stakes);
+  const auto holds = [&excused, &shortfalls](const sandbox::Balance& balance,
+                                             const sandbox::Balance& ledger) {
+    return balance.coins <= ledger.coins && shortfalls.contains(ledger.coins - balance.coins) &&
+           (balance.gems == ledger.gems || (excused.gems && balance.gems < ledger.gems));
   };
   const auto agrees = [&session, &holds] {
     if (!IsCalm()) return false;

@@ -98,10 +98,15 @@ class RoughPlay {
     // that the faults changed may have been an amount, which no client can tell from a true one;
     // an answer that the server gave and the client could not read may have paid what the client
     // never heard of; and a purchase is settled only at the next login. A gem stake taken ahead
-    // of a request that the server never saw stays off the gems until an answer tells them.
-    if (!m_session.saboteur.HasChangedValues() && !m_session.saboteur.HasUnreadAnswers() &&
-        SavedReceipts::All().empty())
-      ExpectSettled(m_session, /*gemsMayFallShort=*/m_session.saboteur.HasUnseenFailures());
+    // of a request that the server never saw stays off the gems until an answer tells them, and
+    // so does the coin stake of such a spin, whose failure ends the game: the lobby's answer that
+    // would tell the coins may have failed too.
+    const Saboteur& saboteur = m_session.saboteur;
+    if (!saboteur.HasChangedValues() && !saboteur.HasUnreadAnswers() &&
+        SavedReceipts::All().empty()) {
+      ExpectSettled(m_session,
+                    {.gems = saboteur.HasUnseenFailures(), .stakes = saboteur.UnseenStakes()});
+    }
 
     Player player(m_session);
     player.LogIn();

@@ -10,6 +10,7 @@
 #include "platform/base/enum_names.h"
 #include "platform/base/envelope.h"
 #include "platform/scene/clock.h"
+#include "sandbox/core/envelope.h"
 #include "sandbox/core/refusal.h"
 #include "tests/support/sandbox_transport.h"
 
@@ -328,8 +329,25 @@ void Saboteur::NoteDelivery(const HttpRequest& request, const HttpResponse& serv
   } else if (IsWholeAnswer(server)) {
     if (hasMovedLedger) m_unread.insert(key);
   } else if (!ReachesServer(harm)) {
-    m_unseen.insert(key);
+    m_unseen[key] = StakeOf(request);
   }
+}
+
+Coins Saboteur::StakeOf(const HttpRequest& request) const {
+  if (FieldOf(request, "proto") != "spin") return 0;
+  const sandbox::Envelope envelope(FieldOf(request, "sessid"), m_iv);
+  const std::optional<std::string> body = envelope.Open(FieldOf(request, "signed_request"));
+  const Json spin = Json::Parse(body.value_or("")).value_or(Json());
+  return static_cast<Coins>(std::max<int64_t>(spin["bet"].AsInt(), 0)) *
+         static_cast<Coins>(std::max<int64_t>(spin["line"].AsInt(), 0));
+}
+
+std::vector<Coins> Saboteur::UnseenStakes() const {
+  std::vector<Coins> stakes;
+  for (const auto& [key, stake] : m_unseen) {
+    if (stake > 0) stakes.push_back(stake);
+  }
+  return stakes;
 }
 
 void Saboteur::NoteBalanceTold() {

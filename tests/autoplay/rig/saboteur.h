@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/base/coins.h"
 #include "platform/base/json.h"
 #include "platform/net/http_transport.h"
 #include "platform/scene/random.h"
@@ -73,6 +76,9 @@ class Saboteur {
   // answer to the same request again nor one that tells the balance has come since: the client
   // keeps a gem stake that it took ahead of such a request off its count until then.
   bool HasUnseenFailures() const { return !m_unseen.empty(); }
+  // The coins that the client took ahead for the paid spins among those requests, one for each: a
+  // failed spin ends the game, and only the lobby's answer or a login tells the coins again.
+  std::vector<Coins> UnseenStakes() const;
   // The last few, for a failure's message.
   std::string RecentHarms() const;
 
@@ -90,6 +96,8 @@ class Saboteur {
   void NoteDelivery(const HttpRequest& request, const HttpResponse& server, Harm harm,
                     const HttpResponse& client, bool hasMovedLedger);
   void NoteBalanceTold();
+  // What a paid spin's request asks the server to take: its line bet on each of its lines.
+  Coins StakeOf(const HttpRequest& request) const;
 
   RandomGenerator m_random;
   double m_rate;
@@ -97,8 +105,8 @@ class Saboteur {
   int m_harmCount = 0;
   bool m_hasChangedValues = false;
   std::function<sandbox::Balance()> m_readLedger;
-  std::set<std::string> m_unread;  // The requests, by proto and signed body.
-  std::set<std::string> m_unseen;  // Likewise.
+  std::set<std::string> m_unread;         // The requests, by proto and signed body.
+  std::map<std::string, Coins> m_unseen;  // Likewise, to the coins staked on each.
   std::vector<std::string> m_log;
 };
 
