@@ -46,7 +46,8 @@ TEST_P(LandingLooksTest, TheMarkOutlastsTheLanding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Games, LandingLooksTest,
-    testing::Values(MarkedOnLanding{1, 1024}, MarkedOnLanding{11, 1024, SymbolState::ETC_2},
+    testing::Values(MarkedOnLanding{1, 1024}, MarkedOnLanding{2, 2048, SymbolState::WILD},
+                    MarkedOnLanding{11, 1024, SymbolState::ETC_2},
                     MarkedOnLanding{27, 2048, SymbolState::ETC_2}, MarkedOnLanding{41, 128},
                     MarkedOnLanding{41, 64, SymbolState::ETC_2}, MarkedOnLanding{53, 8},
                     MarkedOnLanding{53, 1024}, MarkedOnLanding{53, 8192},
