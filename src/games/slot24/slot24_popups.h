@@ -28,6 +28,7 @@ class Slot24_FreeSpinStartPopup final : public AnnouncementPopup {
 // share answers.
 class Slot24_FreeSpinResultPopup final : public GradedResultPopup {
  public:
+  Slot24_FreeSpinResultPopup() { showsAmountBeforeWriting = true; }
   void Bind(Binder& b) override;
 
  protected:
