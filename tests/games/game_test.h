@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/counting/animated_number_count.h"
 #include "framework/popups/popup_manager.h"
 #include "slot/engine/machine/slot_machine.h"
 #include "slot/engine/model/slot_model.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/slot/engine/scripted_handler.h"
 #include "tests/slot/engine/shown_board.h"
 #include "tests/support/framework_test.h"
@@ -39,6 +41,25 @@ class GameTest : public FrameworkTest {
     result()->Close();
     ASSERT_TRUE(RunUntil([&] { return !result(); }, 10));
     RunFor(0.1);
+  }
+
+  // Shows the run's result popup cached as `id` for a run that won nothing against a bet of 100,
+  // closes it, and shows it again for a run that won 500. Gives the second showing's counter
+  // 0.3 s after it was asked for; the popup is still up.
+  template <class ResultPopup>
+  Ref<AnimatedNumberCount> ResultCounterAfterARunThatWonNothing(const std::string& id) {
+    const auto show = [&](Coins coins) -> Ref<Popup> {
+      m_machine->StartRoutine(ShowPopup<ResultPopup>(id, coins, Coins{100}, 30.0f));
+      RunFor(0.3f);
+      return PopupManager::Instance().GetPopup<ResultPopup>();
+    };
+    const Ref<Popup> none = show(0);
+    if (!none) return {};
+    none->Close();
+    RunFor(1.5f);
+    const Ref<Popup> won = show(500);
+    if (!won) return {};
+    return won->GetNode().GetInChildren<AnimatedNumberCount>();
   }
 
   Cells ShownIds() const { return shown::Ids(*m_machine); }

@@ -5,6 +5,7 @@
 #include "framework/popups/popup_manager.h"
 #include "games/slot13/slot13_popups.h"
 #include "platform/animation/skeleton.h"
+#include "platform/ui/text.h"
 #include "slot/engine/paylines/paylines.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
@@ -240,6 +241,19 @@ TEST_F(Slot13Test, TheRunsPopupsOpenWithTheirSoundsAndMusic) {
 // The run's popups are kept under the game's own ids, and dropped as the game is left.
 TEST_F(Slot13Test, TheRunPopupsAreKeptUnderTheGamesIds) {
   ExpectPopupsKeptUntilExit({"Slot13FreespinsPopup", "Slot13FreespinsResultPopup"});
+}
+
+// The result shows its amount before writing it, so it counts up also after a run that won
+// nothing.
+TEST_F(Slot13Test, TheResultCountsUpAfterARunThatWonNothing) {
+  const Ref<AnimatedNumberCount> counter =
+      ResultCounterAfterARunThatWonNothing<Slot13_FreeSpinsResultPopup>(
+          "Slot13FreespinsResultPopup");
+  ASSERT_TRUE(counter);
+  EXPECT_TRUE(counter->inRunning());
+  EXPECT_NE(counter->text()->GetText(), "500");
+  RunFor(1.5f);
+  EXPECT_EQ(counter->text()->GetText(), "500");
 }
 
 }  // namespace

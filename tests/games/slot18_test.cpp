@@ -106,26 +106,14 @@ TEST_F(Slot18Test, TheJackpotPopupOffersOnlyAShare) {
 // nothing.
 TEST_F(Slot18Test, TheResultCountsUpAfterARunThatWonNothing) {
   Enter(18);
-  const auto show = [this](Coins coins) -> Ref<Popup> {
-    m_machine->StartRoutine(ShowPopup<Slot18_FreeSpinsResultPopup>("Slot18FreespinsResultPopup",
-                                                                   coins, Coins{100}, 30.0f));
-    RunFor(0.3f);
-    return PopupManager::Instance().GetPopup<Slot18_FreeSpinsResultPopup>();
-  };
-  const Ref<Popup> none = show(0);
-  ASSERT_TRUE(none);
-  none->Close();
-  RunFor(1.5f);
-  const Ref<Popup> won = show(500);
-  ASSERT_TRUE(won);
-  const Ref<AnimatedNumberCount> counter = won->GetNode().GetInChildren<AnimatedNumberCount>();
+  const Ref<AnimatedNumberCount> counter =
+      ResultCounterAfterARunThatWonNothing<Slot18_FreeSpinsResultPopup>(
+          "Slot18FreespinsResultPopup");
   ASSERT_TRUE(counter);
   EXPECT_TRUE(counter->inRunning());
   EXPECT_NE(counter->text()->GetText(), "500");
   RunFor(1.5f);
   EXPECT_EQ(counter->text()->GetText(), "500");
-  won->Close();
-  RunFor(1);
 }
 
 TEST_F(Slot18Test, TheVaultEndsWithTheNormalMusicInFreeSpinsToo) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "games/slot24/slot24_popups.h"
+#include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
@@ -149,6 +150,19 @@ TEST_F(Slot24Test, ThePaytableOpensOnItsFirstPageAgain) {
   EXPECT_EQ(paytable->page(), 2);  // From the first to the last.
   paytable->Close();
   EXPECT_EQ(paytable->page(), 0);
+}
+
+// The result shows its amount before writing it, so it counts up also after a run that won
+// nothing.
+TEST_F(Slot24Test, TheResultCountsUpAfterARunThatWonNothing) {
+  const Ref<AnimatedNumberCount> counter =
+      ResultCounterAfterARunThatWonNothing<Slot24_FreeSpinResultPopup>(
+          "Slot24_FreeSpinResultPopup");
+  ASSERT_TRUE(counter);
+  EXPECT_TRUE(counter->inRunning());
+  EXPECT_NE(counter->text()->GetText(), "500");
+  RunFor(1.5f);
+  EXPECT_EQ(counter->text()->GetText(), "500");
 }
 
 }  // namespace

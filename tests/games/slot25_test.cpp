@@ -228,24 +228,12 @@ TEST_F(Slot25Test, TheJackpotPopupsButtonsIgnoreTapsAtFirstWithoutLookingLocked)
 // The amount is written before it is shown again, so after a run that won nothing the next run's
 // win shows at once.
 TEST_F(Slot25Test, TheResultAfterARunThatWonNothingShowsItsWinAtOnce) {
-  const auto show = [this](Coins coins) -> Ref<Popup> {
-    m_machine->StartRoutine(ShowPopup<Slot25_FreeSpinsResultPopup>("Slot25FreespinsResultPopup",
-                                                                   coins, Coins{100}, 30.0f));
-    RunFor(0.3f);
-    return PopupManager::Instance().GetPopup<Slot25_FreeSpinsResultPopup>();
-  };
-  const Ref<Popup> none = show(0);
-  ASSERT_TRUE(none);
-  none->Close();
-  RunFor(1.5f);
-  const Ref<Popup> won = show(500);
-  ASSERT_TRUE(won);
-  const Ref<AnimatedNumberCount> counter = won->GetNode().GetInChildren<AnimatedNumberCount>();
+  const Ref<AnimatedNumberCount> counter =
+      ResultCounterAfterARunThatWonNothing<Slot25_FreeSpinsResultPopup>(
+          "Slot25FreespinsResultPopup");
   ASSERT_TRUE(counter);
   EXPECT_FALSE(counter->inRunning());
   EXPECT_EQ(counter->text()->GetText(), "500");
-  won->Close();
-  RunFor(1);
 }
 
 // Each reel that waits under the blaze lights the full reels so far: the first two together, then
