@@ -102,8 +102,11 @@ struct Harmed {
   bool hadUnseenFailures = false;  // Likewise.
 };
 
+struct Untold;
+
 class SaboteurHarms : public PlatformTest {
  protected:
+  void ExpectTold(const Untold& untold);
   // Sends `count` requests one after the other, each answered with `kAnswer` in the envelope.
   // A `body` goes signed and sealed, as the client's.
   std::vector<Harmed> Send(Saboteur& saboteur, int count, float timeLimit = kTimeLimit,
@@ -471,29 +474,70 @@ TEST_F(SaboteurHarms, TellsOfChangedValues) {
   }
 }
 
-// An answer that the server gave and that reached the client unreadable may have paid what the
-// client never heard of, until the same request is answered readably or the balance is told again.
-// The requests sent here are all the same one, as a client's retries are.
-TEST_F(SaboteurHarms, TellsOfUnreadAnswers) {
-  const std::set<std::string> unreadable = {"ReplyLost",    "ReplyTimedOut",   "Http502",
-                                            "BytesDamaged", "BodyEmpty",       "BodyCut",
-                                            "BodyNotJson",  "CodeWithoutError"};
-  const std::set<std::string> unsent = {"RequestLost", "Http404",     "Http500",
-                                        "Http503",     "ServerError", "ErrorWithoutCode"};
-  Saboteur saboteur(18, 1.0, FromHex(sandbox::Settings().ivHex).value());
-  bool isUnread = false;
+// The harms whose requests the server saw and whose answers the client could not read, and those
+// whose requests the server never saw and that failed for the client.
+const std::set<std::string> kUnreadable = {"ReplyLost",    "ReplyTimedOut",   "Http502",
+                                           "BytesDamaged", "BodyEmpty",       "BodyCut",
+                                           "BodyNotJson",  "CodeWithoutError"};
+const std::set<std::string> kUnseen = {"RequestLost", "Http404",     "Http500",
+                                       "Http503",     "ServerError", "ErrorWithoutCode"};
+
+// What the saboteur tells of requests that went untold to the client: which harms start it, and
+// which of the others leave it as it was.
+struct Untold {
+  const std::set<std::string>& kinds;
+  const std::set<std::string>& kept;
+  bool reachesServer;
+  bool Harmed::* had;
+  bool (Saboteur::*has)() const;
+  uint64_t seed;
+};
+
+// Told after the harm that starts it, and until a request is read however spoilt; then told until
+// the same request is answered readably or the balance is told again. The requests sent are all
+// the same one, as a client's retries are.
+void SaboteurHarms::ExpectTold(const Untold& untold) {
+  Saboteur saboteur(untold.seed, 1.0, FromHex(sandbox::Settings().ivHex).value());
+  bool isUntold = false;
   std::set<bool> seen;
   for (const Harmed& harmed : Send(saboteur, 150)) {
-    if (unreadable.contains(harmed.kind)) {
-      EXPECT_TRUE(harmed.hasReachedServer) << harmed.kind;
-      isUnread = true;
-    } else if (!unsent.contains(harmed.kind)) {
-      isUnread = false;  // Read, however spoilt.
+    if (untold.kinds.contains(harmed.kind)) {
+      EXPECT_EQ(harmed.hasReachedServer, untold.reachesServer) << harmed.kind;
+      isUntold = true;
+    } else if (!untold.kept.contains(harmed.kind)) {
+      isUntold = false;  // Read, however spoilt.
     }
-    EXPECT_EQ(harmed.hadUnreadAnswers, isUnread) << harmed.kind;
-    seen.insert(isUnread);
+    EXPECT_EQ(harmed.*untold.had, isUntold) << harmed.kind;
+    seen.insert(isUntold);
   }
   EXPECT_EQ(seen.size(), 2U);
+
+  Saboteur told(untold.seed + 1, 1.0, FromHex(sandbox::Settings().ivHex).value());
+  for (int sent = 0; sent < 50 && !(told.*untold.has)(); ++sent) Send(told, 1);
+  ASSERT_TRUE((told.*untold.has)());
+  told.Stop();
+  Send(told, 1, kTimeLimit, "bonus/collect");
+  EXPECT_TRUE((told.*untold.has)()) << "another request's answer";
+  Send(told, 1, kTimeLimit, "lobby/tolobby");
+  EXPECT_FALSE((told.*untold.has)()) << "an answer that tells the balance";
+
+  Saboteur repeated(untold.seed + 2, 1.0, FromHex(sandbox::Settings().ivHex).value());
+  for (int sent = 0; sent < 50 && !(repeated.*untold.has)(); ++sent) Send(repeated, 1);
+  ASSERT_TRUE((repeated.*untold.has)());
+  repeated.Stop();
+  Send(repeated, 1);
+  EXPECT_FALSE((repeated.*untold.has)()) << "the same request answered whole";
+}
+
+// An answer that the server gave and that reached the client unreadable may have paid what the
+// client never heard of.
+TEST_F(SaboteurHarms, TellsOfUnreadAnswers) {
+  ExpectTold({.kinds = kUnreadable,
+              .kept = kUnseen,
+              .reachesServer = true,
+              .had = &Harmed::hadUnreadAnswers,
+              .has = &Saboteur::HasUnreadAnswers,
+              .seed = 18});
 
   // Where the server books nothing for the requests, no unreadable answer can have paid anything.
   Saboteur unbooked(18, 1.0, FromHex(sandbox::Settings().ivHex).value());
@@ -503,61 +547,17 @@ TEST_F(SaboteurHarms, TellsOfUnreadAnswers) {
   booked.WatchLedger([coins = Coins{0}]() mutable { return sandbox::Balance{.coins = ++coins}; });
   const std::vector<Harmed> bookedHarms = Send(booked, 150);
   EXPECT_TRUE(std::ranges::any_of(bookedHarms, &Harmed::hadUnreadAnswers));
-
-  Saboteur told(19, 1.0, FromHex(sandbox::Settings().ivHex).value());
-  while (!told.HasUnreadAnswers()) Send(told, 1);
-  told.Stop();
-  Send(told, 1, kTimeLimit, "bonus/collect");
-  EXPECT_TRUE(told.HasUnreadAnswers()) << "another request's answer";
-  Send(told, 1, kTimeLimit, "lobby/tolobby");
-  EXPECT_FALSE(told.HasUnreadAnswers()) << "an answer that tells the balance";
-
-  Saboteur repeated(20, 1.0, FromHex(sandbox::Settings().ivHex).value());
-  while (!repeated.HasUnreadAnswers()) Send(repeated, 1);
-  repeated.Stop();
-  Send(repeated, 1);
-  EXPECT_FALSE(repeated.HasUnreadAnswers()) << "the same request answered whole";
 }
 
 // A request that the server never saw and that failed for the client leaves a gem stake taken
-// ahead of it off the client's count, until the same request is answered readably or the balance
-// is told again.
+// ahead of it off the client's count.
 TEST_F(SaboteurHarms, TellsOfUnseenFailures) {
-  const std::set<std::string> unseen = {"RequestLost", "Http404",     "Http500",
-                                        "Http503",     "ServerError", "ErrorWithoutCode"};
-  const std::set<std::string> unreadable = {"ReplyLost",    "ReplyTimedOut",   "Http502",
-                                            "BytesDamaged", "BodyEmpty",       "BodyCut",
-                                            "BodyNotJson",  "CodeWithoutError"};
-  Saboteur saboteur(21, 1.0, FromHex(sandbox::Settings().ivHex).value());
-  bool isUnseen = false;
-  std::set<bool> seen;
-  for (const Harmed& harmed : Send(saboteur, 150)) {
-    if (unseen.contains(harmed.kind)) {
-      EXPECT_FALSE(harmed.hasReachedServer) << harmed.kind;
-      isUnseen = true;
-    } else if (!unreadable.contains(harmed.kind)) {
-      isUnseen = false;  // Read, however spoilt.
-    }
-    EXPECT_EQ(harmed.hadUnseenFailures, isUnseen) << harmed.kind;
-    seen.insert(isUnseen);
-  }
-  EXPECT_EQ(seen.size(), 2U);
-
-  Saboteur told(22, 1.0, FromHex(sandbox::Settings().ivHex).value());
-  for (int sent = 0; sent < 50 && !told.HasUnseenFailures(); ++sent) Send(told, 1);
-  ASSERT_TRUE(told.HasUnseenFailures());
-  told.Stop();
-  Send(told, 1, kTimeLimit, "bonus/collect");
-  EXPECT_TRUE(told.HasUnseenFailures()) << "another request's answer";
-  Send(told, 1, kTimeLimit, "lobby/tolobby");
-  EXPECT_FALSE(told.HasUnseenFailures()) << "an answer that tells the balance";
-
-  Saboteur repeated(23, 1.0, FromHex(sandbox::Settings().ivHex).value());
-  for (int sent = 0; sent < 50 && !repeated.HasUnseenFailures(); ++sent) Send(repeated, 1);
-  ASSERT_TRUE(repeated.HasUnseenFailures());
-  repeated.Stop();
-  Send(repeated, 1);
-  EXPECT_FALSE(repeated.HasUnseenFailures()) << "the same request answered whole";
+  ExpectTold({.kinds = kUnseen,
+              .kept = kUnreadable,
+              .reachesServer = false,
+              .had = &Harmed::hadUnseenFailures,
+              .has = &Saboteur::HasUnseenFailures,
+              .seed = 21});
 }
 
 // The coins that a paid spin which the server never saw asked for stay off the client's count as
