@@ -240,5 +240,26 @@ TEST_F(Slot11Test, ThePopupsAreKeptUnderTheGamesIds) {
       {"Slot11FreespinsPopup", "Slot11FreespinsResultPopup", "Slot11JackpotPopup"});
 }
 
+// The high-roller edition is its own class on the base game's bundle, and plays as the game: the
+// mysteries show the pair that this machine drew.
+class Slot1011Test : public GameTest {
+ protected:
+  Slot1011Test() { Enter(1011); }
+};
+
+TEST_F(Slot1011Test, TheEditionIsItsOwnMachineAndShowsTheMysteriesAsTheGameDoes) {
+  ASSERT_NE(dynamic_cast<Slot1011*>(m_machine.Get()), nullptr);
+  SpinTo({kMystery0, kMystery1, kMystery0, kMystery1, kMystery0,  //
+          2049, 1, 2, 4, 8,                                       //
+          kMystery1, kMystery0, 16, kMystery1, 256});
+  RunToState(SlotState::IdleState);
+  const auto& machine = dynamic_cast<const Slot1011&>(*m_machine);
+  const Cells ids = ShownIds();
+  EXPECT_NE(machine.MysteryLowSymbol_00, machine.MysteryLowSymbol_01);
+  for (const int cell : {0, 2, 4, 11}) EXPECT_EQ(ids[cell], machine.MysteryLowSymbol_00) << cell;
+  for (const int cell : {1, 3, 10, 13}) EXPECT_EQ(ids[cell], machine.MysteryLowSymbol_01) << cell;
+  EXPECT_EQ(ids[5], 1);
+}
+
 }  // namespace
 }  // namespace lumora

@@ -139,5 +139,15 @@ TEST_F(Slot17Test, TheStartButtonClosesShortlyAfterItIsPressed) {
   EXPECT_EQ(closed, AutoClosePopup::CloseType::MANUAL);
 }
 
+// The high-roller edition is its own class on the base game's bundle.
+class Slot1017Test : public GameTest {
+ protected:
+  Slot1017Test() { Enter(1017); }
+};
+
+TEST_F(Slot1017Test, TheEditionIsItsOwnMachine) {
+  EXPECT_NE(dynamic_cast<Slot1017*>(m_machine.Get()), nullptr);
+}
+
 }  // namespace
 }  // namespace lumora

@@ -27,6 +27,7 @@ constexpr std::string_view kJackpotPopup = "Slot11JackpotPopup";
 }  // namespace
 
 LUMORA_COMPONENT(Slot11);
+LUMORA_COMPONENT(Slot1011);
 
 Slot11::Slot11() : StepSkipSlotMachine(kBriefWinDisplay, WinDisplay::HitsOnly) {}
 

@@ -123,4 +123,8 @@ class Slot11 : public StepSkipSlotMachine {
   RoutineHandle m_RainingWildCoroutine;
 };
 
+// The high-roller edition: the same machine under its own kind, on the same bundle, popups and
+// displays.
+class Slot1011 final : public Slot11 {};
+
 }  // namespace lumora

@@ -20,6 +20,7 @@ constexpr int kLeastTitleScatters = 3;
 }  // namespace
 
 LUMORA_COMPONENT(Slot17);
+LUMORA_COMPONENT(Slot1017);
 
 void Slot17::Bind(Binder& b) {
   VeskSlotMachine::Bind(b);

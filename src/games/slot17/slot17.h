@@ -62,4 +62,8 @@ class Slot17 : public VeskSlotMachine {
   float nAutoCloseTimeForPopup = 30;
 };
 
+// The high-roller edition: the same machine under its own kind, on the same bundle, popups and
+// display.
+class Slot1017 final : public Slot17 {};
+
 }  // namespace lumora
