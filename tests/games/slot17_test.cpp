@@ -139,6 +139,31 @@ TEST_F(Slot17Test, TheStartButtonClosesShortlyAfterItIsPressed) {
   EXPECT_EQ(closed, AutoClosePopup::CloseType::MANUAL);
 }
 
+// A popup kept for the visit rises to its place at its first showing, and later showings open
+// where that left it.
+TEST_F(Slot17Test, ThePopupsRiseOnlyAtTheirFirstShowingOfAVisit) {
+  const auto heightsOfAShowing = [this] {
+    const RoutineHandle showing = m_machine->StartRoutine(
+        ShowPopup<Slot17_RetriggerPopup>("RetriggerPopup", /*isExtra=*/true, 5, 30.0f));
+    RunFor(0.1f);
+    const Ref<Slot17_RetriggerPopup> popup =
+        PopupManager::Instance().GetPopup<Slot17_RetriggerPopup>();
+    const float early = popup->GetNode().LocalPosition().y;
+    RunFor(0.6f);
+    const float settled = popup->GetNode().LocalPosition().y;
+    popup->Close();
+    RunFor(0.1f);
+    EXPECT_FALSE(showing.IsRunning());
+    return std::pair{early, settled};
+  };
+  const auto [firstEarly, firstSettled] = heightsOfAShowing();
+  EXPECT_LT(firstEarly, -1.0f);
+  EXPECT_FLOAT_EQ(firstSettled, 0);
+  const auto [secondEarly, secondSettled] = heightsOfAShowing();
+  EXPECT_FLOAT_EQ(secondEarly, 0);
+  EXPECT_FLOAT_EQ(secondSettled, 0);
+}
+
 // The high-roller edition is its own class on the base game's bundle.
 class Slot1017Test : public GameTest {
  protected:

@@ -7,7 +7,8 @@
 
 namespace lumora {
 
-// The retrigger, progressive and result popups rise into place.
+// The retrigger, progressive and result popups rise into place at their first showing of a visit;
+// kept for the visit, they stay where it left them.
 inline constexpr float kSlot17PopupSlideSeconds = 0.5f;
 
 // The start of free spins. Its own backdrop fades away over 2 s; Space and the button come alive
@@ -40,6 +41,7 @@ class Slot17_RetriggerPopup final : public AnnouncementPopup {
             .loop = "",
             .onSpace = SpaceAction::None,
             .slideIn = kSlot17PopupSlideSeconds,
+            .slidesFromWhereItStands = true,
             .closesAfter = 3,
             .countFormat = {.digits = AmountFormat::Digits::Grouped}};
   }
@@ -62,6 +64,7 @@ class Slot17_JackpotPopup final : public JackpotWinPopup {
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .slideIn = kSlot17PopupSlideSeconds,
+            .slidesFromWhereItStands = true,
             .buttons = ButtonRule::ShareElseCollect,
             .amountFormat = {.prefix = "$"}};
   }
@@ -97,6 +100,7 @@ class Slot17_FreespinResultPopup final : public ResultPopup {
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .slideIn = kSlot17PopupSlideSeconds,
+            .slidesFromWhereItStands = true,
             .buttons = ButtonRule::ByPopupType,
             .amountFormat = {.prefix = "$"}};
   }

@@ -73,18 +73,20 @@ void GamePopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {
   const Style style = GetStyle();
   FadeIn(GetNode(), style.fadeIn, style.fadeInAfter);
   Grow(m_Skeleton ? m_Skeleton->GetNode() : GetNode(), style.scaleIn);
-  SlideIn(style.slideIn, style.slideTo, style.slideEase);
+  SlideIn(style.slideIn, style.slideTo, style.slideEase, style.slidesFromWhereItStands);
   StartRoutine(Opening());
   if (style.closesAfter > 0) StartRoutine(CloseAfter(style.closesAfter));
 }
 
-void GamePopup::SlideIn(float seconds, float toY, Ease ease) {
+void GamePopup::SlideIn(float seconds, float toY, Ease ease, bool fromWhereItStands) {
   if (seconds <= 0) return;
   Node& node = GetNode();
-  if (!m_slideFromY) m_slideFromY = node.LocalPosition().y;
-  Vec3 from = node.LocalPosition();
-  from.y = *m_slideFromY;
-  node.SetLocalPosition(from);
+  if (!fromWhereItStands) {
+    if (!m_slideFromY) m_slideFromY = node.LocalPosition().y;
+    Vec3 from = node.LocalPosition();
+    from.y = *m_slideFromY;
+    node.SetLocalPosition(from);
+  }
   MoveYTo(node, toY, seconds).Ease(ease);
 }
 

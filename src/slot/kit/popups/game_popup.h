@@ -81,6 +81,9 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     float slideIn = 0;
     float slideTo = 0;
     Ease slideEase = Ease::Linear;
+    // The rise starts where the popup stands instead: a popup kept for the visit rises only at
+    // its first showing, and stays where that left it.
+    bool slidesFromWhereItStands = false;
     float closesAfter = 0;                // By itself, well before its timer; 0 for never.
     bool holdsWhileSharing = false;       // A share keeps the popup from closing until it answers.
     bool buttonsOffWhileSharing = false;  // Its buttons can no longer be pressed meanwhile.
@@ -155,7 +158,7 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
   Routine CueLater(float seconds, Callback<> step);
   Routine OutroAndClose();
   Routine CloseAfter(float seconds);
-  void SlideIn(float seconds, float toY, Ease ease = Ease::Linear);
+  void SlideIn(float seconds, float toY, Ease ease = Ease::Linear, bool fromWhereItStands = false);
 
   std::vector<Ref<Node>> m_buttons;
   bool m_IsClose = false;
