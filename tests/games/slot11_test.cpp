@@ -6,6 +6,7 @@
 #include "games/slot11/slot11_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/kit/popups/show_popup.h"
@@ -231,6 +232,31 @@ TEST_F(Slot11Test, ThePopupsShowFromTheOpeningAndFadeInOnlyTheirPanel) {
     EXPECT_EQ(alphaOf(panel), 1) << c.name;
     popup.Close();
     RunFor(1);
+  }
+}
+
+// The start form's button comes alive with the end of the opening; the extra form keeps it in view
+// and never lets it be pressed, and closes by its own timer.
+TEST_F(Slot11Test, TheExtraFormShowsTheStartButtonButNeverLetsItBePressed) {
+  for (const bool isExtra : {false, true}) {
+    bool closed = false;
+    m_machine->StartRoutine(ShowPopupWith<Slot11_FreespinsPopup>(
+        "Slot11FreespinsPopup", [&](Slot11_FreespinsPopup& popup) {
+          popup.Init(isExtra, 3, 3.5f,
+                     Callback<AutoClosePopup::CloseType>::Unowned(
+                         [&](AutoClosePopup::CloseType) { closed = true; }));
+        }));
+    RunFor(0.5f);
+    Popup& popup = *PopupManager::Instance().GetPopup<Slot11_FreespinsPopup>();
+    const Node& start = *popup.GetNode().Find("Body/Panel/Start");
+    const Button& button = *start.GetInChildren<Button>(Inactive::Include);
+    EXPECT_TRUE(start.IsActiveSelf()) << isExtra;
+    EXPECT_FALSE(button.Interactable()) << isExtra;
+    RunFor(2);
+    EXPECT_TRUE(start.IsActiveSelf()) << isExtra;
+    EXPECT_EQ(button.Interactable(), !isExtra) << isExtra;
+    RunFor(1.5f);
+    EXPECT_TRUE(closed) << isExtra;
   }
 }
 

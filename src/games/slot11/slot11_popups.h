@@ -25,8 +25,23 @@ inline void Slot11_GrowMoon(const Ref<Node>& moon) {
 }
 
 // The moon grows in over 0.5 s and the panel fades in from 1 s to 2 s; until then nothing closes
-// it. The extra form has no button and is left to its timer.
+// it. The extra form is left to its timer: its start button stays in view, never to be pressed.
 class Slot11_FreespinsPopup final : public AnnouncementPopup {
+ public:
+  using AnnouncementPopup::Init;
+  void Init(bool isExtra, int spins, float autoCloseDelay, CloseCallback onCloseCallback = {}) {
+    AnnouncementPopup::Init(isExtra, spins, autoCloseDelay, std::move(onCloseCallback));
+    if (isExtra && m_StartButton) {
+      SetButtonUsable(m_StartButton, false);
+      m_StartButton->SetActive(true);
+    }
+  }
+  void OpenForRun(const RunPopupFacts& facts) override {
+    if (!facts.writesCount) return AnnouncementPopup::OpenForRun(facts);
+    Init(facts.IsExtra(), facts.spins, facts.closeAfter);
+  }
+
+ private:
   Style GetStyle() const override {
     return {
         .intro = m_IsExtra ? "" : "fx", .loop = "", .lockedFor = 2, .onSpace = CloseUnlessExtra()};
