@@ -77,6 +77,21 @@ TEST_F(Slot12Test, TheResultPopupTypeFollowsTheRunsWinAgainstTheBet) {
   }
 }
 
+// A spin in the frame of entering is not lost: the reels start, and stop on its answer.
+class Slot12EnteringTest : public GameTest {};
+
+TEST_F(Slot12EnteringTest, ASpinWhileEnteringStartsTheReels) {
+  StartEntering(12);
+  ASSERT_EQ(m_machine->GetCurrentState(), SlotState::EnterState);
+  m_handler.Script(R"("syms": [1, 2, 4, 16, 32, 64, 1, 2, 4, 16, 32, 64, 1, 2, 4],
+                      "extras": [8192, 4096, 16384, 65536, 32768])");
+  m_machine->Spin();
+  EXPECT_TRUE(m_machine->reelController()->IsSpin());
+  RunToState(SlotState::ResultState);
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(m_machine.As<Slot12>()->slot12_reelController()->GetReel(3).GetSymbol(0).ID(), 65536);
+}
+
 // The engine's enter ends in the normal mode when the game set the mode before it; a run that goes
 // on keeps the free-spin mode, and with it its backdrop.
 class Slot12ReentryTest : public GameTest {};

@@ -113,6 +113,13 @@ void Slot12::InitReels_slot12() {
 
 // ---- A spin
 
+void Slot12::Spin(SpinOptions options) {
+  const bool entering = m_State == SlotState::EnterState;
+  if (entering) m_State = SlotState::IdleState;
+  SlotMachine::Spin(std::move(options));
+  if (entering) m_State = SlotState::EnterState;
+}
+
 Routine Slot12::SpinState() {
   nScatterCnt = 0;
   m_scatters.Reset();

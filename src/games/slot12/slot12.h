@@ -24,6 +24,10 @@ class Slot12 : public SlotMachine {
 
   void Bind(Binder& b) override;
 
+  using SlotMachine::Spin;
+  // Taken also in the frame in which the game is entered.
+  void Spin(SpinOptions options) override;
+
   const Ref<Slot12_ReelController>& slot12_reelController() const {
     return m_slot12_ReelController;
   }
