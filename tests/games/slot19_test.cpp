@@ -168,5 +168,16 @@ TEST_F(Slot19Test, TheRunsResultOffersCloseBesideTheButtonsOfItsType) {
   }
 }
 
+// A gold animal shines where it stands: nothing flies from it to its meter.
+TEST_F(Slot19Test, AGoldAnimalShinesWhereItStands) {
+  Enter(19);
+  const int children = m_machine->GetNode().ChildCount();
+  SpinFree({HG, 1, 1, 2, 2, 2, 2, 4, 4, 4, 8, 8, 8, 8, 8});
+  RunToState(SlotState::ResultState);
+  RunFor(0.5f);
+  EXPECT_THAT(CellsIn(SymbolState::ETC_2), ElementsAre(0));
+  EXPECT_EQ(m_machine->GetNode().ChildCount(), children);
+}
+
 }  // namespace
 }  // namespace lumora

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "framework/bundles/asset_bundle_manager.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot19/slot19_popups.h"
 #include "platform/templates/binder.h"
@@ -18,10 +17,6 @@ constexpr float kFreeGamePopupDelay = 1.5f;
 constexpr float kExtraPopupDelay = 1;
 constexpr std::string_view kFreespinsPopup = "FreespinsPopup";
 constexpr float kMultiplyWildSeconds = 2;
-constexpr int kGoldFlyers = 4;
-// Within the second that a gold animal shines.
-constexpr float kGoldFlightDelay = 0.2f;
-constexpr float kGoldFlightSeconds = 0.6f;
 
 // A farmhouse lights on the first three reels always; on the fourth and fifth only while it can
 // still bring the three that free spins need, and in free spins the two that add spins.
@@ -72,19 +67,8 @@ void Slot19::OnSlotMachineEnter() {
   Watch(m_scatters);
   SlotMachine::OnSlotMachineEnter();
   activeFreespinHudAfterPopup = true;
-  m_goldPool.emplace(kGoldFlyers, [bundle = model->assetBundleName] {
-    return AssetBundleManager::Instance().GetSceneObject(bundle, "GoldFlyer")->Get<Skeleton>();
-  });
-  m_goldFlights.emplace(*m_goldPool, GetNode(),
-                        FlightPlan{.delay = kGoldFlightDelay, .seconds = kGoldFlightSeconds});
   bExistsLastFreeSpin = false;
   if (model->isFreeSpin.Get()) RestoreMeters();
-}
-
-void Slot19::OnSlotMachineExit() {
-  m_goldFlights.reset();
-  if (m_goldPool) m_goldPool->Release();
-  SlotMachine::OnSlotMachineExit();
 }
 
 // ---- A spin

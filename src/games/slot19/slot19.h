@@ -1,16 +1,13 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <vector>
 
-#include "framework/pools/object_pool.h"
 #include "platform/animation/skeleton.h"
 #include "slot/engine/machine/slot_machine.h"
 #include "slot/kit/board/landing_cue.h"
 #include "slot/kit/board/strip_rewrite.h"
 #include "slot/kit/displays/gauge.h"
-#include "slot/kit/effects/flights.h"
 
 namespace lumora {
 
@@ -68,7 +65,6 @@ class Slot19 : public SlotMachine {
 
  protected:
   void OnSlotMachineEnter() override;
-  void OnSlotMachineExit() override;
   Routine SpinState() override;
   Routine ResultState() override;
   Routine MultiplySymbolsCoroutine(SpinResult spinData) override;
@@ -94,7 +90,6 @@ class Slot19 : public SlotMachine {
   Routine GoldSymbolsCoroutine();
   Routine startWildAnimation1(Ref<Symbol> symbol, int reelIndex, int row);
   void setGoldSymbolCountingAni(const Ref<Skeleton>& lamp);
-  void FlyToMeter(const Ref<Symbol>& symbol, int meter);
   // Every animal of a meter that has just become full turns into the pig.
   bool HasChangePending() const;
   Routine ChangeToPigsCalling();
@@ -114,9 +109,6 @@ class Slot19 : public SlotMachine {
   bool bExistsLastFreeSpin = false;
   std::array<Meter, kMeterCount> m_meters{Meter(kLampCount), Meter(kLampCount), Meter(kLampCount),
                                           Meter(kLampCount)};
-  // A star flies from each gold animal to the lamp that it lights. The flights go before the pool.
-  std::optional<ObjectPool<Skeleton>> m_goldPool;
-  std::optional<Flights> m_goldFlights;
   // Full meters' animals, off the free-spin strips until the run ends.
   StripRemovals m_removals;
   RoutineHandle m_faces;

@@ -152,7 +152,6 @@ Routine Slot19::startWildAnimation1(Ref<Symbol> symbol, int reelIndex, int row) 
   const int k = MeterOfGold(goldId);
   PlaySound("sndGoldSymbol");
   symbol->SetState(SymbolState::ETC_2);
-  if (k >= 0) FlyToMeter(symbol, k);
   co_await Seconds(kGoldShownSeconds);
   m_ReelController->GetReel(reelIndex).SetSymbol(row, goldId - GOLD_BIT);
   PlaySound("sndLightOn");
@@ -172,16 +171,6 @@ Routine Slot19::startWildAnimation1(Ref<Symbol> symbol, int reelIndex, int row) 
     if (view.face) view.face->Play("complit");
     PlaySound("sndGoldChange");
   }
-}
-
-// To the lamp that it will light, or to the face of a full meter.
-void Slot19::FlyToMeter(const Ref<Symbol>& symbol, int meter) {
-  const MeterView& view = m_views[meter];
-  const Ref<Skeleton>& lamp = view.lamps[std::min(m_meters[meter].lit(), kLampCount - 1)];
-  const Ref<Skeleton>& target = m_meters[meter].IsFull() ? view.face : lamp;
-  if (!m_goldFlights || !target) return;
-  m_goldFlights->Add(symbol);
-  StartRoutine(m_goldFlights->FlyAll(m_ReelController, target->GetNode().WorldPosition(), {}));
 }
 
 // ---- The pig
