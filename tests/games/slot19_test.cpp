@@ -5,6 +5,8 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot19/slot19_popups.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
@@ -177,6 +179,52 @@ TEST_F(Slot19Test, AGoldAnimalShinesWhereItStands) {
   RunFor(0.5f);
   EXPECT_THAT(CellsIn(SymbolState::ETC_2), ElementsAre(0));
   EXPECT_EQ(m_machine->GetNode().ChildCount(), children);
+}
+
+// The counts of spins, won and added, are written with thousands separators.
+TEST_F(Slot19Test, TheRunsCountsAreGrouped) {
+  Enter(19);
+  const auto countOf = [](std::string_view section) {
+    const Popup& popup = *PopupManager::Instance().GetPopup(0);
+    return popup.GetNode()
+        .Find("Body/Panel/" + std::string(section) + "/Count")
+        ->Get<Text>()
+        ->GetText();
+  };
+  const RoutineHandle start = m_machine->StartRoutine(
+      ShowPopup<Slot19_FreespinsPopup>("FreespinsPopup", Ref<Slot19>(machine()), 1200, 30.0f));
+  RunFor(0.5f);
+  EXPECT_EQ(countOf("Free"), "1,200");
+  PopupManager::Instance().GetPopup(0)->Close();
+  ASSERT_TRUE(RunUntil([&] { return !start.IsRunning(); }, 5));
+
+  const RoutineHandle extra = m_machine->StartRoutine(ShowPopupWith<Slot19_ExtraFreespinsPopup>(
+      "ExtraFreespinsPopup", [](Slot19_ExtraFreespinsPopup& popup) { popup.Reset(2500, 30.0f); }));
+  RunFor(0.2f);
+  EXPECT_EQ(countOf("Extra"), "2,500");
+  ASSERT_TRUE(RunUntil([&] { return !extra.IsRunning(); }, 5));
+}
+
+// The run's win fades in from half a second after the opening, over a second.
+TEST_F(Slot19Test, TheRunsWinFadesIn) {
+  Enter(19);
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot19_FreespinsResultPopup>(
+      "FreespinsResultPopup", Coins{500}, ResultButtons::Collect, 30.0f));
+  RunFor(0.1f);
+  Popup& popup = *PopupManager::Instance().GetPopup(0);
+  const auto alpha = [&popup] {
+    const Ref<CanvasGroup> group = popup.GetNode().Find("Body/Panel/Win/Coins")->Get<CanvasGroup>();
+    return group ? group->Alpha() : 1.0f;
+  };
+  RunFor(0.3f);  // 0.4 s
+  EXPECT_FLOAT_EQ(alpha(), 0);
+  RunFor(0.6f);  // 1.0 s: on its way
+  EXPECT_GT(alpha(), 0);
+  EXPECT_LT(alpha(), 1);
+  RunFor(0.7f);  // 1.7 s
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  popup.Close();
+  ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 5));
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ constexpr float kCountShownAfter = 0.1f;
 constexpr float kFreeSpaceAfter = 0.4f;  // From the opening.
 constexpr float kSecondIntroSeconds = 0.8f;
 constexpr float kExtraClosesAfter = 1;
+// The run's win fades in once the popup is up.
+constexpr float kWinFadeInAfter = 0.5f;
+constexpr float kWinFadeInSeconds = 1;
 
 }  // namespace
 
@@ -39,7 +42,8 @@ GamePopup::Style Slot19_FreespinsPopup::GetStyle() const {
           .loop = "",
           .buttonsShownAfter = kCountShownAfter,
           .spaceAfter = kFreeSpaceAfter,
-          .onSpace = SpaceAction::Close};
+          .onSpace = SpaceAction::Close,
+          .countFormat = {}};
 }
 
 void Slot19_FreespinsPopup::Init(Ref<Slot19> machine, int freeSpins, float autoCloseDelay,
@@ -82,7 +86,8 @@ GamePopup::Style Slot19_ExtraFreespinsPopup::GetStyle() const {
   return {.intro = "extra_bonus",
           .loop = "",
           .onSpace = SpaceAction::None,
-          .closesAfter = kExtraClosesAfter};
+          .closesAfter = kExtraClosesAfter,
+          .countFormat = {}};
 }
 
 void Slot19_ExtraFreespinsPopup::Init(Ref<Slot19> /*machine*/, int /*freeSpins*/,
@@ -116,6 +121,8 @@ GamePopup::Style Slot19_FreespinsResultPopup::GetStyle() const {
           .buttonEntrance = Entrance::FadeIn,
           .spaceAfter = 2,
           .onSpace = SpaceAction::Share,
+          .amountFadeInAfter = kWinFadeInAfter,
+          .amountFadeIn = kWinFadeInSeconds,
           .buttons = ButtonRule::ByPopupType};
 }
 
