@@ -166,6 +166,27 @@ TEST_F(Slot20Test, ThePopupsRefuseACloseWhileOpeningAndFadeOutOnTheFirst) {
         "result");
 }
 
+// The start and the result are made from the bundle as they open; each sounds as it opens, not
+// while it is still being made.
+TEST_F(Slot20Test, TheStartAndTheResultSoundAsTheyOpen) {
+  Enter(20);
+  PopupManager& popups = PopupManager::Instance();
+  const auto check = [&](Routine opening, const char* sound) {
+    std::optional<bool> soundedBefore;
+    popups.EventOpenPopup.Subscribe(this, [&](Popup&) { soundedBefore = IsPlaying(sound); });
+    m_machine->StartRoutine(std::move(opening));
+    ASSERT_TRUE(RunUntil([&] { return soundedBefore.has_value(); }, 5)) << sound;
+    EXPECT_FALSE(*soundedBefore) << sound;
+    EXPECT_TRUE(IsPlaying(sound)) << sound;
+    popups.EventOpenPopup.Unsubscribe(this);
+    RunFor(1.1);
+    popups.GetPopup(0)->Close();
+    ASSERT_TRUE(RunUntil([&] { return popups.Count() == 0; }, 5)) << sound;
+  };
+  check(m_machine->OpenFreeGamePopup(), "_freegamePopup");
+  check(m_machine->OpenFreespinsResultPopup(), "_totalWinPopup");
+}
+
 // The pages go round in both directions.
 TEST_F(Slot20Test, ThePaytablePagesGoRound) {
   Enter(20);

@@ -262,12 +262,14 @@ void Slot20::RestoreSymbolsAfterFreeSpins() {
 
 // ---- The popups, made from the bundle for each showing
 
+// The start and the result sound once they are open, and a popup takes a few frames to be made.
 RunPopups Slot20::GetRunPopups() const {
   return {.start = {.templateName = "FreespinPopup",
                     .cached = false,
                     .dim = kFreeGamePopupDim,
                     .closeAfter = SLOT_FREEGAME_POPUP_AUTOCLOSE_TIME,
-                    .sound = "_freegamePopup"},
+                    .sound = "_freegamePopup",
+                    .soundAsItShows = true},
           .extra = {.templateName = "FreespinPopup",
                     .cached = false,
                     .dim = kExtraPopupDim,
@@ -275,7 +277,8 @@ RunPopups Slot20::GetRunPopups() const {
           .result = {.templateName = "FreespinResultPopup",
                      .cached = false,
                      .dim = kResultPopupDim,
-                     .sound = "_totalWinPopup"}};
+                     .sound = "_totalWinPopup",
+                     .soundAsItShows = true}};
 }
 
 void Slot20::OnRunPopupClosed(RunPopupKind kind) {
