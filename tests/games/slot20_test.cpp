@@ -47,25 +47,32 @@ class Slot20Test : public GameTest {
   std::optional<CloseType> closed;
 };
 
-// After the time-out the board picks the boxes that are still closed, in order, until every
-// symbol is revealed; then the others show symbols that nobody has seen on it, none twice.
-TEST_F(Slot20Test, TheTimeOutPicksTheFreeBoxesToTheEnd) {
+// The time-out picks the first box still closed for the player, once: Box01 where the player has
+// not opened it, else the next. What is left waits for the player's own picks, and at the end the
+// other boxes show symbols that nobody has seen on the board, none twice.
+TEST_F(Slot20Test, TheTimeOutPicksTheFirstClosedBoxOnceThenWaitsForThePlayer) {
   const auto queue = Open({64, 256, 1024}, 5);
   Box(10, "Box01")->Get<Button>()->Click();
   RunFor(3);
-  EXPECT_FALSE(closed);
   EXPECT_THAT(PickedNames(), ElementsAre("Box01"));
 
-  ASSERT_TRUE(RunUntil([this] { return closed.has_value(); }, 30));
+  RunFor(30);  // Past the time-out and its pick.
+  EXPECT_FALSE(closed);
+  EXPECT_THAT(PickedNames(), ElementsAre("Box01", "Box02"));
+  EXPECT_THAT(*queue, ElementsAre(1024));
+  EXPECT_TRUE(Board().GetNode().Find("ChooseAnotherBox")->IsActiveSelf());
+
+  Box(10, "Box09")->Get<Button>()->Click();
+  ASSERT_TRUE(RunUntil([this] { return closed.has_value(); }, 10));
   EXPECT_EQ(closed, CloseType::AUTO);
-  EXPECT_THAT(PickedNames(), ElementsAre("Box01", "Box02", "Box03"));
+  EXPECT_THAT(PickedNames(), ElementsAre("Box01", "Box02", "Box09"));
   EXPECT_TRUE(queue->empty());
 
   const std::vector<int64_t>& shown = Board().shownIds();
   ASSERT_EQ(shown.size(), size_t{Slot20_Minigame::kBoxCount});
   EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 3), ElementsAre(64, 256, 1024));
   EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), shown.size());
-  for (int i = 4; i <= Slot20_Minigame::kBoxCount; ++i) {
+  for (int i = 1; i <= Slot20_Minigame::kBoxCount; ++i) {
     const std::string name = fmt::format("Box{:02}", i);
     EXPECT_FALSE(Box(10, name)->Get<Image>()->GetPicture().IsBlank()) << name;
   }

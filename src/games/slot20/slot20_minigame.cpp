@@ -90,7 +90,6 @@ void Slot20_Minigame::Init(int64_t wildCount, std::shared_ptr<Slot20_RevealQueue
                            float autoCloseDelay, CloseCallback onCloseCallback) {
   AutoClosePopup::Init(autoCloseDelay, std::move(onCloseCallback));
   _pickBoxSelected = false;
-  _picksForPlayer = false;
   HideNodes({_pick10, _pick25, _pick50});
   _pickSymbol = pickSymbol ? std::move(pickSymbol) : std::make_shared<Slot20_RevealQueue>();
   _pickSymbolList.clear();
@@ -179,7 +178,7 @@ void Slot20_Minigame::Close() {
     AutoClosePopup::Close();
     return;
   }
-  _picksForPlayer = true;
+  // The first box may be open already, from the player's own first pick.
   if (const Ref<Node> box = FirstFreeBox()) {
     StartRoutine(PickSymbolCourtine(box));
   } else {
@@ -188,35 +187,29 @@ void Slot20_Minigame::Close() {
   }
 }
 
-// One pick; after the time-out, also the picks that follow it. The board ends when the queue is
-// empty, or when no box is left to pick.
+// One pick. The board ends when the queue is empty, or when no box is left to pick; otherwise it
+// waits for the next.
 Routine Slot20_Minigame::PickSymbolCourtine(Ref<Node> box) {
-  while (box) {
-    PlaySFX(_pickTouch);
-    _pickBoxSelected = true;
-    _pickBoxList.push_back(box);
-    if (const Ref<Button> button = box->Get<Button>()) button->SetInteractable(false);
-    ActiveBoxButton(false);
+  PlaySFX(_pickTouch);
+  _pickBoxSelected = true;
+  _pickBoxList.push_back(box);
+  if (const Ref<Button> button = box->Get<Button>()) button->SetInteractable(false);
+  ActiveBoxButton(false);
 
-    if (!_pickSymbol->empty()) {
-      const int64_t id = _pickSymbol->front();
-      _pickSymbol->pop_front();
-      _pickSymbolList.push_back(id);
-      co_await OpenSelectedBox(box, id);
-    }
-    if (_pickSymbol->empty() || !FirstFreeBox()) {
-      co_await EndOfGame();
-      co_return;
-    }
-    HideNodes({_pickResultWild, _pickChooseABox});
-    ShowNodes({_pickChooseAnotherBox});
-    _pickBoxSelected = false;
-    if (!_picksForPlayer) {
-      ActiveBoxButton(true);
-      co_return;
-    }
-    box = FirstFreeBox();
+  if (!_pickSymbol->empty()) {
+    const int64_t id = _pickSymbol->front();
+    _pickSymbol->pop_front();
+    _pickSymbolList.push_back(id);
+    co_await OpenSelectedBox(box, id);
   }
+  if (_pickSymbol->empty() || !FirstFreeBox()) {
+    co_await EndOfGame();
+    co_return;
+  }
+  HideNodes({_pickResultWild, _pickChooseABox});
+  ShowNodes({_pickChooseAnotherBox});
+  ActiveBoxButton(true);
+  _pickBoxSelected = false;
 }
 
 Routine Slot20_Minigame::OpenSelectedBox(Ref<Node> box, int64_t id) {

@@ -66,8 +66,8 @@ class Slot20_Minigame final : public AutoClosePopup {
             CloseCallback onCloseCallback);
   // Closes every box again, once the machine has hidden the board.
   void InitPickBoxAni();
-  // The time-out. Without a pick under way the free boxes are picked for the player, one after
-  // another, to the end of the board; during a pick the board closes at once.
+  // The time-out. Without a pick under way the first box still closed is picked for the player,
+  // once, and the board then waits for the player's picks; during a pick it closes at once.
   void Close() override;
   void OnButtonBox(Ref<Node> box);
 
@@ -117,7 +117,6 @@ class Slot20_Minigame final : public AutoClosePopup {
   std::vector<Ref<Node>> _pickBoxAniList;
   bool _pickBoxSelected = false;
   Ref<Node> _pickBoxFirst;
-  bool _picksForPlayer = false;  // The time-out has passed.
   std::vector<Subscription> _boxClicks;
 };
 
