@@ -161,7 +161,7 @@ class Reader {
     if ((hasTail || !isLetter) && m_fonts.HasEmoji(code)) {
       AddPicture(Picture::Emoji(start.substr(0, start.size() - text.size())), std::nullopt);
     } else {
-      AddLetter(isLetter ? code : kUnknownLetter);
+      AddLetter(isLetter || m_fonts.HasFallbackLetter(code) ? code : kUnknownLetter);
     }
   }
 

@@ -33,6 +33,17 @@ TEST_F(TextLayoutTest, ReadsTagsEmojiAndBrokenText) {
   EXPECT_EQ(Shown({"<b>a", {.richText = false}, {}}), "<b>a");
 }
 
+// Hangul, which League Spartan lacks, comes from the face that has it, a syllable nearly an em
+// wide; what no face has is a question mark.
+TEST_F(TextLayoutTest, TakesLettersThatTheTypefaceLacksFromAnotherFace) {
+  const TextLayout layout("A한✓", {.fontSize = 40}, {});
+  const auto& glyphs = layout.Glyphs();
+  ASSERT_EQ(glyphs.size(), 3u);
+  EXPECT_EQ(glyphs[1].letter, U'한');
+  EXPECT_GT(glyphs[1].advance, 0.7f * 40);
+  EXPECT_EQ(glyphs[2].letter, U'?');
+}
+
 TEST_F(TextLayoutTest, ClosingTagsRestoreTheOuterValue) {
   const TextLayout layout(
       "<size=40><color=#f00>a<size=50%><color=#00f>b</color></size>c</color></size>d",

@@ -15,6 +15,9 @@ namespace {
 constexpr const char* kLetterFile = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-{}.otf";
 constexpr const char* kEmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr std::array kWeightNames = {"Regular", "Medium", "SemiBold", "Bold", "ExtraBold", "Black"};
+// Letters that League Spartan lacks, Hangul among them, in two weights: up to Medium, and above.
+constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/nanum/NanumSquare{}.ttf";
+constexpr std::array kFallbackWeightNames = {"R", "B"};
 
 // The library measures in whole pixels, so measures are taken at a large size.
 constexpr int kMeasuringSize = 1000;
@@ -102,6 +105,7 @@ Fonts::Fonts() {
 
 Fonts::~Fonts() {
   m_letters = {};
+  m_fallbacks = {};
   m_emoji.reset();
   const std::scoped_lock lock(LibraryMutex());
   TTF_Quit();
@@ -114,6 +118,20 @@ Fonts::Face& Fonts::Letters(FontWeight weight) {
   return *face;
 }
 
+Fonts::Face& Fonts::Fallback(FontWeight weight) {
+  const size_t index = weight > FontWeight::Medium ? 1 : 0;
+  std::unique_ptr<Face>& face = m_fallbacks.at(index);
+  if (!face) face = std::make_unique<Face>(fmt::format(kFallbackFile, kFallbackWeightNames[index]));
+  return *face;
+}
+
+Fonts::Face& Fonts::FaceOf(char32_t letter, FontWeight weight) {
+  Face& letters = Letters(weight);
+  if (letter <= U'~' || TTF_GlyphIsProvided32(letters.font, letter)) return letters;
+  Face& fallback = Fallback(weight);
+  return TTF_GlyphIsProvided32(fallback.font, letter) ? fallback : letters;
+}
+
 Fonts::Face& Fonts::Emoji() {
   if (!m_emoji) m_emoji = std::make_unique<Face>(kEmojiFile);
   return *m_emoji;
@@ -124,6 +142,11 @@ bool Fonts::HasLetter(char32_t letter) {
   return letter <= U'~' || TTF_GlyphIsProvided32(Letters(FontWeight::Bold).font, letter);
 }
 
+bool Fonts::HasFallbackLetter(char32_t letter) {
+  const std::scoped_lock lock(m_mutex);
+  return TTF_GlyphIsProvided32(Fallback(FontWeight::Bold).font, letter);
+}
+
 bool Fonts::HasEmoji(char32_t emoji) {
   const std::scoped_lock lock(m_mutex);
   return TTF_GlyphIsProvided32(Emoji().font, emoji);
@@ -131,19 +154,21 @@ bool Fonts::HasEmoji(char32_t emoji) {
 
 float Fonts::Advance(char32_t letter, FontWeight weight) {
   const std::scoped_lock lock(m_mutex);
-  Face& face = Letters(weight);
+  Face& face = FaceOf(letter, weight);
   return face.Width(letter, 0) - face.Width(0, 0);
 }
 
 float Fonts::Kerning(char32_t left, char32_t right, FontWeight weight) {
   const std::scoped_lock lock(m_mutex);
-  Face& face = Letters(weight);
+  Face& face = FaceOf(left, weight);
+  // Letters of two faces have no kerning between them.
+  if (&face != &FaceOf(right, weight)) return 0;
   return face.Width(left, right) - face.Width(left, 0) - Advance(right, weight);
 }
 
 Fonts::Glyph Fonts::RenderLetter(char32_t letter, FontWeight weight, int size, int outline) {
   const std::scoped_lock lock(m_mutex);
-  Face& face = Letters(weight);
+  Face& face = FaceOf(letter, weight);
   int minX = 0, maxY = 0;
   TTF_GlyphMetrics32(face.At(size), letter, &minX, nullptr, nullptr, &maxY, nullptr);
   const Vec2 topLeft(std::min(minX, 0), std::max(TTF_FontAscent(face.font), maxY));

@@ -11,9 +11,11 @@
 
 namespace lumora {
 
-// The typefaces: League Spartan for letters and Noto Color Emoji for what it lacks. Each file is
-// opened when it is first needed. Measures are in ems, that is for a font size of 1. Each thread
-// that renders has Fonts of its own; each call still holds a lock, so that they may be shared.
+// The typefaces: League Spartan for letters, Noto Color Emoji for what it lacks, and Nanum Square
+// for the letters that neither has, Hangul among them; a text takes each glyph from the first that
+// has it. Each file is opened when it is first needed. Measures are in ems, that is for a font
+// size of 1. Each thread that renders has Fonts of its own; each call still holds a lock, so that
+// they may be shared.
 class Fonts {
  public:
   // The height of a capital letter. Lines are centred on it, since most texts are capitals.
@@ -27,7 +29,8 @@ class Fonts {
   Fonts();
   ~Fonts();
 
-  bool HasLetter(char32_t letter);
+  bool HasLetter(char32_t letter);  // In League Spartan.
+  bool HasFallbackLetter(char32_t letter);
   bool HasEmoji(char32_t emoji);
   float Advance(char32_t letter, FontWeight weight);
   float Kerning(char32_t left, char32_t right, FontWeight weight);
@@ -42,9 +45,13 @@ class Fonts {
   struct Face;
 
   Face& Letters(FontWeight weight);
+  Face& Fallback(FontWeight weight);
+  // The face that draws the letter: the letters' own where it has the letter.
+  Face& FaceOf(char32_t letter, FontWeight weight);
   Face& Emoji();
 
   std::array<std::unique_ptr<Face>, static_cast<size_t>(FontWeight::Black) + 1> m_letters;
+  std::array<std::unique_ptr<Face>, 2> m_fallbacks;
   std::unique_ptr<Face> m_emoji;
   std::recursive_mutex m_mutex;
 };
