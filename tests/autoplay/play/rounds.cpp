@@ -92,7 +92,8 @@ class RoundPlay {
     std::vector<const Showing*> seen;
     const std::deque<Showing>& history = m_session.popups.History();
     for (size_t i = m_firstShowing; i < history.size(); ++i) {
-      if (history[i].role == Showing::Role::Game) seen.push_back(&history[i]);
+      // An alert is only played through where the round lists it.
+      if (history[i].role != Showing::Role::Application) seen.push_back(&history[i]);
     }
     return seen;
   }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/core/popups/lm_popup_manager.h"
 #include "platform/base/enum_names.h"
 #include "slot/app/controls/slot_spin_button_ui.h"
@@ -94,7 +96,8 @@ bool Seat::Play(const std::function<bool()>& isEnough) {
     if (isEnough && isEnough()) return false;
     const Showing* top = m_session.popups.Top();
     if (top && top->role != Showing::Role::Game && visitors == Visitors::StopAt) return false;
-    if (top && top->role == Showing::Role::Alert && visitors == Visitors::Close) {
+    if (top && top->role == Showing::Role::Alert && visitors == Visitors::Close &&
+        !IsDealtSight(*top)) {
       m_session.Disappoint("an alert interrupted the game");
     }
 
@@ -108,6 +111,13 @@ bool Seat::Play(const std::function<bool()>& isEnough) {
   return true;
 }
 
+bool Seat::IsDealtSight(const Showing& showing) const {
+  const std::optional<sandbox::DealtRound> round = m_session.house.LastRound();
+  return round && std::ranges::any_of(round->sights, [&](const sandbox::Sight& sight) {
+           return sight.popup == showing.name;
+         });
+}
+
 void Seat::Glance() {
   const Ref<SlotMachine> machine = Machine();
   const int state = machine ? static_cast<int>(machine->GetCurrentState()) : -1;
@@ -117,7 +127,7 @@ void Seat::Glance() {
   }
 
   if (const Showing* top = m_session.popups.Top()) {
-    if (readsWinBox && top->role == Showing::Role::Game && !top->texts.empty()) {
+    if (readsWinBox && top->role != Showing::Role::Application && !top->texts.empty()) {
       std::string text = ReadWinBox();
       const auto before = winBoxBehind.find(top);
       const bool counting = before != winBoxBehind.end() && before->second.text != text;

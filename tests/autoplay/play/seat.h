@@ -15,7 +15,7 @@ class Seat {
  public:
   // What becomes of popups that are not the game's.
   enum class Visitors {
-    Close,   // An alert, though, is a failure.
+    Close,   // An alert, though, is a failure, unless the round dealt lists it among its popups.
     Accept,  // Alerts too.
     StopAt,  // They stay open, and end the play.
   };
@@ -54,6 +54,7 @@ class Seat {
  private:
   void Fidget();
   void ShootResult();
+  bool IsDealtSight(const Showing& showing) const;
 
   Session& m_session;
   int m_state = -1;
