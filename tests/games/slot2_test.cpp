@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "games/slot02/slot2_popups.h"
 #include "games/slot02/slot2_volcano_hud.h"
 #include "slot/app/screen/slot_ui.h"
@@ -79,6 +82,38 @@ TEST_F(Slot2Test, WildsTakeTheirCellsHoweverTheyFallAndAreStopped) {
       EXPECT_FALSE(skeleton->HasAnimation("downEnd")) << "a figure is left after spin " << spin;
     }
   }
+}
+
+// A stop as the volcanoes begin to erupt for wilds that fall during the spin lands the reels with
+// their wilds, and the result phase then clears the list while the fall still runs. The fall plays
+// on without it: its last flame is still heard.
+TEST_F(Slot2Test, AFallThatTheResultOvertakesStillEndsWithItsLastFlame) {
+  CloseIntro();
+  const auto isErupting = [this] {
+    return std::ranges::any_of(
+        m_meter->GetNode().GetAllInChildren<Skeleton>(), [](const Ref<Skeleton>& skeleton) {
+          return skeleton->Current() && skeleton->Current()->Name().ends_with("Intro");
+        });
+  };
+  // Chance picks the way of falling.
+  for (int spin = 0; spin < 20; ++spin) {
+    SoundManager::Instance().StopFxAll();
+    SpinTo(m_board, R"("extras": [2048,0,0,0,0, 0,2048,0,0,2048, 0,2048,0,2048,0])");
+    ASSERT_TRUE(RunUntil(
+        [&] { return isErupting() || m_machine->GetCurrentState() != SlotState::SpinState; }));
+    if (m_machine->GetCurrentState() != SlotState::SpinState) {
+      RunToState(SlotState::IdleState);
+      continue;
+    }
+    m_machine->StopSpin(true);
+    RunToState(SlotState::ResultState);
+    ASSERT_FALSE(IsPlaying("_wildLastFlameSFX")) << "the fall was over before the result";
+    EXPECT_TRUE(RunUntil([this] { return IsPlaying("_wildLastFlameSFX"); }, 3));
+    RunToState(SlotState::IdleState);
+    EXPECT_THAT(ShownIds(), ElementsAre(W, 2, 4, 8, 16, 2, W, 8, 16, W, 4, W, 16, W, 2));
+    return;
+  }
+  FAIL() << "no spin's wilds fell during the spin";
 }
 
 TEST_F(Slot2Test, TheWinIsShownBeforeAndAfterTheLastMultiplierOfTheExtras) {

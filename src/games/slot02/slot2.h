@@ -53,6 +53,7 @@ class Slot2 final : public VeskSlotMachine {
     int row = 0;
     Ref<Skeleton> rainingSymbol;
     bool isThrown = false;
+    int list = 0;  // The spin's: the lists cleared before it.
   };
 
   Routine IntroPopup();
@@ -74,6 +75,8 @@ class Slot2 final : public VeskSlotMachine {
   void ChooseWhenWildsFall();
   void OnRainingWild(SymbolCoord cell);
   bool IsWildSymbolIndex(int reel, int row) const;
+  // Whether the wild has yet to take its cell, in the list of the spin that it fell in.
+  bool IsStillFalling(const RainingWild& wild) const;
   void RemoveWildSymbolIndex(int reel, int row);
   void ClearAllWildSymbolList();
   Routine RainingWildAni();
@@ -91,7 +94,9 @@ class Slot2 final : public VeskSlotMachine {
   std::vector<RainingWild> m_WildSymbolList;
   std::optional<ObjectPool<Skeleton>> m_WildObjectPool;
   std::vector<std::vector<Vec3>> m_SymbolPos;  // By reel and row, within the reel.
-  RoutineHandle m_fallDuringSpin;
+  // The wild lists cleared so far. A fall that the result phase overtakes plays on, and leaves the
+  // next spin's list alone.
+  int m_clearedWildLists = 0;
   // The data file's wild and scatter.
   int m_wild = 0;
   int m_scatter = 0;

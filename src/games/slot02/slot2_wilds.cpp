@@ -63,19 +63,24 @@ void Slot2::ChooseWhenWildsFall() {
   const auto wildCount = static_cast<float>(m_WildSymbolList.size());
   m_ReelController->SetAdditionalDurationTimeOnce(0,
                                                   kHoldSeconds + kHoldSecondsPerWild * wildCount);
-  m_fallDuringSpin = StartRoutine(RainingWildAni());
+  StartRoutine(RainingWildAni());
 }
 
 void Slot2::OnRainingWild(SymbolCoord cell) {
   const Ref<Skeleton> figure = m_WildObjectPool->Get();
   figure->SetNodeActive(false);
-  m_WildSymbolList.push_back({.reel = cell.col, .row = cell.row, .rainingSymbol = figure});
+  m_WildSymbolList.push_back(
+      {.reel = cell.col, .row = cell.row, .rainingSymbol = figure, .list = m_clearedWildLists});
 }
 
 bool Slot2::IsWildSymbolIndex(int reel, int row) const {
   return std::ranges::any_of(m_WildSymbolList, [=](const RainingWild& wild) {
     return wild.reel == reel && wild.row == row;
   });
+}
+
+bool Slot2::IsStillFalling(const RainingWild& wild) const {
+  return wild.list == m_clearedWildLists && IsWildSymbolIndex(wild.reel, wild.row);
 }
 
 void Slot2::RemoveWildSymbolIndex(int reel, int row) {
@@ -88,38 +93,46 @@ void Slot2::RemoveWildSymbolIndex(int reel, int row) {
 }
 
 void Slot2::ClearAllWildSymbolList() {
-  // A forced stop can overtake the fall, which must not go on into the next spin's wilds.
-  if (m_fallDuringSpin.IsRunning()) {
-    m_fallDuringSpin.Stop();
-    _volcanoHUD->VolcanoState();
-  }
+  ++m_clearedWildLists;
   for (const RainingWild& wild : std::vector(m_WildSymbolList)) {
     RemoveWildSymbolIndex(wild.reel, wild.row);
   }
 }
 
+// A forced stop can bring the result phase during a fall while the reels spin. The result clears
+// the list, and the fall plays on to its end without it: the eruption under way, the last flame and
+// the pauses.
 Routine Slot2::RainingWildAni() {
   if (m_WildSymbolList.empty()) co_return;
+  const int list = m_clearedWildLists;
+  const auto isCleared = [this, list] { return m_clearedWildLists != list; };
+  const bool fallsAfterStop = m_SwapWildPostType;
   IListExtensions::Shuffle(m_WildSymbolList);
-  co_await Seconds(kPauseBeforeFire + (m_SwapWildPostType ? 0 : kBeat));
+  co_await Seconds(kPauseBeforeFire + (fallsAfterStop ? 0 : kBeat));
 
   const int groupSize = WildsAtATime(_volcanoHUD->GetVolcanoState());
   co_await _volcanoHUD->VolcanoFire();
-  for (auto group = TakeNextGroup(groupSize); !group.empty(); group = TakeNextGroup(groupSize)) {
+  while (!isCleared()) {
+    const std::vector<RainingWild> group = TakeNextGroup(groupSize);
+    if (group.empty()) break;
     co_await VolcanoAniStart(group);
   }
 
   co_await Seconds(kBeat);
   PlaySound("_wildLastFlameSFX");
   co_await Seconds(kBeat);
-  for (const RainingWild& wild : m_WildSymbolList) wild.rainingSymbol->Play("loop");
-  if (!m_SwapWildPostType) {
+  if (!isCleared()) {
+    for (const RainingWild& wild : m_WildSymbolList) wild.rainingSymbol->Play("loop");
+  }
+  if (!fallsAfterStop) {
     co_await Seconds(kPauseAfterFallDuringSpin);
     co_return;
   }
 
   co_await Seconds(kPauseBeforeTurning);
-  for (const RainingWild& wild : m_WildSymbolList) TurnWild(wild.reel, wild.row);
+  if (!isCleared()) {
+    for (const RainingWild& wild : m_WildSymbolList) TurnWild(wild.reel, wild.row);
+  }
   co_await Seconds(kBeat);
 }
 
@@ -143,7 +156,7 @@ Routine Slot2::VolcanoAniStart(std::vector<RainingWild> group) {
 
 // Its reel may land at any moment, and take the figure away.
 Routine Slot2::DropWild(RainingWild wild) {
-  if (!IsWildSymbolIndex(wild.reel, wild.row)) co_return;
+  if (!IsStillFalling(wild)) co_return;
   const Ref<Skeleton> figure = wild.rainingSymbol;
   const Vec3 target = m_SymbolPos[wild.reel][wild.row];
   Node& node = figure->GetNode();
@@ -155,7 +168,7 @@ Routine Slot2::DropWild(RainingWild wild) {
   MoveYTo(node, target.y, kDropSeconds);
   co_await RandomPause();
 
-  if (!IsWildSymbolIndex(wild.reel, wild.row)) co_return;
+  if (!IsStillFalling(wild)) co_return;
   figure->Play("downEnd");
   PlaySound("_wildStuckSFX");
   co_await RandomPause();
