@@ -138,6 +138,29 @@ TEST_F(Slot3Test, TheFreeSpinsLoopStartsWithTheButton) {
   EXPECT_TRUE(body->Current()->loop);
 }
 
+// A signed-in player who shares the run's win sees the popup stand still at 0, in its setup pose,
+// until the share has answered.
+TEST_F(Slot3Test, ASharedWinStandsAtZeroUntilTheShareAnswers) {
+  SignInWithSharesThatWait();
+  Enter(3);
+  const Ref<Slot3_CongratulationsPopup> popup =
+      Make<Slot3_CongratulationsPopup>("CongratulationsPopup");
+  const Ref<Skeleton> body = popup->GetNode().Find("Body")->Get<Skeleton>();
+  const Ref<Text> coins = popup->GetNode().Find("Body/Panel/Win/Coins")->Get<Text>();
+  popup->Init(5'000, 100, 30);
+  RunFor(4);
+  ASSERT_THAT(ShownButtons(popup->GetNode()), testing::Contains("Share"));
+  ASSERT_EQ(coins->GetText(), "5,000");
+  popup->Share();
+  for (int look = 0; look < 2; ++look) {
+    ASSERT_TRUE(popup->GetNode().IsActiveInScene()) << "the share has not answered yet";
+    EXPECT_EQ(coins->GetText(), "0") << look;
+    EXPECT_EQ(body->Current() ? body->Current()->Name() : "the setup pose", "the setup pose")
+        << look;
+    RunFor(0.5f);
+  }
+}
+
 TEST_F(Slot3Test, ThePagedPaytableWrapsAtBothEnds) {
   Enter(3);
   const Ref<Slot3_PaytablePopup> popup = Make<Slot3_PaytablePopup>("PaytablePopup");

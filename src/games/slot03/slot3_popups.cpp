@@ -52,6 +52,14 @@ Routine Slot3_CongratulationsPopup::showMoney() {
   m_CoinsText->SetNumber(static_cast<int64_t>(m_coins), true);
 }
 
+void Slot3_CongratulationsPopup::PostShare(Callback<bool> answered) {
+  m_Skeleton->ClearTracks();
+  m_Skeleton->SetToSetupPose();
+  StopAllRoutines();
+  m_CoinsText->SetNumber(0, false);
+  ResultPopup::PostShare(std::move(answered));
+}
+
 GamePopup::Style Slot3_TotalPopup::GetStyle() const {
   Style style = Appearing(/*fadesIn=*/false);
   style.onSpace = SpaceAction::None;

@@ -55,6 +55,10 @@ class Slot3_CongratulationsPopup final : public Slot3_AppearingPopup<ResultPopup
   // Space shares any win, also one that has no button for it.
   void onSpaceInput() override { ShareWin(); }
 
+ protected:
+  // The popup stands still at 0 while the share is under way.
+  void PostShare(Callback<bool> answered) override;
+
  private:
   Style GetStyle() const override;
   Routine Opening() override;

@@ -167,16 +167,18 @@ void ResultPopup::Share() {
 }
 
 void ResultPopup::ShareWin() {
-  if (!m_sharing.IsRunning()) m_sharing = StartRoutine(ShareAndClose());
+  if (m_sharing.IsRunning()) return;
+  // Posted before the wait begins, so that a post may stop the popup's other routines.
+  const Signal shared;
+  PostShare(shared);
+  m_sharing = StartRoutine(CloseOnceShared(shared));
 }
 
 void ResultPopup::PostShare(Callback<bool> answered) {
   ShareFeed::Share(Feed(), m_coins, std::move(answered));
 }
 
-Routine ResultPopup::ShareAndClose() {
-  const Signal shared;
-  PostShare(shared);
+Routine ResultPopup::CloseOnceShared(Signal shared) {
   co_await shared;
   Unlock();
   if (!GetStyle().outroAfterShare) SkipOutro();

@@ -2,6 +2,7 @@
 
 #include "app/core/sharing/share_feed.h"
 #include "framework/counting/animated_number_count.h"
+#include "platform/routines/signal.h"
 #include "slot/kit/popups/game_popup.h"
 #include "slot/kit/popups/result_rules.h"
 
@@ -46,7 +47,8 @@ class ResultPopup : public GamePopup {
   // When the share reports back, whatever its outcome, the popup unlocks and closes. An answer
   // that comes after the popup has closed is ignored.
   void ShareWin();
-  // Posts the win to the feed.
+  // Posts the win to the feed. It may stop the popup's routines: the wait for the answer begins
+  // after it.
   virtual void PostShare(Callback<bool> answered);
   // How the popup closes once the share has answered.
   virtual void CloseAfterShare() { Close(); }
@@ -63,7 +65,7 @@ class ResultPopup : public GamePopup {
 
  private:
   void Show(Coins coins, const WinShown& shown, float autoCloseDelay, CloseCallback onClose);
-  Routine ShareAndClose();
+  Routine CloseOnceShared(Signal shared);
   // Shows the amount that the style holds back, and counts or writes it.
   Routine RevealAmountAfter(float seconds);
   void HideAmount();
