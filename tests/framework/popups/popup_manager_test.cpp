@@ -122,6 +122,29 @@ TEST_F(Popups, ACachedOneIsShownAtOnceAndKeptUntilOverwritten) {
   EXPECT_FALSE(popup);
 }
 
+// A cache entry removed while it is shown or waiting is closed and dropped: no dim panel is left
+// over the screen, and nothing waits for the popup that is gone.
+TEST_F(Popups, ARemovedCacheEntryLeavesNothingOpenOrWaiting) {
+  Manager().EventClosePopup.Subscribe(this, [this](Popup& popup) { m_log += "x" + popup.ID(); });
+  Manager().AddPopupCache("win", Options("A"));
+  Manager().OpenCachedPopup("win", LogOpen(), Log("-"));
+  const Ref<Popup> shown = Manager().GetPopup("A");
+  Manager().RemovePopupCache("win");
+  Step();
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(Manager().Count(), 0);
+  EXPECT_EQ(Stack(), "");
+  EXPECT_EQ(m_log, "+A-xA");
+
+  Manager().AddPopupCache("win", Options("C"));
+  Manager().Open(Options("B"), LogOpen());
+  Manager().OpenCachedPopup("win", LogOpen());
+  Manager().RemovePopupCache("win");
+  Step(5);
+  EXPECT_EQ(m_log, "+A-xA+B");
+  EXPECT_EQ(Stack(), "#B");
+}
+
 TEST_F(Popups, ACloseActionMayOpenTheSamePopupAgain) {
   Manager().AddPopupCache("win", Options("A"));
   Manager().OpenCachedPopup(
