@@ -1,5 +1,7 @@
 #include "framework/popups/popup_manager.h"
 
+#include <regex>
+
 #include "framework/popups/auto_close_popup.h"
 #include "framework/screen/resolution_detecter.h"
 #include "platform/scene/clock.h"
@@ -143,6 +145,33 @@ TEST_F(Popups, ARemovedCacheEntryLeavesNothingOpenOrWaiting) {
   Step(5);
   EXPECT_EQ(m_log, "+A-xA+B");
   EXPECT_EQ(Stack(), "#B");
+}
+
+TEST_F(Popups, ThePanelFadesToEachTopAlphaAndHidesAtOnce) {
+  Manager().Open(Options("A", 0, 0.5f));
+  Step(2);
+  RunFor(0.15);
+  EXPECT_GT(Panel().Alpha(), 0.1f);
+  EXPECT_LT(Panel().Alpha(), 0.45f);
+  RunFor(0.2);
+  EXPECT_FLOAT_EQ(Panel().Alpha(), 0.5f);
+  Manager().Open(Options("B", 0, 0.8f));
+  RunFor(0.4);
+  EXPECT_FLOAT_EQ(Panel().Alpha(), 0.8f);
+  Manager().CloseAll();
+  EXPECT_EQ(Panel().Alpha(), 0);
+  EXPECT_FALSE(Panel().GetNode().IsActiveSelf());
+}
+
+TEST_F(Popups, AGroupClosesTogetherAndIdsAreMadeUpInTurn) {
+  Manager().Open(PopupOptions::New("game", "Win", "", 0.5f, 0, false, "G"), LogOpen(), Log("-"));
+  Manager().Open(Options("B"), LogOpen(), Log("-"));
+  Manager().Open(PopupOptions::New("game", "Win", "", 0.5f, 0, false, "G"), LogOpen(), Log("-"));
+  Step(5);
+  Manager().CloseGroup("G");
+  Step();
+  EXPECT_EQ(Stack(), "#B");
+  EXPECT_TRUE(std::regex_match(m_log, std::regex(R"(\+r_0_\d{1,7}\+B\+r_1_\d{1,7}--)")));
 }
 
 TEST_F(Popups, ACloseActionMayOpenTheSamePopupAgain) {
