@@ -79,10 +79,16 @@ TEST(Slot31DiceTest, TheFacesComeFromTheAnswerOrMakeASeven) {
 }
 
 constexpr int S = 0x400;  // The ticket, a scatter.
-constexpr char kStartPopup[] = "Slot31_FreespinsPopup";
-constexpr char kResultPopup[] = "Slot31_FreespinsResultPopup";
+constexpr const char* kStartPopup = Slot31::SLOT_FREESPINS_POPUP_ID;
+constexpr const char* kResultPopup = Slot31::SLOT_FREESPINSRESULT_POPUP_ID;
 
 using Slot31Test = GameTest;
+
+// The two popups are kept under the game's own ids from entering to leaving.
+TEST_F(Slot31Test, ThePopupsAreKeptUnderTheGamesIds) {
+  Enter(31);
+  ExpectPopupsKeptUntilExit({"Slot31FreespinsPopup", "Slot31FreespinsResultPopup"});
+}
 
 // Tickets wait on a reel while no more than one reel so far has gone without one, and the sound
 // rises with the tickets landed: the fourth plays the third sound. A forced stop marks none.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/bundles/asset_bundle_manager.h"
+#include "framework/popups/popup_manager.h"
 #include "games/slot31/slot31_dice_minigame.h"
 #include "games/slot31/slot31_popups.h"
 #include "games/slot31/slot31_top_display.h"
@@ -73,7 +74,7 @@ void Slot31::Bind(Binder& b) {
 
 void Slot31::OnSlotMachineEnter() {
   StepSkipSlotMachine::OnSlotMachineEnter();
-  CachePopup(*this, {.id = kResultPopup});
+  CachePopup(*this, {.id = SLOT_FREESPINSRESULT_POPUP_ID, .templateName = kResultPopup});
 
   m_StarObjectPool.emplace(kPooledStickers, [bundle = model->assetBundleName] {
     return AssetBundleManager::Instance()
@@ -126,6 +127,8 @@ void Slot31::OnSlotMachineExit() {
   if (m_StarObjectPool) m_StarObjectPool->Release();
   m_StarObjectPool.reset();
   m_ScatterBoxList.reset();
+  // The paytable's, should the screen have kept one for this game.
+  PopupManager::Instance().RemovePopupCache(SLOT_PAYTABLE_POPUP_ID);
 }
 
 void Slot31::OnChangeMode(const std::string& mode) {
@@ -249,7 +252,7 @@ Routine Slot31::MinigameSequence() {
   PlaySound("FreespinWinSFX");
   const Coins win = CoinsLess(result.totalWinCoin, result.totalWinCoinExceptNotExistLine);
   co_await ShowPopup<Slot31_FreespinsResultPopup>(
-      kResultPopup, win, model->lineBet.Get(), model->totalBet.Get(),
+      SLOT_FREESPINSRESULT_POPUP_ID, win, model->lineBet.Get(), model->totalBet.Get(),
       /*IsMinigame=*/true, SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
   HideHitScatterBox();
   SoundManager::Instance().StopBGM();
@@ -317,9 +320,11 @@ void Slot31::HideHitScatterBox() {
 // The start of a run ends the scatter sound; retriggered spins leave it.
 RunPopups Slot31::GetRunPopups() const {
   return {.start = {.templateName = kStartPopup,
+                    .id = SLOT_FREESPINS_POPUP_ID,
                     .sound = "FreespinPopupSFX",
                     .stopsScatterSound = true},
           .extra = {.templateName = kStartPopup,
+                    .id = SLOT_FREESPINS_POPUP_ID,
                     .closeAfter = kExtraPopupSeconds,
                     .sound = "FreespinPopupSFX"}};
 }
@@ -327,7 +332,8 @@ RunPopups Slot31::GetRunPopups() const {
 Routine Slot31::OpenFreespinsResultPopup() {
   PlaySound("FreespinWinSFX");
   co_await ShowPopup<Slot31_FreespinsResultPopup>(
-      kResultPopup, model->totalFreespinWinCoin.Get(), model->lineBet.Get(), model->totalBet.Get(),
+      SLOT_FREESPINSRESULT_POPUP_ID, model->totalFreespinWinCoin.Get(), model->lineBet.Get(),
+      model->totalBet.Get(),
       /*IsMinigame=*/false, SLOT_FREESPINSRESULT_POPUP_AUTOCLOSE_TIME);
 }
 

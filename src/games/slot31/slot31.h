@@ -32,6 +32,11 @@ class Slot31 final : public StepSkipSlotMachine {
   static constexpr int STICKER3_INDEX = 0x40000;
   static constexpr int STICKER_INDEX = STICKER1_INDEX | STICKER2_INDEX | STICKER3_INDEX;
 
+  // The popups' cache ids.
+  static constexpr char SLOT_PAYTABLE_POPUP_ID[] = "Slot31PaytablePopup";
+  static constexpr char SLOT_FREESPINS_POPUP_ID[] = "Slot31FreespinsPopup";
+  static constexpr char SLOT_FREESPINSRESULT_POPUP_ID[] = "Slot31FreespinsResultPopup";
+
   Slot31();
   void Bind(Binder& b) override;
 
