@@ -1,5 +1,6 @@
 #include "games/slot31/slot31.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,6 +84,20 @@ constexpr const char* kStartPopup = Slot31::SLOT_FREESPINS_POPUP_ID;
 constexpr const char* kResultPopup = Slot31::SLOT_FREESPINSRESULT_POPUP_ID;
 
 using Slot31Test = GameTest;
+
+// Both popups play their "pop_start" once and then hold still: nothing loops on their bodies.
+TEST_F(Slot31Test, ThePopupsPlayTheirOpeningOnce) {
+  Enter(31);
+  for (const bool isExtra : {false, true}) {
+    EXPECT_THAT(
+        BodyClipsWhileShowing(ShowPopup<Slot31_FreespinsPopup>(kStartPopup, isExtra, 8, 30.0f)),
+        testing::ElementsAre("pop_start", "pop_start"))
+        << isExtra;
+  }
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot31_FreespinsResultPopup>(
+                  kResultPopup, Coins{5000}, Coins{10}, Coins{200}, /*IsMinigame=*/false, 30.0f)),
+              testing::ElementsAre("pop_start", "pop_start"));
+}
 
 // The two popups are kept under the game's own ids from entering to leaving.
 TEST_F(Slot31Test, ThePopupsAreKeptUnderTheGamesIds) {

@@ -25,6 +25,7 @@ LUMORA_COMPONENT(Slot31_FreespinsResultPopup);
 
 GamePopup::Style Slot31_FreespinsPopup::GetStyle() const {
   return {.intro = "pop_start",
+          .loop = "",
           .fadeIn = kPanelFadeIn,
           .lockedFor = kOpeningSeconds,
           .buttonsShownAfter = kStartButtonAfter,
@@ -61,6 +62,7 @@ void Slot31_FreespinsResultPopup::Init(Coins coins, Coins linebet, Coins totalBe
 
 GamePopup::Style Slot31_FreespinsResultPopup::GetStyle() const {
   return {.intro = "pop_start",
+          .loop = "",
           .lockedFor = kResultOpeningSeconds,
           .buttonsShownAfter = kResultOpeningSeconds,
           .amount = Amount::Written,

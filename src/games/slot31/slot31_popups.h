@@ -8,15 +8,15 @@ namespace lumora {
 class Text;
 
 // The start of a run waits for its button or Space once its opening is over; extra spins show
-// no button and close by themselves.
+// no button and close by themselves. Its "pop_start" plays once and holds.
 class Slot31_FreespinsPopup final : public AnnouncementPopup {
  protected:
   Style GetStyle() const override;
   Routine Opening() override;
 };
 
-// The win of a free-spin run or of the dice game, in coins and in line bets. Only a run's win of
-// the total bet or more may be shared.
+// The win of a free-spin run or of the dice game, in coins and in line bets, after a "pop_start"
+// that plays once and holds. Only a run's win of the total bet or more may be shared.
 class Slot31_FreespinsResultPopup final : public ResultPopup {
  public:
   void Bind(Binder& b) override;
