@@ -1,6 +1,7 @@
 #include "games/slot32/slot32.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,7 @@
 #include "games/slot32/slot32_popups.h"
 #include "games/slot32/slot32_top_reel.h"
 #include "slot/engine/symbols/symbol.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -50,6 +52,19 @@ class Slot32Test : public GameTest {
 
   std::vector<int> m_litCells;  // Scatters as their reels land.
 };
+
+// The start plays its "win" once and holds it; the extra form and the run's result play nothing.
+TEST_F(Slot32Test, OnlyTheStartPopupPlaysItsWinOnce) {
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowPopup<Slot32_FreespinsPopup>("Slot32FreespinsPopup", false, 8, 30.0f)),
+              testing::ElementsAre("win", "win"));
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowPopup<Slot32_FreespinsPopup>("Slot32FreespinsPopup", true, 3, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot32_FreeSpinsResultPopup>(
+                  "Slot32FreespinsResultPopup", Coins{500}, Coins{100}, 30.0f)),
+              testing::Each(""));
+}
 
 // The start and the extra share one cached popup; the run's result has its own.
 TEST_F(Slot32Test, ThePopupsAreCachedUnderTheirIds) {

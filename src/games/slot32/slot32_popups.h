@@ -10,8 +10,8 @@ namespace lumora {
 
 class Skeleton;
 
-// The start of a run, with its count and button, and the spins that the top row adds, which
-// close by themselves.
+// The start of a run, with its count and button, whose "win" plays once and holds; and the spins
+// that the top row adds, which close by themselves and play nothing.
 class Slot32_FreespinsPopup final : public AnnouncementPopup {
  public:
   using AnnouncementPopup::Init;
@@ -22,14 +22,26 @@ class Slot32_FreespinsPopup final : public AnnouncementPopup {
 
  private:
   Style GetStyle() const override {
-    return {.lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
+    return {.intro = m_IsExtra ? "" : "win",
+            .loop = "",
+            .lockedFor = 1,
+            .buttonsShownAfter = 1,
+            .fadeOut = 0.2f};
   }
   // The start button goes at once; the rest fades out.
   void OnClosing() override { HideButtons(); }
 };
 
-// The run's win, graded GOOD, NORMAL or BAD.
-class Slot32_FreeSpinsResultPopup final : public GradedResultPopup {};
+// The run's win, graded GOOD, NORMAL or BAD. Nothing plays on its art.
+class Slot32_FreeSpinsResultPopup final : public GradedResultPopup {
+ protected:
+  Style GetStyle() const override {
+    Style style = GradedResultPopup::GetStyle();
+    style.intro = "";
+    style.loop = "";
+    return style;
+  }
+};
 
 // Pops in with a spin's win for 2 s. A multiplied win then swells and counts on to its multiplied
 // amount under a burst of coins, in step with the win box.
