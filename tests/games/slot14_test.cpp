@@ -106,8 +106,9 @@ TEST_F(Slot14Test, TheBoxStandsAtTheGaugeOfTheEnteredBet) {
   EXPECT_EQ(Machine().currentStep(), 7);
 }
 
-// After a jackpot the box is empty; the next pouches fill it again, even to the step it had.
-TEST_F(Slot14Test, PouchesFillTheBoxAgainAfterAJackpot) {
+// After a jackpot the box is empty but keeps its step: pouches that bring the gauge to the same
+// step leave it empty, and the next step fills it.
+TEST_F(Slot14Test, AfterAJackpotTheBoxStaysEmptyUntilTheGaugeReachesAnotherStep) {
   EnterWithGauge(9000);
   ASSERT_EQ(Machine().currentStep(), 5);
 
@@ -117,11 +118,18 @@ TEST_F(Slot14Test, PouchesFillTheBoxAgainAfterAJackpot) {
                        /*limit=*/120));
   EXPECT_EQ(BoxAnimation(), "gauge1");
   EXPECT_EQ(BoxSpeed(), 0);
+  EXPECT_EQ(Machine().currentStep(), 5);
 
   SpinTo({1, P, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32}, R"("gauge": 9200)");
   RunToState(SlotState::IdleState);
-  EXPECT_EQ(Machine().currentStep(), 5);
-  EXPECT_THAT(BoxAnimation(), testing::AnyOf("gauge5", "gaugeLoop5"));
+  EXPECT_EQ(BoxAnimation(), "gauge1");
+  EXPECT_EQ(BoxSpeed(), 0);
+
+  SpinTo({1, P, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32}, R"("gauge": 11000)");
+  RunToState(SlotState::IdleState);
+  EXPECT_EQ(Machine().currentStep(), 6);
+  EXPECT_THAT(BoxAnimation(), testing::AnyOf("gauge6", "gaugeLoop6"));
+  EXPECT_EQ(BoxSpeed(), 1);
 }
 
 TEST_F(Slot14Test, APouchlessSpinLeavesTheBoxAsItWas) {

@@ -230,10 +230,10 @@ Routine Slot14::OpenJackpotPopup(JACKPOT_TYPE jackpotType, Coins winCoins) {
   ResetBox();
 }
 
-// The box is shown empty after a jackpot, and forgets its step with it, so that the next flight
-// fills it again to the gauge.
+// The box is shown empty after a jackpot but keeps its step: a flight fills it again only once
+// the gauge has reached another step.
 void Slot14::ResetBox() {
-  m_box.Reset();
+  m_box.ShowEmpty();
   if (m_JackpotUIDoor) m_JackpotUIDoor->Play("jpuiOpen");
 }
 

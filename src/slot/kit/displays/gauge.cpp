@@ -27,12 +27,16 @@ bool GaugeSteps::StepTo(int step) {
 }
 
 void GaugeSteps::Reset() {
+  ShowEmpty();
+  m_currentStep = 0;
+}
+
+void GaugeSteps::ShowEmpty() {
   if (m_skeleton) {
     m_skeleton->ClearTrack();
     m_skeleton->SetToSetupPose();
   }
   HoldEmpty();
-  m_currentStep = 0;
 }
 
 void GaugeSteps::HoldEmpty() {

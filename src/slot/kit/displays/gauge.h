@@ -38,6 +38,9 @@ class GaugeSteps {
   bool StepTo(int step);
   // Empty again, holding the first frame of step 1; the next step from 1 on plays.
   void Reset();
+  // Shown empty in the same way, but still on its step: only a next step other than that one
+  // plays, and the same step leaves it empty.
+  void ShowEmpty();
 
   int currentStep() const { return m_currentStep; }
 
