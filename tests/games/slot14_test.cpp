@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/framework/scenes/vesk_scene.h"
+#include "games/slot14/slot14_displays.h"
 #include "platform/animation/skeleton.h"
 #include "tests/games/game_test.h"
 
@@ -90,6 +91,22 @@ TEST_F(Slot14Test, WildsAndEnvelopesGlowInAnUnbrokenRunFromTheFirstReel) {
       RunToState(SlotState::IdleState);
     }
   }
+}
+
+// A board's intro ends clear, so the next board's stays unseen until its items show, 0.1 s in.
+TEST_F(Slot14Test, TheBoardsIntroShowsWithItsItems) {
+  EnterWithGauge(0);
+  Node& node = *m_machine->GetNode().Find("Front/Minigame");
+  Slot14_Minigame& board = *node.Get<Slot14_Minigame>();
+  Skeleton& intro = *node.Find("Intro")->Get<Skeleton>();
+  intro.SetAlpha(0);  // As the last jackpot's board left it.
+  board.Show();
+  board.Play(static_cast<int>(Slot14::JACKPOT_TYPE::MAJOR), {});
+  RunFor(0.05f);
+  EXPECT_TRUE(intro.GetNode().IsActiveSelf());
+  EXPECT_EQ(intro.GetColor().a, 0);
+  RunFor(0.1f);
+  EXPECT_EQ(intro.GetColor().a, 1);
 }
 
 TEST_F(Slot14Test, AnEmptyBoxHoldsTheFirstFrameOfItsFirstStep) {

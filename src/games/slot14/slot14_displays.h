@@ -12,14 +12,15 @@ class Slot14_JackpotHUD final : public JackpotHUD {
   Slot14_JackpotHUD() { m_TierGroups = {0, 0, 1, 1}; }
 };
 
-// The match-three board behind the fortune box's door. Its items shine now and then while they
-// wait.
+// The match-three board behind the fortune box's door. Its intro shows with the items, a moment
+// after it starts, and the items shine now and then while they wait.
 class Slot14_Minigame final : public JackpotPickBoard {
  public:
   static constexpr int kShineEveryFrames = 130;
 
   Slot14_Minigame() {
     itemsAfter = 0.1f;
+    introShowsWithItems = true;
     settleSeconds = 0.5f;
     pairName = "loop";
     shineEveryFrames = kShineEveryFrames;

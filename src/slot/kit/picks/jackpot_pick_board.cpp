@@ -76,6 +76,7 @@ void JackpotPickBoard::Bind(Binder& b) {
   b.Field("wonLoops", wonLoops);
   b.Field("otherName", otherName);
   b.Field("itemsAfter", itemsAfter);
+  b.Field("introShowsWithItems", introShowsWithItems);
   b.Field("itemsFadeIn", itemsFadeIn);
   b.Field("introSoundAt", introSoundAt);
   b.Field("settleSeconds", settleSeconds);
@@ -150,11 +151,12 @@ Routine JackpotPickBoard::StartSeq(int jackpotType) {
     m_JackpotIntro->GetNode().SetActive(true);
     m_JackpotIntro->ClearTrack(0);
     m_JackpotIntro->SetToSetupPose();
-    m_JackpotIntro->SetAlpha(1);
+    if (!introShowsWithItems) m_JackpotIntro->SetAlpha(1);
     m_JackpotIntro->Play(introName);
     introLength = m_JackpotIntro->LengthOf(introName);
   }
   if (itemsAfter > 0) co_await Seconds(itemsAfter);
+  if (m_JackpotIntro && introShowsWithItems) m_JackpotIntro->SetAlpha(1);
   for (const Ref<Button>& button : m_Buttons) button->GetNode().SetActive(true);
   if (m_ItemRoot && itemsFadeIn > 0) {
     m_ItemRoot->SetAlpha(0);

@@ -143,6 +143,9 @@ class JackpotPickBoard : public Component {
   // At the end the others stop in their set-up pose, and they and the items left are tinted grey.
   bool greysOthers = false;
   float itemsAfter = 0;         // Seconds into the intro when the items show.
+  // The intro turns opaque only as the items show, keeping until then the alpha it was left at
+  // (the last board's end leaves it clear); else it is opaque from its start.
+  bool introShowsWithItems = false;
   float itemsFadeIn = 0;        // Over which the items fade in as they show; 0: at the intro's end.
   float introSoundAt = -1;      // Seconds into the intro for `PickIntro`; -1 for none.
   float settleSeconds = 0;      // After the intro, before the board is ready.
