@@ -109,6 +109,12 @@ TEST_F(Slot14Test, TheBoardsIntroShowsWithItsItems) {
   EXPECT_EQ(intro.GetColor().a, 1);
 }
 
+TEST_F(Slot14Test, ItsPopupsAreKeptUnderTheirIdsUntilItIsLeft) {
+  EnterWithGauge(0);
+  ExpectPopupsKeptUntilExit(
+      {"Slot14FreespinsPopup", "Slot14FreespinsResultPopup", "Slot14JackpotPopup"});
+}
+
 TEST_F(Slot14Test, AnEmptyBoxHoldsTheFirstFrameOfItsFirstStep) {
   EnterWithGauge(0);
   EXPECT_EQ(BoxAnimation(), "gauge1");

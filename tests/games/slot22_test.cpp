@@ -61,6 +61,12 @@ TEST(Slot22JackpotTest, OnlyTheFourTiersAreJackpots) {
   EXPECT_EQ(Slot22::GetJackpotCoin(result), 500);
 }
 
+TEST_F(Slot22Test, ItsPopupsAreKeptUnderTheirIdsUntilItIsLeft) {
+  Enter(22);
+  ExpectPopupsKeptUntilExit(
+      {"Slot22FreespinsPopup", "Slot22FreespinsResultPopup", "Slot22JackpotPopup"});
+}
+
 // Wilds and scatters keep the chain open reel by reel from the first; only scatters light, and
 // the reels after a break are not looked at.
 TEST_F(Slot22Test, ScattersLightWhileTheChainFromTheFirstReelHolds) {

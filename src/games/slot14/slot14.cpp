@@ -19,7 +19,9 @@ namespace lumora {
 namespace {
 
 constexpr float kExtraPopupSeconds = 4.15f;
-constexpr std::string_view kJackpotPopup = "Slot14_JackpotPopup";
+constexpr std::string_view SLOT_FREESPINS_POPUP_ID = "Slot14FreespinsPopup";
+constexpr std::string_view SLOT_FREESPINSRESULT_POPUP_ID = "Slot14FreespinsResultPopup";
+constexpr std::string_view SLOT_JACKPOT_POPUP_ID = "Slot14JackpotPopup";
 
 // The win display lasts longer for a greater win: by `Slot14WinStep`.
 constexpr std::array<float, 4> kWinDurations = {2.0f, 3.5f, 4.2f, 5.0f};
@@ -107,7 +109,7 @@ void Slot14::OnSlotMachineEnter() {
                  .decorate = [this](const Ref<Node>& pouch, float movesAt) {
                    DecoratePouch(pouch, movesAt);
                  }});
-  CachePopup(*this, {.id = kJackpotPopup});
+  CachePopup(*this, {.id = SLOT_JACKPOT_POPUP_ID, .templateName = "Slot14_JackpotPopup"});
 }
 
 void Slot14::OnSlotMachineExit() {
@@ -219,7 +221,7 @@ Routine Slot14::OpenJackpotPopup(JACKPOT_TYPE jackpotType, Coins winCoins) {
   SoundManager::Instance().StopBGM();
   PlaySound("MinigameOutro");
   co_await ShowPopupWith<Slot14_JackpotPopup>(
-      std::string(kJackpotPopup), [jackpotType, winCoins](Slot14_JackpotPopup& popup) {
+      std::string(SLOT_JACKPOT_POPUP_ID), [jackpotType, winCoins](Slot14_JackpotPopup& popup) {
         popup.Init(jackpotType, winCoins, SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME);
       });
   if (m_Minigame) {
@@ -268,11 +270,15 @@ void Slot14::StopWinSFX() {
 // ---- Free spins
 
 RunPopups Slot14::GetRunPopups() const {
-  return {.start = {.templateName = "Slot14_FreespinsPopup", .sound = "FreespinPopupSFX"},
+  return {.start = {.templateName = "Slot14_FreespinsPopup",
+                    .id = SLOT_FREESPINS_POPUP_ID,
+                    .sound = "FreespinPopupSFX"},
           .extra = {.templateName = "Slot14_FreespinsPopup",
+                    .id = SLOT_FREESPINS_POPUP_ID,
                     .closeAfter = kExtraPopupSeconds,
                     .sound = "FreespinPopupSFX"},
-          .result = {.templateName = "Slot14_FreespinsResultPopup"}};
+          .result = {.templateName = "Slot14_FreespinsResultPopup",
+                     .id = SLOT_FREESPINSRESULT_POPUP_ID}};
 }
 
 // The fanfare ends with the announcement.

@@ -17,7 +17,9 @@ namespace lumora {
 namespace {
 
 constexpr float kExtraPopupSeconds = 3.5f;
-constexpr char kJackpotPopup[] = "Slot22_JackpotPopup";
+constexpr std::string_view SLOT_FREESPINS_POPUP_ID = "Slot22FreespinsPopup";
+constexpr std::string_view SLOT_FREESPINSRESULT_POPUP_ID = "Slot22FreespinsResultPopup";
+constexpr std::string_view SLOT_JACKPOT_POPUP_ID = "Slot22JackpotPopup";
 
 // A losing spin in auto spin lasts at least this long, and then pauses on a reel-start sound.
 constexpr float kLeastAutoSpinSeconds = 3.68f;
@@ -85,7 +87,7 @@ void Slot22::OnSlotMachineEnter() {
        .state = std::nullopt,
        .sounds = Sounds("ScatterWaitSFX"),
        .soundPerSymbol = true});
-  CachePopup(*this, {kJackpotPopup});
+  CachePopup(*this, {.id = SLOT_JACKPOT_POPUP_ID, .templateName = "Slot22_JackpotPopup"});
 }
 
 void Slot22::OnSlotMachineExit() {
@@ -232,7 +234,7 @@ Routine Slot22::PopCoinCoroutine(Coins winCoins, Coins /*oriWinCoins*/, SpinResu
 Routine Slot22::OpenJackpotPopup(JACKPOT_TYPE jackpotType, Coins winCoins) {
   SoundManager::Instance().StopBGM();
   PlaySound("JackpotPopupSFX");
-  co_await ShowPopup<Slot22_JackpotPopup>(kJackpotPopup, jackpotType, winCoins,
+  co_await ShowPopup<Slot22_JackpotPopup>(std::string(SLOT_JACKPOT_POPUP_ID), jackpotType, winCoins,
                                           SLOT_JACKPOT_POPUP_AUTOCLOSE_TIME);
   if (m_Minigame) {
     m_Minigame->Hide();
@@ -270,14 +272,17 @@ void Slot22::StartLoopHitSymbolsAndDrawPaylines() {
 // A run's popups clear the board's scatters first, and the pays stop going round behind them.
 RunPopups Slot22::GetRunPopups() const {
   return {.start = {.templateName = "Slot22_FreespinsPopup",
+                    .id = SLOT_FREESPINS_POPUP_ID,
                     .keepsCount = true,
                     .sound = "FreespinPopupSFX",
                     .music = PopupMusic::Pause},
           .extra = {.templateName = "Slot22_FreespinsPopup",
+                    .id = SLOT_FREESPINS_POPUP_ID,
                     .closeAfter = kExtraPopupSeconds,
                     .keepsCount = true,
                     .sound = "FreespinPopupSFX"},
           .result = {.templateName = "Slot22_FreespinsResultPopup",
+                     .id = SLOT_FREESPINSRESULT_POPUP_ID,
                      .sound = "FreespinWinSFX",
                      .noWinSound = "",
                      .music = PopupMusic::Pause}};

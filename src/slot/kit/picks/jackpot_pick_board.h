@@ -142,7 +142,7 @@ class JackpotPickBoard : public Component {
   std::string otherName;        // Played on the others at the end; none stops them.
   // At the end the others stop in their set-up pose, and they and the items left are tinted grey.
   bool greysOthers = false;
-  float itemsAfter = 0;         // Seconds into the intro when the items show.
+  float itemsAfter = 0;  // Seconds into the intro when the items show.
   // The intro turns opaque only as the items show, keeping until then the alpha it was left at
   // (the last board's end leaves it clear); else it is opaque from its start.
   bool introShowsWithItems = false;
