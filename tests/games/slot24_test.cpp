@@ -159,10 +159,45 @@ TEST_F(Slot24Test, TheResultCountsUpAfterARunThatWonNothing) {
       ResultCounterAfterARunThatWonNothing<Slot24_FreeSpinResultPopup>(
           "Slot24_FreeSpinResultPopup");
   ASSERT_TRUE(counter);
+  RunFor(0.3f);  // Past its "start".
   EXPECT_TRUE(counter->inRunning());
   EXPECT_NE(counter->text()->GetText(), "500");
   RunFor(1.5f);
   EXPECT_EQ(counter->text()->GetText(), "500");
+}
+
+// The total stands at 0 while "start" plays, and counts up once it has played.
+TEST_F(Slot24Test, TheResultCountsItsTotalOnceItsOpeningHasPlayed) {
+  m_machine->StartRoutine(ShowPopup<Slot24_FreeSpinResultPopup>(kResultPopup, Coins{500},
+                                                                  Coins{100}, 30.0f));
+  RunFor(0.4f);
+  const Ref<Popup> popup = PopupManager::Instance().GetPopup<Slot24_FreeSpinResultPopup>();
+  ASSERT_TRUE(popup);
+  const Ref<AnimatedNumberCount> counter = popup->GetNode().GetInChildren<AnimatedNumberCount>();
+  ASSERT_TRUE(counter);
+  EXPECT_EQ(counter->text()->GetText(), "0");
+  RunFor(0.3f);
+  EXPECT_NE(counter->text()->GetText(), "0");
+  RunFor(2);
+  EXPECT_EQ(counter->text()->GetText(), "500");
+}
+
+// Its start button goes at once as the popup is closed, before the popup fades out.
+TEST_F(Slot24Test, TheStartPopupHidesItsButtonBeforeItFades) {
+  const RoutineHandle showing = m_machine->StartRoutine(
+      ShowPopup<Slot24_FreeSpinStartPopup>("Slot24_FreeSpinStartPopup", 30.0f));
+  RunFor(1.1f);
+  const Ref<Popup> popup = PopupManager::Instance().GetPopup<Slot24_FreeSpinStartPopup>();
+  ASSERT_TRUE(popup);
+  const Ref<Node> start = popup->GetNode().Find("Body/Panel/Start");
+  ASSERT_TRUE(start);
+  EXPECT_TRUE(start->IsActiveSelf());
+  popup->Close();
+  RunFor(0.05f);
+  EXPECT_TRUE(showing.IsRunning());  // Still fading.
+  EXPECT_FALSE(start->IsActiveSelf());
+  RunFor(0.3f);
+  EXPECT_FALSE(showing.IsRunning());
 }
 
 }  // namespace

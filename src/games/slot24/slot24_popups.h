@@ -11,7 +11,8 @@ inline constexpr float kSlot24IntroSeconds = 0.5f;
 // The loop plays half a second before the buttons come.
 inline constexpr float kSlot24ReadyAfter = kSlot24IntroSeconds + 0.5f;
 
-// Its start button comes, pulsing, once the opening has played; closing fades it.
+// Its start button comes, pulsing, once the opening has played; closing takes the button away at
+// once and fades the rest.
 class Slot24_FreeSpinStartPopup final : public AnnouncementPopup {
  protected:
   Style GetStyle() const override {
@@ -19,12 +20,13 @@ class Slot24_FreeSpinStartPopup final : public AnnouncementPopup {
             .lockedFor = kSlot24ReadyAfter,
             .buttonsShownAfter = kSlot24ReadyAfter,
             .onSpace = SpaceAction::None,
-            .fadeOut = 0.2f};
+            .fadeOut = 0.2f,
+            .hidesButtonsOnClose = true};
   }
 };
 
-// A run's total, counted, with collect, close and (but for a guest) share for any win; the
-// "complete" panel with OK alone for none. Space does nothing, and a share holds it open until the
+// A run's total, counted once "start" has played, with collect, close and (but for a guest) share
+// for any win; the "complete" panel with OK alone for none. Space does nothing, and a share holds it open until the
 // share answers.
 class Slot24_FreeSpinResultPopup final : public GradedResultPopup {
  public:
@@ -37,6 +39,7 @@ class Slot24_FreeSpinResultPopup final : public GradedResultPopup {
             .lockedFor = kSlot24ReadyAfter,
             .buttonsShownAfter = kSlot24ReadyAfter,
             .onSpace = SpaceAction::None,
+            .countAfter = kSlot24IntroSeconds,
             .holdsWhileSharing = true,
             .buttons = ButtonRule::ShareAnyWin};
   }
