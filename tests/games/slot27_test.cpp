@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "framework/sound/sound_manager.h"
+#include "games/slot27/slot27_popups.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -164,6 +166,27 @@ TEST_F(Slot27Test, SpinAndStopSoundsTakeTurns) {
   }
   EXPECT_EQ(stops.size(), 4u * kReels);
   for (const auto& [index, even] : stops) EXPECT_EQ(even, index % 2 == 0) << index;
+}
+
+// The result rises into place at its first showing; kept for the visit, it shows again where that
+// left it.
+TEST_F(Slot27Test, TheResultRisesOnlyAtItsFirstShowingOfAVisit) {
+  using Popup27 = Slot27_FreespinResultPopup;
+  std::vector<float> heights;  // At the opening, and half-way through the rise.
+  for (int showing = 0; showing < 2; ++showing) {
+    m_machine->StartRoutine(ShowPopup<Popup27>("FreespinsResultPopup", Coins{500},
+                                               ResultButtons::Collect, 30.0f));
+    RunFor(0.02f);
+    const Ref<Popup> popup = PopupManager::Instance().GetPopup<Popup27>();
+    ASSERT_TRUE(popup);
+    heights.push_back(popup->GetNode().LocalPosition().y);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(popup->GetNode().LocalPosition().y, Popup27::kRestingHeight);
+    popup->Close();
+    RunFor(0.5f);
+  }
+  EXPECT_LT(heights[0], Popup27::kRestingHeight - 10);  // From the template's height.
+  EXPECT_FLOAT_EQ(heights[1], Popup27::kRestingHeight);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ class Slot27_RetriggerPopup final : public AnnouncementPopup {
 };
 
 // The run's win, with the buttons of the popup type that the machine works out: collect and share,
-// collect alone, or OK. It rises into place, a little above the middle.
+// collect alone, or OK. It rises into place, a little above the middle, from where it stands: kept
+// for the visit, it rises only at its first showing.
 class Slot27_FreespinResultPopup final : public ResultPopup {
  public:
   static constexpr float kRiseSeconds = 0.5f;
@@ -53,6 +54,7 @@ class Slot27_FreespinResultPopup final : public ResultPopup {
             .onSpace = SpaceAction::Share,
             .slideIn = kRiseSeconds,
             .slideTo = kRestingHeight,
+            .slidesFromWhereItStands = true,
             .buttons = ButtonRule::ByPopupType,
             .amountFormat = {.prefix = "$"}};
   }
