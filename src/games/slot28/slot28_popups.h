@@ -7,15 +7,30 @@
 namespace lumora {
 
 // The start of free spins, which waits for its button, and the spins added, which closes by
-// itself. Both play "win", are locked for their first second and fade away.
+// itself. Both play "win", are locked for their first second and fade away, the start button gone
+// at once.
 class Slot28_FreespinsPopup final : public AnnouncementPopup {
  protected:
   Style GetStyle() const override {
-    return {.intro = "win", .loop = "", .lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
+    return {.intro = "win",
+            .loop = "",
+            .lockedFor = 1,
+            .buttonsShownAfter = 1,
+            .fadeOut = 0.2f,
+            .hidesButtonsOnClose = true};
   }
 };
 
-class Slot28_FreeSpinsResultPopup final : public GradedResultPopup {};
+// A win plays "loop" once; a run that won nothing shows its picture still.
+class Slot28_FreeSpinsResultPopup final : public GradedResultPopup {
+ protected:
+  Style GetStyle() const override {
+    Style style = GradedResultPopup::GetStyle();
+    style.intro = winType == WinType::BAD ? "" : "loop";
+    style.loop = "";
+    return style;
+  }
+};
 
 // The jackpot, counted up under its animation; it closes at once, and sharing holds it open
 // until the share answers. Sharing is its only button, so a guest's closes by its timer. Space
