@@ -168,8 +168,8 @@ TEST_F(Slot24Test, TheResultCountsUpAfterARunThatWonNothing) {
 
 // The total stands at 0 while "start" plays, and counts up once it has played.
 TEST_F(Slot24Test, TheResultCountsItsTotalOnceItsOpeningHasPlayed) {
-  m_machine->StartRoutine(ShowPopup<Slot24_FreeSpinResultPopup>(kResultPopup, Coins{500},
-                                                                  Coins{100}, 30.0f));
+  m_machine->StartRoutine(
+      ShowPopup<Slot24_FreeSpinResultPopup>(kResultPopup, Coins{500}, Coins{100}, 30.0f));
   RunFor(0.4f);
   const Ref<Popup> popup = PopupManager::Instance().GetPopup<Slot24_FreeSpinResultPopup>();
   ASSERT_TRUE(popup);

@@ -174,8 +174,8 @@ TEST_F(Slot27Test, TheResultRisesOnlyAtItsFirstShowingOfAVisit) {
   using Popup27 = Slot27_FreespinResultPopup;
   std::vector<float> heights;  // At the opening, and half-way through the rise.
   for (int showing = 0; showing < 2; ++showing) {
-    m_machine->StartRoutine(ShowPopup<Popup27>("FreespinsResultPopup", Coins{500},
-                                               ResultButtons::Collect, 30.0f));
+    m_machine->StartRoutine(
+        ShowPopup<Popup27>("FreespinsResultPopup", Coins{500}, ResultButtons::Collect, 30.0f));
     RunFor(0.02f);
     const Ref<Popup> popup = PopupManager::Instance().GetPopup<Popup27>();
     ASSERT_TRUE(popup);

@@ -26,8 +26,8 @@ class Slot24_FreeSpinStartPopup final : public AnnouncementPopup {
 };
 
 // A run's total, counted once "start" has played, with collect, close and (but for a guest) share
-// for any win; the "complete" panel with OK alone for none. Space does nothing, and a share holds it open until the
-// share answers.
+// for any win; the "complete" panel with OK alone for none. Space does nothing, and a share holds
+// it open until the share answers.
 class Slot24_FreeSpinResultPopup final : public GradedResultPopup {
  public:
   Slot24_FreeSpinResultPopup() { showsAmountBeforeWriting = true; }
