@@ -200,5 +200,26 @@ TEST_F(Slot24Test, TheStartPopupHidesItsButtonBeforeItFades) {
   EXPECT_FALSE(showing.IsRunning());
 }
 
+// At each showing the start button starts pulsing from its own size.
+TEST_F(Slot24Test, TheStartButtonPulsesFromItsOwnSizeAtEachShowing) {
+  std::vector<float> scales;  // As it comes.
+  for (int showing = 0; showing < 2; ++showing) {
+    m_machine->StartRoutine(
+        ShowPopup<Slot24_FreeSpinStartPopup>("Slot24_FreeSpinStartPopup", 30.0f));
+    RunFor(1.02f);
+    const Ref<Popup> popup = PopupManager::Instance().GetPopup<Slot24_FreeSpinStartPopup>();
+    ASSERT_TRUE(popup);
+    const Ref<Node> start = popup->GetNode().Find("Body/Panel/Start");
+    ASSERT_TRUE(start->IsActiveSelf());
+    scales.push_back(start->LocalScale().x);
+    RunFor(0.4f);  // Half-way up its pulse.
+    EXPECT_GT(start->LocalScale().x, 1.05f);
+    popup->Close();
+    RunFor(0.5f);
+  }
+  EXPECT_LT(scales[0], 1.02f);
+  EXPECT_LT(scales[1], 1.02f);
+}
+
 }  // namespace
 }  // namespace lumora

@@ -14,6 +14,15 @@ LUMORA_COMPONENT(Slot24_Paytable);
 
 void Slot24::Bind(Binder& b) { VeskSlotMachine::Bind(b); }
 
+void Slot24_FreeSpinStartPopup::OnClosing() {
+  AnnouncementPopup::OnClosing();
+  if (!m_StartButton) return;
+  m_StartButton->SetLocalScale(1);
+  if (const Ref<Skeleton> pulse = m_StartButton->Get<Skeleton>()) {
+    pulse->Play(kSlot24ButtonPulse, /*loop=*/true);
+  }
+}
+
 void Slot24_FreeSpinResultPopup::Bind(Binder& b) {
   GradedResultPopup::Bind(b);
   b.Field("_closeButton", _closeButton);

@@ -8,6 +8,8 @@ namespace lumora {
 
 // The seconds of the popups' "start", as their templates give it.
 inline constexpr float kSlot24IntroSeconds = 0.5f;
+// The start button's endless pulse, as its template names it.
+inline constexpr char kSlot24ButtonPulse[] = "pulse";
 // The loop plays half a second before the buttons come.
 inline constexpr float kSlot24ReadyAfter = kSlot24IntroSeconds + 0.5f;
 
@@ -23,6 +25,8 @@ class Slot24_FreeSpinStartPopup final : public AnnouncementPopup {
             .fadeOut = 0.2f,
             .hidesButtonsOnClose = true};
   }
+  // Its pulse starts again from the button's own size at the next showing.
+  void OnClosing() override;
 };
 
 // A run's total, counted once "start" has played, with collect, close and (but for a guest) share
