@@ -145,15 +145,18 @@ void Slot5::ShowRemainCount(int count) {
 RunPopups Slot5::GetRunPopups() const {
   // The scatters fall silent as spins are announced.
   return {.start = {.templateName = "Slot5_FreespinsPopup",
+                    .id = "Slot5FreespinsPopup",
                     .keepsCount = true,
                     .sound = "FreespinPopupSFX",
                     .stopsScatterSound = true,
                     .music = PopupMusic::Pause},
           .extra = {.templateName = "Slot5_FreespinsPopup",
+                    .id = "Slot5FreespinsPopup",
                     .closeAfter = kExtraPopupSeconds,
                     .sound = "ExtraPopupSFX",
                     .stopsScatterSound = true},
           .result = {.templateName = "Slot5_FreespinsResultPopup",
+                     .id = "Slot5FreespinsResultPopup",
                      .sound = "FreespinWinSFX",
                      .noWinSound = "",
                      .music = PopupMusic::Pause}};
