@@ -1,4 +1,8 @@
+#include "framework/popups/popup_manager.h"
+#include "games/slot05/slot5_popups.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -71,6 +75,37 @@ TEST_F(Slot5Test, PaysComeInGroupsFromTheLargestMultiplierAndTurnedScattersKeepT
   RunToState(SlotState::SpinState);
   EXPECT_EQ(m_machine->winDurationTime, 1);
   EXPECT_EQ(m_machine->GetNode().Find("Front/SpinsLeft/Heading")->Get<Text>()->GetText(), "5");
+}
+
+// The alpha of a node's own group; 1 without one.
+float AlphaOf(const Node& node) {
+  const Ref<CanvasGroup> group = node.Get<CanvasGroup>();
+  return group ? group->Alpha() : 1;
+}
+
+// Of the result popup only the congratulation fades in, over 1 s after 0.5 s; the frame and the
+// buttons are there from the start.
+TEST_F(Slot5Test, OnlyTheResultsCongratulationFadesIn) {
+  Enter(5);
+  m_machine->StartRoutine(ShowPopup<Slot5_FreespinsResultPopup>("Slot5FreespinsResultPopup",
+                                                                Coins{500}, Coins{100}, 30.0f));
+  RunFor(0.25);
+  Popup& popup = *PopupManager::Instance().GetPopup<Slot5_FreespinsResultPopup>();
+  const Node& cong = *popup.GetNode().Find("Body/Panel/Win");
+  EXPECT_EQ(AlphaOf(popup.GetNode()), 1);
+  EXPECT_THAT(ShownButtons(popup.GetNode()), testing::Contains("Collect"));
+  std::vector<float> congAlpha{AlphaOf(cong)};
+  for (const double step : {0.5, 0.5, 0.5}) {
+    RunFor(step);
+    congAlpha.push_back(AlphaOf(cong));
+  }
+  const auto partWay = testing::AllOf(testing::Gt(0.f), testing::Lt(1.f));
+  EXPECT_THAT(congAlpha, ElementsAre(0, partWay, partWay, 1));
+}
+
+TEST_F(Slot5Test, TheRunPopupsAreKeptUnderTheGamesIds) {
+  Enter(5);
+  ExpectPopupsKeptUntilExit({"Slot5FreespinsPopup", "Slot5FreespinsResultPopup"});
 }
 
 }  // namespace

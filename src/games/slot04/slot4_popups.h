@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/tweens/tweens.h"
-#include "platform/ui/canvas_group.h"
 #include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
@@ -21,15 +19,13 @@ class Slot4_FreespinsPopup final : public AnnouncementPopup {
   }
 };
 
+// Only the congratulation fades in; the frame and the buttons are there at once.
 class Slot4_FreespinsResultPopup final : public ResultPopup {
-  Style GetStyle() const override { return {.lockedFor = 1.0f, .onSpace = SpaceAction::Share}; }
-  // Only the congratulation fades in; the frame and the buttons are there at once.
-  Routine Opening() override {
-    CanvasGroup& cong = m_Cong->GetOrAdd<CanvasGroup>();
-    KillTweens(cong);
-    cong.SetAlpha(0);
-    FadeTo(cong, 1, 1.0f).Delay(0.5f);
-    return ResultPopup::Opening();
+  Style GetStyle() const override {
+    return {.lockedFor = 1.0f,
+            .onSpace = SpaceAction::Share,
+            .congFadeInAfter = 0.5f,
+            .congFadeIn = 1.0f};
   }
 };
 

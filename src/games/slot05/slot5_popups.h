@@ -16,13 +16,14 @@ class Slot5_FreespinsPopup final : public AnnouncementPopup {
   }
 };
 
+// Only the congratulation fades in; the frame and the buttons are there at once.
 class Slot5_FreespinsResultPopup final : public ResultPopup {
   Style GetStyle() const override {
-    return {.fadeInAfter = 0.5f,
-            .fadeIn = 1.0f,
-            .lockedFor = 1.0f,
+    return {.lockedFor = 1.0f,
             .amount = Amount::Written,
-            .onSpace = SpaceAction::Share};
+            .onSpace = SpaceAction::Share,
+            .congFadeInAfter = 0.5f,
+            .congFadeIn = 1.0f};
   }
 };
 

@@ -141,6 +141,12 @@ Routine ResultPopup::Opening() {
     group.SetAlpha(0);
     FadeTo(group, 1, style.amountFadeIn).Delay(style.amountFadeInAfter);
   }
+  if (m_Cong && (style.congFadeIn > 0 || style.congFadeInAfter > 0)) {
+    CanvasGroup& cong = m_Cong->GetOrAdd<CanvasGroup>();
+    KillTweens(cong);
+    cong.SetAlpha(0);
+    FadeTo(cong, 1, style.congFadeIn).Delay(style.congFadeInAfter);
+  }
   const ScaleIn drop = style.amountDropIn;
   if (const Ref<Text> amount = AmountText(); amount && drop.seconds > 0) {
     Node& node = amount->GetNode();
