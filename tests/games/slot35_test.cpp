@@ -298,5 +298,29 @@ TEST_F(Slot35Test, TheJackpotPopupClosesOnlyOnceItsOpeningHasRun) {
   EXPECT_FALSE(showing.IsRunning());
 }
 
+// The start of free spins: its button comes after its first second, and goes as the close begins,
+// before the popup has faded away over 0.2 s.
+TEST_F(Slot35Test, TheFreeSpinsStartButtonGoesAsThePopupBeginsToClose) {
+  Ref<Slot35_FreespinsPopup> popup;
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopupWith<Slot35_FreespinsPopup>(
+      Slot35::SLOT_FREESPINS_POPUP_ID, [&popup](Slot35_FreespinsPopup& opened) {
+        popup = opened;
+        opened.Init(false, 30);
+      }));
+  ASSERT_TRUE(RunUntil([&popup] { return static_cast<bool>(popup); }));
+  const Ref<Node> button = popup->GetNode().Find("Body/Panel/Start");
+  ASSERT_TRUE(button);
+  RunFor(0.5);
+  EXPECT_FALSE(button->IsActiveInScene());
+  RunFor(0.6);
+  EXPECT_TRUE(button->IsActiveInScene());
+  popup->Close();
+  RunFor(0.05);
+  EXPECT_TRUE(showing.IsRunning());
+  EXPECT_FALSE(button->IsActiveInScene());
+  RunFor(0.3);
+  EXPECT_FALSE(showing.IsRunning());
+}
+
 }  // namespace
 }  // namespace lumora

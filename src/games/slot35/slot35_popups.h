@@ -15,11 +15,17 @@ namespace lumora {
 class AnimatedNumberCount;
 
 // The start of free spins and the spins added, both with the count "10": locked for their first
-// second, when Space and the start popup's button come alive; they fade away.
+// second, when Space and the start popup's button come alive; they fade away, the button going
+// as the close begins.
 class Slot35_FreespinsPopup final : public AnnouncementPopup {
  protected:
   Style GetStyle() const override {
-    return {.intro = "", .loop = "", .lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
+    return {.intro = "",
+            .loop = "",
+            .lockedFor = 1,
+            .buttonsShownAfter = 1,
+            .fadeOut = 0.2f,
+            .hidesButtonsOnClose = true};
   }
 };
 
