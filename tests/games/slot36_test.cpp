@@ -238,7 +238,7 @@ TEST_F(Slot36Test, ThePopupsWriteTheirAmounts) {
   const std::vector<std::string> coins = {"Body/Panel/Win/Coins"};
   const auto result = [&](Coins win) {
     return show.operator()<Slot36_FreespinResultPopup>(
-        "Slot36_FreespinResultPopup", coins,
+        "FreespinResultPopup", coins,
         [win](Slot36_FreespinResultPopup& popup) { popup.Init(win, Coins{250}, 30.0f); });
   };
   EXPECT_THAT(result(1234).texts, testing::ElementsAre("$1,234"));
@@ -256,7 +256,7 @@ TEST_F(Slot36Test, ThePopupsWriteTheirAmounts) {
                                           "Body/Panel/Jackpot"};
   const auto prize = [&](int multiply, Coins lineBet, Coins pay) {
     return show.operator()<Slot36_WheelWinPopup>(
-        "Slot36_WheelWinPopup", wheel,
+        "WheelWinPopup", wheel,
         [=](Slot36_WheelWinPopup& popup) { popup.Init(multiply, lineBet, pay, 4.0f); });
   };
   EXPECT_THAT(prize(250, 1000, 250000).texts, testing::ElementsAre("250", "X 1,000", "hidden"));

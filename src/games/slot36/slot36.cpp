@@ -382,14 +382,13 @@ Routine Slot36::ShowScatterSymbols() {
 }
 
 RunPopups Slot36::GetRunPopups() const {
-  return {
-      .start = {.templateName = "Slot36_FreespinPopup", .cached = false, .dim = kStartPopupDim},
-      .extra = {.templateName = "Slot36_FreespinPopup",
-                .cached = false,
-                .dim = kPopupDim,
-                .closeAfter = kExtraCloseAfter,
-                .stopsSound = "FreegameAlarm"},
-      .result = {.templateName = "Slot36_FreespinResultPopup", .cached = false, .dim = kPopupDim}};
+  return {.start = {.templateName = "FreespinPopup", .cached = false, .dim = kStartPopupDim},
+          .extra = {.templateName = "FreespinPopup",
+                    .cached = false,
+                    .dim = kPopupDim,
+                    .closeAfter = kExtraCloseAfter,
+                    .stopsSound = "FreegameAlarm"},
+          .result = {.templateName = "FreespinResultPopup", .cached = false, .dim = kPopupDim}};
 }
 
 Routine Slot36::OpenFreeGamePopup() {

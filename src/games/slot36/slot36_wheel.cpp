@@ -278,7 +278,7 @@ Routine Slot36_WheelBonusHUD::OpenWheelWinPopup(int multiply, Coins /*jackpotPay
   const Coins lineBet = _model ? _model->lineBet.Get() : 0;
   const Coins pay = GetJackpotPay();
   co_await ShowNewPopupWith<Slot36_WheelWinPopup>(
-      *m_machine, PopupEntry{.templateName = "Slot36_WheelWinPopup", .dim = kWinPopupDim},
+      *m_machine, PopupEntry{.templateName = "WheelWinPopup", .dim = kWinPopupDim},
       [multiply, lineBet, pay](Slot36_WheelWinPopup& popup) {
         popup.Init(multiply, lineBet, pay, kWinPopupSeconds);
       });
