@@ -17,9 +17,9 @@ std::optional<int> StrictInt(const Json& value) {
   return static_cast<int>(value.AsInt());
 }
 
-// The largest whole number that every reader of JSON takes exactly. An amount above it, like a
-// negative one, can only be damage.
-constexpr int64_t kLargestAmount = (int64_t{1} << 53) - 1;
+// The largest whole number that every reader of JSON takes exactly. A game's own number beyond it
+// can only be damage.
+constexpr int64_t kLargestExtra = (int64_t{1} << 53) - 1;
 constexpr int64_t kLargestCount = std::numeric_limits<int>::max();
 
 // A whole number, sent as a number or as text, within `lowest` and `highest`.
@@ -37,7 +37,16 @@ bool IsWholeWithin(const Json& value, int64_t lowest, int64_t highest) {
   return number >= lowest && number <= highest;
 }
 
-bool IsAmount(const Json& value) { return IsWholeWithin(value, 0, kLargestAmount); }
+// Coins are unsigned 64-bit. A negative number can only be damage, and the document keeps
+// integers signed, so one sent as a number reaches 2^63 - 1; one sent as text reaches 2^64 - 1.
+bool IsAmount(const Json& value) {
+  if (value.IsInteger()) return value.AsInt() >= 0;
+  if (!value.IsString() || value.AsString().empty()) return false;
+  const std::string& text = value.AsString();
+  uint64_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size();
+}
 bool IsCount(const Json& value) { return IsWholeWithin(value, 0, kLargestCount); }
 bool IsInt(const Json& value) {
   return IsWholeWithin(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
@@ -73,7 +82,7 @@ bool IsSoundSpinAnswer(const Json& answer) {
   constexpr std::string_view kNumbers[] = {"respin_main", "respin_freegame", "reflag",   "gauge",
                                            "fivekind",    "jackpot",         "betcount", "progn"};
   const auto isExtra = [](const Json& extra) {
-    return IsWholeWithin(extra, -kLargestAmount, kLargestAmount);
+    return IsWholeWithin(extra, -kLargestExtra, kLargestExtra);
   };
   return IsWholeWithin(answer["freegame"], 0, BaseSlotModel::FreegameType::CHOICE) &&
          std::ranges::all_of(kCounters, [&](auto key) { return IsCount(answer[key]); }) &&
@@ -94,7 +103,7 @@ bool IsSoundEnterAnswer(const Json& answer) {
     return IsWholeWithin(value, 0, BaseSlotModel::FreegameType::CHOICE);
   };
   const auto isExtra = [](const Json& extra) {
-    return IsWholeWithin(extra, -kLargestAmount, kLargestAmount);
+    return IsWholeWithin(extra, -kLargestExtra, kLargestExtra);
   };
   return IsAbsentOr(answer, "freegame", isFreeGame) &&
          std::ranges::all_of(kCounters,

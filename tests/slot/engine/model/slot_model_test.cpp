@@ -170,7 +170,7 @@ TEST_F(SlotModelTest, RefusesASpinAnswerWithACounterOrAnAmountItCannotUse) {
   }
   for (const char* change :
        {R"("freeindx": "text")", R"("freeindx": true)", R"("freekind": null)", R"("freespin": -1)",
-        R"("freegame": 3)", R"("respin": 7.5)", R"("totwin": -5)", R"("totwin": 9007199254740992)",
+        R"("freegame": 3)", R"("respin": 7.5)", R"("totwin": -5)", R"("totwin": "-5")",
         R"("bet": -20)", R"("bet": 1099511627776)", R"("coin": -1)", R"("progs": [100, -1])",
         R"("progs": 7)", R"("pays": [7])", R"("pays": [{"line": 0}])",
         R"("pays": [{"line": 0, "pay": -30}])", R"("pays": [{"line": 0, "pay": 30, "ori": "x"}])",
@@ -210,6 +210,25 @@ TEST(SlotModelOneRowTest, RefusesABoardShortOfTheReels) {
   EXPECT_TRUE(model.ParseSpinData(SpinAnswer(R"("syms": [1, 2, 3, 4, 5, 6, 7, 8, 9])")));
   EXPECT_FALSE(model.ParseSpinData(SpinAnswer(R"("ts": 78, "syms": [1, 2, 3, 4])")));
   EXPECT_EQ(model.spinResult->symbols.size(), 9);
+}
+
+// Coins are unsigned 64-bit: a rich player's balance, a bet or a pay beyond 2^53 is read exactly.
+TEST_F(SlotModelTest, ReadsAmountsBeyondTwoToTheFiftyThree) {
+  const SpinResult& result = Spin(R"("coin": 9007199254740993, "totwin": 9223372036854775807,
+      "pays": [{"line": 0, "pay": 9007199254740995}, {"line": -1, "pay": "18446744073709551615"}])");
+  EXPECT_EQ(result.coin, 9'007'199'254'740'993u);
+  EXPECT_EQ(result.paylineHitDataList[0].pay, 9'007'199'254'740'995u);
+  // The sum wraps.
+  EXPECT_EQ(result.totalWinCoin, 9'007'199'254'740'994u);
+  SlotModel model;
+  model.Init(GameData(3, 5, 0, 14), "slot_31", 100'000, 100);
+  ASSERT_TRUE(model.ParseEnterData(EnterAnswer(R"("freegame": 1, "freespin": 10, "freeindx": 4,
+      "totwin": 9007199254740993, "betrange": [{"unlockLevel": 1000,
+      "bets": [10, 9007199254740993]}])")));
+  EXPECT_EQ(model.totalFreespinWinCoin.Get(), 9'007'199'254'740'993u);
+  model.SetPrevBetRange(5, true);
+  EXPECT_TRUE(model.ParseSpinData(SpinAnswer(R"("bet": 9007199254740993)")));
+  EXPECT_EQ(model.betindex.Get(), 1);
 }
 
 TEST_F(SlotModelTest, SortsThePaysIntoTheirTotals) {
