@@ -17,7 +17,8 @@ constexpr float kTourneyShiftPixels = 80;
 constexpr float kTourneyShiftSeconds = 1;
 constexpr float kDesignOrthographicSize = 3.75f;
 
-// What is on a canvas moves itself; for what is in the world, the cameras move the other way.
+// The cameras move the other way; everything else moves itself, but a canvas of its own that
+// nothing above holds is left where it is and its content moves.
 void AlignChildUsingCamera(const Node& root, float pixels) {
   const bool underCanvas = static_cast<bool>(root.GetInParents<Canvas>());
   for (Node* child : root.Children()) {
@@ -25,9 +26,9 @@ void AlignChildUsingCamera(const Node& root, float pixels) {
       const float units =
           pixels / kPixelsPerUnit * camera->orthographicSize / kDesignOrthographicSize;
       MoveXTo(child, child->LocalPosition().x - units, kTourneyShiftSeconds, Space::World);
-    } else if (underCanvas) {
+    } else if (underCanvas || !child->Get<Canvas>()) {
       MoveXTo(child, child->AnchoredPosition().x + pixels, kTourneyShiftSeconds);
-    } else if (child->Get<Canvas>()) {
+    } else {
       AlignChildUsingCamera(*child, pixels);
     }
   }

@@ -348,19 +348,27 @@ TEST_F(SpinTest, MysterySymbolsCanBeDrawnAgainForEverySpin) {
   }
 }
 
-TEST_F(SpinTest, TheTourneyShiftMovesCanvasContentAndCamerasOppositeWays) {
+// Off any canvas, a child with a canvas of its own stays and its content moves; every other child
+// moves itself, and the cameras move the other way.
+TEST_F(SpinTest, TheTourneyShiftMovesContentAndCamerasOppositeWays) {
   Node& machine = AddMachine().GetNode();
   Node& camera = Node::Create("Camera", machine);
   camera.Add<Camera>().orthographicSize = 7.5f;
   Node& canvas = Node::Create("Canvas", machine);
   canvas.Add<Canvas>();
   const Node& banner = Node::Create("Banner", canvas);
+  const Node& reels = *machine.Find("Reels");
 
   m_machine->TourneyToggle(true);
   RunFor(1.1);
   EXPECT_FLOAT_EQ(banner.LocalPosition().x, -80);
+  EXPECT_FLOAT_EQ(reels.LocalPosition().x, -80);
   EXPECT_FLOAT_EQ(camera.WorldPosition().x, 1.6f);
-  EXPECT_EQ(machine.Find("Reels")->LocalPosition().x, 0);
+
+  m_machine->TourneyToggle(false);
+  RunFor(1.1);
+  EXPECT_FLOAT_EQ(banner.LocalPosition().x, 0);
+  EXPECT_FLOAT_EQ(reels.LocalPosition().x, 0);
 }
 
 }  // namespace
