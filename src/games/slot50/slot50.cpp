@@ -212,9 +212,9 @@ Routine Slot50::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
   }
   const WinDisplay display = WinDisplayFor(spinData);
   const bool hasHits = ShowHits(spinData);
-  // The win box alone: this game has no instant win. A free spin that pays nothing leaves the
-  // box on the run's total.
-  if (display == WinDisplay::Full) CountUpWin({.shown = WinAmountsOf(spinData).shown});
+  // The win box alone: this game has no instant win. A free spin that pays nothing of its own
+  // leaves the box on the run's total.
+  if (display == WinDisplay::Full) CountUpWin(WinAmountsOf(spinData), WinShowing::BoxAlone);
   if (hasHits) co_await Inline(HoldStep());
   DoSkipHitAllSymbols();
 }

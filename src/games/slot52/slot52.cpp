@@ -222,11 +222,7 @@ Routine Slot52::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
     HitSymbols(hits);
     PlayWinAndStopSFXSequence();
   }
-  WinAmounts amounts = WinAmountsOf(spinData);
-  if (!_isBigwin && !(amounts.instant == 0 && model->isFreeSpin.Get()) && amounts.shown != 0) {
-    amounts.instant = 0;
-    CountUpWin(amounts);
-  }
+  if (!_isBigwin) CountUpWin(WinAmountsOf(spinData), WinShowing::BoxAlone);
   if (!hits) {
     DoSkipHitAllSymbols();
     co_return;

@@ -277,21 +277,33 @@ Routine Slot56::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
 }
 
 // The machine's display, with the instant win only where asked and the win sound only for a win
-// that is not big.
+// that is not big. Kept off the reels, the spin's own amount still decides whether the box counts.
 Routine Slot56::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData, bool bShowInstant) {
   m_showsInstant = bShowInstant;
-  co_await VeskSlotMachine::HitSymbolsAndDrawPaylinesCoroutine(std::move(spinData));
+  PrepareSkipHitAllSymbols();
+  if (hitSymbolsAllType == ResultHitSymbolsAllType::NONE) {
+    m_showsInstant = false;
+    co_return;
+  }
+  const WinDisplay display = WinDisplayFor(spinData);
+  if (display == WinDisplay::HitsOnly) {
+    MarkHits(spinData);
+  } else {
+    const bool hasHits = ShowHits(spinData);
+    if (display == WinDisplay::Full) {
+      CountUpWin(WinAmountsOf(spinData), bShowInstant ? WinShowing::Both : WinShowing::BoxAlone);
+    }
+    if (hasHits) co_await Inline(HoldStep());
+    DoSkipHitAllSymbols();
+  }
   m_showsInstant = false;
 }
 
 // The instant win tells the win before the run's multiplier, which then counts on from it.
 WinAmounts Slot56::WinAmountsOf(const SpinResult& result) const {
-  WinAmounts amounts = CalcWinAmounts(
+  if (!m_showsInstant) return VeskSlotMachine::WinAmountsOf(result);
+  return CalcWinAmounts(
       result, {.winCoinsType = winCoinsType, .beforeMultipliers = true, .runTotal = RunTotal()});
-  if (!m_showsInstant) amounts.instant = 0;
-  const WinAmounts after = VeskSlotMachine::WinAmountsOf(result);
-  amounts.shown = m_showsInstant ? amounts.shown : after.shown;
-  return amounts;
 }
 
 void Slot56::PlayWinAndStopSFXSequence() {

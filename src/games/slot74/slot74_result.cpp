@@ -205,7 +205,8 @@ Routine Slot74::ShowJackpotLineWin(SpinResult result, Coins runLessJackpot) {
     amounts.shown = runLessJackpot;
     if (!model->isFreeSpinStart.Get()) amounts.instant = result.totalWinCoin;
   }
-  CountUpWin(amounts);
+  // The box counts also at a run's start, where the spin has no amount over the reels.
+  CountUpWin(amounts, WinShowing::AsGiven);
   if (LoopsDuringWinDisplay()) StartLoopHitSymbolsAndDrawPaylines();
   co_await Inline(HoldStep(Slot74_WinDurationTime));
   if (m_IsResultSkip) {

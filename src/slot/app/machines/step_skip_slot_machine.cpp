@@ -112,8 +112,8 @@ void StepSkipSlotMachine::PrepareSkipHitAllSymbols() {
   m_EarnCoin = 0;
 }
 
-void StepSkipSlotMachine::CountUpWin(WinAmounts amounts) {
-  const WinAmounts counting = ShowWinAmounts(amounts, m_WinTiming.countUp);
+void StepSkipSlotMachine::CountUpWin(WinAmounts amounts, WinShowing showing) {
+  const WinAmounts counting = ShowWinAmounts(amounts, m_WinTiming.countUp, showing);
   m_SpinWinCoin = counting.shown;
   m_EarnCoin = counting.instant;
   OnWinCounting(counting);

@@ -63,7 +63,7 @@ class StepSkipSlotMachine : public SlotMachine {
   // Notes the start and the timing of the display, and forgets the last skip.
   virtual void PrepareSkipHitAllSymbols();
   // `ShowWinAmounts` over the count-up, keeping the amounts for a skip, then `OnWinCounting`.
-  void CountUpWin(WinAmounts amounts);
+  void CountUpWin(WinAmounts amounts, WinShowing showing = WinShowing::Both);
   // A game's step once the amounts of a win display have begun to count; by default none.
   virtual void OnWinCounting(const WinAmounts& /*counting*/) {}
   // `HoldWinDisplay`, for no less than the least time.

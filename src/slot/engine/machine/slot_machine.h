@@ -438,7 +438,8 @@ class SlotMachine : public BaseSlotMachine {
   bool ShowHits(const SpinResult& result);
   // Gives back the amounts that it did show, and 0 for the others.
   WinAmounts ShowWinAmounts(WinAmounts amounts) { return ShowWinAmounts(amounts, winDurationTime); }
-  WinAmounts ShowWinAmounts(WinAmounts amounts, float duration);
+  WinAmounts ShowWinAmounts(WinAmounts amounts, float duration,
+                            WinShowing showing = WinShowing::Both);
   // Waits for `seconds`, or until `IsWinDisplaySkipped`.
   Routine HoldWinDisplay(float seconds);
   virtual bool IsWinDisplaySkipped(float /*elapsed*/) const { return m_IsResultSkip; }

@@ -255,16 +255,11 @@ bool SlotMachine::ShowHits(const SpinResult& result) {
   return true;
 }
 
-WinAmounts SlotMachine::ShowWinAmounts(WinAmounts amounts, float duration) {
-  // In a run the box holds the total already after a spin that paid nothing of its own: a pay off
-  // the lines is none where only lines count. A game may keep this spin's own amount off the
-  // reels and still have won, which the spin itself tells.
-  const std::optional<SpinResult>& spin =
-      m_CurrentSpinResult ? m_CurrentSpinResult : model->spinResult;
-  if (model->isFreeSpin.Get() && amounts.instant == 0 &&
-      !(spin && PaysCoins(*spin, winCoinsType))) {
+WinAmounts SlotMachine::ShowWinAmounts(WinAmounts amounts, float duration, WinShowing showing) {
+  if (showing != WinShowing::AsGiven && model->isFreeSpin.Get() && amounts.instant == 0) {
     amounts.shown = 0;
   }
+  if (showing == WinShowing::BoxAlone) amounts.instant = 0;
   if (amounts.shown != 0) OnWinSpin(amounts.shown, duration);
   if (amounts.instant != 0) ShowInstantWinCoins(amounts.instant, duration);
   return amounts;

@@ -24,15 +24,6 @@ WinAmounts CalcWinAmounts(const SpinResult& result, const WinRules& rules) {
   return {instant, rules.runTotal ? CoinsLessPlus(*rules.runTotal, shareOfRun, instant) : instant};
 }
 
-bool PaysCoins(const SpinResult& result, ResultWincoinsType winCoinsType) {
-  if (winCoinsType == ResultWincoinsType::PAYLINES) {
-    return result.totalWinCoinExceptNotExistLine != 0 ||
-           result.totalOriWinCoinExceptNotExistLine != 0;
-  }
-  return result.totalEarnCoin != 0 || result.totalWinCoin != 0 || result.totalOriWinCoin != 0 ||
-         result.totalJackpotCoin != 0;
-}
-
 TwoStageWin CalcTwoStageWin(const SpinResult& result, const WinRules& rules) {
   const Coins counted = CountedWin(result, rules.winCoinsType);
   Coins first = counted;

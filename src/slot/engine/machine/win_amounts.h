@@ -24,6 +24,16 @@ struct WinAmounts {
   bool operator==(const WinAmounts&) const = default;
 };
 
+// What a win display shows of a spin's two amounts.
+enum class WinShowing {
+  // Both; in a run, a spin whose own amount is 0 leaves the box on the total it shows.
+  Both,
+  // The same, with the spin's own amount kept off the reels.
+  BoxAlone,
+  // Both as they are given, where the game's own step has decided what they show.
+  AsGiven,
+};
+
 struct WinRules {
   ResultWincoinsType winCoinsType = ResultWincoinsType::ALL;
   bool beforeMultipliers = false;  // A multiplier step follows, and adds the rest.
@@ -38,10 +48,6 @@ Coins CountedWin(const SpinResult& result, ResultWincoinsType winCoinsType);
 Coins EarnedWin(const SpinResult& result, ResultWincoinsType winCoinsType);
 
 WinAmounts CalcWinAmounts(const SpinResult& result, const WinRules& rules);
-
-// Whether the spin won anything of its own as the win type counts it, before or after
-// multipliers: with off-line pays and jackpots where every win counts, on lines alone otherwise.
-bool PaysCoins(const SpinResult& result, ResultWincoinsType winCoinsType);
 
 // A multiplied win told twice: first as it stood before the multipliers, then as it is.
 struct TwoStageWin {

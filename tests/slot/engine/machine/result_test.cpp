@@ -283,53 +283,43 @@ class WinBoxProbe final : public SlotMachine {
   using SlotMachine::ShowWinAmounts;
 };
 
-// A game may keep a spin's own amount off the reels; in a run the box still shows the total, and
-// keeps it without a count only after a spin that won nothing of its own.
-TEST_F(MachineTest, InARunTheBoxKeepsItsTotalAfterASpinThatWonNothingOfItsOwn) {
+// In a run the box keeps the total it shows after a spin whose own amount is 0, whatever else the
+// spin paid; a game that keeps that amount off the reels still has the box follow it, and one whose
+// own step has decided shows both as given.
+TEST_F(MachineTest, InARunTheBoxKeepsItsTotalAfterASpinWhoseOwnAmountIsZero) {
   WinBoxProbe& machine = AddMachine<WinBoxProbe>();
   EnterAndRest();
   struct Case {
     const char* name;
     bool inRun;
-    SpinResult spin;
     WinAmounts amounts;
+    WinShowing showing;
     std::vector<std::string> shown;
-    ResultWincoinsType counts = ResultWincoinsType::ALL;
   };
-  const SpinResult lineWin{.totalEarnCoin = 50, .totalWinCoin = 50, .totalOriWinCoin = 50};
-  const SpinResult jackpotAlone{.totalEarnCoin = 900, .totalJackpotCoin = 900};
-  const SpinResult onLines{.totalEarnCoin = 50,
-                           .totalWinCoin = 50,
-                           .totalWinCoinExceptNotExistLine = 50,
-                           .totalOriWinCoin = 50,
-                           .totalOriWinCoinExceptNotExistLine = 50};
-  const SpinResult offLines{.totalEarnCoin = 40, .totalWinCoin = 40, .totalOriWinCoin = 40};
-  constexpr auto kLines = ResultWincoinsType::PAYLINES;
+  constexpr auto kBoth = WinShowing::Both;
+  constexpr auto kBox = WinShowing::BoxAlone;
+  constexpr auto kGiven = WinShowing::AsGiven;
+  // The spin paid, on its lines and off them.
+  m_model.spinResult = SpinResult{.totalEarnCoin = 50, .totalWinCoin = 50, .totalOriWinCoin = 50};
+  m_model.spinResult->ts = 1;
+  machine.MakeResultCurrent();
   const Case cases[] = {
-      {"a plain spin", false, lineWin, {50, 50}, {"win 50", "instant 50"}},
-      {"a plain spin, its amount kept off the reels", false, lineWin, {0, 50}, {"win 50"}},
-      {"a plain spin that won nothing", false, {}, {0, 0}, {}},
-      {"a spin in a run", true, lineWin, {50, 300}, {"win 300", "instant 50"}},
-      {"a spin in a run, its amount kept off the reels", true, lineWin, {0, 300}, {"win 300"}},
-      {"a jackpot alone in a run, kept off the reels", true, jackpotAlone, {0, 1200}, {"win 1200"}},
-      {"a spin in a run that won nothing", true, {}, {0, 300}, {}},
-      // Where only lines count, a pay off them is no win of the spin's own, unless the game
-      // counts it so.
-      {"lines: a line win in a run", true, onLines, {50, 300}, {"win 300", "instant 50"}, kLines},
-      {"lines: a pay off them in a run", true, offLines, {0, 300}, {}, kLines},
-      {"lines: the game's own", true, offLines, {40, 300}, {"win 300", "instant 40"}, kLines},
-      {"lines: a pay off them outside a run", false, offLines, {0, 300}, {"win 300"}, kLines},
+      {"a plain spin", false, {50, 50}, kBoth, {"win 50", "instant 50"}},
+      {"a plain spin with no amount of its own", false, {0, 50}, kBoth, {"win 50"}},
+      {"a plain spin that won nothing", false, {0, 0}, kBoth, {}},
+      {"a spin in a run", true, {50, 300}, kBoth, {"win 300", "instant 50"}},
+      {"a spin in a run with no amount of its own", true, {0, 300}, kBoth, {}},
+      {"a run, the amount kept off the reels", true, {50, 300}, kBox, {"win 300"}},
+      {"a run, kept off, no amount of its own", true, {0, 300}, kBox, {}},
+      {"a plain spin, kept off", false, {50, 50}, kBox, {"win 50"}},
+      {"a run, as the game's step gives it", true, {0, 300}, kGiven, {"win 300"}},
   };
-  uint64_t ts = 1;
   for (const Case& c : cases) {
-    m_model.spinResult = c.spin;
-    m_model.spinResult->ts = ts++;
-    machine.MakeResultCurrent();
     m_model.isFreeSpin.Set(c.inRun);
-    machine.winCoinsType = c.counts;
     m_handler.TakeLog();
-    machine.ShowWinAmounts(c.amounts);
+    const WinAmounts shown = machine.ShowWinAmounts(c.amounts, 1, c.showing);
     EXPECT_EQ(m_handler.TakeLog({"win", "instant"}), c.shown) << c.name;
+    EXPECT_EQ(shown.instant != 0, c.shown.size() == 2) << c.name;
   }
 }
 
