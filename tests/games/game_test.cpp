@@ -13,6 +13,7 @@
 #include "platform/services/local/local_services.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/button.h"
+#include "slot/app/scene/machine_template.h"
 #include "slot/engine/model/slot_data_list.h"
 #include "slot/engine/model/slot_util.h"
 #include "slot/kit/sound/sounds.h"
@@ -61,11 +62,9 @@ void GameTest::StartEntering(int kind, const std::string& members) {
   ASSERT_TRUE(m_model.ParseEnterData(m_handler.enterAnswer));
   m_model.SetPrevBetRange(1, true);
 
-  // As the slot scene does: an edition has a template of its own.
-  const bool ownEdition =
-      SlotDataListItem::IsVIpSlot(kind) && bundle->Has("SlotMachine_highRoller");
-  m_machine = Instantiate(*bundle->Template(ownEdition ? "SlotMachine_highRoller" : "SlotMachine"))
-                  .Get<SlotMachine>();
+  m_machine =
+      Instantiate(*MachineTemplate(*bundle, /*isPad=*/false, SlotDataListItem::IsVIpSlot(kind)))
+          .Get<SlotMachine>();
   if (m_beforeInit) m_beforeInit(*m_machine);
   m_machine->Init(m_model, m_handler, m_handler);
   m_machine->Enter();

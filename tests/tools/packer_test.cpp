@@ -68,8 +68,9 @@ TEST_F(PackerTest, AnImageFileAddsSpritesToAnotherBundlesSheet) {
 TEST_F(PackerTest, AGameIsFoundByItsFolderAndAnEditionByItsTemplate) {
   for (const char* bundle : {"slot_3", "slot_12", "slot_x", "slot_4b", "slots", "icons"})
     Write(std::string("bundles/") + bundle + "/SlotMachine.json", "{}");
-  Write("bundles/slot_12/SlotMachine_highRoller.json", R"({"extends": "SlotMachine"})");
-  Write("bundles/icons/SlotMachine_highRoller.json", "{}");
+  const char* withEdition = R"({"params": {"class": "Slot12", "highRollerClass": "Slot1012"}})";
+  Write("bundles/slot_12/SlotMachine.json", withEdition);
+  Write("bundles/icons/SlotMachine.json", withEdition);
   Pack();
 
   m_output.LoadResources();

@@ -61,8 +61,8 @@ void PackArchive(OutputTree& tree, const std::string& target, const Sources& sou
 }
 
 // The games that the content holds, found by folder so that a game or an edition added edits no
-// list: the bundle "slot_N" is game N, and with a template "SlotMachine_highRoller" it also has a
-// high-roller edition. The client's catalogue is made of these.
+// list: the bundle "slot_N" is game N, and where its machine's template names the class of a
+// high-roller edition, it also has that edition. The client's catalogue is made of these.
 SourceFile SlotBundles(const std::string& content) {
   constexpr std::string_view kPrefix = "slot_";
   std::vector<int> games;
@@ -74,9 +74,12 @@ SourceFile SlotBundles(const std::string& content) {
     const auto [stop, error] = std::from_chars(name.data() + kPrefix.size(), end, game);
     if (error != std::errc() || stop != end || game < 1) continue;
     games.push_back(game);
-    const std::string edition =
-        fmt::format("{}/bundles/{}/{}.json", content, name, kSlotEditionTemplate);
-    if (files::IsFile(edition)) editions.push_back(game);
+    const std::string machine =
+        fmt::format("{}/bundles/{}/{}.json", content, name, kSlotMachineTemplate);
+    if (const std::optional<std::string> text = files::Read(machine)) {
+      const Json source = Parse({.origin = machine, .contents = *text});
+      if (source["params"].Has(kHighRollerClassParam)) editions.push_back(game);
+    }
   }
   std::ranges::sort(games);
   std::ranges::sort(editions);

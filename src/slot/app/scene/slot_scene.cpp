@@ -23,6 +23,7 @@
 #include "framework/json/json_wrapper.h"
 #include "framework/popups/popup_manager.h"
 #include "platform/templates/binder.h"
+#include "slot/app/scene/machine_template.h"
 #include "slot/app/scene/slot_keyboard_control.h"
 #include "slot/app/scene/slot_spin.h"
 #include "slot/app/screen/lobby_ui_module.h"
@@ -55,26 +56,15 @@ constexpr int kDefaultBetLevel = 100;
 
 LMPopupManager& Popups() { return *Lumora::Instance().Popup; }
 
-// The machine of a game's high-roller edition; that a bundle has it makes the edition a game of the
-// catalogue (docs/content.md).
-constexpr const char* kHighRollerTemplateName = "SlotMachine_highRoller";
-
-// The template that the game's machine is copied from: its high-roller edition's, the pad's, or
-// its own.
-Ref<Node> MachineTemplate(const SlotInfo& game) {
-  using namespace Constants::AssetBundle;
-  const auto find = [&](const char* name) -> Ref<Node> {
-    return ABManager::Instance().GetAsset<Node>(game.BundleNameWithVariant(), name);
-  };
-  Ref<Node> original;
-  if (game.IsHighRoller()) original = find(kHighRollerTemplateName);
-  if (!original && Constants::App::isPad()) original = find(SLOTMACHINE_PAD_TEMPLATE_NAME);
-  if (!original) original = find(SLOTMACHINE_TEMPLATE_NAME);
-  return original;
+Ref<Node> MachineTemplateOf(const SlotInfo& game) {
+  const ABManager::Record loaded =
+      ABManager::Instance().GetLoadedAssetBundle(game.BundleNameWithVariant());
+  if (!loaded || !loaded->Bundle) return nullptr;
+  return MachineTemplate(*loaded->Bundle, Constants::App::isPad(), game.IsHighRoller());
 }
 
 Ref<SlotMachine> InstantiateMachine(const SlotInfo& game, Node& parent) {
-  const Ref<Node> original = MachineTemplate(game);
+  const Ref<Node> original = MachineTemplateOf(game);
   return original ? Instantiate(*original, parent).Get<SlotMachine>() : nullptr;
 }
 
@@ -191,7 +181,7 @@ Task<bool> SlotScene::LoadSlotAssetBundle() {
   }
   // The machine's template as well, so that making the machine only copies it.
   co_await NextFrame();
-  ReadAhead([&] { MachineTemplate(*_slotInfo); });
+  ReadAhead([&] { MachineTemplateOf(*_slotInfo); });
   co_return true;
 }
 
