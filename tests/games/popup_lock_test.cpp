@@ -55,7 +55,8 @@ TEST_P(PopupLockTest, ButtonsShownDuringTheLockLookReadyAndIgnoreTaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, PopupLockTest,
-                         testing::Values(LockedPopup{18, "Slot18JackpotPopup"},
+                         testing::Values(LockedPopup{15, "Slot15JackpotPopup"},
+                                         LockedPopup{18, "Slot18JackpotPopup"},
                                          LockedPopup{28, "Slot28JackpotPopup"},
                                          LockedPopup{60, "Slot60JackpotPopup"},
                                          LockedPopup{88, "Slot88_JackpotPopup", 1.4f}));

@@ -45,7 +45,8 @@ class Slot15_FreeSpinsResultPopup final : public GradedResultPopup {
 };
 
 // The jackpot, with the animation of its count of gems. Space does nothing here, and a share holds
-// the popup until it answers.
+// the popup until it answers. The share shows from the opening and only ignores a tap for the first
+// second.
 class Slot15_JackpotPopup final : public JackpotWinPopup {
  public:
   using JackpotWinPopup::Init;
@@ -58,6 +59,7 @@ class Slot15_JackpotPopup final : public JackpotWinPopup {
     return {.intro = m_animation,
             .loop = "",
             .lockedFor = 1,
+            .greysButtonsWhileLocked = false,
             .onSpace = SpaceAction::None,
             .holdsWhileSharing = true,
             .buttons = ButtonRule::ShareOnly};
