@@ -1,8 +1,12 @@
 #include "games/slot16/slot16.h"
 
+#include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "games/slot16/slot16_jackpot_hud.h"
 #include "games/slot16/slot16_popups.h"
+#include "platform/services/facebook.h"
+#include "platform/templates/binder.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
@@ -72,6 +76,35 @@ TEST_F(Slot16Test, HeldCellsStandStillAndOnlyNewOnesAreAnnounced) {
         << cell;
   }
   EXPECT_EQ(Reels().GetReel(5).GetSymbol(0).GetState(), SymbolState::APPEAR);
+}
+
+// The award's sound plays on when a share closes it; its close stops the sound.
+TEST_F(Slot16Test, AShareClosesTheAwardAndLetsItsSoundPlayOn) {
+  // Not a guest, and not logged in to the network: a share answers at once.
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  for (const bool shares : {true, false}) {
+    const RoutineHandle showing = m_machine->StartRoutine(ShowNewPopup<Slot16_JackpotPopup>(
+        *m_machine, "JackpotPopup", 6, Coins{5000}, Coins{100}, 30.0f));
+    RunFor(1.2f);
+    const Ref<Slot16_JackpotPopup> popup = PopupManager::Instance().GetPopup<Slot16_JackpotPopup>();
+    ASSERT_TRUE(popup);
+    std::string sound;
+    for (const Binder::BoundField& bound : Binder::FieldsOf(*popup)) {
+      if (bound.name == "popup_sound") sound = static_cast<const SFXAudioClipInfo*>(bound.address)->id;
+    }
+    ASSERT_TRUE(SoundManager::Instance().HasFX(sound));
+    if (shares) {
+      popup->Share();
+    } else {
+      popup->Close();
+    }
+    ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 2));
+    EXPECT_EQ(SoundManager::Instance().HasFX(sound), shares) << (shares ? "shared" : "closed");
+    SoundManager::Instance().StopFX(sound);
+  }
 }
 
 // A run of respins that the player left, entered again: the resumed respin holds the cells that

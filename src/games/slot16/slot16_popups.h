@@ -32,7 +32,8 @@ class Slot16_FreeSpinPopup final : public AnnouncementPopup {
   SFXAudioClipInfo FreeSpinSFX;
 };
 
-// The award of five to nine stars, with the art of that count; it grows in.
+// The award of five to nine stars, with the art of that count; it grows in. Its close stops its
+// sound.
 class Slot16_JackpotPopup final : public JackpotWinPopup {
  public:
   void Bind(Binder& b) override;
@@ -40,6 +41,10 @@ class Slot16_JackpotPopup final : public JackpotWinPopup {
   void Init(int buckCnt, Coins coin, Coins totalBet, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
   void Close() override;
+
+ protected:
+  // The share's answer closes it without stopping its sound, which plays on.
+  void CloseAfterShare() override { JackpotWinPopup::Close(); }
 
  private:
   Style GetStyle() const override {
