@@ -176,5 +176,13 @@ TEST_F(Slot23Test, TheRedBackingBlinksInNarrowWindowsOfTheEdgesLoop) {
   EXPECT_FALSE(red.IsActiveSelf());  // No longer listened to.
 }
 
+// The edition's template carries the edition's class, which plays as the game's does.
+class Slot1023Test : public GameTest {};
+
+TEST_F(Slot1023Test, TheEditionIsItsOwnClass) {
+  Enter(1023);
+  EXPECT_TRUE(m_machine.As<Slot1023>());
+}
+
 }  // namespace
 }  // namespace lumora

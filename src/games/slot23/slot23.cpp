@@ -29,6 +29,7 @@ constexpr float kJackpotPopupDim = 0.6f;
 }  // namespace
 
 LUMORA_COMPONENT(Slot23);
+LUMORA_COMPONENT(Slot1023);
 LUMORA_COMPONENT(Slot23_PopupJackpot);
 
 void Slot23::Bind(Binder& b) {

@@ -92,4 +92,7 @@ class Slot23 : public VeskSlotMachine {
   LandingCue m_jackpotLanding;
 };
 
+// The high-roller edition, which plays as the game does.
+class Slot1023 final : public Slot23 {};
+
 }  // namespace lumora
