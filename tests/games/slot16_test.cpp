@@ -93,7 +93,8 @@ TEST_F(Slot16Test, AShareClosesTheAwardAndLetsItsSoundPlayOn) {
     ASSERT_TRUE(popup);
     std::string sound;
     for (const Binder::BoundField& bound : Binder::FieldsOf(*popup)) {
-      if (bound.name == "popup_sound") sound = static_cast<const SFXAudioClipInfo*>(bound.address)->id;
+      if (bound.name == "popup_sound")
+        sound = static_cast<const SFXAudioClipInfo*>(bound.address)->id;
     }
     ASSERT_TRUE(SoundManager::Instance().HasFX(sound));
     if (shares) {
