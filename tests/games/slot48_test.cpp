@@ -245,13 +245,16 @@ TEST_F(Slot48Test, TheWinTypeGoesByTheTotalBet) {
 }
 
 // Whatever cat is picked shows the server's magnification and the others decoys; the run then
-// starts over a row of that multiplier's wild, and a run that won nothing ends without the counter.
-TEST_F(Slot48Test, TheCatPickRevealsTheMagnificationAndTheRunEndsWithoutTheCounter) {
+// starts over a row of that multiplier's wild, and a run that won nothing leaves the counter at 0.
+TEST_F(Slot48Test, TheCatPickRevealsTheMagnificationAndAnEmptyRunLeavesTheCounterAtZero) {
+  RunFor(4);
+  ASSERT_TRUE(SoundManager::Instance().HasBGM());
   const std::vector<int> moons = {0, 7, 14};
   SpinTo(MoonsIn(moons), R"("freegame": 1, "freespin": 1, "freeindx": 0, "extras": [4, 5])");
   m_handler.Script(R"("syms": [1,2,4,8,16, 1,2,4,8,16, 1,2,4,8,16, 1,2,4,8,16], "freegame": 1,
                       "freespin": 1, "freeindx": 1, "totwin": 0)");
   ASSERT_TRUE(RunUntil([] { return bool(OpenPopup<Slot48_FreespinChoicePopup>()); }, 20));
+  EXPECT_FALSE(SoundManager::Instance().HasBGM()) << "the pick stops the music at once";
   Slot48_FreespinChoicePopup& pick = *OpenPopup<Slot48_FreespinChoicePopup>();
   pick.onSpaceInput();  // Nothing during the intro.
   RunFor(0.2f);
@@ -277,6 +280,24 @@ TEST_F(Slot48Test, TheCatPickRevealsTheMagnificationAndTheRunEndsWithoutTheCount
   EXPECT_FALSE(OpenPopup<Slot48_FreespinResultPopup>());
   EXPECT_TRUE(SoundManager::Instance().HasBGM());
   ASSERT_TRUE(RunUntil([] { return !OpenPopup<Slot48_NoSpinPopup>(); }, 5));
+  EXPECT_TRUE(Counter().IsActiveSelf());
+  EXPECT_EQ(CounterText(), "0");
+  EXPECT_FALSE(SoundManager::Instance().HasBGM()) << "the music stops at once, without a fade";
+}
+
+// A won run's popup takes the counter with it as it closes, and the music at once.
+TEST_F(Slot48Test, AWonRunsResultPopupTakesTheCounterAndStopsTheMusicAtOnce) {
+  SpinTo(MoonsIn({0, 7, 14}), R"("freegame": 1, "freespin": 1, "freeindx": 0, "extras": [2, 5])");
+  m_handler.Script(R"("syms": [1,2,4,8,16, 1,2,4,8,16, 1,2,4,8,16, 1,2,4,8,16], "freegame": 1,
+                      "freespin": 1, "freeindx": 1, "pays": [{"line": -1, "pay": 500, "pos": 1}])");
+  ASSERT_TRUE(RunUntil([] { return bool(OpenPopup<Slot48_FreespinChoicePopup>()); }, 20));
+  RunFor(3);
+  OpenPopup<Slot48_FreespinChoicePopup>()->OnClickChoiceBtn(1);
+  ASSERT_TRUE(RunUntil([] { return bool(OpenPopup<Slot48_FreespinResultPopup>()); }, 40));
+  EXPECT_TRUE(Counter().IsActiveSelf());
+  ASSERT_TRUE(SoundManager::Instance().HasBGM());
+  OpenPopup<Slot48_FreespinResultPopup>()->Close();
+  ASSERT_TRUE(RunUntil([] { return !OpenPopup<Slot48_FreespinResultPopup>(); }, 2));
   EXPECT_FALSE(Counter().IsActiveSelf());
   EXPECT_FALSE(SoundManager::Instance().HasBGM()) << "the music stops at once, without a fade";
 }
