@@ -200,6 +200,36 @@ TEST_F(Slot50Test, AFreeSpinThatPaysNothingLeavesTheBox) {
   EXPECT_THAT(m_handler.TakeLog({"win"}), testing::ElementsAre("win 270"));
 }
 
+// A run whose last spin was a big win stops replaying that spin's pays as it ends: the board that
+// comes back lights none of them.
+TEST_F(Slot50Test, TheEndOfARunStopsTheReplayOfItsLastPays) {
+  m_handler.plainSpin = JsonObject{{"kind", 50}, {"bet", 10}};
+  m_handler.Script(fmt::format(R"("freegame": 1, "freespin": 5, "freeindx": 4, "totwin": 250,
+                                  "syms": [{}])",
+                               fmt::join(kPlain, ",")));
+  m_handler.Script(fmt::format(R"("freegame": 1, "freespin": 5, "freeindx": 5, "totwin": 5250,
+                                  "syms": [{}], "pays": [{{"line": 1, "pos": 224, "pay": 5000}}])",
+                               fmt::join(kPlain, ",")));
+  Enter(50, R"("freegame": 1, "freespin": 5, "freeindx": 3, "totwin": 250)");
+  const auto endPopup = [] {
+    const Ref<Slot50_FreespinsPopup> popup =
+        PopupManager::Instance().GetPopup<Slot50_FreespinsPopup>();
+    return popup && popup->popupType() == 1;
+  };
+  ASSERT_TRUE(RunUntil(endPopup, 60));
+  RunFor(1);
+  ASSERT_FALSE(CellsIn(SymbolState::HIT).empty()) << "the big win's pays are replayed meanwhile";
+  PopupManager::Instance().GetPopup<Slot50_FreespinsPopup>()->Close();
+  ASSERT_TRUE(RunUntil([&] { return !endPopup(); }, 5));
+  RunFor(0.1);  // The sticky wilds go, a frame.
+  int litFrames = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    RunFor(1.0 / 60);
+    if (!CellsIn(SymbolState::HIT).empty()) ++litFrames;
+  }
+  EXPECT_EQ(litFrames, 0);
+}
+
 // A share closes the end popup a tenth of a second after the press, as its other buttons do, also
 // while the share is still under way; nothing closes it again later.
 TEST_F(Slot50Test, TheEndPopupClosesATenthOfASecondAfterASharePress) {

@@ -274,6 +274,23 @@ Routine Slot50::OpenFreespinsResultPopup() {
   co_await ForceRemoveAllStickySymbols();
 }
 
+// The run's last pays stop replaying before the earlier symbols come back, and those symbols' moons
+// light while the mode is still the run's: without the panel or their sound.
+Routine Slot50::EndFreeSpins() {
+  co_await OpenFreespinsResultPopup();
+  SetFreespins(false, 0, 0);
+  EarnCoin(model->totalFreespinWinCoin.Get());
+  if (saveBeforeFreespinSymbols) {
+    LoadSymbols();
+    StopLoopHitSymbolsAndDrawPaylines();
+    ClearPaylines();
+    StartRoutine(ShowScatterSymbols());
+    HideHighlightPanel();
+  }
+  SetMode(normalMode);
+  co_await Seconds(freeSpinEndDelay);
+}
+
 Routine Slot50::ForceRemoveAllStickySymbols() {
   for (const Ref<Reel>& reel : m_ReelController->Reels()) reel->RemoveAllStickySymbols();
   co_await NextFrame();

@@ -54,6 +54,7 @@ class Slot50 final : public VeskSlotMachine {
   Routine OpenFreeGamePopup() override;
   using SlotMachine::OpenFreespinsResultPopup;
   Routine OpenFreespinsResultPopup() override;
+  Routine EndFreeSpins() override;
   void HandlingReentryFreespins() override;
   void PlayNormalBGM() override;
 
