@@ -3,8 +3,10 @@
 #include <set>
 
 #include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "games/slot38/slot38_popups.h"
 #include "games/slot38/slot38_vertical_spin.h"
+#include "platform/audio/sound_player.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/kit/popups/show_popup.h"
@@ -196,6 +198,22 @@ TEST_F(Slot38Test, TheBonusGameInFreeSpinsTakesTheRunsPanelAndGivesItBack) {
   EXPECT_EQ(machine.Find("Front/FreeInfo/Panel/Count")->Get<Text>()->GetText(), "7");
   EXPECT_FALSE(shown("Front/Comets"));
   EXPECT_THAT(ReelTotals(), ElementsAre("30", "100", "50", "", ""));
+}
+
+// A bonus on the spin that starts free spins belongs to the run already: the base game's sign stays
+// as it is, and the run's music follows the bonus.
+TEST_F(Slot38Test, ABonusOnTheSpinThatStartsFreeSpinsPlaysAsPartOfTheRun) {
+  SpinTo({S, B, 2, 4, 8, B, 1, S, 2, 4, 8, 1, 2, 4, S}, R"("freegame": 1, "freespin": 8,
+                                                           "freeindx": 0, "extras": [30, 100])");
+  const Node& machine = m_machine->GetNode();
+  const auto shown = [&](const char* path) { return machine.Find(path)->IsActiveInScene(); };
+  ASSERT_TRUE(RunUntil([&] { return shown("Front/BonusHUD"); }, 80));
+  EXPECT_TRUE(shown("Front/Comets"));
+  ASSERT_TRUE(RunUntil([&] { return !shown("Front/BonusHUD"); }, 60));
+  const Ref<SoundPlayer> music = SoundManager::Instance().GetNode().Find("BGM")->Get<SoundPlayer>();
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_EQ(music->GetClip(), m_machine->freespinBGM);
+  EXPECT_TRUE(shown("Front/Comets"));
 }
 
 // The start of free spins takes its start button away as soon as the close is taken, and only then

@@ -46,7 +46,9 @@ Routine Slot38::DoBonusGame() {
   SoundManager::Instance().StopBGM();
   StopSpinSounds();
   SetupBonusGame();
-  const bool inFreeSpins = !IsNormalSpin();
+  // The spin that starts free spins is one of them here: the base game's sign stays, and the run's
+  // music follows.
+  const bool inFreeSpins = model->isFreeSpin.Get();
   BonusGameIntro->SetActive(true);
   co_await Seconds(kIntroSeconds);
 
@@ -78,7 +80,9 @@ Routine Slot38::DoBonusGame() {
 // is paid all the same.
 void Slot38::SetupBonusGame() {
   scoreList.assign(kReels, 0);
-  if (!IsNormalSpin() && m_info.freeSpinCount) m_info.freeSpinCount->GetNode().SetActive(false);
+  if (model->isFreeSpin.Get() && m_info.freeSpinCount) {
+    m_info.freeSpinCount->GetNode().SetActive(false);
+  }
   _extras.clear();
   for (const int64_t value : model->spinResult->extras) _extras.push_back(UsableBonusValue(value));
   respinCount = static_cast<int>(std::ranges::count(_extras, SYMBOL_RESPIN));
