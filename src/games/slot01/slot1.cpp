@@ -28,6 +28,7 @@ class Slot1_JackpotHUD final : public JackpotHUD {
 }  // namespace
 
 LUMORA_COMPONENT(Slot1);
+LUMORA_COMPONENT(Slot1001);
 LUMORA_COMPONENT(Slot1_JackpotHUD);
 
 void Slot1::Bind(Binder& b) {

@@ -68,4 +68,7 @@ class Slot1 : public VeskSlotMachine {
   LandingCue m_coinChain{{.symbol = IsId(BONUS_SYMBOL_INDEX), .lights = Chain()}};
 };
 
+// The high-roller edition, which plays as the game does.
+class Slot1001 final : public Slot1 {};
+
 }  // namespace lumora

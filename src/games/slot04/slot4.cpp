@@ -13,6 +13,7 @@ constexpr float kExtraPopupSeconds = 5;
 }  // namespace
 
 LUMORA_COMPONENT(Slot4);
+LUMORA_COMPONENT(Slot1004);
 LUMORA_COMPONENT(Slot4_FreespinsPopup);
 LUMORA_COMPONENT(Slot4_FreespinsResultPopup);
 

@@ -32,4 +32,7 @@ class Slot4 : public StepSkipSlotMachine {
   OpenPaylines scatterPaylines;
 };
 
+// The high-roller edition, which plays as the game does.
+class Slot1004 final : public Slot4 {};
+
 }  // namespace lumora

@@ -53,6 +53,7 @@ bool IsComing(const ReelStrips& strip, const std::function<bool(int)>& symbol) {
 }  // namespace
 
 LUMORA_COMPONENT(Slot6);
+LUMORA_COMPONENT(Slot1006);
 LUMORA_COMPONENT(Slot6_FreespinsPopup);
 LUMORA_COMPONENT(Slot6_FreeSpinsResultPopup);
 LUMORA_COMPONENT(Slot6_JackpotPopup);

@@ -75,4 +75,7 @@ class Slot6 : public StepSkipSlotMachine {
   OpenPaylines scatterPaylines;
 };
 
+// The high-roller edition, which plays as the game does.
+class Slot1006 final : public Slot6 {};
+
 }  // namespace lumora

@@ -41,6 +41,7 @@ bool PaysBeginWithBucks(const SpinResult& result, int leastBucks) {
 }  // namespace
 
 LUMORA_COMPONENT(Slot9);
+LUMORA_COMPONENT(Slot1009);
 
 void Slot9::Bind(Binder& b) {
   VeskSlotMachine::Bind(b);

@@ -93,4 +93,7 @@ class Slot9 : public VeskSlotMachine {
   std::vector<RoutineHandle> m_ShowH;
 };
 
+// The high-roller edition, which plays as the game does.
+class Slot1009 final : public Slot9 {};
+
 }  // namespace lumora

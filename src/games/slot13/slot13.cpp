@@ -8,6 +8,7 @@
 namespace lumora {
 
 LUMORA_COMPONENT(Slot13);
+LUMORA_COMPONENT(Slot1013);
 
 void Slot13::Bind(Binder& b) {
   VeskSlotMachine::Bind(b);

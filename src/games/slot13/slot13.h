@@ -78,4 +78,7 @@ class Slot13 : public VeskSlotMachine {
   LandingCue m_scatters;
 };
 
+// The high-roller edition, which plays as the game does.
+class Slot1013 final : public Slot13 {};
+
 }  // namespace lumora

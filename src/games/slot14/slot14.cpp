@@ -59,6 +59,7 @@ void StopTrail(const Ref<Node>& pouch) {
 }  // namespace
 
 LUMORA_COMPONENT(Slot14);
+LUMORA_COMPONENT(Slot1014);
 
 Slot14::Slot14() : StepSkipSlotMachine(kBriefWinDisplay, WinDisplay::HitsOnly) {}
 

@@ -93,4 +93,7 @@ class Slot14 : public StepSkipSlotMachine, public SymbolStateListener {
   std::string m_PlaySound;  // The id of the win sound last started.
 };
 
+// The high-roller edition, which plays as the game does.
+class Slot1014 final : public Slot14 {};
+
 }  // namespace lumora

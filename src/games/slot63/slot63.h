@@ -157,7 +157,7 @@ class Slot63 : public SlotMachine, public PrizeSymbolListener, public SymbolStat
   HeldCells m_held{{}};  // Of the board's cells, from entering.
 };
 
-// The high-roller edition plays exactly as the game.
-using Slot1063 = Slot63;
+// The high-roller edition, which plays as the game does.
+class Slot1063 final : public Slot63 {};
 
 }  // namespace lumora
