@@ -5,9 +5,9 @@
 namespace lumora::SceneObjectExtension {
 
 Ref<Node> Find(const Ref<Node>& node, std::string_view name, bool includeInactive) {
-  if (!node || node->Name() == name) return node;
+  if (!node || (!includeInactive && !node->IsActiveInScene())) return nullptr;
+  if (node->Name() == name) return node;
   for (Node* child : node->Children()) {
-    if (!includeInactive && !child->IsActiveSelf()) continue;
     if (Ref<Node> found = Find(child, name, includeInactive)) return found;
   }
   return nullptr;

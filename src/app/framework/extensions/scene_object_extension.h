@@ -8,7 +8,8 @@
 
 namespace lumora::SceneObjectExtension {
 
-// The node itself or its first descendant of that name, depth first.
+// The node itself or its first descendant of that name, depth first. Without `includeInactive`
+// nothing hidden is searched, the node itself included.
 Ref<Node> Find(const Ref<Node>& node, std::string_view name, bool includeInactive = false);
 
 inline Node& CreateEmptyContainer(const Ref<Node>& parent, std::string name) {

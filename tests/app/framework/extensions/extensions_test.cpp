@@ -55,6 +55,10 @@ TEST_F(ExtensionsTest, FindsNodesDepthFirst) {
   EXPECT_EQ(SceneObjectExtension::Find(root, "Root"), &root);
   EXPECT_EQ(SceneObjectExtension::Find(root, "Coin"), root.Find("Coin"));
   EXPECT_EQ(SceneObjectExtension::Find(root, "Coin", true), root.Find("Hidden/Coin"));
+  // A hidden node is searched only when asked for, itself included.
+  const Ref<Node> hidden = root.Find("Hidden");
+  EXPECT_EQ(SceneObjectExtension::Find(hidden, "Hidden"), nullptr);
+  EXPECT_EQ(SceneObjectExtension::Find(hidden, "Hidden", true), hidden);
   EXPECT_EQ(SceneObjectExtension::Create<CanvasGroup>(root).GetNode().Path(), "Root/CanvasGroup");
 }
 
