@@ -87,9 +87,9 @@ void LoginScene::LoginMobile() {
   _fbLogin = MySNS::GetSNSLogin(SNSType::Facebook).As<FacebookLogin>();
   if (!_fbLogin) return;
   _fbLogin->OnProfileEvent.Unsubscribe(this);
-  _fbLogin->OnProfileEvent.Subscribe(this, [this](const std::optional<FBInfo>& profile) {
-    if (profile) HandleFBProfile();
-  });
+  // An unread profile still sends what the player holds.
+  _fbLogin->OnProfileEvent.Subscribe(this,
+                                     [this](const std::optional<FBInfo>&) { HandleFBProfile(); });
 }
 
 // Only Facebook's answer, whatever it is, starts the server's login.

@@ -115,6 +115,18 @@ TEST_F(LoginTest, ARetryListensToPushAndTheProfileOnlyOnce) {
   EXPECT_EQ(m_network.Count("user/profile"), 1);
 }
 
+TEST_F(LoginTest, AProfileThatCouldNotBeReadStillSendsThePlayersOwn) {
+  m_network.Disturb("pay/product", Trouble::Silence);
+  Launch();
+  RunFor(1);
+  m_network.ForgetSent();
+  const auto facebook = MySNS::GetSNSLogin(SNSType::Facebook).As<FacebookLogin>();
+  ASSERT_TRUE(facebook);
+  facebook->OnProfileEvent.Raise(std::nullopt);
+  RunFor(1);
+  EXPECT_EQ(m_network.Count("user/profile"), 1);
+}
+
 TEST_F(LoginTest, TheVersionListPicksTheBundles) {
   const struct {
     JsonArray list;
