@@ -1,5 +1,9 @@
 #include "games/slot12/slot12.h"
 
+#include <functional>
+
+#include "games/slot12/slot12_popups.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -78,6 +82,57 @@ TEST_F(Slot12Test, TheResultPopupTypeFollowsTheRunsWinAgainstTheBet) {
 }
 
 // A spin in the frame of entering is not lost: the reels start, and stop on its answer.
+// The retrigger, result and jackpot popups are kept for the visit: each rises into place at its
+// first showing, and later showings open where that left it.
+TEST_F(Slot12Test, ThePopupsRiseOnlyAtTheirFirstShowingOfAVisit) {
+  const auto heightsOfAShowing = [this](const auto& show, const auto& shown, const char* id) {
+    const RoutineHandle showing = m_machine->StartRoutine(show());
+    RunFor(0.1f);
+    const Ref<Popup> popup = shown();
+    EXPECT_TRUE(popup) << id;
+    if (!popup) return std::pair{0.0f, 0.0f};
+    const float early = popup->GetNode().LocalPosition().y;
+    RunFor(0.6f);
+    const float settled = popup->GetNode().LocalPosition().y;
+    popup->Close();
+    RunFor(0.1f);
+    EXPECT_FALSE(showing.IsRunning()) << id;
+    return std::pair{early, settled};
+  };
+  struct Kind {
+    const char* id;
+    std::function<Routine()> show;
+    std::function<Ref<Popup>()> shown;
+  };
+  const Kind kinds[] = {
+      {"FreespinsRetriggerPopup",
+       [] {
+         return ShowPopup<Slot12_FreespinsRetriggerPopup>("FreespinsRetriggerPopup",
+                                                          /*isExtra=*/true, 5, 30.0f);
+       },
+       [] {
+         return Ref<Popup>(PopupManager::Instance().GetPopup<Slot12_FreespinsRetriggerPopup>());
+       }},
+      {"FreespinsResultPopup",
+       [] {
+         return ShowPopup<Slot12_FreespinsResultPopup>("FreespinsResultPopup", Coins{500},
+                                                       ResultButtons::ShareAndCollect, 30.0f);
+       },
+       [] { return Ref<Popup>(PopupManager::Instance().GetPopup<Slot12_FreespinsResultPopup>()); }},
+      {"JackpotPopup",
+       [] { return ShowPopup<Slot12_JackpotPopup>("JackpotPopup", 0, Coins{500}, 30.0f); },
+       [] { return Ref<Popup>(PopupManager::Instance().GetPopup<Slot12_JackpotPopup>()); }},
+  };
+  for (const auto& [id, show, shown] : kinds) {
+    const auto [firstEarly, firstSettled] = heightsOfAShowing(show, shown, id);
+    EXPECT_LT(firstEarly, -1.0f) << id;
+    EXPECT_FLOAT_EQ(firstSettled, 0) << id;
+    const auto [secondEarly, secondSettled] = heightsOfAShowing(show, shown, id);
+    EXPECT_FLOAT_EQ(secondEarly, 0) << id;
+    EXPECT_FLOAT_EQ(secondSettled, 0) << id;
+  }
+}
+
 class Slot12EnteringTest : public GameTest {};
 
 TEST_F(Slot12EnteringTest, ASpinWhileEnteringStartsTheReels) {

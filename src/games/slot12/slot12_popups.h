@@ -7,7 +7,8 @@
 
 namespace lumora {
 
-// How long the retrigger, result and jackpot popups take to rise into place.
+// How long the retrigger, result and jackpot popups take to rise into place. Each rises from where
+// it stands: kept for the visit, it rises only at its first showing.
 inline constexpr float kSlot12PopupRise = 0.5f;
 
 // Space closes it once the first second is over.
@@ -30,7 +31,10 @@ class Slot12_FreespinsRetriggerPopup final : public AnnouncementPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.onSpace = SpaceAction::None, .slideIn = kSlot12PopupRise, .closesAfter = kShownFor};
+    return {.onSpace = SpaceAction::None,
+            .slideIn = kSlot12PopupRise,
+            .slidesFromWhereItStands = true,
+            .closesAfter = kShownFor};
   }
 };
 
@@ -46,6 +50,7 @@ class Slot12_FreespinsResultPopup final : public ResultPopup {
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .slideIn = kSlot12PopupRise,
+            .slidesFromWhereItStands = true,
             .buttons = ButtonRule::ByPopupType,
             .amountFormat = {.prefix = "$ "}};
   }
@@ -66,6 +71,7 @@ class Slot12_JackpotPopup final : public JackpotWinPopup {
     return {.amount = Amount::Written,
             .onSpace = SpaceAction::None,
             .slideIn = kSlot12PopupRise,
+            .slidesFromWhereItStands = true,
             .buttons = ButtonRule::ShareElseCollect,
             .amountFormat = {.prefix = "$"}};
   }
