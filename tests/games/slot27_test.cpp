@@ -9,6 +9,8 @@
 
 #include "framework/sound/sound_manager.h"
 #include "games/slot27/slot27_popups.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
@@ -189,5 +191,52 @@ TEST_F(Slot27Test, TheResultRisesOnlyAtItsFirstShowingOfAVisit) {
   EXPECT_FLOAT_EQ(heights[1], Popup27::kRestingHeight);
 }
 
+// The count and the start button fade in half a second into the first showing. Their fade starts
+// where they stand and nothing turns them back down, so the popup, kept for the visit, shows them
+// from the opening at every later showing.
+TEST_F(Slot27Test, TheStartPopupsCountAndButtonFadeInOnlyAtTheFirstShowing) {
+  using Popup27 = Slot27_FreespinsPopup;
+  const auto shownAlpha = [](const Popup& popup, const char* path) {
+    const Ref<Node> node = popup.GetNode().Find(path);
+    if (!node || !node->IsActiveInScene()) return 0.0f;
+    const Ref<CanvasGroup> group = node->Get<CanvasGroup>();
+    return group ? group->Alpha() : 1.0f;
+  };
+  struct Seen {
+    float buttonEarly, countMidFade, buttonMidFade, countLate, buttonLate;
+  };
+  std::vector<Seen> showings;
+  for (int showing = 0; showing < 2; ++showing) {
+    m_machine->StartRoutine(ShowPopup<Popup27>("FreespinsPopup", 8, 30.0f));
+    RunFor(0.2f);
+    const Ref<Popup> popup = PopupManager::Instance().GetPopup<Popup27>();
+    ASSERT_TRUE(popup);
+    Seen seen{};
+    seen.buttonEarly = shownAlpha(*popup, "Body/Panel/Start");
+    RunFor(0.55f);  // 0.25 s into the fade.
+    seen.countMidFade = shownAlpha(*popup, "Body/Panel/Free/Count");
+    seen.buttonMidFade = shownAlpha(*popup, "Body/Panel/Start");
+    RunFor(1);
+    seen.countLate = shownAlpha(*popup, "Body/Panel/Free/Count");
+    seen.buttonLate = shownAlpha(*popup, "Body/Panel/Start");
+    EXPECT_EQ(popup->GetNode().Find("Body/Panel/Free/Count")->Get<Text>()->GetText(), "8");
+    showings.push_back(seen);
+    popup->Close();
+    RunFor(0.5f);
+  }
+  const Seen& first = showings[0];
+  EXPECT_FLOAT_EQ(first.buttonEarly, 0);
+  EXPECT_GT(first.countMidFade, 0.2f);
+  EXPECT_LT(first.countMidFade, 0.8f);
+  EXPECT_GT(first.buttonMidFade, 0.2f);
+  EXPECT_LT(first.buttonMidFade, 0.8f);
+  EXPECT_FLOAT_EQ(first.countLate, 1);
+  EXPECT_FLOAT_EQ(first.buttonLate, 1);
+  const Seen& second = showings[1];
+  EXPECT_FLOAT_EQ(second.buttonEarly, 1);
+  EXPECT_FLOAT_EQ(second.countMidFade, 1);
+  EXPECT_FLOAT_EQ(second.buttonMidFade, 1);
+  EXPECT_FLOAT_EQ(second.buttonLate, 1);
+}
 }  // namespace
 }  // namespace lumora

@@ -1,6 +1,7 @@
 #include "games/slot27/slot27_popups.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/templates/binder.h"
 #include "platform/tweens/tweens.h"
@@ -29,18 +30,24 @@ void Slot27_FreespinsPopup::Init(int freespinCnt, float autoCloseDelay,
   AnnouncementPopup::Init(/*isExtra=*/false, autoCloseDelay, std::move(onCloseCallback));
 }
 
+// The count and the start button each fade by their group's alpha, from where it stands to 1, and
+// nothing turns it back down: they start out unseen, and a popup kept for the visit shows them from
+// its opening at every later showing.
 Routine Slot27_FreespinsPopup::Opening() {
   Unlock();
+  std::vector<CanvasGroup*> groups;
+  if (m_FreeCount) groups.push_back(&m_FreeCount->GetNode().GetOrAdd<CanvasGroup>());
+  if (m_StartButton) groups.push_back(&m_StartButton->GetOrAdd<CanvasGroup>());
+  for (CanvasGroup* group : groups) {
+    KillTweens(*group);
+    if (!m_hasShown) group->SetAlpha(0);
+  }
+  m_hasShown = true;
+  ShowButtons();
   if (m_FreeCount) m_FreeCount->SetText("");
   co_await Seconds(kCountAfter);
-  if (m_FreeCount) {
-    m_FreeCount->SetText(std::to_string(m_freespinCnt));
-    CanvasGroup& group = m_FreeCount->GetNode().GetOrAdd<CanvasGroup>();
-    KillTweens(group);
-    group.SetAlpha(0);
-    FadeTo(group, 1, kCountFadeIn);
-  }
-  ShowButtons(Entrance::FadeIn);
+  if (m_FreeCount) m_FreeCount->SetText(std::to_string(m_freespinCnt));
+  for (CanvasGroup* group : groups) FadeTo(*group, 1, kCountFadeIn);
   SetButtonsUsable(true);
   co_await NextFrame();
   EnableSpace();

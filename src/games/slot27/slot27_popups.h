@@ -5,8 +5,8 @@
 
 namespace lumora {
 
-// The start of free spins: after half a second the count and the start button fade in, and then
-// Space closes it.
+// The start of free spins: after half a second the count is written and, at the popup's first
+// showing in a visit, it and the start button fade in; then Space closes it.
 class Slot27_FreespinsPopup final : public AnnouncementPopup {
  public:
   using AnnouncementPopup::Init;
@@ -18,6 +18,9 @@ class Slot27_FreespinsPopup final : public AnnouncementPopup {
  protected:
   Style GetStyle() const override { return {.intro = "", .loop = ""}; }
   Routine Opening() override;
+
+ private:
+  bool m_hasShown = false;  // In this visit: the count's and the button's fades have been made.
 };
 
 // The spins just added, as "+5": it fades in and closes itself about 2.3 s later. Space does
