@@ -5,8 +5,11 @@
 #include <optional>
 #include <set>
 
+#include "app/net/facebook/my_fb.h"
+#include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot20/slot20_popups.h"
+#include "platform/services/facebook.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -299,6 +302,34 @@ TEST_F(Slot20CountTest, AStopHurriesOnlyTheWildBeingCounted) {
   EXPECT_EQ(Machine().wildCollectedCount(), 2);
   RunFor(0.3);
   EXPECT_EQ(Machine().wildCollectedCount(), 3);
+}
+
+// The guard of the opening refuses closes only: a share pressed in the first second is taken, and
+// the popup closes once it has answered (at once, for a player not logged in to the network).
+TEST_F(Slot20Test, AShareDuringTheResultsOpeningIsTaken) {
+  Enter(20);
+  Service<Facebook>().Init({}, {}, {});
+  RunFor(1);
+  User::Me().SetFBInfo(FBInfo{});
+  ASSERT_FALSE(User::Me().IsGuest());
+  ASSERT_FALSE(MyFB::IsLogin());
+  std::optional<CloseType> closedBy;
+  const RoutineHandle showing =
+      m_machine->StartRoutine(ShowNewPopupWith<Slot20_FreespinsResultPopup>(
+          *m_machine, "FreespinResultPopup", [&](Slot20_FreespinsResultPopup& popup) {
+            popup.Init(
+                Coins{5'000}, Coins{100}, 30,
+                AutoClosePopup::CloseCallback::Unowned([&](CloseType type) { closedBy = type; }));
+          }));
+  RunFor(0.5f);
+  const Ref<Slot20_FreespinsResultPopup> popup =
+      PopupManager::Instance().GetPopup<Slot20_FreespinsResultPopup>();
+  ASSERT_TRUE(popup);
+  ASSERT_THAT(ShownButtons(popup->GetNode()), testing::Contains("Share"));
+  popup->Share();
+  RunFor(0.3f);  // Still within the opening's second.
+  EXPECT_EQ(closedBy, CloseType::MANUAL);
+  EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 1));
 }
 
 }  // namespace

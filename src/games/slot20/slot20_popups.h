@@ -25,8 +25,8 @@ class Slot20_FreespinsPopup final : public AnnouncementPopup {
   }
 };
 
-// The run's win fades in, and cannot be closed until it has, though its buttons look ready. Sharing
-// and collecting are offered
+// The run's win fades in, and cannot be closed until it has, though its buttons look ready; a share
+// is taken at once, and closes the popup when it answers. Sharing and collecting are offered
 // for a win of the bet or more to a player who is not a guest; any other win, and a run without
 // one whatever the bet, has OK alone.
 class Slot20_FreespinsResultPopup final : public ResultPopup {
@@ -36,6 +36,7 @@ class Slot20_FreespinsResultPopup final : public ResultPopup {
             .lockedFor = 1,
             .greysButtonsWhileLocked = false,
             .fadeOut = 0.2f,
+            .sharesWhileLocked = true,
             .buttons = ButtonRule::ShareAndCollectForAWinElseOK,
             .amountFormat = {.digits = AmountFormat::Digits::GroupedOrBlank}};
   }

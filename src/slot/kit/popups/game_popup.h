@@ -88,7 +88,9 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     // The rise starts where the popup stands instead: a popup kept for the visit rises only at
     // its first showing, and stays where that left it.
     bool slidesFromWhereItStands = false;
-    float closesAfter = 0;                // By itself, well before its timer; 0 for never.
+    float closesAfter = 0;  // By itself, well before its timer; 0 for never.
+    // A share pressed during the lock is taken: the lock refuses only closes.
+    bool sharesWhileLocked = false;
     bool holdsWhileSharing = false;       // A share keeps the popup from closing until it answers.
     bool buttonsOffWhileSharing = false;  // Its buttons can no longer be pressed meanwhile.
     // Whether the close that a share's answer brings plays the outro.

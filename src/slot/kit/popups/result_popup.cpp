@@ -160,10 +160,11 @@ Routine ResultPopup::Opening() {
 }
 
 void ResultPopup::Share() {
-  if (IsLocked() || m_sharing.IsRunning()) return;
+  const Style style = GetStyle();
+  const bool isOffered = IsOffered(m_Share);
+  if ((IsLocked() && !(isOffered && style.sharesWhileLocked)) || m_sharing.IsRunning()) return;
   PlayButtonSound();
-  if (IsOffered(m_Share)) {
-    const Style style = GetStyle();
+  if (isOffered) {
     if (style.holdsWhileSharing) Lock();
     if (style.buttonsOffWhileSharing) SetButtonsUsable(false);
     ShareWin();
