@@ -114,6 +114,23 @@ TEST_F(Slot4Test, OnlyTheResultsCongratulationFadesIn) {
   EXPECT_THAT(congAlpha, ElementsAre(0, partWay, partWay, 1));
 }
 
+// The start popup's effect is held unseen for the first 0.05 s of its "win", then shown at once.
+TEST_F(Slot4Test, TheStartPopupShowsAFewFramesIntoItsEffect) {
+  Ref<Slot4_FreespinsPopup> shown;
+  m_machine->StartRoutine(
+      ShowPopupWith<Slot4_FreespinsPopup>("Slot4FreespinsPopup", [&](Slot4_FreespinsPopup& popup) {
+        popup.Init(false, 30.0f);
+        shown = popup;
+      }));
+  ASSERT_TRUE(RunUntil([&] { return bool(shown); }, 1));
+  std::vector<float> alphas{AlphaOf(shown->GetNode())};
+  for (const double step : {0.03, 0.04}) {
+    RunFor(step);
+    alphas.push_back(AlphaOf(shown->GetNode()));
+  }
+  EXPECT_THAT(alphas, ElementsAre(0, 0, 1));
+}
+
 TEST_F(Slot4Test, TheRunPopupsAreKeptUnderTheGamesIds) {
   ExpectPopupsKeptUntilExit({"Slot4FreespinsPopup", "Slot4FreespinsResultPopup"});
 }

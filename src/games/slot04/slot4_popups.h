@@ -5,13 +5,16 @@
 
 namespace lumora {
 
-// The counts stay as the template has them.
+// The counts stay as the template has them. The effect is held unseen for its first 0.05 s.
 class Slot4_FreespinsPopup final : public AnnouncementPopup {
  public:
  private:
+  static constexpr float kEffectShownAfter = 0.05f;
+
   Style GetStyle() const override {
     const float introLength = m_Skeleton->LengthOf("win");
     return {.intro = "win",
+            .fadeInAfter = kEffectShownAfter,
             .lockedFor = introLength + kButtonFadeSeconds,
             .buttonsShownAfter = introLength,
             .buttonEntrance = Entrance::FadeIn,
