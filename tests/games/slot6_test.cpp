@@ -6,6 +6,7 @@
 #include "games/slot06/slot6_popups.h"
 #include "games/slot06/slot6_vertical_spin.h"
 #include "platform/animation/skeleton.h"
+#include "platform/ui/canvas_group.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
@@ -172,6 +173,37 @@ TEST_F(Slot6Test, EachPopupsLoopTakesOverPartWayThroughItsIntro) {
   EXPECT_THAT(
       timeline(ShowPopup<Slot6_JackpotPopup>("Slot6JackpotPopup", Coins{500}, 30.0f), 0.333),
       ElementsAre("intro", "loop"));
+}
+
+// The result and the jackpot popups are there at once, buttons and counting amount with them;
+// only the congratulation is held unseen for a tenth of a second.
+TEST_F(Slot6Test, OnlyTheCongratulationWaitsATenth) {
+  const auto alphaOf = [](const Node& node) {
+    float alpha = 1;
+    for (const Node* at = &node; at; at = at->Parent().Get()) {
+      if (const Ref<CanvasGroup> group = at->Get<CanvasGroup>()) alpha *= group->Alpha();
+    }
+    return alpha;
+  };
+  const auto seen = [&](Routine showing) {
+    m_machine->StartRoutine(std::move(showing));
+    RunFor(0.05);
+    Popup& popup = *PopupManager::Instance().GetPopup(0);
+    const Node& heading = *popup.GetNode().Find("Body/Panel/Win/Heading");
+    EXPECT_THAT(ShownButtons(popup.GetNode()), testing::Contains("Collect"));
+    std::vector<float> alphas{alphaOf(popup.GetNode()), alphaOf(heading)};
+    RunFor(0.1);
+    alphas.push_back(alphaOf(heading));
+    RunFor(1);
+    popup.Close();
+    RunFor(1);
+    return alphas;
+  };
+  EXPECT_THAT(seen(ShowPopup<Slot6_FreeSpinsResultPopup>("Slot6FreespinsResultPopup", Coins{500},
+                                                         Coins{100}, 30.0f)),
+              ElementsAre(1, 0, 1));
+  EXPECT_THAT(seen(ShowPopup<Slot6_JackpotPopup>("Slot6JackpotPopup", Coins{500}, 30.0f)),
+              ElementsAre(1, 0, 1));
 }
 
 TEST_F(Slot6Test, ThePopupsAreKeptUnderTheGamesIds) {

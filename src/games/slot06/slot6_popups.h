@@ -23,23 +23,26 @@ class Slot6_FreespinsPopup final : public AnnouncementPopup {
   void OnClosing() override { HideButtons(); }
 };
 
+// It is there at once, buttons and counting amount with it; only the congratulation is held unseen
+// for its first tenth of a second.
 class Slot6_FreeSpinsResultPopup final : public ResultPopup {
   Style GetStyle() const override {
     return {.loopAfter = 0.233f,
-            .fadeInAfter = 0.1f,
             .lockedFor = 0.733f,
             .onSpace = SpaceAction::Share,
-            .fadeOut = 0.2f};
+            .fadeOut = 0.2f,
+            .congFadeInAfter = 0.1f};
   }
   void OnClosing() override { SetButtonsUsable(false); }
 };
 
+// As the result: only the congratulation waits a tenth of a second.
 class Slot6_JackpotPopup final : public JackpotWinPopup {
   Style GetStyle() const override {
     return {.loopAfter = 0.333f,
-            .fadeInAfter = 0.1f,
             .lockedFor = 0.833f,
-            .onSpace = SpaceAction::Share};
+            .onSpace = SpaceAction::Share,
+            .congFadeInAfter = 0.1f};
   }
 };
 
