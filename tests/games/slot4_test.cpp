@@ -88,7 +88,6 @@ TEST_F(Slot4Test, ASkippedResultLeavesTheNextWinDisplayWhole) {
   EXPECT_GE(secondsOfResult(/*skipped=*/false), m_machine->winDurationTime);
 }
 
-// The run's popups are kept under the game's own ids, and dropped as the game is left.
 // The alpha of a node's own group; 1 without one.
 float AlphaOf(const Node& node) {
   const Ref<CanvasGroup> group = node.Get<CanvasGroup>();
@@ -131,6 +130,7 @@ TEST_F(Slot4Test, TheStartPopupShowsAFewFramesIntoItsEffect) {
   EXPECT_THAT(alphas, ElementsAre(0, 0, 1));
 }
 
+// The run's popups are kept under the game's own ids, and dropped as the game is left.
 TEST_F(Slot4Test, TheRunPopupsAreKeptUnderTheGamesIds) {
   ExpectPopupsKeptUntilExit({"Slot4FreespinsPopup", "Slot4FreespinsResultPopup"});
 }
