@@ -12,6 +12,7 @@
 #include "games/slot48/slot48_displays.h"
 #include "games/slot48/slot48_popups.h"
 #include "platform/animation/skeleton.h"
+#include "platform/scene/clock.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/games/game_test.h"
@@ -66,6 +67,12 @@ class Slot48Test : public GameTest {
   const Node& Counter() const { return *m_machine->GetNode().Find("Front/FreeSpinCnt"); }
   std::string CounterText() const {
     return m_machine->GetNode().Find("Front/FreeSpinCnt/TXT")->Get<Text>()->GetText();
+  }
+  // Seconds from now until the music has stopped.
+  double SecondsUntilTheMusicStops() {
+    const double from = Clock::RealTime();
+    EXPECT_TRUE(RunUntil([] { return !SoundManager::Instance().HasBGM(); }, 2));
+    return Clock::RealTime() - from;
   }
   // The animation that a lit moon plays: its place or its value.
   std::string LookOf(int cell) const {
@@ -254,7 +261,7 @@ TEST_F(Slot48Test, TheCatPickRevealsTheMagnificationAndAnEmptyRunLeavesTheCounte
   m_handler.Script(R"("syms": [1,2,4,8,16, 1,2,4,8,16, 1,2,4,8,16, 1,2,4,8,16], "freegame": 1,
                       "freespin": 1, "freeindx": 1, "totwin": 0)");
   ASSERT_TRUE(RunUntil([] { return bool(OpenPopup<Slot48_FreespinChoicePopup>()); }, 20));
-  EXPECT_FALSE(SoundManager::Instance().HasBGM()) << "the pick stops the music at once";
+  EXPECT_NEAR(SecondsUntilTheMusicStops(), 0.3, 0.05) << "the pick fades the music out";
   Slot48_FreespinChoicePopup& pick = *OpenPopup<Slot48_FreespinChoicePopup>();
   pick.onSpaceInput();  // Nothing during the intro.
   RunFor(0.2f);
@@ -285,8 +292,9 @@ TEST_F(Slot48Test, TheCatPickRevealsTheMagnificationAndAnEmptyRunLeavesTheCounte
   EXPECT_FALSE(SoundManager::Instance().HasBGM()) << "the music stops at once, without a fade";
 }
 
-// A won run's popup takes the counter with it as it closes, and the music at once.
-TEST_F(Slot48Test, AWonRunsResultPopupTakesTheCounterAndStopsTheMusicAtOnce) {
+// A won run's popup takes the counter with it as it closes, and fades the music out (until the
+// normal music of the base game takes over).
+TEST_F(Slot48Test, AWonRunsResultPopupTakesTheCounterAndFadesTheMusic) {
   SpinTo(MoonsIn({0, 7, 14}), R"("freegame": 1, "freespin": 1, "freeindx": 0, "extras": [2, 5])");
   m_handler.Script(R"("syms": [1,2,4,8,16, 1,2,4,8,16, 1,2,4,8,16, 1,2,4,8,16], "freegame": 1,
                       "freespin": 1, "freeindx": 1, "pays": [{"line": -1, "pay": 500, "pos": 1}])");
@@ -297,9 +305,9 @@ TEST_F(Slot48Test, AWonRunsResultPopupTakesTheCounterAndStopsTheMusicAtOnce) {
   EXPECT_TRUE(Counter().IsActiveSelf());
   ASSERT_TRUE(SoundManager::Instance().HasBGM());
   OpenPopup<Slot48_FreespinResultPopup>()->Close();
+  ASSERT_TRUE(RunUntil([this] { return !Counter().IsActiveSelf(); }, 2));  // Its close callback.
+  EXPECT_TRUE(SoundManager::Instance().HasBGM()) << "the music fades, it does not stop at once";
   ASSERT_TRUE(RunUntil([] { return !OpenPopup<Slot48_FreespinResultPopup>(); }, 2));
-  EXPECT_FALSE(Counter().IsActiveSelf());
-  EXPECT_FALSE(SoundManager::Instance().HasBGM()) << "the music stops at once, without a fade";
 }
 
 // Left alone, the pick closes after ten minutes without a reveal, and the run starts as after a

@@ -79,6 +79,7 @@ class Slot48 : public VeskSlotMachine {
   static constexpr float kExtraAutoClose = 2;
   static constexpr float kResultAutoClose = 30;
   static constexpr float kNoWinAutoClose = 2;
+  static constexpr float kMusicFadeOut = 0.3f;
   static constexpr char kDelayedMusicRoutine[] = "PlayDelayedNormalBGM";
 
   bool isPayMul() const;

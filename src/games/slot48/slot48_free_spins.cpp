@@ -85,7 +85,7 @@ Routine Slot48::OpenFreeGamePopup() {
         popup.Init(model->freeSpins.Get(), Magnification(), kChoiceAutoClose,
                    {this, &Slot48::PlayFreespinBGM}, {this, onChoice}, {this, onFadeOut},
                    {this, onClose});
-        SoundManager::Instance().StopBGM();
+        SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFadeOut);
         PlaySound("_sndFSChoicePopup");
       });
   // The popup calls back as it closes. One that could not be shown has been reported and never
@@ -119,12 +119,16 @@ Routine Slot48::OpenExtraPopup() {
   co_await ShowPopup<Slot48_FreespinExtraPopup>(SLOT_FREESPIN_EXTRA_POPUP_ID, kExtraAutoClose);
 }
 
-// A run that won nothing says so for two seconds. Either way the music stops at once as the popup
-// closes; a won run's counter goes with its popup, while an empty run's stays, at 0.
+// A run that won nothing says so for two seconds; as that popup closes the music stops at once and
+// the counter stays, at 0. A won run's counter goes with its popup, and its music fades.
 Routine Slot48::FreeSpinsResultPopupCoroutine(Coins winCoins) {
   const auto onClose = [this, winCoins](AutoClosePopup::CloseType /*type*/) {
-    if (winCoins > 0) ShowFreeSpinCounter(false);
-    SoundManager::Instance().StopBGM();
+    if (winCoins > 0) {
+      ShowFreeSpinCounter(false);
+      SoundManager::Instance().StopBGM(/*fadeOut=*/true, kMusicFadeOut);
+    } else {
+      SoundManager::Instance().StopBGM();
+    }
   };
   if (winCoins > 0) {
     co_await ShowPopup<Slot48_FreespinResultPopup>(SLOT_FREESPIN_RESULT_POPUP_ID, winCoins,
