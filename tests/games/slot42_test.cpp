@@ -151,25 +151,28 @@ TEST_F(Slot42Test, TheJackpotPopupIsTheGamesOwnWhereverItIsAskedFor) {
   EXPECT_FALSE(IsPlaying("JackpotPopupSFX"));  // It ends as the popup closes.
 }
 
-// The count of the spins comes 0.4 s after the popup opens, in both of its forms.
-TEST_F(Slot42Test, TheSpinsCountAppearsAfterThePanel) {
-  for (const bool isExtra : {false, true}) {
+// Both forms show the one panel with their own count, which comes 0.4 s after the popup opens;
+// the start button is the start form's alone.
+TEST_F(Slot42Test, BothFormsShowTheirCountOnTheOnePanelAfterIt) {
+  for (const auto& [isExtra, spins] : {std::pair{false, 10}, std::pair{true, 5}}) {
     SCOPED_TRACE(isExtra ? "extra" : "start");
     const RoutineHandle showing = m_machine->StartRoutine(
-        ShowPopup<Slot42_FreespinsPopup>(Slot42::SLOT_FREESPINS_POPUP_ID, isExtra, 7, 30.0f));
+        ShowPopup<Slot42_FreespinsPopup>(Slot42::SLOT_FREESPINS_POPUP_ID, isExtra, spins, 30.0f));
     ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() > 0; }));
     const Ref<Slot42_FreespinsPopup> popup =
         PopupManager::Instance().GetPopup<Slot42_FreespinsPopup>();
     ASSERT_TRUE(popup);
-    const Text& count = *popup->GetNode()
-                             .Find(isExtra ? "Body/Panel/Extra/Count" : "Body/Panel/Free/Count")
-                             ->Get<Text>();
+    const Node& panel = popup->GetNode();
+    const Text& count = *panel.Find("Body/Panel/Free/Count")->Get<Text>();
     RunFor(0.3f);
-    EXPECT_EQ(count.GetText(), "7");
+    EXPECT_TRUE(panel.Find("Body/Panel/Free")->IsActiveInScene());
+    EXPECT_FALSE(panel.Find("Body/Panel/Extra"));  // No panel of its own for the spins added.
+    EXPECT_EQ(count.GetText(), std::to_string(spins));
     EXPECT_EQ(count.Alpha(), 0);
     RunFor(0.2f);
     EXPECT_EQ(count.Alpha(), 1);
     RunFor(1);  // Its opening.
+    EXPECT_EQ(panel.Find("Body/Panel/Start")->IsActiveInScene(), !isExtra);
     popup->Close();
     ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
   }
