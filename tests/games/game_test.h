@@ -62,6 +62,24 @@ class GameTest : public FrameworkTest {
     return won->GetNode().GetInChildren<AnimatedNumberCount>();
   }
 
+  // Starts `showing`, a run's start popup, and closes the popup 1.1 s in: its button "Start" goes
+  // at once, while the popup is still fading out, and the popup is gone within a second.
+  template <class StartPopup>
+  void ExpectTheStartButtonGoesBeforeTheFade(Routine showing) {
+    const RoutineHandle shows = m_machine->StartRoutine(std::move(showing));
+    RunFor(1.1f);
+    const Ref<Popup> popup = PopupManager::Instance().GetPopup<StartPopup>();
+    ASSERT_TRUE(popup);
+    const Ref<Node> start = popup->GetNode().Find("Body/Panel/Start");
+    ASSERT_TRUE(start);
+    EXPECT_TRUE(start->IsActiveSelf());
+    popup->Close();
+    RunFor(0.05f);
+    EXPECT_TRUE(shows.IsRunning()) << "still fading";
+    EXPECT_FALSE(start->IsActiveSelf());
+    EXPECT_TRUE(RunUntil([&shows] { return !shows.IsRunning(); }, 1));
+  }
+
   Cells ShownIds() const { return shown::Ids(*m_machine); }
   Cells CellsIn(SymbolState state) const { return shown::CellsIn(*m_machine, state); }
   // Of a sound of the machine, by its name in `sounds` or its field, or of an entry of a list.

@@ -184,20 +184,8 @@ TEST_F(Slot24Test, TheResultCountsItsTotalOnceItsOpeningHasPlayed) {
 
 // Its start button goes at once as the popup is closed, before the popup fades out.
 TEST_F(Slot24Test, TheStartPopupHidesItsButtonBeforeItFades) {
-  const RoutineHandle showing = m_machine->StartRoutine(
+  ExpectTheStartButtonGoesBeforeTheFade<Slot24_FreeSpinStartPopup>(
       ShowPopup<Slot24_FreeSpinStartPopup>("Slot24_FreeSpinStartPopup", 30.0f));
-  RunFor(1.1f);
-  const Ref<Popup> popup = PopupManager::Instance().GetPopup<Slot24_FreeSpinStartPopup>();
-  ASSERT_TRUE(popup);
-  const Ref<Node> start = popup->GetNode().Find("Body/Panel/Start");
-  ASSERT_TRUE(start);
-  EXPECT_TRUE(start->IsActiveSelf());
-  popup->Close();
-  RunFor(0.05f);
-  EXPECT_TRUE(showing.IsRunning());  // Still fading.
-  EXPECT_FALSE(start->IsActiveSelf());
-  RunFor(0.3f);
-  EXPECT_FALSE(showing.IsRunning());
 }
 
 // At each showing the start button starts pulsing from its own size.

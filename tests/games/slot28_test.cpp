@@ -144,20 +144,8 @@ TEST_F(Slot28Test, TheJackpotPopupOffersNothingButSharing) {
 
 // Its start button goes at once as the start popup is closed, before the popup fades out.
 TEST_F(Slot28Test, TheStartPopupHidesItsButtonBeforeItFades) {
-  const RoutineHandle showing = m_machine->StartRoutine(
+  ExpectTheStartButtonGoesBeforeTheFade<Slot28_FreespinsPopup>(
       ShowPopup<Slot28_FreespinsPopup>("Slot28FreespinsPopup", /*isExtra=*/false, 30.0f));
-  RunFor(1.1f);
-  const Ref<Popup> popup = PopupManager::Instance().GetPopup<Slot28_FreespinsPopup>();
-  ASSERT_TRUE(popup);
-  const Ref<Node> start = popup->GetNode().Find("Body/Panel/Start");
-  ASSERT_TRUE(start);
-  EXPECT_TRUE(start->IsActiveSelf());
-  popup->Close();
-  RunFor(0.05f);
-  EXPECT_TRUE(showing.IsRunning());  // Still fading.
-  EXPECT_FALSE(start->IsActiveSelf());
-  RunFor(0.3f);
-  EXPECT_FALSE(showing.IsRunning());
 }
 
 // The run's result plays its "loop" once for a win, and nothing for a run that won nothing.

@@ -219,20 +219,9 @@ TEST_F(Slot38Test, ABonusOnTheSpinThatStartsFreeSpinsPlaysAsPartOfTheRun) {
 // The start of free spins takes its start button away as soon as the close is taken, and only then
 // fades out over 0.2 s.
 TEST_F(Slot38Test, TheFreeSpinsStartButtonGoesAsThePopupCloses) {
-  m_machine->StartRoutine(ShowPopupWith<Slot38_FreespinsPopup>(
+  ExpectTheStartButtonGoesBeforeTheFade<Slot38_FreespinsPopup>(ShowPopupWith<Slot38_FreespinsPopup>(
       std::string(Slot38::SLOT_FREESPINS_POPUP_ID),
       [](Slot38_FreespinsPopup& popup) { popup.Init(/*isExtra=*/false, 30); }));
-  const auto popup = [] { return PopupManager::Instance().GetPopup<Slot38_FreespinsPopup>(); };
-  ASSERT_TRUE(RunUntil([&] { return bool(popup()); }));
-  RunFor(1.1);
-  const Ref<Node> start = popup()->GetNode().Find("Body/Panel/Start");
-  ASSERT_TRUE(start);
-  EXPECT_TRUE(start->IsActiveSelf());
-  popup()->Close();
-  RunFor(0.05);
-  ASSERT_TRUE(popup() && popup()->GetNode().IsActiveInScene());  // Still fading out.
-  EXPECT_FALSE(start->IsActiveSelf());
-  EXPECT_TRUE(RunUntil([&] { return !popup() || !popup()->GetNode().IsActiveInScene(); }, 1));
 }
 
 }  // namespace

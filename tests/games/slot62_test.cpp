@@ -284,17 +284,8 @@ TEST_F(Slot62Test, TheFreeSpinPanelIsHiddenAgainAfterTheRun) {
 
 // The start popup's button goes as the popup begins to close, and does not fade with it.
 TEST_F(Slot62Test, TheStartButtonGoesAsTheStartPopupBeginsToClose) {
-  m_machine->StartRoutine(ShowPopup<Slot62_FreespinsPopup>("Slot62FreespinsPopup", false, 30.0f));
-  RunFor(1.1f);
-  const Ref<Slot62_FreespinsPopup> popup =
-      PopupManager::Instance().GetPopup<Slot62_FreespinsPopup>();
-  ASSERT_TRUE(popup);
-  const Node& start = *popup->GetNode().Find("Body/Panel/Start");
-  ASSERT_TRUE(start.IsActiveSelf());
-  popup->Close();
-  RunFor(0.05f);
-  ASSERT_TRUE(PopupManager::Instance().GetPopup<Slot62_FreespinsPopup>()) << "still fading";
-  EXPECT_FALSE(start.IsActiveSelf());
+  ExpectTheStartButtonGoesBeforeTheFade<Slot62_FreespinsPopup>(
+      ShowPopup<Slot62_FreespinsPopup>("Slot62FreespinsPopup", false, 30.0f));
 }
 
 // Holds every share that the run's result posts, unanswered until the test answers it.
