@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "app/core/analytics/log_app_event.h"
 #include "app/core/constants.h"
 #include "app/core/login/maintenance.h"
@@ -216,9 +218,14 @@ void LoginScene::SetStepProgress(float fraction) {
   if (!IsFull(progress)) SetProgress(progress);
 }
 
+std::string ProgressLabel(float value) {
+  // Rounds halves away from zero, where a fixed-point format would round them to even.
+  return fmt::format("{} %", std::lround(value * 100));
+}
+
 void LoginScene::UpdateProgressView(float value) {
   _progressBar->SetValue(value);
-  _txtProgress->SetText(fmt::format("{:.0f} %", value * 100));
+  _txtProgress->SetText(ProgressLabel(value));
 }
 
 void LoginScene::SetMessage(std::string text) {

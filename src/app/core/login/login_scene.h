@@ -16,6 +16,9 @@ class Slider;
 class Text;
 struct FBInfo;
 
+// The loading bar's label: the whole percent of value, a half rounded up ("13 %" for 0.125).
+std::string ProgressLabel(float value);
+
 // The first scene. It creates the root, checks the version, logs in, loads the shared bundles and
 // the lobby behind its own bar, and hands over to the lobby. Every failure ends in one alert, whose
 // button starts it all again.

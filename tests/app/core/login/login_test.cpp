@@ -1,3 +1,4 @@
+#include "app/core/login/login_scene.h"
 #include "app/core/requests/predefined_spin_state.h"
 #include "app/framework/scenes/vesk_scene.h"
 #include "app/framework/settings/project_info.h"
@@ -219,6 +220,14 @@ TEST_F(LoginTest, ALobbyThatFailedToPrepareIsLoadedAgain) {
   ExpectAlertThenReconnect("no lobby today");
   EXPECT_TRUE(VeskScene::IsDoneLoadScene());
   EXPECT_EQ(m_network.Count("lobby/start"), 1);
+}
+
+// The bar's label is the whole percent, and a half goes up: one bundle in eight is "13 %".
+TEST(LoginProgressLabel, GivesTheWholePercentWithHalvesRoundedUp) {
+  const std::pair<float, const char*> cases[] = {
+      {0.0f, "0 %"}, {0.125f, "13 %"}, {0.375f, "38 %"}, {0.625f, "63 %"}, {0.004f, "0 %"}, {0.9f, "90 %"},
+      {1.0f, "100 %"}};
+  for (const auto& [value, label] : cases) EXPECT_EQ(ProgressLabel(value), label) << value;
 }
 
 }  // namespace
