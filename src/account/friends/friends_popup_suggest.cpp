@@ -39,7 +39,6 @@ Routine FriendsPopupSuggest::Show() {
   _suggestExceed->SetActive(false);
   _scrolView->Clear();
   _selectedIDList.clear();
-  UpdateReqButtonState();
 
   const Json data = co_await QueryList(LMHTTP::Instance().QuerySuggest());
   if (data.IsNull()) co_return;
