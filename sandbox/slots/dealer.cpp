@@ -150,6 +150,29 @@ LineBets LineWin(const Machine& machine, const Board& board) {
   return LineWinAt(machine, index, places);
 }
 
+// Where the client continues a reel's strip around a column of an answer: it looks for the
+// column on the strip from a random start, bottom row first and on up the strip; a run that breaks
+// is not tried again from where it broke, and a run left open at the end of the lap is finished
+// from the strip's first places. Of one start, the place of the column's top row that it finds;
+// none where it continues the strip from a random place instead.
+std::optional<size_t> TopTheClientFinds(const Machine::Strip& strip, const Board& column,
+                                        size_t start) {
+  const size_t length = strip.size();
+  const size_t rows = column.size();
+  const auto upward = [length](size_t step) { return length - 1 - step % length; };
+  size_t matched = 0;
+  for (size_t step = start; step < start + length; ++step) {
+    const size_t at = upward(step);
+    matched = strip[at] == column[rows - 1 - matched] ? matched + 1 : 0;
+    if (matched == rows) return at;
+  }
+  if (matched == 0) return std::nullopt;
+  for (size_t rest = 0; rest < rows - matched; ++rest) {
+    if (strip[upward(rest)] != column[rows - 1 - matched - rest]) return std::nullopt;
+  }
+  return upward(rows - matched - 1);
+}
+
 // How many of the cells the machine's limit of that number names.
 int CountAt(const Machine::SymbolIndex& index, size_t limit, const Places& places) {
   const uint8_t* limited = index.limited.data() + limit * index.span;
@@ -287,9 +310,10 @@ class Draw {
   }
 
   // The client shows a symbol of the strip just above and just below a reel's column, from a place
-  // where it finds that column on the strip, and a game may count what lies there. Of a reel that
-  // chance fills these are the neighbours of every such place; what a board is weighed by is how
-  // many of them are limited (`Machine::neighbours`).
+  // where it finds that column on the strip (`TopTheClientFinds`), and a game may count what lies
+  // there. Of a reel that chance fills these are the neighbours of every such place, and where the
+  // client can miss the column, every limited symbol of the strip; what a board is weighed by is
+  // how many of them are limited (`Machine::neighbours`).
   void IndexNeighbours() {
     const std::vector<Machine::Neighbours>& ofReels = NeighboursOfMode();
     std::vector<int>& leastOfReels =
@@ -311,6 +335,12 @@ class Draw {
     }
   }
 
+  Board ColumnAt(const Machine::Strip& strip, size_t top) const {
+    Board column(m_machine.rows);
+    for (int row = 0; row < m_machine.rows; ++row) column[row] = strip[(top + row) % strip.size()];
+    return column;
+  }
+
   const std::vector<Machine::Neighbours>& NeighboursOfMode() const {
     const auto known = m_machine.neighbours.find(m_order.mode);
     if (known != m_machine.neighbours.end()) return known->second;
@@ -324,12 +354,33 @@ class Draw {
     for (int reel = 0; reel < m_machine.reels; ++reel) {
       const Machine::Strip& strip = strips[reel];
       const size_t length = strip.size();
-      for (size_t start = 0; start < length; ++start) {
-        Board column(m_machine.rows);
-        for (int row = 0; row < m_machine.rows; ++row) column[row] = strip[(start + row) % length];
-        int& limited = ofReels[reel][std::move(column)];
-        limited += limitsOf(strip[(start + length - 1) % length]);
-        limited += limitsOf(strip[(start + m_machine.rows) % length]);
+      const auto besideTop = [&](size_t top) {
+        return static_cast<int>(limitsOf(strip[(top + length - 1) % length]) +
+                                limitsOf(strip[(top + m_machine.rows) % length]));
+      };
+      if (length <= static_cast<size_t>(m_machine.rows)) {
+        for (size_t top = 0; top < length; ++top) ofReels[reel][ColumnAt(strip, top)] += besideTop(top);
+        continue;
+      }
+      // A column that the client can miss may show any of the strip's limited symbols beside it.
+      int anywhere = 0;
+      for (const int symbol : strip) anywhere += 2 * static_cast<int>(limitsOf(symbol));
+      std::vector<uint8_t> isFound(length);
+      for (size_t place = 0; place < length; ++place) {
+        Board column = ColumnAt(strip, place);
+        if (ofReels[reel].contains(column)) continue;
+        std::ranges::fill(isFound, 0);
+        bool isMissed = false;
+        for (size_t start = 0; start < length; ++start) {
+          const std::optional<size_t> top = TopTheClientFinds(strip, column, start);
+          if (top) isFound[*top] = 1;
+          isMissed = isMissed || !top;
+        }
+        int limited = isMissed ? anywhere : 0;
+        for (size_t top = 0; top < length; ++top) {
+          if (isFound[top]) limited += besideTop(top);
+        }
+        ofReels[reel].emplace(std::move(column), limited);
       }
     }
     return m_machine.neighbours.emplace(m_order.mode, std::move(ofReels)).first->second;

@@ -202,6 +202,28 @@ TEST(Dealer, WhereEveryColumnHasALimitedNeighbourTheFewestWillDo) {
   }
 }
 
+// The client looks for a column from a random start, bottom row first, and does not try again
+// where a run broke: a column with its own bottom symbol below it is missed from nearly every
+// start, and the client then shows the strip from anywhere around it, a scatter too.
+TEST(Dealer, ChanceFillsNoReelWithAColumnThatTheClientCanMiss) {
+  constexpr int kScatter = 64;
+  // Of the columns from the top, 2 over 4 has 4 below it; the others are found from every start.
+  const Machine::Strip strip{1, 2, 4, 4, 8, 16, 8, 1, 16, 32, kScatter, 2, 1, 32, 8, 2};
+  Machine machine{.reels = 3, .rows = 2, .symbols = {1, 2, 4, 8, 16, 32, kScatter}};
+  machine.strips[kNormalMode] = {strip, strip, strip};
+  machine.paylines = {{0, 1, 2}, {3, 4, 5}};
+  machine.paytable = {{.symbols = {kScatter}, .byLength = {0, 0, 0, 10}}};
+  machine.limits = {{.symbols = {kScatter}, .most = 0}};
+
+  Chance chance{7};
+  int missable = 0;
+  for (int spin = 0; spin < 300; ++spin) {
+    const Board board = DealBoard(machine, {.lineWin = WinRange{}}, chance);
+    for (int reel = 0; reel < 3; ++reel) missable += board[reel] == 2 && board[3 + reel] == 4;
+  }
+  EXPECT_EQ(missable, 0);
+}
+
 TEST(RoundFiles, ChanceShowsNoFeatureSymbolUnlessTheFileAllowsItAndNoBigWinWithThePays) {
   // A folder each, since the files of a folder are read once.
   const auto read = [](const std::string& limits, const std::string& step) {
