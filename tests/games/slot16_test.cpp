@@ -5,6 +5,7 @@
 #include "framework/sound/sound_manager.h"
 #include "games/slot16/slot16_jackpot_hud.h"
 #include "games/slot16/slot16_popups.h"
+#include "platform/scene/clock.h"
 #include "platform/services/facebook.h"
 #include "platform/templates/binder.h"
 #include "platform/ui/canvas.h"
@@ -76,6 +77,21 @@ TEST_F(Slot16Test, HeldCellsStandStillAndOnlyNewOnesAreAnnounced) {
         << cell;
   }
   EXPECT_EQ(Reels().GetReel(5).GetSymbol(0).GetState(), SymbolState::APPEAR);
+}
+
+// A newly held star shows large at the centre, rises, and from 0.2 s on shrinks and moves to its
+// cell over 0.5 s: it is there 0.7 s after it showed.
+TEST_F(Slot16Test, ANewlyHeldStarReachesItsCellAfterTheRiseIsCutShort) {
+  const Ref<Node> layer = m_machine->GetNode().Find("Stage/Board/FloatingLayer");
+  ASSERT_EQ(layer->ChildCount(), 9);
+  Node* const star = &layer->Child(0);
+  const Vec3 cell = star->LocalPosition();
+  SpinTo({J, 1, 2, 4, J, 8, 2, 1, J},
+         R"("respin": 1, "respin_main": 1, "extras": [128, 0, 0, 0, 128, 0, 0, 0, 128])");
+  ASSERT_TRUE(RunUntil([&] { return star->IsActiveSelf(); }, 10));
+  const double shown = Clock::Time();
+  ASSERT_TRUE(RunUntil([&] { return glm::distance(star->LocalPosition(), cell) < 0.001f; }, 3));
+  EXPECT_NEAR(Clock::Time() - shown, 0.7, 0.05);
 }
 
 // The award's sound plays on when a share closes it; its close stops the sound.

@@ -1,6 +1,6 @@
 #include "games/slot16/slot16.h"
 
-#include "app/framework/bundles/ab_manager.h"
+#include "framework/bundles/asset_bundle_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot16/slot16_jackpot_hud.h"
 #include "games/slot16/slot16_popups.h"
@@ -77,8 +77,8 @@ void Slot16::MarkHeldCells() {
 void Slot16::initFloatingJackpotSymbol() {
   for (int i = 0; i < kCellCount; ++i) {
     FloatingSymbol& floating = FloatingSymbolArray[i];
-    floating.go = ABManager::Instance().GetSceneObject(model->assetBundleName, "FloatingSymbol",
-                                                       FloatingLayer);
+    floating.go = AssetBundleManager::Instance().GetSceneObject(model->assetBundleName,
+                                                                "FloatingSymbol", FloatingLayer);
     if (!floating.go) continue;
     floating.go->SetActive(false);
     if (i < m_ReelController->GetCount()) {
@@ -306,10 +306,11 @@ Routine Slot16::ReSpinFloatingSymbol(HeldStep step, Extras extras) {
     floating.go->SetActive(true);
     floating.go->SetLocalScale(kHeldStarScale);
     floating.go->SetLocalPosition(floating.ReSpinPos);
+    // The move to the cell, started later, takes over from the rise when its delay is over.
     MoveTo(floating.go, kHeldStarRise, kHeldStarRiseSeconds);
     ScaleTo(floating.go, 1, kHeldStarSettleSeconds).Delay(kHeldStarSettleAfter).Ease(Ease::InCubic);
     MoveTo(floating.go, floating.ReelPos, kHeldStarSettleSeconds)
-        .Delay(kHeldStarSettleAfter + kHeldStarRiseSeconds)
+        .Delay(kHeldStarSettleAfter)
         .Ease(Ease::InCubic);
   }
   co_await Seconds(kHeldStarsShownFor);
