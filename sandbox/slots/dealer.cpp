@@ -359,7 +359,8 @@ class Draw {
                                 limitsOf(strip[(top + m_machine.rows) % length]));
       };
       if (length <= static_cast<size_t>(m_machine.rows)) {
-        for (size_t top = 0; top < length; ++top) ofReels[reel][ColumnAt(strip, top)] += besideTop(top);
+        for (size_t top = 0; top < length; ++top)
+          ofReels[reel][ColumnAt(strip, top)] += besideTop(top);
         continue;
       }
       // A column that the client can miss may show any of the strip's limited symbols beside it.

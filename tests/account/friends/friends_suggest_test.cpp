@@ -8,8 +8,8 @@ namespace {
 
 class FriendsSuggestTest : public AccountTest {};
 
-// Coming back to the suggestions from another tab empties the selection but leaves the request button as it was
-// while the list is queried; the list then ticks everyone again.
+// Coming back to the suggestions from another tab empties the selection but leaves the request
+// button as it was while the list is queried; the list then ticks everyone again.
 TEST_F(FriendsSuggestTest, ShowingTheTabLeavesTheRequestButtonAsItWas) {
   EnterLobby();
   Popups().OpenFriends(FriendsTab::SuggestFriends);

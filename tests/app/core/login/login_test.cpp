@@ -225,8 +225,8 @@ TEST_F(LoginTest, ALobbyThatFailedToPrepareIsLoadedAgain) {
 // The bar's label is the whole percent, and a half goes up: one bundle in eight is "13 %".
 TEST(LoginProgressLabel, GivesTheWholePercentWithHalvesRoundedUp) {
   const std::pair<float, const char*> cases[] = {
-      {0.0f, "0 %"}, {0.125f, "13 %"}, {0.375f, "38 %"}, {0.625f, "63 %"}, {0.004f, "0 %"}, {0.9f, "90 %"},
-      {1.0f, "100 %"}};
+      {0.0f, "0 %"},   {0.125f, "13 %"}, {0.375f, "38 %"}, {0.625f, "63 %"},
+      {0.004f, "0 %"}, {0.9f, "90 %"},   {1.0f, "100 %"}};
   for (const auto& [value, label] : cases) EXPECT_EQ(ProgressLabel(value), label) << value;
 }
 
