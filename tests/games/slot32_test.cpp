@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "framework/popups/popup_manager.h"
 #include "games/slot32/slot32_popups.h"
 #include "games/slot32/slot32_top_reel.h"
+#include "platform/scene/clock.h"
+#include "slot/engine/reels/reel.h"
 #include "slot/engine/symbols/symbol.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
@@ -268,6 +271,26 @@ TEST_F(Slot32Test, EachTopRowShowsTheStopsOfAColumnRightAboveIt) {
       EXPECT_EQ(shown[c]->ID(), (*stops[row])[c]) << row << " " << c;
     }
   }
+}
+
+// Once its first stop is in, a top row lets the other four in while it slows from 0.3 to 0.15
+// a frame over a second (from the stop on), and then settles over 1.5 s: about 0.55 s for the
+// four widths of 1.7, then the settle.
+TEST_F(Slot32Test, ATopRowSlowsWhileItsStopsComeInAndThenSettles) {
+  const Ref<Slot32_HorizontalSpin> top =
+      m_machine->GetNode().GetInChildren<Slot32_HorizontalSpin>(Inactive::Include);
+  ASSERT_TRUE(top);
+  BaseReelSpin& row = *top->GetSymbolReel(0).at(0)->GetNode().GetInParents<Reel>()->spin();
+  std::optional<double> firstStopIn;
+  std::optional<double> atRest;
+  row.onSlowdownStart.Subscribe(this, [&] { firstStopIn = Clock::Time(); });
+  row.onEnd.Subscribe(this, [&] { atRest = Clock::Time(); });
+  std::vector<int> extras(25, 0);
+  std::fill_n(extras.begin(), 5, DSK);
+  SpinTo(kRow, fmt::format(R"("extras": [{}])", fmt::join(extras, ",")));
+  ASSERT_TRUE(RunUntil([&] { return atRest.has_value(); }, 30));
+  ASSERT_TRUE(firstStopIn);
+  EXPECT_NEAR(*atRest - *firstStopIn, 0.55 + 1.5, 0.1);
 }
 
 TEST_F(Slot32Test, ATopRowLandsItsStopsAboveTheirColumnsInEitherDirection) {

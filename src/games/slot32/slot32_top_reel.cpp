@@ -6,6 +6,7 @@
 
 #include "games/slot32/slot32.h"
 #include "platform/animation/skeleton.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/random.h"
 #include "platform/templates/binder.h"
 #include "slot/engine/reels/reel.h"
@@ -42,6 +43,48 @@ void Slot32_TopReelSpin::SetPos(Symbol& symbol, float dist) {
 float Slot32_TopReelSpin::FullSpinSpeed(float elapsed) const {
   const float share = rampSeconds > 0 ? std::min(1.0f, elapsed / rampSeconds) : 1.0f;
   return VerticalSpin::FullSpinSpeed(elapsed) * share;
+}
+
+void Slot32_TopReelSpin::BeginSlowdown() {
+  VerticalSpin::BeginSlowdown();
+  m_endPhaseSeconds = 0;
+}
+
+float Slot32_TopReelSpin::EndPhaseSpeed() {
+  const float slowed =
+      Curve(Ease::OutQuad).Evaluate(std::min(1.0f, m_endPhaseSeconds / kSlowingSeconds));
+  m_endPhaseSeconds += Clock::SmoothDelta();
+  return FullSpinSpeed(m_FullSpinTime) * (1 - (1 - kEndSpeedShare) * slowed);
+}
+
+// Runs on, slowing, until the first stop comes in.
+Task<std::optional<VerticalSpin::Landing>> Slot32_TopReelSpin::SeekTarget() {
+  const int subIndex = GetSubIndex(SymbolState::SPIN);
+  while (m_SpinState == SpinState::SlowdownState) {
+    if (Scroll(EndPhaseSpeed(), subIndex) > 0 && MayPlaceTarget()) {
+      co_return Landing{PlaceTarget(), m_SlowdownSpinDuration};
+    }
+    co_await NextFrame();
+  }
+  co_return std::nullopt;
+}
+
+// The other four stops come in behind the first, the row still slowing; on the frame after the
+// last is in, every symbol settles into its place.
+Routine Slot32_TopReelSpin::Land(Landing landing) {
+  const float toward = landing.distance < 0 ? -1.0f : 1.0f;
+  const float behind = static_cast<float>(kStops - 1) * SymbolLength();
+  const int subIndex = GetSubIndex(SymbolState::SPIN);
+  for (float run = 0; run < behind;) {
+    co_await NextFrame();
+    const float step = std::min(behind - run, std::abs(EndPhaseSpeed()) * Clock::SmoothDelta());
+    StepSymbols(toward * step, SymbolState::SPIN, subIndex);
+    run += step;
+  }
+  co_await NextFrame();
+  co_await MoveSymbolsRelativeCoroutine(
+      landing.distance - toward * behind + m_SlowdownSpinRelativePosY, landing.duration,
+      m_SlowdownSpinCurve);
 }
 
 void Slot32_TopReelSpin::OnSymbolPlaced(Symbol& symbol) {

@@ -27,6 +27,19 @@ class Slot32_TopReelSpin final : public VerticalSpin {
   Steps GetSteps() const override {
     return {.landInOneMove = true, .raiseNudgeEvents = false, .forcedStopReleasesNudge = false};
   }
+  // The end phase: from the stop on, the row slows to half its speed over a second while its five
+  // stops come in, and once the last is in it settles along the slowdown curve.
+  void BeginSlowdown() override;
+  Task<std::optional<Landing>> SeekTarget() override;
+  Routine Land(Landing landing) override;
+
+ private:
+  static constexpr int kStops = 5;
+  static constexpr float kEndSpeedShare = 0.5f;  // Of the top speed.
+  static constexpr float kSlowingSeconds = 1;
+  // The signed speed of the end phase so far, and one frame further into it.
+  float EndPhaseSpeed();
+  float m_endPhaseSeconds = 0;
 };
 
 // The two rows of lanterns above the reels, each a reel of the engine lying on its side over the
