@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -251,6 +253,35 @@ TEST_F(Slot83Test, ARespinFliesItsCoinsIntoTheMeter) {
   EXPECT_EQ(TextAt("Front/BonusHUD/Count/Current"), "3");
   EXPECT_LT(respin(), 1);
   EXPECT_EQ(Meter().currentCoinCount(), 5);
+}
+
+// A coin jumps once to its slot; on the way its look only shrinks, with no hop of its own on top
+// of the jump.
+TEST_F(Slot83Test, AFlyingCoinJumpsOnceAndItsLookOnlyShrinks) {
+  EnterRespin(/*respin=*/5, /*coins=*/0, [&] {
+    m_handler.Script(
+        fmt::format(R"("syms": [{}], "respin": 4, "respin_main": 1)",
+                    fmt::join(Cells{kCoin, 1, 2, 4, 8, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2}, ",")));
+  });
+  RunToState(SlotState::ResultState);
+  const Ref<Node> flights = m_machine->GetNode().Find("Flights");
+  ASSERT_TRUE(flights);
+  bool flew = false;
+  float highestLook = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (int i = 0; i < flights->ChildCount(); ++i) {
+          Node& coin = flights->Child(i);
+          const Ref<Skeleton> look = coin.IsActiveSelf() ? coin.GetInChildren<Skeleton>() : nullptr;
+          if (!look) continue;
+          flew = true;
+          highestLook = std::max(highestLook, std::abs(look->GetNode().LocalPosition().y));
+        }
+        return Meter().currentCoinCount() == 1 && FilledSlots().size() == 1;
+      },
+      5));
+  EXPECT_TRUE(flew);
+  EXPECT_EQ(highestLook, 0.0f);
 }
 
 // A count that cannot be read in the middle of a respin (retyped on the way) fails that answer:

@@ -25,7 +25,6 @@ constexpr float kPopupSeconds = 30;
 constexpr float kAfterRespinPopup = 0.5f;
 // A coin shrinks into its slot as it flies, and hops over the board on its way.
 constexpr Vec3 kCoinInSlotScale{0.32f, 0.2f, 1};
-constexpr float kCoinHop = 120;       // Design pixels of the canvas.
 constexpr float kCoinSeconds = 0.5f;  // A flying coin's `duration`.
 constexpr float kCoinJumpHeight = 3;  // It hops once on its way to its slot.
 
@@ -103,10 +102,6 @@ void Slot83::MoveCoinObjectInSymbol(Symbol& coin) {
   if (const Ref<Skeleton> skeleton = SkeletonOf(flying)) {
     skeleton->Play("bonusCollect");
     ScaleTo(skeleton->GetNode(), kCoinInSlotScale, duration).Ease(Ease::InOutCubic);
-    MoveYTo(skeleton->GetNode(), kCoinHop, duration / 2)
-        .Relative()
-        .Ease(Ease::OutQuad)
-        .Loops(2, LoopStyle::Yoyo);
   }
   PlaySFX(_sfxCoinMove);
   StartRoutine(m_coinFlights->FlyAll(
@@ -116,7 +111,6 @@ void Slot83::MoveCoinObjectInSymbol(Symbol& coin) {
         if (const Ref<Skeleton> skeleton = SkeletonOf(landing.object)) {
           KillTweens(skeleton->GetNode());
           skeleton->GetNode().SetLocalScale({1, 1, 1});
-          skeleton->GetNode().SetLocalPosition({0, 0, 0});
         }
       }));
 }
