@@ -55,9 +55,8 @@ enum TopInfoPart {
 
 constexpr int kPlainSymbols[] = {1, 2, 4, 8, 16, 32, 64, 128};
 
-// A whole amount, sent as a number or as text, that every reader of JSON takes exactly.
+// A whole amount, sent as a number or as text, no larger than the answer's integers can hold.
 std::optional<Coins> AmountOf(const Json& value) {
-  constexpr int64_t kLargestAmount = (int64_t{1} << 53) - 1;
   int64_t number = 0;
   if (value.IsInteger()) {
     number = value.AsInt();
@@ -68,7 +67,7 @@ std::optional<Coins> AmountOf(const Json& value) {
   } else {
     return std::nullopt;
   }
-  if (number < 0 || number > kLargestAmount) return std::nullopt;
+  if (number < 0) return std::nullopt;
   return static_cast<Coins>(number);
 }
 
