@@ -12,6 +12,7 @@
 #include "games/slot66/slot66_displays.h"
 #include "games/slot66/slot66_popups.h"
 #include "games/slot66/slot66_wheel.h"
+#include "platform/animation/skeleton.h"
 #include "platform/render/world_text.h"
 #include "platform/scene/clock.h"
 #include "platform/services/facebook.h"
@@ -574,6 +575,24 @@ TEST_F(Slot66EnteringTest, ASpinBeforeTheIntroIsOverIsRefused) {
       SpinOptions{.onCompleteCallback = Callback<bool>::Unowned([&](bool ok) { answer = ok; })});
   ASSERT_TRUE(answer);
   EXPECT_FALSE(*answer);
+}
+
+// In free spins the win box shows what the run had come to before the spin and the spin's line
+// win: its pays off the lines are the run's total's own, and come after.
+TEST_F(Slot66EnteringTest, AFreeSpinsWinBoxLeavesOutThePaysOffTheLines) {
+  Enter(66, R"("freegame": 1, "freespin": 3, "freeindx": 1, "freekind": 1, "totwin": 1000)");
+  const auto guide = [] { return PopupManager::Instance().GetPopup<Slot66_BetguidePopup>(); };
+  ASSERT_TRUE(RunUntil([&] { return bool(guide()); }));
+  // The run goes on by itself once the guide has closed, with this answer.
+  m_handler.Script(R"("syms": [16, 16, 16, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1], )"
+                   R"("freegame": 1, "freespin": 3, "freeindx": 2, "freekind": 1, "totwin": 1000, )"
+                   R"("pays": [{"line": 0, "pay": 30, "pos": 7}, {"line": -1, "pay": 20}])");
+  RunFor(1);
+  m_handler.TakeLog();
+  guide()->Close();
+  RunFor(10);  // The spin, its result, and the next spin, which waits for its answer.
+  ASSERT_EQ(m_model.totalFreespinWinCoin.Get(), 1050u);
+  EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 1030"));
 }
 
 // Re-entry into a run whose kind, counters or board the enter answer lost cannot go on: the first

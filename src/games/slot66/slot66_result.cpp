@@ -71,20 +71,10 @@ Routine Slot66::HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) {
     DrawPaylinesAll();
     if (!_isBigwin) PlayWinAndStopSFXSequence();
   }
-  const bool byLines = winCoinsType == ResultWincoinsType::PAYLINES;
-  const bool multiplied = multiplyType != ResultMultiplyAnimationType::NONE;
-  const Coins coins =
-      multiplied ? (byLines ? spinData.totalOriWinCoinExceptNotExistLine : spinData.totalOriWinCoin)
-                 : (byLines ? spinData.totalWinCoinExceptNotExistLine : spinData.totalEarnCoin);
-  const Coins part =
-      multiplied ? (byLines ? spinData.totalWinCoinExceptNotExistLine : spinData.totalWinCoin)
-                 : (byLines ? spinData.totalWinCoinExceptNotExistLine : spinData.totalEarnCoin);
-  Coins meter = coins;
-  if (model->isFreeSpin.Get()) {
-    meter = CoinsLessPlus(model->totalFreespinWinCoin.Get(), part, coins);
-  } else if (keepWinCoinWhileRespin && model->isRespin()) {
-    meter = CoinsLessPlus(model->totalRespinWinCoin.Get(), part, coins);
-  }
+  // In a run the box shows the run's total less this result's share of it, plus what it shows.
+  const WinAmounts amounts = WinAmountsOf(spinData);
+  const Coins coins = amounts.instant;
+  const Coins meter = amounts.shown;
   if (_isBigwin) co_return;
   if (meter != 0 && (coins != 0 || !model->isFreeSpin.Get())) {
     m_SpinWinCoin = meter;
