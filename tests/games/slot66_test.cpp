@@ -291,6 +291,26 @@ TEST_F(Slot66Test, TheLastWildsFlightSetsTheGauge) {
   EXPECT_EQ(Clock().progress(), 480u);
 }
 
+// A wild's flight sets off as it is, without an animation of its own.
+TEST_F(Slot66Test, AWildsFlightSetsOffWithoutAnAnimation) {
+  std::vector<int> board(15, 1);
+  board[1] = W;
+  SpinTo(board, R"("gauge": 480)");
+  const Ref<Node> flights = m_machine->GetNode().Find("Stage/Board/Flights");
+  ASSERT_TRUE(flights);
+  Node* flyer = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    for (Node* child : flights->Children()) {
+      if (child->IsActiveSelf()) flyer = child;
+    }
+    return flyer != nullptr;
+  }));
+  RunFor(0.1f);
+  const Ref<Skeleton> skeleton = flyer->Get<Skeleton>();
+  ASSERT_TRUE(skeleton);
+  EXPECT_FALSE(skeleton->Current());
+}
+
 // In the coin respin only the empty cells spin, and the first of them to stop waits longest.
 TEST_F(Slot66Test, TheCoinRespinSpinsTheEmptyCellsOnly) {
   std::vector<int> board(15, 1);

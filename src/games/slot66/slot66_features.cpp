@@ -356,7 +356,6 @@ Routine Slot66::MoveWildFX(Ref<Symbol> symbol, float to_x, float to_y) {
   const Vec3 scale = object->LocalScale();
   const float duration = Random::Range(kFlightShortest, kFlightLongest);
   object->SetActive(true);
-  flyer->Play("win");
   co_await Seconds(kFlightStart);
   if (object) MoveTo(object, {to_x, to_y, 0}, duration, Space::World).Ease(Ease::InSine);
   co_await Seconds(duration);
