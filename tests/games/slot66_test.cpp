@@ -311,6 +311,20 @@ TEST_F(Slot66Test, AWildsFlightSetsOffWithoutAnAnimation) {
   EXPECT_FALSE(skeleton->Current());
 }
 
+// A full clock calls the wheel with its intro before the wheel comes down, and the wheel's end
+// plays the feature's ending; with no input the wheel turns by itself.
+TEST_F(Slot66Test, TheWheelsIntroAndItsEndingAreShown) {
+  SpinTo(std::vector<int>(15, 1), R"("pays": [{"line": -4, "pay": 0, "pos": 10}])");
+  const Ref<Node> banner = m_machine->GetNode().Find("Front/ClockSpinIntro/Banner");
+  const Ref<Node> sweep = m_machine->GetNode().Find("Front/BonusEnding/Sweep");
+  ASSERT_TRUE(banner && sweep);
+  const Ref<Node> wheel = m_machine->GetNode().Find("Front/Wheel");
+  ASSERT_TRUE(RunUntil([&] { return banner->IsActiveInScene(); }, 10));
+  EXPECT_EQ(wheel->Get<Slot66_WheelMinigame>()->wheelStatus(), Wheel::STATUS::HIDE);
+  ASSERT_TRUE(RunUntil([&] { return sweep->IsActiveInScene(); }, 60));
+  EXPECT_EQ(wheel->Get<Slot66_WheelMinigame>()->wheelStatus(), Wheel::STATUS::FIN);
+}
+
 // In the coin respin only the empty cells spin, and the first of them to stop waits longest.
 TEST_F(Slot66Test, TheCoinRespinSpinsTheEmptyCellsOnly) {
   std::vector<int> board(15, 1);
