@@ -5,6 +5,7 @@
 #include "app/framework/scenes/vesk_scene.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot41/slot41_bonus_reel.h"
+#include "platform/scene/clock.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/engine/symbols/symbol.h"
 #include "tests/games/game_test.h"
@@ -287,6 +288,69 @@ TEST_F(Slot41Test, ABonusReelApproachesItsStopAlongTheSlowdownCurve) {
   EXPECT_LT((placedY - heightOf(*target)) / way, 0.005f);
   ASSERT_TRUE(RunUntil([&] { return !Bonus().IsSpin(); }));
   EXPECT_THAT(BonusIds(), Each(Eq(128)));
+}
+
+// The search for the start of a block gives up a frame's time of the landing for every pass it
+// makes, also for each pass it repeats at once within a frame: the approach then takes what is
+// left of the slowdown, d x (1 - d x c).
+TEST_F(Slot41Test, EveryPassOfTheSearchForABlockShortensTheLanding) {
+  for (int k = 0; k < BonusReels().GetCount(); ++k) {
+    auto& spin = *BonusReels().GetReel(k).GetNode().Get<Slot41_VerticalBonuspin>();
+    spin.m_SlowdownSpinCurve = Ease::Linear;
+    spin.m_SlowdownSpinRelativePosY = 0;  // The bounce's share is then its least, 0.01.
+  }
+  Reel& reel = BonusReels().GetReel(1);
+  auto& spin = *reel.GetNode().Get<Slot41_VerticalBonuspin>();
+  const auto heightOf = [](const Symbol& symbol) { return symbol.GetNode().LocalPosition().y; };
+  const float restY = heightOf(reel.GetSymbolIncludeExtraSymbols(0));
+  SharedList<int> column;
+  for (const int id : {128 | kRow0, 128 | kRow1, 128 | kRow2, 128 | kRow3}) column.push_back(id);
+
+  int repeatedPasses = 0;
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(round);
+    Bonus().Reset({0, 0}, {0, 0}, std::nullopt);
+    Bonus().StartSpin();
+    RunFor(0.1f);
+    Bonus().SetReelStrip(column, "bonus");
+
+    Ref<Symbol> target;
+    float placedY = 0;
+    int blockStart = 0;
+    spin.onSlowdownStart.Subscribe(this, [&] {
+      const int top = reel.SymbolListCount() - 1;
+      blockStart = reel.GetSymbolIncludeExtraSymbols(top - 1).reelStripsIndex + 1;
+      target = reel.GetSymbolIncludeExtraSymbols(top);
+      placedY = heightOf(*target);
+    });
+    // The strip's position when the full spin ended, and the frames of the search.
+    int fromIndex = 0;
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] {
+      if (spin.currentState() == SpinState::StartState)
+        fromIndex = reel.GetReelStripsCurrentIndex();
+      if (spin.currentState() == SpinState::SlowdownState) ++frames;
+      return static_cast<bool>(target);
+    }));
+    spin.onSlowdownStart.Unsubscribe(this);
+    const float dt = Clock::SmoothDelta();
+    Step();
+    const float firstStep = heightOf(*target) - placedY;
+    ASSERT_NE(firstStep, 0);
+    const float approach = (restY - placedY) * dt / firstStep;
+
+    // A frame's step moves less than a symbol, so a pass takes in one symbol at most: every frame
+    // ends on a pass that takes in none, but the last, which ends on the block's start.
+    const int length = reel.GetReelStrips().length();
+    const int takenIn = ((blockStart - fromIndex) % length + length) % length;
+    const int passes = takenIn + frames - 1;
+    if (takenIn > 1) ++repeatedPasses;
+    const float d = spin.m_SlowdownSpinDuration / spin.forceStopSpeed - dt * passes;
+    EXPECT_NEAR(approach, d * (1 - d * 0.01f), dt / 4)
+        << takenIn << " symbols taken in over " << frames << " frames";
+    ASSERT_TRUE(RunUntil([&] { return !Bonus().IsSpin(); }));
+  }
+  EXPECT_GT(repeatedPasses, 0) << "no search repeated a pass within a frame";
 }
 
 // The strips of the bonus reels are built around the answer's column, bottom row first.

@@ -213,7 +213,11 @@ Task<std::optional<VerticalSpin::Landing>> Slot41_VerticalBonuspin::SeekTarget()
     }
     for (int moves = 0; moves <= m_Reel->symbolCount(); ++moves) {
       if (Scroll(speed, subIndex) == 0) break;
-      if (m_Reel->GetReelStripsCurrentIndex() % rows != 0) continue;
+      if (m_Reel->GetReelStripsCurrentIndex() % rows != 0) {
+        // A pass repeated within the frame takes a frame's time from the landing, as every pass.
+        searchTime += Clock::SmoothDelta();
+        continue;
+      }
       if (m_runLength != 0 && m_runLength != rows) {
         ReelStrips strip = m_Reel->GetReelStrips();
         const int current = strip.GetCurrentIndex();
