@@ -1,5 +1,6 @@
 #include "games/slot54/slot54.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,28 @@ TEST_F(Slot54Test, ThunderReelsLeaveAJackpotUndoubled) {
     EXPECT_LE(std::stoull(line.substr(4)), 5040u) << line;
   }
   EXPECT_EQ(std::stoull(wins.back().substr(4)), 5040u);
+}
+
+// After feature 3 a jackpot opens no popup of its own, neither the coin-up nor the jackpot's: its
+// popup is the big win's place, which feature 3 gives to the doubled win.
+TEST_F(Slot54Test, AfterThunderReelsAJackpotOpensNoPopup) {
+  Enter(54);
+  const Cells board = {8, 8, S, 4, 1, 1, 2, 1, W, 2, 2, 4, 4, 1, 8};
+  SpinTo(board, R"("extras": [3, 0], "jackpot": 1, "progn": 1, "progs": [5000],
+                   "pays": [{"line": 1, "pos": 992, "pay": 40, "ori": 20},
+                            {"line": -2, "pay": 5000, "ori": 5000}])");
+  std::set<std::string> shown;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        PopupManager& popups = PopupManager::Instance();
+        for (int i = 0; i < popups.Count(); ++i) {
+          const Ref<Popup> popup = popups.GetPopup(i);
+          if (!popup.As<Slot54_RandomFeaturePopup>()) shown.insert(popup->GetNode().Name());
+        }
+        return m_machine->GetCurrentState() == SlotState::IdleState;
+      },
+      60));
+  EXPECT_THAT(shown, testing::IsEmpty());
 }
 
 // In a run an orb turns wild as it lands, silently and without charging the head. Feature 3 then

@@ -277,8 +277,8 @@ Routine Slot54::AfterLightning(Ref<Skeleton> ball, int count, std::optional<int6
 
 // ---- The result
 
-// The random feature comes first. With feature 3 its doubled win is weighed for a big win; a
-// jackpot opens the coin-up and the game's own popup in the big win's place, with feature 3 too.
+// The random feature comes first. With feature 3 its doubled win is weighed for a big win; without
+// it a jackpot opens the coin-up and the game's own popup in the big win's place.
 Routine Slot54::ResultState() {
   const SpinResult result = TakeResult();
   _isBigwin = false;
@@ -290,20 +290,22 @@ Routine Slot54::ResultState() {
 
   co_await Inline(CheckBonusFeature());
   const bool isBig = IsBigWin(win) && !isJackpot;
-  const auto startPopup = [&] {
+  const auto startBigWin = [&] {
+    if (!isBig) return;
+    _isBigwin = true;
+    StartBeside(OpenBigwinPopup(win));
+  };
+  if (nFeatureType == static_cast<int>(Feature::WildColumns)) {
+    // After feature 3 a jackpot has no popup: only a big win has one.
+    co_await Inline(HitSymbolsAndDrawPaylinesCoroutine(result, /*showInstant=*/true));
+    co_await Inline(MultiplySymbolsCoroutine(result));
+    startBigWin();
+  } else {
     if (isBig) {
-      _isBigwin = true;
-      StartBeside(OpenBigwinPopup(win));
+      startBigWin();
     } else if (isJackpot) {
       StartBeside(OpenJackpotPopup(result.progs.Get(0)));
     }
-  };
-  if (nFeatureType == static_cast<int>(Feature::WildColumns)) {
-    co_await Inline(HitSymbolsAndDrawPaylinesCoroutine(result, /*showInstant=*/true));
-    co_await Inline(MultiplySymbolsCoroutine(result));
-    startPopup();
-  } else {
-    startPopup();
     co_await Inline(HitSymbolsAndDrawPaylinesCoroutine(result, /*showInstant=*/false));
   }
   co_await Inline(AwaitBigWin());
