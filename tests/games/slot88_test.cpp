@@ -11,9 +11,11 @@
 #include "games/slot88/slot88_popups.h"
 #include "platform/animation/animator.h"
 #include "platform/device/preferences.h"
+#include "platform/input/input.h"
 #include "platform/render/world_text.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/service.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
 #include "tests/games/game_test.h"
@@ -243,6 +245,95 @@ TEST_F(Slot88Test, TheJackpotPopupClicksAsItCloses) {
   // The prize is written at once, in picture digits.
   EXPECT_EQ(popup.GetNode().Find("Body/Panel/Win/Coins")->Get<Text>()->GetText(),
             "<sprite=9><sprite=0><sprite=0>");
+}
+
+// A popup's opening: 0.1 s, then its animation once; what it tells shows when that has played,
+// and its button and Space come 0.5 s later (0.1 s on the free games' result).
+TEST_F(Slot88Test, ThePopupsShowTheirCountsAndButtonsOnceTheirIntroHasPlayed) {
+  struct Case {
+    std::function<Routine()> show;
+    std::string_view intro;
+    const char* told;
+    const char* button;
+    float buttonsAfter;
+  };
+  const std::vector<Case> cases = {
+      {[] {
+         return ShowPopup<Slot88_FreeGameStartPopup>(std::string(Slot88::ID_POPUP_FREEGAME_START),
+                                                     false, 3, 30.0f);
+       },
+       "Intro", "Body/Panel/Free/Count", "Body/Panel/Start", 0.5f},
+      {[] {
+         return ShowPopup<Slot88_FreeGameCongratsPopup>(
+             std::string(Slot88::ID_POPUP_FREEGAME_CONGRATS), Coins{5'000}, Coins{100}, 30.0f);
+       },
+       "congrats", "Body/Panel/Win/Coins", "Body/Panel/Buttons/Collect", 0.1f},
+      {[] {
+         return ShowPopup<Slot88_JackpotPopup>(std::string(Slot88::ID_POPUP_JACKPOT), 1,
+                                               Coins{5'000}, 30.0f);
+       },
+       "Jackpot", "Body/Panel/Win/Coins", "Body/Panel/Buttons/Collect", 0.5f},
+  };
+  for (const Case& c : cases) {
+    const RoutineHandle showing = m_machine->StartRoutine(c.show());
+    PopupManager& popups = PopupManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return popups.Count() > 0 && popups.GetPopup(0); }, 5)) << c.intro;
+    const Ref<Popup> popup = popups.GetPopup(0);
+    const Node& node = popup->GetNode();
+    const float intro = node.Find("Body")->Get<Skeleton>()->LengthOf(c.intro);
+    const Ref<Node> told = node.Find(c.told);
+    const Ref<Node> button = node.Find(c.button);
+    RunFor(0.05f);
+    EXPECT_FALSE(told->IsActiveSelf()) << c.intro << ": nothing is told before the intro";
+    RunFor(0.1f + intro);
+    EXPECT_TRUE(told->IsActiveSelf()) << c.intro;
+    EXPECT_FALSE(button->IsActiveSelf()) << c.intro;
+    RunFor(c.buttonsAfter);
+    EXPECT_TRUE(button->IsActiveSelf()) << c.intro;
+    EXPECT_TRUE(button->GetInChildren<Button>()->Interactable()) << c.intro;
+    popup->Close();
+    ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 5)) << c.intro;
+    RunFor(0.2f);
+  }
+}
+
+// The more-free-games and respin popups have no buttons; Space leaves them to their 2 s.
+TEST_F(Slot88Test, SpaceLeavesThePopupsWithoutButtonsToTheirTimer) {
+  const std::vector<std::function<Routine()>> shows = {
+      [] {
+        return ShowPopup<Slot88_FreeGameMorePopup>(std::string(Slot88::ID_POPUP_FREEGAME_MORE),
+                                                   true, 2, 2.0f);
+      },
+      [] {
+        return ShowPopup<Slot88_RespinIntroPopup>(std::string(Slot88::ID_POPUP_RESPIN), 2.0f);
+      }};
+  for (const auto& show : shows) {
+    const RoutineHandle showing = m_machine->StartRoutine(show());
+    RunFor(0.8f);
+    Service<InputFeed>().PressKey(Key::Space);
+    RunFor(0.05f);
+    Service<InputFeed>().ReleaseKey(Key::Space);
+    RunFor(0.5f);
+    EXPECT_TRUE(showing.IsRunning()) << "Space closed the popup";
+    EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 1));
+  }
+}
+
+// As a share of the free games' win begins, the popup's buttons go and cannot be pressed; the
+// popup closes when the share answers.
+TEST_F(Slot88Test, TheResultsButtonsGoWhileItsShareIsUnderWay) {
+  SignInWithSharesThatWait();
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot88_FreeGameCongratsPopup>(
+      std::string(Slot88::ID_POPUP_FREEGAME_CONGRATS), Coins{5'000}, Coins{100}, 30.0f));
+  RunFor(2);
+  const Ref<Slot88_FreeGameCongratsPopup> popup =
+      PopupManager::Instance().GetPopup<Slot88_FreeGameCongratsPopup>();
+  ASSERT_TRUE(popup);
+  ASSERT_THAT(ShownButtons(popup->GetNode()), testing::Contains("Share"));
+  popup->Share();
+  EXPECT_THAT(ShownButtons(popup->GetNode()), testing::IsEmpty());
+  EXPECT_FALSE(IsButtonUsable(popup->GetNode(), "Collect"));
+  EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 30));
 }
 
 TEST_F(Slot88Test, TheBaseGamePlaysNoMusic) { EXPECT_FALSE(SoundManager::Instance().HasBGM()); }

@@ -106,16 +106,11 @@ void Slot88::AddPopups() {
 }
 
 RunPopups Slot88::GetRunPopups() const {
-  return {.start = {.templateName = "Slot88_FreespinIntro",
-                    .id = ID_POPUP_FREEGAME_START,
-                    .sound = "sfxFreeGameStart"},
+  return {.start = {.templateName = "Slot88_FreespinIntro", .id = ID_POPUP_FREEGAME_START},
           .extra = {.templateName = "slot88_FreespinMore",
                     .id = ID_POPUP_FREEGAME_MORE,
-                    .closeAfter = AUTOCLOSE_FREEGAME_MORE_POPUP,
-                    .sound = "sfxFreeGameMore"},
-          .result = {.templateName = "Slot88_FreespinCongrats",
-                     .id = ID_POPUP_FREEGAME_CONGRATS,
-                     .sound = "sfxFreeGameCongrats"}};
+                    .closeAfter = AUTOCLOSE_FREEGAME_MORE_POPUP},
+          .result = {.templateName = "Slot88_FreespinCongrats", .id = ID_POPUP_FREEGAME_CONGRATS}};
 }
 
 Routine Slot88::OpenFreeGamePopup() {
@@ -141,7 +136,6 @@ void Slot88::OnRunPopupClosed(RunPopupKind kind) {
 
 Routine Slot88::OpenRespinIntroPopup() {
   StopBGM();
-  PlaySFX("sfxRespinIntro");
   co_await ShowPopup<Slot88_RespinIntroPopup>(std::string(ID_POPUP_RESPIN),
                                               AUTOCLOSE_FREEGAME_MORE_POPUP);
   PlayRespinBGM();
@@ -149,7 +143,6 @@ Routine Slot88::OpenRespinIntroPopup() {
 
 Routine Slot88::OpenJackpotPopup(int kind, Coins coins) {
   StopBGM();
-  PlaySFX("sfxJackpot");
   co_await ShowPopupWith<Slot88_JackpotPopup>(
       std::string(ID_POPUP_JACKPOT),
       [kind, coins](Slot88_JackpotPopup& popup) { popup.Init(kind, coins, kPopupSeconds); });
