@@ -281,6 +281,23 @@ TEST_F(Slot102Test, ThePopupsOfARun) {
   ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot102_ExtraPopup>()); }, 20));
 }
 
+// The free-spin intro, the wild chance and the extra spins each play their animation once, and
+// nothing follows it while the popup stands.
+TEST_F(Slot102Test, ThePopupsPlayTheirAnimationOnce) {
+  EnterPastIntro();
+  SlotMachine& machine = *m_machine;
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowNewPopup<Slot102_FreeSpinPopup>(
+          machine, PopupEntry{.templateName = "Slot102_FreespinIntro", .dim = 0.5f}, 3, 4.0f)),
+      ElementsAre("start", "start"));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot102_NormalWildPopup>(
+                  machine, PopupEntry{.templateName = "Normal_Intro", .dim = 0}, 3.5f)),
+              ElementsAre("wildchance", "wildchance"));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot102_ExtraPopup>(
+                  machine, PopupEntry{.templateName = "Slot102_ExtraPopup", .dim = 0.5f}, 4.0f)),
+              ElementsAre("More", "More"));
+}
+
 TEST_F(Slot102Test, TheTotalIsWrittenOnceTheIntroIsOver) {
   EnterPastIntro(R"("freegame": 1, "freespin": 2, "freeindx": 1, "totwin": 1500)");
   ASSERT_TRUE(

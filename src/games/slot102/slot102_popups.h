@@ -5,8 +5,8 @@
 
 namespace lumora {
 
-// The start of free spins: its intro plays, and it closes on its button or after its delay. The
-// count of spins is not shown.
+// The start of free spins: its intro plays once, and it closes on its button or after its delay.
+// The count of spins is not shown.
 class Slot102_FreeSpinPopup final : public GamePopup {
  public:
   void Bind(Binder& b) override;
@@ -15,7 +15,9 @@ class Slot102_FreeSpinPopup final : public GamePopup {
   void OnButtonStart() { Close(); }
 
  private:
-  Style GetStyle() const override { return {.intro = "start", .onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "start", .loop = "", .onSpace = SpaceAction::None};
+  }
 };
 
 // The run's total as "$1,234", or "$" alone for none, written once its intro has played; then
@@ -43,16 +45,20 @@ class Slot102_FreeResultPopup final : public ResultPopup {
   }
 };
 
-// The wild chance's announcement, over the spinning reels, without a dim or buttons.
+// The wild chance's announcement, played once over the spinning reels, without a dim or buttons.
 class Slot102_NormalWildPopup final : public GamePopup {
  private:
-  Style GetStyle() const override { return {.intro = "wildchance", .onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "wildchance", .loop = "", .onSpace = SpaceAction::None};
+  }
 };
 
-// Free spins added to a run.
+// Free spins added to a run: "More" plays once.
 class Slot102_ExtraPopup final : public GamePopup {
  private:
-  Style GetStyle() const override { return {.intro = "More", .onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "More", .loop = "", .onSpace = SpaceAction::None};
+  }
 };
 
 }  // namespace lumora
