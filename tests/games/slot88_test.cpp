@@ -247,11 +247,12 @@ TEST_F(Slot88Test, TheJackpotPopupClicksAsItCloses) {
             "<sprite=9><sprite=0><sprite=0>");
 }
 
-// A popup's opening: 0.1 s, then its animation once; what it tells shows when that has played,
-// and its button and Space come 0.5 s later (0.1 s on the free games' result).
+// A popup's opening: 0.1 s, then its sound and its animation once; what it tells shows when that
+// has played, and its button and Space come 0.5 s later (0.1 s on the free games' result).
 TEST_F(Slot88Test, ThePopupsShowTheirCountsAndButtonsOnceTheirIntroHasPlayed) {
   struct Case {
     std::function<Routine()> show;
+    std::function<std::string(const Node&)> soundOf;
     std::string_view intro;
     const char* told;
     const char* button;
@@ -262,16 +263,19 @@ TEST_F(Slot88Test, ThePopupsShowTheirCountsAndButtonsOnceTheirIntroHasPlayed) {
          return ShowPopup<Slot88_FreeGameStartPopup>(std::string(Slot88::ID_POPUP_FREEGAME_START),
                                                      false, 3, 30.0f);
        },
+       [](const Node& node) { return node.Get<Slot88_FreeGameStartPopup>()->sfxPopupStart.id; },
        "Intro", "Body/Panel/Free/Count", "Body/Panel/Start", 0.5f},
       {[] {
          return ShowPopup<Slot88_FreeGameCongratsPopup>(
              std::string(Slot88::ID_POPUP_FREEGAME_CONGRATS), Coins{5'000}, Coins{100}, 30.0f);
        },
+       [](const Node& node) { return node.Get<Slot88_FreeGameCongratsPopup>()->sfxPopupStart.id; },
        "congrats", "Body/Panel/Win/Coins", "Body/Panel/Buttons/Collect", 0.1f},
       {[] {
          return ShowPopup<Slot88_JackpotPopup>(std::string(Slot88::ID_POPUP_JACKPOT), 1,
                                                Coins{5'000}, 30.0f);
        },
+       [](const Node& node) { return node.Get<Slot88_JackpotPopup>()->sfxPopupStart.id; },
        "Jackpot", "Body/Panel/Win/Coins", "Body/Panel/Buttons/Collect", 0.5f},
   };
   for (const Case& c : cases) {
@@ -280,17 +284,24 @@ TEST_F(Slot88Test, ThePopupsShowTheirCountsAndButtonsOnceTheirIntroHasPlayed) {
     ASSERT_TRUE(RunUntil([&] { return popups.Count() > 0 && popups.GetPopup(0); }, 5)) << c.intro;
     const Ref<Popup> popup = popups.GetPopup(0);
     const Node& node = popup->GetNode();
-    const float intro = node.Find("Body")->Get<Skeleton>()->LengthOf(c.intro);
+    const Ref<Skeleton> body = node.Find("Body")->Get<Skeleton>();
+    const float intro = body->LengthOf(c.intro);
+    const std::string sound = c.soundOf(node);
     const Ref<Node> told = node.Find(c.told);
     const Ref<Node> button = node.Find(c.button);
     RunFor(0.05f);
     EXPECT_FALSE(told->IsActiveSelf()) << c.intro << ": nothing is told before the intro";
-    RunFor(0.1f + intro);
+    EXPECT_FALSE(SoundManager::Instance().HasFX(sound)) << c.intro << ": the sound waits 0.1 s";
+    RunFor(0.1f);
+    EXPECT_TRUE(SoundManager::Instance().HasFX(sound)) << c.intro;
+    RunFor(intro);
     EXPECT_TRUE(told->IsActiveSelf()) << c.intro;
     EXPECT_FALSE(button->IsActiveSelf()) << c.intro;
     RunFor(c.buttonsAfter);
     EXPECT_TRUE(button->IsActiveSelf()) << c.intro;
     EXPECT_TRUE(button->GetInChildren<Button>()->Interactable()) << c.intro;
+    ASSERT_TRUE(body->Current());
+    EXPECT_EQ(body->Current()->Name(), c.intro) << "the animation plays once, and nothing after it";
     popup->Close();
     ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 5)) << c.intro;
     RunFor(0.2f);
