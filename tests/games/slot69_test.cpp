@@ -303,6 +303,27 @@ TEST_F(Slot69Test, TheReplayEndsWithTheBigWinPopupAlsoWhereTheRunStarts) {
   }
 }
 
+// A jackpot spin right after a big win is not weighed as a big win: no big-win popup stands in for
+// its win display, so the box counts its line win.
+TEST_F(Slot69Test, AJackpotRightAfterABigWinShowsItsLineWin) {
+  RunToState(SlotState::IdleState);
+  SpinTo({1, 2, 4, 8, 16, H, H, H, H, H, 2, 4, 8, 16, 1},
+         R"("pays": [{"line": 1, "pay": 50000000, "pos": 992}])");
+  ASSERT_TRUE(RunUntil(
+      [&] { return std::ranges::count(m_handler.TakeLog({"popup"}), "popup big win 50000000"); },
+      15));
+  RunToState(SlotState::IdleState);
+  m_handler.TakeLog();
+  SpinTo({1, 2, 4, 8, 16, H, H, H, 4, 1, 2, 4, 8, 16, 1},
+         R"("jackpot": 1, "pays": [{"line": 1, "pay": 300, "pos": 224},
+                                   {"line": -1, "pay": 2000, "jackpot": 1}])");
+  RunToState(SlotState::IdleState);
+  const std::vector<std::string> log = m_handler.TakeLog({"win", "popup"});
+  EXPECT_EQ(std::ranges::count(log, "popup jackpot 2000"), 1) << testing::PrintToString(log);
+  EXPECT_EQ(std::ranges::count(log, "popup big win 300"), 0);
+  EXPECT_EQ(std::ranges::count(log, "win 300"), 1) << testing::PrintToString(log);
+}
+
 // Entered in free spins: no intro, no music held back for it, and the free-spin rim.
 class Slot69ReentryTest : public GameTest {
  protected:

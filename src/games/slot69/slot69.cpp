@@ -301,6 +301,9 @@ Routine Slot69::TurnOffHighlightPanel() {
 Routine Slot69::ResultState() {
   const SpinResult result = BeginResult();
   if (result.jackpot > 0) {
+    // Not weighed as a big win, so the win display shows its amounts; the last spin's weight
+    // must not stand.
+    _isBigwin = false;
     co_await OpenJackpotPopup(result.totalJackpotCoin);
   } else {
     WeighWin(WinOf(result));
