@@ -186,7 +186,7 @@ TEST_F(Slot70Test, ALanternLandsWithTheWildSound) {
 }
 
 // The result's buttons by the win and the player, a press that disables them all at once, and a
-// close 0.1 s later.
+// close 0.1 s later, with the free-spin music.
 TEST_F(Slot70Test, TheResultShowsItsSkinAndButtonsByTheWin) {
   const auto open = [](Coins coins) {
     return ShowPopupWith<Slot70_FreespinsResultPopup>(
@@ -208,8 +208,10 @@ TEST_F(Slot70Test, TheResultShowsItsSkinAndButtonsByTheWin) {
     EXPECT_THAT(UsableButtons(), ElementsAre());
     Step(2);
     EXPECT_TRUE(showing.IsRunning());
+    EXPECT_FALSE(SoundManager::Instance().HasBGM()) << "the free-spin music waits for the close";
     RunFor(0.15f);
     EXPECT_FALSE(showing.IsRunning());
+    EXPECT_TRUE(SoundManager::Instance().HasBGM()) << "and starts as the popup goes";
   }
 }
 

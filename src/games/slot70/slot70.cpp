@@ -496,17 +496,17 @@ void Slot70_FreespinsResultPopup::OnShare() {
   Share();
 }
 
-void Slot70_FreespinsResultPopup::OnClosing() {
-  SoundManager::Instance().PlayBGM(std::string(kFreeSpinResultMusic), {.fadeIn = false});
-  SetButtonsUsable(false);
-}
+void Slot70_FreespinsResultPopup::OnClosing() { SetButtonsUsable(false); }
 
+// A press shows for a moment before the popup closes; the free-spin music starts as it goes.
 Routine Slot70_FreespinsResultPopup::Outro() {
-  if (!m_pressed) co_return;
-  for (const Ref<Node>& button : {m_Collect, m_OK, m_Share}) {
-    if (button) button->SetLocalScale({kPressedScale, kPressedScale, 1});
+  if (m_pressed) {
+    for (const Ref<Node>& button : {m_Collect, m_OK, m_Share}) {
+      if (button) button->SetLocalScale({kPressedScale, kPressedScale, 1});
+    }
+    co_await Seconds(kPressedSeconds);
   }
-  co_await Seconds(kPressedSeconds);
+  SoundManager::Instance().PlayBGM(std::string(kFreeSpinResultMusic), {.fadeIn = false});
 }
 
 // ---- The plus sign
