@@ -418,6 +418,25 @@ TEST_F(Slot74Test, AWonJackpotHoldsItsGroupUntilTheNextSpin) {
   EXPECT_FALSE(Jackpots().blink);
 }
 
+// The win step weighs the win on the lines: a scatter's pay of two and a half total bets beside
+// a line win of 30 leaves the display at the first step's 1.89 s, with the first step's sound.
+// The answer keeps the line bet of 4,000 that entering set.
+TEST_F(Slot74Test, TheWinStepWeighsTheWinOnTheLinesAlone) {
+  EnterGame();
+  SpinTo({64, 64, 64, 1, 2, 4, 8, 16, 1, 2, 4, 8, 16, 1, 2},
+         R"("bet": 4000, "pays": [{"line": 0, "pay": 30, "pos": 7, "length": 3},
+                              {"line": -1, "pay": 30000, "pos": 1}])");
+  RunToState(SlotState::ResultState);
+  RunFor(0.2);
+  EXPECT_FLOAT_EQ(Machine().winDuration(), 1.89f);
+  EXPECT_TRUE(IsPlaying("WinPopupSFX", 0));
+  EXPECT_FALSE(IsPlaying("WinPopupSFX", 2));
+  // The second step's display would still show at 4 s.
+  RunFor(2.3f);
+  EXPECT_NE(m_machine->GetCurrentState(), SlotState::ResultState);
+  RunToState(SlotState::IdleState);
+}
+
 // A skip at once still leaves the win display and its sound a third of a second.
 TEST_F(Slot74Test, ASkippedWinStillShowsForAThirdOfASecond) {
   EnterGame();

@@ -67,8 +67,9 @@ void Slot74::StopJackpotBoard() {
 
 int Slot74::Slot74WinStep() const {
   if (!m_CurrentSpinResult) return 0;
-  return lumora::Slot74WinStep(m_CurrentSpinResult->totalWinCoin, model->totalBet.Get(),
-                               model->lineBet.Get());
+  // Weighed on the lines alone: a scatter's pay adds neither length nor a bigger sound.
+  return lumora::Slot74WinStep(m_CurrentSpinResult->totalWinCoinExceptNotExistLine,
+                               model->totalBet.Get(), model->lineBet.Get());
 }
 
 void Slot74::SetWinDuration() { Slot74_WinDurationTime = Slot74WinDuration(Slot74WinStep()); }
