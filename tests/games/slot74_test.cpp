@@ -258,6 +258,29 @@ TEST_F(Slot74PickTest, AnAnswerThatAgreesWithThePickAddsNothing) {
   EXPECT_EQ(m_model.freeSpins.Get(), 11);
 }
 
+// The board that started a run comes back after it with its scatters lit once, without a
+// sound; they stay lit until the next spin and are not lit again.
+TEST_F(Slot74PickTest, TheScattersOfTheBoardPutBackLightOnce) {
+  PickAndAnswer(0, std::string(kPlainBoard) +
+                       R"(, "freegame": 1, "freespin": 10, "freeindx": 10, "freekind": 1)");
+  const auto endPopup = [] { return PopupManager::Instance().GetPopup<Slot74_FreeSpinEndPopup>(); };
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(endPopup()); }, 60));
+  RunFor(1);
+  endPopup()->Close();
+  ASSERT_TRUE(RunUntil([&] { return !endPopup(); }, 10));
+  RunFor(0.3);
+  const Ref<Symbol> scatter = m_machine->reelController()->FindSymbol({0, 2});
+  ASSERT_TRUE(scatter);
+  ASSERT_EQ(scatter->ID(), 4096);
+  EXPECT_EQ(scatter->GetState(), SymbolState::HIT);
+  int lookedAgain = 0;
+  scatter->OnChageState.Subscribe(this, [&lookedAgain](const SymbolParam&) { ++lookedAgain; });
+  RunFor(3 * m_machine->symbolAnimationTime);
+  EXPECT_EQ(lookedAgain, 0);
+  EXPECT_EQ(scatter->GetState(), SymbolState::HIT);
+  scatter->OnChageState.Unsubscribe(this);
+}
+
 // A choice whose answer holds no spin takes the error path instead of waiting for ever.
 TEST_F(Slot74PickTest, AChoiceWithoutAnAnswerTakesTheErrorPath) {
   PickAndAnswer(4, "");

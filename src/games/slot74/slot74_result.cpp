@@ -282,7 +282,7 @@ Routine Slot74::ShowScatterSymbols() {
   co_await Inline(VeskSlotMachine::ShowScatterSymbols());
 }
 
-// The scatters light again and again, without a sound, until the next spin.
+// The scatters light once more, without a sound; the next spin stops them.
 Routine Slot74::ShowScatterSymbolsMute() {
   ResetSymbols(false);
   ShowHighlightPanel();
@@ -292,11 +292,9 @@ Routine Slot74::ShowScatterSymbolsMute() {
 }
 
 Routine Slot74::ShowScatterSymbolsMuteLoopCoroutine(RowsByReel cells) {
-  while (true) {
-    m_ReelController->SetSymbolsStateOnAllReels(cells, SymbolState::HIT, SymbolState::NO_HIT,
-                                                /*ignoreStickySymbols=*/false);
-    co_await Seconds(symbolAnimationTime);
-  }
+  m_ReelController->SetSymbolsStateOnAllReels(cells, SymbolState::HIT, SymbolState::NO_HIT,
+                                              /*ignoreStickySymbols=*/false);
+  co_await Seconds(symbolAnimationTime);
 }
 
 }  // namespace lumora
