@@ -13,6 +13,7 @@
 #include "games/slot74/slot74_popups.h"
 #include "games/slot74/slot74_rules.h"
 #include "platform/animation/skeleton.h"
+#include "platform/input/input.h"
 #include "platform/ui/canvas_group.h"
 #include "slot/kit/displays/sprite_digits.h"
 #include "slot/kit/popups/show_popup.h"
@@ -684,6 +685,24 @@ TEST_F(Slot74Test, SpaceOnTheEndAndJackpotPopupsSoundsAsTheShareButton) {
           popup.Init(Slot74::JackpotType::Mini, 5000, 12000, 30, {}, false);
         });
   }));
+}
+
+// Space is no button of the bet tiers: only their buttons and their timer close them.
+TEST_F(Slot74Test, SpaceLeavesTheBetChoicePopupOpen) {
+  EnterGame();
+  RunToState(SlotState::IdleState);
+  m_machine->StartRoutine(Machine().OpenBetChoicePopup(false));
+  const auto popup = [] { return PopupManager::Instance().GetPopup<Slot74_BetChoicePopup>(); };
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(popup()); }));
+  RunFor(0.5);
+  Service<InputFeed>().PressKey(Key::Space);
+  RunFor(0.05);
+  Service<InputFeed>().ReleaseKey(Key::Space);
+  RunFor(1);
+  ASSERT_TRUE(popup());
+  EXPECT_TRUE(Machine().IsBetChoicePopupOpen());
+  popup()->OnClose();
+  EXPECT_TRUE(RunUntil([&] { return !popup(); }));
 }
 
 // The pick of a kind and the bet tiers show at once as they open; only the dim behind them fades.

@@ -181,7 +181,10 @@ class Slot74_BetChoicePopup final : public GamePopup {
   void OnPick(int index);
 
  protected:
-  Style GetStyle() const override { return {.intro = "", .loop = ""}; }
+  // Only its buttons and its timer close it; Space does nothing.
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
 
  private:
   std::vector<Ref<Skeleton>> _buttonSkelArr;
