@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_state.h"
 #include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -373,6 +374,18 @@ TEST_F(Slot75Test, TheTotalReleasesTheGameBeforeItHasGone) {
   RunFor(1.3);
   EXPECT_FALSE(total->GetNode().IsActiveInScene());
   EXPECT_THAT(m_handler.TakeLog({"earn"}), Contains("earn 400"));
+}
+
+// The free games' popup shows at once and stays still; the total shows at once and loops from 3 s.
+TEST_F(Slot75Test, TheFreeGamesAndTotalPopupsShowAtOnce) {
+  Enter(75);
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowPopup<Slot75_FreespinsPopup>(Slot75::SLOT_FREESPINS_POPUP_ID, 30.0f)),
+              ElementsAre("", ""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopupWith<Slot75_TotalPopup>(
+                  Slot75::SLOT_TOTAL_POPUP_ID,
+                  [](Slot75_TotalPopup& total) { total.Init(400, 100, 30.0f); })),
+              ElementsAre("", "loop"));
 }
 
 // As a reel slows down, the wilds it shows wait in their teasing look, also after a forced stop.

@@ -231,9 +231,10 @@ void Slot75_TotalPopup::Bind(Binder& b) {
   b.Field("m_CloudSFX", m_CloudSFX);
 }
 
-// The amount counts up unseen at first, and fades in.
+// It shows at once; the amount counts up unseen at first, and fades in.
 GamePopup::Style Slot75_TotalPopup::GetStyle() const {
-  return {.loopAfter = kLoopAfter,
+  return {.intro = "",
+          .loopAfter = kLoopAfter,
           .lockedFor = kButtonsAfter,
           .buttonsShownAfter = kButtonsAfter,
           .buttonEntrance = Entrance::PopIn,
