@@ -117,13 +117,25 @@ Routine GamePopup::Opening() {
 void GamePopup::PlayAnimations(const Style& style) {
   if (!m_Skeleton) return;
   m_Skeleton->Reset();
-  if (!style.intro.empty()) m_Skeleton->Play(style.intro);
-  if (!style.loop.empty() && style.loopAfter <= 0) m_Skeleton->QueueLoop(style.loop);
-  m_Skeleton->AdvanceBy(0);
+  if (style.introAfter > 0) {
+    m_Skeleton->GetNode().SetActive(style.showsBeforeIntro);
+    Cue(style.introAfter, {this, &GamePopup::StartIntro});
+  } else {
+    StartIntro();
+  }
   if (!style.loop.empty() && style.loopAfter > 0) {
     m_loopDueAt = m_openedAt + style.loopAfter;
     Cue(style.loopAfter, {this, &GamePopup::StartLoop});
   }
+}
+
+void GamePopup::StartIntro() {
+  if (!m_Skeleton) return;
+  const Style style = GetStyle();
+  if (style.introAfter > 0) m_Skeleton->GetNode().SetActive(true);
+  if (!style.intro.empty()) m_Skeleton->Play(style.intro);
+  if (!style.loop.empty() && style.loopAfter <= 0) m_Skeleton->QueueLoop(style.loop);
+  m_Skeleton->AdvanceBy(0);
 }
 
 void GamePopup::StartLoop() {

@@ -44,6 +44,10 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     // The loop starts this long after the opening, in place of what plays then; at 0 it follows
     // the intro.
     float loopAfter = 0;
+    // The intro waits this long after the opening, and the skeleton's object is hidden meanwhile
+    // unless it is to show at once, at rest.
+    float introAfter = 0;
+    bool showsBeforeIntro = false;
     float fadeInAfter = 0;
     float fadeIn = 0;
     float lockedFor = 0;  // Closing is refused, and the buttons and Space are off.
@@ -159,6 +163,7 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
 
  private:
   void PlayAnimations(const Style& style);
+  void StartIntro();
   void StartLoop();
   void Cue(float seconds, Callback<> step);
   Routine CueLater(float seconds, Callback<> step);
