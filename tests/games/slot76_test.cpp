@@ -413,6 +413,40 @@ TEST_F(Slot76Test, CoinsLockWithTheirValuesAndStandStillThroughTheRespins) {
   }
 }
 
+// The popups' animation waits 0.1 s, with their sound: until then the start's is hidden, and the
+// jackpot's stands at rest in its kind's look.
+TEST_F(Slot76Test, ThePopupsAnimationStartsWithItsSound) {
+  Start();
+  const auto entrance = [&]<class T>(Routine showing, bool standsBefore, const std::string& on) {
+    m_machine->StartRoutine(std::move(showing));
+    const auto body = [] {
+      return PopupManager::Instance().GetPopup<T>()->GetNode().Find("Body")->template Get<Skeleton>();
+    };
+    const auto playing = [&] {
+      const auto current = body()->Current();
+      return current ? current->Name() : std::string();
+    };
+    RunFor(0.05);
+    EXPECT_EQ(body()->GetNode().IsActiveSelf(), standsBefore) << on;
+    EXPECT_EQ(playing(), "") << on;
+    RunFor(0.1);
+    EXPECT_TRUE(body()->GetNode().IsActiveSelf()) << on;
+    EXPECT_EQ(playing(), on);
+    RunFor(3);  // Past the entrance, which takes no close.
+    PopupManager::Instance().GetPopup<T>()->Close();
+    EXPECT_TRUE(RunUntil([] { return !PopupManager::Instance().GetPopup<T>(); }));
+  };
+  entrance.operator()<Slot76_FreeGameStartPopup>(
+      ShowPopup<Slot76_FreeGameStartPopup>(Slot76::ID_POPUP_FREEGAME_START, 30.0f), false,
+      "76_FreeGame_Start_On");
+  entrance.operator()<Slot76_JackpotPopup>(
+      ShowPopupWith<Slot76_JackpotPopup>(Slot76::ID_POPUP_JACKPOT,
+                                         [](Slot76_JackpotPopup& popup) {
+                                           popup.Init(Slot76::JACKPOT_TYPE_MINOR, 5'000, 400, 30);
+                                         }),
+      true, "Popup_Jackpot_Start");
+}
+
 // As a share begins the result's buttons and Space go dead; the popup closes once it answers.
 TEST_F(Slot76Test, AShareUnderWayLeavesNoButtonToTap) {
   Start();

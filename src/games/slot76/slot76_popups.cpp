@@ -20,6 +20,7 @@ template <class Role>
 typename Slot76_Popup<Role>::Style Slot76_Popup<Role>::WithEntrance(Style style) const {
   style.intro = onAnimationName;
   style.loop = loopAnimationName;
+  style.introAfter = kEntranceDelay;
   const float on = this->m_Skeleton ? this->m_Skeleton->LengthOf(onAnimationName) : 0;
   style.lockedFor = kEntranceDelay + on + buttonActiveDelayTime;
   style.buttonsShownAfter = style.lockedFor;
@@ -154,6 +155,7 @@ GamePopup::Style Slot76_JackpotPopup::GetStyle() const {
   Style style = WithEntrance({.amount = Amount::Written,
                               .onSpace = SpaceAction::Share,
                               .buttons = ButtonRule::ShareAndCollect});
+  style.showsBeforeIntro = true;  // Its kind's look stands from the opening.
   style.amountFadeInAfter = kEntranceDelay + coinTextDelayTime;
   style.amountFadeIn = kAmountFade;
   return style;

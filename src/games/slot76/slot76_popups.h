@@ -8,9 +8,10 @@
 
 namespace lumora {
 
-// The entrance that the game's four popups share: their skeleton plays its "on" animation and
-// then its loop, the popup's sound starts 0.1 s in, and `buttonActiveDelayTime` after the "on"
-// animation the buttons and Space come alive while the buttons fade in. A coin amount fades in
+// The entrance that the game's four popups share: 0.1 s in, the popup's sound starts and their
+// skeleton, hidden until then (the jackpot's stands at rest), plays its "on" animation and then its
+// loop; `buttonActiveDelayTime` after the "on" animation the buttons and Space come alive while the
+// buttons fade in. A coin amount fades in
 // `coinTextDelayTime` after the sound. Every button sounds its click.
 template <class Role>
 class Slot76_Popup : public Role {
