@@ -263,6 +263,21 @@ INSTANTIATE_TEST_SUITE_P(Wins, Slot77RespinEndTest,
                                          RespinIntoFreeSpins{"PlainWin", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The pays of a big win loop behind its popup and go on looping once the game rests, one pay at a
+// time.
+TEST_F(Slot77Test, TheBigWinsPaysLoopAtRest) {
+  Enter(77);
+  SpinTo(Board(), R"("pays": [{"line": 0, "pay": 600, "pos": 31, "length": 5},
+                              {"line": 1, "pay": 600, "pos": 992, "length": 5}])");
+  RunToState(SlotState::IdleState);
+  const auto onePayLit = [this] {
+    const Cells lit = CellsIn(SymbolState::HIT);
+    return lit == Cells{0, 1, 2, 3, 4} || lit == Cells{5, 6, 7, 8, 9};
+  };
+  EXPECT_TRUE(RunUntil(onePayLit, 3));
+  EXPECT_THAT(m_handler.TakeLog({"popup"}), testing::Contains("popup big win 1200"));
+}
+
 // A big win of planted blossoms opens its popup only once the blossoms have counted.
 TEST_F(Slot77Test, APlantedBigWinFollowsTheCountOfItsBlossoms) {
   Enter(77);

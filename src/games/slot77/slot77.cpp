@@ -375,7 +375,11 @@ Routine Slot77::ResultState() {
 
   const Coins win = WinOf(result);
   WeighWin(win);
-  if (_isBigwin && !_isMultiSym) co_await Inline(CelebrateBigWinOverReplay(win));
+  if (_isBigwin && !_isMultiSym) {
+    // The pays loop from here on, behind the popup and at rest after it, until the next spin.
+    StartLoopHitSymbolsAndDrawPaylines();
+    co_await OpenBigwinPopup(win);
+  }
   m_IsResultSkip = false;  // A stop during the popup is not meant for the display.
   co_await Inline(ShowWins(result));
   ClearPaylines();
