@@ -24,20 +24,26 @@ struct Untold {
 
 class UntoldCountsTest : public GameTest, public testing::WithParamInterface<Untold> {
  protected:
-  // The texts on show in every open popup, a second after `opening` began.
+  // The texts on show in every open popup, a second after the first of them showed some (a popup
+  // may open a second late, and show its art a moment after that).
   std::vector<std::string> TextsWhile(Routine opening) {
     m_machine->StartRoutine(std::move(opening));
-    RunFor(1);
-    std::vector<std::string> texts;
-    PopupManager& popups = PopupManager::Instance();
-    for (int i = 0; i < popups.Count(); ++i) {
-      const Ref<Popup> popup = popups.GetPopup(i);
-      if (!popup || !popup->GetNode().IsActiveInScene()) continue;
-      for (const Ref<Text>& text : popup->GetNode().GetAllInChildren<Text>(Inactive::Include)) {
-        if (text->GetNode().IsActiveInScene()) texts.push_back(text->GetText());
+    const auto shownTexts = [] {
+      std::vector<std::string> texts;
+      PopupManager& popups = PopupManager::Instance();
+      for (int i = 0; i < popups.Count(); ++i) {
+        const Ref<Popup> popup = popups.GetPopup(i);
+        if (!popup || !popup->GetNode().IsActiveInScene()) continue;
+        for (const Ref<Text>& text : popup->GetNode().GetAllInChildren<Text>(Inactive::Include)) {
+          if (text->GetNode().IsActiveInScene()) texts.push_back(text->GetText());
+        }
       }
-    }
-    EXPECT_THAT(texts, Not(testing::IsEmpty())) << "no popup showed";
+      return texts;
+    };
+    const bool shown = RunUntil([&] { return !shownTexts().empty(); }, 2);
+    RunFor(1);
+    const std::vector<std::string> texts = shownTexts();
+    EXPECT_TRUE(shown && !texts.empty()) << "no popup showed";
     RunFor(40);  // Its timer closes it.
     return texts;
   }
