@@ -420,7 +420,11 @@ TEST_F(Slot76Test, ThePopupsAnimationStartsWithItsSound) {
   const auto entrance = [&]<class T>(Routine showing, bool standsBefore, const std::string& on) {
     m_machine->StartRoutine(std::move(showing));
     const auto body = [] {
-      return PopupManager::Instance().GetPopup<T>()->GetNode().Find("Body")->template Get<Skeleton>();
+      return PopupManager::Instance()
+          .GetPopup<T>()
+          ->GetNode()
+          .Find("Body")
+          ->template Get<Skeleton>();
     };
     const auto playing = [&] {
       const auto current = body()->Current();

@@ -97,7 +97,9 @@ class Slot75_SelectPopup final : public GamePopup {
 
 // Free games without a choice; they start by its button or by its timer. It shows at once, still.
 class Slot75_FreespinsPopup final : public AnnouncementPopup {
-  Style GetStyle() const override { return {.intro = "", .loop = "", .onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
 };
 
 // Closes itself after its delay, fading out over a second; it loops from 3 s on, through the fade.
