@@ -9,6 +9,7 @@
 
 #include "framework/sound/sound_manager.h"
 #include "games/slot27/slot27_popups.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
@@ -193,7 +194,8 @@ TEST_F(Slot27Test, TheResultRisesOnlyAtItsFirstShowingOfAVisit) {
 
 // The count and the start button fade in half a second into the first showing. Their fade starts
 // where they stand and nothing turns them back down, so the popup, kept for the visit, shows them
-// from the opening at every later showing.
+// from the opening at every later showing. Nothing locks the start button meanwhile: it closes the
+// popup, and looks ready, from the opening.
 TEST_F(Slot27Test, TheStartPopupsCountAndButtonFadeInOnlyAtTheFirstShowing) {
   using Popup27 = Slot27_FreespinsPopup;
   const auto shownAlpha = [](const Popup& popup, const char* path) {
@@ -204,6 +206,7 @@ TEST_F(Slot27Test, TheStartPopupsCountAndButtonFadeInOnlyAtTheFirstShowing) {
   };
   struct Seen {
     float buttonEarly, countMidFade, buttonMidFade, countLate, buttonLate;
+    bool buttonUsableEarly;
   };
   std::vector<Seen> showings;
   for (int showing = 0; showing < 2; ++showing) {
@@ -213,6 +216,9 @@ TEST_F(Slot27Test, TheStartPopupsCountAndButtonFadeInOnlyAtTheFirstShowing) {
     ASSERT_TRUE(popup);
     Seen seen{};
     seen.buttonEarly = shownAlpha(*popup, "Body/Panel/Start");
+    const Ref<Button> start = popup->GetNode().Find("Body/Panel/Start")->Get<Button>();
+    ASSERT_TRUE(start);
+    seen.buttonUsableEarly = start->IsUsable();
     RunFor(0.55f);  // 0.25 s into the fade.
     seen.countMidFade = shownAlpha(*popup, "Body/Panel/Free/Count");
     seen.buttonMidFade = shownAlpha(*popup, "Body/Panel/Start");
@@ -237,6 +243,9 @@ TEST_F(Slot27Test, TheStartPopupsCountAndButtonFadeInOnlyAtTheFirstShowing) {
   EXPECT_FLOAT_EQ(second.countMidFade, 1);
   EXPECT_FLOAT_EQ(second.buttonMidFade, 1);
   EXPECT_FLOAT_EQ(second.buttonLate, 1);
+  EXPECT_TRUE(first.buttonUsableEarly);
+  EXPECT_TRUE(second.buttonUsableEarly);
 }
+
 }  // namespace
 }  // namespace lumora

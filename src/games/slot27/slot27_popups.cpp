@@ -43,12 +43,13 @@ Routine Slot27_FreespinsPopup::Opening() {
     if (!m_hasShown) group->SetAlpha(0);
   }
   m_hasShown = true;
+  // Nothing locks the start button: it closes the popup from the opening.
   ShowButtons();
+  SetButtonsUsable(true);
   if (m_FreeCount) m_FreeCount->SetText("");
   co_await Seconds(kCountAfter);
   if (m_FreeCount) m_FreeCount->SetText(std::to_string(m_freespinCnt));
   for (CanvasGroup* group : groups) FadeTo(*group, 1, kCountFadeIn);
-  SetButtonsUsable(true);
   co_await NextFrame();
   EnableSpace();
 }
