@@ -240,10 +240,11 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{R"("pays": [], "earn": "")", true},
         std::pair{R"("pays": [], "earn": 1e300)", true},
         std::pair{R"("pays": [], "earn": true)", true},
-        std::pair{R"("pays": [], "earn": "18446744073709551000")", true},
-        // Amounts beyond 2^53 are whole amounts all the same.
+        std::pair{R"("pays": [], "earn": "18446744073709551616")", true},  // Past 64 bits.
+        // Amounts beyond 2^53 are whole amounts all the same, up to the unsigned 64 bits.
         std::pair{R"("pays": [], "earn": 9007199254740993)", false},
         std::pair{R"("pays": [], "earn": "9223372036854775807")", false},
+        std::pair{R"("pays": [], "earn": "18446744073709551000")", false},
         // Scripts of the coin bonus.
         std::pair{"", false},
         std::pair{R"("pays": [{"line": -3, "pay": 10}], "earn": "10", "extras": [0, 0, 0, 0, 0,

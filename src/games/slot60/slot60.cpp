@@ -55,20 +55,18 @@ enum TopInfoPart {
 
 constexpr int kPlainSymbols[] = {1, 2, 4, 8, 16, 32, 64, 128};
 
-// A whole amount, sent as a number or as text, no larger than the answer's integers can hold.
+// A whole amount of unsigned 64 bits, sent as a number or as text.
 std::optional<Coins> AmountOf(const Json& value) {
-  int64_t number = 0;
   if (value.IsInteger()) {
-    number = value.AsInt();
-  } else if (value.IsString() && !value.AsString().empty()) {
-    const std::string& text = value.AsString();
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  } else {
-    return std::nullopt;
+    if (value.AsInt() < 0) return std::nullopt;
+    return static_cast<Coins>(value.AsInt());
   }
-  if (number < 0) return std::nullopt;
-  return static_cast<Coins>(number);
+  if (!value.IsString() || value.AsString().empty()) return std::nullopt;
+  const std::string& text = value.AsString();
+  Coins number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
 }
 
 // The high symbols' win sounds, by the symbol with its lowest bit cleared.
