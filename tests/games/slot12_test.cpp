@@ -81,7 +81,6 @@ TEST_F(Slot12Test, TheResultPopupTypeFollowsTheRunsWinAgainstTheBet) {
   }
 }
 
-// A spin in the frame of entering is not lost: the reels start, and stop on its answer.
 // The retrigger, result and jackpot popups are kept for the visit: each rises into place at its
 // first showing, and later showings open where that left it.
 TEST_F(Slot12Test, ThePopupsRiseOnlyAtTheirFirstShowingOfAVisit) {
@@ -133,6 +132,7 @@ TEST_F(Slot12Test, ThePopupsRiseOnlyAtTheirFirstShowingOfAVisit) {
   }
 }
 
+// A spin in the frame of entering is not lost: the reels start, and stop on its answer.
 class Slot12EnteringTest : public GameTest {};
 
 TEST_F(Slot12EnteringTest, ASpinWhileEnteringStartsTheReels) {
