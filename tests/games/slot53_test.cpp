@@ -4,6 +4,7 @@
 
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "slot/engine/paylines/paylines.h"
 #include "slot/kit/board/visible_symbols.h"
@@ -43,6 +44,22 @@ TEST(Slot53PopupTest, OnlyTheLabelledCountsShowALabel) {
 class Slot53Test : public GameTest {
  protected:
   Slot53& Machine() const { return *m_machine.As<Slot53>(); }
+  // Plays a run of one free spin that wins nothing, up to its result popup.
+  Ref<Slot53_FreespinsResultPopup> PlayARunToItsResult() {
+    Enter(53);
+    PopupManager& popups = PopupManager::Instance();
+    SpinTo({2048, 1, 2, 4, 8, 1, 2048, 4, 8, 16, 2, 4, 2048, 16, 32},
+           R"("freegame": 1, "freespin": 1, "freeindx": 0)");
+    m_handler.Script(R"("freegame": 1, "freespin": 1, "freeindx": 1,
+                        "syms": [1, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64])");
+    if (!RunUntil([&popups] { return bool(popups.GetPopup<Slot53_FreespinsPopup>()); })) return {};
+    RunFor(1);
+    popups.GetPopup<Slot53_FreespinsPopup>()->Close();
+    if (!RunUntil([&popups] { return bool(popups.GetPopup<Slot53_FreespinsResultPopup>()); })) {
+      return {};
+    }
+    return popups.GetPopup<Slot53_FreespinsResultPopup>();
+  }
 };
 
 // Ids above 8091 are wilds; 1024 only in free spins.
@@ -132,20 +149,24 @@ TEST_F(Slot53Test, TheStartButtonFadesInOverAThirdOfASecond) {
 
 // After the run's result popup the base game has its music again.
 TEST_F(Slot53Test, TheBaseGamesMusicComesBackAfterTheRun) {
-  Enter(53);
-  PopupManager& popups = PopupManager::Instance();
-  SpinTo({2048, 1, 2, 4, 8, 1, 2048, 4, 8, 16, 2, 4, 2048, 16, 32},
-         R"("freegame": 1, "freespin": 1, "freeindx": 0)");
-  m_handler.Script(R"("freegame": 1, "freespin": 1, "freeindx": 1,
-                      "syms": [1, 2, 4, 8, 16, 2, 4, 8, 16, 32, 4, 8, 16, 32, 64])");
-  ASSERT_TRUE(RunUntil([&popups] { return bool(popups.GetPopup<Slot53_FreespinsPopup>()); }));
+  const Ref<Slot53_FreespinsResultPopup> result = PlayARunToItsResult();
+  ASSERT_TRUE(result);
   RunFor(1);
-  popups.GetPopup<Slot53_FreespinsPopup>()->Close();
-  ASSERT_TRUE(RunUntil([&popups] { return bool(popups.GetPopup<Slot53_FreespinsResultPopup>()); }));
-  RunFor(1);
-  popups.GetPopup<Slot53_FreespinsResultPopup>()->Close();
+  result->Close();
   RunToState(SlotState::IdleState);
   EXPECT_EQ(m_model.mode.Get(), "normal");
+  EXPECT_TRUE(SoundManager::Instance().HasBGM());
+}
+
+// Also where the player takes the popup's button as it shows, while the run's music still fades
+// out: the fade does not take the base game's music with it.
+TEST_F(Slot53Test, TheBaseGamesMusicComesBackAfterAResultTakenAsItShows) {
+  const Ref<Slot53_FreespinsResultPopup> result = PlayARunToItsResult();
+  ASSERT_TRUE(result);
+  ASSERT_EQ(ShownButtons(result->GetNode()), std::vector<std::string>{"OK"});
+  result->GetNode().Find("Body/Panel/Buttons/OK")->Get<Button>()->Click();
+  RunToState(SlotState::IdleState);
+  RunFor(1);
   EXPECT_TRUE(SoundManager::Instance().HasBGM());
 }
 

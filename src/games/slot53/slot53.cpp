@@ -239,11 +239,10 @@ Routine Slot53::OpenExtraPopup() { return ShowRunPopup(RunPopupKind::Extra); }
 
 void Slot53::OnRunPopupClosed(RunPopupKind kind) {
   if (kind != RunPopupKind::Result) return;
-  // The run's music has faded out with the popup's opening, so there is none to resume: the base
-  // game's own comes back instead, which the change of mode would not bring.
-  SoundManager& music = SoundManager::Instance();
-  music.ResumeBGM();
-  if (!music.HasBGM()) PlayNormalBGM();
+  // The run's music fades out as the popup opens, so there is none to resume: the base game's own
+  // comes back instead, which the change of mode would not bring. It also ends a fade that a close
+  // in the popup's first moments finds still under way, which would otherwise stop it.
+  PlayNormalBGM();
   LoadSymbols();
   SetAnticipationStart(kStartCount);
 }
