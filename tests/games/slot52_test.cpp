@@ -300,23 +300,26 @@ TEST_F(Slot52Test, AChainThatBreaksOnTheThirdReelPutsTheEarlierOnesOut) {
   RunToState(SlotState::IdleState);
 }
 
-// In a run the win box holds the run's total: the jackpot's popup counts it to the total with the
-// jackpot in it, never down to the spin's win alone.
+// In a run the win box holds the run's total: the line win before the board shows as the run's
+// earlier total with it, and the jackpot's popup counts the box to the total with the jackpot in
+// it, never down to the spin's win alone.
 TEST_F(Slot52Test, InARunTheJackpotCountsTheBoxToTheRunsTotal) {
   Enter(52,
         fmt::format(R"("freegame": 1, "freespin": 5, "freeindx": 2, "totwin": 1000, {})", kProgs));
   m_handler.AnswerWaiting(fmt::format(
-      R"("syms": [1, 1, 2, 4, 8, 1, 2, 2, 4, 8, 2, 4, 8, 16, 32], "freegame": 1, "freespin": 5,
-         "freeindx": 3, "totwin": 1600, "pays": [{{"line": -2, "pay": 600, "bucks": 2}}], {})",
+      R"("syms": [1, 1, 2, 4, 8, 8, 8, 8, 4, 16, 2, 4, 8, 16, 32], "freegame": 1, "freespin": 5,
+         "freeindx": 3, "totwin": 1640,
+         "pays": [{{"line": 1, "pay": 40, "pos": 224}}, {{"line": -2, "pay": 600, "bucks": 2}}], {})",
       kProgs));
-  ASSERT_TRUE(RunUntil([this] { return Board().IsSpaceKeyEnabled(); }, 30));
   m_handler.TakeLog();
+  ASSERT_TRUE(RunUntil([this] { return Board().IsSpaceKeyEnabled(); }, 30));
+  EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 1040"));
   while (!Board().IsComplete()) {
     Press(Key::Space);
     RunFor(0.1);
   }
   ASSERT_TRUE(RunUntil([this] { return Board().IsJackpotPopupShown(); }));
-  EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 1600"));
+  EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 1640"));
 }
 
 // Before the board, a jackpot spin lights the cells of its hit list, also where the jackpot is
