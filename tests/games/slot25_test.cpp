@@ -293,6 +293,49 @@ TEST_F(Slot25Test, ABlinkCaughtByTheNextSpinPutsOutItsBlaze) {
   EXPECT_EQ(seen, (std::vector<Reels>{{}, {0, 1}, {}, {}, {}}));
 }
 
+// The blink puts out the reels that count as full when it does, not those that did as it began:
+// caught by a spin that is stopped at once onto four full reels, it puts out all four of the new
+// tier's blazes, not the first three.
+TEST_F(Slot25Test, ABlinkCaughtByTheNextSpinPutsOutTheReelsThatCountNow) {
+  const Ref<Node> reels = m_machine->GetNode().Find("Stage/Board/ReelPellix");
+  const auto lit = [&] {
+    std::vector<int> shown;
+    for (int reel = 0; reel < 5; ++reel) {
+      if (reels->Child(reel).IsActiveSelf()) shown.push_back(reel);
+    }
+    return shown;
+  };
+  SpinTo(FullReels({0, 1, 2}));
+  ASSERT_TRUE(RunUntil(
+      [] {
+        return static_cast<bool>(PopupManager::Instance().GetPopup<Slot25_ProgressivePopup>());
+      },
+      /*limit=*/30));
+  RunFor(1.1);
+  PopupManager::Instance().GetPopup<Slot25_ProgressivePopup>()->Close();
+  int changes = 0;
+  bool wasLit = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const bool isLit = !lit().empty();
+        if (isLit != wasLit) ++changes;
+        wasLit = isLit;
+        return changes == 3;
+      },
+      /*limit=*/10));
+  SpinTo(FullReels({0, 1, 2, 3}));
+  ASSERT_TRUE(RunUntil([this] { return m_model.spinResult.has_value(); }));
+  m_machine->StopSpin(true);
+  RunToState(SlotState::ResultState);
+  using Reels = std::vector<int>;
+  std::vector<Reels> seen{lit()};
+  for (int frame = 0; frame < 180; ++frame) {
+    Step();
+    if (lit() != seen.back()) seen.push_back(lit());
+  }
+  EXPECT_EQ(seen, (std::vector<Reels>{{0, 1, 2, 3}, {}}));
+}
+
 // A run begins by lighting the scatters of the window alone, and ends on its first board with all
 // of its scatters lit, also those that peek in above and below the window.
 TEST_F(Slot25Test, ARunEndsWithEveryScatterOfItsBoardLit) {

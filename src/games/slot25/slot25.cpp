@@ -210,22 +210,21 @@ Routine Slot25::ShowPrograssiveJackpot() {
 }
 
 // Blinks the full reels' level until the next spin, which it learns at the top of a blink: a blink
-// that the spin catches goes on to its end, and so puts out what the spin has lit on those reels
-// meanwhile.
+// that the spin catches goes on to its end, and so puts out what the spin has lit meanwhile on the
+// reels that count as full by then. Each step takes the count as it stands.
 Routine Slot25::ShowPrograssivePayline() {
   isPrograssive = true;
-  const int count = _pellixCount;
-  const auto reelsShowing = [this, count](bool shown) {
-    for (int i = 0; ReelPellix && i < count && i < ReelPellix->ChildCount(); ++i) {
+  const auto reelsShowing = [this](bool shown) {
+    for (int i = 0; ReelPellix && i < _pellixCount && i < ReelPellix->ChildCount(); ++i) {
       Node& reel = ReelPellix->Child(i);
       if (reel.ChildCount() > 0) reel.Child(0).SetActive(shown);
     }
   };
   while (isPrograssive) {
     reelsShowing(false);
-    for (int i = 0; i < count; ++i) StartRoutine(DoPellixEffect(i, count, true));
+    for (int i = 0; i < _pellixCount; ++i) StartRoutine(DoPellixEffect(i, _pellixCount, true));
     for (float t = 0; t < kBlinkSeconds; t += Clock::Delta()) co_await NextFrame();
-    SetPrograssiveEffect(false, count);
+    SetPrograssiveEffect(false, _pellixCount);
     for (float t = 0; t < kBlinkSeconds; t += Clock::Delta()) co_await NextFrame();
   }
   reelsShowing(true);
