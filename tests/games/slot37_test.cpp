@@ -1,7 +1,9 @@
 #include "games/slot37/slot37.h"
 
+#include <optional>
 #include <vector>
 
+#include "framework/popups/popup_manager.h"
 #include "games/slot37/slot37_popups.h"
 #include "games/slot37/slot37_reel_acc_effect.h"
 #include "platform/animation/skeleton.h"
@@ -180,6 +182,19 @@ TEST_F(Slot37ReentryTest, ARunEnteredAgainShowsItsPanel) {
 }
 
 // The jackpot is written smaller above 900,000,000,000.
+// The extra spins are made from the bundle as they are asked for; their sound starts as they open,
+// not while the popup is still being made.
+TEST_F(Slot37Test, TheExtraSpinsSoundAsTheyOpen) {
+  m_model.extraFreeSpins.Set(5);
+  PopupManager& popups = PopupManager::Instance();
+  std::optional<bool> soundedBefore;
+  popups.EventOpenPopup.Subscribe(this, [&](Popup&) { soundedBefore = IsPlaying("sfxFSstart"); });
+  m_machine->StartRoutine(m_machine->OpenExtraPopup());
+  ASSERT_TRUE(RunUntil([&] { return soundedBefore.has_value(); }, 5));
+  EXPECT_FALSE(*soundedBefore);
+  EXPECT_TRUE(IsPlaying("sfxFSstart"));
+}
+
 TEST_F(Slot37Test, TheJackpotShrinksForLongAmounts) {
   const Node& plate = *m_machine->GetNode().Find("Front/Jackpot");
   Node& screen = Node::Create("Screen");
