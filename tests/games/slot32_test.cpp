@@ -274,8 +274,8 @@ TEST_F(Slot32Test, EachTopRowShowsTheStopsOfAColumnRightAboveIt) {
 }
 
 // Once its first stop is in, a top row lets the other four in while it slows from 0.3 to 0.15
-// a frame over a second (from the stop on), and then settles over 1.5 s: about 0.55 s for the
-// four widths of 1.7, then the settle.
+// a frame, eased out over a second from that stop on, and then settles over 1.5 s: 0.47 s for the
+// four widths of 1.7, a frame, the settle, and the frame in which the row tells that it rests.
 TEST_F(Slot32Test, ATopRowSlowsWhileItsStopsComeInAndThenSettles) {
   const Ref<Slot32_HorizontalSpin> top =
       m_machine->GetNode().GetInChildren<Slot32_HorizontalSpin>(Inactive::Include);
@@ -290,7 +290,7 @@ TEST_F(Slot32Test, ATopRowSlowsWhileItsStopsComeInAndThenSettles) {
   SpinTo(kRow, fmt::format(R"("extras": [{}])", fmt::join(extras, ",")));
   ASSERT_TRUE(RunUntil([&] { return atRest.has_value(); }, 30));
   ASSERT_TRUE(firstStopIn);
-  EXPECT_NEAR(*atRest - *firstStopIn, 0.55 + 1.5, 0.1);
+  EXPECT_NEAR(*atRest - *firstStopIn, 0.47 + 2.0 / 60 + 1.5, 0.03);
 }
 
 TEST_F(Slot32Test, ATopRowLandsItsStopsAboveTheirColumnsInEitherDirection) {

@@ -45,23 +45,20 @@ float Slot32_TopReelSpin::FullSpinSpeed(float elapsed) const {
   return VerticalSpin::FullSpinSpeed(elapsed) * share;
 }
 
-void Slot32_TopReelSpin::BeginSlowdown() {
-  VerticalSpin::BeginSlowdown();
-  m_endPhaseSeconds = 0;
-}
-
+// One frame further into the end phase, and the signed speed there.
 float Slot32_TopReelSpin::EndPhaseSpeed() {
+  m_endPhaseSeconds += Clock::SmoothDelta();
   const float slowed =
       Curve(Ease::OutQuad).Evaluate(std::min(1.0f, m_endPhaseSeconds / kSlowingSeconds));
-  m_endPhaseSeconds += Clock::SmoothDelta();
   return FullSpinSpeed(m_FullSpinTime) * (1 - (1 - kEndSpeedShare) * slowed);
 }
 
-// Runs on, slowing, until the first stop comes in.
+// Runs on at full speed until the first stop comes in; the end phase begins with it.
 Task<std::optional<VerticalSpin::Landing>> Slot32_TopReelSpin::SeekTarget() {
   const int subIndex = GetSubIndex(SymbolState::SPIN);
   while (m_SpinState == SpinState::SlowdownState) {
-    if (Scroll(EndPhaseSpeed(), subIndex) > 0 && MayPlaceTarget()) {
+    if (Scroll(FullSpinSpeed(m_FullSpinTime), subIndex) > 0 && MayPlaceTarget()) {
+      m_endPhaseSeconds = 0;
       co_return Landing{PlaceTarget(), m_SlowdownSpinDuration};
     }
     co_await NextFrame();

@@ -27,9 +27,8 @@ class Slot32_TopReelSpin final : public VerticalSpin {
   Steps GetSteps() const override {
     return {.landInOneMove = true, .raiseNudgeEvents = false, .forcedStopReleasesNudge = false};
   }
-  // The end phase: from the stop on, the row slows to half its speed over a second while its five
-  // stops come in, and once the last is in it settles along the slowdown curve.
-  void BeginSlowdown() override;
+  // The end phase: from its first stop on, the row slows to half its speed over a second while its
+  // five stops come in, and once the last is in it settles along the slowdown curve.
   Task<std::optional<Landing>> SeekTarget() override;
   Routine Land(Landing landing) override;
 
@@ -37,7 +36,6 @@ class Slot32_TopReelSpin final : public VerticalSpin {
   static constexpr int kStops = 5;
   static constexpr float kEndSpeedShare = 0.5f;  // Of the top speed.
   static constexpr float kSlowingSeconds = 1;
-  // The signed speed of the end phase so far, and one frame further into it.
   float EndPhaseSpeed();
   float m_endPhaseSeconds = 0;
 };
