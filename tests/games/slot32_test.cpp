@@ -293,6 +293,37 @@ TEST_F(Slot32Test, ATopRowSlowsWhileItsStopsComeInAndThenSettles) {
   EXPECT_NEAR(*atRest - *firstStopIn, 0.47 + 2.0 / 60 + 1.5, 0.03);
 }
 
+// A row runs up to its top speed of 0.3 a frame over 0.25 s, eased out: the first row of the visit
+// from rest, and any later one from the 0.15 that the rows' last end phase left. Eight frames in,
+// the ease has gone 0.78 of the way.
+TEST_F(Slot32Test, ATopRowRunsUpFromWhereTheLastRowsEndLeftItsSpeed) {
+  const Ref<Slot32_HorizontalSpin> top =
+      m_machine->GetNode().GetInChildren<Slot32_HorizontalSpin>(Inactive::Include);
+  ASSERT_TRUE(top);
+  const auto speedEightFramesIn = [&](int index) -> std::optional<float> {
+    BaseReelSpin& row = *top->GetSymbolReel(index).at(0)->GetNode().GetInParents<Reel>()->spin();
+    bool started = false;
+    row.onSpin.Subscribe(this, [&] { started = true; });
+    const bool spun = RunUntil([&] { return started; }, 30);
+    row.onSpin.Unsubscribe(this);
+    if (!spun) return std::nullopt;
+    Step(7);
+    const Ref<Symbol> symbol = top->GetSymbolReel(index).at(2);
+    const float before = symbol->GetNode().LocalPosition().x;
+    Step();
+    return std::abs(symbol->GetNode().LocalPosition().x - before) * 60;
+  };
+  const float eased = 1 - (1 - 8.0f / 60 / 0.25f) * (1 - 8.0f / 60 / 0.25f);
+  std::vector<int> extras(25, Slot32::QUILLANDER_TOP_BLK);
+  std::fill_n(extras.begin(), 5, DSK);
+  SpinTo(kRow, fmt::format(R"("extras": [{}])", fmt::join(extras, ",")));
+  const std::optional<float> first = speedEightFramesIn(Slot32::TOP_SPIN_REEL);
+  const std::optional<float> second = speedEightFramesIn(Slot32::TOP_MORE_REEL);
+  ASSERT_TRUE(first && second);
+  EXPECT_NEAR(*first, 0.3f * eased * 60, 0.3f);
+  EXPECT_NEAR(*second, (0.15f + 0.15f * eased) * 60, 0.3f);
+}
+
 TEST_F(Slot32Test, ATopRowLandsItsStopsAboveTheirColumnsInEitherDirection) {
   // Entry 4 - c of the stops belongs above column c; the engine lands a strip's first entries on
   // the reel's lowest rows, which for a row running right lie on the right.

@@ -41,8 +41,9 @@ void Slot32_TopReelSpin::SetPos(Symbol& symbol, float dist) {
 }
 
 float Slot32_TopReelSpin::FullSpinSpeed(float elapsed) const {
-  const float share = rampSeconds > 0 ? std::min(1.0f, elapsed / rampSeconds) : 1.0f;
-  return VerticalSpin::FullSpinSpeed(elapsed) * share;
+  const float ramped =
+      rampSeconds > 0 ? Curve(Ease::OutQuad).Evaluate(std::min(1.0f, elapsed / rampSeconds)) : 1.0f;
+  return VerticalSpin::FullSpinSpeed(elapsed) * (rampFromShare + (1 - rampFromShare) * ramped);
 }
 
 // One frame further into the end phase, and the signed speed there.
@@ -192,12 +193,18 @@ Routine Slot32_HorizontalSpin::ReelSpin(int selectReelIndex, std::array<int, 5> 
       selectReelIndex == Slot32::TOP_MORE_REEL ? TopFreeReelStrip : TopNormalReelStrip;
   GiveStrip(selectReelIndex, StripOf(StopReelSymbols, fillers, reelDirection > 0));
 
+  // The rows share one speed, which the last end phase left at `EndSpeed`.
+  if (const Ref<Slot32_TopReelSpin> spin =
+          m_reels->GetReel(selectReelIndex).GetNode().Get<Slot32_TopReelSpin>()) {
+    spin->rampFromShare = m_hasSlowed ? EndSpeed / SlowdownSpeed : 0;
+  }
   const ReelFlags flag = ReelFlags{1} << selectReelIndex;
   m_reels->StartSpin(flag);
   const float fullSpeed = SlowdownSpeed * kFramesPerSecond;
   co_await Seconds(static_cast<float>(kFillerLaps) * reelWidth / fullSpeed);
   m_reels->StopSpin(ReelStop{.reelIndexFlag = flag});
   co_await While([this] { return m_reels->IsSpin(); });
+  m_hasSlowed = true;
 }
 
 // ---- The sequence on the machine

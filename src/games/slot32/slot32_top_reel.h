@@ -16,7 +16,8 @@ class Slot32_TopReelSpin final : public VerticalSpin {
   void Bind(Binder& b) override;
 
   int reelDirection = 1;      // +1 to the right, -1 to the left: the rows' `Reel_Direction`.
-  float rampSeconds = 0.25f;  // To full speed from rest.
+  float rampSeconds = 0.25f;  // To full speed, eased out.
+  float rampFromShare = 0;    // Of full speed, where the ramp begins: what the rows' last end left.
 
  protected:
   float SymbolLength() const override { return m_SymbolSize.x; }
@@ -86,6 +87,7 @@ class Slot32_HorizontalSpin : public Component {
   void GiveStrip(int reelIndex, std::vector<int> ids);
 
   Ref<ReelController> m_reels;
+  bool m_hasSlowed = false;  // A row has run its end phase, which leaves the speed at `EndSpeed`.
 };
 
 }  // namespace lumora
