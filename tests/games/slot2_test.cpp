@@ -2,8 +2,10 @@
 
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "games/slot02/slot2_freespin_hud.h"
 #include "games/slot02/slot2_popups.h"
 #include "games/slot02/slot2_volcano_hud.h"
+#include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
 #include "tests/games/game_test.h"
 
@@ -67,6 +69,22 @@ TEST_F(Slot2Test, AutoSpinWaitsForTheIntroWithoutCountingDown) {
   CloseIntro();
   EXPECT_EQ(m_machine->GetCurrentState(), SlotState::SpinState);
   EXPECT_EQ(m_model.autoSpinCnt.Get(), 9);
+}
+
+// The first run of a visit tells its spins left from its start, though none has been played and
+// the count of spins played has not changed from the visit's 0.
+TEST_F(Slot2Test, TheFirstRunOfAVisitShowsItsSpinsLeftFromItsStart) {
+  Slot2_FreespinHUD& panel =
+      *m_machine->GetNode().GetInChildren<Slot2_FreespinHUD>(Inactive::Include);
+  panel.OnInitSlotUI(*m_screen);
+  CloseIntro();
+  const auto start = [] { return PopupManager::Instance().GetPopup<Slot2_FreespinPopup>(); };
+  SpinTo(m_board, R"("freegame": 1, "freespin": 8, "freeindx": 0)");
+  ASSERT_TRUE(RunUntil([&] { return bool(start()); }, 20));
+  RunFor(1.5);
+  start()->Close();
+  ASSERT_TRUE(RunUntil([&] { return panel.GetNode().IsActiveSelf(); }, 5));
+  EXPECT_EQ(panel.GetNode().Find("Heading")->Get<Text>()->GetText(), "8");
 }
 
 // Chance picks the way of falling, so enough spins meet both, stopped at every stage.
