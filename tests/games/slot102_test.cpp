@@ -281,6 +281,26 @@ TEST_F(Slot102Test, ThePopupsOfARun) {
   ASSERT_TRUE(RunUntil([] { return bool(Popup<Slot102_ExtraPopup>()); }, 20));
 }
 
+// A frame after entering the machine is idle; within the intro the spin button, the space key
+// and the idle state's own spins do nothing, and nobody is answered. Once it has played, a spin
+// spins.
+TEST_F(Slot102Test, SpinsWithinTheIntroDoNothing) {
+  StartEntering(102);
+  RunFor(0.2);
+  ASSERT_FALSE(Machine().isSlotIntroPopup());
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::IdleState) << "idle while the intro plays";
+  bool answered = false;
+  m_machine->Spin(
+      SpinOptions{.onCompleteCallback = Callback<bool>::Unowned([&](bool) { answered = true; })});
+  m_machine->Spin();
+  RunFor(0.3);
+  EXPECT_FALSE(answered);
+  EXPECT_FALSE(m_machine->reelController()->IsSpin());
+  ASSERT_TRUE(RunUntil([this] { return Machine().isSlotIntroPopup(); }, 10));
+  SpinTo(Board());
+  EXPECT_TRUE(m_machine->reelController()->IsSpin());
+}
+
 // The free-spin intro, the wild chance and the extra spins each play their animation once, and
 // nothing follows it while the popup stands.
 TEST_F(Slot102Test, ThePopupsPlayTheirAnimationOnce) {

@@ -57,6 +57,8 @@ class Slot88Test : public GameTest {
     Enter(88);
     // The coins look for their machine in the running scene.
     m_machine->GetNode().SetParent(&Node::Create("Scene").Add<VeskScene>().GetNode());
+    // Spins are taken once the intro has played.
+    ASSERT_TRUE(RunUntil([this] { return Game().IsIntroDone(); }, 5));
     RunToState(SlotState::IdleState);
   }
 
@@ -505,10 +507,12 @@ TEST_F(Slot88EnteringTest, ReentryLeavesOutAnIdThatNamesNoSymbol) {
   EXPECT_NE(Game().RespinReels()->GetReel(6).GetSymbol(0).ID(), 10000);
 }
 
-// During the intro a spin is dropped, and whoever asked hears nothing.
+// The machine is idle a frame after entering; during the 1.2 s intro a spin is dropped, and
+// whoever asked hears nothing. After it a spin spins.
 TEST_F(Slot88EnteringTest, ASpinDuringTheIntroDoesNothing) {
   StartEntering(88);
   RunFor(0.3);
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::IdleState) << "idle while the intro plays";
   bool answered = false;
   m_machine->Spin(
       SpinOptions{.onCompleteCallback = Callback<bool>::Unowned([&](bool) { answered = true; })});
@@ -516,8 +520,8 @@ TEST_F(Slot88EnteringTest, ASpinDuringTheIntroDoesNothing) {
   RunFor(0.3);
   EXPECT_FALSE(answered);
   EXPECT_FALSE(m_machine->reelController()->IsSpin());
-  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::EnterState);
-  RunToState(SlotState::IdleState);
+  EXPECT_EQ(m_machine->GetCurrentState(), SlotState::IdleState);
+  RunFor(0.65);  // 1.25 s in: the intro is over.
   SpinTo(std::vector<int>(25, kLow));
   EXPECT_TRUE(m_machine->reelController()->IsSpin());
 }

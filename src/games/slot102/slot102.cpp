@@ -81,13 +81,6 @@ Routine Slot102::slotIntroAniPlay() {
   if (intro) intro->Destroy();
 }
 
-// The machine is not ready for the player until the intro has played: it stays in its enter
-// state, so that the slot screen and its idle state wait too.
-Routine Slot102::EnterState() {
-  co_await m_intro.UntilOpen();
-  co_await Inline(VeskSlotMachine::EnterState());
-}
-
 void Slot102::HandlingReentryFreespins() {
   if (prevFreespinsHandleType != ReentryFreespinsType::CONTINUE) return;
   SetMode(freespinMode, /*force=*/true);

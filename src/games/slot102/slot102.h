@@ -102,7 +102,6 @@ class Slot102 final : public VeskSlotMachine {
   void HandlingReentryFreespins() override;
   void OnChangeMode(const std::string& mode) override;
 
-  Routine EnterState() override;
   Routine SpinState() override;
   Routine ResultState() override;
   void SpinHandler(const Json& jsonData, Callback<bool> onCompleteCallback) override;

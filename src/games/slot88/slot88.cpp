@@ -85,7 +85,7 @@ void Slot88::Init(BaseSlotModel& slotModel, ISlotHandler& handler,
 }
 
 void Slot88::OnSlotMachineEnter() {
-  // Closed before the enter state begins, which waits for it.
+  // Closed before the enter state begins: the spins asked for during the intro are dropped.
   isIntroAnimation.HoldWhile(*this, IntroAnimation());
   MakeReelStopCues();
   VeskSlotMachine::OnSlotMachineEnter();
@@ -118,11 +118,10 @@ void Slot88::OnSlotMachineExit() {
   StopScatterLoop();
 }
 
-// The machine stays entering while its intro plays, as the spins that the intro holds back
-// would be dropped.
+// The machine is idle a frame after entering, also while its intro plays; a respin that is taken
+// up again waits until its board has been rebuilt.
 Routine Slot88::EnterState() {
   if (!model->isRespin()) isCompleteEntry = true;
-  co_await isIntroAnimation.UntilOpen();
   co_await Until([this] { return isCompleteEntry; });
   co_await Inline(VeskSlotMachine::EnterState());
 }

@@ -23,6 +23,10 @@ constexpr double kLongestRun = 3600;
 constexpr double kProdAfter = 2;
 constexpr double kShootResultAfter = 0.9;
 constexpr int kFidgetOneIn = 6;
+// A tap that starts nothing, such as one while a game's entry intro still plays, is made again
+// this long after it, for at most `kLongestIgnoredTaps` from the first.
+constexpr double kTapAgainAfter = 0.5;
+constexpr double kLongestIgnoredTaps = 4;
 
 Ref<SlotMachine> Machine() {
   return IsSceneShown(Constants::Scene::SLOT) ? SlotScene::currentSlotMachine() : nullptr;
@@ -83,11 +87,28 @@ void Seat::Enter(int kind) {
 }
 
 void Seat::Spin() {
-  std::optional<Vec2> point;
-  m_session.WaitUntil(
-      "the spin button", [&] { return Machine() && (point = PointOfButton("Spin")); },
-      kLongestEntry);
-  m_session.TapAt(*point);
+  const double firstTap = m_session.Now();
+  for (;;) {
+    std::optional<Vec2> point;
+    m_session.WaitUntil(
+        "the spin button", [&] { return Machine() && (point = PointOfButton("Spin")); },
+        kLongestEntry);
+    m_session.TapAt(*point);
+    const double tapped = m_session.Now();
+    // As a player does: where the machine stays as it was, with its spin button ready, the tap
+    // went unheard.
+    const auto isUnheard = [this] {
+      const Ref<SlotMachine> machine = Machine();
+      return machine && !IsBusy(*machine) &&
+             !(machine->reelController() && machine->reelController()->IsSpin()) &&
+             !AwaitsAnswer() && !m_session.popups.Top() && !IsPopupComing() &&
+             PointOfButton("Spin");
+    };
+    while (isUnheard() && m_session.Now() - tapped < kTapAgainAfter) {
+      m_session.Wait(Session::kGlanceSeconds);
+    }
+    if (!isUnheard() || m_session.Now() - firstTap > kLongestIgnoredTaps) return;
+  }
 }
 
 bool Seat::Play(const std::function<bool()>& isEnough) {

@@ -25,7 +25,7 @@ class Seat {
   // Launches the client into that game, and goes through whatever greets the player, also the
   // alert about an unfinished run. That run then goes on.
   void Enter(int kind);
-  // Taps the spin button, once it can be.
+  // Taps the spin button, once it can be; again where a tap went unheard, for a few seconds.
   void Spin();
   // Plays until the machine rests, or until `isEnough`; gives whether it rests.
   bool Play(const std::function<bool()>& isEnough = {});

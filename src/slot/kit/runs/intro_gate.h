@@ -18,7 +18,7 @@ namespace lumora {
 // the machine looks idle to the slot screen, and a tap on the spin button does nothing; a game
 // that would rather stay in its enter state until then waits there:
 //
-//   Routine Slot102::EnterState() {
+//   Routine SlotNN::EnterState() {
 //     co_await m_intro.UntilOpen();
 //     co_await Inline(VeskSlotMachine::EnterState());
 //   }
