@@ -10,6 +10,8 @@
 #include "games/slot101/slot101_popups.h"
 #include "platform/input/input.h"
 #include "platform/scene/service.h"
+#include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -296,6 +298,27 @@ TEST_F(Slot101Test, SpaceWaitsHalfASecondOnTheChoice) {
   const std::vector<std::string> requests = m_handler.TakeLog({"request"});
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_THAT(requests[0], testing::MatchesRegex("request choice [1-3]"));
+}
+
+// The run's result hides only its coin text for a run that won nothing: the rest of the popup
+// stands as for a win, and no other view takes its place.
+TEST_F(Slot101Test, TheResultHidesOnlyTheCoinTextForNoWin) {
+  Enter(101);
+  for (const Coins coins : {Coins{0}, Coins{1'234}, Coins{0}}) {
+    const ResultButtons type = coins == 0 ? ResultButtons::OK : ResultButtons::Collect;
+    const RoutineHandle showing = m_machine->StartRoutine(
+        ShowPopup<Slot101_FreeSpinResultPopup>("Slot101FreespinResultPopup", coins, type, 5.0f));
+    ASSERT_TRUE(RunUntil([] { return bool(PopupManager::Instance().GetPopup(0)); }, 5));
+    const Node& popup = PopupManager::Instance().GetPopup(0)->GetNode();
+    RunFor(0.5);
+    EXPECT_TRUE(popup.Find("Body/Panel/Win")->IsActiveInScene()) << coins;
+    EXPECT_FALSE(popup.Find("Body/Panel/NoWin")->IsActiveInScene()) << coins;
+    const Ref<Node> text = popup.Find("Body/Panel/Win/Coins");
+    EXPECT_EQ(text->IsActiveInScene(), coins != 0) << coins;
+    if (coins != 0) EXPECT_EQ(text->GetInChildren<Text>()->GetText(), "1,234");
+    ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 10)) << "it closes by itself";
+    RunFor(0.2);
+  }
 }
 
 }  // namespace

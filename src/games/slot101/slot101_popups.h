@@ -37,8 +37,8 @@ class Slot101_FreespinMorePopup final : public GamePopup {
   Style GetStyle() const override { return {.lockedFor = 0.1f, .onSpace = SpaceAction::None}; }
 };
 
-// The run's win with thousands separators, none for 0. The buttons of the popup type come after
-// 3.1 s, and Space with them: it shares for type 1, and otherwise closes.
+// The run's win with thousands separators; for 0 the coin text alone is hidden. The buttons of
+// the popup type come after 3.1 s, and Space with them: it shares for type 1, and otherwise closes.
 class Slot101_FreeSpinResultPopup final : public ResultPopup {
   static constexpr float kButtonsAfter = 3.1f;
   Style GetStyle() const override {
@@ -47,6 +47,10 @@ class Slot101_FreeSpinResultPopup final : public ResultPopup {
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .buttons = ButtonRule::ByPopupType};
+  }
+  Routine Opening() override {
+    if (m_CoinsText) m_CoinsText->GetNode().SetActive(m_coins != 0);
+    return ResultPopup::Opening();
   }
 };
 
