@@ -312,7 +312,8 @@ TEST_F(Slot66Test, AWildsFlightSetsOffWithoutAnAnimation) {
 }
 
 // A full clock calls the wheel with its intro before the wheel comes down, and the wheel's end
-// plays the feature's ending; with no input the wheel turns by itself.
+// plays the feature's ending over the wheel, which is still up; with no input the wheel turns by
+// itself.
 TEST_F(Slot66Test, TheWheelsIntroAndItsEndingAreShown) {
   SpinTo(std::vector<int>(15, 1), R"("pays": [{"line": -4, "pay": 0, "pos": 10}])");
   const Ref<Node> banner = m_machine->GetNode().Find("Front/ClockSpinIntro/Banner");
@@ -323,6 +324,9 @@ TEST_F(Slot66Test, TheWheelsIntroAndItsEndingAreShown) {
   EXPECT_EQ(wheel->Get<Slot66_WheelMinigame>()->wheelStatus(), Wheel::STATUS::HIDE);
   ASSERT_TRUE(RunUntil([&] { return sweep->IsActiveInScene(); }, 60));
   EXPECT_EQ(wheel->Get<Slot66_WheelMinigame>()->wheelStatus(), Wheel::STATUS::FIN);
+  // Siblings draw in order: the glint comes after the wheel, not hidden behind it.
+  const Ref<Node> ending = m_machine->GetNode().Find("Front/BonusEnding");
+  EXPECT_GT(ending->SiblingIndex(), wheel->SiblingIndex());
 }
 
 // In the coin respin only the empty cells spin, and the first of them to stop waits longest.
