@@ -14,7 +14,7 @@ class Skeleton;
 // Emberwick Carnival: the server marks cells of a spin as wild, each at a level of 1, 2 or 3, and
 // the wilds are written into the strips so that the reels land on them. Where two or more come, an
 // opening plays while the reels still turn, and lanterns drop onto the board and hop to the wild
-// cells; once the reels rest, the ×2 and ×3 wilds flash and are set anew. Three lanterns from the
+// cells; once the reels rest, the ×2 and ×3 wilds flash and are set anew. Three wheels from the
 // second reel on start free spins.
 class Slot62 : public VeskSlotMachine {
  public:
