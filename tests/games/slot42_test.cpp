@@ -6,6 +6,7 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot42/slot42_popups.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/kit/popups/show_popup.h"
@@ -190,6 +191,49 @@ TEST_F(Slot42Test, ASkippedResultLeavesTheNextWinDisplayItsFullTime) {
   RunToState(SlotState::ResultState);
   RunFor(m_machine->winDurationTime + m_machine->winDelayTime - 0.2f);
   EXPECT_EQ(m_machine->GetCurrentState(), SlotState::ResultState);
+}
+
+// The alpha that a node is drawn with: its own group's and those of the nodes above it.
+float SeenAlpha(const Node& node) {
+  float alpha = 1;
+  for (const Node* at = &node; at; at = at->Parent().Get()) {
+    if (const Ref<CanvasGroup> group = at->Get<CanvasGroup>()) alpha *= group->Alpha();
+  }
+  return alpha;
+}
+
+// Of the result popup only the view of the run's win, or of no win, fades in, over 1 s after
+// 0.3 s; the frame and its buttons are there from the opening, usable once it has ended at 1.3 s.
+TEST_F(Slot42Test, OnlyTheResultsViewFadesInAndTheButtonsAreThereFromTheOpening) {
+  struct Case {
+    Coins win;
+    std::string view;
+    std::string button;
+  };
+  for (const auto& [win, view, button] :
+       {Case{500, "Body/Panel/Win", "Collect"}, Case{0, "Body/Panel/NoWin", "OK"}}) {
+    SCOPED_TRACE(view);
+    const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot42_FreespinsResultPopup>(
+        Slot42::SLOT_FREESPINSRESULT_POPUP_ID, win, Coins{100}, 30.0f));
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() > 0; }));
+    RunFor(0.1f);
+    const Node& popup = PopupManager::Instance().GetPopup<Slot42_FreespinsResultPopup>()->GetNode();
+    ASSERT_TRUE(popup.Find(view)->IsActiveInScene());
+    EXPECT_EQ(SeenAlpha(*popup.Find("Body/Panel/Ribbon")), 1);
+    EXPECT_THAT(ShownButtons(popup), testing::Contains(button));
+    EXPECT_EQ(SeenAlpha(*popup.Find("Body/Panel/Buttons/" + button)), 1);
+    EXPECT_FALSE(IsButtonUsable(popup, button));
+    std::vector<float> viewAlpha{SeenAlpha(*popup.Find(view))};
+    for (const float step : {0.5f, 0.5f, 0.3f}) {  // At 0.6 s, 1.1 s and 1.4 s.
+      RunFor(step);
+      viewAlpha.push_back(SeenAlpha(*popup.Find(view)));
+    }
+    const auto partWay = testing::AllOf(testing::Gt(0.f), testing::Lt(1.f));
+    EXPECT_THAT(viewAlpha, testing::ElementsAre(0, partWay, partWay, 1));
+    EXPECT_TRUE(IsButtonUsable(popup, button));
+    PopupManager::Instance().GetPopup<Slot42_FreespinsResultPopup>()->Close();
+    ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
+  }
 }
 
 class Slot42ReentryTest : public GameTest {};

@@ -74,8 +74,9 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     // A result's amount fades in from nothing, this long after the opening, over as long.
     float amountFadeInAfter = 0;
     float amountFadeIn = 0;
-    // A result's congratulation (`m_Cong`) fades in from nothing, this long after the opening, over
-    // as long; the rest of the popup is there at once.
+    // A result's congratulation (`m_Cong`), or its view for no win (`m_Comp`) where it shows that,
+    // fades in from nothing, this long after the opening, over as long; the rest of the popup is
+    // there at once.
     float congFadeInAfter = 0;
     float congFadeIn = 0;
     // A result's amount stays empty and hidden until this long after the opening, and is then shown

@@ -141,8 +141,10 @@ Routine ResultPopup::Opening() {
     group.SetAlpha(0);
     FadeTo(group, 1, style.amountFadeIn).Delay(style.amountFadeInAfter);
   }
-  if (m_Cong && (style.congFadeIn > 0 || style.congFadeInAfter > 0)) {
-    CanvasGroup& cong = m_Cong->GetOrAdd<CanvasGroup>();
+  // A popup with a view of its own for no win fades that view in its place.
+  const Ref<Node>& shown = m_Comp && m_coins == 0 ? m_Comp : m_Cong;
+  if (shown && (style.congFadeIn > 0 || style.congFadeInAfter > 0)) {
+    CanvasGroup& cong = shown->GetOrAdd<CanvasGroup>();
     KillTweens(cong);
     cong.SetAlpha(0);
     FadeTo(cong, 1, style.congFadeIn).Delay(style.congFadeInAfter);
