@@ -8,9 +8,11 @@
 #include "platform/animation/skeleton.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -288,6 +290,41 @@ TEST_F(Slot34Test, ASkippedResultLeavesTheNextWinDisplayItsFullTime) {
   RunToState(SlotState::ResultState);
   RunFor(m_machine->winDurationTime + m_machine->winDelayTime - 0.2f);
   EXPECT_EQ(m_machine->GetCurrentState(), SlotState::ResultState);
+}
+
+// The alpha that a node is drawn with: its own group's and those of the nodes above it.
+float SeenAlpha(const Node& node) {
+  float alpha = 1;
+  for (const Node* at = &node; at; at = at->Parent().Get()) {
+    if (const Ref<CanvasGroup> group = at->Get<CanvasGroup>()) alpha *= group->Alpha();
+  }
+  return alpha;
+}
+
+// Of the result popup only the congratulation fades in, over 1 s after 0.3 s; the frame and its
+// button are there from the opening, usable once it has ended at 1.3 s.
+TEST_F(Slot34Test, OnlyTheResultsCongratulationFadesInAndTheButtonIsThereFromTheOpening) {
+  // Below the total bet: OK, for a guest or not.
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot34_FreespinsResultPopup>(
+      Slot34::SLOT_FREESPINSRESULT_POPUP_ID, Coins{50}, Coins{100}, 30.0f));
+  ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() > 0; }));
+  RunFor(0.1f);
+  const Node& popup = PopupManager::Instance().GetPopup<Slot34_FreespinsResultPopup>()->GetNode();
+  const Node& cong = *popup.Find("Body/Panel/Win");
+  EXPECT_EQ(SeenAlpha(*popup.Find("Body/Panel/Ribbon")), 1);
+  EXPECT_THAT(ShownButtons(popup), ElementsAre("OK"));
+  EXPECT_EQ(SeenAlpha(*popup.Find("Body/Panel/Buttons/OK")), 1);
+  EXPECT_FALSE(IsButtonUsable(popup, "OK"));
+  std::vector<float> congAlpha{SeenAlpha(cong)};
+  for (const float step : {0.5f, 0.5f, 0.3f}) {  // At 0.6 s, 1.1 s and 1.4 s.
+    RunFor(step);
+    congAlpha.push_back(SeenAlpha(cong));
+  }
+  const auto partWay = testing::AllOf(testing::Gt(0.f), testing::Lt(1.f));
+  EXPECT_THAT(congAlpha, ElementsAre(0, partWay, partWay, 1));
+  EXPECT_TRUE(IsButtonUsable(popup, "OK"));
+  PopupManager::Instance().GetPopup<Slot34_FreespinsResultPopup>()->Close();
+  ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
 }
 
 class Slot34ReentryTest : public GameTest {};

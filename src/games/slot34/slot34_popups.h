@@ -21,13 +21,14 @@ class Slot34_FreespinsPopup final : public AnnouncementPopup {
 };
 
 // Share for a run that won the total bet or more, for a player who is not a guest; OK otherwise.
+// The frame and its buttons are there from the opening; only the congratulation fades in.
 class Slot34_FreespinsResultPopup final : public ResultPopup {
   Style GetStyle() const override {
-    return {.fadeInAfter = 0.3f,
-            .fadeIn = 1,
-            .lockedFor = 1.3f,
+    return {.lockedFor = 1.3f,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
+            .congFadeInAfter = 0.3f,
+            .congFadeIn = 1,
             .buttons = ButtonRule::ShareElseOK,
             .amountFormat = {.prefix = "$"}};
   }
