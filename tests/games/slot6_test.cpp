@@ -175,25 +175,27 @@ TEST_F(Slot6Test, EachPopupsLoopTakesOverPartWayThroughItsIntro) {
       ElementsAre("intro", "loop"));
 }
 
+// The alpha that a node is drawn with: its own group's and those of the nodes above it.
+float SeenAlpha(const Node& node) {
+  float alpha = 1;
+  for (const Node* at = &node; at; at = at->Parent().Get()) {
+    if (const Ref<CanvasGroup> group = at->Get<CanvasGroup>()) alpha *= group->Alpha();
+  }
+  return alpha;
+}
+
 // The result and the jackpot popups are there at once, buttons and counting amount with them;
 // only the congratulation is held unseen for a tenth of a second.
 TEST_F(Slot6Test, OnlyTheCongratulationWaitsATenth) {
-  const auto alphaOf = [](const Node& node) {
-    float alpha = 1;
-    for (const Node* at = &node; at; at = at->Parent().Get()) {
-      if (const Ref<CanvasGroup> group = at->Get<CanvasGroup>()) alpha *= group->Alpha();
-    }
-    return alpha;
-  };
   const auto seen = [&](Routine showing) {
     m_machine->StartRoutine(std::move(showing));
     RunFor(0.05);
     Popup& popup = *PopupManager::Instance().GetPopup(0);
     const Node& heading = *popup.GetNode().Find("Body/Panel/Win/Heading");
     EXPECT_THAT(ShownButtons(popup.GetNode()), testing::Contains("Collect"));
-    std::vector<float> alphas{alphaOf(popup.GetNode()), alphaOf(heading)};
+    std::vector<float> alphas{SeenAlpha(popup.GetNode()), SeenAlpha(heading)};
     RunFor(0.1);
-    alphas.push_back(alphaOf(heading));
+    alphas.push_back(SeenAlpha(heading));
     RunFor(1);
     popup.Close();
     RunFor(1);
@@ -204,6 +206,36 @@ TEST_F(Slot6Test, OnlyTheCongratulationWaitsATenth) {
               ElementsAre(1, 0, 1));
   EXPECT_THAT(seen(ShowPopup<Slot6_JackpotPopup>("Slot6JackpotPopup", Coins{500}, 30.0f)),
               ElementsAre(1, 0, 1));
+}
+
+// As the result popup closes, only the congratulation fades, over 0.2 s, with the buttons no longer
+// usable; the frame, the amount and the buttons stay until it has gone. The next showing brings the
+// congratulation back.
+TEST_F(Slot6Test, OnlyTheResultsCongratulationFadesAsItCloses) {
+  const auto show = [&] {
+    return m_machine->StartRoutine(ShowPopup<Slot6_FreeSpinsResultPopup>(
+        "Slot6FreespinsResultPopup", Coins{500}, Coins{100}, 30.0f));
+  };
+  RoutineHandle showing = show();
+  RunFor(1);  // Past the opening's lock.
+  Popup& popup = *PopupManager::Instance().GetPopup<Slot6_FreeSpinsResultPopup>();
+  const Node& node = popup.GetNode();
+  const Node& cong = *node.Find("Body/Panel/Win/Heading");
+  ASSERT_EQ(SeenAlpha(cong), 1);
+  popup.Close();
+  RunFor(0.1);
+  ASSERT_TRUE(showing.IsRunning());
+  EXPECT_THAT(SeenAlpha(cong), testing::AllOf(testing::Gt(0.f), testing::Lt(1.f)));
+  for (const char* stays : {"Body/Panel/Ribbon", "Body/Panel/Win/Coins", "Body/Panel/Buttons"}) {
+    EXPECT_EQ(SeenAlpha(*node.Find(stays)), 1) << stays;
+  }
+  EXPECT_FALSE(IsButtonUsable(node, "Collect"));
+  ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 1));
+  showing = show();
+  RunFor(0.2);
+  EXPECT_EQ(SeenAlpha(cong), 1);
+  PopupManager::Instance().GetPopup<Slot6_FreeSpinsResultPopup>()->Close();
+  RunFor(1);
 }
 
 TEST_F(Slot6Test, ThePopupsAreKeptUnderTheGamesIds) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/tweens/tweens.h"
+#include "platform/ui/canvas_group.h"
 #include "slot/kit/popups/announcement_popup.h"
 #include "slot/kit/popups/result_popup.h"
 
@@ -24,16 +26,23 @@ class Slot6_FreespinsPopup final : public AnnouncementPopup {
 };
 
 // It is there at once, buttons and counting amount with it; only the congratulation is held unseen
-// for its first tenth of a second.
+// for its first tenth of a second, and only the congratulation fades as it closes.
 class Slot6_FreeSpinsResultPopup final : public ResultPopup {
+  static constexpr float kCongFadeOutSeconds = 0.2f;
+
   Style GetStyle() const override {
     return {.loopAfter = 0.233f,
             .lockedFor = 0.733f,
             .onSpace = SpaceAction::Share,
-            .fadeOut = 0.2f,
             .congFadeInAfter = 0.1f};
   }
   void OnClosing() override { SetButtonsUsable(false); }
+  Routine Outro() override {
+    if (!m_Cong) co_return;
+    CanvasGroup& cong = m_Cong->GetOrAdd<CanvasGroup>();
+    KillTweens(cong);
+    co_await FadeTo(cong, 0, kCongFadeOutSeconds);
+  }
 };
 
 // As the result: only the congratulation waits a tenth of a second.
