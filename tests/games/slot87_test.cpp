@@ -7,6 +7,7 @@
 #include "framework/popups/popup_manager.h"
 #include "games/slot87/slot87_meter.h"
 #include "games/slot87/slot87_popups.h"
+#include "platform/animation/skeleton.h"
 #include "platform/render/renderer.h"
 #include "platform/render/world_text.h"
 #include "platform/ui/button.h"
@@ -97,6 +98,30 @@ TEST_F(Slot87Test, APrizeIsReadWithinTheExtrasAndKeptInWholeCoins) {
   EXPECT_EQ(LanternAt(2)->prize().At(kLineBet), static_cast<Coins>(kHuge * kLineBet));
   EXPECT_EQ(LanternAt(12)->prize().At(kLineBet), 0);
   EXPECT_EQ(LanternAt(12)->m_PrizeTexts.front()->GetText(), "0");
+  RunToState(SlotState::IdleState);
+}
+
+// Each coin turns over its own flight: the eighth sets off 0.7 s after the first and turns then,
+// while the first two have landed.
+TEST_F(Slot87Test, ACoinTurnsAsItSetsOffNotAsItWaits) {
+  Cells board = Plain();
+  std::vector<std::pair<int, int64_t>> prizes;
+  for (int cell = 0; cell < 8; ++cell) {
+    board[cell] = L;
+    prizes.emplace_back(cell, 10);
+  }
+  SpinTo(board, ExtrasWith(prizes));
+  RunToState(SlotState::ResultState);
+  ASSERT_TRUE(RunUntil([this] { return Meter().currentBonus() != kMeterOfBet; }, 2));
+  RunFor(0.75);
+  int turning = 0;
+  for (const Ref<Slot87_FloatingBonus>& coin :
+       Machine().floatingFXRoot->GetAllInChildren<Slot87_FloatingBonus>()) {
+    const std::shared_ptr<Playback> spin = coin->anim ? coin->anim->Current() : nullptr;
+    if (spin && spin->Name() == "Spin" && !spin->IsComplete()) ++turning;
+  }
+  // Coin k sets off at 0.1 k s and turns for its 0.6 s flight: coins 2 to 7 are on their way.
+  EXPECT_EQ(turning, 6);
   RunToState(SlotState::IdleState);
 }
 

@@ -73,12 +73,19 @@ void Slot87::OnSlotMachineEnter() {
           .stayAfterLanding = kShrinkSeconds,
           .decorate = [](const Ref<Node>& object, float startsMovingAt) {
             object->SetLocalScale(Vec3{1, 1, 1});
-            ScaleTo(object, kFlightScale, kFlightSeconds).Delay(startsMovingAt).Ease(Ease::OutSine);
+            const Tween shrink = ScaleTo(object, kFlightScale, kFlightSeconds)
+                                     .Delay(startsMovingAt)
+                                     .Ease(Ease::OutSine);
             ScaleTo(object, 0, kShrinkSeconds)
                 .Delay(startsMovingAt + kFlightSeconds)
                 .Ease(Ease::InSine);
+            // A coin turns as it sets off, not while it waits for its turn.
             if (const Ref<Slot87_FloatingBonus> coin = object->Get<Slot87_FloatingBonus>()) {
-              coin->Move();
+              if (startsMovingAt > 0) {
+                shrink.OnStart({coin.Get(), &Slot87_FloatingBonus::Move});
+              } else {
+                coin->Move();
+              }
             }
           }});
 
