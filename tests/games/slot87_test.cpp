@@ -243,5 +243,24 @@ TEST_F(Slot87Test, TheFreeSpinsStartHasNoButtonAndClosesByItself) {
   EXPECT_TRUE(closed);
 }
 
+// While a share of the run's win is under way neither button can be pressed, and Space does
+// nothing; the popup closes once the share has answered.
+TEST_F(Slot87Test, AShareOfTheRunsWinTurnsBothButtonsOff) {
+  SignInWithSharesThatWait();
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot87_FreeGameResultPopup>(
+      std::string(Slot87::SLOT_RESULT_POPUP_ID), Coins{5'000}, Coins{300}, 30.0f));
+  RunFor(1);
+  const Ref<Slot87_FreeGameResultPopup> popup =
+      PopupManager::Instance().GetPopup<Slot87_FreeGameResultPopup>();
+  ASSERT_TRUE(popup);
+  ASSERT_THAT(ShownButtons(popup->GetNode()), testing::ElementsAre("Share", "Collect"));
+  EXPECT_TRUE(IsButtonUsable(popup->GetNode(), "Share"));
+  popup->onSpaceInput();
+  ASSERT_TRUE(popup->GetNode().IsActiveInScene()) << "the share has not answered yet";
+  EXPECT_FALSE(IsButtonUsable(popup->GetNode(), "Share"));
+  EXPECT_FALSE(IsButtonUsable(popup->GetNode(), "Collect"));
+  EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 5));
+}
+
 }  // namespace
 }  // namespace lumora

@@ -19,13 +19,15 @@ class Slot87_ExtraPopup final : public AnnouncementPopup {
 };
 
 // The run's win with its thousands: collect, and share for a signed-in player whose win reached
-// the total bet. Space shares, or closes where sharing is not offered.
+// the total bet. Space shares, or closes where sharing is not offered; while a share is under way
+// neither button can be pressed.
 class Slot87_FreeGameResultPopup final : public ResultPopup {
  protected:
   Style GetStyle() const override {
     return {.amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .holdsWhileSharing = true,
+            .buttonsOffWhileSharing = true,
             .buttons = ButtonRule::CollectAndShareByBet};
   }
 };
