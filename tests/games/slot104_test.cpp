@@ -9,6 +9,7 @@
 #include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot104/slot104_popups.h"
+#include "platform/animation/skeleton.h"
 #include "platform/services/facebook.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
@@ -449,7 +450,7 @@ TEST_F(Slot104Test, ARunStartedOnTheLastFreeSpinEndsInTheBaseGame) {
       fmt::join(Cells{C, 1, 2, 4, 8, 2, 4, 8, C, 16, 4, 8, 16, 1, 2}, ","),
       fmt::join(extras, ",")));
   ASSERT_TRUE(RunUntil([&] { return Game().IsRespinBoardShown(); }, 20));
-  EXPECT_TRUE(Find("Free").IsActiveSelf());
+  EXPECT_TRUE(Find("Normal").IsActiveSelf()) << "a resumed run keeps the normal background";
   ASSERT_TRUE(RunUntil([&] { return m_model.isRespinEnd; }, 10));
   EXPECT_TRUE(m_model.isFreeSpinEnd.Get());
   ASSERT_TRUE(RunUntil(
@@ -488,10 +489,12 @@ TEST_F(Slot104Test, ReentryRestoresTheRespinBoard) {
   EXPECT_FLOAT_EQ(middle.y, 0);
 }
 
-TEST_F(Slot104Test, ReentryIntoFreeSpinsShowsTheirBackground) {
+// The free-spin background comes with the free games popup, which a resumed run does not show: it
+// plays on the normal background.
+TEST_F(Slot104Test, ReentryIntoFreeSpinsKeepsTheNormalBackground) {
   Start(R"("freegame": 1, "freespin": 5, "freeindx": 2)");
-  EXPECT_TRUE(Find("Free").IsActiveSelf());
-  EXPECT_FALSE(Find("Normal").IsActiveSelf());
+  EXPECT_TRUE(Find("Normal").IsActiveSelf());
+  EXPECT_FALSE(Find("Free").IsActiveSelf());
 }
 
 // The run's total: "$" and the coins, "$" alone for none. Share for the bet or more, for a player

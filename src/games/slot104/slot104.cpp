@@ -62,14 +62,10 @@ void Slot104::OnSlotMachineEnter() {
   VeskSlotMachine::OnSlotMachineEnter();
   isPlayStopSFX.fill(false);
   isPlayHighSFX.fill(false);
-  // A run of free spins that goes on shows its own background from the start.
-  setBG(!model->isFreeSpin.Get());
+  // The free-spin background comes with the free games popup: a run that goes on when the player
+  // comes back keeps the normal one.
+  setBG(true);
   _isSlotIntro.HoldWhile(*this, introAni());
-}
-
-void Slot104::HandlingReentryFreespins() {
-  VeskSlotMachine::HandlingReentryFreespins();
-  setBG(false);
 }
 
 // Once it has played, the gate opens and the coin turns.

@@ -106,7 +106,6 @@ class Slot104 : public VeskSlotMachine {
   void CloseFreeSpinRun() override;
   Routine RespinCoroutine(SpinResult spinData) override;
   void HandlingReentryRespin() override;
-  void HandlingReentryFreespins() override;
   Routine HitSymbolsAndDrawPaylinesCoroutine(SpinResult spinData) override;
   void DoSkipHitAllSymbols() override;
   // At the end of a respin run the replay shows each pay's win boxes in place of its line.
