@@ -202,6 +202,21 @@ TEST_F(Slot104Test, TheIntroHoldsTheSpaceKeyButNotTheButton) {
   EXPECT_TRUE(Game().IsSlotIntro());
 }
 
+// The intro plays at 0.8 of its speed: its 2.2 s banner lasts 2.75 s.
+TEST_F(Slot104Test, TheIntroPlaysAtFourFifthsOfItsSpeed) {
+  m_handler.betMembers = R"("extras": [1, 500])";
+  Enter(104);
+  const Ref<Skeleton> intro = Find("Front/Intro").Get<Skeleton>();
+  ASSERT_TRUE(intro);
+  ASSERT_TRUE(RunUntil([&] { return bool(intro->Current()); }, 2));
+  const std::shared_ptr<Playback> shown = intro->Current();
+  EXPECT_EQ(shown->Name(), "intro");
+  RunFor(2.5f);
+  EXPECT_FALSE(shown->IsComplete());
+  RunFor(0.4f);
+  EXPECT_TRUE(shown->IsComplete());
+}
+
 // The gauge shows the bet's progress; coins fill it to the result's, and a stretch just filled
 // (gauge 0) shows full.
 TEST_F(Slot104Test, CoinsFillTheGaugeToTheResultsProgress) {

@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kIntroStill = 1;
 constexpr float kIntroPlays = 2;
+constexpr float kIntroSpeed = 0.8f;
 constexpr float kPopupSeconds = 30;
 constexpr float kExtraPopupSeconds = 3;
 constexpr char kRespinModePrefix[] = "respin";
@@ -71,7 +72,10 @@ void Slot104::OnSlotMachineEnter() {
 // Once it has played, the gate opens and the coin turns.
 Routine Slot104::introAni() {
   co_await Seconds(kIntroStill);
-  if (m_Intro) m_Intro->Play("intro");
+  if (m_Intro) {
+    m_Intro->timeScale = kIntroSpeed;
+    m_Intro->Play("intro");
+  }
   co_await Seconds(kIntroPlays);
   if (TopCoin) TopCoin->Play("loop", /*loop=*/true);
 }
