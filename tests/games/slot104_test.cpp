@@ -6,6 +6,7 @@
 #include <cctype>
 #include <vector>
 
+#include "app/core/requests/lm_http.h"
 #include "app/net/user/user.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot104/slot104_popups.h"
@@ -21,7 +22,9 @@
 namespace lumora {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 constexpr int H = Slot104::H1SYBOL_ID;
 constexpr int E = Slot104::EMPTY_SYMBOL_ID;
@@ -513,7 +516,7 @@ TEST_F(Slot104Test, ReentryIntoFreeSpinsKeepsTheNormalBackground) {
 }
 
 // The run's total: "$" and the coins, "$" alone for none. Share for the bet or more, for a player
-// who is not a guest; Space does nothing for half a second, and then closes where Share is hidden.
+// who is not a guest; Space does nothing for half a second, and then closes for a guest.
 TEST_F(Slot104Test, TheTotalWinPopupsButtonsAndItsSpaceKey) {
   Start();
   struct Shown {
@@ -557,10 +560,32 @@ TEST_F(Slot104Test, TheTotalWinPopupsButtonsAndItsSpaceKey) {
   User::Me().SetFBInfo(FBInfo{});
   ASSERT_FALSE(User::Me().IsGuest());
   EXPECT_THAT(open(12000).buttons, ElementsAre("Share", "Collect"));
-  // Below the bet there is no share, and Space closes.
+  // Below the bet there is no share button; Space shares all the same (here with no social
+  // network to wait for) and the popup closes.
   const Shown small = open(150);
   EXPECT_THAT(small.buttons, ElementsAre("Collect"));
   EXPECT_TRUE(small.closedBySpace);
+}
+
+// A signed-in player's Space shares the run's total also where no share button is offered, and
+// the popup closes once the share has answered.
+TEST_F(Slot104Test, SpaceSharesTheTotalForASignedInPlayerWithoutItsButton) {
+  Start();
+  SignInWithSharesThatWait();
+  for (const Coins coins : {Coins{150}, Coins{0}}) {
+    const RoutineHandle showing = m_machine->StartRoutine(
+        ShowNewPopup<Slot104_TotalWinPopup>(*m_machine, "congratulations", coins, Coins{200}, 30.0f,
+                                            AutoClosePopup::CloseCallback{}, false));
+    RunFor(0.7f);
+    const Ref<Slot104_TotalWinPopup> popup =
+        PopupManager::Instance().GetPopup<Slot104_TotalWinPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_THAT(ShownButtons(popup->GetNode()), Not(Contains("Share"))) << coins;
+    ASSERT_TRUE(LMHTTP::Instance().IsIdle());
+    popup->onSpaceInput();
+    EXPECT_FALSE(LMHTTP::Instance().IsIdle()) << coins << ": the share is posted";
+    EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 5)) << coins;
+  }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ class Slot104_RespinPopup final : public GamePopup {
 
 // The run's total: "$" and the coins grouped by thousands ("$" alone for none). Share for a win of
 // the total bet or more by a player who is not a guest, collect for any win, OK for none; Space
-// shares half a second after it opens, and closes where sharing is not offered.
+// shares half a second after it opens, for any player but a guest, whose Space closes it.
 class Slot104_TotalWinPopup final : public ResultPopup {
  public:
   void Bind(Binder& b) override;
@@ -65,6 +65,7 @@ class Slot104_TotalWinPopup final : public ResultPopup {
     return {.spaceAfter = 0.5f,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
+            .sharesWithoutItsButton = true,
             .buttons = ButtonRule::ByWin,
             .amountFormat = {.prefix = "$", .digits = AmountFormat::Digits::GroupedOrBlank}};
   }

@@ -96,6 +96,9 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
     float closesAfter = 0;  // By itself, well before its timer; 0 for never.
     // A share pressed during the lock is taken: the lock refuses only closes.
     bool sharesWhileLocked = false;
+    // A share asked for (by Space) goes out for any player who is not a guest, also where the
+    // popup offers no share button; a guest's closes the popup.
+    bool sharesWithoutItsButton = false;
     bool holdsWhileSharing = false;       // A share keeps the popup from closing until it answers.
     bool buttonsOffWhileSharing = false;  // Its buttons can no longer be pressed meanwhile.
     // Whether the close that a share's answer brings plays the outro.

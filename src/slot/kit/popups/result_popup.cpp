@@ -166,7 +166,7 @@ void ResultPopup::Share() {
   const bool isOffered = IsOffered(m_Share);
   if ((IsLocked() && !(isOffered && style.sharesWhileLocked)) || m_sharing.IsRunning()) return;
   PlayButtonSound();
-  if (isOffered) {
+  if (isOffered || (style.sharesWithoutItsButton && !User::Me().IsGuest())) {
     if (style.holdsWhileSharing) Lock();
     if (style.buttonsOffWhileSharing) SetButtonsUsable(false);
     ShareWin();
