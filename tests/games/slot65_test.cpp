@@ -9,6 +9,7 @@
 #include "games/slot65/slot65_popups.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -247,6 +248,27 @@ TEST_F(Slot65EntryTest, NegativeExtrasAreNone) {
 }
 
 // A spin asked for while the intro plays is refused, and the one who asked is told so.
+// A run that won nothing shows its total's popup as any other, with OK alone; the amount goes as
+// the buttons come, half a second in.
+TEST_F(Slot65Test, ARunThatWonNothingHidesItsAmountAsTheButtonsCome) {
+  m_machine->StartRoutine(ShowNewPopup<Slot65_FreespinResultPopup>(
+      *m_machine, "Slot65_FreespinResult", Coins{0}, Coins{5'000}, 30.0f));
+  RunFor(0.2f);
+  const Ref<Slot65_FreespinResultPopup> popup =
+      PopupManager::Instance().GetPopup<Slot65_FreespinResultPopup>();
+  ASSERT_TRUE(popup);
+  const Node& win = *popup->GetNode().Find("Body/Panel/Win");
+  EXPECT_TRUE(win.IsActiveInScene());
+  EXPECT_TRUE(win.Find("Coins")->IsActiveInScene());
+  RunFor(0.5f);
+  EXPECT_TRUE(win.IsActiveInScene());
+  EXPECT_FALSE(win.Find("Coins")->IsActiveInScene());
+  EXPECT_FALSE(popup->GetNode().Find("Body/Panel/NoWin")->IsActiveInScene());
+  EXPECT_THAT(ShownButtons(popup->GetNode()), ElementsAre("OK"));
+  popup->Close();
+  RunFor(2);
+}
+
 TEST_F(Slot65EntryTest, ASpinDuringTheIntroIsRefusedAndSaysSo) {
   StartEntering(65);
   RunFor(0.5f);

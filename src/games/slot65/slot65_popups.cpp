@@ -103,15 +103,21 @@ void Slot65_FreespinResultPopup::Bind(Binder& b) {
 
 Routine Slot65_FreespinResultPopup::Opening() {
   m_stages.Begin();
-  if (m_CoinsText) m_CoinsText->SetNumber(0, false);
+  if (m_CoinsText) {
+    m_CoinsText->GetNode().SetActive(true);
+    m_CoinsText->SetNumber(0, false);
+  }
   StartRoutine(m_stages.IntroThenLoop(kIntroFor));
   StartRoutine(CountAfter(kIntroFor));
   co_await ResultPopup::Opening();
 }
 
+// Nothing won hides the amount as the buttons come.
 Routine Slot65_FreespinResultPopup::CountAfter(float seconds) {
   co_await Seconds(seconds);
-  if (m_CoinsText) m_CoinsText->SetNumber(static_cast<int64_t>(m_coins), true);
+  if (!m_CoinsText) co_return;
+  m_CoinsText->SetNumber(static_cast<int64_t>(m_coins), true);
+  if (m_coins == 0) m_CoinsText->GetNode().SetActive(false);
 }
 
 Routine Slot65_FreespinResultPopup::Outro() {
