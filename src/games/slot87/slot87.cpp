@@ -22,6 +22,22 @@ constexpr float kFlightSeconds = 0.6f;
 constexpr float kShrinkSeconds = 0.4f;
 constexpr float kFlightScale = 0.7f;
 
+// A coin grows smaller on its way, shrinks away as it lands, and turns as it sets off, not while
+// it waits for its turn.
+void DressCoin(const Ref<Node>& object, float startsMovingAt) {
+  object->SetLocalScale(Vec3{1, 1, 1});
+  const Tween onItsWay =
+      ScaleTo(object, kFlightScale, kFlightSeconds).Delay(startsMovingAt).Ease(Ease::OutSine);
+  ScaleTo(object, 0, kShrinkSeconds).Delay(startsMovingAt + kFlightSeconds).Ease(Ease::InSine);
+  const Ref<Slot87_FloatingBonus> coin = object->Get<Slot87_FloatingBonus>();
+  if (!coin) return;
+  if (startsMovingAt > 0) {
+    onItsWay.OnStart({coin.Get(), &Slot87_FloatingBonus::Move});
+  } else {
+    coin->Move();
+  }
+}
+
 }  // namespace
 
 LUMORA_COMPONENT(Slot87);
@@ -64,30 +80,12 @@ void Slot87::OnSlotMachineEnter() {
         ->Get<Slot87_FloatingBonus>();
   });
   const Ref<Node> layer = floatingFXRoot ? floatingFXRoot : GetNode();
-  m_flights.emplace(
-      *m_floatingObjectPool, layer,
-      FlightPlan{
-          .stagger = kFlightStagger,
-          .seconds = kFlightSeconds,
-          .ease = Ease::OutSine,
-          .stayAfterLanding = kShrinkSeconds,
-          .decorate = [](const Ref<Node>& object, float startsMovingAt) {
-            object->SetLocalScale(Vec3{1, 1, 1});
-            const Tween shrink = ScaleTo(object, kFlightScale, kFlightSeconds)
-                                     .Delay(startsMovingAt)
-                                     .Ease(Ease::OutSine);
-            ScaleTo(object, 0, kShrinkSeconds)
-                .Delay(startsMovingAt + kFlightSeconds)
-                .Ease(Ease::InSine);
-            // A coin turns as it sets off, not while it waits for its turn.
-            if (const Ref<Slot87_FloatingBonus> coin = object->Get<Slot87_FloatingBonus>()) {
-              if (startsMovingAt > 0) {
-                shrink.OnStart({coin.Get(), &Slot87_FloatingBonus::Move});
-              } else {
-                coin->Move();
-              }
-            }
-          }});
+  m_flights.emplace(*m_floatingObjectPool, layer,
+                    FlightPlan{.stagger = kFlightStagger,
+                               .seconds = kFlightSeconds,
+                               .ease = Ease::OutSine,
+                               .stayAfterLanding = kShrinkSeconds,
+                               .decorate = DressCoin});
 
   for (const SymbolInCell& shown : VisibleSymbols(*m_ReelController)) {
     if (const Ref<Slot87_BonusSymbol> lantern = shown.symbol->GetNode().Get<Slot87_BonusSymbol>()) {
