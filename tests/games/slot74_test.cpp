@@ -14,6 +14,7 @@
 #include "games/slot74/slot74_rules.h"
 #include "platform/animation/skeleton.h"
 #include "platform/input/input.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/canvas_group.h"
 #include "slot/kit/displays/sprite_digits.h"
 #include "slot/kit/popups/show_popup.h"
@@ -186,6 +187,30 @@ TEST_F(Slot74Test, ABetChangeTurnsTheGoldenLookOnAndOff) {
   EXPECT_FALSE(ShowsGold(8));
   EXPECT_TRUE(ShowsGold(9));
   RunToState(SlotState::IdleState);
+}
+
+// The golden face stays inside the reels' window as the plain one does: above and below it, where
+// the strip's neighbours wait, nothing of it shows.
+TEST_F(Slot74Test, TheGoldenFaceIsKeptInsideTheWindow) {
+  EnterGame();
+  SpinTo({64, 128, 256, 512, 1024, 64, 128, 256, 512, 1024, 64, 128, 256, 512, 1024});
+  RunToState(SlotState::IdleState);
+  m_machine->SetBet(1000);  // 3,000 in all: the koi, the fan and the lantern are gilded at once.
+  RunFor(0.1);
+  int gilded = 0;
+  for (int r = 0; r < m_machine->reelController()->GetCount(); ++r) {
+    const Reel& reel = m_machine->reelController()->GetReel(r);
+    for (int i = 0; i < reel.SymbolListCount(); ++i) {
+      const Ref<Node> gold = reel.GetSymbolIncludeExtraSymbols(i).GetNode().Find("Gold");
+      if (!gold || !gold->IsActiveSelf()) continue;
+      ++gilded;
+      for (const auto& part : gold->GetAllInChildren<Renderer>(Inactive::Include)) {
+        EXPECT_TRUE(part->masked) << "reel " << r << ", position " << i << ": "
+                                  << part->GetNode().Path();
+      }
+    }
+  }
+  EXPECT_GE(gilded, 9);
 }
 
 constexpr char kPlainBoard[] = R"("syms": [1, 2, 4, 8, 16, 2, 4, 8, 16, 1, 4, 8, 16, 1, 2])";
