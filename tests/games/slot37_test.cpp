@@ -181,7 +181,6 @@ TEST_F(Slot37ReentryTest, ARunEnteredAgainShowsItsPanel) {
   EXPECT_EQ(m_model.mode.Get(), "freespin");
 }
 
-// The jackpot is written smaller above 900,000,000,000.
 // The extra spins are made from the bundle as they are asked for; their sound starts as they open,
 // not while the popup is still being made.
 TEST_F(Slot37Test, TheExtraSpinsSoundAsTheyOpen) {
@@ -195,6 +194,7 @@ TEST_F(Slot37Test, TheExtraSpinsSoundAsTheyOpen) {
   EXPECT_TRUE(IsPlaying("sfxFSstart"));
 }
 
+// The jackpot is written smaller above 900,000,000,000.
 TEST_F(Slot37Test, TheJackpotShrinksForLongAmounts) {
   const Node& plate = *m_machine->GetNode().Find("Front/Jackpot");
   Node& screen = Node::Create("Screen");
