@@ -5,6 +5,7 @@
 #include "app/net/user/user.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "slot/app/controls/slot_spin_button_ui.h"
 #include "slot/app/controls/slot_win_ui.h"
 #include "slot/app/scene/slot_scene.h"
 #include "slot/engine/machine/slot_machine.h"
@@ -52,6 +53,12 @@ class AutoplayFails : public testing::Test, public Object {
     } catch (const Failure& failure) {
       return failure.what();
     }
+  }
+
+  static Button& SpinButton() {
+    const Ref<SlotSpinButtonUI> buttons =
+        SlotScene::Current()->GetNode().GetInChildren<SlotSpinButtonUI>();
+    return *buttons->GetNode().Find("Spin")->Get<Button>();
   }
 
   Session m_session{{}, "failing"};
@@ -173,6 +180,25 @@ TEST_F(AutoplayFails, WhenTheMachineHangs) {
   WhileOpen("Slot4_FreespinsPopup",
             [](Node&) { SlotScene::currentSlotMachine()->preventStateTransition = true; });
   EXPECT_THAT(Verdict(), HasSubstr("for the machine to rest"));
+}
+
+// The player taps again where a tap started nothing, as within a game's entry intro, but a spin
+// button that stays ready and never starts a spin still fails the round.
+TEST_F(AutoplayFails, NotWhenTheFirstTapsGoUnheard) {
+  Button& spin = SpinButton();
+  spin.onClick.Clear();
+  const double heardFrom = m_session.Now() + 1.5;
+  EachFrame([&spin, heardFrom, isDeaf = true, this]() mutable {
+    if (!isDeaf || m_session.Now() < heardFrom) return;
+    isDeaf = false;
+    spin.onClick.Subscribe(this, [] { SlotScene::currentSlotMachine()->Spin(SpinOptions{}); });
+  });
+  EXPECT_EQ(Verdict(), "ok");
+}
+
+TEST_F(AutoplayFails, WhenTheSpinButtonStartsNothing) {
+  SpinButton().onClick.Clear();
+  EXPECT_THAT(Verdict(), HasSubstr("the spin button brought no round"));
 }
 
 TEST_F(AutoplayFails, OnAFault) {
