@@ -327,6 +327,23 @@ TEST_F(Slot34Test, OnlyTheResultsCongratulationFadesInAndTheButtonIsThereFromThe
   ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
 }
 
+// The start shines with "pop_ef" as long as it is shown, and so does the jackpot; the spins added
+// and the run's result play nothing on their skeleton.
+TEST_F(Slot34Test, OnlyTheStartAndTheJackpotPopupsShine) {
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot34_FreespinsPopup>(
+                  Slot34::SLOT_FREESPINS_POPUP_ID, false, 8, 30.0f)),
+              ElementsAre("pop_ef", "pop_ef"));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot34_FreespinsPopup>(
+                  Slot34::SLOT_FREESPINS_POPUP_ID, true, 5, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot34_FreespinsResultPopup>(
+                  Slot34::SLOT_FREESPINSRESULT_POPUP_ID, Coins{500}, Coins{100}, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot34_JackpotPopup>(
+                  Slot34::SLOT_JACKPOT_POPUP_ID, Coins{5000}, 30.0f)),
+              ElementsAre("pop_ef", "pop_ef"));
+}
+
 class Slot34ReentryTest : public GameTest {};
 
 TEST_F(Slot34ReentryTest, ARunEnteredAgainShowsItsBackdrop) {

@@ -21,10 +21,12 @@ class Slot34_FreespinsPopup final : public AnnouncementPopup {
 };
 
 // Share for a run that won the total bet or more, for a player who is not a guest; OK otherwise.
-// The frame and its buttons are there from the opening; only the congratulation fades in.
+// The frame and its buttons are there from the opening, at rest; only the congratulation fades in.
 class Slot34_FreespinsResultPopup final : public ResultPopup {
   Style GetStyle() const override {
-    return {.lockedFor = 1.3f,
+    return {.intro = "",
+            .loop = "",
+            .lockedFor = 1.3f,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .congFadeInAfter = 0.3f,
