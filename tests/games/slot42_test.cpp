@@ -236,6 +236,24 @@ TEST_F(Slot42Test, OnlyTheResultsViewFadesInAndTheButtonsAreThereFromTheOpening)
   }
 }
 
+// The start and the spins added play "win" once, the jackpot loops it; the run's result plays
+// nothing on its skeleton.
+TEST_F(Slot42Test, ThePopupsPlayOnlyTheirOwnWin) {
+  for (const bool isExtra : {false, true}) {
+    SCOPED_TRACE(isExtra ? "extra" : "start");
+    const std::vector<std::string> clips = BodyClipsWhileShowing(
+        ShowPopup<Slot42_FreespinsPopup>(Slot42::SLOT_FREESPINS_POPUP_ID, isExtra, 10, 30.0f));
+    EXPECT_EQ(clips.front(), "win");
+    EXPECT_THAT(clips, testing::Each(testing::AnyOf("win", "")));
+  }
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot42_FreespinsResultPopup>(
+                  Slot42::SLOT_FREESPINSRESULT_POPUP_ID, Coins{500}, Coins{100}, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot42_JackpotPopup>(
+                  Slot42::SLOT_JACKPOT_POPUP_ID, Coins{5000}, 30.0f)),
+              testing::ElementsAre("win", "win"));
+}
+
 class Slot42ReentryTest : public GameTest {};
 
 TEST_F(Slot42ReentryTest, ARunEnteredAgainShowsItsTitleAndReels) {

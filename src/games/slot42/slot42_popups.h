@@ -21,10 +21,12 @@ class Slot42_FreespinsPopup final : public AnnouncementPopup {
 
 // A view of its own for a run that won nothing, with OK alone; collect for any win, and share for
 // the total bet or more unless a guest. The frame and its buttons are there from the opening; only
-// the view of the win, or of no win, fades in.
+// the view of the win, or of no win, fades in; the frame stays at rest.
 class Slot42_FreespinsResultPopup final : public ResultPopup {
   Style GetStyle() const override {
-    return {.lockedFor = 1.3f,
+    return {.intro = "",
+            .loop = "",
+            .lockedFor = 1.3f,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .congFadeInAfter = 0.3f,
