@@ -339,8 +339,8 @@ TEST_F(Slot34Test, OnlyTheStartAndTheJackpotPopupsShine) {
   EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot34_FreespinsResultPopup>(
                   Slot34::SLOT_FREESPINSRESULT_POPUP_ID, Coins{500}, Coins{100}, 30.0f)),
               testing::Each(""));
-  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot34_JackpotPopup>(
-                  Slot34::SLOT_JACKPOT_POPUP_ID, Coins{5000}, 30.0f)),
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot34_JackpotPopup>(Slot34::SLOT_JACKPOT_POPUP_ID,
+                                                                   Coins{5000}, 30.0f)),
               ElementsAre("pop_ef", "pop_ef"));
 }
 

@@ -249,8 +249,8 @@ TEST_F(Slot42Test, ThePopupsPlayOnlyTheirOwnWin) {
   EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot42_FreespinsResultPopup>(
                   Slot42::SLOT_FREESPINSRESULT_POPUP_ID, Coins{500}, Coins{100}, 30.0f)),
               testing::Each(""));
-  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot42_JackpotPopup>(
-                  Slot42::SLOT_JACKPOT_POPUP_ID, Coins{5000}, 30.0f)),
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot42_JackpotPopup>(Slot42::SLOT_JACKPOT_POPUP_ID,
+                                                                   Coins{5000}, 30.0f)),
               testing::ElementsAre("win", "win"));
 }
 
