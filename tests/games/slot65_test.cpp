@@ -247,7 +247,6 @@ TEST_F(Slot65EntryTest, NegativeExtrasAreNone) {
   EXPECT_EQ(TextOf("Front/FreeGames/Free/BonusPay/Amount"), "0");
 }
 
-// A spin asked for while the intro plays is refused, and the one who asked is told so.
 // A run that won nothing shows its total's popup as any other, with OK alone; the amount goes as
 // the buttons come, half a second in.
 TEST_F(Slot65Test, ARunThatWonNothingHidesItsAmountAsTheButtonsCome) {
@@ -269,6 +268,7 @@ TEST_F(Slot65Test, ARunThatWonNothingHidesItsAmountAsTheButtonsCome) {
   RunFor(2);
 }
 
+// A spin asked for while the intro plays is refused, and the one who asked is told so.
 TEST_F(Slot65EntryTest, ASpinDuringTheIntroIsRefusedAndSaysSo) {
   StartEntering(65);
   RunFor(0.5f);
