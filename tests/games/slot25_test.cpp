@@ -28,6 +28,37 @@ class Slot25Test : public GameTest {
  protected:
   Slot25Test() { Enter(25); }
 
+  // The reels of the progressive blaze that show, in order.
+  std::vector<int> LitReels() const {
+    const Ref<Node> reels = m_machine->GetNode().Find("Stage/Board/ReelPellix");
+    std::vector<int> shown;
+    for (int reel = 0; reel < 5; ++reel) {
+      if (reels->Child(reel).IsActiveSelf()) shown.push_back(reel);
+    }
+    return shown;
+  }
+  // Wins a tier on three full reels, closes its popup, and lets the blink of the three reels
+  // (2 s lit, 2 s out) go on until they light for the second time.
+  void BlinkUntilItLightsAgain() {
+    SpinTo(FullReels({0, 1, 2}));
+    ASSERT_TRUE(RunUntil(
+        [] {
+          return static_cast<bool>(PopupManager::Instance().GetPopup<Slot25_ProgressivePopup>());
+        },
+        /*limit=*/30));
+    RunFor(1.1);
+    PopupManager::Instance().GetPopup<Slot25_ProgressivePopup>()->Close();
+    int changes = 0;
+    bool wasLit = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          const bool isLit = !LitReels().empty();
+          if (isLit != wasLit) ++changes;
+          wasLit = isLit;
+          return changes == 3;
+        },
+        /*limit=*/10));
+  }
   Slot25_JackpotHUD& Hud() const {
     return *m_machine->GetNode().GetInChildren<Slot25_JackpotHUD>();
   }
@@ -257,34 +288,9 @@ TEST_F(Slot25Test, TheBlazeFollowsTheFullReels) {
 // A blink of the full reels that the next spin catches in its lit half goes on to its end, and
 // then puts out the blaze that the spin's waiting reel has lit over the first two meanwhile.
 TEST_F(Slot25Test, ABlinkCaughtByTheNextSpinPutsOutItsBlaze) {
-  const Ref<Node> reels = m_machine->GetNode().Find("Stage/Board/ReelPellix");
-  const auto lit = [&] {
-    std::vector<int> shown;
-    for (int reel = 0; reel < 5; ++reel) {
-      if (reels->Child(reel).IsActiveSelf()) shown.push_back(reel);
-    }
-    return shown;
-  };
-  SpinTo(FullReels({0, 1, 2}));
-  ASSERT_TRUE(RunUntil(
-      [] {
-        return static_cast<bool>(PopupManager::Instance().GetPopup<Slot25_ProgressivePopup>());
-      },
-      /*limit=*/30));
-  RunFor(1.1);
-  PopupManager::Instance().GetPopup<Slot25_ProgressivePopup>()->Close();
-  // The blink lights the three reels for 2 s and puts them out for 2 s; the spin comes as they
-  // light for the second time.
-  int changes = 0;
-  bool wasLit = false;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        const bool isLit = !lit().empty();
-        if (isLit != wasLit) ++changes;
-        wasLit = isLit;
-        return changes == 3;
-      },
-      /*limit=*/10));
+  const auto lit = [this] { return LitReels(); };
+  BlinkUntilItLightsAgain();
+  if (HasFatalFailure()) return;
   using Reels = std::vector<int>;
   std::vector<Reels> seen;
   m_machine->reelController()->onSlowdownEnd.Subscribe(this, [&] { seen.push_back(lit()); });
@@ -297,32 +303,9 @@ TEST_F(Slot25Test, ABlinkCaughtByTheNextSpinPutsOutItsBlaze) {
 // caught by a spin that is stopped at once onto four full reels, it puts out all four of the new
 // tier's blazes, not the first three.
 TEST_F(Slot25Test, ABlinkCaughtByTheNextSpinPutsOutTheReelsThatCountNow) {
-  const Ref<Node> reels = m_machine->GetNode().Find("Stage/Board/ReelPellix");
-  const auto lit = [&] {
-    std::vector<int> shown;
-    for (int reel = 0; reel < 5; ++reel) {
-      if (reels->Child(reel).IsActiveSelf()) shown.push_back(reel);
-    }
-    return shown;
-  };
-  SpinTo(FullReels({0, 1, 2}));
-  ASSERT_TRUE(RunUntil(
-      [] {
-        return static_cast<bool>(PopupManager::Instance().GetPopup<Slot25_ProgressivePopup>());
-      },
-      /*limit=*/30));
-  RunFor(1.1);
-  PopupManager::Instance().GetPopup<Slot25_ProgressivePopup>()->Close();
-  int changes = 0;
-  bool wasLit = false;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        const bool isLit = !lit().empty();
-        if (isLit != wasLit) ++changes;
-        wasLit = isLit;
-        return changes == 3;
-      },
-      /*limit=*/10));
+  const auto lit = [this] { return LitReels(); };
+  BlinkUntilItLightsAgain();
+  if (HasFatalFailure()) return;
   SpinTo(FullReels({0, 1, 2, 3}));
   ASSERT_TRUE(RunUntil([this] { return m_model.spinResult.has_value(); }));
   m_machine->StopSpin(true);
