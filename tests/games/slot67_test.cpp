@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <memory>
+
 #include "app/net/user/user.h"
 #include "framework/counting/animated_number_count.h"
 #include "framework/popups/popup_manager.h"
@@ -10,6 +12,8 @@
 #include "games/slot67/slot67_displays.h"
 #include "games/slot67/slot67_popups.h"
 #include "games/slot67/slot67_skyhall.h"
+#include "platform/net/local_transport.h"
+#include "platform/scene/service.h"
 #include "platform/services/facebook.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
@@ -418,6 +422,29 @@ TEST_F(Slot67Test, ThePopupsOfferTheirButtonsByThePlayer) {
   congrats->Share();
   EXPECT_THAT(ShownButtons(congrats->GetNode()), ElementsAre("Collect"));
   EXPECT_TRUE(RunUntil([&] { return !result.IsRunning(); }, 5));
+}
+
+// Space asked for again while the share of the run's total is under way finds the share button
+// gone, and closes the popup with its closing animation; it does not wait for the answer.
+TEST_F(Slot67Test, SpaceDuringAPendingShareOfTheRunsTotalClosesIt) {
+  SignInWithSharesThatWait();
+  // From here on nothing answers, so the share stays under way.
+  Provide<HttpTransport>(
+      std::make_unique<LocalTransport>([](const HttpRequest&) { return HttpResponse{}; }));
+  const RoutineHandle result = m_machine->StartRoutine(ShowPopup<Slot67_FreespinCongrats>(
+      Slot67::SLOT_FREESPINRESULT_POPUP_ID, Coins{5'000}, Coins{100}, 30.f));
+  RunFor(1.1f);
+  const Ref<Slot67_FreespinCongrats> congrats =
+      PopupManager::Instance().GetPopup<Slot67_FreespinCongrats>();
+  ASSERT_TRUE(congrats);
+  congrats->onSpaceInput();
+  RunFor(2);
+  ASSERT_TRUE(result.IsRunning()) << "the share has not answered";
+  ASSERT_THAT(ShownButtons(congrats->GetNode()), ElementsAre("Collect"));
+  congrats->onSpaceInput();
+  RunFor(0.5f);
+  EXPECT_TRUE(result.IsRunning()) << "the closing animation plays first";
+  EXPECT_TRUE(RunUntil([&] { return !result.IsRunning(); }, 1));
 }
 
 Routine ShowIntro(std::shared_ptr<bool> closed) {

@@ -164,9 +164,13 @@ Routine ResultPopup::Opening() {
 void ResultPopup::Share() {
   const Style style = GetStyle();
   const bool isOffered = IsOffered(m_Share);
-  if ((IsLocked() && !(isOffered && style.sharesWhileLocked)) || m_sharing.IsRunning()) return;
+  const bool shares = isOffered || (style.sharesWithoutItsButton && !User::Me().IsGuest());
+  if (IsLocked() && !(isOffered && style.sharesWhileLocked)) return;
+  // A share asked for again while one is under way posts nothing more; where the popup took its
+  // share button away as it posted, it closes as a popup without one does.
+  if (m_sharing.IsRunning() && shares) return;
   PlayButtonSound();
-  if (isOffered || (style.sharesWithoutItsButton && !User::Me().IsGuest())) {
+  if (shares) {
     if (style.holdsWhileSharing) Lock();
     if (style.buttonsOffWhileSharing) SetButtonsUsable(false);
     ShareWin();
