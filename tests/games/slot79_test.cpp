@@ -219,6 +219,26 @@ TEST_F(Slot79Test, TheTotalOffersCloseTwoSecondsAfterItsAmountBeginsToShow) {
   ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 3));
 }
 
+// Only the start and the total loop "loop", once their buttons are due (1 s, 2.5 s); the spins
+// added, the coin bonus and the good sign show their frame at rest.
+TEST_F(Slot79Test, OnlyTheStartAndTheTotalLoop) {
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot79_FreespinsPopup>(
+                  Slot79::SLOT_FREESPINS_POPUP_ID, /*isExtra=*/false, 30.0f)),
+              testing::ElementsAre("", "loop"));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot79_TotalPopup>(Slot79::SLOT_TOTAL_POPUP_ID,
+                                                                 Coins{500}, Coins{10}, 30.0f)),
+              testing::ElementsAre("", "loop"));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot79_ExtraPopup>(Slot79::SLOT_EXTRA_POPUP_ID,
+                                                                 /*isExtra=*/true, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot79_BonusPopup>(Slot79::SLOT_BONUS_POPUP_ID, 30.0f)),
+      testing::Each(""));
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot79_RandomPopup>(Slot79::SLOT_RANDOM_POPUP_ID, 30.0f)),
+      testing::Each(""));
+}
+
 class Slot79ReentryTest : public GameTest {};
 
 TEST_F(Slot79ReentryTest, ARunThatIsEnteredAgainPlaysNoIntro) {

@@ -135,8 +135,9 @@ void Slot79_ExtraPopup::OpenForRun(const RunPopupFacts& facts) {
   AnnouncementPopup::OpenForRun(facts);
 }
 
+// Its art shows at once, at rest.
 GamePopup::Style Slot79_ExtraPopup::GetStyle() const {
-  return {.intro = "", .onSpace = SpaceAction::None};
+  return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
 }
 
 GamePopup::Style Slot79_TotalPopup::GetStyle() const {
@@ -154,8 +155,9 @@ GamePopup::Style Slot79_TotalPopup::GetStyle() const {
           .buttons = ButtonRule::CollectOnly};
 }
 
+// Its art shows at once, at rest.
 GamePopup::Style Slot79_BonusPopup::GetStyle() const {
-  return {.intro = "", .onSpace = SpaceAction::None};
+  return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
 }
 
 void Slot79_RandomPopup::Bind(Binder& b) {
@@ -171,8 +173,10 @@ void Slot79_RandomPopup::Init(float autoCloseDelay, CloseCallback onCloseCallbac
   GamePopup::Init(autoCloseDelay, std::move(onCloseCallback));
 }
 
+// The frame fades in at rest; only the figure moves, as it shakes.
 GamePopup::Style Slot79_RandomPopup::GetStyle() const {
   return {.intro = "",
+          .loop = "",
           .fadeIn = kGoodSignFade,
           .onSpace = SpaceAction::None,
           .fadeOut = kClosingFade,
