@@ -8,11 +8,13 @@
 #include "games/slot80/slot80_displays.h"
 #include "games/slot80/slot80_payline.h"
 #include "games/slot80/slot80_pick.h"
+#include "games/slot80/slot80_popups.h"
 #include "games/slot80/slot80_reels.h"
 #include "platform/render/world_text.h"
 #include "platform/scene/clock.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/engine/symbols/symbol.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -190,6 +192,28 @@ class Slot80Test : public GameTest {
     Enter(kKind, members.empty() ? std::string(kLines) : std::string(kLines) + ", " + members);
   }
 };
+
+// None of the three popups plays anything on its frame: the start is a fixed picture, and the win
+// popups only count their amount.
+TEST_F(Slot80Test, ThePopupsFramesStayAtRest) {
+  EnterGame();
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot80_FreeStartPopup>(
+                  Machine(), Slot80::POPUP_FREE_START,
+                  [](Slot80_FreeStartPopup& popup) { popup.Init(8, 30.0f); })),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot80_FreeEndPopup>(
+                  Machine(), Slot80::POPUP_FREE_END,
+                  [](Slot80_FreeEndPopup& popup) {
+                    popup.Init(Coins{500}, Coins{100}, 30.0f, {}, false);
+                  })),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot80_JackpotPopup>(
+                  Machine(), Slot80::POPUP_JACKPOT,
+                  [](Slot80_JackpotPopup& popup) {
+                    popup.Init(8, Coins{5000}, Coins{100}, 30.0f, {}, false);
+                  })),
+              testing::Each(""));
+}
 
 // Spins wait for the intro; a re-entered run takes the transition before it goes on.
 TEST_F(Slot80Test, TheBoardCountsNineReelsOutsideFreeSpins) {

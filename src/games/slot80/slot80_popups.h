@@ -15,7 +15,7 @@ class Slot80_SpriteNumberCount final : public SpriteDigitCount {
   Slot80_SpriteNumberCount() { glyphs = "0123456789,$KBM"; }
 };
 
-// A fixed picture; OK and Space close it.
+// A fixed picture, at rest; OK and Space close it.
 class Slot80_FreeStartPopup final : public AnnouncementPopup {
  public:
   void Bind(Binder& b) override;
@@ -25,7 +25,9 @@ class Slot80_FreeStartPopup final : public AnnouncementPopup {
 
  protected:
   void OnCreate() override;
-  Style GetStyle() const override { return {.onSpace = SpaceAction::Close}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::Close};
+  }
 
  private:
   Ref<Text> _countText;  // Never filled: the picture tells of the spins.
@@ -34,7 +36,8 @@ class Slot80_FreeStartPopup final : public AnnouncementPopup {
 };
 
 // The win popups: share for a player who is signed in, collect a win or OK none, Space as share;
-// the amount counts up in sprite digits from the opening, and shows only for a win.
+// the amount counts up in sprite digits from the opening, and shows only for a win. The frame stays
+// at rest.
 class Slot80_WinPopup : public ResultPopup {
  public:
   void Bind(Binder& b) override;
@@ -42,7 +45,10 @@ class Slot80_WinPopup : public ResultPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.onSpace = SpaceAction::Share, .buttons = ButtonRule::ShareAndCollectWithOKForNone};
+    return {.intro = "",
+            .loop = "",
+            .onSpace = SpaceAction::Share,
+            .buttons = ButtonRule::ShareAndCollectWithOKForNone};
   }
   // Buttons and sounds as `Init` has set them; the amount counts after `countAfter` seconds.
   void ShowWin(Coins winCoin, Coins totalBet, float autoCloseDelay, CloseCallback onClose,
