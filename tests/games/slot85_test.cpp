@@ -25,6 +25,7 @@
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/ui_test.h"
@@ -560,6 +561,24 @@ TEST_F(Slot85Test, TheRunPopupsDimNothingAndOnlyTheStartCutsItsClick) {
   ASSERT_TRUE(
       RunUntil([] { return bool(PopupManager::Instance().GetPopup<Slot85_FreespinResult>()); }, 5));
   EXPECT_FLOAT_EQ(dimBehind(*PopupManager::Instance().GetPopup<Slot85_FreespinResult>()), 0);
+}
+
+// The run's three popups show their frame at rest: nothing plays on it.
+TEST_F(Slot85Test, TheRunPopupsFramesStayAtRest) {
+  Enter(85);
+  BaseSlotMachine& machine = *m_machine;
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowNewPopup<Slot85_FreespinIntro>(machine, "Slot85_FreespinIntro", 10, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowNewPopup<Slot85_FreespinMore>(machine, "Slot85_FreespinMore", 5, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot85_FreespinResult>(
+                  machine, "Slot85_FreespinResult",
+                  [](Slot85_FreespinResult& popup) {
+                    popup.Init(Coins{500}, Coins{100}, 30.0f, {}, false);
+                  })),
+              testing::Each(""));
 }
 
 // In free spins after the first, a reel that lands all wilds shows its effect; the others do not.

@@ -8,7 +8,8 @@ namespace lumora {
 
 class Slot85_SpriteNumberCount;
 
-// The free spins won, in picture digits: OK, Space or the timer closes it.
+// The free spins won, in picture digits: OK, Space or the timer closes it. The frame stays at
+// rest.
 class Slot85_FreespinIntro : public AnnouncementPopup {
  public:
   void Bind(Binder& b) override;
@@ -18,6 +19,7 @@ class Slot85_FreespinIntro : public AnnouncementPopup {
   void onSpaceInput() override { Close(); }
 
  protected:
+  Style GetStyle() const override { return {.intro = "", .loop = ""}; }
   // The extra form: the spins added.
   virtual bool IsExtraForm() const { return false; }
   void OnDeactivate() override;
@@ -37,7 +39,7 @@ class Slot85_FreespinMore final : public Slot85_FreespinIntro {
 };
 
 // The run's win, counted up 0.8 s after the opening: share unless a guest, collect for a win and
-// OK for none. Space shares, or closes where sharing is not offered.
+// OK for none. Space shares, or closes where sharing is not offered. The frame stays at rest.
 class Slot85_FreespinResult final : public ResultPopup {
  public:
   static constexpr float kCountAfter = 0.8f;
@@ -53,7 +55,10 @@ class Slot85_FreespinResult final : public ResultPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.onSpace = SpaceAction::Share, .buttons = ButtonRule::ShareAndCollectWithOKForNone};
+    return {.intro = "",
+            .loop = "",
+            .onSpace = SpaceAction::Share,
+            .buttons = ButtonRule::ShareAndCollectWithOKForNone};
   }
   void OnDeactivate() override;
 
