@@ -243,6 +243,19 @@ TEST_F(Slot87Test, TheFreeSpinsStartHasNoButtonAndClosesByItself) {
   EXPECT_TRUE(closed);
 }
 
+// Each popup plays its template's opening once and then stays at rest: nothing loops on its frame.
+TEST_F(Slot87Test, ThePopupsOpenOnceAndStayAtRest) {
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot87_FreeGamePopup>(Slot87::POPUP_FREE_ID,
+                                                                    /*isExtra=*/false, 30.0f)),
+              testing::ElementsAre("intro", "intro"));
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowPopup<Slot87_ExtraPopup>(Slot87::POPUP_EXTRA_ID, /*isExtra=*/true, 5, 30.0f)),
+              testing::ElementsAre("intro", "intro"));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot87_FreeGameResultPopup>(
+                  Slot87::SLOT_RESULT_POPUP_ID, Coins{500}, Coins{100}, 30.0f)),
+              testing::ElementsAre("intro", "intro"));
+}
+
 // While a share of the run's win is under way neither button can be pressed, and Space does
 // nothing; the popup closes once the share has answered.
 TEST_F(Slot87Test, AShareOfTheRunsWinTurnsBothButtonsOff) {

@@ -5,17 +5,19 @@
 
 namespace lumora {
 
+// The popups open with their template's opening and then stay at rest.
+
 // The free spins begin: its art alone, with no button of its own, closed by its timer. Space does
 // nothing.
 class Slot87_FreeGamePopup final : public AnnouncementPopup {
  protected:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  Style GetStyle() const override { return {.loop = "", .onSpace = SpaceAction::None}; }
 };
 
 // Spins added to the run, by their count; it closes by itself. Space does nothing.
 class Slot87_ExtraPopup final : public AnnouncementPopup {
  protected:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  Style GetStyle() const override { return {.loop = "", .onSpace = SpaceAction::None}; }
 };
 
 // The run's win with its thousands: collect, and share for a signed-in player whose win reached
@@ -24,7 +26,8 @@ class Slot87_ExtraPopup final : public AnnouncementPopup {
 class Slot87_FreeGameResultPopup final : public ResultPopup {
  protected:
   Style GetStyle() const override {
-    return {.amount = Amount::Written,
+    return {.loop = "",
+            .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .holdsWhileSharing = true,
             .buttonsOffWhileSharing = true,
