@@ -308,6 +308,20 @@ TEST_F(Slot89Test, PopupsOpenAndCloseByTheirAnimatorsBool) {
   });
 }
 
+// The start, respin and result popups leave their frame at rest: only their animators move them.
+TEST_F(Slot89Test, TheRunPopupsFramesStayAtRest) {
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot89_FreespinStartPopup>(
+                  Machine(), Slot89::POPUP_FREE_START, 10, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot89_RespinStartPopup>(
+                  Machine(), Slot89::POPUP_RESPIN_START, 20, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot89_FreespinEndPopup>(
+                  Machine(), Slot89::POPUP_FREE_END,
+                  [](Slot89_FreespinEndPopup& popup) { popup.Init(Coins{500}, Coins{100}, 30); })),
+              testing::Each(""));
+}
+
 // The jackpot popup tells its tier by the skin of its art alone.
 TEST_F(Slot89Test, TheJackpotPopupWearsTheSkinOfItsTier) {
   Ref<Slot89_JackpotPopup> popup;

@@ -139,7 +139,10 @@ class Slot89_StartPopup : public AnnouncementPopup {
   Ref<Animator> _animator;
 
  protected:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  // The animator opens and closes it; the frame itself stays at rest.
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
   Routine Opening() override;
   Routine Outro() override;
 };
@@ -156,7 +159,11 @@ class Slot89_FreespinEndPopup final : public ResultPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.onSpace = SpaceAction::None, .buttons = ButtonRule::ShareAndCollectWithOKForNone};
+    // As the start's, by its animator.
+    return {.intro = "",
+            .loop = "",
+            .onSpace = SpaceAction::None,
+            .buttons = ButtonRule::ShareAndCollectWithOKForNone};
   }
   Routine Opening() override;
   Routine Outro() override;
