@@ -179,6 +179,16 @@ TEST_F(Slot78ReentryTest, ARunThatIsEnteredAgainShowsTheNightAtOnce) {
   EXPECT_EQ(bg->Current()->Name(), "B_idle");
 }
 
+// Both popups stand still until their buttons pop in, and loop "loop" from then on.
+TEST_F(Slot78Test, ThePopupsLoopOnceTheirButtonsAreIn) {
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot78_FreespinsPopup>(
+                  std::string(Slot78::FREESPINS_POPUP_ID), /*isExtra=*/false, 30.0f)),
+              testing::ElementsAre("", "loop"));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot78_TotalPopup>(
+                  std::string(Slot78::TOTAL_POPUP_ID), Coins{5'000}, Coins{10}, 30.0f)),
+              testing::ElementsAre("", "loop"));
+}
+
 // While a share of the run's total is under way neither of its buttons takes a press; the popup
 // closes once the share has answered.
 TEST_F(Slot78Test, AShareOfTheTotalLeavesNoButtonToPress) {

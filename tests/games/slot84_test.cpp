@@ -409,6 +409,22 @@ TEST_F(Slot84Test, TheFirstCountOfADoubledWinStaysShown) {
   EXPECT_FALSE(node.IsActiveSelf());
 }
 
+// Each popup plays its own opening once and then loops its "During": the jackpot's, the start's
+// and the result's.
+TEST_F(Slot84Test, ThePopupsOpenAndLoopTheirOwnAnimations) {
+  Enter(84);
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowPopup<Slot84_JackpotPopup>(std::string(Slot84::SLOT_JACKPOT_POPUP_ID),
+                                                 Slot84::JACKPOT_TYPE::MAJOR, Coins{5000}, 30.0f)),
+              ElementsAre("Popup_Jackpot_On", "Popup_Jackpot_During"));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot84_FreespinsPopup>(
+                  std::string(Slot84::SLOT_FREESPINS_POPUP_ID), 8, 30.0f)),
+              ElementsAre("Popup_free_On", "Popup_free_During"));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot84_FreespinsResultPopup>(
+                  std::string(Slot84::SLOT_RESULT_POPUP_ID), Coins{500}, Coins{100}, 30.0f)),
+              ElementsAre("Popup_Cong_On", "Popup_Cong_During"));
+}
+
 // The counters, MINI to GRAND, show the list from its end, however long it is; a counter that the
 // list does not reach keeps its amount.
 TEST_F(Slot84Test, TheTopBarShowsTheJackpotsFromTheEndOfTheList) {
