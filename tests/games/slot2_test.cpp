@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -148,6 +151,35 @@ TEST_F(Slot2Test, TheWinIsShownBeforeAndAfterTheLastMultiplierOfTheExtras) {
   RunToState(SlotState::IdleState);
   EXPECT_THAT(m_handler.TakeLog({"win", "earn"}),
               ElementsAre("win 0", "win 20", "win 60", "earn 60"));
+}
+
+// The multiplier popup plays only its multiplier's "2x", "3x" or "5x", once, and nothing for
+// another value; its frame stays at rest while it is shown, until its timer closes it.
+TEST_F(Slot2Test, OnlyTheMultiplierPlaysOnTheMultiplierPopup) {
+  CloseIntro();
+  const auto clipOf = [](const Node& node) {
+    const auto played = node.Get<Skeleton>()->Current();
+    return played ? std::string(played->Name()) : std::string();
+  };
+  for (const auto& [multiply, clip] : {std::pair<int, std::string>{5, "5x"}, {2, "2x"}, {4, ""}}) {
+    Ref<Slot2_MultiplierPopup> shown;
+    m_machine->StartRoutine(ShowNewPopupWith<Slot2_MultiplierPopup>(
+        *m_machine, "MultiplerPopup", [&shown, multiply](Slot2_MultiplierPopup& popup) {
+          popup.Init(multiply, Coins{600}, 4.0f);
+          shown = popup;
+        }));
+    std::vector<std::string> body;
+    std::vector<std::string> multiplier;
+    for (const double step : {0.2, 3.0}) {
+      RunFor(step);
+      ASSERT_TRUE(shown) << multiply;
+      body.push_back(clipOf(*shown->GetNode().Find("Body")));
+      multiplier.push_back(clipOf(*shown->GetNode().Find("Body/Panel/Multiplier")));
+    }
+    EXPECT_THAT(body, testing::Each("")) << multiply;
+    EXPECT_THAT(multiplier, testing::Each(clip)) << multiply;
+    ASSERT_TRUE(RunUntil([&] { return !shown; }, 2)) << multiply;
+  }
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ class Slot2_FreespinCompletePopup final : public Slot2_FadingPopup<AnnouncementP
   Fades GetFades() const override { return kDismissal; }
 };
 
-// Counts up to the multiplied win, and is left to its timer.
+// Counts up to the multiplied win, and is left to its timer. Only the multiplier plays, once; the
+// frame stays at rest.
 class Slot2_MultiplierPopup final : public GamePopup {
  public:
   void Bind(Binder& b) override;
@@ -82,7 +83,9 @@ class Slot2_MultiplierPopup final : public GamePopup {
             CloseCallback onCloseCallback = {});
 
  private:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
 
   Ref<Skeleton> _multiplier;
   Ref<AnimatedNumberCount> _coinText;
