@@ -130,6 +130,20 @@ TEST_F(Slot4Test, TheStartPopupShowsAFewFramesIntoItsEffect) {
   EXPECT_THAT(alphas, ElementsAre(0, 0, 1));
 }
 
+// The start and the spins added play "win" once and then "loop" for as long as they are shown;
+// the run's result plays nothing on its frame.
+TEST_F(Slot4Test, OnlyTheFreeSpinPopupPlaysItsEffect) {
+  for (const bool isExtra : {false, true}) {
+    EXPECT_THAT(BodyClipsWhileShowing(
+                    ShowPopup<Slot4_FreespinsPopup>("Slot4FreespinsPopup", isExtra, 30.0f)),
+                ElementsAre("win", "loop"))
+        << isExtra;
+  }
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot4_FreespinsResultPopup>(
+                  "Slot4FreespinsResultPopup", Coins{500}, Coins{100}, 30.0f)),
+              testing::Each(""));
+}
+
 // The run's popups are kept under the game's own ids, and dropped as the game is left.
 TEST_F(Slot4Test, TheRunPopupsAreKeptUnderTheGamesIds) {
   ExpectPopupsKeptUntilExit({"Slot4FreespinsPopup", "Slot4FreespinsResultPopup"});

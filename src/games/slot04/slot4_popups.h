@@ -22,10 +22,12 @@ class Slot4_FreespinsPopup final : public AnnouncementPopup {
   }
 };
 
-// Only the congratulation fades in; the frame and the buttons are there at once.
+// Only the congratulation fades in; the frame and the buttons are there at once, at rest.
 class Slot4_FreespinsResultPopup final : public ResultPopup {
   Style GetStyle() const override {
-    return {.lockedFor = 1.0f,
+    return {.intro = "",
+            .loop = "",
+            .lockedFor = 1.0f,
             .onSpace = SpaceAction::Share,
             .congFadeInAfter = 0.5f,
             .congFadeIn = 1.0f};
