@@ -103,6 +103,21 @@ TEST_F(Slot5Test, OnlyTheResultsCongratulationFadesIn) {
   EXPECT_THAT(congAlpha, ElementsAre(0, partWay, partWay, 1));
 }
 
+// Each form of the free-spin popup plays its own animation once and holds its end; the run's
+// result plays nothing on its frame.
+TEST_F(Slot5Test, TheFreeSpinFormsPlayTheirAnimationOnceAndTheResultNone) {
+  Enter(5);
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowPopup<Slot5_FreespinsPopup>("Slot5FreespinsPopup", false, 8, 30.0f)),
+              ElementsAre("freeSpin", "freeSpin"));
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot5_FreespinsPopup>("Slot5FreespinsPopup", true, 4, 30.0f)),
+      ElementsAre("extra", "extra"));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot5_FreespinsResultPopup>(
+                  "Slot5FreespinsResultPopup", Coins{500}, Coins{100}, 30.0f)),
+              testing::Each(""));
+}
+
 TEST_F(Slot5Test, TheRunPopupsAreKeptUnderTheGamesIds) {
   Enter(5);
   ExpectPopupsKeptUntilExit({"Slot5FreespinsPopup", "Slot5FreespinsResultPopup"});
