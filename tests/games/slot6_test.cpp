@@ -143,7 +143,7 @@ TEST_F(Slot6Test, AnOrdinaryWinIsMarkedOnlyByTheReplayWhichSweepsAlongIt) {
 
 // The game's popups are kept under its own ids, and dropped as the game is left.
 // The loop takes over from the intro this long after the opening: 0.233 s in the start and result
-// popups, 0.333 s in the jackpot's.
+// popups, 0.333 s in the jackpot's. The spins added play their intro alone.
 TEST_F(Slot6Test, EachPopupsLoopTakesOverPartWayThroughItsIntro) {
   const auto playing = [](const Popup& popup) -> std::string {
     for (const Ref<Skeleton>& skeleton : popup.GetNode().GetAllInChildren<Skeleton>()) {
@@ -166,6 +166,8 @@ TEST_F(Slot6Test, EachPopupsLoopTakesOverPartWayThroughItsIntro) {
   };
   EXPECT_THAT(timeline(ShowPopup<Slot6_FreespinsPopup>("Slot6FreespinsPopup", false, 30.0f), 0.233),
               ElementsAre("intro", "loop"));
+  EXPECT_THAT(timeline(ShowPopup<Slot6_FreespinsPopup>("Slot6FreespinsPopup", true, 30.0f), 0.233),
+              ElementsAre("intro", "intro"));
   EXPECT_THAT(timeline(ShowPopup<Slot6_FreeSpinsResultPopup>("Slot6FreespinsResultPopup",
                                                              Coins{500}, Coins{100}, 30.0f),
                        0.233),
