@@ -1,5 +1,10 @@
 #include "games/slot07/slot7.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/popups/popup_manager.h"
 #include "games/slot07/slot7_popups.h"
 #include "games/slot07/wheel_table.h"
 #include "slot/kit/popups/show_popup.h"
@@ -69,6 +74,38 @@ TEST_F(Slot7Test, TheWheelPopupTurnsToItsValueAndCloses) {
   EXPECT_NEAR(std::fmod(degrees, 360), 3 * 18 - 1, 0.01);
   RunFor(3);
   EXPECT_FALSE(showing.IsRunning());
+}
+
+// No popup of the game plays an animation on its frame: the start, the result and the jackpot
+// while they are shown, and the spins added and the pick's notice until they close by themselves.
+TEST_F(Slot7Test, ThePopupsStandStill) {
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot7_FreespinsPopup>("FreespinsPopupFix", false, 30.0f)),
+      testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot7_FreespinsResultPopup>(
+                  "FreespinsResultPopup", Coins{500}, Coins{100}, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot7_JackpotPopup>("JackpotPopup", Coins{5000}, 0, 30.0f)),
+      testing::Each(""));
+
+  const auto briefClips = [this](Routine showing, double closesAfter) {
+    const RoutineHandle shown = m_machine->StartRoutine(std::move(showing));
+    std::vector<std::string> seen;
+    for (const double step : {0.2, closesAfter - 0.3}) {
+      RunFor(step);
+      const auto played =
+          PopupManager::Instance().GetPopup(0)->GetNode().Find("Body")->Get<Skeleton>()->Current();
+      seen.push_back(played ? std::string(played->Name()) : std::string());
+    }
+    EXPECT_TRUE(RunUntil([&] { return !shown.IsRunning(); }, 1));
+    return seen;
+  };
+  EXPECT_THAT(
+      briefClips(ShowPopup<Slot7_FreespinsRetriggerPopup>("FreespinsRetriggerPopup", 30.0f), 3.1),
+      testing::Each(""));
+  EXPECT_THAT(briefClips(ShowPopup<Slot7_BonusPickPopup>("BonusPickPopup", 30.0f), 1.1),
+              testing::Each(""));
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 
 namespace lumora {
 
+// The game's popups stand still: none plays an animation of its own.
 class Slot7_FreespinsPopup final : public AnnouncementPopup {
  public:
   void Bind(Binder& b) override;
 
  private:
-  Style GetStyle() const override { return {.spaceAfter = 1.0f}; }
+  Style GetStyle() const override { return {.intro = "", .loop = "", .spaceAfter = 1.0f}; }
   void OnClosing() override { PlaySFX(sfxStart); }
 
   SFXAudioClipInfo sfxStart;
@@ -26,7 +27,9 @@ class Slot7_BriefPopup : public GamePopup {
   explicit Slot7_BriefPopup(float seconds) : m_seconds(seconds) {}
 
  private:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
 
   float m_seconds;
 };
@@ -47,7 +50,9 @@ class Slot7_FreespinsResultPopup final : public ResultPopup {
   void onSpaceInput() override;
 
  private:
-  Style GetStyle() const override { return {.spaceAfter = 1.0f, .amount = Amount::Written}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .spaceAfter = 1.0f, .amount = Amount::Written};
+  }
 
   bool bBiggerThanTotalBet = false;  // Space shares, whatever the win.
 };
@@ -60,7 +65,11 @@ class Slot7_JackpotPopup final : public JackpotWinPopup {
 
  private:
   Style GetStyle() const override {
-    return {.spaceAfter = 0.5f, .amount = Amount::Written, .onSpace = SpaceAction::Share};
+    return {.intro = "",
+            .loop = "",
+            .spaceAfter = 0.5f,
+            .amount = Amount::Written,
+            .onSpace = SpaceAction::Share};
   }
 };
 
