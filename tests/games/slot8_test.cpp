@@ -35,6 +35,13 @@ TEST_F(Slot8Test, TheResultsContentGrowsFromNothing) {
   EXPECT_FLOAT_EQ(content.LocalScale().x, 1);
 }
 
+// Nor does its frame play anything while it is shown.
+TEST_F(Slot8Test, TheResultsFrameStaysAtRest) {
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot8_FSResultPopup>("slot8_FreeSpinResultPopup",
+                                                                   Coins{500}, Coins{100}, 30.0f)),
+              testing::Each(""));
+}
+
 TEST_F(Slot8Test, TheStackStopsAtTheLastWildThatItsValueReaches) {
   const std::string pays = R"("pays": [{"line": 1, "pay": 10, "pos": 224}], )";
   const std::pair<std::string, Cells> cases[] = {

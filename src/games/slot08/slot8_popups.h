@@ -94,10 +94,11 @@ class Slot8_FSPopup final : public AutoClosePopup {
   int m_FreeCount = 0;
 };
 
-// Its content grows from nothing as it fades in.
+// Its content grows from nothing as it fades in, and then stands at rest.
 class Slot8_FSResultPopup final : public ResultPopup {
   Style GetStyle() const override {
     return {.intro = "",
+            .loop = "",
             .fadeIn = 0.5f,
             .lockedFor = 0.5f,
             .amount = Amount::Written,
