@@ -300,6 +300,20 @@ TEST_F(Slot101Test, SpaceWaitsHalfASecondOnTheChoice) {
   EXPECT_THAT(requests[0], testing::MatchesRegex("request choice [1-3]"));
 }
 
+// The choice's frame plays nothing while it waits for the pick.
+TEST_F(Slot101Test, TheChoiceStandsStill) {
+  Enter(101);
+  SpinToChoice();
+  ASSERT_TRUE(RunUntil([] { return bool(ChoicePopup()); }, 30));
+  std::vector<std::string> seen;
+  for (const double step : {0.2, 3.0}) {
+    RunFor(step);
+    const auto played = ChoicePopup()->GetNode().Find("Body")->Get<Skeleton>()->Current();
+    seen.push_back(played ? std::string(played->Name()) : std::string());
+  }
+  EXPECT_THAT(seen, testing::Each(""));
+}
+
 // The run's result hides only its coin text for a run that won nothing: the rest of the popup
 // stands as for a win, and no other view takes its place.
 TEST_F(Slot101Test, TheResultHidesOnlyTheCoinTextForNoWin) {

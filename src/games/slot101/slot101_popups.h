@@ -10,7 +10,7 @@ namespace lumora {
 
 // The choice of 15, 8 or 5 free spins. The pick lights its button and dims the two others for
 // 1.7 s before it goes to the server; the popup closes on the answer. Space picks at random once
-// the popup has been open 0.5 s; a close before any pick takes 15.
+// the popup has been open 0.5 s; a close before any pick takes 15. Its frame stands still.
 class Slot101_FreespinPopup final : public AnsweredChoicePopup {
  public:
   static constexpr float kPickShownFor = 1.7f;
@@ -22,7 +22,7 @@ class Slot101_FreespinPopup final : public AnsweredChoicePopup {
             CloseCallback onCloseCallback = {});
 
  protected:
-  Style GetStyle() const override { return {.spaceAfter = kSpaceAfter}; }
+  Style GetStyle() const override { return {.intro = "", .loop = "", .spaceAfter = kSpaceAfter}; }
   Pick GetPick() const override { return {.choices = 3, .shownFor = kPickShownFor}; }
   void ShowPick(int choice) override;
   void OnClosing() override;
