@@ -447,6 +447,46 @@ TEST_F(Slot67Test, SpaceDuringAPendingShareOfTheRunsTotalClosesIt) {
   EXPECT_TRUE(RunUntil([&] { return !result.IsRunning(); }, 1));
 }
 
+// The frames of the free games', the result's, the jackpot's and the Skyhall's popups stand still
+// while they are shown; all but the Skyhall's play their closing animation as they close. The
+// extra banner is still too, until its timer closes it after 2.5 s.
+TEST_F(Slot67Test, ThePopupsFramesStandStillAndTheirCloseAnimates) {
+  const auto clipsShownAndClosing = [this](Routine showing) {
+    const RoutineHandle shows = m_machine->StartRoutine(std::move(showing));
+    RunFor(0.2);
+    const Ref<Popup> popup = PopupManager::Instance().GetPopup(0);
+    const Ref<Skeleton> body = popup->GetNode().Find("Body")->Get<Skeleton>();
+    const auto clip = [&body] {
+      const auto current = body->Current();
+      return current ? current->Name() : std::string();
+    };
+    std::vector<std::string> seen = {clip()};
+    RunFor(3.0);
+    seen.push_back(clip());
+    popup->Close();
+    RunFor(0.5);
+    seen.push_back(clip());
+    EXPECT_TRUE(RunUntil([&shows] { return !shows.IsRunning(); }, 1));
+    return seen;
+  };
+  EXPECT_THAT(clipsShownAndClosing(
+                  ShowPopup<Slot67_FreespinIntro>(Slot67::SLOT_FREESPIN_POPUP_ID, 8, 30.0f)),
+              ElementsAre("", "", "end"));
+  EXPECT_THAT(clipsShownAndClosing(ShowPopup<Slot67_FreespinCongrats>(
+                  Slot67::SLOT_FREESPINRESULT_POPUP_ID, Coins{5'000}, Coins{100}, 30.0f)),
+              ElementsAre("", "", "end"));
+  EXPECT_THAT(clipsShownAndClosing(ShowPopup<Slot67_Jackpot>(
+                  Slot67::SLOT_JACKPOT_POPUP_ID, static_cast<int>(Slot67::JACKPOT_TYPE::MAJOR),
+                  Coins{400}, 30.0f)),
+              ElementsAre("", "", "end"));
+  EXPECT_THAT(
+      clipsShownAndClosing(ShowPopup<Slot67_WheelStart>(Slot67::SLOT_WHEELREADY_POPUP_ID, 30.0f)),
+      ElementsAre("", "", ""));
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowPopup<Slot67_FreespinMore>(Slot67::SLOT_EXTRASPIN_POPUP_ID, 7, 2.5f)),
+              ElementsAre("", "end"));
+}
+
 Routine ShowIntro(std::shared_ptr<bool> closed) {
   co_await ShowPopup<Slot67_FreespinIntro>(Slot67::SLOT_FREESPIN_POPUP_ID, 8, 0.5f);
   *closed = true;

@@ -9,7 +9,7 @@ namespace lumora {
 
 // The popups of the free games, the jackpot and the Skyhall all refuse to close in their first
 // second; a close that the timer asks for then is made up for when it ends. Those with a closing
-// animation play it for a second before they close.
+// animation play it for a second before they close. Their frames stand still while they are shown.
 namespace slot67 {
 
 inline constexpr float kLockSeconds = 1;
@@ -45,7 +45,8 @@ class Slot67_FreespinIntro final : public Slot67_SpinCountPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.intro = "", .lockedFor = slot67::kLockSeconds, .onSpace = SpaceAction::Close};
+    return {
+        .intro = "", .loop = "", .lockedFor = slot67::kLockSeconds, .onSpace = SpaceAction::Close};
   }
 };
 
@@ -55,7 +56,9 @@ class Slot67_FreespinMore final : public Slot67_SpinCountPopup {
   Slot67_FreespinMore() : Slot67_SpinCountPopup(/*isExtra=*/true) {}
 
  protected:
-  Style GetStyle() const override { return {.intro = "", .onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
 };
 
 // The run's total with thousands separators: share from a win of the total bet on (signed in),
@@ -64,6 +67,7 @@ class Slot67_FreespinCongrats final : public ResultPopup {
  protected:
   Style GetStyle() const override {
     return {.intro = "",
+            .loop = "",
             .lockedFor = slot67::kLockSeconds,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
@@ -85,6 +89,7 @@ class Slot67_Jackpot final : public JackpotWinPopup {
  protected:
   Style GetStyle() const override {
     return {.intro = "",
+            .loop = "",
             .lockedFor = slot67::kLockSeconds,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
@@ -100,7 +105,8 @@ class Slot67_WheelStart final : public GamePopup {
 
  protected:
   Style GetStyle() const override {
-    return {.intro = "", .lockedFor = slot67::kLockSeconds, .onSpace = SpaceAction::Close};
+    return {
+        .intro = "", .loop = "", .lockedFor = slot67::kLockSeconds, .onSpace = SpaceAction::Close};
   }
   void OnClosing() override;
 };
