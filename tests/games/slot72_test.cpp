@@ -459,5 +459,42 @@ TEST_F(Slot72Test, ThePopupsTimerClosesThemAtOnce) {
       ShowPopup<Slot72_FreespinsPopup>(std::string(Slot72::SLOT_FREESPINS_POPUP_ID), 10, 2.0f)));
 }
 
+// Each popup's animator plays its opening and then holds it, with nothing looping, until the popup
+// closes: the start and the total wait for the player, the games added close by themselves at the
+// opening's end and fade out.
+TEST_F(Slot72Test, ThePopupsHoldTheirOpeningUntilTheyClose) {
+  Enter(72);
+  const auto clipsAt = [this](Routine showing, std::vector<double> times) {
+    const RoutineHandle shows = m_machine->StartRoutine(std::move(showing));
+    RunFor(0.05);
+    const Ref<Popup> popup = PopupManager::Instance().GetPopup(0);
+    const Ref<Skeleton> body = popup->GetNode().Find("Body")->Get<Skeleton>();
+    std::vector<std::string> seen;
+    double now = 0.05;
+    for (const double time : times) {
+      RunFor(time - now);
+      now = time;
+      const auto current = body->Current();
+      seen.push_back(current ? current->Name() + (current->loop ? " looping" : "") : "");
+    }
+    popup->Close();
+    EXPECT_TRUE(RunUntil([&shows] { return !shows.IsRunning(); }, 2));
+    return seen;
+  };
+  EXPECT_THAT(clipsAt(ShowPopup<Slot72_FreespinsPopup>(std::string(Slot72::SLOT_FREESPINS_POPUP_ID),
+                                                       10, 30.0f),
+                      {0.2, 3.2}),
+              ElementsAre("intro", "intro"));
+  EXPECT_THAT(clipsAt(ShowPopup<Slot72_FreespinsResultPopup>(
+                          std::string(Slot72::SLOT_RESULT_POPUP_ID), Coins{500}, Coins{300}, 30.0f),
+                      {0.2, 3.2}),
+              ElementsAre("intro", "intro"));
+  // Its opening lasts 1.6 s; the fade that follows, 0.3 s.
+  EXPECT_THAT(
+      clipsAt(ShowPopup<Slot72_ExtraPopup>(std::string(Slot72::SLOT_EXTRA_POPUP_ID), 5, 2.5f),
+              {0.2, 1.75}),
+      ElementsAre("intro", "intro"));
+}
+
 }  // namespace
 }  // namespace lumora

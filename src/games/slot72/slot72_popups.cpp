@@ -10,7 +10,8 @@
 namespace lumora {
 namespace {
 
-// The fade that opens and closes a popup whose animator has no animation.
+// The fade that opens and closes a popup whose animator has no animation. After its opening a
+// popup stands still until it closes.
 constexpr float kFade = 0.3f;
 // The start popup's button comes alive by then, whatever its opening.
 constexpr float kLatestStartButton = 2;
@@ -36,7 +37,8 @@ void Slot72_FreespinsPopup::Bind(Binder& b) {
 }
 
 GamePopup::Style Slot72_FreespinsPopup::GetStyle() const {
-  return {.lockedFor = std::min(OpenSeconds(m_Skeleton, Style{}.intro), kLatestStartButton),
+  return {.loop = "",
+          .lockedFor = std::min(OpenSeconds(m_Skeleton, Style{}.intro), kLatestStartButton),
           .onSpace = SpaceAction::Close,
           .fadeOut = kFade,
           .outroOnTimeout = false};
@@ -76,7 +78,8 @@ void Slot72_ExtraPopup::Init(int spinCount, float autoCloseDelay, CloseCallback 
 }
 
 GamePopup::Style Slot72_ExtraPopup::GetStyle() const {
-  return {.onSpace = SpaceAction::None,
+  return {.loop = "",
+          .onSpace = SpaceAction::None,
           .fadeOut = kFade,
           .outroOnTimeout = false,
           .closesAfter = OpenSeconds(m_Skeleton, Style{}.intro)};
@@ -97,7 +100,8 @@ void Slot72_FreespinsResultPopup::Bind(Binder& b) {
 }
 
 GamePopup::Style Slot72_FreespinsResultPopup::GetStyle() const {
-  return {.lockedFor = OpenSeconds(m_Skeleton, Style{}.intro),
+  return {.loop = "",
+          .lockedFor = OpenSeconds(m_Skeleton, Style{}.intro),
           .amount = Amount::Written,
           .onSpace = SpaceAction::Share,
           .fadeOut = kFade,
