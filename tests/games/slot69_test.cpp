@@ -340,5 +340,19 @@ TEST_F(Slot69ReentryTest, EnteringFreeSpinsSkipsTheIntro) {
   EXPECT_FLOAT_EQ(free->color.a, 1);
 }
 
+// Each popup's skeleton runs its appear sequence ("intro" in its template) and loops "loop" once
+// its appear time is over.
+TEST_F(Slot69Test, ThePopupsAppearAndThenLoop) {
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowPopup<Slot69_FreespinsPopup>(Slot69::SLOT_FREESPIN_POPUP_ID, 30.0f)),
+              testing::ElementsAre("intro", "loop"));
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot69_ExtraPopup>(Slot69::SLOT_EXTRA_POPUP_ID, 28.0f)),
+      testing::ElementsAre("intro", "loop"));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot69_TotalPopup>(Slot69::SLOT_TOTAL_POPUP_ID,
+                                                                 Coins{4500}, Coins{10}, 30.0f)),
+              testing::ElementsAre("intro", "loop"));
+}
+
 }  // namespace
 }  // namespace lumora

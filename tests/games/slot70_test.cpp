@@ -323,5 +323,16 @@ TEST_F(Slot70Test, OnStopSoundsTheScrollOfTheMiddleReels) {
   }
 }
 
+// The start and the result play "start" and then loop "loop" while they are shown.
+TEST_F(Slot70Test, ThePopupsPlayTheirStartAndThenLoop) {
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopupWith<Slot70_FreespinsPopup>(
+                  Slot70::kFreespinsPopupId, [](Slot70_FreespinsPopup& popup) { popup.Init(30); })),
+              ElementsAre("start", "loop"));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopupWith<Slot70_FreespinsResultPopup>(
+                  Slot70::kFreespinsResultPopupId,
+                  [](Slot70_FreespinsResultPopup& popup) { popup.Reset(900, 30); })),
+              ElementsAre("start", "loop"));
+}
+
 }  // namespace
 }  // namespace lumora

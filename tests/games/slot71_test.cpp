@@ -385,5 +385,11 @@ TEST_F(Slot71Test, TheAmountsAreShownTheOtherWayRound) {
   EXPECT_FALSE(Hud().showsWinner());
 }
 
+// The spins added play "start" and then loop "loop" until the popup fades out.
+TEST_F(Slot71Test, TheSpinsAddedPlayTheirStartAndThenLoop) {
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot71_ExtraPopup>("ExtraPopup", 30.0f)),
+              ElementsAre("start", "loop"));
+}
+
 }  // namespace
 }  // namespace lumora

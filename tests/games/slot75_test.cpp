@@ -388,6 +388,23 @@ TEST_F(Slot75Test, TheFreeGamesAndTotalPopupsShowAtOnce) {
               ElementsAre("", "loop"));
 }
 
+// The spins' respin popup is still for 3 s and then loops "loop".
+TEST_F(Slot75Test, TheRespinPopupLoopsFromThreeSeconds) {
+  Enter(75);
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot75_RespinPopup>(Slot75::SLOT_RESPIN_POPUP_ID, 30.0f)),
+      ElementsAre("", "loop"));
+}
+
+// The lions' popup plays nothing on its frame: only its title, lions and cloud move.
+TEST_F(Slot75Test, TheLionsFrameStandsStill) {
+  SpinToLions();
+  const Ref<Skeleton> body = Popup<Slot75_SelectPopup>()->GetNode().Find("Body")->Get<Skeleton>();
+  EXPECT_FALSE(body->Current());
+  RunFor(3);
+  EXPECT_FALSE(body->Current());
+}
+
 // As a reel slows down, the wilds it shows wait in their teasing look, also after a forced stop.
 TEST_F(Slot75Test, LandingWildsWait) {
   Enter(75);
