@@ -683,6 +683,22 @@ TEST_F(Slot74Test, TheEndAndJackpotPopupsTakePressesAtOnce) {
   EXPECT_THAT(usable(jackpot), ElementsAre("Collect"));
 }
 
+// The end and jackpot popups play nothing on their frame: the jackpot's skeleton only takes its
+// tier's skin.
+TEST_F(Slot74Test, TheEndAndJackpotFramesStandStill) {
+  EnterGame();
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot74_FreeSpinEndPopup>(
+                  *m_machine, Slot74::POPUP_FREE_END,
+                  [](Slot74_FreeSpinEndPopup& popup) { popup.Init(30000, 12000, 30, {}, false); })),
+              ElementsAre("", ""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot74_JackpotPopup>(
+                  *m_machine, Slot74::POPUP_JACKPOT,
+                  [](Slot74_JackpotPopup& popup) {
+                    popup.Init(Slot74::JackpotType::Major, 5000, 12000, 30, {}, false);
+                  })),
+              ElementsAre("", ""));
+}
+
 // Space is the share button of the end and jackpot popups: it sounds the common close as the
 // button does, and a guest's popup closes.
 TEST_F(Slot74Test, SpaceOnTheEndAndJackpotPopupsSoundsAsTheShareButton) {
