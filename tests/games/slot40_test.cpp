@@ -246,6 +246,31 @@ TEST_F(Slot40Test, TheFreeSpinPopupLoopsASecondAfterItOpens) {
   RunFor(1);
 }
 
+// The start and the spins added play "win" and then loop; the results and the jackpot have no
+// animation of their own and stand still.
+TEST_F(Slot40Test, OnlyTheFreeSpinPopupPlaysAnAnimation) {
+  Enter(40);
+  for (const bool isStart : {true, false}) {
+    EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot40_FreespinPopup>(
+                    *m_machine, "FreespinPopup", int64_t{8}, isStart, 30.0f)),
+                ElementsAre("win", "loop"))
+        << isStart;
+  }
+  const Coins totalBet = m_model.totalBet.Get();
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot40_FreespinResultPopup>(
+                  *m_machine, "FreespinResultPopup", totalBet, totalBet, 30.0f)),
+              testing::Each(""));
+  SpinResult bonus;
+  bonus.totalWinCoin = 4500;
+  bonus.extras = Extras{{5, 10, 30}};
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot40_MinigameResultPopup>(
+                  *m_machine, "MinigameResultPopup", bonus, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot40_JackpotPopup>(*m_machine, "JackpotPopup",
+                                                                      Coins{5000}, 30.0f)),
+              testing::Each(""));
+}
+
 TEST_F(Slot40Test, ThePopupsWriteDollarsAndOfferShareOrOK) {
   Enter(40);
   const Coins totalBet = m_model.totalBet.Get();

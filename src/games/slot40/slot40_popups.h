@@ -9,7 +9,8 @@ namespace lumora {
 class Text;
 
 // The game's popups fade in over a second and write their amounts as "$##,###", which leaves the
-// dollar sign alone for 0. Space closes them at once, the fade-in included.
+// dollar sign alone for 0. Space closes them at once, the fade-in included. Only the free-spin
+// popup plays an animation; the others stand still.
 inline constexpr float kSlot40FadeIn = 1;
 inline constexpr AmountFormat kSlot40Amount = {.prefix = "$",
                                                .digits = AmountFormat::Digits::GroupedOrBlank};
@@ -35,7 +36,9 @@ class Slot40_FreespinPopup final : public AnnouncementPopup {
 // Shares a win of the total bet or more with a player who is not a guest, and otherwise offers OK.
 class Slot40_FreespinResultPopup final : public ResultPopup {
   Style GetStyle() const override {
-    return {.fadeIn = kSlot40FadeIn,
+    return {.intro = "",
+            .loop = "",
+            .fadeIn = kSlot40FadeIn,
             .amount = Amount::Written,
             .buttons = ButtonRule::ShareElseOK,
             .amountFormat = kSlot40Amount};
@@ -52,7 +55,9 @@ class Slot40_MinigameResultPopup final : public ResultPopup {
 
  private:
   Style GetStyle() const override {
-    return {.fadeIn = kSlot40FadeIn,
+    return {.intro = "",
+            .loop = "",
+            .fadeIn = kSlot40FadeIn,
             .amount = Amount::Written,
             .buttons = ButtonRule::ByPopupType,
             .amountFormat = kSlot40Amount};
@@ -65,7 +70,9 @@ class Slot40_MinigameResultPopup final : public ResultPopup {
 // has a close button alone, and no Space action.
 class Slot40_JackpotPopup final : public JackpotWinPopup {
   Style GetStyle() const override {
-    return {.fadeIn = kSlot40FadeIn,
+    return {.intro = "",
+            .loop = "",
+            .fadeIn = kSlot40FadeIn,
             .amount = Amount::Written,
             .onSpace = SpaceAction::None,
             .buttons = ButtonRule::ByPopupType,
