@@ -5,9 +5,11 @@
 #include "app/framework/scenes/vesk_scene.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot41/slot41_bonus_reel.h"
+#include "games/slot41/slot41_popups.h"
 #include "platform/scene/clock.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/engine/symbols/symbol.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -86,6 +88,23 @@ class Slot41Test : public GameTest {
 };
 
 // A placeholder shows a symbol of the table wherever it stands, and a mega piece its base.
+// The bonus-spin result only fades its contents in: its frame plays nothing, whatever the form.
+// The start plays "win" on its own art, not on the frame.
+TEST_F(Slot41Test, TheBonusSpinPopupsFramesStandStill) {
+  for (const bool isSuper : {false, true}) {
+    for (const Coins coins : {Coins{500}, Coins{0}}) {
+      EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot41_BonuspinResultPopup>(
+                      Slot41::SLOT_BONUSPINRESULT_POPUP_ID, coins, Coins{100}, isSuper, 30.0f)),
+                  Each(""))
+          << isSuper << " " << coins;
+    }
+    EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot41_BonuspinPopup>(
+                    Slot41::SLOT_BONUSPIN_POPUP_ID, isSuper, 30.0f)),
+                Each(""))
+        << isSuper;
+  }
+}
+
 TEST_F(Slot41Test, PlaceholdersAndMegaPiecesShowOrdinarySymbols) {
   std::vector<int> board = {Q,   1, 2, 4, 8, 16, Q,  32, 64, 128, 4096 | kRow0,
                             256, Q, 1, 2, 4, 8,  16, 32, Q};

@@ -49,8 +49,11 @@ class Slot41_BonuspinResultPopup final : public ResultPopup {
             CloseCallback onCloseCallback = {});
 
  protected:
+  // Only its contents fade in; it plays no animation.
   Style GetStyle() const override {
-    return {.fadeInAfter = 0.3f,
+    return {.intro = "",
+            .loop = "",
+            .fadeInAfter = 0.3f,
             .fadeIn = 1,
             .lockedFor = 1.3f,
             .amount = Amount::Written,
