@@ -272,6 +272,21 @@ TEST_F(Slot44Test, AChoiceWhosePopupCannotBeMadeFails) {
   EXPECT_FALSE(TakeFaults().empty());
 }
 
+// Neither the bucks jackpot nor the run's result plays an animation: their frames stand still.
+TEST_F(Slot44Test, TheResultPopupsStandStill) {
+  Enter(44);
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot44_JackpotPopup>("JackpotPopup", 5, Coins{5000}, 30.0f)),
+      testing::Each(""));
+  for (const ResultButtons type :
+       {ResultButtons::ShareAndCollect, ResultButtons::Collect, ResultButtons::OK}) {
+    EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot44_FreespinsResultPopup>(
+                    "FreespinsResultPopup", Coins{500}, type, 30.0f)),
+                testing::Each(""))
+        << static_cast<int>(type);
+  }
+}
+
 // The jackpot popup takes a tap from the start: a guest's OK closes it at once.
 TEST_F(Slot44Test, TheJackpotPopupTakesATapFromTheStart) {
   Enter(44);

@@ -55,7 +55,9 @@ class Slot44_JackpotPopup final : public JackpotWinPopup {
 
  private:
   Style GetStyle() const override {
-    return {.amount = Amount::Written,
+    return {.intro = "",
+            .loop = "",
+            .amount = Amount::Written,
             .onSpace = SpaceAction::None,
             .buttons = ButtonRule::ShareElseOK,
             .amountFormat = {.prefix = "$ "}};
@@ -66,7 +68,9 @@ class Slot44_JackpotPopup final : public JackpotWinPopup {
 // where it can.
 class Slot44_FreespinsResultPopup final : public ResultPopup {
   Style GetStyle() const override {
-    return {.spaceAfter = 1,
+    return {.intro = "",
+            .loop = "",
+            .spaceAfter = 1,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .buttons = ButtonRule::ByPopupType,
