@@ -9,6 +9,7 @@
 #include "platform/scene/clock.h"
 #include "platform/ui/text.h"
 #include "slot/engine/reels/reel.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -209,6 +210,23 @@ TEST_F(Slot45RunTest, SpinsAddedShowTheStartsContentWithoutItsButton) {
   EXPECT_THAT(texts, Not(Contains("3")));
   EXPECT_THAT(texts, Contains("FREE SPINS"));
   EXPECT_THAT(texts, Not(Contains("[Start]")));
+}
+
+// The start and the spins added play "win" and then loop; the run's result plays nothing, only its
+// contents fade in.
+TEST_F(Slot45Test, OnlyTheFreeSpinPopupsTitlePlays) {
+  for (const bool isExtra : {false, true}) {
+    EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot45_FreespinsPopup>(
+                    Slot45::SLOT_FREESPINS_POPUP_ID, isExtra, 30.0f)),
+                ElementsAre("win", "loop"))
+        << isExtra;
+  }
+  for (const Coins coins : {Coins{500}, Coins{0}}) {
+    EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot45_FreespinsResultPopup>(
+                    Slot45::SLOT_FREESPINSRESULT_POPUP_ID, coins, Coins{100}, 30.0f)),
+                testing::Each(""))
+        << coins;
+  }
 }
 
 // A stop that skips one result leaves the next one's win display whole.
