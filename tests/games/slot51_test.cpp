@@ -277,6 +277,20 @@ TEST_F(Slot51Test, ThirtySecondsAlonePickGreen) {
       << "green plays its pick";
 }
 
+// Neither the spins added nor the run's result plays an animation: their frames stand still while
+// the result rises into place.
+TEST_F(Slot51Test, TheExtraAndResultPopupsStandStill) {
+  Enter(51);
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot51_FreespinExtraPopup>(
+                  *m_machine, Slot51::SLOT_FREESPIN_EXTRA_POPUP_ID,
+                  [](Slot51_FreespinExtraPopup& popup) { popup.Reset(5, 30); })),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot51_FreespinResultPopup>(
+                  *m_machine, Slot51::SLOT_FREESPIN_RESULT_POPUP_ID,
+                  [](Slot51_FreespinResultPopup& popup) { popup.Reset(500, 300, 30); })),
+              testing::Each(""));
+}
+
 // The run's result offers sharing to a player signed in who won the bet or more, and OK
 // otherwise; a close button beside them always takes the win without sharing it.
 TEST_F(Slot51Test, TheRunsResultOffersCloseBesideShareOrOK) {

@@ -120,18 +120,22 @@ class Slot51_ChoiceBtn final : public Component, public PointerHoverHandler {
   SFXAudioClipInfo _clickButton;
 };
 
-// The spins that the choice gave beyond its colour's count. It closes by itself.
+// The spins that the choice gave beyond its colour's count. It closes by itself, and plays
+// nothing meanwhile.
 class Slot51_FreespinExtraPopup final : public AnnouncementPopup {
  public:
   void Reset(int count, float autoCloseDelay, CloseCallback onCloseCallback = {});
   void OpenForRun(const RunPopupFacts& facts) override { Reset(facts.spins, facts.closeAfter); }
 
  private:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
 };
 
-// The run's win, rising into place as it fades in. Share for a player who is not a guest and won
-// the bet or more, else OK, and beside them always a close button; Space closes it.
+// The run's win, rising into place as it fades in; its frame plays nothing. Share for a player who
+// is not a guest and won the bet or more, else OK, and beside them always a close button; Space
+// closes it.
 class Slot51_FreespinResultPopup final : public ResultPopup {
  public:
   void Bind(Binder& b) override;
@@ -147,7 +151,9 @@ class Slot51_FreespinResultPopup final : public ResultPopup {
 
  private:
   Style GetStyle() const override {
-    return {.amount = Amount::Written,
+    return {.intro = "",
+            .loop = "",
+            .amount = Amount::Written,
             .onSpace = SpaceAction::Close,
             .buttons = ButtonRule::ShareElseOK,
             .amountFormat = {.prefix = "$ "}};
