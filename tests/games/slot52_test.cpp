@@ -187,6 +187,36 @@ TEST_F(Slot52Test, TheJackpotPopupOffersTheButtonsOfTheAmountAgainstTheBet) {
   EXPECT_THAT(offered(0, 200), ElementsAre(false, false, true, true, false));
 }
 
+// The jackpot's frame stands still while the title of its kind plays its start and then its loop;
+// the run's result plays nothing.
+TEST_F(Slot52Test, OnlyTheJackpotsTitlePlaysOnThePopups) {
+  EnterWithGauge(0);
+  m_machine->StartRoutine(ShowPopupWith<Slot52_JackpotPopup>(
+      std::string(Slot52_BonusGame::kJackpotPopup),
+      [](Slot52_JackpotPopup& popup) { popup.Init(Slot52::Mega, 2000, 200); }));
+  std::vector<std::string> body;
+  std::vector<std::string> title;
+  for (const double step : {0.2, 3.0}) {
+    RunFor(step);
+    const Node& popup = PopupManager::Instance().GetPopup<Slot52_JackpotPopup>()->GetNode();
+    const auto playing = [&popup](const std::string& path) -> std::string {
+      const Ref<Skeleton> skeleton = popup.Find(path)->Get<Skeleton>();
+      return skeleton->Current() ? skeleton->Current()->Name() : "";
+    };
+    body.push_back(playing("Body"));
+    title.push_back(playing("Body/Panel/Win/Titles/MEGA"));
+  }
+  PopupManager::Instance().GetPopup<Slot52_JackpotPopup>()->Close();
+  RunFor(1);
+  EXPECT_THAT(body, testing::Each(""));
+  EXPECT_THAT(title, ElementsAre("jp_megaTxt_start", "jp_megaTxt_loop"));
+
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot52_FreeSpinResult>(
+                  *m_machine, "FreeSpinResult",
+                  [](Slot52_FreeSpinResult& popup) { popup.Init(500, 200, 30.0f); })),
+              testing::Each(""));
+}
+
 // The popup waits for the player, and closing it closes the game.
 TEST_F(Slot52Test, TheJackpotPopupWaitsAndItsCloseEndsTheGame) {
   EnterWithGauge(0);

@@ -240,8 +240,11 @@ void Slot52_JackpotPopup::OnClosing() {
 // It goes with the board, once the board has stood covered for its moment.
 Routine Slot52_JackpotPopup::Outro() { co_await Seconds(Slot52_BonusGame::kResetSeconds); }
 
+// Only the title of the jackpot's kind plays; the frame stands still.
 GamePopup::Style Slot52_JackpotPopup::GetStyle() const {
-  return {.amount = Amount::Written,
+  return {.intro = "",
+          .loop = "",
+          .amount = Amount::Written,
           .onSpace = SpaceAction::None,
           .amountFormat = {.digits = AmountFormat::Digits::GroupedOrBlank}};
 }
@@ -267,8 +270,13 @@ void Slot52_FreeSpinResult::onSpaceInput() {
   }
 }
 
+// It plays no animation.
 GamePopup::Style Slot52_FreeSpinResult::GetStyle() const {
-  return {.spaceAfter = 1, .amount = Amount::Written, .onSpace = SpaceAction::Share};
+  return {.intro = "",
+          .loop = "",
+          .spaceAfter = 1,
+          .amount = Amount::Written,
+          .onSpace = SpaceAction::Share};
 }
 
 }  // namespace lumora
