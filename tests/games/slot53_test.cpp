@@ -4,6 +4,7 @@
 
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "platform/animation/skeleton.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "slot/engine/paylines/paylines.h"
@@ -123,6 +124,36 @@ TEST_F(Slot53Test, AWildsChainEndsItsLooksWhenTheNextSpinBegins) {
   }
   RunFor(2.5);
   EXPECT_TRUE(looks.empty()) << looks.size() << " looks after the spin began";
+}
+
+// The start plays "FreeSpin" once and the spins added "Extra" once, and each then stands still;
+// the run's result plays nothing.
+TEST_F(Slot53Test, ThePopupsPlayTheirAnimationOnceOrNone) {
+  Enter(53);
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopupWith<Slot53_FreespinsPopup>(
+          "FreespinsPopup",
+          [](Slot53_FreespinsPopup& popup) { popup.OpenForRun({.spins = 8, .closeAfter = 30}); })),
+      testing::ElementsAre("FreeSpin", "FreeSpin"));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot53_FreespinsResultPopup>(
+                  "FreespinsResultPopup", Coins{500}, ResultButtons::ShareAndCollect, 30.0f)),
+              testing::Each(""));
+
+  // The spins added close by themselves after 3 s: seen at 0.2 s and at 2.5 s.
+  m_machine->StartRoutine(ShowPopupWith<Slot53_FreespinsRetriggerPopup>(
+      "FreespinsRetriggerPopup", [](Slot53_FreespinsRetriggerPopup& popup) {
+        popup.OpenForRun({.kind = RunPopupKind::Extra, .spins = 5, .closeAfter = 30});
+      }));
+  std::vector<std::string> extra;
+  for (const double step : {0.2, 2.3}) {
+    RunFor(step);
+    const Ref<Popup> popup = PopupManager::Instance().GetPopup<Slot53_FreespinsRetriggerPopup>();
+    ASSERT_TRUE(popup);
+    const auto current = popup->GetNode().Find("Body")->Get<Skeleton>()->Current();
+    extra.push_back(current ? current->Name() : "");
+  }
+  EXPECT_THAT(extra, testing::ElementsAre("Extra", "Extra"));
+  RunFor(1);
 }
 
 // The start button fades in over 0.3 s from 0.3 s on, and is usable once it has.

@@ -254,8 +254,10 @@ void Slot53_FreespinsPopup::OpenForRun(const RunPopupFacts& facts) {
   ShowArt(LabelOf(facts.spins, kLabelled));
 }
 
+// "FreeSpin" plays once, and the popup then stands still.
 GamePopup::Style Slot53_FreespinsPopup::GetStyle() const {
   return {.intro = "FreeSpin",
+          .loop = "",
           .buttonsShownAfter = 0.3f,
           .buttonEntrance = Entrance::FadeIn,
           .buttonFadeSeconds = 0.3f,
@@ -274,12 +276,16 @@ void Slot53_FreespinsRetriggerPopup::OpenForRun(const RunPopupFacts& facts) {
   ShowArt(LabelOf(facts.spins, kLabelled));
 }
 
+// "Extra" plays once, and the popup then stands still until it goes.
 GamePopup::Style Slot53_FreespinsRetriggerPopup::GetStyle() const {
-  return {.intro = "Extra", .onSpace = SpaceAction::None, .closesAfter = kClosesAfter};
+  return {.intro = "Extra", .loop = "", .onSpace = SpaceAction::None, .closesAfter = kClosesAfter};
 }
 
+// Only its contents fade in; it plays no animation.
 GamePopup::Style Slot53_FreespinsResultPopup::GetStyle() const {
-  return {.fadeIn = 1,
+  return {.intro = "",
+          .loop = "",
+          .fadeIn = 1,
           .spaceAfter = 1,
           .amount = Amount::Written,
           .onSpace = SpaceAction::Share,
