@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/popups/popup_manager.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/clock.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
 namespace lumora {
@@ -367,6 +369,49 @@ TEST_F(Slot48Test, SpacePicksACat) {
   EXPECT_EQ(chosen, 1);
   ASSERT_TRUE(RunUntil([] { return !OpenPopup<Slot48_FreespinChoicePopup>(); }, 10));
   EXPECT_EQ(ShownIds()[0], 2048);  // And the plainest wild.
+}
+
+// The spins added, the run's result and the two share popups turn their glow backwards once every
+// 4 s for as long as they are shown, and their frames play nothing; the run without a win plays
+// nothing at all.
+TEST_F(Slot48Test, OnlyTheGlowsTurnOnThePopups) {
+  struct Seen {
+    std::vector<std::string> clips;
+    float glowTurned = 0;  // In degrees, from 0.2 s to 3.2 s after the opening.
+  };
+  const auto watch = [this](Routine showing) {
+    m_machine->StartRoutine(std::move(showing));
+    Seen seen;
+    std::vector<float> angles;
+    for (const double step : {0.2, 3.0}) {
+      RunFor(step);
+      const Node& popup = PopupManager::Instance().GetPopup(0)->GetNode();
+      const Ref<Skeleton> body = popup.Find("Body")->Get<Skeleton>();
+      seen.clips.push_back(body->Current() ? body->Current()->Name() : "");
+      const Ref<Node> glow = popup.Find("Body/Panel/Bright");
+      angles.push_back(glow ? glow->LocalRotation().z : 0);
+    }
+    seen.glowTurned = angles[1] - angles[0];
+    PopupManager::Instance().GetPopup(0)->Close();
+    RunFor(1);
+    return seen;
+  };
+  const std::vector<std::pair<std::string, Seen>> shown = {
+      {"extra",
+       watch(ShowPopup<Slot48_FreespinExtraPopup>(Slot48::SLOT_FREESPIN_EXTRA_POPUP_ID, 30.0f))},
+      {"result", watch(ShowPopup<Slot48_FreespinResultPopup>(Slot48::SLOT_FREESPIN_RESULT_POPUP_ID,
+                                                             Coins{500}, Coins{100}, 30.0f))},
+      {"jackpot",
+       watch(ShowPopup<Slot48_JackpotPopup>(Slot48::SLOT_JACKPOT_POPUP_ID, Coins{5000}, 30.0f))},
+      {"win", watch(ShowNewPopup<Slot48_WinPopup>(*m_machine, "Slot48_WinPopup", Coins{5000},
+                                                  Coins{50}, 1, 30.0f))},
+  };
+  for (const auto& [name, seen] : shown) {
+    EXPECT_THAT(seen.clips, testing::Each("")) << name;
+    EXPECT_NEAR(seen.glowTurned, -270, 2) << name;
+  }
+  EXPECT_THAT(watch(ShowPopup<Slot48_NoSpinPopup>(Slot48::SLOT_NOSPIN_POPP_ID, 30.0f)).clips,
+              testing::Each(""));
 }
 
 // The popups that the game never opens.

@@ -78,7 +78,7 @@ class Slot48_FreespinChoicePopup final : public GamePopup {
   std::array<std::string, kCats> m_revealed;
 };
 
-// Spins added to the run. It closes by itself.
+// Spins added to the run. It closes by itself. Only its glow turns; the frame stands still.
 class Slot48_FreespinExtraPopup final : public GamePopup {
  public:
   void Bind(Binder& b) override;
@@ -86,13 +86,16 @@ class Slot48_FreespinExtraPopup final : public GamePopup {
   void Close() override;
 
  private:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
 
   Ref<Node> _tfBright;
 };
 
 // The run's win as "$1,234,567". Share for a player who is no guest and won the total bet or
-// more, collect for a win, OK for none; Space shares where sharing is offered, else closes.
+// more, collect for a win, OK for none; Space shares where sharing is offered, else closes. Only
+// its glow turns; the frame stands still.
 class Slot48_FreespinResultPopup final : public ResultPopup {
  public:
   void Bind(Binder& b) override;
@@ -103,7 +106,9 @@ class Slot48_FreespinResultPopup final : public ResultPopup {
 
  private:
   Style GetStyle() const override {
-    return {.amount = Amount::Written,
+    return {.intro = "",
+            .loop = "",
+            .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .buttons = ButtonRule::ByWin,
             .amountFormat = {.prefix = "$"}};
@@ -112,14 +117,16 @@ class Slot48_FreespinResultPopup final : public ResultPopup {
   Ref<Node> _tfBright;
 };
 
-// A run that won nothing. It closes by itself.
+// A run that won nothing. It closes by itself, and plays nothing meanwhile.
 class Slot48_NoSpinPopup final : public GamePopup {
  private:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
 };
 
 // Shares a win as a link on the social network, and closes when the share is done. Without the
-// network's SDK it just closes.
+// network's SDK it just closes. Only its glow turns; the frame stands still.
 class Slot48_LinkSharePopup : public GamePopup {
  public:
   static constexpr char kShareTitle[] = "title_slot_48";
@@ -134,6 +141,7 @@ class Slot48_LinkSharePopup : public GamePopup {
   std::string shareImage;
 
  protected:
+  Style GetStyle() const override { return {.intro = "", .loop = ""}; }
   // Writes "$" and the amount with thousands separators.
   void SetAmount(Coins winCoin);
   // The glow turns once every 4 s until the popup closes.
@@ -159,7 +167,11 @@ class Slot48_WinPopup final : public Slot48_LinkSharePopup {
   void SetText(Coins winCoin, Coins lineBet);
 
  private:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    Style style = Slot48_LinkSharePopup::GetStyle();
+    style.onSpace = SpaceAction::None;
+    return style;
+  }
 
   Ref<Text> _txtLineBet;
   std::vector<Ref<Node>> _objArrWinText;
