@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/requests/lm_http.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot48/slot48_displays.h"
@@ -412,6 +413,23 @@ TEST_F(Slot48Test, OnlyTheGlowsTurnOnThePopups) {
   }
   EXPECT_THAT(watch(ShowPopup<Slot48_NoSpinPopup>(Slot48::SLOT_NOSPIN_POPP_ID, 30.0f)).clips,
               testing::Each(""));
+}
+
+// Space on the run's result shares for a player who is no guest also where no share button is
+// offered, and the popup closes once the share has answered.
+TEST_F(Slot48Test, SpaceSharesTheRunsWinWithoutItsButton) {
+  SignInWithSharesThatWait();
+  const RoutineHandle showing = m_machine->StartRoutine(ShowPopup<Slot48_FreespinResultPopup>(
+      Slot48::SLOT_FREESPIN_RESULT_POPUP_ID, Coins{50}, Coins{100}, 30.0f));
+  RunFor(0.5f);
+  const Ref<Slot48_FreespinResultPopup> popup =
+      PopupManager::Instance().GetPopup<Slot48_FreespinResultPopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(popup->GetNode().Find("Body/Panel/Buttons/Share")->IsActiveSelf());
+  ASSERT_TRUE(LMHTTP::Instance().IsIdle());
+  popup->onSpaceInput();
+  EXPECT_FALSE(LMHTTP::Instance().IsIdle()) << "the share is posted";
+  EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 5));
 }
 
 // The popups that the game never opens.

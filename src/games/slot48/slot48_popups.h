@@ -94,8 +94,8 @@ class Slot48_FreespinExtraPopup final : public GamePopup {
 };
 
 // The run's win as "$1,234,567". Share for a player who is no guest and won the total bet or
-// more, collect for a win, OK for none; Space shares where sharing is offered, else closes. Only
-// its glow turns; the frame stands still.
+// more, collect for a win, OK for none. Space shares for any player who is no guest, also where
+// no share button is offered, and closes for a guest. Only its glow turns; the frame stands still.
 class Slot48_FreespinResultPopup final : public ResultPopup {
  public:
   void Bind(Binder& b) override;
@@ -110,6 +110,7 @@ class Slot48_FreespinResultPopup final : public ResultPopup {
             .loop = "",
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
+            .sharesWithoutItsButton = true,
             .buttons = ButtonRule::ByWin,
             .amountFormat = {.prefix = "$"}};
   }
