@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "games/slot09/slot9_popups.h"
 #include "slot/kit/board/visible_symbols.h"
 #include "tests/games/game_test.h"
 
@@ -116,6 +117,15 @@ INSTANTIATE_TEST_SUITE_P(Totals, Slot9ReentryTest,
                          testing::Values(Reentry{28, "freespin-28"}, Reentry{14, "freespin-14"},
                                          Reentry{33, "freespin-9"}),
                          [](const auto& info) { return std::to_string(info.param.freeSpins); });
+
+// The choice of free spins only fades in: its frame plays nothing while it waits.
+TEST_F(Slot9Test, TheChoiceOfFreeSpinsRestsWhileItWaits) {
+  Enter(9);
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot9_MinigamePopup>(
+                  *m_machine, "FreespinsPopup",
+                  [](Slot9_MinigamePopup& popup) { popup.Reset(2, [](int) {}, 10); })),
+              testing::Each(""));
+}
 
 }  // namespace
 }  // namespace lumora

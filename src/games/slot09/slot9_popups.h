@@ -41,7 +41,9 @@ class Slot9_MinigamePopup final : public ChoicePopup {
   void onSpaceInput() override;
 
  private:
-  Style GetStyle() const override { return {.fadeIn = 1.5f, .spaceAfter = 1.5f}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .fadeIn = 1.5f, .spaceAfter = 1.5f};
+  }
 };
 
 }  // namespace lumora
