@@ -132,5 +132,22 @@ TEST_F(Slot10Test, TheRunPopupsAreKeptUnderTheGamesIds) {
   ExpectPopupsKeptUntilExit({"Slot10FreespinsPopup", "Slot10FreespinsResultPopup"});
 }
 
+// The start plays "intro" and then loops "loop"; the spins added play "intro" once and rest; the
+// run's result plays nothing on its frame, with a win or without.
+TEST_F(Slot10Test, OnlyTheStartLoopsAndTheResultRests) {
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot10_FreespinsPopup>("Slot10FreespinsPopup",
+                                                                     /*isExtra=*/false, 1, 30.0f)),
+              ElementsAre("intro", "loop"));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot10_FreespinsPopup>("Slot10FreespinsPopup",
+                                                                     /*isExtra=*/true, 3, 30.0f)),
+              ElementsAre("intro", "intro"));
+  for (const Coins coins : {Coins{500}, Coins{0}}) {
+    EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot10_FreespinsResultPopup>(
+                    "Slot10FreespinsResultPopup", coins, Coins{100}, 30.0f)),
+                testing::Each(""))
+        << coins;
+  }
+}
+
 }  // namespace
 }  // namespace lumora

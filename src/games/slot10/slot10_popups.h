@@ -22,7 +22,11 @@ class Slot10_FreespinsPopup final : public AnnouncementPopup {
 
 class Slot10_FreespinsResultPopup final : public ResultPopup {
   Style GetStyle() const override {
-    return {.lockedFor = 1.0f, .amount = Amount::Written, .onSpace = SpaceAction::Share};
+    return {.intro = "",
+            .loop = "",
+            .lockedFor = 1.0f,
+            .amount = Amount::Written,
+            .onSpace = SpaceAction::Share};
   }
   // Only the view that is shown, of the win or of none, fades in; the frame and the buttons are
   // there at once.
