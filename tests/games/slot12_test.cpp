@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "games/slot12/slot12_popups.h"
+#include "platform/animation/skeleton.h"
 #include "slot/kit/popups/show_popup.h"
 #include "tests/games/game_test.h"
 
@@ -157,6 +158,30 @@ TEST_F(Slot12ReentryTest, ARunThatGoesOnKeepsTheFreeSpinMode) {
   const Ref<Node> glow = m_machine->GetNode().Find("Stage/FreeGameGlow");
   ASSERT_TRUE(glow);
   EXPECT_TRUE(glow->IsActiveSelf());
+}
+
+// None of the game's popups plays anything on its frame. The retrigger is looked at before it
+// closes by itself.
+TEST_F(Slot12Test, ThePopupsFramesRest) {
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot12_FreespinsPopup>("FreespinsPopup", 10, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot12_FreespinsResultPopup>(
+                  "FreespinsResultPopup", Coins{500}, ResultButtons::ShareAndCollect, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot12_JackpotPopup>("JackpotPopup", 0, Coins{500}, 30.0f)),
+      testing::Each(""));
+  m_machine->StartRoutine(ShowPopup<Slot12_FreespinsRetriggerPopup>("FreespinsRetriggerPopup",
+                                                                    /*isExtra=*/true, 5, 30.0f));
+  std::vector<std::string> retrigger;
+  for (const double step : {0.2, 2.5}) {
+    RunFor(step);
+    const Ref<Popup> popup = PopupManager::Instance().GetPopup<Slot12_FreespinsRetriggerPopup>();
+    ASSERT_TRUE(popup);
+    const auto current = popup->GetNode().Find("Body")->Get<Skeleton>()->Current();
+    retrigger.push_back(current ? current->Name() : "");
+  }
+  EXPECT_THAT(retrigger, testing::Each(""));
 }
 
 }  // namespace

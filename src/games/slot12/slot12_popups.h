@@ -21,7 +21,7 @@ class Slot12_FreespinsPopup final : public AnnouncementPopup {
   void OpenForRun(const RunPopupFacts& facts) override { Init(facts.spins, facts.closeAfter); }
 
  protected:
-  Style GetStyle() const override { return {.spaceAfter = kSpaceAfter}; }
+  Style GetStyle() const override { return {.intro = "", .loop = "", .spaceAfter = kSpaceAfter}; }
 };
 
 // Closes by itself after three seconds, long before its timer; Space never closes it.
@@ -31,7 +31,9 @@ class Slot12_FreespinsRetriggerPopup final : public AnnouncementPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.onSpace = SpaceAction::None,
+    return {.intro = "",
+            .loop = "",
+            .onSpace = SpaceAction::None,
             .slideIn = kSlot12PopupRise,
             .slidesFromWhereItStands = true,
             .closesAfter = kShownFor};
@@ -46,7 +48,9 @@ class Slot12_FreespinsResultPopup final : public ResultPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.spaceAfter = 1,
+    return {.intro = "",
+            .loop = "",
+            .spaceAfter = 1,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .slideIn = kSlot12PopupRise,
@@ -68,7 +72,9 @@ class Slot12_JackpotPopup final : public JackpotWinPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.amount = Amount::Written,
+    return {.intro = "",
+            .loop = "",
+            .amount = Amount::Written,
             .onSpace = SpaceAction::None,
             .slideIn = kSlot12PopupRise,
             .slidesFromWhereItStands = true,
