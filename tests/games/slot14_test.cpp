@@ -6,6 +6,7 @@
 
 #include "app/framework/scenes/vesk_scene.h"
 #include "games/slot14/slot14_displays.h"
+#include "games/slot14/slot14_popups.h"
 #include "platform/animation/skeleton.h"
 #include "tests/games/game_test.h"
 
@@ -182,6 +183,23 @@ TEST_F(Slot14Test, AfterAJackpotInFreeSpinsTheBoxShowsTheRunsTotal) {
       RunUntil([this] { return m_machine->GetCurrentState() == SlotState::EndResultState; }, 150));
   EXPECT_THAT(m_handler.TakeLog({"win"}), ElementsAre("win 450"));
   EXPECT_EQ(m_model.totalFreespinWinCoin.Get(), 450);
+}
+
+// The popups open by their own steps alone: nothing plays on their frames.
+TEST_F(Slot14Test, ThePopupsFramesRest) {
+  EnterWithGauge(0);
+  for (const bool isExtra : {false, true}) {
+    EXPECT_THAT(BodyClipsWhileShowing(
+                    ShowPopup<Slot14_FreespinsPopup>("Slot14FreespinsPopup", isExtra, 30.0f)),
+                testing::Each(""))
+        << isExtra;
+  }
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot14_FreespinsResultPopup>(
+                  "Slot14FreespinsResultPopup", Coins{500}, Coins{100}, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot14_JackpotPopup>(
+                  "Slot14JackpotPopup", Slot14::JACKPOT_TYPE::MINOR, Coins{500}, 30.0f)),
+              testing::Each(""));
 }
 
 }  // namespace

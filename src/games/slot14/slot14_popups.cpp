@@ -39,7 +39,9 @@ LUMORA_COMPONENT(Slot14_BonusSymbolTrigger);
 // ---- Free spins
 
 GamePopup::Style Slot14_FreespinsResultPopup::GetStyle() const {
-  return {.lockedFor = kOpeningLock,
+  return {.intro = "",
+          .loop = "",
+          .lockedFor = kOpeningLock,
           .amount = Amount::Written,
           .onSpace = SpaceAction::Share,
           .amountDropIn = kAmountDropIn,
@@ -77,7 +79,9 @@ void Slot14_JackpotPopup::Init(Slot14::JACKPOT_TYPE type, Coins coins, float aut
 
 // The buttons fade in once the amount has dropped in.
 GamePopup::Style Slot14_JackpotPopup::GetStyle() const {
-  return {.lockedFor = kOpeningLock,
+  return {.intro = "",
+          .loop = "",
+          .lockedFor = kOpeningLock,
           .buttonsShownAfter = kAmountDrop,
           .buttonEntrance = Entrance::FadeIn,
           .amount = Amount::Written,

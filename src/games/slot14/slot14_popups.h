@@ -14,7 +14,9 @@ inline constexpr float kSlot14TypeScale = 5;
 // timer.
 class Slot14_FreespinsPopup final : public AnnouncementPopup {
  protected:
-  Style GetStyle() const override { return {.lockedFor = 1, .onSpace = CloseUnlessExtra()}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .lockedFor = 1, .onSpace = CloseUnlessExtra()};
+  }
 };
 
 // The amount drops in at three times its size, and the congratulation follows it.
