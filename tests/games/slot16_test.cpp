@@ -213,5 +213,21 @@ TEST_F(Slot16Test, LongJackpotAmountsTakeSmallerType) {
               ElementsAre(base[0], base[1] - 2, base[2], base[3] - 3, base[4], base[5] - 4));
 }
 
+// The popups grow in or simply show: nothing plays on their frames.
+TEST_F(Slot16Test, ThePopupsFramesRest) {
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowNewPopup<Slot16_FreeSpinPopup>(*m_machine, "FreespinPopup", 10, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot16_JackpotPopup>(
+                  *m_machine, "JackpotPopup", 5, Coins{5000}, Coins{100}, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot16_TotalWinPopup>(
+                  *m_machine, "TotalWinPopup", Coins{500}, Coins{100}, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot16_BigWinPopup>(*m_machine, "BigWinPopup", 0,
+                                                                     Coins{5000}, 10, 30.0f)),
+              testing::Each(""));
+}
+
 }  // namespace
 }  // namespace lumora

@@ -26,7 +26,7 @@ class Slot16_FreeSpinPopup final : public AnnouncementPopup {
 
  private:
   Style GetStyle() const override {
-    return {.spaceAfter = kSlot16SpaceAfter, .artCounts = kArtCounts};
+    return {.intro = "", .loop = "", .spaceAfter = kSlot16SpaceAfter, .artCounts = kArtCounts};
   }
 
   SFXAudioClipInfo FreeSpinSFX;
@@ -48,7 +48,9 @@ class Slot16_JackpotPopup final : public JackpotWinPopup {
 
  private:
   Style GetStyle() const override {
-    return {.spaceAfter = kSlot16SpaceAfter,
+    return {.intro = "",
+            .loop = "",
+            .spaceAfter = kSlot16SpaceAfter,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .scaleIn = {.from = 0.3f, .to = 0.8f, .seconds = 0.5f},
@@ -88,7 +90,9 @@ class Slot16_TotalWinPopup final : public ResultPopup {
 
  private:
   Style GetStyle() const override {
-    return {.spaceAfter = kSlot16SpaceAfter,
+    return {.intro = "",
+            .loop = "",
+            .spaceAfter = kSlot16SpaceAfter,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .scaleIn = {.from = 0.5f, .to = 0.8f, .seconds = 0.5f},
@@ -110,7 +114,10 @@ class Slot16_BigWinPopup final : public GamePopup {
 
  private:
   Style GetStyle() const override {
-    return {.onSpace = SpaceAction::None, .scaleIn = {.from = 0.3f, .to = 1, .seconds = 0.5f}};
+    return {.intro = "",
+            .loop = "",
+            .onSpace = SpaceAction::None,
+            .scaleIn = {.from = 0.3f, .to = 1, .seconds = 0.5f}};
   }
 
   Ref<Text> WinCoin;
