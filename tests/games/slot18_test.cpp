@@ -5,6 +5,7 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot18/slot18_popups.h"
+#include "platform/animation/skeleton.h"
 #include "platform/audio/sound_player.h"
 #include "platform/services/facebook.h"
 #include "platform/ui/text.h"
@@ -135,6 +136,34 @@ TEST_F(Slot18Test, TheVaultEndsWithTheNormalMusicInFreeSpinsToo) {
   EXPECT_TRUE(music->IsPlaying());
   EXPECT_EQ(music->GetClip(), m_machine->normalBGM);
   EXPECT_NE(m_machine->normalBGM, m_machine->freespinBGM);
+}
+
+// The start and the spins added play "win" on their own art, and the run's result nothing; the
+// frames of both rest.
+TEST_F(Slot18Test, OnlyTheArtOfTheFreeSpinsPlays) {
+  Enter(18);
+  for (const auto& [isExtra, art] :
+       {std::pair{false, "Body/Panel/Free"}, std::pair{true, "Body/Panel/Extra"}}) {
+    m_machine->StartRoutine(
+        ShowPopup<Slot18_FreespinsPopup>("Slot18FreespinsPopup", isExtra, 30.0f));
+    RunFor(0.2);
+    const Ref<Popup> popup = PopupManager::Instance().GetPopup<Slot18_FreespinsPopup>();
+    ASSERT_TRUE(popup);
+    const auto played = popup->GetNode().Find(art)->Get<Skeleton>()->Current();
+    EXPECT_EQ(played ? played->Name() : "", "win") << art;
+    popup->Close();
+    RunFor(1);
+    EXPECT_THAT(BodyClipsWhileShowing(
+                    ShowPopup<Slot18_FreespinsPopup>("Slot18FreespinsPopup", isExtra, 30.0f)),
+                testing::Each(""))
+        << art;
+  }
+  for (const Coins coins : {Coins{500}, Coins{50}, Coins{0}}) {
+    EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot18_FreeSpinsResultPopup>(
+                    "Slot18FreespinsResultPopup", coins, Coins{100}, 30.0f)),
+                testing::Each(""))
+        << coins;
+  }
 }
 
 }  // namespace

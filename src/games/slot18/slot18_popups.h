@@ -25,7 +25,7 @@ class Slot18_FreespinsPopup final : public AnnouncementPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
+    return {.intro = "", .loop = "", .lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f};
   }
   void OnDeactivate() override;
 
@@ -38,6 +38,14 @@ class Slot18_FreespinsPopup final : public AnnouncementPopup {
 class Slot18_FreeSpinsResultPopup final : public GradedResultPopup {
  public:
   Slot18_FreeSpinsResultPopup() { showsAmountBeforeWriting = true; }
+
+ protected:
+  Style GetStyle() const override {
+    Style style = GradedResultPopup::GetStyle();
+    style.intro = "";
+    style.loop = "";
+    return style;
+  }
 };
 
 // A jackpot of the vault: the tier's animation, the amount at once, and a share for a player who is
