@@ -332,5 +332,19 @@ TEST_F(Slot20Test, AShareDuringTheResultsOpeningIsTaken) {
   EXPECT_TRUE(RunUntil([&] { return !showing.IsRunning(); }, 1));
 }
 
+// The start and the spins added simply show, and the result only fades in: their frames rest.
+TEST_F(Slot20Test, ThePopupsFramesRest) {
+  Enter(20);
+  for (const bool isStart : {true, false}) {
+    EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot20_FreespinsPopup>(
+                    *m_machine, "FreespinPopup", 10, isStart, 30.0f)),
+                testing::Each(""))
+        << isStart;
+  }
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot20_FreespinsResultPopup>(
+                  *m_machine, "FreespinResultPopup", Coins{500}, Coins{100}, 30.0f)),
+              testing::Each(""));
+}
+
 }  // namespace
 }  // namespace lumora

@@ -21,7 +21,8 @@ class Slot20_FreespinsPopup final : public AnnouncementPopup {
   // A close during the first second is refused, its button looking as it does later; the first
   // one after it fades the popup out.
   Style GetStyle() const override {
-    return {.lockedFor = 1, .greysButtonsWhileLocked = false, .fadeOut = 0.2f};
+    return {
+        .intro = "", .loop = "", .lockedFor = 1, .greysButtonsWhileLocked = false, .fadeOut = 0.2f};
   }
 };
 
@@ -32,7 +33,9 @@ class Slot20_FreespinsPopup final : public AnnouncementPopup {
 class Slot20_FreespinsResultPopup final : public ResultPopup {
  protected:
   Style GetStyle() const override {
-    return {.fadeIn = 1,
+    return {.intro = "",
+            .loop = "",
+            .fadeIn = 1,
             .lockedFor = 1,
             .greysButtonsWhileLocked = false,
             .fadeOut = 0.2f,
