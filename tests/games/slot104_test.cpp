@@ -588,5 +588,44 @@ TEST_F(Slot104Test, SpaceSharesTheTotalForASignedInPlayerWithoutItsButton) {
   }
 }
 
+// No popup of the game plays anything on its frame while it is shown; the map plays "map_off" as
+// it closes.
+TEST_F(Slot104Test, ThePopupsFramesRestAndTheMapPlaysItsClose) {
+  Start();
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowNewPopup<Slot104_FreeSpinPopup>(*m_machine, "FreeGames", 10, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowNewPopup<Slot104_MorePopup>(*m_machine, "ExtraFreeSpins", 30.0f)),
+      testing::Each(""));
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowNewPopup<Slot104_RespinPopup>(*m_machine, "Quorrel", 30.0f)),
+      testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot104_TotalWinPopup>(
+                  *m_machine, "congratulations", Coins{500}, Coins{200}, 30.0f,
+                  AutoClosePopup::CloseCallback{}, false)),
+              testing::Each(""));
+
+  m_machine->StartRoutine(ShowNewPopup<Slot104_MapPopup>(*m_machine, "MapsPopup", 1, 500,
+                                                         /*isRepin=*/false, 30.0f));
+  std::vector<std::string> map;
+  const auto sample = [&map](Popup& popup) {
+    const auto current = popup.GetNode().Find("Body")->Get<Skeleton>()->Current();
+    map.push_back(current ? current->Name() : "");
+  };
+  for (const double step : {0.2, 3.0}) {
+    RunFor(step);
+    const Ref<Slot104_MapPopup> popup = PopupManager::Instance().GetPopup<Slot104_MapPopup>();
+    ASSERT_TRUE(popup);
+    sample(*popup);
+  }
+  const Ref<Slot104_MapPopup> popup = PopupManager::Instance().GetPopup<Slot104_MapPopup>();
+  popup->onCloseClick();
+  RunFor(0.3);
+  sample(*popup);
+  EXPECT_THAT(map, ElementsAre("", "", "map_off"));
+  RunFor(1);
+}
+
 }  // namespace
 }  // namespace lumora

@@ -21,7 +21,9 @@ class Slot104_FreeSpinPopup final : public AnnouncementPopup {
   void OnButtonStart() { Close(); }
 
  private:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
   SFXAudioClipInfo FreeSpinspinPopupSFX;
 };
 
@@ -33,7 +35,9 @@ class Slot104_MorePopup final : public AnnouncementPopup {
   void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
 
  private:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
   SFXAudioClipInfo FreeSpinspinPopupSFX;
 };
 
@@ -45,7 +49,9 @@ class Slot104_RespinPopup final : public GamePopup {
   void Init(float autoCloseDelay, CloseCallback onCloseCallback = {}) override;
 
  private:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
   SFXAudioClipInfo RespinPopupSFX;
 };
 
@@ -62,7 +68,9 @@ class Slot104_TotalWinPopup final : public ResultPopup {
 
  private:
   Style GetStyle() const override {
-    return {.spaceAfter = 0.5f,
+    return {.intro = "",
+            .loop = "",
+            .spaceAfter = 0.5f,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .sharesWithoutItsButton = true,
@@ -101,7 +109,9 @@ class Slot104_MapPopup final : public GamePopup {
   float ContentX() const;
 
  protected:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
   Routine Outro() override;
 
  private:
