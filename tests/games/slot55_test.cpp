@@ -224,5 +224,23 @@ TEST_F(Slot55Test, ReentryIntoARunShowsTheSpinsLeftInTheTitlesPlace) {
   EXPECT_FALSE(Shows("Front/Logo"));
 }
 
+// None of the popups plays anything on its frame: the start, the spins added, the result and the
+// jackpot are there at once and stay at rest while they are shown.
+TEST_F(Slot55Test, ThePopupsFramesStayAtRest) {
+  Enter(55);
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot55_FreespinPopup>(*m_machine, "FreespinPopup",
+                                                                       int64_t{8}, true, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot55_FreespinPopup>(*m_machine, "FreespinPopup",
+                                                                       int64_t{5}, false, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot55_FreespinResultPopup>(
+                  *m_machine, "FreespinResultPopup", Coins{500}, Coins{100}, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot55_JackpotPopup>(
+                  *m_machine, "JackpotPopup", int64_t{7}, Coins{5000}, 30.0f)),
+              testing::Each(""));
+}
+
 }  // namespace
 }  // namespace lumora

@@ -5,7 +5,8 @@
 
 namespace lumora {
 
-// The start of a run, or the spins a run adds. Space presses its start button.
+// The start of a run, or the spins a run adds. Space presses its start button. The frame is at
+// rest: none of the game's popups plays anything on it.
 class Slot55_FreespinPopup final : public AnnouncementPopup {
  public:
   using AnnouncementPopup::Init;
@@ -14,6 +15,7 @@ class Slot55_FreespinPopup final : public AnnouncementPopup {
   void OpenForRun(const RunPopupFacts& facts) override;
 
  protected:
+  Style GetStyle() const override { return {.intro = "", .loop = ""}; }
   void OnDestroy() override;
 };
 
@@ -30,7 +32,9 @@ class Slot55_FreespinResultPopup final : public ResultPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.amount = Amount::Written,
+    return {.intro = "",
+            .loop = "",
+            .amount = Amount::Written,
             .onSpace = SpaceAction::Close,
             .buttons = ButtonRule::ByWin,
             .amountFormat = {.prefix = "$", .digits = AmountFormat::Digits::GroupedOrBlank}};
@@ -52,7 +56,9 @@ class Slot55_JackpotPopup final : public JackpotWinPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.amount = Amount::Written,
+    return {.intro = "",
+            .loop = "",
+            .amount = Amount::Written,
             .onSpace = SpaceAction::Close,
             .buttons = ButtonRule::ShareElseOK,
             .amountFormat = {.prefix = "$", .digits = AmountFormat::Digits::GroupedOrBlank}};
