@@ -6,6 +6,7 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "games/slot56/slot56_popups.h"
+#include "platform/animation/skeleton.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/clock.h"
@@ -301,6 +302,29 @@ TEST_F(Slot56Test, TheWheelAndRetriggerPopupsCloseByThemselves) {
   share(Argument());
   RunFor(0.1);
   EXPECT_TRUE(closed);
+}
+
+// Only the start's intro plays, on its own art ("win", once); the frames of the start and of the
+// run's total stay at rest while they are shown.
+TEST_F(Slot56Test, OnlyTheStartsIntroPlays) {
+  Enter(56);
+  m_machine->StartRoutine(ShowPopup<Slot56_FreespinsPopup>("FreespinsPopup", 10, 30.0f));
+  RunFor(0.2);
+  const auto start = PopupManager::Instance().GetPopup(0);
+  ASSERT_TRUE(start);
+  const std::shared_ptr<Playback> intro =
+      start->GetNode().Find("Body/Intro")->Get<Skeleton>()->Current();
+  ASSERT_TRUE(intro);
+  EXPECT_EQ(intro->Name(), "win");
+  EXPECT_FALSE(intro->loop);
+  start->Close();
+  RunFor(1);
+
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot56_FreespinsPopup>("FreespinsPopup", 10, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot56_FreespinsResultPopup>("FreespinsResultPopup",
+                                                                           Coins{1000}, 30.0f)),
+              testing::Each(""));
 }
 
 // A multiplier that does not agree with the answer's own totals (x3 named, the win doubled) never

@@ -85,7 +85,9 @@ class Slot56_FreespinsResultPopup final : public ResultPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.amount = Amount::Written,
+    return {.intro = "",
+            .loop = "",
+            .amount = Amount::Written,
             .onSpace = SpaceAction::None,
             .slideIn = kRiseSeconds,
             .buttons = ButtonRule::ShareAndCollect,
