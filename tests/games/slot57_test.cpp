@@ -257,5 +257,19 @@ TEST_F(Slot57Test, TheResultGoesAtOnceOnAShareOrItsTimer) {
   }
 }
 
+// Neither popup plays anything on its frame: the start, the games added and the run's result are
+// at rest for as long as they are shown.
+TEST_F(Slot57Test, ThePopupsFramesStayAtRest) {
+  for (const bool isStart : {true, false}) {
+    EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot57_FreespinPopup>(
+                    *m_machine, "FreespinPopup", int64_t{10}, isStart, 30.0f)),
+                testing::Each(""))
+        << isStart;
+  }
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot57_FreespinResultPopup>(
+                  *m_machine, "FreespinResultPopup", Coins{5000}, Coins{100}, 30.0f)),
+              testing::Each(""));
+}
+
 }  // namespace
 }  // namespace lumora

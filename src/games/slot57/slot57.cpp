@@ -657,7 +657,9 @@ void Slot57_FreespinPopup::OpenForRun(const RunPopupFacts& facts) {
 }
 
 GamePopup::Style Slot57_FreespinResultPopup::GetStyle() const {
-  return {.fadeIn = 1,
+  return {.intro = "",
+          .loop = "",
+          .fadeIn = 1,
           .amount = Amount::Written,
           .onSpace = SpaceAction::Close,
           .outroOnTimeout = false,

@@ -179,6 +179,9 @@ class Slot57_FreespinPopup final : public AnnouncementPopup {
   void Init(int64_t spinCount, bool isStart, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
   void OpenForRun(const RunPopupFacts& facts) override;
+
+ protected:
+  Style GetStyle() const override { return {.intro = "", .loop = ""}; }
 };
 
 // The run's win as "##,###" fading in. A player who is not a guest and won the total bet may
