@@ -7,6 +7,7 @@
 
 #include "framework/popups/popup_manager.h"
 #include "games/slot58/slot58_popups.h"
+#include "platform/animation/skeleton.h"
 #include "platform/ui/text.h"
 #include "tests/games/game_test.h"
 
@@ -218,6 +219,47 @@ TEST_F(Slot58Test, TheResultPanelShowsThePrizeAndItsLineBets) {
   EXPECT_TRUE(buttons.Find("Share")->IsActiveSelf());
   RunFor(30);
   EXPECT_EQ(closed, 1);
+}
+
+// The ladder's and the grand jackpot's frames stay at rest, the grand's held still from half a
+// second in; the result panel's congratulation plays its "win".
+TEST_F(Slot58Test, OnlyTheResultPanelsCongratulationPlays) {
+  const auto frame = [] {
+    return PopupManager::Instance().GetPopup(0)->GetNode().Find("Body")->Get<Skeleton>();
+  };
+  SpinTo({D, D, 1, D, 2, D, 4, 8, 1},
+         fmt::format(R"({}, "earn": "410", "extras": [0, 2048, 20, 0, 5, 0, 0, 0, 5])", kProgs));
+  ASSERT_TRUE(RunUntil([] { return bool(OpenPopup<Slot58_JackpotBonusFeaturePopup>()); }, 20));
+  const Ref<Slot58_JackpotBonusFeaturePopup> ladder = OpenPopup<Slot58_JackpotBonusFeaturePopup>();
+  for (const double step : {0.2, 3.0}) {
+    RunFor(step);
+    EXPECT_FALSE(ladder->GetNode().Find("Body")->Get<Skeleton>()->Current()) << step;
+  }
+  ladder->Close();
+  RunToState(SlotState::IdleState);
+
+  m_machine->StartRoutine(
+      ShowPopup<Slot58_GrandJackpotPopup>(Slot58::kGrandJackpotPopup, Coins{20000}, 30.0f));
+  RunFor(0.6);
+  EXPECT_FALSE(frame()->Current());
+  EXPECT_EQ(frame()->timeScale, 0);
+  PopupManager::Instance().GetPopup(0)->Close();
+  RunFor(1);
+
+  m_machine->StartRoutine(ShowNewPopup<Slot58_BonusResultPopup>(*m_machine, "BonusResultPopup",
+                                                                Coins{410}, Coins{41}, 30.0f));
+  RunFor(0.2);
+  EXPECT_FALSE(frame()->Current());
+  const std::shared_ptr<Playback> congratulation = PopupManager::Instance()
+                                                       .GetPopup(0)
+                                                       ->GetNode()
+                                                       .Find("Body/Panel/AniCongraturations")
+                                                       ->Get<Skeleton>()
+                                                       ->Current();
+  ASSERT_TRUE(congratulation);
+  EXPECT_EQ(congratulation->Name(), "win");
+  PopupManager::Instance().GetPopup(0)->Close();
+  RunFor(1);
 }
 
 }  // namespace
