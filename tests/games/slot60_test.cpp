@@ -658,5 +658,30 @@ TEST_F(Slot1060Test, TheCoinBonusCountsItsOwnCoinsAndNotTheAnswersEarn) {
   EXPECT_EQ(Game().answerEarn(), 0u);
 }
 
+// The free spins and their jackpots play their own animation once and hold it; nothing loops on
+// them, and the run's total plays nothing at all.
+TEST_F(Slot60Test, OnlyTheStartAndTheJackpotPlayTheirAnimations) {
+  const auto once = [](const char* name) {
+    return testing::ElementsAre(name, testing::AnyOf(name, ""));
+  };
+  for (const bool isExtra : {false, true}) {
+    EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot60_FreespinsPopup>(
+                    *m_machine, "Slot60_FreespinsPopup", isExtra, 30.0f)),
+                once("win"))
+        << isExtra;
+  }
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopupWith<Slot60_JackpotPopup>(Slot60::SLOT_JACKPOT_POPUP_ID,
+                                                               [](Slot60_JackpotPopup& popup) {
+                                                                 popup.JACKPOT_STATE =
+                                                                     Slot60_JackpotPopup::MINOR;
+                                                                 popup.Init(5000, 30);
+                                                               })),
+      once("minor"));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot60_FreeSpinsResultPopup>(
+                  *m_machine, "Slot60_FreespinsResultPopup", Coins{500}, Coins{100}, 30.0f)),
+              testing::Each(""));
+}
+
 }  // namespace
 }  // namespace lumora

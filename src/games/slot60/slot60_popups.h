@@ -32,10 +32,18 @@ class Slot60_FreespinsPopup final : public AnnouncementPopup {
 };
 
 // The total of a run of free spins, or of the coin bonus, graded against the total bet. A run
-// that won nothing counts to 0 too.
+// that won nothing counts to 0 too. Nothing plays on its art.
 class Slot60_FreeSpinsResultPopup final : public GradedResultPopup {
  public:
   Slot60_FreeSpinsResultPopup() { hidesAmountWithoutWin = false; }
+
+ protected:
+  Style GetStyle() const override {
+    Style style = GradedResultPopup::GetStyle();
+    style.intro = "";
+    style.loop = "";
+    return style;
+  }
 };
 
 // One of the four jackpots, by `JACKPOT_STATE`, which the opener sets before `Init`: its title and
