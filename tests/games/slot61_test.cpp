@@ -524,5 +524,15 @@ TEST_F(Slot1061Test, TheEditionCoversStacksAndRunsAsTheGameDoes) {
   EXPECT_TRUE(game.IsRespinGridInUse());
 }
 
+// Only the pick's cards play; the frames of the pick and of the run's result stay at rest.
+TEST_F(Slot61Test, ThePopupsFramesStayAtRest) {
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowNewPopup<Slot61_PopupFreeSpin>(*m_machine, "Slot61_PopupFreespin", 1, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot61_PopupFreeSpinResult>(
+                  *m_machine, "Slot61_PopupFreespinResult", Coins{500}, Coins{100}, 30.0f)),
+              testing::Each(""));
+}
+
 }  // namespace
 }  // namespace lumora

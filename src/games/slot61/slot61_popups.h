@@ -74,7 +74,7 @@ class Slot61_PopupFreeSpin final : public GamePopup {
 
 // The run's win as "$1,234", or "$" alone for none; share for a player who is no guest and won the
 // total bet or more, collect for a win, OK for none. Space shares from 1 s on where sharing is
-// offered, and otherwise closes.
+// offered, and otherwise closes. Its frame is at rest.
 class Slot61_PopupFreeSpinResult final : public ResultPopup {
  public:
   void Bind(Binder& b) override;
@@ -82,7 +82,9 @@ class Slot61_PopupFreeSpinResult final : public ResultPopup {
 
  private:
   Style GetStyle() const override {
-    return {.spaceAfter = 1,
+    return {.intro = "",
+            .loop = "",
+            .spaceAfter = 1,
             .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .buttons = ButtonRule::ByWin,
