@@ -361,5 +361,18 @@ TEST_F(Slot1062Test, TheSpinsAddedAreSoundedAheadOfTheirPopup) {
   EXPECT_NEAR(Clock::Time() - soundAt, Slot1062::kExtraSoundAhead, 0.1);
 }
 
+// The start, the spins added and the run's result show their art at rest: nothing plays on it.
+TEST_F(Slot62Test, ThePopupsArtStaysAtRest) {
+  for (const bool isExtra : {false, true}) {
+    EXPECT_THAT(BodyClipsWhileShowing(
+                    ShowPopup<Slot62_FreespinsPopup>("Slot62FreespinsPopup", isExtra, 30.0f)),
+                testing::Each(""))
+        << isExtra;
+  }
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot62_FreeSpinsResultPopup>(
+                  "Slot62FreespinsResultPopup", lumora::Coins{500}, lumora::Coins{100}, 30.0f)),
+              testing::Each(""));
+}
+
 }  // namespace
 }  // namespace lumora

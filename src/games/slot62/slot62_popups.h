@@ -8,19 +8,33 @@ namespace lumora {
 
 // The start of free spins, which waits for its button, and the spins added, which close by
 // themselves. Both are locked for their first second and fade out over 0.2 s, the start button
-// gone as the fade begins; neither tells a count, which the free-spin display shows.
+// gone as the fade begins; neither tells a count, which the free-spin display shows. Their art
+// is shown at rest.
 class Slot62_FreespinsPopup final : public AnnouncementPopup {
  protected:
   Style GetStyle() const override {
-    return {.lockedFor = 1, .buttonsShownAfter = 1, .fadeOut = 0.2f, .hidesButtonsOnClose = true};
+    return {.intro = "",
+            .loop = "",
+            .lockedFor = 1,
+            .buttonsShownAfter = 1,
+            .fadeOut = 0.2f,
+            .hidesButtonsOnClose = true};
   }
 };
 
 // GOOD, NORMAL or BAD by the run's win against the total bet. A run that won nothing counts to 0
-// too. A share under way holds the popup until it answers.
+// too. Nothing plays on its art. A share under way holds the popup until it answers.
 class Slot62_FreeSpinsResultPopup : public GradedResultPopup {
  public:
   Slot62_FreeSpinsResultPopup() { hidesAmountWithoutWin = false; }
+
+ protected:
+  Style GetStyle() const override {
+    Style style = GradedResultPopup::GetStyle();
+    style.intro = "";
+    style.loop = "";
+    return style;
+  }
 };
 
 // Pages of the paytable, paged round in both directions.
