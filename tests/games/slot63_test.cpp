@@ -398,5 +398,15 @@ INSTANTIATE_TEST_SUITE_P(
                                      R"("respin_freegame": 1)"),
                      testing::Values("4294967298", R"("4294967298")", R"("-2147483649")")));
 
+// The jackpot's art stays still while it is shown; the respin popup plays its "respin" once.
+TEST_F(Slot63Test, OnlyTheRespinPopupPlays) {
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot63_JackpotPopup>(
+                  "Slot63JackpotPopup", Slot63::JACKPOT_TYPE::GRAND, Coins{5000}, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopupWith<Slot63_RespinPopup>(
+                  "Slot63RespinPopup", [](Slot63_RespinPopup& popup) { popup.InitPopup(30); })),
+              testing::ElementsAre("respin", testing::AnyOf("respin", "")));
+}
+
 }  // namespace
 }  // namespace lumora

@@ -5,8 +5,9 @@
 
 namespace lumora {
 
-// A won jackpot, on the art of its tier. It rises into place and is locked for its first second;
-// a signed-in player may share it, a guest collects it, and Space shares where sharing is offered.
+// A won jackpot, on the art of its tier, which stays still. It rises into place and is locked for
+// its first second; a signed-in player may share it, a guest collects it, and Space shares where
+// sharing is offered.
 class Slot63_JackpotPopup final : public JackpotWinPopup {
  public:
   using JackpotWinPopup::Init;
@@ -18,6 +19,7 @@ class Slot63_JackpotPopup final : public JackpotWinPopup {
  private:
   Style GetStyle() const override {
     return {.intro = "",
+            .loop = "",
             .fadeIn = 0.5f,
             .lockedFor = 1,
             .amount = Amount::Written,
