@@ -150,5 +150,22 @@ TEST_F(Slot64Test, HeartsAreCountedInOrderAndAStopCompletesOne) {
   EXPECT_EQ(Machine().titleState(), Slot64::HeartBonus);
 }
 
+// None of the four popups plays anything on its art: the free games, the games added, the heart
+// bonus and the result are at rest while they are shown.
+TEST_F(Slot64Test, ThePopupsArtStaysAtRest) {
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot64_FreespinsPopup_new>("slot64_FreeGame", 10, 30.0f)),
+      testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowPopup<Slot64_FreespinsRetriggerPopup>("slot64_moreFreeGame", 5, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot64_HeartBonusPopup>("slot64_heartBonus", 0, 30.0f)),
+      testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot64_FreespinsResultPopup>(
+                  "slot64_Congratulations", Coins{500}, ResultButtons::Collect, 0, 30.0f)),
+              testing::Each(""));
+}
+
 }  // namespace
 }  // namespace lumora

@@ -599,7 +599,7 @@ Routine Slot64::HeartBonusResultPopupCoroutine_Bonus(Coins winCoins) {
 
 // Space closes it from the frame after it opened.
 GamePopup::Style Slot64_FreespinsPopup_new::GetStyle() const {
-  return {.spaceAfter = 0.001f, .onSpace = SpaceAction::Close};
+  return {.intro = "", .loop = "", .spaceAfter = 0.001f, .onSpace = SpaceAction::Close};
 }
 
 void Slot64_FreespinsRetriggerPopup::Bind(Binder& b) {
@@ -618,7 +618,7 @@ void Slot64_HeartBonusPopup::Init(int /*nFreespinsCnt*/, float autoCloseDelay,
 }
 
 GamePopup::Style Slot64_HeartBonusPopup::GetStyle() const {
-  return {.spaceAfter = 0.001f, .onSpace = SpaceAction::Close};
+  return {.intro = "", .loop = "", .spaceAfter = 0.001f, .onSpace = SpaceAction::Close};
 }
 
 void Slot64_FreespinsResultPopup::Bind(Binder& b) {

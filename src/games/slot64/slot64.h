@@ -158,7 +158,9 @@ class Slot64_FreespinsRetriggerPopup final : public AnnouncementPopup {
   Routine ShowFreespin();
 
  private:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
 };
 
 // The heart bonus starts.
@@ -185,7 +187,9 @@ class Slot64_FreespinsResultPopup final : public ResultPopup {
 
  private:
   Style GetStyle() const override {
-    return {.amount = Amount::Written,
+    return {.intro = "",
+            .loop = "",
+            .amount = Amount::Written,
             .onSpace = SpaceAction::Share,
             .buttons = ButtonRule::ByPopupType,
             .amountFormat = {.prefix = "$ "}};
