@@ -7,6 +7,7 @@
 #include "framework/popups/popup_manager.h"
 #include "games/slot65/slot65_displays.h"
 #include "games/slot65/slot65_popups.h"
+#include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/text.h"
 #include "slot/kit/popups/show_popup.h"
@@ -299,6 +300,47 @@ TEST_F(Slot65EntryTest, ARaisedCountSendsTheLightBallFromTheLastWildCell) {
   ASSERT_TRUE(RunUntil([&] { return !ball.IsActiveSelf(); }, 5));
   RunFor(1);
   EXPECT_EQ(TextOf("Front/ExtraCount/Count"), "2");
+}
+
+// The popups' frames stay at rest: what they show plays on their own intro, loop and outro.
+TEST_F(Slot65Test, ThePopupsFramesStayAtRest) {
+  for (const char* name : {"Slot65_Freespin", "Slot65_More"}) {
+    EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot65_FreespinPopup>(
+                    *m_machine, name, int64_t{10}, int64_t{500}, 30.0f)),
+                testing::Each(""))
+        << name;
+  }
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot65_FreespinResultPopup>(
+                  *m_machine, "Slot65_FreespinResult", Coins{5000}, Coins{100}, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopup<Slot65_JackpotPopup>(
+                  *m_machine, "Slot65_JackpotPopup", int64_t{3}, Coins{5000}, 30.0f)),
+              testing::Each(""));
+}
+
+// A GRAND jackpot plays its start as it opens, its loop once the intro is over, and its end when
+// a button closes it.
+TEST_F(Slot65Test, TheGrandJackpotPlaysItsStartLoopAndEnd) {
+  Ref<Slot65_JackpotPopup> popup;
+  m_machine->StartRoutine(ShowNewPopupWith<Slot65_JackpotPopup>(
+      *m_machine, "Slot65_JackpotPopup", [&popup](Slot65_JackpotPopup& shown) {
+        popup = &shown;
+        shown.Init(int64_t{5}, Coins{50'000}, 30.0f);
+      }));
+  RunFor(0.2f);
+  ASSERT_TRUE(popup);
+  const Node& body = *popup->GetNode().Find("Body");
+  const auto playing = [&body](const char* path) -> std::string {
+    const std::shared_ptr<Playback> current = body.Find(path)->Get<Skeleton>()->Current();
+    return current ? current->Name() : "";
+  };
+  EXPECT_EQ(playing("Intro"), "pop_jp_grand_start");
+  RunFor(1);
+  EXPECT_EQ(playing("Loop/Rays"), "pop_jp_grand_loop");
+  popup->Close();
+  RunFor(0.1f);
+  EXPECT_EQ(playing("Outro"), "pop_jp_grand_end");
+  RunFor(2);
 }
 
 }  // namespace
