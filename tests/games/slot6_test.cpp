@@ -168,6 +168,10 @@ TEST_F(Slot6Test, EachPopupsLoopTakesOverPartWayThroughItsIntro) {
               ElementsAre("intro", "loop"));
   EXPECT_THAT(timeline(ShowPopup<Slot6_FreespinsPopup>("Slot6FreespinsPopup", true, 30.0f), 0.233),
               ElementsAre("intro", "intro"));
+  // Nor does a loop follow it later, up to its close after 3.5 s.
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot6_FreespinsPopup>("Slot6FreespinsPopup", true, 3.5f)),
+      ElementsAre("intro", "intro"));
   EXPECT_THAT(timeline(ShowPopup<Slot6_FreeSpinsResultPopup>("Slot6FreespinsResultPopup",
                                                              Coins{500}, Coins{100}, 30.0f),
                        0.233),
