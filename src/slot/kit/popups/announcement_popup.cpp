@@ -1,6 +1,8 @@
 #include "slot/kit/popups/announcement_popup.h"
 
 #include "platform/templates/binder.h"
+#include "platform/tweens/tweens.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/kit/displays/showing.h"
 
@@ -22,6 +24,15 @@ void AnnouncementPopup::Bind(Binder& b) {
 void AnnouncementPopup::OnDeactivate() {
   GamePopup::OnDeactivate();
   HideNodes({m_Free, m_FreeExtra});
+}
+
+void AnnouncementPopup::FadeInForm(float seconds, float delay) {
+  const Ref<Node>& form = m_IsExtra && m_FreeExtra ? m_FreeExtra : m_Free;
+  if (!form) return;
+  CanvasGroup& group = form->GetOrAdd<CanvasGroup>();
+  KillTweens(group);
+  group.SetAlpha(0);
+  FadeTo(group, 1, seconds).Delay(delay);
 }
 
 void AnnouncementPopup::Init(float autoCloseDelay, CloseCallback onCloseCallback) {

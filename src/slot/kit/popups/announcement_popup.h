@@ -35,6 +35,9 @@ class AnnouncementPopup : public GamePopup {
   }
   // Neither form stays shown once the popup has gone; the next showing picks its own.
   void OnDeactivate() override;
+  // For an opening in which the form that shows fades in alone, from nothing, while the rest of
+  // the popup is there at once.
+  void FadeInForm(float seconds, float delay);
 
   Ref<Node> m_Free;
   Ref<Text> m_FreeCount;
