@@ -3,9 +3,11 @@
 #include <set>
 
 #include "games/slot22/slot22_displays.h"
+#include "games/slot22/slot22_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
 #include "tests/games/game_test.h"
@@ -65,6 +67,80 @@ TEST_F(Slot22Test, ItsPopupsAreKeptUnderTheirIdsUntilItIsLeft) {
   Enter(22);
   ExpectPopupsKeptUntilExit(
       {"Slot22FreespinsPopup", "Slot22FreespinsResultPopup", "Slot22JackpotPopup"});
+}
+
+// The start view plays "win" once and the spins added nothing; the run's result plays nothing on
+// its frame, and the jackpot's background plays the won tier's animation once, MINOR's for a type
+// it does not know.
+TEST_F(Slot22Test, ThePopupsPlayOnlyTheirOwnAnimations) {
+  Enter(22);
+  using testing::ElementsAre;
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot22_FreespinsPopup>("Slot22FreespinsPopup", false, 30.0f)),
+      ElementsAre("win", "win"));
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot22_FreespinsPopup>("Slot22FreespinsPopup", true, 30.0f)),
+      testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot22_FreespinsResultPopup>(
+                  "Slot22FreespinsResultPopup", Coins{500}, Coins{100}, 30.0f)),
+              testing::Each(""));
+  const std::pair<Slot22::JACKPOT_TYPE, const char*> tiers[] = {
+      {Slot22::JACKPOT_TYPE::GRAND, "grand"},
+      {Slot22::JACKPOT_TYPE::MEGA, "mega"},
+      {Slot22::JACKPOT_TYPE::MAJOR, "major"},
+      {Slot22::JACKPOT_TYPE::MINOR, "minor"},
+      {Slot22::JACKPOT_TYPE::NONE, "minor"}};
+  for (const auto& [type, background] : tiers) {
+    EXPECT_THAT(BodyClipsWhileShowing(
+                    ShowPopup<Slot22_JackpotPopup>("Slot22JackpotPopup", type, Coins{5000}, 30.0f)),
+                ElementsAre(background, background));
+  }
+  // Each of them is an animation of the template.
+  const Ref<Skeleton> body = PopupManager::Instance()
+                                 .GetCachedPopup("Slot22FreespinsPopup")
+                                 ->GetNode()
+                                 .Find("Body")
+                                 ->Get<Skeleton>();
+  EXPECT_TRUE(body->HasAnimation("win"));
+  const Ref<Skeleton> background = PopupManager::Instance()
+                                       .GetCachedPopup("Slot22JackpotPopup")
+                                       ->GetNode()
+                                       .Find("Body")
+                                       ->Get<Skeleton>();
+  for (const char* tier : {"grand", "mega", "major", "minor"}) {
+    EXPECT_TRUE(background->HasAnimation(tier)) << tier;
+  }
+}
+
+// Of the free-spin popup only the view that shows fades in, over 1 s after 0.3 s; the frame is
+// there from the opening.
+TEST_F(Slot22Test, OnlyTheShownViewOfTheFreeSpinPopupFadesIn) {
+  Enter(22);
+  for (const bool isExtra : {false, true}) {
+    const RoutineHandle showing = m_machine->StartRoutine(
+        ShowPopup<Slot22_FreespinsPopup>("Slot22FreespinsPopup", isExtra, 30.0f));
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() > 0; }));
+    RunFor(0.1f);
+    const Node& popup = PopupManager::Instance().GetPopup<Slot22_FreespinsPopup>()->GetNode();
+    const auto alpha = [&](std::string_view path) {
+      float seen = 1;
+      for (const Node* at = popup.Find(path).Get(); at; at = at->Parent().Get()) {
+        if (const Ref<CanvasGroup> group = at->Get<CanvasGroup>()) seen *= group->Alpha();
+      }
+      return seen;
+    };
+    const std::string_view view = isExtra ? "Body/Panel/Extra" : "Body/Panel/Free";
+    EXPECT_EQ(alpha("Body/Panel/Ribbon"), 1) << isExtra;
+    std::vector<float> viewAlpha{alpha(view)};
+    for (const float step : {0.5f, 0.5f, 0.3f}) {  // At 0.6 s, 1.1 s and 1.4 s.
+      RunFor(step);
+      viewAlpha.push_back(alpha(view));
+    }
+    const auto partWay = testing::AllOf(testing::Gt(0.f), testing::Lt(1.f));
+    EXPECT_THAT(viewAlpha, testing::ElementsAre(0, partWay, partWay, 1)) << isExtra;
+    PopupManager::Instance().GetPopup<Slot22_FreespinsPopup>()->Close();
+    ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
+  }
 }
 
 // Wilds and scatters keep the chain open reel by reel from the first; only scatters light, and

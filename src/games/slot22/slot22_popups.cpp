@@ -27,14 +27,18 @@ LUMORA_COMPONENT(Slot22_JackpotPopup);
 GamePopup::Style Slot22_FreespinsPopup::GetStyle() const {
   return {.intro = m_IsExtra ? "" : "win",
           .loop = "",
-          .fadeInAfter = kFadeInAfter,
-          .fadeIn = kFadeIn,
           .lockedFor = kOpeningLock,
           .onSpace = CloseUnlessExtra()};
 }
 
+Routine Slot22_FreespinsPopup::Opening() {
+  FadeInForm(kFadeIn, kFadeInAfter);
+  co_await AnnouncementPopup::Opening();
+}
+
 GamePopup::Style Slot22_FreespinsResultPopup::GetStyle() const {
-  return {.loop = "",
+  return {.intro = "",
+          .loop = "",
           .fadeInAfter = kFadeInAfter,
           .fadeIn = kFadeIn,
           .lockedFor = kOpeningLock,
@@ -51,13 +55,17 @@ void Slot22_JackpotPopup::Init(float autoCloseDelay, CloseCallback onCloseCallba
 // Any type but GRAND, MEGA and MAJOR shows the MINOR background.
 void Slot22_JackpotPopup::Init(Slot22::JACKPOT_TYPE type, Coins coins, float autoCloseDelay,
                                CloseCallback onCloseCallback) {
+  static constexpr std::string_view kBackgrounds[] = {"grand", "mega", "major", "minor"};
   const bool known = type >= Slot22::JACKPOT_TYPE::GRAND && type <= Slot22::JACKPOT_TYPE::MINOR;
-  ShowTier(static_cast<int>(known ? type : Slot22::JACKPOT_TYPE::MINOR));
+  const int tier = static_cast<int>(known ? type : Slot22::JACKPOT_TYPE::MINOR);
+  m_bgName = kBackgrounds[tier];
+  ShowTier(tier);
   JackpotWinPopup::Init(coins, autoCloseDelay, std::move(onCloseCallback));
 }
 
 GamePopup::Style Slot22_JackpotPopup::GetStyle() const {
-  return {.loop = "",
+  return {.intro = m_bgName,
+          .loop = "",
           .lockedFor = kJackpotLock,
           .buttonsShownAfter = kAmountDrop,
           .buttonEntrance = Entrance::FadeIn,
