@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "games/slot23/slot23_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
 #include "tests/games/game_test.h"
@@ -177,6 +178,13 @@ TEST_F(Slot23Test, TheRedBackingBlinksInNarrowWindowsOfTheEdgesLoop) {
 }
 
 // The edition's template carries the edition's class, which plays as the game's does.
+// The jackpot popup plays nothing on its frame.
+TEST_F(Slot23Test, TheJackpotPopupStaysAtRest) {
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot23_PopupJackpot>(
+                  "Slot23_PopupJackpot", Coins{5000}, Coins{10}, true, 30.0f)),
+              testing::Each(""));
+}
+
 class Slot1023Test : public GameTest {};
 
 TEST_F(Slot1023Test, TheEditionIsItsOwnClass) {
