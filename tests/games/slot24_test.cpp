@@ -182,6 +182,21 @@ TEST_F(Slot24Test, TheResultCountsItsTotalOnceItsOpeningHasPlayed) {
   EXPECT_EQ(counter->text()->GetText(), "500");
 }
 
+// Both popups play "start" once and then "loop" for as long as they are shown, the result with a
+// win as without.
+TEST_F(Slot24Test, ThePopupsPlayStartAndThenLoop) {
+  using testing::ElementsAre;
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowPopup<Slot24_FreeSpinStartPopup>("Slot24_FreeSpinStartPopup", 30.0f)),
+              ElementsAre("start", "loop"));
+  for (const Coins won : {Coins{500}, Coins{0}}) {
+    EXPECT_THAT(BodyClipsWhileShowing(
+                    ShowPopup<Slot24_FreeSpinResultPopup>(kResultPopup, won, Coins{100}, 30.0f)),
+                ElementsAre("start", "loop"))
+        << won;
+  }
+}
+
 // Its start button goes at once as the popup is closed, before the popup fades out.
 TEST_F(Slot24Test, TheStartPopupHidesItsButtonBeforeItFades) {
   ExpectTheStartButtonGoesBeforeTheFade<Slot24_FreeSpinStartPopup>(
