@@ -258,6 +258,30 @@ TEST_F(Slot25Test, TheJackpotPopupsButtonsIgnoreTapsAtFirstWithoutLookingLocked)
 
 // The amount is written before it is shown again, so after a run that won nothing the next run's
 // win shows at once.
+// The free-spin forms play their animation as they show; the result and the jackpots play nothing
+// on their frames.
+TEST_F(Slot25Test, OnlyTheFreeSpinFormsAnimate) {
+  using testing::ElementsAre;
+  for (const bool isExtra : {false, true}) {
+    EXPECT_THAT(BodyClipsWhileShowing(
+                    ShowPopup<Slot25_FreespinsPopup>("Slot25FreespinsPopup", isExtra, 30.0f)),
+                ElementsAre("intro", "loop"))
+        << isExtra;
+  }
+  for (const Coins won : {Coins{500}, Coins{0}}) {
+    EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot25_FreeSpinsResultPopup>(
+                    "Slot25FreespinsResultPopup", won, Coins{100}, 30.0f)),
+                testing::Each(""))
+        << won;
+  }
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowPopup<Slot25_JackpotPopup>("Slot25JackpotPopup", Coins{5000}, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot25_ProgressivePopup>("Slot25ProgressivePopup",
+                                                                       Coins{5000}, 4, 30.0f)),
+              testing::Each(""));
+}
+
 TEST_F(Slot25Test, TheResultAfterARunThatWonNothingShowsItsWinAtOnce) {
   const Ref<AnimatedNumberCount> counter =
       ResultCounterAfterARunThatWonNothing<Slot25_FreeSpinsResultPopup>(

@@ -15,14 +15,26 @@ class Slot25_FreespinsPopup final : public AnnouncementPopup {
   }
 };
 
-class Slot25_FreeSpinsResultPopup final : public GradedResultPopup {};
+// The run's win, with its frame at rest.
+class Slot25_FreeSpinsResultPopup final : public GradedResultPopup {
+ protected:
+  Style GetStyle() const override {
+    Style style = GradedResultPopup::GetStyle();
+    style.intro = "";
+    style.loop = "";
+    return style;
+  }
+};
 
 // The top tier, counted up; sharing holds it open until the share answers. Space does nothing.
-// Its buttons are there from the start, as they look, and ignore taps for the first second.
+// Its buttons are there from the start, as they look, and ignore taps for the first second. Its
+// frame stays at rest.
 class Slot25_JackpotPopup : public JackpotWinPopup {
  protected:
   Style GetStyle() const override {
-    return {.lockedFor = 1,
+    return {.intro = "",
+            .loop = "",
+            .lockedFor = 1,
             .greysButtonsWhileLocked = false,
             .onSpace = SpaceAction::None,
             .fadeOut = 0.2f,
