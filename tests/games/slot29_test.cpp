@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "games/slot29/slot29_displays.h"
+#include "games/slot29/slot29_popups.h"
 #include "platform/scene/clock.h"
 #include "tests/games/game_test.h"
 
@@ -137,6 +138,24 @@ TEST_F(Slot29Test, OnlyAPaidSpinStartsWithTheReelSound) {
   RunToState(SlotState::SpinState);
   RunFor(0.1);
   EXPECT_FALSE(IsPlaying("sfxReelSpinStart"));
+}
+
+// The start and the spins added play "win" at half speed and then "loop", and so does the result,
+// whether or not the run won.
+TEST_F(Slot29Test, ThePopupsPlayWinAndThenLoop) {
+  using testing::ElementsAre;
+  for (const bool isExtra : {false, true}) {
+    EXPECT_THAT(BodyClipsWhileShowing(
+                    ShowPopup<Slot29_FreeSpinsPopup>("Slot29_FreeSpinsPopup", isExtra, 30.0f)),
+                ElementsAre("win", "loop"))
+        << isExtra;
+  }
+  for (const Coins won : {Coins{500}, Coins{0}}) {
+    EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot29_FreeSpinsResultPopup>(
+                    "Slot29_FreeSpinsResultPopup", won, Coins{100}, 30.0f)),
+                ElementsAre("win", "loop"))
+        << won;
+  }
 }
 
 TEST_F(Slot29Test, ASkipCutsItsOwnResultShortAndNotTheNext) {
