@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "games/slot33/slot33_popups.h"
 #include "games/slot33/slot33_pumpkin_wheel.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/canvas.h"
@@ -154,6 +155,25 @@ TEST_F(Slot33Test, ThePopupsAreKeptUnderTheGamesIds) {
 }
 
 // Each result begins unskipped: a skip of one result's display leaves the next one whole.
+// None of the popups plays anything on its frame.
+TEST_F(Slot33Test, ThePopupsStayAtRest) {
+  EXPECT_THAT(
+      BodyClipsWhileShowing(ShowPopup<Slot33_BetguidePopup>(Slot33::SLOT_BETGUIDE_POPUP_ID, 30.0f)),
+      testing::Each(""));
+  for (const bool isExtra : {false, true}) {
+    EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot33_FreespinsPopup>(
+                    Slot33::SLOT_FREESPINS_POPUP_ID, isExtra, 8, 30.0f)),
+                testing::Each(""))
+        << isExtra;
+  }
+  for (const Coins won : {Coins{500}, Coins{0}}) {
+    EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot33_FreespinsResultPopup>(
+                    Slot33::SLOT_FREESPINSRESULT_POPUP_ID, won, Coins{100}, 30.0f)),
+                testing::Each(""))
+        << won;
+  }
+}
+
 TEST_F(Slot33Test, AResultSkipEndsTheDisplayOfItsOwnResultAlone) {
   m_game->resultSkipType = ResultSkipType::CLEAR;
   const auto displaySeconds = [&](bool skip) {

@@ -33,8 +33,11 @@ void Slot33_FreespinsPopup::Init(float autoCloseDelay, CloseCallback onCloseCall
   Init(/*isExtra=*/false, 1, autoCloseDelay, std::move(onCloseCallback));
 }
 
+// Both popups fade in and play nothing on their frame.
 GamePopup::Style Slot33_FreespinsPopup::GetStyle() const {
-  return {.fadeInAfter = kFadeInAfter,
+  return {.intro = "",
+          .loop = "",
+          .fadeInAfter = kFadeInAfter,
           .fadeIn = kFadeIn,
           .lockedFor = kOpeningSeconds,
           .onSpace = CloseUnlessExtra(),
@@ -42,7 +45,9 @@ GamePopup::Style Slot33_FreespinsPopup::GetStyle() const {
 }
 
 GamePopup::Style Slot33_FreespinsResultPopup::GetStyle() const {
-  return {.fadeInAfter = kFadeInAfter,
+  return {.intro = "",
+          .loop = "",
+          .fadeInAfter = kFadeInAfter,
           .fadeIn = kFadeIn,
           .lockedFor = kOpeningSeconds,
           .amount = Amount::Written,

@@ -7,8 +7,11 @@
 
 namespace lumora {
 
-// Shown on every entry to the game, before the first spin; Space closes it at once.
-class Slot33_BetguidePopup final : public GamePopup {};
+// Shown on every entry to the game, before the first spin, at rest; Space closes it at once.
+class Slot33_BetguidePopup final : public GamePopup {
+ protected:
+  Style GetStyle() const override { return {.intro = "", .loop = ""}; }
+};
 
 // The start of a run waits for its button or Space once its opening is over; extra spins show
 // "+ " and the count, and close by themselves.
