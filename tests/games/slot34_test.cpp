@@ -327,6 +327,30 @@ TEST_F(Slot34Test, OnlyTheResultsCongratulationFadesInAndTheButtonIsThereFromThe
   ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
 }
 
+// Of the start and of the spins added only the form that shows fades in, over 1 s after 0.3 s; the
+// frame is there from the opening.
+TEST_F(Slot34Test, OnlyTheShownFormOfTheFreeSpinPopupFadesIn) {
+  for (const bool isExtra : {false, true}) {
+    const RoutineHandle showing = m_machine->StartRoutine(
+        ShowPopup<Slot34_FreespinsPopup>(Slot34::SLOT_FREESPINS_POPUP_ID, isExtra, 5, 30.0f));
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() > 0; }));
+    RunFor(0.1f);
+    const Node& popup = PopupManager::Instance().GetPopup<Slot34_FreespinsPopup>()->GetNode();
+    const Node& form = *popup.Find(isExtra ? "Body/Panel/Extra" : "Body/Panel/Free");
+    EXPECT_EQ(SeenAlpha(*popup.Find("Body/Panel/Ribbon")), 1) << isExtra;
+    std::vector<float> formAlpha{SeenAlpha(form)};
+    for (const float step : {0.5f, 0.5f, 0.3f}) {  // At 0.6 s, 1.1 s and 1.4 s.
+      RunFor(step);
+      formAlpha.push_back(SeenAlpha(form));
+    }
+    const auto partWay = testing::AllOf(testing::Gt(0.f), testing::Lt(1.f));
+    EXPECT_THAT(formAlpha, ElementsAre(0, partWay, partWay, 1)) << isExtra;
+    RunFor(0.2f);
+    PopupManager::Instance().GetPopup<Slot34_FreespinsPopup>()->Close();
+    ASSERT_TRUE(RunUntil([&] { return !showing.IsRunning(); }));
+  }
+}
+
 // The start shines with "pop_ef" as long as it is shown, and so does the jackpot; the spins added
 // and the run's result play nothing on their skeleton.
 TEST_F(Slot34Test, OnlyTheStartAndTheJackpotPopupsShine) {

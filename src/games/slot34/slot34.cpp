@@ -40,6 +40,11 @@ LUMORA_COMPONENT(Slot34_FreespinsPopup);
 LUMORA_COMPONENT(Slot34_FreespinsResultPopup);
 LUMORA_COMPONENT(Slot34_JackpotPopup);
 
+Routine Slot34_FreespinsPopup::Opening() {
+  FadeInForm(kFormFadeIn, kFormFadeInAfter);
+  co_await AnnouncementPopup::Opening();
+}
+
 void Slot34::Bind(Binder& b) {
   CoinUpJackpotMachine::Bind(b);
   b.Field("m_TopDisplay", m_TopDisplay);

@@ -6,14 +6,21 @@
 
 namespace lumora {
 
-// Both forms fade in; the start waits for its button and shines meanwhile, the spins added
-// ("+ 5") close by themselves.
+// The shown form fades in, after 0.3 s over a second, while the rest of the popup is there at once;
+// the start waits for its button and shines meanwhile, the spins added ("+ 5") close by
+// themselves.
 class Slot34_FreespinsPopup final : public AnnouncementPopup {
+ public:
+  static constexpr float kFormFadeInAfter = 0.3f;
+  static constexpr float kFormFadeIn = 1;
+
+ protected:
+  Routine Opening() override;
+
+ private:
   Style GetStyle() const override {
     return {.intro = "",
             .loop = m_IsExtra ? "" : "pop_ef",
-            .fadeInAfter = 0.3f,
-            .fadeIn = 1,
             .lockedFor = 1.3f,
             .onSpace = CloseUnlessExtra(),
             .countFormat = {.prefix = "+ ", .digits = AmountFormat::Digits::Plain}};
