@@ -7,6 +7,8 @@
 #include "games/slot37/slot37_popups.h"
 #include "games/slot37/slot37_reel_acc_effect.h"
 #include "platform/animation/skeleton.h"
+#include "platform/input/input.h"
+#include "platform/scene/service.h"
 #include "platform/ui/text.h"
 #include "slot/app/screen/slot_ui.h"
 #include "tests/games/game_test.h"
@@ -192,6 +194,39 @@ TEST_F(Slot37Test, TheExtraSpinsSoundAsTheyOpen) {
   ASSERT_TRUE(RunUntil([&] { return soundedBefore.has_value(); }, 5));
   EXPECT_FALSE(*soundedBefore);
   EXPECT_TRUE(IsPlaying("sfxFSstart"));
+}
+
+// None of the popups plays anything on its frame.
+TEST_F(Slot37Test, ThePopupsStayAtRest) {
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowPopup<Slot37_freeSpinStartPopup>(Slot37::POPUP_FREESPIN, false, 10, 30.0f)),
+              testing::Each(""));
+  EXPECT_THAT(BodyClipsWhileShowing(ShowNewPopupWith<Slot37_FreeExtraSpinPopup>(
+                  *m_machine, Slot37::POPUP_EXTRASPIN,
+                  [](Slot37_FreeExtraSpinPopup& popup) { popup.Init(true, 5, 30.0f); })),
+              testing::Each(""));
+  for (const Coins won : {Coins{500}, Coins{0}}) {
+    EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot37_FreeSpinResultPopup>(
+                    Slot37::POPUP_FREESPIN_RESULT, won, Coins{100}, 30.0f)),
+                testing::Each(""))
+        << won;
+  }
+  EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot37_JackpotPopup>(Slot37::POPUP_JACKPOT,
+                                                                   Coins{5000}, Coins{10}, 30.0f)),
+              testing::Each(""));
+}
+
+// The jackpot popup leaves the Space key off: only its buttons and its timer close it.
+TEST_F(Slot37Test, SpaceLeavesTheJackpotPopupOpen) {
+  m_machine->StartRoutine(
+      ShowPopup<Slot37_JackpotPopup>(Slot37::POPUP_JACKPOT, Coins{5000}, Coins{10}, 30.0f));
+  RunFor(1);
+  ASSERT_TRUE(PopupManager::Instance().GetPopup<Slot37_JackpotPopup>());
+  Service<InputFeed>().PressKey(Key::Space);
+  RunFor(0.05);
+  Service<InputFeed>().ReleaseKey(Key::Space);
+  RunFor(1);
+  EXPECT_TRUE(PopupManager::Instance().GetPopup<Slot37_JackpotPopup>());
 }
 
 // The jackpot is written smaller above 900,000,000,000.

@@ -10,17 +10,22 @@ namespace lumora {
 
 class Text;
 
-// The run's spins and its start button; Space starts at once.
+// The run's spins and its start button; Space starts at once. The popups of the game play
+// nothing on their frames.
 class Slot37_freeSpinStartPopup final : public AnnouncementPopup {
  protected:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::Close}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::Close};
+  }
   void OnDeactivate() override;
 };
 
 // The spins added, which close by themselves after a second.
 class Slot37_FreeExtraSpinPopup final : public AnnouncementPopup {
  protected:
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None}; }
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
   void OnDeactivate() override;
 };
 
@@ -33,7 +38,9 @@ class Slot37_FreeSpinResultPopup final : public ResultPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.amount = Amount::Written,
+    return {.intro = "",
+            .loop = "",
+            .amount = Amount::Written,
             .onSpace = SpaceAction::Close,
             .buttons = ButtonRule::ShareElseOK,
             .amountFormat = {.prefix = "$ "}};
@@ -42,7 +49,7 @@ class Slot37_FreeSpinResultPopup final : public ResultPopup {
 };
 
 // Kept ready by the game, which opens the framework's jackpot popup instead. Its share button
-// closes it and shares nothing.
+// closes it and shares nothing; Space does nothing.
 class Slot37_JackpotPopup final : public GamePopup {
  public:
   void Bind(Binder& b) override;
@@ -50,6 +57,11 @@ class Slot37_JackpotPopup final : public GamePopup {
   // The win with "$ " and thousands separators, and how many line bets it is.
   void Init(Coins winCoins, Coins lineBet, float autoCloseDelay,
             CloseCallback onCloseCallback = {});
+
+ protected:
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .onSpace = SpaceAction::None};
+  }
 
  private:
   Ref<Text> _txtFreespinWonCoins;
