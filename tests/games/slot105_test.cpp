@@ -10,6 +10,7 @@
 #include "framework/counting/animated_number_count.h"
 #include "framework/popups/popup_manager.h"
 #include "games/slot105/slot105_popups.h"
+#include "platform/animation/skeleton.h"
 #include "platform/input/input.h"
 #include "platform/scene/service.h"
 #include "platform/ui/text.h"
@@ -424,6 +425,59 @@ TEST_F(Slot105Test, AChoicePopupThatCannotBeMadeSendsTheDefault) {
 }
 
 // A second close during the outro neither starts it again nor reports twice.
+// The choice plays its intro, loop and picks on their own objects, its frame at rest. The respin
+// plays its intro once. The result's frame plays its intro, then its waiting loop from the end of
+// the 1 s intro until it is closed.
+TEST_F(Slot105Test, ThePopupsPlayTheirIntrosAndLoopsWhenTheyShould) {
+  Enter(105);
+  const auto bodyClip = [] {
+    const auto playing =
+        PopupManager::Instance().GetPopup(0)->GetNode().Find("Body")->Get<Skeleton>()->Current();
+    return playing ? playing->Name() : std::string();
+  };
+  Ref<Slot105_FreespinPopup> choice;
+  EXPECT_THAT(BodyClipsWhileShowing(
+                  ShowNewPopupWith<Slot105_FreespinPopup>(*m_machine, "Slot105_Freespin",
+                                                          [&choice](Slot105_FreespinPopup& popup) {
+                                                            choice = popup;
+                                                            popup.Reset(1, [](int) {}, 30.0f);
+                                                          })),
+              testing::Each(""));
+  // Closed before a pick, it waits for the answer to the default.
+  choice->ReceiveChoiceResult();
+  ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() == 0; }, 3));
+
+  bool respinOpen = false;
+  m_machine->StartRoutine(ShowNewPopupWith<Slot105_RespinPopup>(
+      *m_machine, "Slot105_RespinIntro", [&respinOpen](Slot105_RespinPopup& popup) {
+        respinOpen = true;
+        popup.Init(30.0f);
+      }));
+  ASSERT_TRUE(RunUntil([&] { return respinOpen; }, 3));
+  RunFor(0.2);
+  EXPECT_EQ(bodyClip(), "intro");
+  RunFor(1.5);  // The intro is over; nothing takes its place.
+  EXPECT_EQ(bodyClip(), "intro");
+  ASSERT_TRUE(RunUntil([] { return PopupManager::Instance().Count() == 0; }, 3));
+
+  m_machine->StartRoutine(ShowPopupWith<Slot105_FreespinsResultPopup>(
+      "Slot105_FreespinResult", [](Slot105_FreespinsResultPopup& popup) {
+        popup.Init(Coins{500}, ResultButtons::OK, 30.0f);
+      }));
+  RunFor(0.2);
+  EXPECT_EQ(bodyClip(), "intro");
+  RunFor(0.6);  // 0.8 s in.
+  EXPECT_EQ(bodyClip(), "intro");
+  RunFor(0.4);  // 1.2 s in.
+  EXPECT_EQ(bodyClip(), "loop");
+  RunFor(2);
+  EXPECT_EQ(bodyClip(), "loop");
+  PopupManager::Instance().GetPopup(0)->Close();
+  RunFor(0.5);  // Into the outro.
+  EXPECT_EQ(bodyClip(), "");
+  RunFor(2);
+}
+
 TEST_F(Slot105Test, TheResultPopupsOutroPlaysOnce) {
   Enter(105);
   int closes = 0;

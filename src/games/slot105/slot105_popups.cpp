@@ -102,6 +102,10 @@ void Slot105_FreespinsResultPopup::Bind(Binder& b) {
 
 void Slot105_FreespinsResultPopup::OnClosing() {
   HideButtons();
+  if (m_Skeleton) {
+    m_Skeleton->ClearTracks();
+    m_Skeleton->SetToSetupPose();
+  }
   ShowOf(saOutro, true);
   if (saOutro) saOutro->Play("outro");
 }

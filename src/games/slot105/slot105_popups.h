@@ -29,8 +29,11 @@ class Slot105_FreespinPopup final : public AnsweredChoicePopup {
   void SetButtons(bool interactable);
 
  protected:
-  // Space picks only once the intro has played.
-  Style GetStyle() const override { return {.spaceAfter = kSelectionShowAfter + kLoopAfterSound}; }
+  // Space picks only once the intro has played. The intro, the waiting loop and the picks play on
+  // their own objects; the frame stays at rest.
+  Style GetStyle() const override {
+    return {.intro = "", .loop = "", .spaceAfter = kSelectionShowAfter + kLoopAfterSound};
+  }
   Pick GetPick() const override { return {.choices = 5, .shownFor = kPickShownFor}; }
   void ShowPick(int choice) override;
   void OnClosing() override;
@@ -51,7 +54,8 @@ class Slot105_FreespinPopup final : public AnsweredChoicePopup {
 };
 
 // The run's win shows 0 during the 1 s intro and then counts up, when the buttons of the popup type
-// show. Space shares for type 1, and otherwise closes; a close plays the 1.9 s outro once.
+// show and the waiting loop takes over. Space shares for type 1, and otherwise closes; a close
+// stops the loop and plays the 1.9 s outro once.
 class Slot105_FreespinsResultPopup final : public ResultPopup {
  public:
   static constexpr float kIntro = 1;
@@ -63,7 +67,8 @@ class Slot105_FreespinsResultPopup final : public ResultPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.buttonsShownAfter = kIntro,
+    return {.loopAfter = kIntro,
+            .buttonsShownAfter = kIntro,
             .onSpace = SpaceAction::Share,
             .countAfter = kIntro,
             .buttons = ButtonRule::ByPopupType};
@@ -75,9 +80,11 @@ class Slot105_FreespinsResultPopup final : public ResultPopup {
   Ref<Skeleton> saOutro;
 };
 
-// The respin's intro closes itself after 2.1 s.
+// The respin's intro plays once and closes itself after 2.1 s.
 class Slot105_RespinPopup final : public GamePopup {
-  Style GetStyle() const override { return {.onSpace = SpaceAction::None, .closesAfter = 2.1f}; }
+  Style GetStyle() const override {
+    return {.loop = "", .onSpace = SpaceAction::None, .closesAfter = 2.1f};
+  }
 };
 
 // The engine's layout with the template's sizes, whose placement does nothing.
