@@ -6,6 +6,7 @@
 #include "framework/popups/popup_manager.h"
 #include "games/slot41/slot41_bonus_reel.h"
 #include "games/slot41/slot41_popups.h"
+#include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
 #include "slot/engine/reels/reel.h"
 #include "slot/engine/symbols/symbol.h"
@@ -87,9 +88,8 @@ class Slot41Test : public GameTest {
   }
 };
 
-// A placeholder shows a symbol of the table wherever it stands, and a mega piece its base.
 // The bonus-spin result only fades its contents in: its frame plays nothing, whatever the form.
-// The start plays "win" on its own art, not on the frame.
+// The start plays "win" on the art of its form, not on the frame.
 TEST_F(Slot41Test, TheBonusSpinPopupsFramesStandStill) {
   for (const bool isSuper : {false, true}) {
     for (const Coins coins : {Coins{500}, Coins{0}}) {
@@ -98,6 +98,17 @@ TEST_F(Slot41Test, TheBonusSpinPopupsFramesStandStill) {
                   Each(""))
           << isSuper << " " << coins;
     }
+    m_machine->StartRoutine(
+        ShowPopup<Slot41_BonuspinPopup>(Slot41::SLOT_BONUSPIN_POPUP_ID, isSuper, 30.0f));
+    RunFor(0.2);
+    const Node& popup = PopupManager::Instance().GetPopup(0)->GetNode();
+    const auto art = popup.Find(isSuper ? "Body/Panel/Super/Art" : "Body/Panel/Bonus/Art")
+                         ->Get<Skeleton>()
+                         ->Current();
+    EXPECT_EQ(art ? art->Name() : "", "win") << isSuper;
+    RunFor(1);  // Past the second in which it cannot be closed.
+    PopupManager::Instance().GetPopup(0)->Close();
+    RunFor(1);
     EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot41_BonuspinPopup>(
                     Slot41::SLOT_BONUSPIN_POPUP_ID, isSuper, 30.0f)),
                 Each(""))
@@ -105,6 +116,7 @@ TEST_F(Slot41Test, TheBonusSpinPopupsFramesStandStill) {
   }
 }
 
+// A placeholder shows a symbol of the table wherever it stands, and a mega piece its base.
 TEST_F(Slot41Test, PlaceholdersAndMegaPiecesShowOrdinarySymbols) {
   std::vector<int> board = {Q,   1, 2, 4, 8, 16, Q,  32, 64, 128, 4096 | kRow0,
                             256, Q, 1, 2, 4, 8,  16, 32, Q};
