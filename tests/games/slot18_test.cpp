@@ -151,8 +151,11 @@ TEST_F(Slot18Test, OnlyTheArtOfTheFreeSpinsPlays) {
     ASSERT_TRUE(popup);
     const auto played = popup->GetNode().Find(art)->Get<Skeleton>()->Current();
     EXPECT_EQ(played ? played->Name() : "", "win") << art;
+    // A close within the first second is refused; this one comes after it.
+    RunFor(1);
     popup->Close();
     RunFor(1);
+    ASSERT_FALSE(PopupManager::Instance().GetPopup<Slot18_FreespinsPopup>()) << art;
     EXPECT_THAT(BodyClipsWhileShowing(
                     ShowPopup<Slot18_FreespinsPopup>("Slot18FreespinsPopup", isExtra, 30.0f)),
                 testing::Each(""))
