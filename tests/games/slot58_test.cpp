@@ -127,8 +127,9 @@ TEST_F(Slot58Test, MorePicksThanCardsEndWithTheLastCard) {
   ASSERT_TRUE(RunUntil([] { return !OpenPopup<Slot58_CardBonusFeaturePopup>(); }, 40));
 }
 
-// The ladder's popup is kept between showings: the second shows its cards as the first did.
-TEST_F(Slot58Test, TheLadderShowsItsCardsAgainTheNextTime) {
+// The ladder's popup is kept between showings: the second plays its intro from the start and
+// shows its cards as the first did.
+TEST_F(Slot58Test, TheLadderShowsItsIntroAndCardsAgainTheNextTime) {
   for (int showing = 0; showing < 2; ++showing) {
     SCOPED_TRACE(showing);
     SpinTo({D, D, 1, D, 2, D, 4, 8, 1},
@@ -137,6 +138,11 @@ TEST_F(Slot58Test, TheLadderShowsItsCardsAgainTheNextTime) {
                        kProgs));
     ASSERT_TRUE(RunUntil([] { return bool(OpenPopup<Slot58_JackpotBonusFeaturePopup>()); }, 20));
     Slot58_JackpotBonusFeaturePopup& ladder = *OpenPopup<Slot58_JackpotBonusFeaturePopup>();
+    const std::shared_ptr<Playback> intro =
+        ladder.GetNode().Find("Body/Panel/Intro")->Get<Skeleton>()->Current();
+    ASSERT_TRUE(intro);
+    EXPECT_EQ(intro->Name(), "intro");
+    EXPECT_FALSE(intro->IsComplete()) << "it starts over";
     RunFor(5);
     const Ref<Node> card = ladder.GetNode().Find("Body/Panel/PickBonus/Table/Card2");
     ASSERT_TRUE(card);

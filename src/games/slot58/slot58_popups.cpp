@@ -594,8 +594,10 @@ void Slot58_JackpotBonusFeaturePopup::initUI() {
   const Ref<Node> result = Named("BonusResultPopup");
   ShowOf(result, false);
   ShowOf(Child(result, "AniCongraturations"), false);
+  // The intro starts over from its set-up pose at every showing.
   ShowOf(AniPopupIntro, false);
   ShowOf(AniPopupIntro, true);
+  if (AniPopupIntro) AniPopupIntro->Reset();
   ShowOf(AniCardIntro, false);
   ShowOf(JackpotPickBonus, false);
   if (JackpotCount) {
