@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "app/net/user/user.h"
+#include "framework/popups/popup_manager.h"
 #include "games/slot23/slot23_popups.h"
 #include "platform/animation/skeleton.h"
 #include "platform/scene/clock.h"
@@ -177,7 +179,6 @@ TEST_F(Slot23Test, TheRedBackingBlinksInNarrowWindowsOfTheEdgesLoop) {
   EXPECT_FALSE(red.IsActiveSelf());  // No longer listened to.
 }
 
-// The edition's template carries the edition's class, which plays as the game's does.
 // The jackpot popup plays nothing on its frame.
 TEST_F(Slot23Test, TheJackpotPopupStaysAtRest) {
   EXPECT_THAT(BodyClipsWhileShowing(ShowPopup<Slot23_PopupJackpot>(
@@ -185,6 +186,33 @@ TEST_F(Slot23Test, TheJackpotPopupStaysAtRest) {
               testing::Each(""));
 }
 
+// Collect is always there, whatever the amount, and share beside it for a player who is not a
+// guest; there is no OK.
+TEST_F(Slot23Test, TheJackpotPopupAlwaysOffersCollect) {
+  const auto buttonsFor = [this](Coins win) {
+    m_machine->StartRoutine(
+        ShowPopup<Slot23_PopupJackpot>("Slot23_PopupJackpot", win, Coins{10}, true, 30.0f));
+    RunFor(0.5f);
+    const Ref<Slot23_PopupJackpot> popup = PopupManager::Instance().GetPopup<Slot23_PopupJackpot>();
+    if (!popup) return std::vector<std::string>{"not open"};
+    std::vector<std::string> shown = ShownButtons(popup->GetNode());
+    popup->Close();
+    if (!RunUntil([] { return !PopupManager::Instance().GetPopup<Slot23_PopupJackpot>(); })) {
+      shown.push_back("still open");
+    }
+    return shown;
+  };
+  ASSERT_TRUE(User::Me().IsGuest());
+  for (const Coins win : {Coins{5000}, Coins{0}}) {
+    EXPECT_THAT(buttonsFor(win), ElementsAre("Collect")) << win;
+  }
+  SignInWithSharesThatWait();
+  for (const Coins win : {Coins{5000}, Coins{0}}) {
+    EXPECT_THAT(buttonsFor(win), ElementsAre("Share", "Collect")) << win;
+  }
+}
+
+// The edition's template carries the edition's class, which plays as the game's does.
 class Slot1023Test : public GameTest {};
 
 TEST_F(Slot1023Test, TheEditionIsItsOwnClass) {

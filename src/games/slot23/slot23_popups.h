@@ -4,8 +4,8 @@
 
 namespace lumora {
 
-// The jackpot, written at once, with collect and, for a player who is not a guest, share; its
-// frame stays at rest. Space shares where it can and closes otherwise.
+// The jackpot, written at once, with collect, whatever the amount, and, for a player who is not a
+// guest, share; its frame stays at rest. Space shares where it can and closes otherwise.
 class Slot23_PopupJackpot final : public JackpotWinPopup {
  public:
   using JackpotWinPopup::Init;
@@ -17,7 +17,11 @@ class Slot23_PopupJackpot final : public JackpotWinPopup {
 
  protected:
   Style GetStyle() const override {
-    return {.intro = "", .loop = "", .amount = Amount::Written, .onSpace = SpaceAction::Share};
+    return {.intro = "",
+            .loop = "",
+            .amount = Amount::Written,
+            .onSpace = SpaceAction::Share,
+            .buttons = ButtonRule::ShareAndCollect};
   }
 };
 
