@@ -424,7 +424,6 @@ TEST_F(Slot105Test, AChoicePopupThatCannotBeMadeSendsTheDefault) {
   EXPECT_FALSE(PopupManager::Instance().GetPopup<Slot105_FreespinPopup>());
 }
 
-// A second close during the outro neither starts it again nor reports twice.
 // The choice plays its intro, loop and picks on their own objects, its frame at rest. The respin
 // plays its intro once. The result's frame plays its intro, then its waiting loop from the end of
 // the 1 s intro until it is closed.
@@ -478,6 +477,7 @@ TEST_F(Slot105Test, ThePopupsPlayTheirIntrosAndLoopsWhenTheyShould) {
   RunFor(2);
 }
 
+// A second close during the outro neither starts it again nor reports twice.
 TEST_F(Slot105Test, TheResultPopupsOutroPlaysOnce) {
   Enter(105);
   int closes = 0;

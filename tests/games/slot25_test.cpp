@@ -256,8 +256,6 @@ TEST_F(Slot25Test, TheJackpotPopupsButtonsIgnoreTapsAtFirstWithoutLookingLocked)
   }
 }
 
-// The amount is written before it is shown again, so after a run that won nothing the next run's
-// win shows at once.
 // The free-spin forms play their animation as they show; the result and the jackpots play nothing
 // on their frames.
 TEST_F(Slot25Test, OnlyTheFreeSpinFormsAnimate) {
@@ -282,6 +280,8 @@ TEST_F(Slot25Test, OnlyTheFreeSpinFormsAnimate) {
               testing::Each(""));
 }
 
+// The amount is written before it is shown again, so after a run that won nothing the next run's
+// win shows at once.
 TEST_F(Slot25Test, TheResultAfterARunThatWonNothingShowsItsWinAtOnce) {
   const Ref<AnimatedNumberCount> counter =
       ResultCounterAfterARunThatWonNothing<Slot25_FreeSpinsResultPopup>(

@@ -154,7 +154,6 @@ TEST_F(Slot33Test, ThePopupsAreKeptUnderTheGamesIds) {
       {"Slot33FreespinsPopup", "Slot33FreespinsResultPopup", "Slot33BetguidePopup"});
 }
 
-// Each result begins unskipped: a skip of one result's display leaves the next one whole.
 // None of the popups plays anything on its frame.
 TEST_F(Slot33Test, ThePopupsStayAtRest) {
   EXPECT_THAT(
@@ -174,6 +173,7 @@ TEST_F(Slot33Test, ThePopupsStayAtRest) {
   }
 }
 
+// Each result begins unskipped: a skip of one result's display leaves the next one whole.
 TEST_F(Slot33Test, AResultSkipEndsTheDisplayOfItsOwnResultAlone) {
   m_game->resultSkipType = ResultSkipType::CLEAR;
   const auto displaySeconds = [&](bool skip) {
