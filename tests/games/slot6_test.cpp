@@ -141,7 +141,6 @@ TEST_F(Slot6Test, AnOrdinaryWinIsMarkedOnlyByTheReplayWhichSweepsAlongIt) {
   EXPECT_THAT(CellsIn(SymbolState::HIT), ElementsAre(3, 4, 5));
 }
 
-// The game's popups are kept under its own ids, and dropped as the game is left.
 // The loop takes over from the intro this long after the opening: 0.233 s in the start and result
 // popups, 0.333 s in the jackpot's. The spins added play their intro alone.
 TEST_F(Slot6Test, EachPopupsLoopTakesOverPartWayThroughItsIntro) {
@@ -244,6 +243,7 @@ TEST_F(Slot6Test, OnlyTheResultsCongratulationFadesAsItCloses) {
   RunFor(1);
 }
 
+// The game's popups are kept under its own ids, and dropped as the game is left.
 TEST_F(Slot6Test, ThePopupsAreKeptUnderTheGamesIds) {
   ExpectPopupsKeptUntilExit(
       {"Slot6JackpotPopup", "Slot6FreespinsPopup", "Slot6FreespinsResultPopup"});
