@@ -138,8 +138,8 @@ TEST_F(Slot18Test, TheVaultEndsWithTheNormalMusicInFreeSpinsToo) {
   EXPECT_NE(m_machine->normalBGM, m_machine->freespinBGM);
 }
 
-// The start and the spins added play "win" on their own art, and the run's result nothing; the
-// frames of both rest.
+// The start and the spins added play "win" once on their own art, and the run's result nothing;
+// the frames of both rest.
 TEST_F(Slot18Test, OnlyTheArtOfTheFreeSpinsPlays) {
   Enter(18);
   for (const auto& [isExtra, art] :
@@ -151,6 +151,7 @@ TEST_F(Slot18Test, OnlyTheArtOfTheFreeSpinsPlays) {
     ASSERT_TRUE(popup);
     const auto played = popup->GetNode().Find(art)->Get<Skeleton>()->Current();
     EXPECT_EQ(played ? played->Name() : "", "win") << art;
+    EXPECT_FALSE(played && played->loop) << "once; " << art;
     // A close within the first second is refused; this one comes after it.
     RunFor(1);
     popup->Close();

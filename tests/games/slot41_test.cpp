@@ -89,7 +89,7 @@ class Slot41Test : public GameTest {
 };
 
 // The bonus-spin result only fades its contents in: its frame plays nothing, whatever the form.
-// The start plays "win" on the art of its form, not on the frame.
+// The start plays "win" once on the art of its form, not on the frame.
 TEST_F(Slot41Test, TheBonusSpinPopupsFramesStandStill) {
   for (const bool isSuper : {false, true}) {
     for (const Coins coins : {Coins{500}, Coins{0}}) {
@@ -106,6 +106,7 @@ TEST_F(Slot41Test, TheBonusSpinPopupsFramesStandStill) {
                          ->Get<Skeleton>()
                          ->Current();
     EXPECT_EQ(art ? art->Name() : "", "win") << isSuper;
+    EXPECT_FALSE(art && art->loop) << "once; " << isSuper;
     RunFor(1);  // Past the second in which it cannot be closed.
     PopupManager::Instance().GetPopup(0)->Close();
     RunFor(1);
