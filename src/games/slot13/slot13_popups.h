@@ -24,12 +24,7 @@ class Slot13_FreeSpinsResultPopup final : public GradedResultPopup {
   Slot13_FreeSpinsResultPopup() { showsAmountBeforeWriting = true; }
 
  private:
-  Style GetStyle() const override {
-    Style style = GradedResultPopup::GetStyle();
-    style.intro = "";
-    style.loop = "";
-    return style;
-  }
+  Style GetStyle() const override { return AtRest(GradedResultPopup::GetStyle()); }
 };
 
 // Pops in with a spin's win for 2 s. A multiplied win then counts on to its multiplied amount, in

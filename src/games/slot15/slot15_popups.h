@@ -36,12 +36,7 @@ class Slot15_FreeSpinsResultPopup final : public GradedResultPopup {
 
  private:
   // Its views are still.
-  Style GetStyle() const override {
-    Style style = GradedResultPopup::GetStyle();
-    style.intro = "";
-    style.loop = "";
-    return style;
-  }
+  Style GetStyle() const override { return AtRest(GradedResultPopup::GetStyle()); }
 };
 
 // The jackpot, with the animation of its count of gems. Space does nothing here, and a share holds

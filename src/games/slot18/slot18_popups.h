@@ -40,12 +40,7 @@ class Slot18_FreeSpinsResultPopup final : public GradedResultPopup {
   Slot18_FreeSpinsResultPopup() { showsAmountBeforeWriting = true; }
 
  protected:
-  Style GetStyle() const override {
-    Style style = GradedResultPopup::GetStyle();
-    style.intro = "";
-    style.loop = "";
-    return style;
-  }
+  Style GetStyle() const override { return AtRest(GradedResultPopup::GetStyle()); }
 };
 
 // A jackpot of the vault: the tier's animation, the amount at once, and a share for a player who is

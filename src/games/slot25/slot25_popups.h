@@ -18,12 +18,7 @@ class Slot25_FreespinsPopup final : public AnnouncementPopup {
 // The run's win, with its frame at rest.
 class Slot25_FreeSpinsResultPopup final : public GradedResultPopup {
  protected:
-  Style GetStyle() const override {
-    Style style = GradedResultPopup::GetStyle();
-    style.intro = "";
-    style.loop = "";
-    return style;
-  }
+  Style GetStyle() const override { return AtRest(GradedResultPopup::GetStyle()); }
 };
 
 // The top tier, counted up; sharing holds it open until the share answers. Space does nothing.

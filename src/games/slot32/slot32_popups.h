@@ -35,12 +35,7 @@ class Slot32_FreespinsPopup final : public AnnouncementPopup {
 // The run's win, graded GOOD, NORMAL or BAD. Nothing plays on its art.
 class Slot32_FreeSpinsResultPopup final : public GradedResultPopup {
  protected:
-  Style GetStyle() const override {
-    Style style = GradedResultPopup::GetStyle();
-    style.intro = "";
-    style.loop = "";
-    return style;
-  }
+  Style GetStyle() const override { return AtRest(GradedResultPopup::GetStyle()); }
 };
 
 // Pops in with a spin's win for 2 s. A multiplied win then swells and counts on to its multiplied

@@ -38,12 +38,7 @@ class Slot60_FreeSpinsResultPopup final : public GradedResultPopup {
   Slot60_FreeSpinsResultPopup() { hidesAmountWithoutWin = false; }
 
  protected:
-  Style GetStyle() const override {
-    Style style = GradedResultPopup::GetStyle();
-    style.intro = "";
-    style.loop = "";
-    return style;
-  }
+  Style GetStyle() const override { return AtRest(GradedResultPopup::GetStyle()); }
 };
 
 // One of the four jackpots, by `JACKPOT_STATE`, which the opener sets before `Init`: its title and

@@ -29,12 +29,7 @@ class Slot62_FreeSpinsResultPopup : public GradedResultPopup {
   Slot62_FreeSpinsResultPopup() { hidesAmountWithoutWin = false; }
 
  protected:
-  Style GetStyle() const override {
-    Style style = GradedResultPopup::GetStyle();
-    style.intro = "";
-    style.loop = "";
-    return style;
-  }
+  Style GetStyle() const override { return AtRest(GradedResultPopup::GetStyle()); }
 };
 
 // Pages of the paytable, paged round in both directions.

@@ -125,6 +125,12 @@ class GamePopup : public AutoClosePopup, public RunPopupReceiver {
 
  protected:
   virtual Style GetStyle() const { return {}; }
+  // A style whose skeleton plays neither intro nor loop: the frame stands still.
+  static constexpr Style AtRest(Style style) {
+    style.intro = "";
+    style.loop = "";
+    return style;
+  }
   // Plays the style's animations and cues. An opening that no style describes overrides it, and
   // takes the steps below in its own order; the popup is locked when it begins.
   virtual Routine Opening();
